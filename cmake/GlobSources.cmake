@@ -1,0 +1,43 @@
+# Sources are picked up by folder, so adding a file never needs a CMake edit.
+function(game_glob_sources out_var)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    list(APPEND files ${found})
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# One test executable per folder, registered with CTest under the folder's name.
+# Extra arguments are libraries to link.
+function(game_add_test_folder prefix dir)
+  game_glob_sources(srcs "${dir}")
+  if(NOT srcs)
+    return()
+  endif()
+  get_filename_component(area "${dir}" NAME)
+  set(target "${prefix}_${area}_tests")
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    GAME_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+    GAME_RESOURCE_ROOT="${GAME_RESOURCE_ROOT}"
+    GAME_EDITOR_FIXTURES="${GAME_EDITOR_FIXTURES}"
+    GAME_TEST_DIR="${dir}")
+  add_test(NAME ${prefix}.${area} COMMAND ${target} --gtest_brief=1
+           WORKING_DIRECTORY "${dir}")
+endfunction()
+
+# Every direct subfolder of dir, except those named in EXCLUDE.
+function(game_subfolders out_var dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB children LIST_DIRECTORIES true "${dir}/*")
+  set(result)
+  foreach(child IN LISTS children)
+    get_filename_component(name "${child}" NAME)
+    if(IS_DIRECTORY "${child}" AND NOT name IN_LIST ARG_EXCLUDE)
+      list(APPEND result "${child}")
+    endif()
+  endforeach()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()

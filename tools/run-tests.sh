@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every test suite and runs them all.
+# With CI=true the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup-deps.sh"
+
+jobs=$(nproc)
+if [[ "${CI:-}" == "true" ]]; then
+  build="$root/build/ci"
+  config=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=address,undefined)
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+else
+  build="$root/build/tests"
+  config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev/null
+cmake --build "$build" -j "$jobs"
+cd "$build"
+ctest -j "$jobs" --output-on-failure --timeout 300 "$@"
