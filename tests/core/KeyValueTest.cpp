@@ -4,77 +4,71 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
-struct IntCase
+template <class T>
+struct ReadCase
 {
     const char* pszValue;
-    int nExpected;
+    T expected;
 };
 
-class KeyValueIntTest : public ::testing::TestWithParam<IntCase>
+// Reads every row's value through read and compares it with the row's expectation.
+template <class T, class Read>
+void expectReads(const std::vector<ReadCase<T>>& cases, Read read)
 {
-};
-
-TEST_P(KeyValueIntTest, ReadsBaseZeroWithDefaultFive)
-{
-    KeyValue cell("k", GetParam().pszValue);
-    EXPECT_EQ(cell.intValue(5), GetParam().nExpected);
+    for (const ReadCase<T>& row : cases) {
+        SCOPED_TRACE(std::string("value \"") + row.pszValue + "\"");
+        EXPECT_EQ(read(KeyValue("k", row.pszValue)), row.expected);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, KeyValueIntTest,
-                         ::testing::Values(IntCase{"0x1A", 26}, IntCase{"0X1a", 26}, IntCase{"010", 8},
-                                           IntCase{" 12", 12}, IntCase{"12.7", 12}, IntCase{"abc", 0},
-                                           IntCase{"", 5}, IntCase{"-42", -42}, IntCase{"+7x", 7},
-                                           IntCase{"2147483648", INT_MAX}, IntCase{"-2147483649", INT_MIN},
-                                           IntCase{"99999999999999999999", INT_MAX}, IntCase{"0", 0}));
-
-struct LongLongCase
+TEST(KeyValueTest, IntReadsBaseZeroSaturatedAt32Bits)
 {
-    const char* pszValue;
-    long long llExpected;
-};
-
-class KeyValueLongLongTest : public ::testing::TestWithParam<LongLongCase>
-{
-};
-
-TEST_P(KeyValueLongLongTest, ReadsBaseZeroWithDefaultSeven)
-{
-    KeyValue cell("k", GetParam().pszValue);
-    EXPECT_EQ(cell.longlongValue(7), GetParam().llExpected);
+    expectReads<int>({{"0x1A", 26},
+                      {"0X1a", 26},
+                      {"010", 8},
+                      {" 12", 12},
+                      {"12.7", 12},
+                      {"abc", 0},
+                      {"", 5},
+                      {"-42", -42},
+                      {"+7x", 7},
+                      {"2147483648", INT_MAX},
+                      {"-2147483649", INT_MIN},
+                      {"99999999999999999999", INT_MAX},
+                      {"0", 0}},
+                     [](const KeyValue& cell) { return cell.intValue(5); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, KeyValueLongLongTest,
-                         ::testing::Values(LongLongCase{"9007199254740993", 9007199254740993LL},
-                                           LongLongCase{"0x10", 16}, LongLongCase{"017", 15},
-                                           LongLongCase{"-1", -1}, LongLongCase{"", 7}, LongLongCase{"x", 0},
-                                           LongLongCase{"9223372036854775808", LLONG_MAX},
-                                           LongLongCase{"-9223372036854775809", LLONG_MIN}));
-
-struct HexCase
+TEST(KeyValueTest, LongLongReadsBaseZeroWithoutFloatingPoint)
 {
-    const char* pszValue;
-    uint32_t uExpected;
-};
-
-class KeyValueHexTest : public ::testing::TestWithParam<HexCase>
-{
-};
-
-TEST_P(KeyValueHexTest, ReadsHexadecimalWithDefaultSeven)
-{
-    KeyValue cell("k", GetParam().pszValue);
-    EXPECT_EQ(cell.ulongValue(7), GetParam().uExpected);
+    expectReads<long long>({{"9007199254740993", 9007199254740993LL},
+                            {"0x10", 16},
+                            {"017", 15},
+                            {"-1", -1},
+                            {"", 7},
+                            {"x", 0},
+                            {"9223372036854775808", LLONG_MAX},
+                            {"-9223372036854775809", LLONG_MIN}},
+                           [](const KeyValue& cell) { return cell.longlongValue(7); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, KeyValueHexTest,
-                         ::testing::Values(HexCase{"ff", 255}, HexCase{"0xff", 255},
-                                           HexCase{"FF00FF", 0xFF00FF}, HexCase{"", 7}, HexCase{"zz", 0},
-                                           HexCase{"ffffffff", 0xFFFFFFFFu},
-                                           HexCase{"100000000", 0xFFFFFFFFu}, HexCase{"-1", 0xFFFFFFFFu},
-                                           HexCase{" -2", 0xFFFFFFFEu}));
+TEST(KeyValueTest, HexReadsSaturatedAt32Bits)
+{
+    expectReads<uint32_t>({{"ff", 255},
+                           {"0xff", 255},
+                           {"FF00FF", 0xFF00FF},
+                           {"", 7},
+                           {"zz", 0},
+                           {"ffffffff", 0xFFFFFFFFu},
+                           {"100000000", 0xFFFFFFFFu},
+                           {"-1", 0xFFFFFFFFu},
+                           {" -2", 0xFFFFFFFEu}},
+                          [](const KeyValue& cell) { return cell.ulongValue(7); });
+}
 
 TEST(KeyValueTest, FloatAndDoubleReads)
 {
