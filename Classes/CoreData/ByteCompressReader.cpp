@@ -1,0 +1,83 @@
+#include "CoreData/ByteCompressReader.h"
+
+#include <cstdint>
+
+#include "CoreData/ByteCompressStream.h"
+
+ByteCompressReader::ByteCompressReader(const char* data, std::size_t length)
+    : m_pData(reinterpret_cast<const unsigned char*>(data)), m_nLength(data != nullptr ? length : 0)
+{
+}
+
+bool ByteCompressReader::readVarint(int maxBytes, unsigned long long& value)
+{
+    value = 0;
+    if (m_bFailed) {
+        return false;
+    }
+    const unsigned char* pos = m_pData + m_nPosition;
+    std::uint64_t decoded = 0;
+    if (ByteCompressDetail::decodeVarint(pos, m_pData + m_nLength, maxBytes, decoded) !=
+        ByteCompressDetail::VarintStatus::Ok) {
+        m_bFailed = true;
+        return false;
+    }
+    m_nPosition = static_cast<std::size_t>(pos - m_pData);
+    value = decoded;
+    return true;
+}
+
+signed char ByteCompressReader::readInt8()
+{
+    unsigned long long value = 0;
+    readVarint(ByteCompressStream::kMaxBytesInt8, value);
+    return static_cast<signed char>(static_cast<std::uint8_t>(value));
+}
+
+short ByteCompressReader::readInt16()
+{
+    unsigned long long value = 0;
+    readVarint(ByteCompressStream::kMaxBytesInt16, value);
+    return static_cast<short>(static_cast<std::uint16_t>(value));
+}
+
+int ByteCompressReader::readInt32()
+{
+    unsigned long long value = 0;
+    readVarint(ByteCompressStream::kMaxBytesInt32, value);
+    return static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
+long long ByteCompressReader::readInt64()
+{
+    unsigned long long value = 0;
+    readVarint(ByteCompressStream::kMaxBytesInt64, value);
+    return static_cast<long long>(value);
+}
+
+std::string ByteCompressReader::readString()
+{
+    // A string's byte count obeys the same bound as a list's element count.
+    const int count = readCount();
+    if (count < 1) {
+        return std::string();
+    }
+    std::string text(reinterpret_cast<const char*>(m_pData + m_nPosition), static_cast<std::size_t>(count));
+    m_nPosition += static_cast<std::size_t>(count);
+    return text;
+}
+
+int ByteCompressReader::readCount()
+{
+    const std::size_t start = m_nPosition;
+    const short count = readInt16();
+    if (m_bFailed || count < 1) {
+        return 0;
+    }
+    if (static_cast<std::size_t>(count) > getRemaining()) {
+        m_nPosition = start;
+        m_bFailed = true;
+        return 0;
+    }
+    return count;
+}

@@ -1,0 +1,150 @@
+#include "CoreData/ByteCompressStream.h"
+
+#include <cstring>
+
+namespace ByteCompressDetail {
+
+VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
+                          std::uint64_t& value)
+{
+    const unsigned char* p = pos;
+    std::uint64_t result = 0;
+    for (int i = 0; i < maxBytes; ++i) {
+        if (end != nullptr && p >= end) {
+            return VarintStatus::Overrun;
+        }
+        const unsigned char b = *p++;
+        const int shift = 7 * i;
+        if (shift < 64) {
+            result |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        }
+        if ((b & 0x80) == 0) {
+            break;
+        }
+    }
+    pos = p;
+    value = result;
+    return VarintStatus::Ok;
+}
+
+int encodeVarint(std::uint64_t value, unsigned char* pos)
+{
+    int n = 0;
+    while (value >= 0x80) {
+        pos[n++] = static_cast<unsigned char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    pos[n++] = static_cast<unsigned char>(value);
+    return n;
+}
+
+}  // namespace ByteCompressDetail
+
+namespace {
+
+using ByteCompressDetail::decodeVarint;
+using ByteCompressDetail::encodeVarint;
+
+std::uint64_t readUnchecked(void** cursor, int maxBytes)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(*cursor);
+    std::uint64_t value = 0;
+    decodeVarint(p, nullptr, maxBytes, value);
+    *cursor = const_cast<unsigned char*>(p);
+    return value;
+}
+
+void writeUnchecked(std::uint64_t pattern, void** cursor)
+{
+    unsigned char* p = static_cast<unsigned char*>(*cursor);
+    *cursor = p + encodeVarint(pattern, p);
+}
+
+}  // namespace
+
+signed char ByteCompressStream::readInt8(void** cursor)
+{
+    return static_cast<signed char>(static_cast<std::uint8_t>(readUnchecked(cursor, kMaxBytesInt8)));
+}
+
+short ByteCompressStream::readInt16(void** cursor)
+{
+    return static_cast<short>(static_cast<std::uint16_t>(readUnchecked(cursor, kMaxBytesInt16)));
+}
+
+int ByteCompressStream::readInt32(void** cursor)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(readUnchecked(cursor, kMaxBytesInt32)));
+}
+
+long long ByteCompressStream::readInt64(void** cursor)
+{
+    unsigned long long value = 0;
+    readInt64Byte(&value, cursor);
+    return static_cast<long long>(value);
+}
+
+void ByteCompressStream::readInt64Byte(unsigned long long* value, void** cursor)
+{
+    *value = readUnchecked(cursor, kMaxBytesInt64);
+}
+
+std::string ByteCompressStream::readString(void** cursor)
+{
+    const short count = readInt16(cursor);
+    if (count < 1) {
+        return std::string();
+    }
+    const char* p = static_cast<const char*>(*cursor);
+    std::string text(p, static_cast<std::size_t>(count));
+    *cursor = const_cast<char*>(p + count);
+    return text;
+}
+
+void ByteCompressStream::writeInt8(signed char value, void** cursor)
+{
+    writeUnchecked(static_cast<std::uint8_t>(value), cursor);
+}
+
+void ByteCompressStream::writeInt16(short value, void** cursor)
+{
+    writeUnchecked(static_cast<std::uint16_t>(value), cursor);
+}
+
+void ByteCompressStream::writeInt32(int value, void** cursor)
+{
+    writeUnchecked(static_cast<std::uint32_t>(value), cursor);
+}
+
+void ByteCompressStream::writeInt64(long long value, void** cursor)
+{
+    const unsigned long long pattern = static_cast<unsigned long long>(value);
+    writeInt64Byte(&pattern, cursor);
+}
+
+void ByteCompressStream::writeInt64Byte(const unsigned long long* value, void** cursor)
+{
+    writeUnchecked(*value, cursor);
+}
+
+void ByteCompressStream::writeString(const char* text, void** cursor)
+{
+    const std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(kMaxStringLength)) {
+        return;
+    }
+    writeInt16(static_cast<short>(length), cursor);
+    char* p = static_cast<char*>(*cursor);
+    std::memcpy(p, text, length);
+    *cursor = p + length;
+}
+
+int ByteCompressStream::varintSize(std::uint64_t value)
+{
+    int n = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++n;
+    }
+    return n;
+}

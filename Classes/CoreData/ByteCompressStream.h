@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Codec of game-server message bodies: every integer is an unsigned base-128
+// varint of its two's-complement pattern at its own width (low group first, no
+// zigzag); strings carry a 16-bit varint byte count.
+//
+// The static operations work on a caller-owned buffer through a cursor
+// (`void**`) and check no bounds: they are for bytes the program produced
+// itself. Everything that reads bytes from the server goes through
+// ByteCompressReader, and every request body through ByteCompressWriter,
+// which know the end of their buffer.
+class ByteCompressStream
+{
+public:
+    // Most bytes one varint of each width may occupy.
+    static const int kMaxBytesInt8 = 2;
+    static const int kMaxBytesInt16 = 3;
+    static const int kMaxBytesInt32 = 5;
+    static const int kMaxBytesInt64 = 10;
+    // A string's count is a signed 16-bit number.
+    static const int kMaxStringLength = 32767;
+
+    static signed char readInt8(void** cursor);
+    static short readInt16(void** cursor);
+    static int readInt32(void** cursor);
+    static long long readInt64(void** cursor);
+    static void readInt64Byte(unsigned long long* value, void** cursor);
+    static std::string readString(void** cursor);
+
+    static void writeInt8(signed char value, void** cursor);
+    static void writeInt16(short value, void** cursor);
+    static void writeInt32(int value, void** cursor);
+    static void writeInt64(long long value, void** cursor);
+    static void writeInt64Byte(const unsigned long long* value, void** cursor);
+    // A text longer than kMaxStringLength cannot be described by its count: it is
+    // refused and nothing is written (the bounded writer reports the refusal).
+    static void writeString(const char* text, void** cursor);
+
+    // Bytes that writing `value` as a varint takes (1 to 10).
+    static int varintSize(std::uint64_t value);
+};
+
+namespace ByteCompressDetail {
+
+enum class VarintStatus
+{
+    Ok,
+    Overrun,
+};
+
+// Decodes one varint of at most `maxBytes` bytes starting at `pos`. `end` is the
+// first byte that may not be read, or null when the caller vouches for the
+// bytes. On success `pos` moves behind the last byte taken; on overrun it stays.
+// Groups that would land at bit 64 or beyond contribute nothing.
+VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
+                          std::uint64_t& value);
+
+// Writes `value` as a varint at `pos` and returns the bytes written. The caller
+// has checked the room (varintSize).
+int encodeVarint(std::uint64_t value, unsigned char* pos);
+
+}  // namespace ByteCompressDetail
