@@ -1,0 +1,62 @@
+#ifndef COMMON_COMMONIMP_H
+#define COMMON_COMMONIMP_H
+
+#include <memory>
+#include <string>
+
+class CCTask;
+
+// The lazily created, process-wide instance of T, deleted at process exit. The owning
+// pointer is constant-initialised, so a use during static initialisation of another file
+// finds it empty rather than unconstructed; every file shares the one instance per T.
+template <class T>
+class Singleton
+{
+public:
+    static T* instance()
+    {
+        if (!_instance) _instance.reset(new T());
+        return _instance.get();
+    }
+
+    // As instance(), and calls initSingleton() on the object when this call created it.
+    static T* instanceInit()
+    {
+        if (!_instance) {
+            _instance.reset(new T());
+            _instance->initSingleton();
+        }
+        return _instance.get();
+    }
+
+    Singleton() = delete;
+
+private:
+    static std::unique_ptr<T> _instance;
+};
+
+template <class T>
+std::unique_ptr<T> Singleton<T>::_instance;
+
+// The base of every feature manager. Constructing a module registers it with the game
+// controller, whose passes then reach the modules in creation order.
+class IModule
+{
+public:
+    IModule();
+
+    virtual std::string getModuleName();
+    virtual CCTask* getLoadTasks();
+    virtual void load();
+    virtual void preStart();
+    virtual void startRun();
+    virtual void preStop();
+    virtual void stopRun();
+    virtual void unload();
+
+protected:
+    // Modules live until the process exits and are never deleted through this base.
+    ~IModule() = default;
+};
+
+#endif
