@@ -1,0 +1,22 @@
+#ifndef COMMON_COMMON_H
+#define COMMON_COMMON_H
+
+#include <string>
+
+// Resource folders and extensions; feature code builds every resource path from these.
+extern const std::string platform;
+extern const std::string uiPath;
+extern const std::string animationPath;
+extern const std::string scenePath;
+extern const std::string playerSkinPath;
+extern const std::string monsterSkinPath;
+extern const std::string petSkinPath;
+extern const std::string skillSkinPath;
+extern const std::string musicPath;
+extern const std::string goodsPath;
+
+extern const std::string ejExtension;
+extern const std::string plistExtension;
+extern const std::string pngExtension;
+
+#endif

@@ -1,0 +1,90 @@
+#include "Common/Units/Utils.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// Stream input leaves the value unset for an empty text; start from 0 so every text
+// without a number reads as 0. Overflow gives the nearest limit.
+template <class T>
+T readNumber(const std::string& strText)
+{
+    T value = 0;
+    std::istringstream stream(strText);
+    stream >> value;
+    return value;
+}
+
+template <class T>
+std::string writeNumber(T value)
+{
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+}  // namespace
+
+void Utils::split(std::string strSource, const std::string& strDelimiter, StringDeque& output, bool bClear)
+{
+    if (bClear) output.clear();
+    // An empty delimiter would never advance; the whole source is then one piece.
+    if (strDelimiter.empty()) {
+        if (!strSource.empty()) output.push_back(strSource);
+        return;
+    }
+    // Pieces run up to the next delimiter or the end; empty pieces are dropped.
+    std::string::size_type nPos = 0;
+    while (nPos < strSource.size()) {
+        std::string::size_type nFound = strSource.find(strDelimiter, nPos);
+        if (nFound == std::string::npos) nFound = strSource.size();
+        if (nFound > nPos) output.push_back(strSource.substr(nPos, nFound - nPos));
+        nPos = nFound + strDelimiter.size();
+    }
+}
+
+std::string Utils::convertToString(int nValue)
+{
+    return writeNumber(nValue);
+}
+
+std::string Utils::converFloatToString(float fValue)
+{
+    return writeNumber(fValue);
+}
+
+int Utils::converToInt(std::string strText)
+{
+    return readNumber<int>(strText);
+}
+
+float Utils::converToFloat(std::string strText)
+{
+    return readNumber<float>(strText);
+}
+
+std::string Utils::jointIntList(const std::string& strBase, std::initializer_list<int> values)
+{
+    std::string strResult = strBase;
+    for (int nValue : values) {
+        if (nValue == -1) break;
+        strResult += convertToString(nValue);
+    }
+    return strResult;
+}
+
+bool Utils::containStringInVector(const std::string& strValue, const StringDeque& values)
+{
+    return std::find(values.begin(), values.end(), strValue) != values.end();
+}
+
+void Utils::joinToStringVector(const std::string& strValue, StringDeque& values)
+{
+    if (!containStringInVector(strValue, values)) values.push_back(strValue);
+}
+
+std::string makeUnitID(int nSide, long long llUnitId)
+{
+    return writeNumber(nSide) + "_" + writeNumber(llUnitId);
+}

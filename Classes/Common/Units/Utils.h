@@ -1,0 +1,45 @@
+#ifndef COMMON_UNITS_UTILS_H
+#define COMMON_UNITS_UTILS_H
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+
+// String, number and id helpers shared by every part of the game. Stateless.
+class Utils
+{
+public:
+    typedef std::deque<std::string> StringDeque;
+
+    // Appends the non-empty pieces of strSource between delimiters to output, emptied first
+    // when bClear is set. The delimiter may be several characters ("$$").
+    static void split(std::string strSource, const std::string& strDelimiter, StringDeque& output,
+                      bool bClear);
+
+    static std::string convertToString(int nValue);
+    // Standard stream form: six significant digits, no trailing zeros ("2", "0.25", "1e+06").
+    static std::string converFloatToString(float fValue);
+    // The number at the start of the text; out of range gives the nearest limit, no number 0.
+    static int converToInt(std::string strText);
+    static float converToFloat(std::string strText);
+
+    // The base followed by the decimal text of each value up to the closing -1:
+    // jointString("icon_", 5, 3, -1) is "icon_53".
+    template <class... Values>
+    static std::string jointString(std::string strBase, Values... values)
+    {
+        return jointIntList(strBase, {static_cast<int>(values)...});
+    }
+
+    static bool containStringInVector(const std::string& strValue, const StringDeque& values);
+    // Appends unless an equal string is already held: a set that keeps insertion order.
+    static void joinToStringVector(const std::string& strValue, StringDeque& values);
+
+private:
+    static std::string jointIntList(const std::string& strBase, std::initializer_list<int> values);
+};
+
+// The name of a battle unit: side or site, "_", then the unit's 64-bit id.
+std::string makeUnitID(int nSide, long long llUnitId);
+
+#endif
