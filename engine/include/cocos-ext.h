@@ -1,0 +1,8 @@
+#ifndef ENGINE_COCOS_EXT_H
+#define ENGINE_COCOS_EXT_H
+
+// Umbrella header of the engine extensions (cocos2d::extension, cocos2d::ui, CSJson).
+
+#include "cocos2d.h"
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef ENGINE_COCOS2D_H
+#define ENGINE_COCOS2D_H
+
+// Umbrella header of the engine core (namespace cocos2d).
+
+#include "CCPlatformMacros.h"
+#include "ccMacros.h"
+#include "CCConsole.h"
+#include "CCAssertion.h"
+#include "CCTime.h"
+#include "CCSingletonRegistry.h"
+
+#include "CCObject.h"
+#include "CCZone.h"
+#include "CCAutoreleasePool.h"
+
+#include "CCArray.h"
+#include "CCDictionary.h"
+#include "CCString.h"
+#include "CCInteger.h"
+#include "CCSet.h"
+
+#include "CCGeometry.h"
+#include "CCPointExtension.h"
+#include "CCAffineTransform.h"
+#include "CCNS.h"
+#include "ccTypes.h"
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef ENGINE_BASE_CCSINGLETONREGISTRY_H
+#define ENGINE_BASE_CCSINGLETONREGISTRY_H
+
+// Engine singletons register their purge function when first created, so the test harness can return the
+// whole engine to a fresh state without a list of every singleton.
+
+#include "CCPlatformMacros.h"
+
+NS_CC_BEGIN
+
+// Lower runs first: whatever holds objects of others is purged before what it holds.
+enum CCPurgeOrder
+{
+    kCCPurgeOrderDirector = 100,    // running scenes, and with them their nodes
+    kCCPurgeOrderScheduling = 200,  // scheduler, action manager, touch dispatch
+    kCCPurgeOrderCaches = 300,      // textures, frames, armature data, readers
+    kCCPurgeOrderServices = 400,    // notification centre, audio, script engines
+    kCCPurgeOrderStorage = 500,     // user defaults, file utilities
+    kCCPurgeOrderPool = 1000,       // autorelease pools last
+};
+
+// Registering the same name again only updates the order and function.
+void registerSingletonPurge(const char* name, int order, void (*purge)());
+
+// Runs every registered purge in order. A purge of a singleton that was never created must do nothing.
+void purgeAllSingletons();
+
+NS_CC_END
+
+#endif

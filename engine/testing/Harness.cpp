@@ -1,0 +1,66 @@
+#include "testing/Harness.h"
+
+#include "CCAutoreleasePool.h"
+#include "CCSingletonRegistry.h"
+
+#include <cstdio>
+
+namespace cocos2d {
+namespace testing {
+
+namespace {
+
+std::vector<std::function<void(Harness&)>>& setUpHooks()
+{
+    static std::vector<std::function<void(Harness&)>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+Harness::Harness()
+    : m_pPreviousTimeSource(CCTime::setTimeSource(&m_clock)),
+      m_previousAssertHandler(setAssertHandler(&throwAssertionError))
+{
+    resetEngine();
+    for (const auto& hook : setUpHooks()) {
+        hook(*this);
+    }
+}
+
+Harness::~Harness()
+{
+    // A destructor must not throw: a failed assertion while tearing down is reported and swallowed.
+    try {
+        resetEngine();
+    } catch (const CCAssertionError& error) {
+        std::fprintf(stderr, "engine reset after the test failed: %s\n", error.what());
+    }
+    setAssertHandler(m_previousAssertHandler);
+    CCTime::setTimeSource(m_pPreviousTimeSource);
+}
+
+void Harness::resetEngine()
+{
+    drainPool();
+    purgeAllSingletons();
+    drainPool();
+}
+
+void Harness::drainPool()
+{
+    CCPoolManager::sharedPoolManager()->drainAll();
+}
+
+void Harness::advance(double seconds)
+{
+    m_clock.advance(seconds);
+}
+
+void Harness::addSetUpHook(const std::function<void(Harness&)>& hook)
+{
+    setUpHooks().push_back(hook);
+}
+
+}  // namespace testing
+}  // namespace cocos2d
