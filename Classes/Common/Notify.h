@@ -1,13 +1,11 @@
 #ifndef COMMON_NOTIFY_H
 #define COMMON_NOTIFY_H
 
-#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
 
-// Programming errors of the container stop on an assertion naming the broken condition.
-#define NOTIFY_ASSERT(cond, msg) assert((cond) && msg)
+#include "ccMacros.h"
 
 // The single listener list of the game: listeners of interface I, called in ascending
 // address order. Listeners may register and unregister at any time, also from inside a
@@ -48,11 +46,12 @@ public:
 
     void addNotifyInterface(I* pInterface, bool bNotifyNow = true)
     {
-        NOTIFY_ASSERT(m_InterfaceMap.find(pInterface) == m_InterfaceMap.end() &&
-                          m_addedInterfaceMap.find(pInterface) == m_addedInterfaceMap.end(),
-                      "m_InterfaceMap.find(pInterface) == m_InterfaceMap.end() && "
-                      "m_addedInterfaceMap.find(pInterface) == m_addedInterfaceMap.end()");
-        if (m_InterfaceMap.count(pInterface) != 0 || m_addedInterfaceMap.count(pInterface) != 0) return;
+        const bool bUnknown = m_InterfaceMap.find(pInterface) == m_InterfaceMap.end() &&
+                              m_addedInterfaceMap.find(pInterface) == m_addedInterfaceMap.end();
+        CCAssert(bUnknown,
+                 "m_InterfaceMap.find(pInterface) == m_InterfaceMap.end() && "
+                 "m_addedInterfaceMap.find(pInterface) == m_addedInterfaceMap.end()");
+        if (!bUnknown) return;
 
         if (m_bNotifying) {
             m_addedInterfaceMap[pInterface] = {pInterface, bNotifyNow ? kStateActive : kStateAddedLater};
@@ -65,9 +64,9 @@ public:
     {
         typename InterfaceMap::iterator it = m_InterfaceMap.find(pInterface);
         typename InterfaceMap::iterator itAdded = m_addedInterfaceMap.find(pInterface);
-        NOTIFY_ASSERT(it != m_InterfaceMap.end() || itAdded != m_addedInterfaceMap.end(),
-                      "m_InterfaceMap.find(pInterface) != m_InterfaceMap.end() || "
-                      "m_addedInterfaceMap.find(pInterface) != m_addedInterfaceMap.end()");
+        CCAssert(it != m_InterfaceMap.end() || itAdded != m_addedInterfaceMap.end(),
+                 "m_InterfaceMap.find(pInterface) != m_InterfaceMap.end() || "
+                 "m_addedInterfaceMap.find(pInterface) != m_addedInterfaceMap.end()");
         if (it != m_InterfaceMap.end()) {
             if (m_bNotifying)
                 it->second.m_nState = kStateRemoved;

@@ -1,5 +1,7 @@
 #include "Common/Notify.h"
 
+#include "testing/Harness.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -254,6 +256,50 @@ TEST_F(NotifyContainerTest, EmptyFunctionThrowsOnlyWhenAListenerIsReached)
     m_state.container.addNotifyInterface(at(0));
     EXPECT_THROW(m_state.container.notifyInterface(NotifyContainer<IEvent>::NotifyFunction()),
                  std::bad_function_call);
+}
+
+class NotifyContainerAssertTest : public NotifyContainerTest
+{
+protected:
+    cocos2d::testing::Harness m_harness;
+};
+
+TEST_F(NotifyContainerAssertTest, AddingARegisteredListenerAsserts)
+{
+    m_state.container.addNotifyInterface(at(0));
+    EXPECT_THROW(m_state.container.addNotifyInterface(at(0)), cocos2d::CCAssertionError);
+    EXPECT_EQ(m_state.container.getInterfaceMap().size(), 1u);
+}
+
+TEST_F(NotifyContainerAssertTest, ReaddingAListenerRemovedInTheSameNotificationAsserts)
+{
+    m_state.container.addNotifyInterface(at(0));
+    bool bAsserted = false;
+    m_recorders[0].m_onFirstCall = [this, &bAsserted] {
+        m_state.container.removeNotifyInterface(at(0));
+        try {
+            m_state.container.addNotifyInterface(at(0));
+        } catch (const cocos2d::CCAssertionError&) {
+            bAsserted = true;
+        }
+    };
+    notify(1);
+    EXPECT_TRUE(bAsserted);
+    EXPECT_TRUE(m_state.container.getInterfaceMap().empty());
+}
+
+TEST_F(NotifyContainerAssertTest, RemovingAnUnregisteredListenerAsserts)
+{
+    m_state.container.addNotifyInterface(at(0));
+    m_state.container.removeNotifyInterface(at(0));
+    EXPECT_THROW(m_state.container.removeNotifyInterface(at(0)), cocos2d::CCAssertionError);
+    try {
+        m_state.container.removeNotifyInterface(at(1));
+        ADD_FAILURE() << "removing an unknown listener did not assert";
+    } catch (const cocos2d::CCAssertionError& error) {
+        EXPECT_NE(error.getMessage().find("m_addedInterfaceMap.find(pInterface)"), std::string::npos);
+        EXPECT_EQ(error.getFunction(), "removeNotifyInterface");
+    }
 }
 
 }  // namespace
