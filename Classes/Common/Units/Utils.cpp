@@ -74,6 +74,11 @@ std::string Utils::jointIntList(const std::string& strBase, std::initializer_lis
     return strResult;
 }
 
+cocos2d::ccColor3B Utils::getCCC3ByColorInt(int nColor)
+{
+    return cocos2d::ccc3((nColor >> 16) & 0xFF, (nColor >> 8) & 0xFF, nColor & 0xFF);
+}
+
 bool Utils::containStringInVector(const std::string& strValue, const StringDeque& values)
 {
     return std::find(values.begin(), values.end(), strValue) != values.end();

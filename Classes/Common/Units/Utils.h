@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "ccTypes.h"
+
 // String, number and id helpers shared by every part of the game. Stateless.
 class Utils
 {
@@ -30,6 +32,9 @@ public:
     {
         return jointIntList(strBase, {static_cast<int>(values)...});
     }
+
+    // 0xRRGGBB; the top byte is ignored.
+    static cocos2d::ccColor3B getCCC3ByColorInt(int nColor);
 
     static bool containStringInVector(const std::string& strValue, const StringDeque& values);
     // Appends unless an equal string is already held: a set that keeps insertion order.
