@@ -135,7 +135,7 @@ private:
 
     static void callActive(const InterfaceMap& map, const NotifyFunction& fn)
     {
-        // Entries are never erased during a notification, so the iterator stays valid.
+        // Nothing is erased from a map while a walk runs over it, so the iterator stays valid.
         for (typename InterfaceMap::const_iterator it = map.begin(); it != map.end(); ++it) {
             if (it->second.m_nState == kStateActive) fn(it->second.m_pInterface);
         }
