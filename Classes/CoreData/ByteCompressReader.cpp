@@ -27,6 +27,15 @@ bool ByteCompressReader::readVarint(int maxBytes, unsigned long long& value)
     return true;
 }
 
+unsigned char ByteCompressReader::readByte()
+{
+    if (m_bFailed || getRemaining() < 1) {
+        m_bFailed = true;
+        return 0;
+    }
+    return m_pData[m_nPosition++];
+}
+
 signed char ByteCompressReader::readInt8()
 {
     unsigned long long value = 0;

@@ -16,6 +16,8 @@ class ByteCompressReader
 public:
     ByteCompressReader(const char* data, std::size_t length);
 
+    // One plain byte, not a varint: the command byte that opens every message.
+    unsigned char readByte();
     signed char readInt8();
     short readInt16();
     int readInt32();

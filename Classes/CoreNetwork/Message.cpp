@@ -1,0 +1,32 @@
+#include "CoreNetwork/Message.h"
+
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "cocos2d.h"
+
+namespace {
+
+typedef void (*ModuleDecoder)(const char* data, std::size_t length);
+
+struct DecoderRoute
+{
+    int moduleId;
+    ModuleDecoder decoder;
+};
+
+// One line per server module with a decoder.
+const DecoderRoute kRoutes[] = {
+    {Module_User, &UserProtocol::doMessage},
+};
+
+}  // namespace
+
+void DoMessage(int moduleId, unsigned char command, const char* data, std::size_t length)
+{
+    for (const DecoderRoute& route : kRoutes) {
+        if (route.moduleId == moduleId) {
+            route.decoder(data, length);
+            return;
+        }
+    }
+    cocos2d::CCLog("DoMessage: module %d has no decoder, message %d dropped", moduleId, command);
+}

@@ -1,0 +1,29 @@
+#include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+
+#include "CoreData/ByteCompressReader.h"
+#include "cocos2d.h"
+
+namespace protocol {
+
+int beginMessage(const ModuleInfo& module, ByteCompressReader& reader)
+{
+    const unsigned char command = reader.readByte();
+    if (reader.failed()) {
+        cocos2d::CCLog("%s: empty message without a command byte, dropped", module.name);
+        return -1;
+    }
+    return command;
+}
+
+void logDroppedMessage(const ModuleInfo& module, int command, std::size_t length)
+{
+    cocos2d::CCLog("%s: message %d of %zu bytes ends inside its value, dropped", module.name, command,
+                   length);
+}
+
+void logIgnoredCommand(const ModuleInfo& module, int command)
+{
+    cocos2d::CCLog("%s: command %d is not handled, ignored", module.name, command);
+}
+
+}  // namespace protocol

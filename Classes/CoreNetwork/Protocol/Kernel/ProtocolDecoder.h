@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "Common/Notify.h"
+#include "CoreData/ByteCompressReader.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
+
+namespace protocol {
+
+// Splits a listener operation `void (I::*)(const T&)` into its interface and
+// value type, so a decoder entry names the operation alone.
+template <class Op>
+struct ListenerOp;
+template <class I, class T>
+struct ListenerOp<void (I::*)(const T&)>
+{
+    using Interface = I;
+    using Value = T;
+};
+
+template <class I>
+struct DecoderEntry
+{
+    int command;
+    // Reads the value and notifies; false when the message ended early.
+    bool (*decode)(ByteCompressReader& reader, NotifyContainer<I>& listeners);
+};
+
+template <auto Op>
+bool decodeAndNotify(ByteCompressReader& reader,
+                     NotifyContainer<typename ListenerOp<decltype(Op)>::Interface>& listeners)
+{
+    using Interface = typename ListenerOp<decltype(Op)>::Interface;
+    typename ListenerOp<decltype(Op)>::Value value{};
+    readValue(reader, value);
+    if (reader.failed()) {
+        return false;
+    }
+    listeners.notifyInterface([&value](Interface* listener) { (listener->*Op)(value); });
+    return true;
+}
+
+// One line of a module's decoder: `protocol::on<&IMsgEvent::msgSendSelect>(3)`.
+// The value type is taken from the operation, so it cannot disagree with it.
+template <auto Op>
+DecoderEntry<typename ListenerOp<decltype(Op)>::Interface> on(int command)
+{
+    return {command, &decodeAndNotify<Op>};
+}
+
+// A module's `doMessage`: reads the command byte, decodes the value of that
+// command and hands it to every listener of the module. A message that ends
+// inside its value is logged with module and command and reaches nobody; a
+// command not in the table is logged and ignored.
+template <class I>
+class Decoder
+{
+public:
+    using Container = NotifyContainer<I>& (*)();
+
+    Decoder(const ModuleInfo& module, Container container, std::initializer_list<DecoderEntry<I>> entries)
+        : m_module(module), m_container(container), m_entries(entries)
+    {
+    }
+
+    void decode(const char* data, std::size_t length) const
+    {
+        ByteCompressReader reader(data, length);
+        const int command = beginMessage(m_module, reader);
+        if (command < 0) {
+            return;
+        }
+        for (const DecoderEntry<I>& entry : m_entries) {
+            if (entry.command == command) {
+                if (!entry.decode(reader, m_container())) {
+                    logDroppedMessage(m_module, command, length);
+                }
+                return;
+            }
+        }
+        logIgnoredCommand(m_module, command);
+    }
+
+private:
+    const ModuleInfo& m_module;
+    Container m_container;
+    std::vector<DecoderEntry<I>> m_entries;
+};
+
+}  // namespace protocol

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include "CoreData/ByteCompressReader.h"
+#include "CoreData/ByteCompressWriter.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
+#include "CoreNetwork/Protocol/Kernel/RequestSink.h"
+
+namespace protocol {
+
+// A request packet: 4-byte big-endian total length, module id, method id, two
+// bytes the network controller fills, then the body.
+const std::size_t kPacketSize = 10240;
+const std::size_t kPacketHeaderSize = 8;
+
+// The packet of one request, built on the stack. The body is written through a
+// bounded writer; submit() refuses and logs a body that did not fit or held a
+// string or list too long for its count, so nothing corrupt is ever queued.
+class PacketBuilder
+{
+public:
+    PacketBuilder();
+    PacketBuilder(const PacketBuilder&) = delete;
+    PacketBuilder& operator=(const PacketBuilder&) = delete;
+
+    ByteCompressWriter& body() { return m_writer; }
+    // Returns false when the request was refused.
+    bool submit(const ModuleInfo& module, int method, ReplyHandler handler, std::function<void()> second);
+
+private:
+    char m_aPacket[kPacketSize];
+    ByteCompressWriter m_writer;
+};
+
+enum class ReplyStart
+{
+    Matches,
+    // The command is not the request's method: logged, handed to DoMessage.
+    Mismatch,
+    // Empty message: logged and dropped.
+    Malformed,
+};
+
+// Reads a reply's command byte and checks it against the request's method.
+ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader);
+
+// The reply handler of one request: decodes the reply for the callback, or,
+// with no callback, leaves the message to the module's listeners. A reply
+// that ends inside its value reaches nobody.
+template <class Reply>
+ReplyHandler makeReplyHandler(const ModuleInfo& module, int method, std::function<void(const Reply&)> onReply)
+{
+    return [&module, method, onReply = std::move(onReply)](const char* data, std::size_t length) {
+        if (!onReply) {
+            return false;
+        }
+        ByteCompressReader reader(data, length);
+        switch (beginReply(module, method, reader)) {
+            case ReplyStart::Mismatch:
+                return false;
+            case ReplyStart::Malformed:
+                return true;
+            case ReplyStart::Matches:
+                break;
+        }
+        Reply value{};
+        readValue(reader, value);
+        if (reader.failed()) {
+            logDroppedMessage(module, method, length);
+            return true;
+        }
+        onReply(value);
+        return true;
+    };
+}
+
+// Base of every request class `Send...`: the derived class holds the body's
+// fields, named with PROTOCOL_FIELDS (none for an empty body), and inherits the
+// three calling forms of send.
+template <class Self, const ModuleInfo& Module, int Method, class Reply>
+class Request
+{
+public:
+    using ReplyType = Reply;
+    using ReplyCallback = std::function<void(const Reply&)>;
+    static const int kMethod = Method;
+
+    // The second callback travels with the packet and is never called.
+    void send(ReplyCallback onReply, std::function<void()> second) const
+    {
+        PacketBuilder packet;
+        writeFields(packet.body(), static_cast<const Self&>(*this));
+        packet.submit(Module, Method, makeReplyHandler<Reply>(Module, Method, std::move(onReply)),
+                      std::move(second));
+    }
+    void send(ReplyCallback onReply) const { send(std::move(onReply), std::function<void()>()); }
+    // Without a callback the reply reaches the module's listeners.
+    void send() const { send(ReplyCallback()); }
+
+    // An empty body; request classes with fields hide this with PROTOCOL_FIELDS.
+    template <class F>
+    void fields(F&& visit) const
+    {
+        visit();
+    }
+};
+
+}  // namespace protocol

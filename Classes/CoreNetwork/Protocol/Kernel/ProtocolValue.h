@@ -1,0 +1,149 @@
+#pragma once
+
+// Wire codec of protocol values, chosen by their C++ type:
+//
+//   signed char  int8          std::string     string (int16 count, bytes)
+//   short        int16         std::vector<T>  list<T> (int16 count, elements)
+//   int          int32         a record        its presence flag as int8, then
+//   long long    int64                         its fields when the flag is not 0
+//
+// A record is a plain aggregate whose first member is `int present`, followed by
+// its fields in wire order with default initialisers, and whose field list is
+// named once with PROTOCOL_FIELDS. That one list drives both the reader and
+// the writer, so the wire order cannot drift between them.
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "CoreData/ByteCompressReader.h"
+#include "CoreData/ByteCompressWriter.h"
+
+// Names the members that travel on the wire, in wire order (leave `present` out).
+#define PROTOCOL_FIELDS(...)     \
+    template <class F>           \
+    void fields(F&& visit)       \
+    {                            \
+        visit(__VA_ARGS__);      \
+    }                            \
+    template <class F>           \
+    void fields(F&& visit) const \
+    {                            \
+        visit(__VA_ARGS__);      \
+    }
+
+namespace protocol {
+
+template <class T, class = void>
+struct IsRecord : std::false_type
+{
+};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(std::declval<T&>().present)>> : std::true_type
+{
+};
+
+inline void readValue(ByteCompressReader& reader, signed char& value)
+{
+    value = reader.readInt8();
+}
+inline void readValue(ByteCompressReader& reader, short& value)
+{
+    value = reader.readInt16();
+}
+inline void readValue(ByteCompressReader& reader, int& value)
+{
+    value = reader.readInt32();
+}
+inline void readValue(ByteCompressReader& reader, long long& value)
+{
+    value = reader.readInt64();
+}
+inline void readValue(ByteCompressReader& reader, std::string& value)
+{
+    value = reader.readString();
+}
+template <class T>
+void readValue(ByteCompressReader& reader, std::vector<T>& list);
+template <class R>
+std::enable_if_t<IsRecord<R>::value> readValue(ByteCompressReader& reader, R& record);
+
+inline void writeValue(ByteCompressWriter& writer, signed char value)
+{
+    writer.writeInt8(value);
+}
+inline void writeValue(ByteCompressWriter& writer, short value)
+{
+    writer.writeInt16(value);
+}
+inline void writeValue(ByteCompressWriter& writer, int value)
+{
+    writer.writeInt32(value);
+}
+inline void writeValue(ByteCompressWriter& writer, long long value)
+{
+    writer.writeInt64(value);
+}
+inline void writeValue(ByteCompressWriter& writer, const std::string& value)
+{
+    writer.writeString(value);
+}
+template <class T>
+void writeValue(ByteCompressWriter& writer, const std::vector<T>& list);
+template <class R>
+std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, const R& record);
+
+// Elements are appended only once their bytes have been read; the count was
+// already checked against the bytes left, and a failed element ends the list.
+template <class T>
+void readValue(ByteCompressReader& reader, std::vector<T>& list)
+{
+    list.clear();
+    const int count = reader.readCount();
+    for (int i = 0; i < count && !reader.failed(); ++i) {
+        T element{};
+        readValue(reader, element);
+        if (!reader.failed()) {
+            list.push_back(std::move(element));
+        }
+    }
+}
+
+// A zero flag leaves every member but `present` as it was.
+template <class R>
+std::enable_if_t<IsRecord<R>::value> readValue(ByteCompressReader& reader, R& record)
+{
+    if (reader.readInt8() == 0) {
+        record.present = 0;
+        return;
+    }
+    record.present = 1;
+    record.fields([&reader](auto&... field) { (readValue(reader, field), ...); });
+}
+
+template <class T>
+void writeValue(ByteCompressWriter& writer, const std::vector<T>& list)
+{
+    writer.writeCount(list.size());
+    for (const T& element : list) {
+        writeValue(writer, element);
+    }
+}
+
+template <class R>
+std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, const R& record)
+{
+    writer.writeInt8(record.present != 0 ? 1 : 0);
+    if (record.present != 0) {
+        record.fields([&writer](const auto&... field) { (writeValue(writer, field), ...); });
+    }
+}
+
+// The fields of a request body, which has no presence flag of its own.
+template <class Body>
+void writeFields(ByteCompressWriter& writer, const Body& body)
+{
+    body.fields([&writer](const auto&... field) { (writeValue(writer, field), ...); });
+}
+
+}  // namespace protocol

@@ -1,0 +1,38 @@
+#include "CoreNetwork/Protocol/Kernel/RequestSink.h"
+
+#include <utility>
+
+#include "cocos2d.h"
+
+namespace protocol {
+
+namespace {
+
+RequestSink& installedSink()
+{
+    static RequestSink sink;
+    return sink;
+}
+
+}  // namespace
+
+RequestSink setRequestSink(RequestSink sink)
+{
+    RequestSink previous = std::move(installedSink());
+    installedSink() = std::move(sink);
+    return previous;
+}
+
+void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,
+                   std::function<void()> second)
+{
+    const RequestSink& sink = installedSink();
+    if (!sink) {
+        cocos2d::CCLog("protocol: no network controller for request %d of module %d, dropped", method,
+                       module);
+        return;
+    }
+    sink(module, method, packet, length, std::move(handler), std::move(second));
+}
+
+}  // namespace protocol

@@ -1,0 +1,248 @@
+#pragma once
+
+// Server module 1: the account and the player. Login, role creation and
+// selection, reconnection, heartbeat and the kick-off push; the role's
+// attributes, purchases, sign-in, guide state, push switch and star items.
+//
+// The login requests carry passwords, login keys and reconnect keys: the
+// kernel never logs request or reply bodies, and nothing here may either.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace UserProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_User, "UserProtocol"};
+
+// One role of the account.
+struct PlayerInfoVO
+{
+    int present = 0;
+    int value1 = 0;
+    long long playerId = 0;
+    int value2 = 0;
+    std::string roleName;
+    int value3 = 0;
+    int value4 = 0;
+    PROTOCOL_FIELDS(value1, playerId, value2, roleName, value3, value4)
+};
+
+// The answer to a login.
+struct AccountVO
+{
+    int present = 0;
+    std::string userName;
+    std::vector<PlayerInfoVO> roles;
+    int result = 0;
+    std::string loginKey;
+    PROTOCOL_FIELDS(userName, roles, result, loginKey)
+};
+
+// The answer to role creation.
+struct CreatePlayerVO
+{
+    int present = 0;
+    std::vector<PlayerInfoVO> roles;
+    int result = 0;
+    PROTOCOL_FIELDS(roles, result)
+};
+
+// The answer to role selection and to reconnection; serverTime is in
+// milliseconds, timeZoneDiff in hours.
+struct BindPlayerVO
+{
+    int present = 0;
+    long long serverTime = 0;
+    int result = 0;
+    int timeZoneDiff = 0;
+    PROTOCOL_FIELDS(serverTime, result, timeZoneDiff)
+};
+
+struct IkIvVO
+{
+    int present = 0;
+    int key = 0;
+    int value = 0;
+    PROTOCOL_FIELDS(key, value)
+};
+
+struct IkLvVO
+{
+    int present = 0;
+    int key = 0;
+    long long value = 0;
+    PROTOCOL_FIELDS(key, value)
+};
+
+struct IkSvVO
+{
+    int present = 0;
+    int key = 0;
+    std::string value;
+    PROTOCOL_FIELDS(key, value)
+};
+
+// The unit whose attributes these are; targetType 0 the player's role, 2 a pet.
+struct AttributesTargetVO
+{
+    int present = 0;
+    long long targetId = 0;
+    int targetType = 0;
+    PROTOCOL_FIELDS(targetId, targetType)
+};
+
+// Attribute values of one unit, by the width in which each travels.
+struct AttributesVO
+{
+    int present = 0;
+    std::vector<IkIvVO> intAttributes;
+    std::vector<IkLvVO> longAttributes;
+    std::vector<IkSvVO> stringAttributes;
+    AttributesTargetVO target;
+    PROTOCOL_FIELDS(intAttributes, longAttributes, stringAttributes, target)
+};
+
+// Listener of module 1: replies whose request had no callback, and pushes.
+class IMsgEvent
+{
+public:
+    virtual void msgSendHeartBeat(const long long&) {}
+    virtual void msgSendVisitorLogin(const AccountVO&) {}
+    virtual void msgSendCreate(const CreatePlayerVO&) {}
+    virtual void msgSendSelect(const BindPlayerVO&) {}
+    virtual void msgSendAttributes(const AttributesVO&) {}
+    virtual void msgSendGetNowBuyCount(const int&) {}
+    virtual void msgSendBuyAttribute(const int&) {}
+    virtual void msgSendAddConsVal(const int&) {}
+    virtual void msgSendAddVigour(const int&) {}
+    virtual void msgSendReconnect(const BindPlayerVO&) {}
+    virtual void msgSendSignIn(const int&) {}
+    virtual void msgSendSetGuideState(const int&) {}
+    virtual void msgSendLogin(const AccountVO&) {}
+    virtual void msgSendVisitorToPlatformUser(const int&) {}
+    virtual void msgSendSetReceivePushMsgState(const int&) {}
+    virtual void msgSendGetBuyStarItemCount(const std::vector<int>&) {}
+    virtual void msgSendBuyStarItem(const int&) {}
+    virtual void msgSendLoginForIiapple(const AccountVO&) {}
+    virtual void msgSendLoginForKuaiYong(const AccountVO&) {}
+    virtual void msgSendLoginForPP(const AccountVO&) {}
+    virtual void msgSendLoginForTongBu(const AccountVO&) {}
+    virtual void msgSendLoginForTarnvel(const AccountVO&) {}
+    virtual void msgSendLoginForI4(const AccountVO&) {}
+    virtual void msgSendPushPlayerKickoff(const int&) {}
+    virtual void msgSendPushPlayerAttribute(const AttributesVO&) {}
+    virtual void msgSendPushVisitor(const std::string&) {}
+    virtual void msgSendPushPackageFull(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+// Readers of the records that have one; each reads the presence flag first.
+void readAccountVO(ByteCompressReader& reader, AccountVO& vo);
+void readCreatePlayerVO(ByteCompressReader& reader, CreatePlayerVO& vo);
+void readPlayerInfoVO(ByteCompressReader& reader, PlayerInfoVO& vo);
+void readAttributesVO(ByteCompressReader& reader, AttributesVO& vo);
+void readIkSvVO(ByteCompressReader& reader, IkSvVO& vo);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+struct SendHeartBeat : Request<SendHeartBeat, 0, long long>
+{
+};
+
+struct SendVisitorLogin : Request<SendVisitorLogin, 1, AccountVO>
+{
+    std::string userName;
+    std::string password;
+    PROTOCOL_FIELDS(userName, password)
+};
+
+struct SendCreate : Request<SendCreate, 2, CreatePlayerVO>
+{
+    std::string userName;
+    std::string loginKey;
+    int roleHeadId = 0;
+    std::string roleName;
+    PROTOCOL_FIELDS(userName, loginKey, roleHeadId, roleName)
+};
+
+struct SendSelect : Request<SendSelect, 3, BindPlayerVO>
+{
+    std::string userName;
+    std::string loginKey;
+    long long playerId = 0;
+    PROTOCOL_FIELDS(userName, loginKey, playerId)
+};
+
+struct SendAttributes : Request<SendAttributes, 4, AttributesVO>
+{
+    long long playerId = 0;
+    std::vector<int> keys;
+    PROTOCOL_FIELDS(playerId, keys)
+};
+
+// buyType: 0 gold, 1 stamina, 2 battle energy.
+struct SendGetNowBuyCount : Request<SendGetNowBuyCount, 7, int>
+{
+    int buyType = 0;
+    PROTOCOL_FIELDS(buyType)
+};
+
+struct SendBuyAttribute : Request<SendBuyAttribute, 8, int>
+{
+    int buyCount = 0;
+    int buyType = 0;
+    PROTOCOL_FIELDS(buyCount, buyType)
+};
+
+struct SendReconnect : Request<SendReconnect, 15, BindPlayerVO>
+{
+    std::string userName;
+    std::string password;
+    long long playerId = 0;
+    long long reconnectKey = 0;
+    PROTOCOL_FIELDS(userName, password, playerId, reconnectKey)
+};
+
+struct SendSignIn : Request<SendSignIn, 16, int>
+{
+};
+
+struct SendSetGuideState : Request<SendSetGuideState, 18, int>
+{
+    std::string guideState;
+    PROTOCOL_FIELDS(guideState)
+};
+
+// pushState: 1 turns push messages off, 0 on.
+struct SendSetReceivePushMsgState : Request<SendSetReceivePushMsgState, 21, int>
+{
+    signed char pushState = 0;
+    PROTOCOL_FIELDS(pushState)
+};
+
+struct SendGetBuyStarItemCount : Request<SendGetBuyStarItemCount, 22, std::vector<int>>
+{
+};
+
+struct SendBuyStarItem : Request<SendBuyStarItem, 23, int>
+{
+    int costType = 0;
+    int buyCount = 0;
+    PROTOCOL_FIELDS(costType, buyCount)
+};
+
+struct SendLoginForPP : Request<SendLoginForPP, 26, AccountVO>
+{
+    std::string loginString;
+    PROTOCOL_FIELDS(loginString)
+};
+
+}  // namespace UserProtocol

@@ -1,0 +1,70 @@
+// Decoding of module 1: every hand-computed vector reaches the listeners as
+// the record it describes.
+#include <gtest/gtest.h>
+
+#include "CoreNetwork/Message.h"
+#include "UserDecodeVectors.h"
+#include "support/RecordingRequestSink.h"
+#include "support/RecordingUserListener.h"
+#include "testing/LogCapture.h"
+
+using testsupport::fromHex;
+using testsupport::RecordingRequestSink;
+using testsupport::RecordingUserListener;
+
+namespace {
+
+TEST(UserDecode, EveryVectorReachesTheListenersAsItsRecord)
+{
+    for (const UserDecodeVector& vector : userDecodeVectors()) {
+        SCOPED_TRACE(vector.name);
+        RecordingUserListener listener;
+        cocos2d::testing::LogCapture log;
+        RecordingRequestSink::deliverPush(Module_User, vector.message);
+        vector.check(listener);
+        EXPECT_TRUE(log.lines().empty()) << log.joined();
+    }
+}
+
+TEST(UserDecode, EveryReplyVectorReachesItsCallbackAlone)
+{
+    for (const UserDecodeVector& vector : userDecodeVectors()) {
+        if (!vector.sendRequest) continue;
+        SCOPED_TRACE(vector.name);
+        RecordingUserListener listener;
+        RecordingRequestSink sink;
+        int replies = 0;
+        vector.sendRequest([&replies] { ++replies; });
+        EXPECT_TRUE(sink.deliverReply(0, vector.message));
+        EXPECT_EQ(1, replies);
+        EXPECT_TRUE(listener.empty());
+    }
+}
+
+TEST(UserDecode, NegativeListCountIsAnEmptyList)
+{
+    RecordingUserListener listener;
+    RecordingRequestSink::deliverPush(Module_User, fromHex("16  80 80 02"));  // count 0x8000
+    ASSERT_EQ(1u, listener.size());
+    EXPECT_TRUE(listener.value<std::vector<int>>(0).empty());
+}
+
+TEST(UserDecode, BytesAfterACompleteValueAreIgnored)
+{
+    RecordingUserListener listener;
+    RecordingRequestSink::deliverPush(Module_User, fromHex("64 02  FF FF"));
+    ASSERT_EQ(1u, listener.size());
+    EXPECT_EQ(2, listener.value<int>(0));
+}
+
+TEST(UserDecode, ListCountBeyondTheMessageIsAnOverrunNotAnAllocation)
+{
+    RecordingUserListener listener;
+    cocos2d::testing::LogCapture log;
+    // Star item counts claiming 32,767 elements with one byte behind the count.
+    RecordingRequestSink::deliverPush(Module_User, fromHex("16  FF FF 01  05"));
+    EXPECT_TRUE(listener.empty());
+    EXPECT_EQ(1, log.count("UserProtocol: message 22"));
+}
+
+}  // namespace

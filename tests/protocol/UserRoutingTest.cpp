@@ -1,0 +1,121 @@
+// Who receives a message of module 1: the reply callback, the listeners, or
+// nobody.
+#include <gtest/gtest.h>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/RecordingRequestSink.h"
+#include "support/RecordingUserListener.h"
+#include "testing/LogCapture.h"
+
+using namespace UserProtocol;
+using testsupport::Bytes;
+using testsupport::fromHex;
+using testsupport::RecordingRequestSink;
+using testsupport::RecordingUserListener;
+
+namespace {
+
+const Bytes kAccountReply = fromHex("01  01 03 61 62 63 00 00 00");  // command 1, userName "abc"
+const Bytes kHeartBeatReply = fromHex("00  05");
+const Bytes kKickPush = fromHex("64  02");
+
+class UserRoutingTest : public testing::Test
+{
+protected:
+    RecordingUserListener m_listener;
+    RecordingRequestSink m_sink;
+    cocos2d::testing::LogCapture m_log;
+};
+
+TEST_F(UserRoutingTest, ReplyWithCallbackReachesOnlyTheCallback)
+{
+    std::vector<AccountVO> replies;
+    SendVisitorLogin().send([&replies](const AccountVO& vo) { replies.push_back(vo); });
+    EXPECT_TRUE(m_sink.deliverReply(0, kAccountReply));
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ("abc", replies[0].userName);
+    EXPECT_TRUE(m_listener.empty());
+}
+
+TEST_F(UserRoutingTest, ReplyWithoutCallbackReachesOnlyTheListeners)
+{
+    SendHeartBeat().send();
+    EXPECT_FALSE(m_sink.deliverReply(0, kHeartBeatReply));
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendHeartBeat", m_listener.names()[0]);
+    EXPECT_EQ(5, m_listener.value<long long>(0));
+}
+
+TEST_F(UserRoutingTest, PushReachesTheListeners)
+{
+    RecordingRequestSink::deliverPush(Module_User, kKickPush);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
+}
+
+TEST_F(UserRoutingTest, PushHandedToAReplyHandlerStillReachesOnlyTheListeners)
+{
+    int replies = 0;
+    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
+    EXPECT_FALSE(m_sink.deliverReply(0, kKickPush));
+    EXPECT_EQ(0, replies);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
+    EXPECT_EQ(1, m_log.count("reply 100 does not answer request 1"));
+}
+
+TEST_F(UserRoutingTest, ReplyOfAnotherCommandGoesToTheDecoderAndIsLogged)
+{
+    int replies = 0;
+    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
+    m_sink.deliverReply(0, fromHex("03  01 01 00 08"));  // a BindPlayerVO
+    EXPECT_EQ(0, replies);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendSelect", m_listener.names()[0]);
+    EXPECT_EQ(1u, m_log.lines().size());
+}
+
+TEST_F(UserRoutingTest, SecondCallbackIsNeverCalled)
+{
+    bool secondCalled = false;
+    {
+        RecordingRequestSink sink;
+        SendSignIn().send([](const int&) {}, [&secondCalled] { secondCalled = true; });
+        SendSignIn().send(nullptr, [&secondCalled] { secondCalled = true; });
+        sink.deliverReply(0, fromHex("10 01"));
+        sink.deliverReply(1, fromHex("10 01"));
+        ASSERT_TRUE(static_cast<bool>(sink.last().second));
+    }
+    EXPECT_FALSE(secondCalled);
+}
+
+TEST_F(UserRoutingTest, CommandsTheModuleDoesNotHandleNotifyNobody)
+{
+    const int ignored[] = {5, 6, 9, 12, 13, 14, 17, 30, 99, 102, 105, 128, 255};
+    for (int command : ignored) {
+        SCOPED_TRACE(command);
+        m_log.clear();
+        RecordingRequestSink::deliverPush(Module_User, Bytes{static_cast<unsigned char>(command), 0x01});
+        EXPECT_TRUE(m_listener.empty());
+        EXPECT_EQ(1u, m_log.lines().size());
+    }
+}
+
+TEST_F(UserRoutingTest, ModulesWithoutADecoderAreDropped)
+{
+    for (int module : {0, 2, 5, 12, 17, 29, 127}) {
+        SCOPED_TRACE(module);
+        RecordingRequestSink::deliverPush(module, kKickPush);
+    }
+    EXPECT_TRUE(m_listener.empty());
+}
+
+TEST_F(UserRoutingTest, DecoderGoesByTheCommandInsideTheMessage)
+{
+    DoMessage(Module_User, 55, reinterpret_cast<const char*>(kKickPush.data()), kKickPush.size());
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
+}
+
+}  // namespace
