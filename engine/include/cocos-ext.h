@@ -5,4 +5,7 @@
 
 #include "cocos2d.h"
 
+#include "CSJsonReader.h"
+#include "CSJsonValue.h"
+
 #endif

@@ -26,4 +26,7 @@
 #include "CCNS.h"
 #include "ccTypes.h"
 
+#include "CCFileUtils.h"
+#include "CCUserDefault.h"
+
 #endif

@@ -1,6 +1,7 @@
 #include "testing/Harness.h"
 
 #include "CCAutoreleasePool.h"
+#include "CCFileUtils.h"
 #include "CCSingletonRegistry.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ Harness::Harness()
       m_previousAssertHandler(setAssertHandler(&throwAssertionError))
 {
     resetEngine();
+    CCFileUtils::sharedFileUtils()->setWritablePath(m_tempDir.path());
     for (const auto& hook : setUpHooks()) {
         hook(*this);
     }
@@ -50,6 +52,11 @@ void Harness::resetEngine()
 void Harness::drainPool()
 {
     CCPoolManager::sharedPoolManager()->drainAll();
+}
+
+void Harness::setResourceRoot(const std::string& dir)
+{
+    CCFileUtils::sharedFileUtils()->setResourceRootPath(dir);
 }
 
 void Harness::advance(double seconds)

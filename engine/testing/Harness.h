@@ -31,6 +31,9 @@ public:
     // Moves the manual clock (wall and monotonic) forward.
     void advance(double seconds);
 
+    // Points the file utilities' resource root (and the search path that was the root) at dir.
+    void setResourceRoot(const std::string& dir);
+
     CCManualTimeSource& clock() { return m_clock; }
     LogCapture& captureLog() { return m_log; }
     // Fresh per harness, ends with "/"; also the file utilities' writable path.

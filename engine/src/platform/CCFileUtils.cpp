@@ -1,0 +1,275 @@
+#include "CCFileUtils.h"
+
+#include "CCArray.h"
+#include "CCDictionary.h"
+#include "CCPlistReader.h"
+#include "CCSingletonRegistry.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+NS_CC_BEGIN
+
+namespace {
+
+CCFileUtils* s_pFileUtils = NULL;
+
+std::string withTrailingSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+std::string executableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error).string();
+    return exe.parent_path().string();
+}
+
+std::string defaultResourceRoot()
+{
+    const char* env = std::getenv("ENGINE_RESOURCE_ROOT");
+    if (env && *env) return withTrailingSlash(env);
+    return withTrailingSlash(executableFolder()) + "resources/";
+}
+
+std::string defaultWritablePath()
+{
+    const char* env = std::getenv("ENGINE_WRITABLE_PATH");
+    if (env && *env) return withTrailingSlash(env);
+    return withTrailingSlash(executableFolder()) + "writable/";
+}
+
+bool isAbsolutePathText(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
+}
+
+bool pathExists(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+CCFileUtils* CCFileUtils::sharedFileUtils()
+{
+    if (!s_pFileUtils) {
+        s_pFileUtils = new CCFileUtils();
+        registerSingletonPurge("CCFileUtils", kCCPurgeOrderStorage + 10, &CCFileUtils::purgeFileUtils);
+    }
+    return s_pFileUtils;
+}
+
+void CCFileUtils::purgeFileUtils()
+{
+    CCFileUtils* pUtils = s_pFileUtils;
+    s_pFileUtils = NULL;
+    delete pUtils;
+}
+
+CCFileUtils::CCFileUtils()
+    : m_strResourceRoot(defaultResourceRoot()), m_strWritablePath(defaultWritablePath()), m_bPopupNotify(true)
+{
+    m_searchPaths.push_back(m_strResourceRoot);
+    m_resolutionsOrder.push_back("");
+}
+
+CCFileUtils::~CCFileUtils() {}
+
+std::string CCFileUtils::absoluteSearchPath(const std::string& path) const
+{
+    if (isAbsolutePathText(path)) return withTrailingSlash(path);
+    return withTrailingSlash(m_strResourceRoot + path);
+}
+
+bool CCFileUtils::isAbsolutePath(const std::string& strPath)
+{
+    return isAbsolutePathText(strPath);
+}
+
+std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
+{
+    if (!pszFileName || !*pszFileName) return std::string();
+    const std::string name(pszFileName);
+    if (isAbsolutePath(name)) return name;
+
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    auto cached = m_fullPathCache.find(name);
+    if (cached != m_fullPathCache.end()) return cached->second;
+
+    for (const std::string& searchPath : m_searchPaths) {
+        for (const std::string& resolution : m_resolutionsOrder) {
+            const std::string candidate = searchPath + resolution + name;
+            if (pathExists(candidate)) {
+                m_fullPathCache[name] = candidate;
+                return candidate;
+            }
+        }
+    }
+    return name;
+}
+
+const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile)
+{
+    const std::string relative = pszRelativeFile ? pszRelativeFile : "";
+    const size_t slash = relative.rfind('/');
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_strRelativeResult = (slash == std::string::npos ? std::string() : relative.substr(0, slash + 1)) +
+                          (pszFilename ? pszFilename : "");
+    return m_strRelativeResult.c_str();
+}
+
+void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // A copy first: callers pass getSearchPaths() back in.
+    const std::vector<std::string> requested = searchPaths;
+    m_searchPaths.clear();
+    bool bHasRoot = false;
+    for (const std::string& path : requested) {
+        const std::string full = absoluteSearchPath(path);
+        bHasRoot = bHasRoot || full == m_strResourceRoot;
+        m_searchPaths.push_back(full);
+    }
+    if (!bHasRoot) m_searchPaths.push_back(m_strResourceRoot);
+    m_fullPathCache.clear();
+}
+
+void CCFileUtils::addSearchPath(const char* path)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_searchPaths.push_back(absoluteSearchPath(path ? path : ""));
+    m_fullPathCache.clear();
+}
+
+const std::vector<std::string>& CCFileUtils::getSearchPaths()
+{
+    return m_searchPaths;
+}
+
+void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_resolutionsOrder.clear();
+    for (const std::string& order : searchResolutionsOrder) {
+        m_resolutionsOrder.push_back(withTrailingSlash(order));
+    }
+    if (m_resolutionsOrder.empty()) m_resolutionsOrder.push_back("");
+    m_fullPathCache.clear();
+}
+
+void CCFileUtils::addSearchResolutionsOrder(const char* order)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_resolutionsOrder.push_back(withTrailingSlash(order ? order : ""));
+    m_fullPathCache.clear();
+}
+
+const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
+{
+    return m_resolutionsOrder;
+}
+
+void CCFileUtils::purgeCachedEntries()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_fullPathCache.clear();
+}
+
+bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& contents)
+{
+    struct stat st;
+    if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return false;
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void CCFileUtils::logReadFailure(const char* pszFileName)
+{
+    CCLog("Get data from file(%s) failed!", pszFileName ? pszFileName : "");
+}
+
+bool CCFileUtils::getFileContents(const std::string& fileName, std::string& contents)
+{
+    contents.clear();
+    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), contents)) return true;
+    logReadFailure(fileName.c_str());
+    return false;
+}
+
+unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize)
+{
+    CC_UNUSED_PARAM(pszMode);
+    if (pSize) *pSize = 0;
+    std::string contents;
+    if (!pszFileName || !getFileContents(pszFileName, contents)) {
+        if (!pszFileName) logReadFailure(pszFileName);
+        return NULL;
+    }
+    unsigned char* pBuffer = new unsigned char[contents.size() + 1];
+    std::memcpy(pBuffer, contents.data(), contents.size());
+    pBuffer[contents.size()] = 0;
+    if (pSize) *pSize = static_cast<unsigned long>(contents.size());
+    return pBuffer;
+}
+
+bool CCFileUtils::isFileExist(const std::string& strFilePath)
+{
+    if (strFilePath.empty()) return false;
+    if (isAbsolutePath(strFilePath)) return pathExists(strFilePath);
+    return pathExists(fullPathForFilename(strFilePath.c_str()));
+}
+
+std::string CCFileUtils::getWritablePath()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::error_code error;
+    std::filesystem::create_directories(m_strWritablePath, error);
+    if (error) CCLog("CCFileUtils: cannot create the writable folder %s", m_strWritablePath.c_str());
+    return m_strWritablePath;
+}
+
+void CCFileUtils::setResourceRootPath(const std::string& dir)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const std::string oldRoot = m_strResourceRoot;
+    std::error_code error;
+    const std::string absolute = isAbsolutePath(dir) ? dir : std::filesystem::absolute(dir, error).string();
+    m_strResourceRoot = withTrailingSlash(absolute);
+    for (std::string& path : m_searchPaths) {
+        if (path == oldRoot) path = m_strResourceRoot;
+    }
+    m_fullPathCache.clear();
+}
+
+void CCFileUtils::setWritablePath(const std::string& dir)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_strWritablePath = withTrailingSlash(dir);
+}
+
+CCDictionary* CCFileUtils::createCCDictionaryWithContentsOfFile(const std::string& filename)
+{
+    std::string contents;
+    if (!getFileContents(filename, contents)) return new CCDictionary();
+    return readPlistDictionary(contents, filename);
+}
+
+CCArray* CCFileUtils::createCCArrayWithContentsOfFile(const std::string& filename)
+{
+    std::string contents;
+    if (!getFileContents(filename, contents)) return new CCArray();
+    return readPlistArray(contents, filename);
+}
+
+NS_CC_END

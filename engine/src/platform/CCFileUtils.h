@@ -1,0 +1,84 @@
+#ifndef ENGINE_PLATFORM_CCFILEUTILS_H
+#define ENGINE_PLATFORM_CCFILEUTILS_H
+
+// Finds resources along the search paths and reads them.
+
+#include "CCObject.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+NS_CC_BEGIN
+
+class CCArray;
+class CCDictionary;
+
+class CCFileUtils
+{
+public:
+    static CCFileUtils* sharedFileUtils();
+    static void purgeFileUtils();
+    virtual ~CCFileUtils();
+
+    // An absolute name is returned as is. Otherwise each search path, and within it each resolution-order
+    // entry, gives searchPath + entry + name; the first that exists wins and is cached. A name found
+    // nowhere comes back unchanged and is not cached.
+    virtual std::string fullPathForFilename(const char* pszFileName);
+    // The folder of relativeFile (up to its last "/") followed by name.
+    virtual const char* fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile);
+
+    // Relative paths resolve against the resource root and get a trailing "/"; the root is added at the
+    // end when absent. Clears the lookup cache.
+    virtual void setSearchPaths(const std::vector<std::string>& searchPaths);
+    virtual void addSearchPath(const char* path);
+    virtual const std::vector<std::string>& getSearchPaths();
+    virtual void setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder);
+    virtual void addSearchResolutionsOrder(const char* order);
+    virtual const std::vector<std::string>& getSearchResolutionsOrder();
+    virtual void purgeCachedEntries();
+
+    // The whole file in a new[] buffer the caller delete[]s. A missing file gives NULL, size 0 and the
+    // log line "Get data from file(<name>) failed!".
+    virtual unsigned char* getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize);
+    // The same into a string; false (and the same log line) when unreadable.
+    bool getFileContents(const std::string& fileName, std::string& contents);
+
+    virtual bool isFileExist(const std::string& strFilePath);
+    virtual bool isAbsolutePath(const std::string& strPath);
+    // Exists and ends with "/".
+    virtual std::string getWritablePath();
+
+    // Property lists, owned by the caller (count 1, not autoreleased); empty when unreadable.
+    virtual CCDictionary* createCCDictionaryWithContentsOfFile(const std::string& filename);
+    virtual CCArray* createCCArrayWithContentsOfFile(const std::string& filename);
+
+    // Headless additions: where resources and writable files live.
+    void setResourceRootPath(const std::string& dir);
+    const std::string& getResourceRootPath() const { return m_strResourceRoot; }
+    void setWritablePath(const std::string& dir);
+    void setPopupNotify(bool bNotify) { m_bPopupNotify = bNotify; }
+    bool isPopupNotify() const { return m_bPopupNotify; }
+
+protected:
+    CCFileUtils();
+
+private:
+    std::string absoluteSearchPath(const std::string& path) const;
+    bool readWholeFile(const std::string& fullPath, std::string& contents);
+    void logReadFailure(const char* pszFileName);
+
+    std::recursive_mutex m_mutex;
+    std::string m_strResourceRoot;
+    std::string m_strWritablePath;
+    std::vector<std::string> m_searchPaths;
+    std::vector<std::string> m_resolutionsOrder;
+    std::unordered_map<std::string, std::string> m_fullPathCache;
+    std::string m_strRelativeResult;
+    bool m_bPopupNotify;
+};
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef ENGINE_PLATFORM_CCPLISTREADER_H
+#define ENGINE_PLATFORM_CCPLISTREADER_H
+
+// XML property lists: <dict> becomes CCDictionary (file order), <array> CCArray, every scalar a CCString
+// of its text (<true/> "1", <false/> "0"). Binary lists are not supported.
+
+#include "CCPlatformMacros.h"
+
+#include <string>
+
+NS_CC_BEGIN
+
+class CCArray;
+class CCDictionary;
+
+// Owned by the caller, never NULL: a missing, malformed or differently rooted list gives an empty
+// container and a log line naming the source.
+CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName);
+CCArray* readPlistArray(const std::string& contents, const std::string& sourceName);
+
+NS_CC_END
+
+#endif

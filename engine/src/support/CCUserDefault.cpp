@@ -1,0 +1,206 @@
+#include "CCUserDefault.h"
+
+#include "CCConsole.h"
+#include "CCFileUtils.h"
+#include "CCSingletonRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <tinyxml2.h>
+
+NS_CC_BEGIN
+
+namespace {
+
+const char* const kRootName = "userDefaultRoot";
+const char* const kItemName = "item";
+const char* const kKeyAttribute = "key";
+
+CCUserDefault* s_pUserDefault = NULL;
+
+std::string& xmlFilePath()
+{
+    static std::string path;
+    return path;
+}
+
+std::string formatNumber(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), format, value);
+    return buffer;
+}
+
+}  // namespace
+
+CCUserDefault* CCUserDefault::sharedUserDefault()
+{
+    if (!s_pUserDefault) {
+        s_pUserDefault = new CCUserDefault();
+        registerSingletonPurge("CCUserDefault", kCCPurgeOrderStorage, &CCUserDefault::purgeSharedUserDefault);
+    }
+    return s_pUserDefault;
+}
+
+void CCUserDefault::purgeSharedUserDefault()
+{
+    CCUserDefault* pDefault = s_pUserDefault;
+    s_pUserDefault = NULL;
+    if (pDefault && pDefault->m_bDirty) pDefault->flush();
+    delete pDefault;
+}
+
+bool CCUserDefault::isXMLFileExist()
+{
+    return CCFileUtils::sharedFileUtils()->isFileExist(getXMLFilePath());
+}
+
+const std::string& CCUserDefault::getXMLFilePath()
+{
+    xmlFilePath() = CCFileUtils::sharedFileUtils()->getWritablePath() + "UserDefault.xml";
+    return xmlFilePath();
+}
+
+CCUserDefault::CCUserDefault() : m_strFilePath(getXMLFilePath()), m_bDirty(false)
+{
+    load();
+}
+
+CCUserDefault::~CCUserDefault() {}
+
+void CCUserDefault::load()
+{
+    std::string contents;
+    std::FILE* pFile = std::fopen(m_strFilePath.c_str(), "rb");
+    if (!pFile) return;  // no settings yet
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), pFile)) > 0) contents.append(buffer, n);
+    std::fclose(pFile);
+
+    tinyxml2::XMLDocument document;
+    if (document.Parse(contents.data(), contents.size()) != tinyxml2::XML_SUCCESS) {
+        CCLog("CCUserDefault: %s is malformed (%s); starting with empty settings", m_strFilePath.c_str(),
+              document.ErrorStr());
+        return;
+    }
+    const tinyxml2::XMLElement* pRoot = document.RootElement();
+    if (!pRoot || std::strcmp(pRoot->Name(), kRootName) != 0) {
+        CCLog("CCUserDefault: %s has no <%s>; starting with empty settings", m_strFilePath.c_str(),
+              kRootName);
+        return;
+    }
+    for (const tinyxml2::XMLElement* pItem = pRoot->FirstChildElement(); pItem;
+         pItem = pItem->NextSiblingElement()) {
+        // <item key="k">v</item>; an element named after its key is the older form and still read.
+        const char* key =
+            std::strcmp(pItem->Name(), kItemName) == 0 ? pItem->Attribute(kKeyAttribute) : pItem->Name();
+        if (!key) continue;
+        const char* text = pItem->GetText();
+        m_values[key] = text ? text : "";
+    }
+}
+
+bool CCUserDefault::flush()
+{
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* pRoot = document.NewElement(kRootName);
+    document.InsertEndChild(pRoot);
+    for (const auto& entry : m_values) {
+        tinyxml2::XMLElement* pItem = document.NewElement(kItemName);
+        pItem->SetAttribute(kKeyAttribute, entry.first.c_str());
+        pItem->SetText(entry.second.c_str());
+        pRoot->InsertEndChild(pItem);
+    }
+
+    const std::string tempPath = m_strFilePath + ".tmp";
+    if (document.SaveFile(tempPath.c_str()) != tinyxml2::XML_SUCCESS ||
+        std::rename(tempPath.c_str(), m_strFilePath.c_str()) != 0) {
+        CCLog("CCUserDefault: cannot write %s", m_strFilePath.c_str());
+        std::remove(tempPath.c_str());
+        return false;
+    }
+    m_bDirty = false;
+    return true;
+}
+
+bool CCUserDefault::hasKey(const char* pKey) const
+{
+    return find(pKey) != NULL;
+}
+
+const std::string* CCUserDefault::find(const char* pKey) const
+{
+    if (!pKey) return NULL;
+    auto it = m_values.find(pKey);
+    return it == m_values.end() ? NULL : &it->second;
+}
+
+void CCUserDefault::store(const char* pKey, const std::string& value)
+{
+    if (!pKey || !*pKey) {
+        CCLog("CCUserDefault: a value without a key is not stored");
+        return;
+    }
+    m_values[pKey] = value;
+    m_bDirty = true;
+}
+
+bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue)
+{
+    const std::string* pValue = find(pKey);
+    return pValue ? *pValue == "true" : defaultValue;
+}
+
+int CCUserDefault::getIntegerForKey(const char* pKey, int defaultValue)
+{
+    const std::string* pValue = find(pKey);
+    return pValue ? static_cast<int>(std::strtol(pValue->c_str(), NULL, 10)) : defaultValue;
+}
+
+float CCUserDefault::getFloatForKey(const char* pKey, float defaultValue)
+{
+    const std::string* pValue = find(pKey);
+    return pValue ? static_cast<float>(std::atof(pValue->c_str())) : defaultValue;
+}
+
+double CCUserDefault::getDoubleForKey(const char* pKey, double defaultValue)
+{
+    const std::string* pValue = find(pKey);
+    return pValue ? std::atof(pValue->c_str()) : defaultValue;
+}
+
+std::string CCUserDefault::getStringForKey(const char* pKey, const std::string& defaultValue)
+{
+    const std::string* pValue = find(pKey);
+    return pValue ? *pValue : defaultValue;
+}
+
+void CCUserDefault::setBoolForKey(const char* pKey, bool value)
+{
+    store(pKey, value ? "true" : "false");
+}
+
+void CCUserDefault::setIntegerForKey(const char* pKey, int value)
+{
+    store(pKey, std::to_string(value));
+}
+
+void CCUserDefault::setFloatForKey(const char* pKey, float value)
+{
+    store(pKey, formatNumber("%.9g", value));
+}
+
+void CCUserDefault::setDoubleForKey(const char* pKey, double value)
+{
+    store(pKey, formatNumber("%.17g", value));
+}
+
+void CCUserDefault::setStringForKey(const char* pKey, const std::string& value)
+{
+    store(pKey, value);
+}
+
+NS_CC_END
