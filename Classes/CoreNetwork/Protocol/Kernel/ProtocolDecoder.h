@@ -7,6 +7,7 @@
 #include "Common/Notify.h"
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 
 namespace protocol {

@@ -27,17 +27,25 @@
 //   };
 //   }
 //
-//   // In the module's .cpp, the decoder: one line per command.
-//   static const protocol::Decoder<IMsgEvent> decoder(kModule, msgContainer, {
-//       protocol::on<&IMsgEvent::msgSendSelect>(3),
-//   });
+//   // In the module's .cpp: the listener list and the decoder, one line per command.
+//   NotifyContainer<IMsgEvent>& msgContainer() { static NotifyContainer<IMsgEvent> c; return c; }
+//   void doMessage(const char* data, std::size_t length)
+//   {
+//       static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer, {
+//           protocol::on<&IMsgEvent::msgSendSelect>(3),
+//       });
+//       decoder.decode(data, length);
+//   }
 //
 // Field types pick the wire type: signed char int8, short int16, int int32,
 // long long int64, std::string, std::vector<T> a list, a record by value a
 // nested record (ProtocolValue.h). Every read of server bytes is bounded by the
 // message's end; a message that ends early reaches no listener and no callback.
 // Requests go out through the RequestSink seam (RequestSink.h); register the
-// module's decoder in DoMessage (CoreNetwork/Message.cpp).
+// module's decoder in DoMessage (CoreNetwork/Message.cpp). Records of the same
+// name in two modules are distinct types, each in its module's namespace.
+// Tests of a module use tests/support: RecordingRequestSink (the seam),
+// CallRecorder for a recording listener, sweepTruncations and the hex helpers.
 
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"

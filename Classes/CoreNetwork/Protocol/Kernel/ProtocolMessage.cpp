@@ -1,4 +1,4 @@
-#include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
 
 #include "CoreData/ByteCompressReader.h"
 #include "cocos2d.h"
@@ -13,6 +13,20 @@ int beginMessage(const ModuleInfo& module, ByteCompressReader& reader)
         return -1;
     }
     return command;
+}
+
+ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader)
+{
+    const int command = beginMessage(module, reader);
+    if (command < 0) {
+        return ReplyStart::Malformed;
+    }
+    if (command != method) {
+        cocos2d::CCLog("%s: reply %d does not answer request %d, handed to the module decoder", module.name,
+                       command, method);
+        return ReplyStart::Mismatch;
+    }
+    return ReplyStart::Matches;
 }
 
 void logDroppedMessage(const ModuleInfo& module, int command, std::size_t length)

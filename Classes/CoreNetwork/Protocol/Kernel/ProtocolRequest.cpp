@@ -31,18 +31,4 @@ bool PacketBuilder::submit(const ModuleInfo& module, int method, ReplyHandler ha
     return true;
 }
 
-ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader)
-{
-    const int command = beginMessage(module, reader);
-    if (command < 0) {
-        return ReplyStart::Malformed;
-    }
-    if (command != method) {
-        cocos2d::CCLog("%s: reply %d does not answer request %d, handed to the module decoder", module.name,
-                       command, method);
-        return ReplyStart::Mismatch;
-    }
-    return ReplyStart::Matches;
-}
-
 }  // namespace protocol

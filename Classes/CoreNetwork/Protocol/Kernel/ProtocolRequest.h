@@ -7,6 +7,7 @@
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 
@@ -35,18 +36,6 @@ private:
     char m_aPacket[kPacketSize];
     ByteCompressWriter m_writer;
 };
-
-enum class ReplyStart
-{
-    Matches,
-    // The command is not the request's method: logged, handed to DoMessage.
-    Mismatch,
-    // Empty message: logged and dropped.
-    Malformed,
-};
-
-// Reads a reply's command byte and checks it against the request's method.
-ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader);
 
 // The reply handler of one request: decodes the reply for the callback, or,
 // with no callback, leaves the message to the module's listeners. A reply
