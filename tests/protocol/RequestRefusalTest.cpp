@@ -64,3 +64,14 @@ TEST_F(RequestRefusalTest, ListOf32768ElementsIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RequestWithoutNetwork, IsDroppedWithALogLine)
+{
+    cocos2d::testing::LogCapture log;
+    SendHeartBeat().send();
+    EXPECT_EQ(1, log.count("no network controller for request 0 of module 1"));
+}
+
+}  // namespace

@@ -67,4 +67,21 @@ TEST(UserDecode, ListCountBeyondTheMessageIsAnOverrunNotAnAllocation)
     EXPECT_EQ(1, log.count("UserProtocol: message 22"));
 }
 
+TEST(UserDecode, AbsentRecordTakesOneByteAndLeavesTheOtherMembersAsTheyWere)
+{
+    const testsupport::Bytes bytes = fromHex("00  2A");
+    ByteCompressReader reader(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    UserProtocol::AccountVO vo;
+    vo.present = 1;
+    vo.userName = "kept";
+    vo.result = 7;
+    UserProtocol::readAccountVO(reader, vo);
+    EXPECT_EQ(0, vo.present);
+    EXPECT_EQ("kept", vo.userName);
+    EXPECT_EQ(7, vo.result);
+    EXPECT_EQ(1u, reader.getPosition());
+    EXPECT_EQ(42, reader.readInt32());
+    EXPECT_FALSE(reader.failed());
+}
+
 }  // namespace
