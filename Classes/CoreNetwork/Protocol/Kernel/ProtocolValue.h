@@ -32,6 +32,14 @@
         visit(__VA_ARGS__);      \
     }
 
+// Declares a module's named reader of a record, `readXxxVO(reader, vo)`, for
+// callers outside the decoder; it reads the presence flag first, like any nested read.
+#define PROTOCOL_READER(Record)                                  \
+    inline void read##Record(ByteCompressReader& reader, Record& vo) \
+    {                                                            \
+        protocol::readValue(reader, vo);                         \
+    }
+
 namespace protocol {
 
 template <class T, class = void>
