@@ -1,5 +1,6 @@
 #include "CoreNetwork/Message.h"
 
+#include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "cocos2d.h"
 
@@ -16,6 +17,7 @@ struct DecoderRoute
 // One line per server module with a decoder.
 const DecoderRoute kRoutes[] = {
     {Module_User, &UserProtocol::doMessage},
+    {Module_Fight, &FightProtocol::doMessage},
 };
 
 }  // namespace
