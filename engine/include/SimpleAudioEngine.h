@@ -3,4 +3,6 @@
 
 // Umbrella header of the audio engine (namespace CocosDenshion).
 
+#include "CDSimpleAudioEngine.h"
+
 #endif

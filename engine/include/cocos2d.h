@@ -28,5 +28,10 @@
 
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
+#include "CCNotificationCenter.h"
+
+#include "CCScriptSupport.h"
+#include "CCLuaStack.h"
+#include "CCLuaEngine.h"
 
 #endif

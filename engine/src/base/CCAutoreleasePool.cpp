@@ -54,20 +54,16 @@ bool CCAutoreleasePool::contains(const CCObject* pObject) const
 
 CCPoolManager* CCPoolManager::sharedPoolManager()
 {
-    if (!s_pPoolManager) {
-        s_pPoolManager = new CCPoolManager();
-        registerSingletonPurge("CCPoolManager", kCCPurgeOrderPool, &CCPoolManager::purgePoolManager);
-    }
-    return s_pPoolManager;
+    return sharedSingleton(
+        s_pPoolManager, [] { return new CCPoolManager(); }, "CCPoolManager", kCCPurgeOrderPool,
+        &CCPoolManager::purgePoolManager);
 }
 
 void CCPoolManager::purgePoolManager()
 {
     if (!s_pPoolManager) return;
     s_pPoolManager->drainAll();
-    CCPoolManager* pManager = s_pPoolManager;
-    s_pPoolManager = NULL;
-    delete pManager;
+    delete takeSingleton(s_pPoolManager);
 }
 
 CCPoolManager::CCPoolManager()

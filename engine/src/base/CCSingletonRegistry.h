@@ -22,6 +22,26 @@ enum CCPurgeOrder
 // Registering the same name again only updates the order and function.
 void registerSingletonPurge(const char* name, int order, void (*purge)());
 
+// The shared-instance accessor of a singleton: creates it with make() on first use and registers its purge.
+template <typename T, typename Make>
+T* sharedSingleton(T*& pInstance, Make make, const char* name, int order, void (*purge)())
+{
+    if (!pInstance) {
+        pInstance = make();
+        registerSingletonPurge(name, order, purge);
+    }
+    return pInstance;
+}
+
+// Clears the slot before the caller deletes the instance, so code run by the destructor sees no singleton.
+template <typename T>
+T* takeSingleton(T*& pInstance)
+{
+    T* pTaken = pInstance;
+    pInstance = NULL;
+    return pTaken;
+}
+
 // Runs every registered purge in order. A purge of a singleton that was never created must do nothing.
 void purgeAllSingletons();
 

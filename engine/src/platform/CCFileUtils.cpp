@@ -61,18 +61,14 @@ bool pathExists(const std::string& path)
 
 CCFileUtils* CCFileUtils::sharedFileUtils()
 {
-    if (!s_pFileUtils) {
-        s_pFileUtils = new CCFileUtils();
-        registerSingletonPurge("CCFileUtils", kCCPurgeOrderStorage + 10, &CCFileUtils::purgeFileUtils);
-    }
-    return s_pFileUtils;
+    return sharedSingleton(
+        s_pFileUtils, [] { return new CCFileUtils(); }, "CCFileUtils", kCCPurgeOrderStorage + 10,
+        &CCFileUtils::purgeFileUtils);
 }
 
 void CCFileUtils::purgeFileUtils()
 {
-    CCFileUtils* pUtils = s_pFileUtils;
-    s_pFileUtils = NULL;
-    delete pUtils;
+    delete takeSingleton(s_pFileUtils);
 }
 
 CCFileUtils::CCFileUtils()

@@ -36,17 +36,14 @@ std::string formatNumber(const char* format, double value)
 
 CCUserDefault* CCUserDefault::sharedUserDefault()
 {
-    if (!s_pUserDefault) {
-        s_pUserDefault = new CCUserDefault();
-        registerSingletonPurge("CCUserDefault", kCCPurgeOrderStorage, &CCUserDefault::purgeSharedUserDefault);
-    }
-    return s_pUserDefault;
+    return sharedSingleton(
+        s_pUserDefault, [] { return new CCUserDefault(); }, "CCUserDefault", kCCPurgeOrderStorage,
+        &CCUserDefault::purgeSharedUserDefault);
 }
 
 void CCUserDefault::purgeSharedUserDefault()
 {
-    CCUserDefault* pDefault = s_pUserDefault;
-    s_pUserDefault = NULL;
+    CCUserDefault* pDefault = takeSingleton(s_pUserDefault);
     if (pDefault && pDefault->m_bDirty) pDefault->flush();
     delete pDefault;
 }
