@@ -1,6 +1,7 @@
 #include "CoreNetwork/Message.h"
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "cocos2d.h"
 
@@ -18,6 +19,7 @@ struct DecoderRoute
 const DecoderRoute kRoutes[] = {
     {Module_User, &UserProtocol::doMessage},
     {Module_Fight, &FightProtocol::doMessage},
+    {Module_Item, &ItemProtocol::doMessage},
 };
 
 }  // namespace
