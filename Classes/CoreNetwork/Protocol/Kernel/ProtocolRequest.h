@@ -98,4 +98,13 @@ public:
     }
 };
 
+// A request whose body several methods of a module share (a player id, a page
+// of places): the body is one structure with its PROTOCOL_FIELDS, named once.
+template <class Self, const ModuleInfo& Module, int Method, class Reply, class Body>
+class RequestWithBody : public Request<Self, Module, Method, Reply>, public Body
+{
+public:
+    using Body::fields;
+};
+
 }  // namespace protocol
