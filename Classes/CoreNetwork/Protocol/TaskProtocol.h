@@ -1,0 +1,135 @@
+#pragma once
+
+// Server module 11: the player's tasks. Progress and state of the tasks of one
+// kind, the task a chain has reached, a named set of tasks, taking a reward
+// (which accepts the next task of the chain), automatic acceptance, the day's
+// seven-day login and the loop-task round; pushes of changed tasks and of new
+// loop-task information.
+//
+// A task kind (`taskType`) is the consumer's GameTaskType: 0 daily, 1 story,
+// 2 seven-day login, 3 none, 4 level gift, 5 loop. Replies 1, 2 and 8 do not
+// repeat the kind of their request; the sender keeps it.
+
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace TaskProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Task, "TaskProtocol"};
+
+// The server's state of one task. `state` is a bit set: 1 accepted, 2 goal
+// reached, 4 reward taken; `taskId` is a row of the table of the task's kind.
+struct TaskUnitVO
+{
+    int present = 0;
+    int doneNum = 0;
+    signed char state = 0;
+    int taskId = 0;
+    PROTOCOL_FIELDS(doneNum, state, taskId)
+};
+
+// Tasks of one kind whose progress or state changed.
+struct TaskUnitsPushVO
+{
+    int present = 0;
+    std::vector<TaskUnitVO> units;
+    int taskType = 0;
+    PROTOCOL_FIELDS(units, taskType)
+};
+
+// The loop-task round: phases whose reward was taken (1 to 3) and the round's
+// tasks in the order they are done, five to a phase.
+struct LoopTaskInfoVO
+{
+    int present = 0;
+    int roundCount = 0;
+    std::vector<int> drawnPhaseIds;
+    std::vector<int> taskIds;
+    PROTOCOL_FIELDS(roundCount, drawnPhaseIds, taskIds)
+};
+
+// Listener of module 11: replies whose request had no callback, and pushes.
+// Commands 3, 4 and 6 answer methods the client never sends.
+class IMsgEvent
+{
+public:
+    virtual void msgSendGetTaskUnitVOs(const std::vector<TaskUnitVO>&) {}
+    virtual void msgSendGetLastTaskUnitVO(const TaskUnitVO&) {}
+    virtual void msgSendGetAcceptableTaskIds(const std::vector<int>&) {}
+    virtual void msgSendAcceptTask(const int&) {}
+    virtual void msgSendAutoAcceptTasks(const int&) {}
+    virtual void msgSendReceiveRewards(const int&) {}
+    virtual void msgSendReceiveRewardAndAcceptNext(const int&) {}
+    virtual void msgSendGetAppointTaskUnitVOs(const std::vector<TaskUnitVO>&) {}
+    virtual void msgSendPostSevenLoginTask(const int&) {}
+    virtual void msgSendGetLoopTaskInfo(const LoopTaskInfoVO&) {}
+    virtual void msgSendReceiveLoopRewards(const int&) {}
+    virtual void msgSendPushTaskUnits(const TaskUnitsPushVO&) {}
+    virtual void msgSendPushLoopTaskInfo(const LoopTaskInfoVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readTaskUnitsPushVO(ByteCompressReader& reader, TaskUnitsPushVO& vo);
+void readLoopTaskInfoVO(ByteCompressReader& reader, LoopTaskInfoVO& vo);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+template <class Self, int Method, class Reply, class Body>
+using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
+
+// The body of the requests that name a task kind.
+struct TaskTypeBody
+{
+    int taskType = 0;
+    PROTOCOL_FIELDS(taskType)
+};
+
+struct SendGetTaskUnitVOs : RequestWithBody<SendGetTaskUnitVOs, 1, std::vector<TaskUnitVO>, TaskTypeBody>
+{
+};
+
+struct SendGetLastTaskUnitVO : RequestWithBody<SendGetLastTaskUnitVO, 2, TaskUnitVO, TaskTypeBody>
+{
+};
+
+// Sent with taskType 5 or 2.
+struct SendAutoAcceptTasks : RequestWithBody<SendAutoAcceptTasks, 5, int, TaskTypeBody>
+{
+};
+
+struct SendReceiveRewardAndAcceptNext : Request<SendReceiveRewardAndAcceptNext, 7, int>
+{
+    int taskId = 0;
+    PROTOCOL_FIELDS(taskId)
+};
+
+struct SendGetAppointTaskUnitVOs : Request<SendGetAppointTaskUnitVOs, 8, std::vector<TaskUnitVO>>
+{
+    int taskType = 0;
+    int appointType = 0;
+    std::vector<int> appointIds;
+    PROTOCOL_FIELDS(taskType, appointType, appointIds)
+};
+
+struct SendPostSevenLoginTask : Request<SendPostSevenLoginTask, 9, int>
+{
+};
+
+struct SendGetLoopTaskInfo : Request<SendGetLoopTaskInfo, 10, LoopTaskInfoVO>
+{
+};
+
+// phaseId: the phase (1 to 3) of the current round whose reward is taken.
+struct SendReceiveLoopRewards : Request<SendReceiveLoopRewards, 11, int>
+{
+    int phaseId = 0;
+    PROTOCOL_FIELDS(phaseId)
+};
+
+}  // namespace TaskProtocol
