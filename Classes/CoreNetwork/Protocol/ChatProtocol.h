@@ -1,0 +1,92 @@
+#pragma once
+
+// Server module 7: the chat. Sending a world or private line, a GM code typed
+// into the chat, opening the chat panel (the reply brings the lines to show at
+// once) and closing it; pushes of lines for every online player or for
+// chosen players.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace ChatProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Chat, "ChatProtocol"};
+
+// One chat line. chatType: 1 world, 2 GM channel, 3 private; any other value is
+// taken as world chat. `content` is the chat message payload, which names the
+// writer and the receiver itself; the sender and receiver fields travel along
+// unread.
+struct ChatInfo
+{
+    int present = 0;
+    int chatType = 0;
+    std::string content;
+    long long senderId = 0;
+    std::string senderName;
+    long long receiverId = 0;
+    std::string receiverName;
+    PROTOCOL_FIELDS(chatType, content, senderId, senderName, receiverId, receiverName)
+};
+
+// A string key with a value, in the reply of method 3; not read by the client.
+struct SkIvVO
+{
+    int present = 0;
+    std::string key;
+    int value = 0;
+    PROTOCOL_FIELDS(key, value)
+};
+
+// Listener of module 7: replies whose request had no callback, and pushes.
+// Command 3 answers a method the client never sends.
+class IMsgEvent
+{
+public:
+    virtual void msgSendCommonChat(const int&) {}
+    virtual void msgSendInputGMCode(const int&) {}
+    virtual void msgSendBgm(const std::vector<SkIvVO>&) {}
+    virtual void msgSendWordChatOpen(const std::vector<ChatInfo>&) {}
+    virtual void msgSendWordChatClose(const int&) {}
+    virtual void msgSendPushToOnline(const ChatInfo&) {}
+    virtual void msgSendPushToPlayers(const ChatInfo&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readChatInfo(ByteCompressReader& reader, ChatInfo& vo);
+void readSkIvVO(ByteCompressReader& reader, SkIvVO& vo);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+// chatType 1 world or 3 private; receiverName is empty for a world line.
+struct SendCommonChat : Request<SendCommonChat, 1, int>
+{
+    std::string content;
+    int chatType = 0;
+    std::string receiverName;
+    PROTOCOL_FIELDS(content, chatType, receiverName)
+};
+
+// The text typed into the GM channel, as plain UTF-8.
+struct SendInputGMCode : Request<SendInputGMCode, 2, int>
+{
+    std::string gmCode;
+    PROTOCOL_FIELDS(gmCode)
+};
+
+struct SendWordChatOpen : Request<SendWordChatOpen, 4, std::vector<ChatInfo>>
+{
+};
+
+struct SendWordChatClose : Request<SendWordChatClose, 5, int>
+{
+};
+
+}  // namespace ChatProtocol
