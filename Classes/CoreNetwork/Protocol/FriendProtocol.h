@@ -1,0 +1,171 @@
+#pragma once
+
+// Server module 14: friends. The friend list, the applications to the player,
+// the players the server recommends, applying, removing, agreeing, rejecting,
+// fighting a friend and the leave-message boards; pushes of a new friend, a
+// removed friend, a new message on the player's board and a new application.
+//
+// The client has no request of methods 5, 6, 9, 11, 12 and 13; their replies
+// are decoded and reach the listeners all the same. No reply repeats the
+// player id of its request: the sender keeps it.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace FriendProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Friend, "FriendProtocol"};
+
+// One player of the friend, application or recommendation list. Times are
+// milliseconds since 1970; logoutTime is 0 while the player is online. The
+// head is selected by heroId and star, its frame by qualityIdentity.
+struct FriendVO
+{
+    int present = 0;
+    signed char applied = 0;
+    int fightCapacity = 0;
+    int friendCount = 0;
+    int heroId = 0;
+    int level = 0;
+    long long logoutTime = 0;
+    std::string roleName;
+    long long nextGiveTime = 0;
+    long long playerId = 0;
+    int qualityIdentity = 0;
+    signed char canRegard = 0;
+    int star = 0;
+    int vipLevel = 0;
+    PROTOCOL_FIELDS(applied, fightCapacity, friendCount, heroId, level, logoutTime, roleName, nextGiveTime,
+                    playerId, qualityIdentity, canRegard, star, vipLevel)
+};
+
+// The answer to agreeing to every application: the applicants who became friends.
+struct FriendAgreeInfoVO
+{
+    int present = 0;
+    std::vector<long long> playerIds;
+    int result = 0;
+    PROTOCOL_FIELDS(playerIds, result)
+};
+
+// The answer to giving stamina: when this friend may be given stamina again.
+struct FriendGiveConsValueVO
+{
+    int present = 0;
+    long long nextGiveTime = 0;
+    int result = 0;
+    PROTOCOL_FIELDS(nextGiveTime, result)
+};
+
+// One message of a leave-message board; it does not carry the writer's id.
+struct FriendLeaveMsgVO
+{
+    int present = 0;
+    int heroId = 0;
+    std::string content;
+    std::string senderName;
+    int qualityIdentity = 0;
+    int star = 0;
+    long long sendTime = 0;
+    signed char vipLevel = 0;
+    PROTOCOL_FIELDS(heroId, content, senderName, qualityIdentity, star, sendTime, vipLevel)
+};
+
+// Listener of module 14: every reply (the requests go without callbacks) and
+// the pushes.
+class IMsgEvent
+{
+public:
+    virtual void msgSendFriends(const std::vector<FriendVO>&) {}
+    virtual void msgSendApplyList(const std::vector<FriendVO>&) {}
+    virtual void msgSendRecommendFriends(const std::vector<FriendVO>&) {}
+    virtual void msgSendApplyForFriendById(const int&) {}
+    virtual void msgSendApplyForFriend(const int&) {}
+    virtual void msgSendApplyForFriendByName(const int&) {}
+    virtual void msgSendDelFriend(const int&) {}
+    virtual void msgSendAgreeApply(const int&) {}
+    virtual void msgSendAgreeAllApply(const FriendAgreeInfoVO&) {}
+    virtual void msgSendRejectApply(const int&) {}
+    virtual void msgSendRegardFriend(const int&) {}
+    virtual void msgSendRegardAllFriends(const int&) {}
+    virtual void msgSendGiveConsValue(const FriendGiveConsValueVO&) {}
+    virtual void msgSendFightWithFriend(const int&) {}
+    virtual void msgSendSendLeaveMsg(const int&) {}
+    virtual void msgSendGetFriendLeaveMsgVOs(const std::vector<FriendLeaveMsgVO>&) {}
+    virtual void msgSendPushNewFriend(const FriendVO&) {}
+    virtual void msgSendPushDelFriend(const long long&) {}
+    virtual void msgSendPushNewLeaveMessage(const FriendLeaveMsgVO&) {}
+    virtual void msgSendPushNewFriendApply(const long long&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readFriendVO(ByteCompressReader& reader, FriendVO& vo);
+void readFriendAgreeInfoVO(ByteCompressReader& reader, FriendAgreeInfoVO& vo);
+void readFriendLeaveMsgVO(ByteCompressReader& reader, FriendLeaveMsgVO& vo);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+template <class Self, int Method, class Reply, class Body>
+using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
+
+// The body of the requests about one player: the player applied to, the
+// friend, the applicant, or the owner of a message board (0 the player's own).
+struct PlayerIdBody
+{
+    long long playerId = 0;
+    PROTOCOL_FIELDS(playerId)
+};
+
+struct SendFriends : Request<SendFriends, 1, std::vector<FriendVO>>
+{
+};
+
+struct SendApplyList : Request<SendApplyList, 2, std::vector<FriendVO>>
+{
+};
+
+struct SendRecommendFriends : Request<SendRecommendFriends, 3, std::vector<FriendVO>>
+{
+};
+
+struct SendApplyForFriendById : RequestWithBody<SendApplyForFriendById, 4, int, PlayerIdBody>
+{
+};
+
+struct SendDelFriend : RequestWithBody<SendDelFriend, 7, int, PlayerIdBody>
+{
+};
+
+struct SendAgreeApply : RequestWithBody<SendAgreeApply, 8, int, PlayerIdBody>
+{
+};
+
+struct SendRejectApply : RequestWithBody<SendRejectApply, 10, int, PlayerIdBody>
+{
+};
+
+struct SendFightWithFriend : RequestWithBody<SendFightWithFriend, 14, int, PlayerIdBody>
+{
+};
+
+// A message on the board of playerId.
+struct SendSendLeaveMsg : Request<SendSendLeaveMsg, 15, int>
+{
+    long long playerId = 0;
+    std::string content;
+    PROTOCOL_FIELDS(playerId, content)
+};
+
+struct SendGetFriendLeaveMsgVOs
+    : RequestWithBody<SendGetFriendLeaveMsgVOs, 16, std::vector<FriendLeaveMsgVO>, PlayerIdBody>
+{
+};
+
+}  // namespace FriendProtocol
