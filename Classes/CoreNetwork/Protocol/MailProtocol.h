@@ -1,0 +1,131 @@
+#pragma once
+
+// Server module 18: the two mail boxes, system mail and private mail. Fetching
+// a box whole or the mails newer than those held, marking a mail read, taking
+// the attachments of a mail or of a box, sending a private mail and the
+// friends visited lately. No pushes: the counts of new mails come with the
+// role attributes 1017 and 1018.
+//
+// mailType names the box: 0 system, 1 private. No reply repeats the box or the
+// mail id of its request: the sender keeps them.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace MailProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Mail, "MailProtocol"};
+
+// One attachment. rewardType: 0 item, 1 equipment (with its star), 14 pet,
+// other values resources, whose amount is `count`.
+struct RewardVO
+{
+    int present = 0;
+    int id = 0;
+    int count = 0;
+    int rewardType = 0;
+    int star = 0;
+    PROTOCOL_FIELDS(id, count, rewardType, star)
+};
+
+// One mail. Times are milliseconds since 1970. senderId 0 and an empty
+// senderName mark a system mail; an empty content or theme is taken from the
+// MailConfig row of themeId. mailState: 0 unread, 1 read.
+struct MailVO
+{
+    int present = 0;
+    std::string content;
+    long long expirationTime = 0;
+    int heroId = 0;
+    long long mailId = 0;
+    int qualityIdentity = 0;
+    std::vector<RewardVO> rewards;
+    long long sendTime = 0;
+    long long senderId = 0;
+    std::string senderName;
+    int star = 0;
+    signed char mailState = 0;
+    std::string theme;
+    signed char themeId = 0;
+    PROTOCOL_FIELDS(content, expirationTime, heroId, mailId, qualityIdentity, rewards, sendTime, senderId,
+                    senderName, star, mailState, theme, themeId)
+};
+
+// Listener of module 18: replies whose request had no callback.
+class IMsgEvent
+{
+public:
+    virtual void msgSendMailList(const std::vector<MailVO>&) {}
+    virtual void msgSendQueryMails(const std::vector<MailVO>&) {}
+    virtual void msgSendRecentVisitFriendIds(const std::vector<long long>&) {}
+    virtual void msgSendSendMail(const int&) {}
+    virtual void msgSendMarkMailRead(const int&) {}
+    virtual void msgSendReceiveMailRewards(const int&) {}
+    virtual void msgSendReceiveAllMailRewards(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readMailVO(ByteCompressReader& reader, MailVO& vo);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+template <class Self, int Method, class Reply, class Body>
+using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
+
+// The body of the requests about one box.
+struct MailTypeBody
+{
+    signed char mailType = 0;
+    PROTOCOL_FIELDS(mailType)
+};
+
+// The body of the requests about one mail of a box.
+struct MailIdBody
+{
+    long long mailId = 0;
+    signed char mailType = 0;
+    PROTOCOL_FIELDS(mailId, mailType)
+};
+
+struct SendMailList : RequestWithBody<SendMailList, 1, std::vector<MailVO>, MailTypeBody>
+{
+};
+
+// The mails of the box newer than mailId, the largest id the client holds.
+struct SendQueryMails : RequestWithBody<SendQueryMails, 2, std::vector<MailVO>, MailIdBody>
+{
+};
+
+struct SendRecentVisitFriendIds : Request<SendRecentVisitFriendIds, 3, std::vector<long long>>
+{
+};
+
+// A private mail to a friend; themeId is the chosen theme, 1 to 5.
+struct SendSendMail : Request<SendSendMail, 4, int>
+{
+    long long receiverId = 0;
+    signed char themeId = 0;
+    std::string content;
+    PROTOCOL_FIELDS(receiverId, themeId, content)
+};
+
+struct SendMarkMailRead : RequestWithBody<SendMarkMailRead, 5, int, MailIdBody>
+{
+};
+
+struct SendReceiveMailRewards : RequestWithBody<SendReceiveMailRewards, 6, int, MailIdBody>
+{
+};
+
+struct SendReceiveAllMailRewards : RequestWithBody<SendReceiveAllMailRewards, 7, int, MailTypeBody>
+{
+};
+
+}  // namespace MailProtocol
