@@ -1,0 +1,121 @@
+#pragma once
+
+// Server module 24: the four ranking lists, each fetched as one page of
+// places. Arena and fight-capacity pages share one shape, the two evil-monster
+// pages (damage dealt, level reached) another.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace RankProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Rank, "RankProtocol"};
+
+// One ranked player of the arena or fight-capacity list. The head is selected
+// by heroId and star, its frame by qualityIdentity; rank 1 is the top.
+struct ArenaAndFCRankElementVO
+{
+    int present = 0;
+    int heroId = 0;
+    std::string roleName;
+    long long playerId = 0;
+    int qualityIdentity = 0;
+    int rank = 0;
+    int star = 0;
+    int vipLevel = 0;
+    int fightCapacity = 0;
+    int level = 0;
+    PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, fightCapacity, level)
+};
+
+// A page of the arena or fight-capacity ranking. myRank is 0 when the player
+// is not on the list; value2 is not read by the client.
+struct ArenaAndFCRankVO
+{
+    int present = 0;
+    int myRank = 0;
+    int value2 = 0;
+    std::vector<ArenaAndFCRankElementVO> elements;
+    PROTOCOL_FIELDS(myRank, value2, elements)
+};
+
+// One ranked player of an evil-monster list: as the arena element up to
+// vipLevel, then when the result was achieved (milliseconds since 1970) and the
+// result itself, the damage dealt or the level reached.
+struct EvilMstRankElementVO
+{
+    int present = 0;
+    int heroId = 0;
+    std::string roleName;
+    long long playerId = 0;
+    int qualityIdentity = 0;
+    int rank = 0;
+    int star = 0;
+    int vipLevel = 0;
+    long long finishTime = 0;
+    int value = 0;
+    PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, finishTime, value)
+};
+
+// A page of an evil-monster ranking, shaped as ArenaAndFCRankVO.
+struct EvilMstRankVO
+{
+    int present = 0;
+    int myRank = 0;
+    int value2 = 0;
+    std::vector<EvilMstRankElementVO> elements;
+    PROTOCOL_FIELDS(myRank, value2, elements)
+};
+
+// Listener of module 24: replies whose request had an empty callback.
+class IMsgEvent
+{
+public:
+    virtual void msgSendGetArenaRanks(const ArenaAndFCRankVO&) {}
+    virtual void msgSendGetFightCapacityRanks(const ArenaAndFCRankVO&) {}
+    virtual void msgSendGetEvilMstHurtRanks(const EvilMstRankVO&) {}
+    virtual void msgSendGetEvilMstLevelRanks(const EvilMstRankVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readArenaAndFCRankVO(ByteCompressReader& reader, ArenaAndFCRankVO& vo);
+void readArenaAndFCRankElementVO(ByteCompressReader& reader, ArenaAndFCRankElementVO& vo);
+void readEvilMstRankVO(ByteCompressReader& reader, EvilMstRankVO& vo);
+void readEvilMstRankElementVO(ByteCompressReader& reader, EvilMstRankElementVO& vo);
+
+// The places of the page asked for; the client asks for 1 to 100.
+struct RankRangeBody
+{
+    int beginRank = 0;
+    int endRank = 0;
+    PROTOCOL_FIELDS(beginRank, endRank)
+};
+
+// The four requests differ only in method and page shape.
+template <class Self, int Method, class Reply>
+using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, RankRangeBody>;
+
+struct SendGetArenaRanks : RequestWithBody<SendGetArenaRanks, 1, ArenaAndFCRankVO>
+{
+};
+
+struct SendGetFightCapacityRanks : RequestWithBody<SendGetFightCapacityRanks, 2, ArenaAndFCRankVO>
+{
+};
+
+struct SendGetEvilMstHurtRanks : RequestWithBody<SendGetEvilMstHurtRanks, 3, EvilMstRankVO>
+{
+};
+
+struct SendGetEvilMstLevelRanks : RequestWithBody<SendGetEvilMstLevelRanks, 4, EvilMstRankVO>
+{
+};
+
+}  // namespace RankProtocol
