@@ -1,0 +1,70 @@
+#pragma once
+
+// Server module 20: the game's notices (chat box, scrolling bar, activity
+// centre, update board) and the player-event announcements. The client asks
+// for the notices in force when the login view is entered; the server then
+// pushes additions, withdrawals, updates and player events.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace NoticeProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Notice, "NoticeProtocol"};
+
+// One notice. Its showing window travels end first; times are milliseconds
+// since 1970. intervalTime: seconds between two plays of a scrolling notice,
+// below 1 once. A smaller priority plays first. noticeType: 1 chat box,
+// 2 scrolling bar, 3 activity centre, 4 update board.
+struct NoticeVO
+{
+    int present = 0;
+    long long endTime = 0;
+    long long noticeId = 0;
+    int intervalTime = 0;
+    std::string message;
+    int priority = 0;
+    long long startTime = 0;
+    std::string title;
+    int noticeType = 0;
+    PROTOCOL_FIELDS(endTime, noticeId, intervalTime, message, priority, startTime, title, noticeType)
+};
+
+// A player event to announce: the PlayerNoticeConfig row and the texts for its
+// placeholders, in order.
+struct PlayerEventNoticeVO
+{
+    int present = 0;
+    int notableId = 0;
+    std::vector<std::string> params;
+    PROTOCOL_FIELDS(notableId, params)
+};
+
+// Listener of module 20: the reply whose request had an empty callback, and
+// pushes.
+class IMsgEvent
+{
+public:
+    virtual void msgSendGetNotices(const std::vector<NoticeVO>&) {}
+    virtual void msgSendPushAddToPlayers(const NoticeVO&) {}
+    virtual void msgSendPushDeleteToPlayers(const long long&) {}
+    virtual void msgSendPushUpdateToPlayers(const NoticeVO&) {}
+    virtual void msgSendPushPlayerEventNoticeToPlayers(const PlayerEventNoticeVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readNoticeVO(ByteCompressReader& reader, NoticeVO& vo);
+void readPlayerEventNoticeVO(ByteCompressReader& reader, PlayerEventNoticeVO& vo);
+
+struct SendGetNotices : protocol::Request<SendGetNotices, kModule, 1, std::vector<NoticeVO>>
+{
+};
+
+}  // namespace NoticeProtocol
