@@ -1,0 +1,44 @@
+#pragma once
+
+// Server module 22: recharge results and notices. Receive only: the client
+// sends this module nothing, so it has no request class and no module
+// constant among the network layer's; DoMessage reaches it by its id.
+
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace ChargeProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{22, "ChargeProtocol"};
+
+// A recharge result; the client reads none of its fields, named here by type
+// and place.
+struct ChargeResultVO
+{
+    int present = 0;
+    signed char flag = 0;
+    int value1 = 0;
+    long long longValue = 0;
+    int value2 = 0;
+    int value3 = 0;
+    int value4 = 0;
+    PROTOCOL_FIELDS(flag, value1, longValue, value2, value3, value4)
+};
+
+// Listener of module 22. The values of commands 2 and 3 are not read by the client.
+class IMsgEvent
+{
+public:
+    virtual void msgSendRechargeCrystal(const ChargeResultVO&) {}
+    virtual void msgSendChargeNotice(const int&) {}
+    virtual void msgSendFreshPlatformInfo(const int&) {}
+    virtual void msgSendPushFailPayHandled(const ChargeResultVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+void readChargeResultVO(ByteCompressReader& reader, ChargeResultVO& vo);
+
+}  // namespace ChargeProtocol

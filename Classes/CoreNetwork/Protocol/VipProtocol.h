@@ -1,0 +1,51 @@
+#pragma once
+
+// Server module 23: the VIP bargain, the goods pack offered at each VIP level.
+// Buying it and asking how often it was bought.
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace VipProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Vip, "VipProtocol"};
+
+// How many times the player bought the bargain; the consumer takes buyCount
+// only when result is 0.
+struct BuyBarginCountVO
+{
+    int present = 0;
+    int buyCount = 0;
+    int result = 0;
+    PROTOCOL_FIELDS(buyCount, result)
+};
+
+// Listener of module 23: replies whose request had no callback.
+class IMsgEvent
+{
+public:
+    virtual void msgSendBuyBargain(const int&) {}
+    virtual void msgSendGetBuyBarginCount(const BuyBarginCountVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+// The goods id and piece count of the bargain of the player's VIP level.
+struct SendBuyBargain : Request<SendBuyBargain, 2, int>
+{
+    int bargainId = 0;
+    int bargainCount = 0;
+    PROTOCOL_FIELDS(bargainId, bargainCount)
+};
+
+struct SendGetBuyBarginCount : Request<SendGetBuyBarginCount, 3, BuyBarginCountVO>
+{
+};
+
+}  // namespace VipProtocol
