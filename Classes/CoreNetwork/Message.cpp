@@ -2,6 +2,14 @@
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/ChargeProtocol.h"
+#include "CoreNetwork/Protocol/ChatProtocol.h"
+#include "CoreNetwork/Protocol/FriendProtocol.h"
+#include "CoreNetwork/Protocol/MailProtocol.h"
+#include "CoreNetwork/Protocol/NoticeProtocol.h"
+#include "CoreNetwork/Protocol/RankProtocol.h"
+#include "CoreNetwork/Protocol/TaskProtocol.h"
+#include "CoreNetwork/Protocol/VipProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "cocos2d.h"
 
@@ -20,6 +28,14 @@ const DecoderRoute kRoutes[] = {
     {Module_User, &UserProtocol::doMessage},
     {Module_Fight, &FightProtocol::doMessage},
     {Module_Item, &ItemProtocol::doMessage},
+    {Module_Chat, &ChatProtocol::doMessage},
+    {Module_Task, &TaskProtocol::doMessage},
+    {Module_Friend, &FriendProtocol::doMessage},
+    {Module_Mail, &MailProtocol::doMessage},
+    {Module_Notice, &NoticeProtocol::doMessage},
+    {ChargeProtocol::kModule.id, &ChargeProtocol::doMessage},
+    {Module_Vip, &VipProtocol::doMessage},
+    {Module_Rank, &RankProtocol::doMessage},
 };
 
 }  // namespace
