@@ -1,0 +1,56 @@
+#pragma once
+
+// Server module 25: the time-limited dungeons. The player's state of the
+// stages ("customs") of one dungeon, and the battle of one stage.
+
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace TimeDungeonProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_TimeDungeon, "TimeDungeonProtocol"};
+
+// The player's state of one dungeon stage; lastFightTime in server
+// milliseconds, passed non-zero once the stage has been passed.
+struct TimeDungeonCustomVO
+{
+    int present = 0;
+    int winCount = 0;
+    int customId = 0;
+    long long lastFightTime = 0;
+    signed char passed = 0;
+    PROTOCOL_FIELDS(winCount, customId, lastFightTime, passed)
+};
+
+class IMsgEvent
+{
+public:
+    virtual void msgSendListCustoms(const std::vector<TimeDungeonCustomVO>&) {}
+    virtual void msgSendFight(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+// dungeonId: a "TimeDungeonConfig" row.
+struct SendListCustoms : Request<SendListCustoms, 1, std::vector<TimeDungeonCustomVO>>
+{
+    int dungeonId = 0;
+    PROTOCOL_FIELDS(dungeonId)
+};
+
+// customId: a "TimeDungeonCustomConfig" row; the reply is a result code.
+struct SendFight : Request<SendFight, 2, int>
+{
+    int customId = 0;
+    PROTOCOL_FIELDS(customId)
+};
+
+}  // namespace TimeDungeonProtocol
