@@ -1,0 +1,115 @@
+#pragma once
+
+// Server module 13: work on owned equipment. Strengthening, smelting, star
+// transfer, selling and refining; the decoder also knows the forge, open-hole,
+// inlay and remove-gem results, which have no request class here.
+
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace EquipProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Equip, "EquipProtocol"};
+
+// One strengthen attempt; starUp 1 when the star level rose.
+struct StrongResultVO
+{
+    int present = 0;
+    int blessGain = 0;
+    int blessValue = 0;
+    int result = 0;
+    signed char starUp = 0;
+    PROTOCOL_FIELDS(blessGain, blessValue, result, starUp)
+};
+
+// The same layout as the map module's reward.
+struct RewardVO
+{
+    int present = 0;
+    int goodsId = 0;
+    int count = 0;
+    int rewardType = 0;
+    int starLevel = 0;
+    PROTOCOL_FIELDS(goodsId, count, rewardType, starLevel)
+};
+
+// What the smelted equipment gave.
+struct SmeltVO
+{
+    int present = 0;
+    int result = 0;
+    std::vector<RewardVO> rewards;
+    PROTOCOL_FIELDS(result, rewards)
+};
+
+// extra1 and extra2 are read only to keep the cursor right.
+struct EquipTransferVO
+{
+    int present = 0;
+    int result = 0;
+    signed char extra1 = 0;
+    signed char extra2 = 0;
+    PROTOCOL_FIELDS(result, extra1, extra2)
+};
+
+PROTOCOL_READER(SmeltVO)
+
+class IMsgEvent
+{
+public:
+    virtual void msgSendStrongEquip(const StrongResultVO&) {}
+    virtual void msgSendForge(const int&) {}
+    virtual void msgSendOpenHole(const int&) {}
+    virtual void msgSendInlay(const int&) {}
+    virtual void msgSendRemoveGem(const int&) {}
+    virtual void msgSendSmelt(const SmeltVO&) {}
+    virtual void msgSendTransferStar(const EquipTransferVO&) {}
+    virtual void msgSendSellEquips(const int&) {}
+    virtual void msgSendRefineEquip(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+// payMode: 1 normally, 2 when paying with crystal.
+struct SendStrongEquip : Request<SendStrongEquip, 1, StrongResultVO>
+{
+    long long equipId = 0;
+    int payMode = 0;
+    PROTOCOL_FIELDS(equipId, payMode)
+};
+
+struct SendSmelt : Request<SendSmelt, 6, SmeltVO>
+{
+    std::vector<long long> equipIds;
+    PROTOCOL_FIELDS(equipIds)
+};
+
+// The star levels go from equipToDownId to equipToUpId.
+struct SendTransferStar : Request<SendTransferStar, 7, EquipTransferVO>
+{
+    long long equipToDownId = 0;
+    long long equipToUpId = 0;
+    PROTOCOL_FIELDS(equipToDownId, equipToUpId)
+};
+
+struct SendSellEquips : Request<SendSellEquips, 8, int>
+{
+    std::vector<long long> equipIds;
+    PROTOCOL_FIELDS(equipIds)
+};
+
+struct SendRefineEquip : Request<SendRefineEquip, 9, int>
+{
+    long long equipId = 0;
+    PROTOCOL_FIELDS(equipId)
+};
+
+}  // namespace EquipProtocol
