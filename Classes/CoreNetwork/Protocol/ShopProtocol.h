@@ -1,0 +1,78 @@
+#pragma once
+
+// Server module 8: the mystical shops, types 0 to 4 (3 the gold-monster shop,
+// 4 the dark shop). The client's methods start at 4. A result of -10010 means
+// the client's offer is out of date.
+
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace ShopProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Shop, "ShopProtocol"};
+
+// One goods on offer; goodsIdServer is its place in the shop, configId a
+// "MysticalShopConfig" row.
+struct MysticalShopGoodsVO
+{
+    int present = 0;
+    signed char goodsIdServer = 0;
+    int num = 0;
+    int configId = 0;
+    int costCount = 0;
+    signed char isBought = 0;
+    PROTOCOL_FIELDS(goodsIdServer, num, configId, costCount, isBought)
+};
+
+// The offer of one shop and the refreshes made of it so far.
+struct MysticalShopShowVO
+{
+    int present = 0;
+    std::vector<MysticalShopGoodsVO> goods;
+    int refreshCount = 0;
+    int result = 0;
+    PROTOCOL_FIELDS(goods, refreshCount, result)
+};
+
+PROTOCOL_READER(MysticalShopShowVO)
+PROTOCOL_READER(MysticalShopGoodsVO)
+
+class IMsgEvent
+{
+public:
+    virtual void msgSendShowShopGoods(const MysticalShopShowVO&) {}
+    virtual void msgSendBuy(const int&) {}
+    virtual void msgSendRefreshShop(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+struct SendShowShopGoods : Request<SendShowShopGoods, 4, MysticalShopShowVO>
+{
+    int shopType = 0;
+    PROTOCOL_FIELDS(shopType)
+};
+
+// The goods' place travels before the shop type.
+struct SendBuy : Request<SendBuy, 5, int>
+{
+    signed char goodsIdServer = 0;
+    int shopType = 0;
+    PROTOCOL_FIELDS(goodsIdServer, shopType)
+};
+
+struct SendRefreshShop : Request<SendRefreshShop, 6, int>
+{
+    int shopType = 0;
+    PROTOCOL_FIELDS(shopType)
+};
+
+}  // namespace ShopProtocol
