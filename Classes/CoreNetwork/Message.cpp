@@ -1,6 +1,12 @@
 #include "CoreNetwork/Message.h"
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
+#include "CoreNetwork/Protocol/FormationProtocol.h"
+#include "CoreNetwork/Protocol/ShopProtocol.h"
+#include "CoreNetwork/Protocol/MapProtocol.h"
+#include "CoreNetwork/Protocol/EquipProtocol.h"
+#include "CoreNetwork/Protocol/TimeDungeonProtocol.h"
+#include "CoreNetwork/Protocol/LotteryProtocol.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/ChargeProtocol.h"
 #include "CoreNetwork/Protocol/ChatProtocol.h"
@@ -36,6 +42,12 @@ const DecoderRoute kRoutes[] = {
     {ChargeProtocol::kModule.id, &ChargeProtocol::doMessage},
     {Module_Vip, &VipProtocol::doMessage},
     {Module_Rank, &RankProtocol::doMessage},
+    {Module_Formation, &FormationProtocol::doMessage},
+    {Module_Shop, &ShopProtocol::doMessage},
+    {Module_Map, &MapProtocol::doMessage},
+    {Module_Equip, &EquipProtocol::doMessage},
+    {Module_TimeDungeon, &TimeDungeonProtocol::doMessage},
+    {Module_Lottery, &LotteryProtocol::doMessage},
 };
 
 }  // namespace
