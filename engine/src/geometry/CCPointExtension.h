@@ -7,7 +7,7 @@
 
 NS_CC_BEGIN
 
-#define ccp(__X__, __Y__) cocos2d::CCPointMake((float)(__X__), (float)(__Y__))
+#define ccp(__X__, __Y__) cocos2d::CCPoint((float)(__X__), (float)(__Y__))
 
 inline CCPoint ccpNeg(const CCPoint& v)
 {

@@ -1,0 +1,87 @@
+#include "cocos2d.h"
+#include "testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+
+namespace {
+
+class ConsoleAndTimeTest : public ::testing::Test
+{
+protected:
+    cocos2d::testing::Harness m_harness;
+};
+
+TEST_F(ConsoleAndTimeTest, LogLinesReachTheSinkAndLongOnesAreCut)
+{
+    CCLog("value %d of %s", 3, "five");
+    CCLOGERROR("error %s", "line");
+    const std::string longText(20000, 'x');
+    CCLog("%s", longText.c_str());
+    const auto lines = m_harness.captureLog().lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "value 3 of five");
+    EXPECT_EQ(lines[1], "error line");
+    EXPECT_EQ(lines[2].size(), static_cast<size_t>(kCCMaxLogLength));
+}
+
+TEST_F(ConsoleAndTimeTest, FailedAssertLogsAndThrowsWithItsDetails)
+{
+    try {
+        CCAssert(1 + 1 == 3, "arithmetic is broken");
+        FAIL() << "no exception";
+    } catch (const CCAssertionError& error) {
+        EXPECT_EQ(error.getMessage(), "arithmetic is broken");
+        EXPECT_EQ(error.getCondition(), "1 + 1 == 3");
+        EXPECT_GT(error.getLine(), 0);
+    }
+    EXPECT_TRUE(m_harness.captureLog().contains("Assert failed: arithmetic is broken"));
+    EXPECT_NO_THROW(CCAssert(true, "fine"));
+}
+
+TEST_F(ConsoleAndTimeTest, ReplacedAssertHandlerSeesEveryFailure)
+{
+    std::vector<std::string> messages;
+    CCAssertHandler previous = setAssertHandler([&](const char*, const char* message, const char*, int,
+                                                    const char*) { messages.push_back(message); });
+    CC_ASSERT(false);
+    EXPECT_EQ(CCArray::create()->objectAtIndex(0), nullptr);  // the guard after a returning handler
+    setAssertHandler(previous);
+    EXPECT_EQ(messages, (std::vector<std::string>{"", "index out of range in objectAtIndex()"}));
+}
+
+TEST_F(ConsoleAndTimeTest, TimeComesFromTheManualClock)
+{
+    m_harness.clock().set(1000.25);
+    cc_timeval start;
+    ASSERT_EQ(CCTime::gettimeofdayCocos2d(&start, NULL), 0);
+    EXPECT_EQ(start.tv_sec, 1000);
+    EXPECT_EQ(start.tv_usec, 250000);
+
+    m_harness.advance(1.5);
+    cc_timeval end;
+    CCTime::gettimeofdayCocos2d(&end, NULL);
+    EXPECT_DOUBLE_EQ(CCTime::timersubCocos2d(&start, &end), 1500.0);
+
+    const double monotonicBefore = CCTime::monotonic();
+    m_harness.clock().advanceWallClock(60);
+    EXPECT_DOUBLE_EQ(CCTime::monotonic(), monotonicBefore);
+    EXPECT_DOUBLE_EQ(CCTime::now(), 1000.25 + 1.5 + 60);
+}
+
+TEST(ConsoleAndTimeStandaloneTest, HarnessRestoresTheSystemClockAndHandlers)
+{
+    CCTimeSource* pBefore = CCTime::getTimeSource();
+    {
+        cocos2d::testing::Harness harness;
+        EXPECT_EQ(CCTime::getTimeSource(), &harness.clock());
+    }
+    EXPECT_EQ(CCTime::getTimeSource(), pBefore);
+    EXPECT_GT(CCTime::now(), 1.6e9);  // the real wall clock again
+}
+
+}  // namespace
