@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@ USING_NS_CC;
 
 namespace {
 
-class ConsoleAndTimeTest : public ::testing::Test
+class ConsoleAndTimeTest : public cocos2d::testing::HarnessTest
 {
-protected:
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(ConsoleAndTimeTest, LogLinesReachTheSinkAndLongOnesAreCut)

@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ USING_NS_CC;
 
 namespace {
 
-class ContainersTest : public ::testing::Test
+class ContainersTest : public cocos2d::testing::HarnessTest
 {
 protected:
     static std::string join(CCArray* pArray)
@@ -23,8 +23,6 @@ protected:
         }
         return text;
     }
-
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(ContainersTest, ArrayRetainsAndReleasesItsElements)

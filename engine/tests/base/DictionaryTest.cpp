@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ USING_NS_CC;
 
 namespace {
 
-class DictionaryTest : public ::testing::Test
+class DictionaryTest : public cocos2d::testing::HarnessTest
 {
 protected:
     std::vector<std::string> keysInOrder(CCDictionary* pDict)
@@ -23,8 +23,6 @@ protected:
         }
         return keys;
     }
-
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(DictionaryTest, IteratesInInsertionOrder)

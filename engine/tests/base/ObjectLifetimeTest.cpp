@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +43,10 @@ public:
     int m_nCount = 0;
 };
 
-class ObjectLifetimeTest : public ::testing::Test
+class ObjectLifetimeTest : public cocos2d::testing::HarnessTest
 {
 protected:
     void SetUp() override { s_nDeaths = 0; }
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(ObjectLifetimeTest, CreatedObjectLivesUntilThePoolIsDrained)

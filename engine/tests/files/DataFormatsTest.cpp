@@ -1,6 +1,6 @@
 #include "cocos-ext.h"
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@ USING_NS_CC;
 
 namespace {
 
-class DataFormatsTest : public ::testing::Test
+class DataFormatsTest : public cocos2d::testing::HarnessTest
 {
-protected:
-    cocos2d::testing::Harness m_harness;
 };
 
 struct PlistEntry

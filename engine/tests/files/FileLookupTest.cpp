@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using cocos2d::testing::writeFile;
 namespace {
 
 // Search paths [writable + "update/", resource root], as the game sets them after an update.
-class FileLookupTest : public ::testing::Test
+class FileLookupTest : public cocos2d::testing::HarnessTest
 {
 protected:
     void SetUp() override
@@ -23,7 +23,6 @@ protected:
         m_pUtils->setSearchPaths(paths);
     }
 
-    cocos2d::testing::Harness m_harness;
     cocos2d::testing::TempDir m_resources;
     CCFileUtils* m_pUtils = nullptr;
     std::string m_strUpdate;

@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,8 @@ USING_NS_CC;
 
 namespace {
 
-class LuaStackTest : public ::testing::Test
+class LuaStackTest : public cocos2d::testing::HarnessTest
 {
-protected:
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(LuaStackTest, ExecuteStringReturnsTheFirstResultAsAnInt)

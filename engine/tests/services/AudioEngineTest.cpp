@@ -1,5 +1,5 @@
 #include "SimpleAudioEngine.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@ using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
-class AudioEngineTest : public ::testing::Test
+class AudioEngineTest : public cocos2d::testing::HarnessTest
 {
-protected:
-    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(AudioEngineTest, MusicPlayingFollowsPlayPauseResumeStop)

@@ -1,5 +1,5 @@
 #include "cocos2d.h"
-#include "testing/Harness.h"
+#include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ public:
     Listener* m_pAddOnCall = nullptr;
 };
 
-class NotificationCenterTest : public ::testing::Test
+class NotificationCenterTest : public cocos2d::testing::HarnessTest
 {
 protected:
     void SetUp() override { s_calls.clear(); }
@@ -46,7 +46,6 @@ protected:
         m_pCenter->addObserver(pListener, callfuncO_selector(Listener::onNotify), name, pSender);
     }
 
-    cocos2d::testing::Harness m_harness;
     CCNotificationCenter* m_pCenter = CCNotificationCenter::sharedNotificationCenter();
 };
 
