@@ -68,14 +68,15 @@ TEST_F(AudioEngineTest, VolumesAreClamped)
     EXPECT_FLOAT_EQ(pAudio->getEffectsVolume(), 0.25f);
 }
 
-TEST_F(AudioEngineTest, EachHarnessStartsSilent)
+TEST(AudioEngineStandaloneTest, EachHarnessStartsSilent)
 {
-    SimpleAudioEngine::sharedEngine()->playBackgroundMusic("music/a.mp3");
     {
-        cocos2d::testing::Harness next;
-        EXPECT_FALSE(SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
-        EXPECT_TRUE(SimpleAudioEngine::sharedEngine()->getCallLog().empty());
+        cocos2d::testing::Harness first;
+        SimpleAudioEngine::sharedEngine()->playBackgroundMusic("music/a.mp3");
     }
+    cocos2d::testing::Harness second;
+    EXPECT_FALSE(SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(SimpleAudioEngine::sharedEngine()->getCallLog().empty());
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#ifndef ENGINE_TESTING_PNGFIXTURE_H
+#define ENGINE_TESTING_PNGFIXTURE_H
+
+#include <string>
+
+namespace cocos2d {
+namespace testing {
+
+// Writes the smallest file the engine reads as a PNG of the given size: the signature, an IHDR chunk
+// (8-bit RGBA) and IEND. No pixel data: the headless engine only reads image headers. Creates missing
+// folders; false on failure.
+bool writePng(const std::string& path, unsigned int width, unsigned int height);
+
+}  // namespace testing
+}  // namespace cocos2d
+
+#endif
