@@ -231,3 +231,32 @@ TEST_F(DataFormatsTest, OlderUserDefaultsFormIsStillRead)
 }
 
 }  // namespace
+
+namespace {
+
+class HostileInputTest : public cocos2d::testing::HarnessTest
+{
+};
+
+// Nesting far past any real file must end in a log line or an error, never in a stack overflow.
+TEST_F(HostileInputTest, DeepNestingIsRefused)
+{
+    std::string json;
+    for (int i = 0; i < 100000; ++i) json += '[';
+    CSJson::Value root;
+    CSJson::Reader reader;
+    EXPECT_FALSE(reader.parse(json + std::string(100000, ']'), root));
+    EXPECT_FALSE(reader.getFormatedErrorMessages().empty());
+
+    std::string plist = "<plist><dict>";
+    for (int i = 0; i < 90; ++i) plist += "<key>k</key><dict>";
+    for (int i = 0; i < 90; ++i) plist += "</dict>";
+    plist += "</dict></plist>";
+    const std::string path = m_harness.writablePath() + "deep.plist";
+    ASSERT_TRUE(cocos2d::testing::writeFile(path, plist));
+    CCDictionary* pDict = CCDictionary::createWithContentsOfFile(path.c_str());
+    ASSERT_NE(pDict, nullptr);
+    EXPECT_FALSE(m_harness.captureLog().lines().empty());
+}
+
+}  // namespace
