@@ -1,0 +1,72 @@
+#pragma once
+
+// Server module 21: the growth of the player's own hero, the monster king:
+// quality (evolution) and star rises and talent training. The server knows
+// which hero is meant; only the talent travels. No pushes.
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace HeroProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Hero, "HeroProtocol"};
+
+// heroId: the monster-king table row; the other fields apply only when result is 0.
+struct HeroEvolutionVO
+{
+    int present = 0;
+    int heroId = 0;
+    int qualityIdentity = 0;
+    int result = 0;
+    PROTOCOL_FIELDS(heroId, qualityIdentity, result)
+};
+
+struct RiseTalentVO
+{
+    int present = 0;
+    int result = 0;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+    PROTOCOL_FIELDS(result, value1, value2, value3)
+};
+
+// Listener of module 21: replies whose request had no callback.
+class IMsgEvent
+{
+public:
+    virtual void msgSendEvolution(const HeroEvolutionVO&) {}
+    virtual void msgSendRiseStar(const int&) {}
+    virtual void msgSendRiseTalent(const RiseTalentVO&) {}
+    virtual void msgSendRiseTalentToMax(const RiseTalentVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+struct SendEvolution : Request<SendEvolution, 5, HeroEvolutionVO>
+{
+};
+
+struct SendRiseStar : Request<SendRiseStar, 6, int>
+{
+};
+
+struct SendRiseTalent : Request<SendRiseTalent, 7, RiseTalentVO>
+{
+    int talentType = 0;
+    PROTOCOL_FIELDS(talentType)
+};
+
+struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 8, RiseTalentVO>
+{
+    int talentType = 0;
+    PROTOCOL_FIELDS(talentType)
+};
+
+}  // namespace HeroProtocol

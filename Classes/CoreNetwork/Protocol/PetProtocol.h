@@ -1,0 +1,176 @@
+#pragma once
+
+// Server module 10: the player's pets (the heroes collected and taken into
+// battle): listing, recruiting, quality and star rises, talent training,
+// another player's pets, the pet achievements, and the push of a pet's new
+// state.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace PetProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_Pet, "PetProtocol"};
+
+// One attribute of a pet by its role-attribute key.
+struct IkIvVO
+{
+    int present = 0;
+    int key = 0;
+    int value = 0;
+    PROTOCOL_FIELDS(key, value)
+};
+
+// One pet. baseId is the kind (pet table row); talents: "type_level" entries
+// joined by "|"; modelId names the armature in decimal.
+struct PetVO
+{
+    int present = 0;
+    int baseId = 0;
+    std::vector<IkIvVO> attributes;
+    long long petId = 0;
+    int modelId = 0;
+    long long ownerId = 0;
+    int qualityIdentity = 0;
+    int star = 0;
+    std::string talents;
+    PROTOCOL_FIELDS(baseId, attributes, petId, modelId, ownerId, qualityIdentity, star, talents)
+};
+
+// A pet with the outcome of the request that changed it; the pet applies only
+// when result is 0.
+struct PetDataVO
+{
+    int present = 0;
+    PetVO pet;
+    int result = 0;
+    PROTOCOL_FIELDS(pet, result)
+};
+
+struct RiseTalentVO
+{
+    int present = 0;
+    int result = 0;
+    int value1 = 0;
+    int value2 = 0;
+    int value3 = 0;
+    PROTOCOL_FIELDS(result, value1, value2, value3)
+};
+
+// -1 in qualityReceived or starReceived: no such reward received yet.
+struct PetAchievementVO
+{
+    int present = 0;
+    long long petId = 0;
+    int qualityReceived = 0;
+    int starReceived = 0;
+    int gainReceived = 0;
+    PROTOCOL_FIELDS(petId, qualityReceived, starReceived, gainReceived)
+};
+
+struct PlayerPetAchievementsVO
+{
+    int present = 0;
+    std::vector<int> receivedCombinationIds;
+    int value = 0;
+    int crystalReceived = 0;
+    std::vector<PetAchievementVO> achievements;
+    PROTOCOL_FIELDS(receivedCombinationIds, value, crystalReceived, achievements)
+};
+
+PROTOCOL_READER(PetVO)
+PROTOCOL_READER(PlayerPetAchievementsVO)
+
+// Listener of module 10: replies whose request had no callback, and the push.
+class IMsgEvent
+{
+public:
+    virtual void msgSendRecruitPet(const PetDataVO&) {}
+    virtual void msgSendListAllPet(const std::vector<PetVO>&) {}
+    virtual void msgSendQueryPet(const PetVO&) {}
+    virtual void msgSendListCurrentFormationPet(const std::vector<PetVO>&) {}
+    virtual void msgSendEvolution(const PetDataVO&) {}
+    virtual void msgSendRiseStar(const PetDataVO&) {}
+    virtual void msgSendListSameOneAllPet(const std::vector<PetVO>&) {}
+    virtual void msgSendGetPetAchievements(const PlayerPetAchievementsVO&) {}
+    virtual void msgSendReceivePetAchievement(const int&) {}
+    virtual void msgSendReceiveCombinationAchievement(const int&) {}
+    virtual void msgSendRiseTalent(const RiseTalentVO&) {}
+    virtual void msgSendRiseTalentToMax(const RiseTalentVO&) {}
+    virtual void msgSendPushPet(const PetVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+struct SendRecruitPet : Request<SendRecruitPet, 1, PetDataVO>
+{
+    int baseId = 0;
+    PROTOCOL_FIELDS(baseId)
+};
+
+struct SendListAllPet : Request<SendListAllPet, 2, std::vector<PetVO>>
+{
+};
+
+struct SendEvolution : Request<SendEvolution, 5, PetDataVO>
+{
+    long long petId = 0;
+    PROTOCOL_FIELDS(petId)
+};
+
+struct SendRiseStar : Request<SendRiseStar, 6, PetDataVO>
+{
+    long long petId = 0;
+    PROTOCOL_FIELDS(petId)
+};
+
+struct SendListSameOneAllPet : Request<SendListSameOneAllPet, 7, std::vector<PetVO>>
+{
+    long long playerId = 0;
+    PROTOCOL_FIELDS(playerId)
+};
+
+struct SendGetPetAchievements : Request<SendGetPetAchievements, 8, PlayerPetAchievementsVO>
+{
+};
+
+// achievementType 1 the reward for obtaining the pet (rewardLevel -1), 2 a
+// star reward (rewardLevel the star), 3 a quality reward (the quality identity).
+struct SendReceivePetAchievement : Request<SendReceivePetAchievement, 9, int>
+{
+    long long petId = 0;
+    int achievementType = 0;
+    int rewardLevel = 0;
+    PROTOCOL_FIELDS(petId, achievementType, rewardLevel)
+};
+
+struct SendReceiveCombinationAchievement : Request<SendReceiveCombinationAchievement, 10, int>
+{
+    int combinationId = 0;
+    PROTOCOL_FIELDS(combinationId)
+};
+
+struct SendRiseTalent : Request<SendRiseTalent, 11, RiseTalentVO>
+{
+    long long petId = 0;
+    int talentType = 0;
+    PROTOCOL_FIELDS(petId, talentType)
+};
+
+struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 12, RiseTalentVO>
+{
+    long long petId = 0;
+    int talentType = 0;
+    PROTOCOL_FIELDS(petId, talentType)
+};
+
+}  // namespace PetProtocol
