@@ -8,6 +8,8 @@
 #include "CoreNetwork/Protocol/TimeDungeonProtocol.h"
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
+#include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "CoreNetwork/Protocol/ChargeProtocol.h"
 #include "CoreNetwork/Protocol/ChatProtocol.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
@@ -34,6 +36,8 @@ const DecoderRoute kRoutes[] = {
     {Module_User, &UserProtocol::doMessage},
     {Module_Fight, &FightProtocol::doMessage},
     {Module_Item, &ItemProtocol::doMessage},
+    {Module_Pet, &PetProtocol::doMessage},
+    {Module_Hero, &HeroProtocol::doMessage},
     {Module_Chat, &ChatProtocol::doMessage},
     {Module_Task, &TaskProtocol::doMessage},
     {Module_Friend, &FriendProtocol::doMessage},
