@@ -1,0 +1,78 @@
+// Decoding of every module of this folder: each hand-computed message reaches
+// the listeners as the record it describes, or the callback of its request
+// alone; commands outside a module's table notify nobody.
+#include <gtest/gtest.h>
+
+#include "CoreNetwork/Message.h"
+#include "GrowthModule.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/LogCapture.h"
+
+using testsupport::Bytes;
+using testsupport::RecordingRequestSink;
+
+namespace {
+
+TEST(GrowthDecode, EveryVectorReachesTheListenersAsItsRecord)
+{
+    for (const GrowthModule* module : growthModules()) {
+        for (const DecodeVector& vector : module->vectors) {
+            SCOPED_TRACE(std::string(module->name) + ": " + vector.name);
+            auto listener = module->makeListener();
+            cocos2d::testing::LogCapture log;
+            RecordingRequestSink::deliverPush(module->moduleId, vector.message);
+            vector.check(*listener);
+            EXPECT_TRUE(log.lines().empty()) << log.joined();
+        }
+    }
+}
+
+TEST(GrowthDecode, EveryReplyVectorReachesItsCallbackAlone)
+{
+    for (const GrowthModule* module : growthModules()) {
+        for (const DecodeVector& vector : module->vectors) {
+            if (!vector.sendRequest) continue;
+            SCOPED_TRACE(std::string(module->name) + ": " + vector.name);
+            auto listener = module->makeListener();
+            RecordingRequestSink sink;
+            int replies = 0;
+            vector.sendRequest([&replies] { ++replies; });
+            ASSERT_EQ(1u, sink.requests().size());
+            EXPECT_EQ(module->moduleId, sink.last().module);
+            EXPECT_TRUE(sink.deliverReply(0, vector.message));
+            EXPECT_EQ(1, replies);
+            EXPECT_TRUE(listener->empty());
+        }
+    }
+}
+
+TEST(GrowthDecode, CommandsOutsideEachTableNotifyNobody)
+{
+    for (const GrowthModule* module : growthModules()) {
+        auto listener = module->makeListener();
+        for (int command : module->ignored) {
+            SCOPED_TRACE(std::string(module->name) + ": command " + std::to_string(command));
+            cocos2d::testing::LogCapture log;
+            RecordingRequestSink::deliverPush(module->moduleId,
+                                              Bytes{static_cast<unsigned char>(command), 0x01, 0x01, 0x01});
+            EXPECT_TRUE(listener->empty());
+            EXPECT_EQ(1, log.count("is not handled"));
+        }
+    }
+}
+
+// Every listed command has a decoder entry: an all-zero body is a valid
+// message of every shape (absent record, empty list, zero number).
+TEST(GrowthDecode, EveryListedCommandReachesOneOperation)
+{
+    for (const GrowthModule* module : growthModules()) {
+        for (int command : module->commands) {
+            SCOPED_TRACE(std::string(module->name) + ": command " + std::to_string(command));
+            auto listener = module->makeListener();
+            RecordingRequestSink::deliverPush(module->moduleId, Bytes{static_cast<unsigned char>(command), 0x00});
+            EXPECT_EQ(1u, listener->size());
+        }
+    }
+}
+
+}  // namespace
