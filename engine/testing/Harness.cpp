@@ -5,6 +5,7 @@
 #include "CCSingletonRegistry.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace cocos2d {
 namespace testing {

@@ -11,9 +11,7 @@
 #include "testing/TempDir.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace cocos2d {
 namespace testing {
@@ -43,8 +41,11 @@ public:
     // their own state (frame size, fixed delta time) without the harness knowing them.
     static void addSetUpHook(const std::function<void(Harness&)>& hook);
 
-private:
+protected:
+    // Drains the pools, purges every registered singleton, drains again.
     void resetEngine();
+
+private:
 
     CCManualTimeSource m_clock;
     CCTimeSource* m_pPreviousTimeSource;
