@@ -1,0 +1,78 @@
+#include "GameData/DataRecordFactory.h"
+
+#include <map>
+
+#include "GameData/DataCatalogue.h"
+#include "GameData/DataRowRecord.h"
+#include "GameData/DataTable.h"
+
+namespace {
+std::map<std::string, DataRecordFactory::RecordCreator>& recordCreators()
+{
+    static std::map<std::string, DataRecordFactory::RecordCreator> s_creators;
+    return s_creators;
+}
+
+std::map<std::string, DataRecordFactory::TableCreator>& tableCreators()
+{
+    static std::map<std::string, DataRecordFactory::TableCreator> s_creators;
+    return s_creators;
+}
+}  // namespace
+
+cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, const CSJson::Value& row)
+{
+    const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
+    if (!pInfo) return nullptr;
+
+    cocos2d::CCObject* pRecord = nullptr;
+    auto it = recordCreators().find(pInfo->m_pszRecordClass);
+    if (it != recordCreators().end())
+        pRecord = it->second(row);
+    else
+        pRecord = new DataRowRecord(row);
+    pRecord->autorelease();
+    return pRecord;
+}
+
+void DataRecordFactory::registerRecordClass(const std::string& strClassName, RecordCreator creator)
+{
+    if (creator) recordCreators()[strClassName] = creator;
+}
+
+void DataRecordFactory::registerTableClass(const std::string& strClassName, TableCreator creator)
+{
+    if (creator) tableCreators()[strClassName] = creator;
+}
+
+void DataRecordFactory::unregisterClass(const std::string& strClassName)
+{
+    recordCreators().erase(strClassName);
+    tableCreators().erase(strClassName);
+}
+
+bool DataRecordFactory::isRecordClassRegistered(const std::string& strClassName)
+{
+    return getRecordCreator(strClassName) != nullptr;
+}
+
+DataRecordFactory::RecordCreator DataRecordFactory::getRecordCreator(const std::string& strClassName)
+{
+    auto it = recordCreators().find(strClassName);
+    return it == recordCreators().end() ? nullptr : it->second;
+}
+
+DataRecordFactory::TableCreator DataRecordFactory::getTableCreator(const std::string& strClassName)
+{
+    auto it = tableCreators().find(strClassName);
+    return it == tableCreators().end() ? nullptr : it->second;
+}
+
+DataTable* DataRecordFactory::createTable(const std::string& strTableName)
+{
+    const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
+    if (!pInfo || !*pInfo->m_pszTableClass) return nullptr;
+    auto it = tableCreators().find(pInfo->m_pszTableClass);
+    if (it == tableCreators().end()) return nullptr;
+    return it->second(pInfo->m_pszName, pInfo->m_pszTableClassKeyColumn);
+}

@@ -1,0 +1,59 @@
+#ifndef GAMEDATA_DATARECORDFACTORY_H
+#define GAMEDATA_DATARECORDFACTORY_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+class DataTable;
+
+// Turns rows into records by table name. The catalogue says which record class (and, for some tables,
+// which table class) belongs to a table; the features that own those classes register them here by
+// class name before the tables load, so the registry never depends on the features.
+class DataRecordFactory
+{
+public:
+    // A new record (count 1, not autoreleased) built from one row.
+    typedef cocos2d::CCObject* (*RecordCreator)(const CSJson::Value& row);
+    // A new autoreleased table of that name and key column.
+    typedef DataTable* (*TableCreator)(const char* pszTableName, const char* pszKeyColumn);
+
+    // The record of one row of a catalogue table, autoreleased. A table whose record class is not
+    // registered yet gets a DataRowRecord. An empty name or one outside the catalogue gives null.
+    static cocos2d::CCObject* create(const std::string& strTableName, const CSJson::Value& row);
+
+    // Registering a class name again replaces its creator.
+    static void registerRecordClass(const std::string& strClassName, RecordCreator creator);
+    static void registerTableClass(const std::string& strClassName, TableCreator creator);
+    template <class Record>
+    static void registerRecordClass(const std::string& strClassName)
+    {
+        registerRecordClass(strClassName, &newRecord<Record>);
+    }
+    template <class Table>
+    static void registerTableClass(const std::string& strClassName)
+    {
+        registerTableClass(strClassName, &Table::create);
+    }
+    static void unregisterClass(const std::string& strClassName);
+
+    static bool isRecordClassRegistered(const std::string& strClassName);
+    // Null when the class is not registered.
+    static RecordCreator getRecordCreator(const std::string& strClassName);
+    static TableCreator getTableCreator(const std::string& strClassName);
+    // The own table of a catalogue table whose table class is registered, autoreleased; null otherwise.
+    static DataTable* createTable(const std::string& strTableName);
+
+private:
+    template <class Record>
+    static cocos2d::CCObject* newRecord(const CSJson::Value& row)
+    {
+        return new Record(row);
+    }
+};
+
+// The record classes of the foundation layer (attribute descriptions, formulas).
+void registerFoundationRecordClasses();
+
+#endif

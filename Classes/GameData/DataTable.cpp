@@ -1,0 +1,49 @@
+#include "GameData/DataTable.h"
+
+#include "CCConsole.h"
+#include "CCDictionary.h"
+#include "GameData/DataRecordFactory.h"
+
+DataTable* DataTable::create(const char* pszTableName, const char* pszKeyColumn)
+{
+    DataTable* pTable = new DataTable(pszTableName, pszKeyColumn);
+    pTable->autorelease();
+    return pTable;
+}
+
+DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
+    : m_strKeyColumn(pszKeyColumn ? pszKeyColumn : ""),
+      m_strTableName(pszTableName ? pszTableName : ""),
+      m_pRecords(new cocos2d::CCDictionary())
+{
+}
+
+DataTable::~DataTable()
+{
+    m_pRecords->release();
+}
+
+void DataTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+{
+    cocos2d::CCObject* pRecord = DataRecordFactory::create(m_strTableName, row);
+    if (!pRecord) {
+        cocos2d::CCLog("Table %s has no record class; row id = %s skipped", m_strTableName.c_str(), pszKey);
+        return;
+    }
+    buildPrimaryIndex(pRecord, pszKey);
+}
+
+bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (m_pRecords->objectForKey(pszKey)) {
+        cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), pszKey);
+        return false;
+    }
+    m_pRecords->setObject(pRecord, pszKey);
+    return true;
+}
+
+cocos2d::CCObject* DataTable::_indexRecordForKey(const char* pszKey)
+{
+    return pszKey ? m_pRecords->objectForKey(pszKey) : nullptr;
+}

@@ -1,0 +1,172 @@
+#include "GameData/GameData.h"
+
+#include <cctype>
+
+#include "CCConsole.h"
+#include "CCDictionary.h"
+#include "CCFileUtils.h"
+#include "CSJsonReader.h"
+#include "Common/Units/Utils.h"
+#include "GameData/DataCatalogue.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/DataTable.h"
+
+using namespace cocos2d;
+
+GameData::GameData() : m_pOwnClassTables(new CCDictionary()) {}
+
+GameData::~GameData()
+{
+    for (auto& entry : m_tableMap) entry.second->release();
+    m_tableMap.clear();
+    m_tableList.clear();
+    m_pOwnClassTables->release();
+}
+
+void GameData::registerTable(const std::string& strName, const std::string& strKeyColumn)
+{
+    m_tableList[strName] = strKeyColumn;
+}
+
+void GameData::loadTablesData()
+{
+    for (const auto& entry : m_tableList) {
+        DataTable* pTable = DataRecordFactory::createTable(entry.first);
+        if (pTable) m_pOwnClassTables->setObject(pTable, entry.first);
+    }
+    CCLog("StartLoadTable");
+    for (const auto& entry : m_tableList) loadTable(entry.first, entry.second);
+    CCLog("EndLoadTable");
+}
+
+namespace {
+bool readTableDocument(const std::string& strPath, CSJson::Value& document)
+{
+    std::string contents;
+    if (!CCFileUtils::sharedFileUtils()->getFileContents(strPath, contents) || contents.empty() ||
+        contents[0] == '\0') {
+        CCLog("read json file[%s] error!", strPath.c_str());
+        return false;
+    }
+    CSJson::Reader reader;
+    if (!reader.parse(contents, document, false)) {
+        CCLog("GetParseError %s %s", strPath.c_str(), reader.getFormatedErrorMessages().c_str());
+        return false;
+    }
+    if (!document.isArray()) {
+        CCLog("Table file %s is not a JSON array", strPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Rows of a feature that is not in the build yet still load, as plain rows; say so once per table.
+void warnIfRowsArePlain(const std::string& strName)
+{
+    const DataTableInfo* pInfo = DataCatalogue::find(strName);
+    if (pInfo && !DataRecordFactory::isRecordClassRegistered(pInfo->m_pszRecordClass))
+        CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
+              pInfo->m_pszRecordClass);
+}
+}  // namespace
+
+bool GameData::loadTable(const std::string& strName, const std::string& strKeyColumn)
+{
+    const std::string strPath = "data/" + strName + ".json";
+    CSJson::Value document;
+    if (!readTableDocument(strPath, document)) return false;
+
+    DataTable* pTable = getTableByName(strName.c_str());
+    if (!pTable) {
+        pTable = DataTable::create(strName.c_str(), strKeyColumn.c_str());
+        warnIfRowsArePlain(strName);
+    }
+
+    for (CSJson::Value::ArrayIndex i = 0; i < document.size(); ++i) {
+        const CSJson::Value& row = document[i];
+        if (!row.isObject()) {
+            CCLog("Table %s row %u is not an object; skipped", strName.c_str(), i);
+            continue;
+        }
+        const CSJson::Value& key = row[strKeyColumn];
+        if (key.isNull()) {
+            CCLog("Table %s row %u has no %s; skipped", strName.c_str(), i, strKeyColumn.c_str());
+            continue;
+        }
+        if (!key.isInt()) {
+            std::string strKeyText = key.toStyledString();
+            while (!strKeyText.empty() && isspace(static_cast<unsigned char>(strKeyText.back())))
+                strKeyText.pop_back();
+            CCLog("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), i,
+                  strKeyColumn.c_str(), strKeyText.c_str());
+            continue;
+        }
+        pTable->makeRecord(row, Utils::convertToString(key.asInt()).c_str());
+    }
+    addTable(strName, pTable);
+    return true;
+}
+
+void GameData::addTable(const std::string& strName, CCObject* pTable)
+{
+    if (!pTable) return;
+    auto itr = m_tableMap.find(strName);
+    if (itr != m_tableMap.end()) {
+        CCLog("Table %s is already loaded; the second copy is dropped", strName.c_str());
+        return;
+    }
+    pTable->retain();
+    m_tableMap[strName] = pTable;
+}
+
+DataTable* GameData::findLoadedTable(const std::string& strTableName)
+{
+    auto itr = m_tableMap.find(strTableName);
+    if (itr == m_tableMap.end()) {
+        CCLog("Table is not exist:%s", strTableName.c_str());
+        return nullptr;
+    }
+    return dynamic_cast<DataTable*>(itr->second);
+}
+
+CCObject* GameData::getRecordFromTableById(const std::string& strTableName, std::string strId)
+{
+    DataTable* pTable = findLoadedTable(strTableName);
+    if (!pTable) return nullptr;
+    CCObject* pObject = strId.empty() ? nullptr : pTable->_indexRecordForKey(strId.c_str());
+    if (!pObject)
+        CCLog("Assert failed: Please find the game designer, table = %s id = %s", strTableName.c_str(),
+              strId.c_str());
+    return pObject;
+}
+
+CCObject* GameData::getRecordFromTableById(const std::string& strTableName, int nId)
+{
+    return getRecordFromTableById(strTableName, Utils::convertToString(nId));
+}
+
+CCDictionary* GameData::getTableDictionaryByName(const std::string& strTableName)
+{
+    DataTable* pTable = findLoadedTable(strTableName);
+    return pTable ? pTable->getDictionary() : nullptr;
+}
+
+DataTable* GameData::getTableByName(const char* pszTableName)
+{
+    if (!pszTableName) return nullptr;
+    return dynamic_cast<DataTable*>(m_pOwnClassTables->objectForKey(pszTableName));
+}
+
+GameModuleData::GameModuleData()
+{
+    registerFoundationRecordClasses();
+    initDataTable();
+}
+
+void GameModuleData::initDataTable()
+{
+    for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
+        const DataTableInfo& info = DataCatalogue::at(i);
+        registerTable(info.m_pszName, info.m_pszKeyColumn);
+    }
+}

@@ -1,0 +1,67 @@
+#ifndef GAMEDATA_GAMEDATA_H
+#define GAMEDATA_GAMEDATA_H
+
+#include <map>
+#include <string>
+
+#include "CCObject.h"
+#include "GameData/DataRecordFactory.h"
+
+namespace cocos2d {
+class CCDictionary;
+}
+class DataTable;
+
+// The registry of data tables: every registered table is read from "data/" + name + ".json" at start
+// and its records are looked up by table name and key text for the rest of the process. Broken files
+// and rows are logged with the table (and id) and skipped; the rest always loads.
+class GameData
+{
+public:
+    GameData();
+    virtual ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    void initSingleton() {}
+
+    // Adds a table to the list loadTablesData reads.
+    void registerTable(const std::string& strName, const std::string& strKeyColumn);
+    const std::map<std::string, std::string>& getTableList() const { return m_tableList; }
+
+    // Creates the tables that have a class of their own, then loads every registered table in
+    // ascending byte order of its name.
+    void loadTablesData();
+    // False when the file is missing, unreadable or not a JSON array: the table is then not registered.
+    bool loadTable(const std::string& strName, const std::string& strKeyColumn);
+    // Retains the table. A name that is already registered keeps its first table.
+    void addTable(const std::string& strName, cocos2d::CCObject* pTable);
+
+    // The record of a key text, to be cast to the table's record class. A table that is not loaded, an
+    // empty id or an id without a record logs the table and id and gives null.
+    cocos2d::CCObject* getRecordFromTableById(const std::string& strTableName, std::string strId);
+    cocos2d::CCObject* getRecordFromTableById(const std::string& strTableName, int nId);
+    // The records of a loaded table in file order; null (logged) for a table that is not loaded.
+    cocos2d::CCDictionary* getTableDictionaryByName(const std::string& strTableName);
+    // The table of that name when it has a class of its own; null otherwise.
+    DataTable* getTableByName(const char* pszTableName);
+
+    std::size_t getLoadedTableCount() const { return m_tableMap.size(); }
+
+private:
+    DataTable* findLoadedTable(const std::string& strTableName);
+
+    cocos2d::CCDictionary* m_pOwnClassTables;
+    std::map<std::string, std::string> m_tableList;
+    std::map<std::string, cocos2d::CCObject*> m_tableMap;
+};
+
+// The registry singleton (Singleton<GameModuleData>::instanceInit()), filled with the whole catalogue.
+class GameModuleData : public GameData
+{
+public:
+    GameModuleData();
+    virtual void initDataTable();
+};
+
+#endif

@@ -1,0 +1,23 @@
+#include "GameLuaExport/FormulaModel.h"
+
+#include "Common/CommonImp.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+FormulaVo::FormulaVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")), m_strExpression(RecordField::readString(row, "expression"))
+{
+}
+
+FormulaTable* FormulaTable::sharedTable()
+{
+    static FormulaTable s_table;
+    return &s_table;
+}
+
+FormulaVo* FormulaTable::indexFormulaVoByBaseId(int nId)
+{
+    return dynamic_cast<FormulaVo*>(
+        Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(FormulaConfig, nId));
+}

@@ -1,0 +1,34 @@
+#ifndef GAMELUAEXPORT_FORMULAMODEL_H
+#define GAMELUAEXPORT_FORMULAMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "FormulaConfig": a designer formula, a Lua expression over the parameters n1 to n99.
+class FormulaVo : public cocos2d::CCObject
+{
+public:
+    explicit FormulaVo(const CSJson::Value& row);
+
+    virtual int getid() const { return m_nId; }
+    virtual void setid(int nId) { m_nId = nId; }
+    virtual std::string getExpression() const { return m_strExpression; }
+    virtual void setExpression(std::string strExpression) { m_strExpression = strExpression; }
+
+private:
+    int m_nId;
+    std::string m_strExpression;
+};
+
+// Access to the formula records.
+class FormulaTable
+{
+public:
+    static FormulaTable* sharedTable();
+    // Null (and the designer message with the table and id) when the formula does not exist.
+    FormulaVo* indexFormulaVoByBaseId(int nId);
+};
+
+#endif

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "CCDictionary.h"
+#include "CCFileUtils.h"
+#include "CSJsonReader.h"
+#include "GameData/CommonModel.h"
+#include "GameData/DataCatalogue.h"
+#include "GameData/DataRowRecord.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "testing/Harness.h"
+
+using namespace cocos2d;
+
+namespace {
+std::string dynamicClassName(CCObject* pObject)
+{
+    int nStatus = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*pObject).name(), nullptr, nullptr, &nStatus), std::free);
+    return nStatus == 0 ? demangled.get() : typeid(*pObject).name();
+}
+
+CSJson::Value readShippedTable(const std::string& strName)
+{
+    std::string contents;
+    CSJson::Value document;
+    if (CCFileUtils::sharedFileUtils()->getFileContents("data/" + strName + ".json", contents))
+        CSJson::Reader().parse(contents, document, false);
+    return document;
+}
+
+class ShippedTablesTest : public ::testing::Test
+{
+protected:
+    ShippedTablesTest()
+    {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+        m_data.loadTablesData();
+    }
+
+    cocos2d::testing::Harness m_harness;
+    GameModuleData m_data;
+};
+
+// Walks every catalogue table: it loads without a data error, every row of the file becomes a record,
+// and where the record class is registered every record is of that class.
+TEST_F(ShippedTablesTest, EveryCatalogueTableLoadsWithItsRecordClass)
+{
+    EXPECT_EQ(m_data.getLoadedTableCount(), 93u);
+    for (const char* pszError : {"read json file", "GetParseError", "not a JSON array", "already contain",
+                                 "is not an integer", "is not an object", "has no record class"}) {
+        EXPECT_FALSE(m_harness.captureLog().contains(pszError)) << m_harness.captureLog().joined();
+    }
+    for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
+        const DataTableInfo& info = DataCatalogue::at(i);
+        SCOPED_TRACE(info.m_pszName);
+        const CSJson::Value rows = readShippedTable(info.m_pszName);
+        CCDictionary* pRecords = m_data.getTableDictionaryByName(info.m_pszName);
+        ASSERT_NE(pRecords, nullptr);
+        EXPECT_GT(rows.size(), 0u);
+        EXPECT_EQ(pRecords->count(), rows.size());
+
+        const bool bRegistered = DataRecordFactory::isRecordClassRegistered(info.m_pszRecordClass);
+        for (CSJson::Value::ArrayIndex r = 0; r < rows.size(); ++r) {
+            CCObject* pRecord =
+                m_data.getRecordFromTableById(info.m_pszName, rows[r][info.m_pszKeyColumn].asInt());
+            ASSERT_NE(pRecord, nullptr);
+            if (bRegistered && !*info.m_pszTableClass)
+                EXPECT_EQ(dynamicClassName(pRecord), info.m_pszRecordClass);
+            if (!bRegistered && !*info.m_pszTableClass)
+                EXPECT_NE(dynamic_cast<DataRowRecord*>(pRecord), nullptr);
+        }
+    }
+}
+
+TEST_F(ShippedTablesTest, OwnClassTablesAreFoundOnlyWhenTheirClassIsRegistered)
+{
+    for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
+        const DataTableInfo& info = DataCatalogue::at(i);
+        SCOPED_TRACE(info.m_pszName);
+        const bool bExpected =
+            *info.m_pszTableClass && DataRecordFactory::getTableCreator(info.m_pszTableClass);
+        EXPECT_EQ(m_data.getTableByName(info.m_pszName) != nullptr, bExpected);
+    }
+}
+
+TEST_F(ShippedTablesTest, LookupsReturnTheRightRecord)
+{
+    FormulaVo* pFormula = dynamic_cast<FormulaVo*>(m_data.getRecordFromTableById(FormulaConfig, 10014));
+    ASSERT_NE(pFormula, nullptr);
+    EXPECT_EQ(pFormula->getid(), 10014);
+    EXPECT_NE(pFormula->getExpression().find("n10"), std::string::npos);
+
+    AttributeDescription* pCritical =
+        dynamic_cast<AttributeDescription*>(m_data.getRecordFromTableById(AttrDescription, 3006));
+    ASSERT_NE(pCritical, nullptr);
+    EXPECT_EQ(pCritical->getDescription(), "Critical");
+
+    EXPECT_EQ(m_data.getRecordFromTableById(FormulaConfig, 99999), nullptr);
+    EXPECT_TRUE(
+        m_harness.captureLog().contains("Please find the game designer, table = FormulaConfig id = 99999"));
+    EXPECT_EQ(m_data.getRecordFromTableById(EvilMstHurtRankRewardConfig, 1), nullptr);
+    EXPECT_TRUE(m_harness.captureLog().contains("Table is not exist:EvilMstHurtRankRewardConfig"));
+}
+
+// The sample tables are one world: ids that one table names exist in the table they point into.
+TEST_F(ShippedTablesTest, CrossTableIdsPointAtExistingRows)
+{
+    struct Reference
+    {
+        const char* m_pszTable;
+        const char* m_pszField;
+        const char* m_pszTarget;
+    };
+    const Reference references[] = {
+        {PetConfig, "soulStoneId", ItemConfig},
+        {PetGrowConfig, "petId", PetConfig},
+        {PetStarConfig, "petId", PetConfig},
+        {PetSkillConfig, "petId", PetConfig},
+        {PetConfig, "qualityIdentity", QualityConfig},
+        {PetGainRewardConfig, "petId", PetConfig},
+        {PetAssociationRewardConfig, "combinationId", PetCombinationConfig},
+        {MstKingStarConfig, "heroId", MstKingConfig},
+        {MstKingGrowConfig, "heroId", MstKingConfig},
+        {MstKingSkillClientConfig, "heroId", MstKingConfig},
+        {PositionConfig, "mapId", MapConfig},
+        {PositionConfig, "mapAreaId", WorldPositionConfig},
+        {WorldPositionConfig, "worldMapId", MapConfig},
+        {MapStarRewardsConfig, "areaId", WorldPositionConfig},
+        {MapStarRewardsDropConfig, "rewardId", NewRewardConfig},
+        {TaskDropConfig, "rewardId", NewRewardConfig},
+        {MysticalShopConfig, "rewardId", NewRewardConfig},
+        {UpStarItemConfig, "itemId", ItemConfig},
+        {LotteryTypeConfig, "moduleId", LotteryModuleConfig},
+        {TimeDungeonCustomConfig, "dungeonId", TimeDungeonConfig},
+        {UIAudioConfig, "audioId", AudioConfig},
+        {BubbleConfig, "mstId", MonsterConfig},
+        {DramagroupConfig, "value", PositionConfig},
+    };
+    for (const Reference& ref : references) {
+        SCOPED_TRACE(std::string(ref.m_pszTable) + "." + ref.m_pszField + " -> " + ref.m_pszTarget);
+        const CSJson::Value rows = readShippedTable(ref.m_pszTable);
+        const char* pszTargetKey = DataCatalogue::find(ref.m_pszTarget)->m_pszKeyColumn;
+        std::set<int> targetIds;
+        const CSJson::Value targets = readShippedTable(ref.m_pszTarget);
+        for (CSJson::Value::ArrayIndex t = 0; t < targets.size(); ++t)
+            targetIds.insert(targets[t][pszTargetKey].asInt());
+        for (CSJson::Value::ArrayIndex r = 0; r < rows.size(); ++r) {
+            ASSERT_TRUE(rows[r][ref.m_pszField].isInt());
+            EXPECT_EQ(targetIds.count(rows[r][ref.m_pszField].asInt()), 1u) << "row " << r;
+        }
+    }
+}
+
+}  // namespace

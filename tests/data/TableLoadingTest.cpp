@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CCDictionary.h"
+#include "GameData/DataRowRecord.h"
+#include "GameData/DataTable.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+#include "ScopedRecordClass.h"
+#include "testing/Harness.h"
+
+using namespace cocos2d;
+
+namespace {
+// A record class that keeps its name field, so tests see which row built it.
+class NamedRecord : public CCObject
+{
+public:
+    explicit NamedRecord(const CSJson::Value& row) : m_strName(RecordField::readString(row, "name")) {}
+    std::string m_strName;
+};
+
+CCObject* newNamedRecord(const CSJson::Value& row)
+{
+    return new NamedRecord(row);
+}
+
+std::string nameOf(CCObject* pRecord)
+{
+    NamedRecord* pNamed = dynamic_cast<NamedRecord*>(pRecord);
+    return pNamed ? pNamed->m_strName : "<not a NamedRecord>";
+}
+
+class TableLoadingTest : public ::testing::Test
+{
+protected:
+    TableLoadingTest()
+        : m_monsterClass("MonsterVo", &newNamedRecord), m_skillClass("SkillBaseVo", &newNamedRecord)
+    {
+        m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/tables/");
+    }
+
+    bool logged(const std::string& strText) { return m_harness.captureLog().contains(strText); }
+
+    cocos2d::testing::Harness m_harness;
+    ScopedRecordClass m_monsterClass;
+    ScopedRecordClass m_skillClass;
+    GameData m_data;
+};
+
+TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
+{
+    ASSERT_TRUE(m_data.loadTable(MonsterConfig, "id"));
+
+    CCDictionary* pRecords = m_data.getTableDictionaryByName(MonsterConfig);
+    ASSERT_NE(pRecords, nullptr);
+    EXPECT_EQ(pRecords->count(), 3u);
+    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, "7")), "Bramble Imp");
+    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, "-1")), "Placeholder");
+    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, 9)), "Cave Bat");
+
+    EXPECT_TRUE(logged("MonsterConfig already contain value for key - 7")) << m_harness.captureLog().joined();
+    EXPECT_TRUE(logged("Table MonsterConfig row 2 has no id"));
+    EXPECT_TRUE(logged("Table MonsterConfig row 3 has no id"));
+    EXPECT_TRUE(logged("Table MonsterConfig row 4: id = \"8\" is not an integer"));
+    EXPECT_TRUE(logged("Table MonsterConfig row 5: id = 2.5 is not an integer"));
+    EXPECT_TRUE(logged("Table MonsterConfig row 7 is not an object"));
+}
+
+TEST_F(TableLoadingTest, RecordsWalkInFileOrder)
+{
+    ASSERT_TRUE(m_data.loadTable(MonsterConfig, "id"));
+    std::vector<std::string> keys;
+    CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(m_data.getTableDictionaryByName(MonsterConfig), pElement)
+    keys.push_back(pElement->getStrKey());
+    EXPECT_EQ(keys, (std::vector<std::string>{"7", "-1", "9"}));
+}
+
+TEST_F(TableLoadingTest, BadFilesAreLoggedAndLeaveTheirTableOut)
+{
+    struct Case
+    {
+        const char* m_pszTable;
+        const char* m_pszLogLine;
+    };
+    const Case cases[] = {
+        {PetConfig, "read json file[data/PetConfig.json] error!"},
+        {ItemConfig, "GetParseError data/ItemConfig.json"},
+        {EquipConfig, "Table file data/EquipConfig.json is not a JSON array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pszTable);
+        EXPECT_FALSE(m_data.loadTable(c.m_pszTable, "id"));
+        EXPECT_TRUE(logged(c.m_pszLogLine)) << m_harness.captureLog().joined();
+        EXPECT_EQ(m_data.getRecordFromTableById(c.m_pszTable, "1"), nullptr);
+        EXPECT_TRUE(logged(std::string("Table is not exist:") + c.m_pszTable));
+    }
+    EXPECT_EQ(m_data.getLoadedTableCount(), 0u);
+}
+
+TEST_F(TableLoadingTest, MissingIdsGiveNullWithTheDesignerMessage)
+{
+    ASSERT_TRUE(m_data.loadTable(MapConfig, "id"));
+    ASSERT_TRUE(m_data.loadTable(MonsterConfig, "id"));
+    struct Case
+    {
+        const char* m_pszTable;
+        const char* m_pszId;
+    };
+    const Case cases[] = {{MapConfig, "1"}, {MonsterConfig, "8"}, {MonsterConfig, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.m_pszTable) + " / " + c.m_pszId);
+        m_harness.captureLog().clear();
+        EXPECT_EQ(m_data.getRecordFromTableById(c.m_pszTable, c.m_pszId), nullptr);
+        EXPECT_TRUE(logged(std::string("Please find the game designer, table = ") + c.m_pszTable +
+                           " id = " + c.m_pszId));
+    }
+    ASSERT_NE(m_data.getTableDictionaryByName(MapConfig), nullptr);
+    EXPECT_EQ(m_data.getTableDictionaryByName(MapConfig)->count(), 0u);
+}
+
+TEST_F(TableLoadingTest, KeyColumnOtherThanIdSkipsRowsWithoutIt)
+{
+    ASSERT_TRUE(m_data.loadTable(SkillConfig, "skillId"));
+    EXPECT_EQ(m_data.getTableDictionaryByName(SkillConfig)->count(), 2u);
+    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(SkillConfig, "50003")), "Royal Roar");
+    EXPECT_EQ(m_data.getRecordFromTableById(SkillConfig, "50002"), nullptr);
+}
+
+TEST_F(TableLoadingTest, ATableIsRegisteredOnce)
+{
+    ASSERT_TRUE(m_data.loadTable(MonsterConfig, "id"));
+    CCDictionary* pFirst = m_data.getTableDictionaryByName(MonsterConfig);
+    m_data.loadTable(MonsterConfig, "id");
+    EXPECT_EQ(m_data.getTableDictionaryByName(MonsterConfig), pFirst);
+    EXPECT_TRUE(logged("Table MonsterConfig is already loaded"));
+}
+
+// A table class of its own that also files every record by level * 100 + star.
+class LevelStarTable : public DataTable
+{
+public:
+    static DataTable* create(const char* pszTableName, const char* pszKeyColumn)
+    {
+        LevelStarTable* pTable = new LevelStarTable(pszTableName, pszKeyColumn);
+        pTable->autorelease();
+        return pTable;
+    }
+    LevelStarTable(const char* pszTableName, const char* pszKeyColumn) : DataTable(pszTableName, pszKeyColumn)
+    {
+    }
+
+    void makeRecord(const CSJson::Value& row, const char* pszKey) override
+    {
+        m_rows.push_back(row);
+        CCObject* pRecord = new NamedRecord(row);
+        buildPrimaryIndex(pRecord, pszKey);
+        pRecord->release();
+        m_byLevelStar[RecordField::readInt(row, "level") * 100 + RecordField::readInt(row, "star")] = pszKey;
+    }
+
+    std::vector<CSJson::Value> m_rows;
+    std::map<int, std::string> m_byLevelStar;
+};
+
+TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegisteredOne)
+{
+    ScopedRecordClass tableClass("EquipUpgradeTable", &LevelStarTable::create);
+    m_data.registerTable(StarRuleConfig, "id");
+    m_data.registerTable(MonsterConfig, "id");
+    m_data.loadTablesData();
+
+    LevelStarTable* pTable = dynamic_cast<LevelStarTable*>(m_data.getTableByName(StarRuleConfig));
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->getKeyColumn(), "level");
+    EXPECT_EQ(pTable->getDictionary()->count(), 3u);
+    EXPECT_EQ(pTable->m_byLevelStar.at(201), "3");
+    EXPECT_EQ(m_data.getTableByName(MonsterConfig), nullptr);
+    EXPECT_TRUE(logged("StartLoadTable"));
+    EXPECT_TRUE(logged("EndLoadTable"));
+}
+
+}  // namespace
