@@ -1,0 +1,210 @@
+#include "GameLuaExport/LuaExpActuator.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "CCAssertion.h"
+#include "CCConsole.h"
+#include "lua.hpp"
+
+namespace {
+const int kHookInterval = 1000;
+
+void* limitedAlloc(void* pUserData, void* pBlock, std::size_t nOldSize, std::size_t nNewSize)
+{
+    LuaExpActuator::Budget* pBudget = static_cast<LuaExpActuator::Budget*>(pUserData);
+    if (nNewSize == 0) {
+        std::free(pBlock);
+        pBudget->m_nMemoryUsed -= nOldSize;
+        return nullptr;
+    }
+    if (pBudget->m_bLimited && nNewSize > nOldSize &&
+        pBudget->m_nMemoryUsed + (nNewSize - nOldSize) > LuaExpActuator::kMemoryLimit)
+        return nullptr;
+    void* pNew = std::realloc(pBlock, nNewSize);
+    if (pNew) pBudget->m_nMemoryUsed = pBudget->m_nMemoryUsed - nOldSize + nNewSize;
+    return pNew;
+}
+
+void instructionHook(lua_State* L, lua_Debug*)
+{
+    void* pUserData = nullptr;
+    lua_getallocf(L, &pUserData);
+    LuaExpActuator::Budget* pBudget = static_cast<LuaExpActuator::Budget*>(pUserData);
+    pBudget->m_nInstructionsLeft -= kHookInterval;
+    if (pBudget->m_nInstructionsLeft < 0) luaL_error(L, "formula ran too long");
+}
+
+// Formulas round half away from zero above 0, and with 0.4 below it, as the designers' tables expect.
+int math_round(lua_State* L)
+{
+    const lua_Number x = luaL_checknumber(L, 1);
+    lua_pushnumber(L, x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.4));
+    return 1;
+}
+
+void openLibrary(lua_State* L, lua_CFunction open)
+{
+    lua_pushcfunction(L, open);
+    lua_call(L, 0, 0);
+}
+
+// Everything that reaches files, the process, other code or the collector goes.
+const char* const kRemovedGlobals[] = {
+    "dofile",  "loadfile",       "load",     "loadstring", "require", "module",    "getfenv",
+    "setfenv", "collectgarbage", "newproxy", "gcinfo",     "print",   "coroutine", "io",
+    "os",      "package",        "debug"};
+
+void restrictGlobals(lua_State* L)
+{
+    for (const char* pszName : kRemovedGlobals) {
+        lua_pushnil(L);
+        lua_setglobal(L, pszName);
+    }
+    lua_getglobal(L, "string");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "dump");
+    lua_pop(L, 1);
+}
+
+// Lua's own message, or a word when the error value is not text.
+const char* errorText(lua_State* L)
+{
+    const char* pszMessage = lua_tostring(L, -1);
+    return pszMessage ? pszMessage : "(error without a message)";
+}
+}  // namespace
+
+LuaExpActuator* LuaExpActuator::create()
+{
+    LuaExpActuator* pActuator = new LuaExpActuator();
+    pActuator->autorelease();
+    return pActuator;
+}
+
+LuaExpActuator* LuaExpActuator::getInstance()
+{
+    static LuaExpActuator* s_pInstance = new LuaExpActuator();
+    return s_pInstance;
+}
+
+LuaExpActuator::LuaExpActuator()
+    : m_budget{0, kInstructionLimit, false}, m_pState(lua_newstate(&limitedAlloc, &m_budget))
+{
+    openLibrary(m_pState, luaopen_base);
+    openLibrary(m_pState, luaopen_math);
+    openLibrary(m_pState, luaopen_string);
+    restrictGlobals(m_pState);
+
+    lua_getglobal(m_pState, "math");
+    lua_pushcfunction(m_pState, math_round);
+    lua_setfield(m_pState, -2, "round");
+    lua_pop(m_pState, 1);
+
+    lua_sethook(m_pState, instructionHook, LUA_MASKCOUNT, kHookInterval);
+    cleanParamter();
+}
+
+LuaExpActuator::~LuaExpActuator()
+{
+    lua_close(m_pState);
+}
+
+bool LuaExpActuator::isParamterIndex(int nIndex)
+{
+    const bool bValid = nIndex > 0 && nIndex <= MAX_EXP_PARAM_NUM;
+    CCAssert(bValid, "index > 0 && index <= MAX_EXP_PARAM_NUM");
+    return bValid;
+}
+
+void LuaExpActuator::storeParamter(int nIndex)
+{
+    lua_setglobal(m_pState, ("n" + std::to_string(nIndex)).c_str());
+}
+
+void LuaExpActuator::setIntParamter(int nIndex, int nValue)
+{
+    if (!isParamterIndex(nIndex)) return;
+    lua_pushnumber(m_pState, nValue);
+    storeParamter(nIndex);
+}
+
+void LuaExpActuator::setFloatParamter(int nIndex, float fValue)
+{
+    if (!isParamterIndex(nIndex)) return;
+    lua_pushnumber(m_pState, fValue);
+    storeParamter(nIndex);
+}
+
+void LuaExpActuator::setStringParamter(int nIndex, const char* pszValue)
+{
+    if (!isParamterIndex(nIndex)) return;
+    lua_pushstring(m_pState, pszValue ? pszValue : "");
+    storeParamter(nIndex);
+}
+
+void LuaExpActuator::cleanParamter()
+{
+    for (int i = 1; i <= MAX_EXP_PARAM_NUM; ++i) {
+        lua_pushnumber(m_pState, 0);
+        storeParamter(i);
+    }
+    lua_pushnumber(m_pState, 0);
+    lua_setglobal(m_pState, "result");
+}
+
+bool LuaExpActuator::execExpress(const char* pszCode, bool bClean)
+{
+    std::string strCode = pszCode ? pszCode : "";
+    for (char& c : strCode) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+
+    m_budget.m_nInstructionsLeft = kInstructionLimit;
+    m_budget.m_bLimited = true;
+    bool bOk = luaL_loadbuffer(m_pState, strCode.data(), strCode.size(), "=formula") == 0 &&
+               lua_pcall(m_pState, 0, 1, 0) == 0;
+    m_budget.m_bLimited = false;
+    if (!bOk) {
+        cocos2d::CCLog("[LUA ERROR] %s", errorText(m_pState));
+    } else {
+        const bool bTrue = lua_isboolean(m_pState, -1) && lua_toboolean(m_pState, -1);
+        const bool bNonZero =
+            lua_type(m_pState, -1) == LUA_TNUMBER && static_cast<long long>(lua_tonumber(m_pState, -1)) != 0;
+        if (bTrue || bNonZero) {
+            cocos2d::CCLog("Lua Express Error:%s", pszCode ? pszCode : "");
+            bOk = false;
+        }
+    }
+    lua_pop(m_pState, 1);
+    // What a formula left behind must not eat into the next one's budget.
+    if (m_budget.m_nMemoryUsed > kMemoryLimit / 4) lua_gc(m_pState, LUA_GCCOLLECT, 0);
+    if (bClean) cleanParamter();
+    return bOk;
+}
+
+float LuaExpActuator::execExpressResult(const char* pszExpression, bool)
+{
+    // A failed formula must not report what an earlier one left behind.
+    lua_pushnumber(m_pState, 0);
+    lua_setglobal(m_pState, "result");
+    if (!execExpress(("result = " + std::string(pszExpression ? pszExpression : "")).c_str(), false)) {
+        cocos2d::CCLog("Formula \"%s\" failed; its value is 0", pszExpression ? pszExpression : "");
+        return 0.0f;
+    }
+    lua_getglobal(m_pState, "result");
+    const float fValue = lua_isnumber(m_pState, -1) ? static_cast<float>(lua_tonumber(m_pState, -1)) : 0.0f;
+    lua_pop(m_pState, 1);
+    return fValue;
+}
+
+std::string LuaExpActuator::toString(int nIndex)
+{
+    if (!isParamterIndex(nIndex)) return "";
+    lua_getglobal(m_pState, ("n" + std::to_string(nIndex)).c_str());
+    std::string strValue;
+    if (lua_type(m_pState, -1) == LUA_TSTRING || lua_type(m_pState, -1) == LUA_TNUMBER)
+        strValue = lua_tostring(m_pState, -1);
+    lua_pop(m_pState, 1);
+    return strValue;
+}

@@ -1,0 +1,54 @@
+#ifndef ENGINE_ACTIONS_CCACTIONMANAGER_H
+#define ENGINE_ACTIONS_CCACTIONMANAGER_H
+
+// Runs actions on their nodes. Each tick steps the actions of every unpaused target, targets and their
+// actions in the order added, and removes finished ones (after stop()). Actions added during a tick are
+// first stepped by the next one. Running actions and their targets are retained; an action may stop itself
+// or others, or remove its node, during its own step.
+
+#include "CCObject.h"
+
+#include <unordered_map>
+#include <vector>
+
+NS_CC_BEGIN
+
+class CCAction;
+class CCNode;
+
+class CCActionManager : public CCObject
+{
+public:
+    CCActionManager();
+    ~CCActionManager();
+
+    // Calls action->startWithTarget(pTarget) at once. A paused target's actions wait for resumeTarget.
+    void addAction(CCAction* pAction, CCNode* pTarget, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(CCObject* pTarget);
+    void removeAction(CCAction* pAction);
+    void removeActionByTag(unsigned int tag, CCObject* pTarget);
+    CCAction* getActionByTag(unsigned int tag, CCObject* pTarget);
+    unsigned int numberOfRunningActionsInTarget(CCObject* pTarget);
+    void pauseTarget(CCObject* pTarget);
+    void resumeTarget(CCObject* pTarget);
+    bool isTargetPaused(CCObject* pTarget);
+
+    virtual void update(float dt) override;
+
+private:
+    struct Element;
+
+    Element* findElement(const CCObject* pTarget);
+    void removeActionAt(Element* pElement, size_t index);
+    // Drops elements without actions once no tick walks them.
+    void removeEmptyElements();
+
+    std::vector<Element*> m_elements;  // in the order targets were first added
+    std::unordered_map<const CCObject*, Element*> m_byTarget;
+    bool m_bUpdating;
+};
+
+NS_CC_END
+
+#endif

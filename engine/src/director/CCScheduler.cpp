@@ -1,0 +1,287 @@
+#include "CCScheduler.h"
+
+#include <algorithm>
+
+NS_CC_BEGIN
+
+struct CCScheduler::Timer
+{
+    SEL_SCHEDULE selector;
+    float interval;
+    float elapsed;
+    bool armed;
+    bool useDelay;
+    float delay;
+    unsigned int repeat;
+    unsigned int timesExecuted;
+    bool runForever;
+    bool removed;
+};
+
+struct CCScheduler::TimerTarget
+{
+    CCObject* target;
+    bool paused;
+    bool removed;
+    std::vector<Timer*> timers;
+};
+
+struct CCScheduler::UpdateEntry
+{
+    CCObject* target;
+    int priority;
+    bool paused;
+    bool removed;
+};
+
+namespace {
+
+template <typename T>
+void eraseValue(std::vector<T*>& list, T* value)
+{
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+CCScheduler::CCScheduler() : m_fTimeScale(1.0f), m_bUpdating(false) {}
+
+CCScheduler::~CCScheduler()
+{
+    unscheduleAllWithMinPriority(kCCPrioritySystem);
+    m_bUpdating = false;
+    collectGarbage();
+}
+
+CCScheduler::TimerTarget* CCScheduler::findTimerTarget(const CCObject* pTarget)
+{
+    auto found = m_timersByTarget.find(pTarget);
+    return found == m_timersByTarget.end() ? NULL : found->second;
+}
+
+CCScheduler::UpdateEntry* CCScheduler::findUpdateEntry(const CCObject* pTarget)
+{
+    auto found = m_updateByTarget.find(pTarget);
+    return found == m_updateByTarget.end() ? NULL : found->second;
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused)
+{
+    scheduleSelector(pfnSelector, pTarget, fInterval, kCCRepeatForever, 0.0f, bPaused);
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
+                                   unsigned int repeat, float delay, bool bPaused)
+{
+    CCAssert(pfnSelector, "Argument selector must be non-NULL");
+    CCAssert(pTarget, "Argument target must be non-NULL");
+    if (!pfnSelector || !pTarget) return;
+
+    TimerTarget* pElement = findTimerTarget(pTarget);
+    if (!pElement) {
+        pElement = new TimerTarget{pTarget, bPaused, false, {}};
+        pTarget->retain();
+        m_timerTargets.push_back(pElement);
+        m_timersByTarget[pTarget] = pElement;
+    }
+
+    for (Timer* pTimer : pElement->timers) {
+        if (pTimer->selector == pfnSelector) {
+            CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval from: %.4f to %.4f",
+                  pTimer->interval, fInterval);
+            pTimer->interval = fInterval;
+            return;
+        }
+    }
+
+    Timer* pTimer = new Timer{pfnSelector, fInterval, 0.0f, false, delay > 0.0f, delay, repeat, 0,
+                              repeat == kCCRepeatForever, false};
+    pElement->timers.push_back(pTimer);
+}
+
+void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused)
+{
+    CCAssert(pTarget, "Argument target must be non-NULL");
+    if (!pTarget || findUpdateEntry(pTarget)) return;
+
+    UpdateEntry* pEntry = new UpdateEntry{pTarget, nPriority, bPaused, false};
+    pTarget->retain();
+    auto position = std::upper_bound(m_updates.begin(), m_updates.end(), nPriority,
+                                     [](int priority, const UpdateEntry* e) { return priority < e->priority; });
+    m_updates.insert(position, pEntry);
+    m_updateByTarget[pTarget] = pEntry;
+}
+
+void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
+{
+    if (!pfnSelector || !pTarget) return;
+    TimerTarget* pElement = findTimerTarget(pTarget);
+    if (!pElement) return;
+    for (Timer* pTimer : pElement->timers) {
+        if (pTimer->selector == pfnSelector) {
+            removeTimer(pElement, pTimer);
+            return;
+        }
+    }
+}
+
+void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
+{
+    if (!pTarget) return;
+    UpdateEntry* pEntry = findUpdateEntry(pTarget);
+    if (pEntry) removeUpdateEntry(pEntry);
+}
+
+void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
+{
+    if (!pTarget) return;
+    TimerTarget* pElement = findTimerTarget(pTarget);
+    if (pElement) {
+        const std::vector<Timer*> timers = pElement->timers;
+        for (Timer* pTimer : timers) removeTimer(pElement, pTimer);
+    }
+    unscheduleUpdateForTarget(pTarget);
+}
+
+void CCScheduler::unscheduleAll()
+{
+    unscheduleAllWithMinPriority(kCCPriorityNonSystemMin);
+}
+
+void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
+{
+    const std::vector<TimerTarget*> targets = m_timerTargets;
+    for (TimerTarget* pElement : targets) {
+        const std::vector<Timer*> timers = pElement->timers;
+        for (Timer* pTimer : timers) removeTimer(pElement, pTimer);
+    }
+    const std::vector<UpdateEntry*> updates = m_updates;
+    for (UpdateEntry* pEntry : updates) {
+        if (pEntry->priority >= nMinPriority) removeUpdateEntry(pEntry);
+    }
+}
+
+bool CCScheduler::isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
+{
+    TimerTarget* pElement = findTimerTarget(pTarget);
+    if (!pElement) return false;
+    for (Timer* pTimer : pElement->timers) {
+        if (pTimer->selector == pfnSelector) return true;
+    }
+    return false;
+}
+
+void CCScheduler::pauseTarget(CCObject* pTarget)
+{
+    if (TimerTarget* pElement = findTimerTarget(pTarget)) pElement->paused = true;
+    if (UpdateEntry* pEntry = findUpdateEntry(pTarget)) pEntry->paused = true;
+}
+
+void CCScheduler::resumeTarget(CCObject* pTarget)
+{
+    if (TimerTarget* pElement = findTimerTarget(pTarget)) pElement->paused = false;
+    if (UpdateEntry* pEntry = findUpdateEntry(pTarget)) pEntry->paused = false;
+}
+
+bool CCScheduler::isTargetPaused(CCObject* pTarget)
+{
+    if (TimerTarget* pElement = findTimerTarget(pTarget)) return pElement->paused;
+    if (UpdateEntry* pEntry = findUpdateEntry(pTarget)) return pEntry->paused;
+    return false;
+}
+
+void CCScheduler::removeTimer(TimerTarget* pElement, Timer* pTimer)
+{
+    pTimer->removed = true;
+    eraseValue(pElement->timers, pTimer);
+    m_deadTimers.push_back(pTimer);
+    if (pElement->timers.empty()) {
+        pElement->removed = true;
+        eraseValue(m_timerTargets, pElement);
+        m_timersByTarget.erase(pElement->target);
+        m_deadTimerTargets.push_back(pElement);
+    }
+    if (!m_bUpdating) collectGarbage();
+}
+
+void CCScheduler::removeUpdateEntry(UpdateEntry* pEntry)
+{
+    pEntry->removed = true;
+    eraseValue(m_updates, pEntry);
+    m_updateByTarget.erase(pEntry->target);
+    m_deadUpdates.push_back(pEntry);
+    if (!m_bUpdating) collectGarbage();
+}
+
+void CCScheduler::collectGarbage()
+{
+    // Releasing a target may run destructors that unschedule more, so work on swapped-out lists until
+    // nothing is left.
+    while (!m_deadTimers.empty() || !m_deadTimerTargets.empty() || !m_deadUpdates.empty()) {
+        std::vector<Timer*> timers;
+        std::vector<TimerTarget*> targets;
+        std::vector<UpdateEntry*> updates;
+        timers.swap(m_deadTimers);
+        targets.swap(m_deadTimerTargets);
+        updates.swap(m_deadUpdates);
+        for (Timer* pTimer : timers) delete pTimer;
+        for (TimerTarget* pElement : targets) {
+            pElement->target->release();
+            delete pElement;
+        }
+        for (UpdateEntry* pEntry : updates) {
+            pEntry->target->release();
+            delete pEntry;
+        }
+    }
+}
+
+void CCScheduler::runTimer(TimerTarget* pElement, Timer* pTimer, float dt)
+{
+    if (!pTimer->armed) {
+        pTimer->armed = true;
+        pTimer->elapsed = 0;
+        return;
+    }
+    pTimer->elapsed += dt;
+    const float elapsed = pTimer->elapsed;
+    if (pTimer->useDelay) {
+        if (elapsed < pTimer->delay) return;
+        pTimer->elapsed -= pTimer->delay;
+        pTimer->useDelay = false;
+    } else {
+        if (elapsed < pTimer->interval) return;
+        pTimer->elapsed = 0;
+    }
+    ++pTimer->timesExecuted;
+    (pElement->target->*pTimer->selector)(elapsed);
+    if (!pTimer->removed && !pTimer->runForever && pTimer->timesExecuted > pTimer->repeat) {
+        removeTimer(pElement, pTimer);
+    }
+}
+
+void CCScheduler::update(float dt)
+{
+    const bool bWasUpdating = m_bUpdating;
+    m_bUpdating = true;
+    if (m_fTimeScale != 1.0f) dt *= m_fTimeScale;
+
+    const std::vector<UpdateEntry*> updates = m_updates;
+    for (UpdateEntry* pEntry : updates) {
+        if (!pEntry->removed && !pEntry->paused) pEntry->target->update(dt);
+    }
+
+    const std::vector<TimerTarget*> targets = m_timerTargets;
+    for (TimerTarget* pElement : targets) {
+        if (pElement->removed || pElement->paused) continue;
+        const std::vector<Timer*> timers = pElement->timers;
+        for (Timer* pTimer : timers) {
+            if (!pTimer->removed) runTimer(pElement, pTimer, dt);
+        }
+    }
+
+    m_bUpdating = bWasUpdating;
+    if (!m_bUpdating) collectGarbage();
+}
+
+NS_CC_END

@@ -1,0 +1,254 @@
+#ifndef ENGINE_NODES_CCNODE_H
+#define ENGINE_NODES_CCNODE_H
+
+// The scene-graph node: tree with lazily sorted children, transform, colour, life cycle, and the node's
+// share of the scheduler, action manager and touch routing. Nothing is drawn; the visit order is real.
+
+#include "CCAffineTransform.h"
+#include "CCArray.h"
+#include "CCGeometry.h"
+#include "CCObject.h"
+#include "CCProtocols.h"
+#include "CCTouchDelegateProtocol.h"
+
+NS_CC_BEGIN
+
+class CCScene;
+class CCScheduler;
+class CCActionManager;
+class CCAction;
+class CCTouch;
+
+class CCNode : public CCObject, public CCRGBAProtocol, public virtual CCTouchDelegate
+{
+public:
+    CCNode();
+    virtual ~CCNode();
+
+    static CCNode* create();
+    virtual bool init();
+
+    // Tree.
+    virtual void addChild(CCNode* child);
+    virtual void addChild(CCNode* child, int zOrder);
+    virtual void addChild(CCNode* child, int zOrder, int tag);
+    virtual void removeChild(CCNode* child);
+    virtual void removeChild(CCNode* child, bool cleanup);
+    virtual void removeChildByTag(int tag);
+    virtual void removeChildByTag(int tag, bool cleanup);
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    // Never NULL; in insertion order until the next visit or sortAllChildren().
+    virtual CCArray* getChildren() { return m_pChildren; }
+    virtual unsigned int getChildrenCount() const { return m_pChildren->count(); }
+    virtual CCNode* getChildByTag(int tag);
+    virtual CCNode* getParent() { return m_pParent; }
+    virtual void setParent(CCNode* parent) { m_pParent = parent; }
+    // The scene at the root of the parent chain, or NULL.
+    CCScene* getScene();
+
+    // Order among siblings: z, then arrival.
+    virtual void setZOrder(int zOrder);
+    virtual int getZOrder() { return m_nZOrder; }
+    virtual void reorderChild(CCNode* child, int zOrder);
+    virtual void sortAllChildren();
+    virtual void setOrderOfArrival(unsigned int uOrderOfArrival) { m_uOrderOfArrival = uOrderOfArrival; }
+    virtual unsigned int getOrderOfArrival() { return m_uOrderOfArrival; }
+
+    virtual int getTag() const { return m_nTag; }
+    virtual void setTag(int nTag) { m_nTag = nTag; }
+    virtual void* getUserData() { return m_pUserData; }
+    virtual void setUserData(void* pUserData) { m_pUserData = pUserData; }
+    virtual CCObject* getUserObject() { return m_pUserObject; }
+    virtual void setUserObject(CCObject* pUserObject);
+    virtual CCObject* getMyUserObject() { return m_pMyUserObject; }
+    virtual void setMyUserObject(CCObject* pObject);
+
+    // Geometry.
+    virtual void setPosition(const CCPoint& position);
+    virtual void setPosition(float x, float y);
+    virtual const CCPoint& getPosition() { return m_obPosition; }
+    virtual void getPosition(float* x, float* y);
+    virtual float getPositionX() { return m_obPosition.x; }
+    virtual float getPositionY() { return m_obPosition.y; }
+    virtual void setPositionX(float x);
+    virtual void setPositionY(float y);
+    virtual void setAnchorPoint(const CCPoint& anchorPoint);
+    virtual const CCPoint& getAnchorPoint() { return m_obAnchorPoint; }
+    virtual const CCPoint& getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
+    virtual void ignoreAnchorPointForPosition(bool ignore) { m_bIgnoreAnchorPointForPosition = ignore; }
+    virtual bool isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
+    virtual void setContentSize(const CCSize& contentSize);
+    virtual const CCSize& getContentSize() const { return m_obContentSize; }
+
+    virtual void setScale(float scale);
+    virtual void setScale(float scaleX, float scaleY);
+    virtual void setScaleX(float scaleX) { m_fScaleX = scaleX; }
+    virtual void setScaleY(float scaleY) { m_fScaleY = scaleY; }
+    virtual float getScaleX() { return m_fScaleX; }
+    virtual float getScaleY() { return m_fScaleY; }
+    // Asserts that both axes agree.
+    virtual float getScale();
+    // Degrees, clockwise. X turns the y axis, Y turns the x axis (180 mirrors horizontally).
+    virtual void setRotation(float rotation);
+    virtual float getRotation();
+    virtual void setRotationX(float rotationX) { m_fRotationX = rotationX; }
+    virtual float getRotationX() { return m_fRotationX; }
+    virtual void setRotationY(float rotationY) { m_fRotationY = rotationY; }
+    virtual float getRotationY() { return m_fRotationY; }
+    virtual void setSkewX(float skewX) { m_fSkewX = skewX; }
+    virtual float getSkewX() { return m_fSkewX; }
+    virtual void setSkewY(float skewY) { m_fSkewY = skewY; }
+    virtual float getSkewY() { return m_fSkewY; }
+    virtual void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
+    virtual float getVertexZ() { return m_fVertexZ; }
+
+    virtual CCAffineTransform nodeToParentTransform();
+    virtual CCAffineTransform parentToNodeTransform();
+    virtual CCAffineTransform nodeToWorldTransform();
+    virtual CCAffineTransform worldToNodeTransform();
+    // (0, 0, content size) in the parent's space.
+    CCRect boundingBox();
+    CCPoint convertToNodeSpace(const CCPoint& worldPoint);
+    CCPoint convertToWorldSpace(const CCPoint& nodePoint);
+    CCPoint convertToNodeSpaceAR(const CCPoint& worldPoint);
+    CCPoint convertToWorldSpaceAR(const CCPoint& nodePoint);
+    CCPoint convertTouchToNodeSpace(CCTouch* touch);
+    CCPoint convertTouchToNodeSpaceAR(CCTouch* touch);
+
+    // Visibility and colour. An invisible node keeps running but is not visited and takes no routed touch.
+    virtual void setVisible(bool visible) { m_bVisible = visible; }
+    virtual bool isVisible() { return m_bVisible; }
+
+    virtual void setColor(const ccColor3B& color) override;
+    virtual const ccColor3B& getColor(void) override { return m_tRealColor; }
+    virtual const ccColor3B& getDisplayedColor(void) override { return m_tDisplayedColor; }
+    virtual GLubyte getDisplayedOpacity(void) override { return m_cDisplayedOpacity; }
+    virtual GLubyte getOpacity(void) override { return m_cRealOpacity; }
+    virtual void setOpacity(GLubyte opacity) override;
+    virtual void setOpacityModifyRGB(bool bValue) override { m_bOpacityModifyRGB = bValue; }
+    virtual bool isOpacityModifyRGB(void) override { return m_bOpacityModifyRGB; }
+    virtual bool isCascadeColorEnabled(void) override { return m_bCascadeColorEnabled; }
+    virtual void setCascadeColorEnabled(bool cascadeColorEnabled) override;
+    virtual void updateDisplayedColor(const ccColor3B& parentColor) override;
+    virtual bool isCascadeOpacityEnabled(void) override { return m_bCascadeOpacityEnabled; }
+    virtual void setCascadeOpacityEnabled(bool cascadeOpacityEnabled) override;
+    virtual void updateDisplayedOpacity(GLubyte parentOpacity) override;
+
+    // Life cycle.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExit();
+    virtual void onExitTransitionDidStart();
+    // True while the node hangs under the running scene.
+    virtual bool isRunning() { return m_bRunning; }
+    // Stops the actions and unschedules the selectors of the whole subtree.
+    virtual void cleanup();
+
+    virtual void visit();
+    virtual void draw() {}
+
+    // Actions, through the node's action manager.
+    virtual void setActionManager(CCActionManager* actionManager);
+    virtual CCActionManager* getActionManager() { return m_pActionManager; }
+    CCAction* runAction(CCAction* action);
+    void stopAllActions();
+    void stopAction(CCAction* action);
+    void stopActionByTag(int tag);
+    CCAction* getActionByTag(int tag);
+    unsigned int numberOfRunningActions();
+
+    // Selectors, through the node's scheduler; they run only while the node is running.
+    virtual void setScheduler(CCScheduler* scheduler);
+    virtual CCScheduler* getScheduler() { return m_pScheduler; }
+    bool isScheduled(SEL_SCHEDULE selector);
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(SEL_SCHEDULE selector);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void unschedule(SEL_SCHEDULE selector);
+    void unscheduleAllSelectors();
+    void resumeSchedulerAndActions();
+    void pauseSchedulerAndActions();
+
+    // Touch. Enabling only marks the node for the game's touch routing; nothing registers with the dispatcher
+    // unless a subclass overrides the registration pair.
+    virtual void setTouchEnabled(bool value);
+    virtual bool isTouchEnabled() { return m_bTouchEnabled; }
+    virtual void registerWithTouchDispatcher();
+    virtual void unregisterWithTouchDispatcher();
+    bool isNeedTouchRoute() const { return m_bNeedTouchRoute; }
+    void setTouchRouteEnabled(bool value) { m_bTouchRouteEnabled = value; }
+    bool isTouchRouteEnabled() const { return m_bTouchRouteEnabled; }
+    void setTouchCaptureEnabled(bool value) { m_bTouchCaptureEnabled = value; }
+    bool isTouchCaptureEnabled() const { return m_bTouchCaptureEnabled; }
+    void setNeedTouchClip(bool value) { m_bNeedTouchClip = value; }
+    bool isNeedTouchClip() const { return m_bNeedTouchClip; }
+
+protected:
+    // Sets z without asking the parent to reorder.
+    void _setZOrder(int z) { m_nZOrder = z; }
+    void detachChild(CCNode* child, bool doCleanup);
+    void insertChild(CCNode* child, int z);
+    // Exits a running child and detaches it; used by the single and the all-children removal.
+    void exitChild(CCNode* child, bool doCleanup);
+
+    float m_fRotationX;
+    float m_fRotationY;
+    float m_fScaleX;
+    float m_fScaleY;
+    float m_fVertexZ;
+    CCPoint m_obPosition;
+    float m_fSkewX;
+    float m_fSkewY;
+    CCPoint m_obAnchorPointInPoints;
+    CCPoint m_obAnchorPoint;
+    CCSize m_obContentSize;
+
+    CCArray* m_pChildren;
+    CCNode* m_pParent;
+    int m_nTag;
+    void* m_pUserData;
+    CCObject* m_pUserObject;
+    CCObject* m_pMyUserObject;
+    int m_nZOrder;
+    unsigned int m_uOrderOfArrival;
+
+    CCScheduler* m_pScheduler;
+    CCActionManager* m_pActionManager;
+
+    bool m_bRunning;
+    bool m_bVisible;
+    bool m_bIgnoreAnchorPointForPosition;
+    bool m_bReorderChildDirty;
+
+    GLubyte m_cDisplayedOpacity;
+    GLubyte m_cRealOpacity;
+    ccColor3B m_tDisplayedColor;
+    ccColor3B m_tRealColor;
+    bool m_bCascadeColorEnabled;
+    bool m_bCascadeOpacityEnabled;
+    bool m_bOpacityModifyRGB;
+
+    bool m_bTouchEnabled;
+    bool m_bNeedTouchRoute;
+    bool m_bTouchRouteEnabled;
+    bool m_bTouchCaptureEnabled;
+    bool m_bNeedTouchClip;
+};
+
+// Plain subclasses kept for code that names them.
+class CCNodeRGBA : public CCNode
+{
+public:
+    static CCNodeRGBA* create();
+};
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CCAssertion.h"
+#include "Common/CommonImp.h"
+#include "GameData/GameData.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameLuaExport/LuaExpActuator.h"
+#include "testing/Harness.h"
+
+namespace {
+class FormulaTest : public ::testing::Test
+{
+protected:
+    FormulaTest() : m_pActuator(LuaExpActuator::create()) {}
+
+    bool logged(const std::string& strText) { return m_harness.captureLog().contains(strText); }
+
+    cocos2d::testing::Harness m_harness;
+    LuaExpActuator* m_pActuator;
+};
+
+TEST_F(FormulaTest, ExpressionsIgnoreCase)
+{
+    m_pActuator->setIntParamter(1, 3);
+    m_pActuator->setIntParamter(2, 1);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("N1*2+N2", true), 7.0f);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("MATH.FLOOR(n1/2)", true), 1.0f);
+}
+
+TEST_F(FormulaTest, RoundGoesHalfUpAboveZeroAndByPointFourBelow)
+{
+    const struct
+    {
+        const char* m_pszIn;
+        float m_fOut;
+    } cases[] = {{"2.5", 3}, {"2.4", 2}, {"-2.5", -2}, {"-2.55", -2}, {"-2.6", -3}, {"0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszIn);
+        EXPECT_FLOAT_EQ(
+            m_pActuator->execExpressResult((std::string("math.round(") + c.m_pszIn + ")").c_str(), true),
+            c.m_fOut);
+    }
+    m_pActuator->setFloatParamter(1, 2.5f);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("math.round(n1)", true), 3.0f);
+}
+
+TEST_F(FormulaTest, ResultKinds)
+{
+    const struct
+    {
+        const char* m_pszExpression;
+        float m_fValue;
+    } cases[] = {
+        {"'12'", 12},    {"{}", 0}, {"'twelve'", 0}, {"nil", 0}, {"true", 0}, {"string.len('abc')", 3},
+        {"7 / 2", 3.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszExpression);
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(c.m_pszExpression, true), c.m_fValue);
+    }
+}
+
+// A failing formula once returned whatever the previous formula had left in "result".
+TEST_F(FormulaTest, FailedFormulaAfterAGoodOneGivesZero)
+{
+    ASSERT_FLOAT_EQ(m_pActuator->execExpressResult("5", true), 5.0f);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("1 +", true), 0.0f);
+    EXPECT_TRUE(logged("[LUA ERROR]"));
+    ASSERT_FLOAT_EQ(m_pActuator->execExpressResult("5", true), 5.0f);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("n1.x.y", true), 0.0f);
+}
+
+TEST_F(FormulaTest, OnlyValueFunctionsMathAndStringAreReachable)
+{
+    for (const char* pszName :
+         {"os", "io", "package", "debug", "require", "load", "loadstring", "dofile", "loadfile", "module",
+          "coroutine", "collectgarbage", "getfenv", "setfenv", "string.dump"}) {
+        SCOPED_TRACE(pszName);
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(
+                            (std::string("(") + pszName + " == nil) and 1 or 2").c_str(), true),
+                        1.0f);
+    }
+    for (const char* pszCall : {"os.exit(1)", "io.open('/etc/passwd')", "require('os')"}) {
+        SCOPED_TRACE(pszCall);
+        m_harness.captureLog().clear();
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(pszCall, true), 0.0f);
+        EXPECT_TRUE(logged("[LUA ERROR]"));
+    }
+    EXPECT_FLOAT_EQ(
+        m_pActuator->execExpressResult("tonumber('7') + math.max(1, 2) + select('#', 1, 2)", true), 11.0f);
+}
+
+TEST_F(FormulaTest, RunawayFormulasAreStopped)
+{
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("(function() while true do end end)()", true), 0.0f);
+    EXPECT_TRUE(logged("formula ran too long"));
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("string.len(string.rep('x', 100000000))", true), 0.0f);
+    EXPECT_TRUE(logged("not enough memory"));
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("string.len(string.rep('x', 1000))", true), 1000.0f);
+}
+
+TEST_F(FormulaTest, ParametersBelongToTheirActuator)
+{
+    m_pActuator->setIntParamter(99, 4);
+    m_pActuator->setStringParamter(2, "abc");
+    EXPECT_EQ(m_pActuator->toString(99), "4");
+    EXPECT_EQ(m_pActuator->toString(2), "abc");
+    EXPECT_EQ(m_pActuator->toString(3), "0");
+
+    LuaExpActuator* pOther = LuaExpActuator::create();
+    EXPECT_EQ(pOther->toString(99), "0");
+    m_pActuator->cleanParamter();
+    EXPECT_EQ(m_pActuator->toString(99), "0");
+}
+
+TEST_F(FormulaTest, ParameterIndexOutsideOneToNinetyNineIsAProgrammingError)
+{
+    for (int nIndex : {0, 100, -1}) {
+        SCOPED_TRACE(nIndex);
+        EXPECT_THROW(m_pActuator->setIntParamter(nIndex, 1), cocos2d::CCAssertionError);
+        EXPECT_THROW(m_pActuator->toString(nIndex), cocos2d::CCAssertionError);
+    }
+}
+
+TEST_F(FormulaTest, CodeThatReturnsTrueIsReported)
+{
+    EXPECT_TRUE(m_pActuator->execExpress("local x = 1", false));
+    EXPECT_FALSE(m_pActuator->execExpress("return 2", false));
+    EXPECT_TRUE(logged("Lua Express Error:return 2"));
+    EXPECT_TRUE(m_pActuator->execExpress("n5 = 9", false));
+    EXPECT_EQ(m_pActuator->toString(5), "9");
+    EXPECT_TRUE(m_pActuator->execExpress("n5 = 9", true));
+    EXPECT_EQ(m_pActuator->toString(5), "0");
+}
+
+TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
+{
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    if (pData->getLoadedTableCount() == 0) pData->loadTablesData();
+
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(10014);
+    ASSERT_NE(pFormula, nullptr);
+    for (int i = 1; i <= 10; ++i) m_pActuator->setIntParamter(i, 10);
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(pFormula->getExpression().c_str(), true), 82.0f);
+
+    EXPECT_EQ(FormulaTable::sharedTable()->indexFormulaVoByBaseId(424242), nullptr);
+    EXPECT_TRUE(logged("Please find the game designer, table = FormulaConfig id = 424242"));
+}
+
+}  // namespace
