@@ -1,0 +1,74 @@
+// Decoding of the task, chat, friend, VIP, charge, mail, rank and notice
+// modules: every hand-computed vector reaches its one listener operation as the
+// value it describes, and a reply reaches its request's callback alone.
+#include <gtest/gtest.h>
+
+#include "SocialModuleCases.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/LogCapture.h"
+
+using testsupport::CallRecorder;
+using testsupport::RecordingRequestSink;
+
+namespace {
+
+void expectOneCall(const CallRecorder& calls, const DecodeVector& vector)
+{
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(vector.operation, calls.names()[0]);
+    vector.check(calls);
+}
+
+TEST(SocialDecode, EveryVectorReachesItsListenerOperation)
+{
+    forEachVector([](const ModuleCase& module, const DecodeVector& vector) {
+        auto listener = module.listen();
+        cocos2d::testing::LogCapture log;
+        RecordingRequestSink::deliverPush(module.moduleId, vector.message);
+        expectOneCall(*listener, vector);
+        EXPECT_TRUE(log.lines().empty()) << log.joined();
+    });
+}
+
+TEST(SocialDecode, ReplyWithCallbackReachesOnlyTheCallbackWithTheSameValue)
+{
+    forEachReplyVector([](const ModuleCase& module, const DecodeVector& vector) {
+        auto listener = module.listen();
+        RecordingRequestSink sink;
+        CallRecorder callback;
+        vector.sendRequest(&callback, vector.operation);
+        ASSERT_EQ(1u, sink.requests().size());
+        EXPECT_EQ(module.moduleId, sink.last().module);
+        EXPECT_TRUE(sink.deliverReply(0, vector.message));
+        expectOneCall(callback, vector);
+        EXPECT_TRUE(listener->empty());
+    });
+}
+
+TEST(SocialDecode, ReplyWithoutCallbackReachesOnlyTheListeners)
+{
+    forEachReplyVector([](const ModuleCase& module, const DecodeVector& vector) {
+        auto listener = module.listen();
+        RecordingRequestSink sink;
+        vector.sendRequest(nullptr, vector.operation);
+        EXPECT_FALSE(sink.deliverReply(0, vector.message));
+        expectOneCall(*listener, vector);
+    });
+}
+
+TEST(SocialDecode, CommandsTheModuleDoesNotHandleNotifyNobody)
+{
+    for (const ModuleCase& module : socialModuleCases()) {
+        auto listener = module.listen();
+        for (int command : module.ignoredCommands) {
+            SCOPED_TRACE(std::string(module.name) + ": command " + std::to_string(command));
+            cocos2d::testing::LogCapture log;
+            RecordingRequestSink::deliverPush(module.moduleId,
+                                              testsupport::Bytes{static_cast<unsigned char>(command), 0x01});
+            EXPECT_TRUE(listener->empty());
+            EXPECT_EQ(1, log.count("command " + std::to_string(command) + " is not handled")) << log.joined();
+        }
+    }
+}
+
+}  // namespace
