@@ -4,6 +4,7 @@ const std::vector<ModuleCase>& socialModuleCases()
 {
     static const std::vector<ModuleCase> cases = {
         taskModuleCase(),
+        chatModuleCase(),
     };
     return cases;
 }
