@@ -5,6 +5,7 @@ const std::vector<ModuleCase>& socialModuleCases()
     static const std::vector<ModuleCase> cases = {
         taskModuleCase(),
         chatModuleCase(),
+        friendModuleCase(),
     };
     return cases;
 }
