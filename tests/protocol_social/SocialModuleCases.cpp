@@ -6,6 +6,8 @@ const std::vector<ModuleCase>& socialModuleCases()
         taskModuleCase(),
         chatModuleCase(),
         friendModuleCase(),
+        vipModuleCase(),
+        chargeModuleCase(),
     };
     return cases;
 }
