@@ -8,6 +8,7 @@ const std::vector<ModuleCase>& socialModuleCases()
         friendModuleCase(),
         vipModuleCase(),
         chargeModuleCase(),
+        mailModuleCase(),
     };
     return cases;
 }
