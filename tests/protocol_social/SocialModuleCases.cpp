@@ -9,6 +9,7 @@ const std::vector<ModuleCase>& socialModuleCases()
         vipModuleCase(),
         chargeModuleCase(),
         mailModuleCase(),
+        rankModuleCase(),
     };
     return cases;
 }
