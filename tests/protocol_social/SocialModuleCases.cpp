@@ -3,13 +3,8 @@
 const std::vector<ModuleCase>& socialModuleCases()
 {
     static const std::vector<ModuleCase> cases = {
-        taskModuleCase(),
-        chatModuleCase(),
-        friendModuleCase(),
-        vipModuleCase(),
-        chargeModuleCase(),
-        mailModuleCase(),
-        rankModuleCase(),
+        taskModuleCase(),   chatModuleCase(), friendModuleCase(), vipModuleCase(),
+        chargeModuleCase(), mailModuleCase(), rankModuleCase(),   noticeModuleCase(),
     };
     return cases;
 }
