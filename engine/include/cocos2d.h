@@ -26,6 +26,23 @@
 #include "CCNS.h"
 #include "ccTypes.h"
 
+#include "CCProtocols.h"
+#include "CCNode.h"
+#include "CCScene.h"
+#include "CCLayer.h"
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "CCEGLView.h"
+#include "CCGL.h"
+
+#include "CCAction.h"
+#include "CCActionManager.h"
+
+#include "CCTouch.h"
+#include "CCTouchDelegateProtocol.h"
+#include "CCTouchDispatcher.h"
+
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
 #include "CCNotificationCenter.h"

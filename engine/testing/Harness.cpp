@@ -26,6 +26,7 @@ Harness::Harness()
 {
     resetEngine();
     CCFileUtils::sharedFileUtils()->setWritablePath(m_tempDir.path());
+    setUpFrameLoop();
     for (const auto& hook : setUpHooks()) {
         hook(*this);
     }
@@ -58,11 +59,6 @@ void Harness::drainPool()
 void Harness::setResourceRoot(const std::string& dir)
 {
     CCFileUtils::sharedFileUtils()->setResourceRootPath(dir);
-}
-
-void Harness::advance(double seconds)
-{
-    m_clock.advance(seconds);
 }
 
 void Harness::addSetUpHook(const std::function<void(Harness&)>& hook)

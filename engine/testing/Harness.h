@@ -14,6 +14,9 @@
 #include <string>
 
 namespace cocos2d {
+
+class CCScene;
+
 namespace testing {
 
 class Harness
@@ -26,7 +29,12 @@ public:
 
     // Releases everything pending in the autorelease pools, as the end of a frame does.
     void drainPool();
-    // Moves the manual clock (wall and monotonic) forward.
+    // Frame loop (HarnessFrames.cpp). Runs the scene and steps one frame, after which it is running.
+    void runScene(CCScene* pScene);
+    // Runs n frames of the director's fixed delta (1/30 s by default), moving the manual clock along.
+    void step(int frames = 1);
+    // Runs the frames that fit into the seconds (rounded to whole frames) and moves the manual clock by
+    // exactly the seconds.
     void advance(double seconds);
 
     // Points the file utilities' resource root (and the search path that was the root) at dir.
@@ -46,6 +54,8 @@ protected:
     void resetEngine();
 
 private:
+    // A 960 x 640 frame with the game's design resolution, and the fixed frame delta.
+    void setUpFrameLoop();
 
     CCManualTimeSource m_clock;
     CCTimeSource* m_pPreviousTimeSource;

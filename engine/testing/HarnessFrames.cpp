@@ -57,10 +57,12 @@ void Harness::advance(double seconds)
 {
     CCDirector* pDirector = CCDirector::sharedDirector();
     const int frames = static_cast<int>(std::lround(seconds / frameDelta(pDirector)));
-    const double before = m_clock.monotonic();
+    const double wallTarget = m_clock.now() + seconds;
+    const double monotonicTarget = m_clock.monotonic() + seconds;
     step(frames);
-    const double rest = seconds - (m_clock.monotonic() - before);
-    if (rest > 0) m_clock.advance(rest);
+    // Frame deltas are floats; the clocks end exactly where asked.
+    m_clock.advance(monotonicTarget - m_clock.monotonic());
+    m_clock.set(wallTarget);
 }
 
 }  // namespace testing
