@@ -1,0 +1,176 @@
+#include "GameData/LanguageManager.h"
+
+#include "CCConsole.h"
+#include "CCDictionary.h"
+#include "CCString.h"
+#include "Common/Units/Utils.h"
+
+using namespace cocos2d;
+
+namespace {
+const char* const kLanguageFile = "data/usr/language.xml";
+const char* const kConfigFile = "data/usr/config.xml";
+
+// Copies the flat root dictionary of a property list into the entry; values that are not scalars are
+// logged and left out.
+void loadPropertyList(DataEntry& entry, const std::string& strFile)
+{
+    CCDictionary* pDict = CCDictionary::createWithContentsOfFile(strFile.c_str());
+    if (!pDict || pDict->count() == 0) {
+        CCLog("No entries read from %s", strFile.c_str());
+        return;
+    }
+    CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(pDict, pElement)
+    {
+        CCString* pValue = dynamic_cast<CCString*>(pElement->getObject());
+        if (!pValue) {
+            CCLog("%s: value of %s is not a scalar; skipped", strFile.c_str(), pElement->getStrKey());
+            continue;
+        }
+        entry.addKeyValue(pElement->getStrKey(), pValue->getCString());
+    }
+}
+
+struct AttributeNameKey
+{
+    int m_nAttributeId;
+    const char* m_pszTextKey;
+};
+
+const AttributeNameKey kAttributeNameKeys[] = {
+    {2000, "0_maxHp"},       {2001, "0_maxHp"},       {3002, "0_physicAttact"}, {3004, "0_physicDefend"},
+    {3003, "0_magicAttact"}, {3005, "0_magicDefend"}, {3006, "0_critical"},     {3007, "0_criticalReSit"},
+    {3000, "0_hitRate"},     {3008, "0_speed"},       {3001, "0_dodge"},        {2006, "0_level"},
+    {2007, "0_fightValue"},  {3012, "0_blockValue"},  {3013, "0_focusValue"},
+};
+}  // namespace
+
+LocalString::LocalString() : LocalString(kLanguageFile) {}
+
+LocalString::LocalString(const std::string& strFile)
+{
+    loadPropertyList(*this, strFile);
+    loadAttributeNames();
+}
+
+void LocalString::loadAttributeNames()
+{
+    for (const AttributeNameKey& name : kAttributeNameKeys) {
+        const KeyValue* pText = valueForKey(name.m_pszTextKey);
+        m_attributeNames.addKeyValue(Utils::convertToString(name.m_nAttributeId),
+                                     pText ? pText->getValue() : "");
+    }
+}
+
+const char* LocalString::getStringByKey(const char* pszKey)
+{
+    const std::string strKey = pszKey ? pszKey : "";
+    const KeyValue* pKeyValue = valueForKey(strKey);
+    if (pKeyValue) return pKeyValue->getValue().c_str();
+    CCLog("LocalString not exist for key: %s", strKey.c_str());
+    return m_missingKeys.insert(strKey).first->c_str();
+}
+
+std::string LocalString::fillPlaceholders(const std::string& strTemplate,
+                                          const std::vector<std::string>& args)
+{
+    const std::size_t nArgs = args.size() < 9 ? args.size() : 9;
+    if (args.size() > 9) CCLog("Only $1 to $9 are filled in \"%s\"", strTemplate.c_str());
+
+    std::vector<bool> filled(nArgs, false);
+    std::string strResult;
+    strResult.reserve(strTemplate.size());
+    for (std::size_t i = 0; i < strTemplate.size(); ++i) {
+        if (strTemplate[i] == '$' && i + 1 < strTemplate.size()) {
+            const int nIndex = strTemplate[i + 1] - '1';
+            if (nIndex >= 0 && static_cast<std::size_t>(nIndex) < nArgs && !filled[nIndex]) {
+                strResult += args[nIndex];
+                filled[nIndex] = true;
+                ++i;
+                continue;
+            }
+        }
+        strResult += strTemplate[i];
+    }
+    for (std::size_t n = 0; n < nArgs; ++n) {
+        if (!filled[n]) CCLog("Placeholder $%zu is missing in \"%s\"", n + 1, strTemplate.c_str());
+    }
+    return strResult;
+}
+
+const char* LocalString::getAttribuiteName(int const& nAttributeId) const
+{
+    const KeyValue* pName = m_attributeNames.valueForKey(nAttributeId);
+    return pName ? pName->getValue().c_str() : "";
+}
+
+const char* LocalString::getCareerName(int nCareerType)
+{
+    switch (nCareerType) {
+        case 1:
+            return getStringByKey("0_boxer");
+        case 2:
+            return getStringByKey("0_archer");
+        case 3:
+            return getStringByKey("0_necromancer");
+        default:
+            return "";
+    }
+}
+
+SystemConfig::SystemConfig() : SystemConfig(kConfigFile) {}
+
+SystemConfig::SystemConfig(const std::string& strFile)
+{
+    loadPropertyList(*this, strFile);
+}
+
+std::string SystemConfig::getServerIp() const
+{
+    return (*this)["ip"].getValue();
+}
+
+int SystemConfig::getServerPort() const
+{
+    return Utils::converToInt((*this)["port"].getValue());
+}
+
+std::string SystemConfig::getVersion() const
+{
+    return (*this)["version"].getValue();
+}
+
+std::string SystemConfig::getServerListUrl() const
+{
+    return (*this)["OuterServerListUrl"].getValue();
+}
+
+float SystemConfig::positiveSeconds(const char* pszKey, double dDefault) const
+{
+    const double dValue = (*this)[pszKey].doubleValue(dDefault);
+    if (dValue > 0) return static_cast<float>(dValue);
+    CCLog("Setting %s = \"%s\" is not above 0; using %g", pszKey, (*this)[pszKey].getValue().c_str(),
+          dDefault);
+    return static_cast<float>(dDefault);
+}
+
+float SystemConfig::getNetTransTimeout() const
+{
+    return positiveSeconds("NetTransTimeout", 20);
+}
+
+float SystemConfig::getNetSendRecvTimeout() const
+{
+    return positiveSeconds("NetSendRecvTimeout", 15);
+}
+
+float SystemConfig::getNetTipTime() const
+{
+    return positiveSeconds("NetTipTime", 1.5);
+}
+
+float SystemConfig::getHeartBeat() const
+{
+    return positiveSeconds("HeartBeat", 20);
+}
