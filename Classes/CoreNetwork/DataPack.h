@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "CoreNetwork/Protocol/Kernel/RequestSink.h"
+
+// One request or one received message, copied between the queues of the
+// network controller. Its byte buffers are values, so a copy owns its own.
+struct DataPack
+{
+    int module = 0;
+    // Method id of a request; command id of a received message.
+    int method = 0;
+    // The request packet, 8-byte header included; empty for a push.
+    std::vector<char> data;
+    // The received message from its command byte on.
+    std::vector<char> recvData;
+    // Reply handler of a request: true when it took the message.
+    protocol::ReplyHandler callback;
+    // Carried with the request and never called.
+    std::function<void()> failCallback;
+};

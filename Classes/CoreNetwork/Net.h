@@ -1,0 +1,224 @@
+#pragma once
+
+// The game-server connection: one TCP socket worked by a network thread, the
+// queues through which the main thread and that thread meet, and the per-frame
+// work on the main thread that hands received messages to their takers.
+// At most one request is on the wire; replies are matched to it by order.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "CCObject.h"
+#include "Common/Notify.h"
+#include "CoreNetwork/DataPack.h"
+#include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/NetSettings.h"
+#include "CoreNetwork/NetSocket.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
+
+class INetWaitTip;
+
+class NetWorkCtrl : public cocos2d::CCObject, private UserProtocol::IMsgEvent
+{
+public:
+    typedef std::function<void()> Task;
+
+    NetWorkCtrl();
+    // Stops and joins the network thread; closes the socket.
+    ~NetWorkCtrl() override;
+    NetWorkCtrl(const NetWorkCtrl&) = delete;
+    NetWorkCtrl& operator=(const NetWorkCtrl&) = delete;
+
+    // Once at start-up: reads the settings, installs the controller behind the
+    // request seam, listens for the kick-off push and starts the network thread.
+    // The per-frame update is driven by whoever runs the frames.
+    void startNet();
+    void startNet(const NetSettings& settings);
+    bool isStarted() const { return m_netThread.joinable(); }
+
+    void setIp(const std::string& ip, int port);
+    void setLoginInfo(const std::string& account, const std::string& password);
+    void setRoleId(long long roleId) { m_roleId = roleId; }
+    void setReconnectId(long long reconnectId) { m_reconnectId = reconnectId; }
+    void setPlatformType(int platformType) { m_platformType = platformType; }
+    int getPlatformType() const { return m_platformType; }
+
+    bool isConnected();
+
+    // Queues a request (module, method, the whole packet with its header and
+    // the reply handler); the caller keeps its buffer.
+    void sendPacket(int module, int method, const char* packet, int length, protocol::ReplyHandler callback,
+                    std::function<void()> failCallback);
+
+    // One frame of main-thread work: one network task, one received message,
+    // the heartbeat check and the waiting timer.
+    void update(float dt) override;
+
+    // Connection life cycle (main thread).
+    void loginGame(std::function<void()> done);
+    void loginPPGame(std::function<void()> done);
+    void reactiveGame(std::function<void()> done);
+    void connectNet(std::function<void(bool)> done);
+    void closeNet();
+    void resetNet(bool bClear);
+    void clearDataQueue();
+    void freeTrans();
+    void onActiveKick(int kickCode);
+
+    int getErrorType() const { return m_errorType; }
+    int getKickCode() const { return m_kickCode; }
+    int getProcessState() const { return m_processState; }
+    void setProcessState() { m_processState = kProcessRelogin; }
+    NetEnvState getNetState() const { return m_netState.load(); }
+
+    void handleHeartBeat();
+    void timeoutSchedule(float dt);
+    void onTimeoutTip();
+    void onRecvTimeout();
+    void onNetRecvError();
+    void onNetSendError();
+    void onNetTransError();
+
+    // Seams to the board controller and the server clock: the waiting and
+    // connect tips, the player's input lock, and the server time (seconds)
+    // of a reconnect reply. The lock defaults to one of the controller's own.
+    void setWaitTip(INetWaitTip* pTip) { m_pWaitTip = pTip; }
+    void setInteractLock(CountLock* pLock);
+    CountLock* getInteractLock() const { return m_pInteractLock; }
+    void setServerTimeFunc(std::function<void(long long)> func) { m_serverTimeFunc = std::move(func); }
+
+    // Milliseconds the network thread rests between passes (100 by default).
+    void setLoopInterval(int milliseconds) { m_nLoopIntervalMs.store(milliseconds); }
+    // Waits until the network thread has handed the main thread work (a task
+    // or a received message), or the time passed; true when work is waiting.
+    bool waitForMainWork(int milliseconds);
+    // Waits until the network thread has made `count` more passes of its loop.
+    bool waitForNetPasses(unsigned count, int milliseconds);
+
+    // State read by the tests and the game controller.
+    bool isTrans() const { return m_bTrans; }
+    bool isTipShown() const { return m_bTipShown; }
+    bool isDoBuilding() const { return m_bDoBuilding; }
+    bool isHeartBeat() const { return m_bHeartBeat; }
+    float getTransTime() const { return m_transTime; }
+    size_t getRequestCount();
+    size_t getReceivedCount();
+    const NetSettings& getSettings() const { return m_settings; }
+
+    NotifyContainer<INetEvent> m_netEvents;
+    // Called on every reported error; the game controller sets its onNetError.
+    std::function<void()> m_netErrorCallback;
+
+private:
+    // Network thread.
+    void _threadEntry();
+    bool waitForNextPass();
+    void runNetTask();
+    void sendQueue();
+    void recvData();
+    bool sendData(DataPack& pack);
+    void DealData(const char* data, int length);
+    void queueFrame(netframe::Frame& frame);
+    void _connectAsyc(const std::string& ip, int port, int connectionId, std::function<void(bool)> done);
+    void _closeNet();
+    void closeSocket();
+
+    // Cross-thread posting, always to the front of the other thread's queue.
+    void postNetTask(Task task);
+    void postMainTask(Task task);
+    // An error report of the connection the network thread works on now; the
+    // main thread drops it when that connection was closed or replaced since.
+    void postConnectionError(void (NetWorkCtrl::*handler)());
+
+    // Main thread.
+    void handleNetTask();
+    void handleRevQueue();
+    void handlePack(DataPack& pack);
+    void endWaitIfIdle();
+    void startWaitIfSending();
+    void updateWaitTimer(float dt);
+    void connectAsyc(std::function<void(bool)> done);
+    void login(bool bPP, std::function<void()> done);
+    void onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done);
+    void onReconnectReply(const UserProtocol::BindPlayerVO& bind, const std::function<void()>& done);
+    void allowSend();
+    void reportError(int errorType);
+    void report();
+    void showConnectTip();
+    void showWaitTip();
+    void stopTip();
+    double nowSeconds() const;
+
+    void msgSendPushPlayerKickoff(const int& code) override;
+
+    std::deque<Task> m_netTaskQueue;
+    std::mutex m_netTaskMutex;
+    std::condition_variable m_netWakeCondition;
+    std::deque<Task> m_mainTaskQueue;
+    std::mutex m_mainTaskMutex;
+    std::deque<DataPack> m_rawDataQueue;
+    std::mutex m_rawDataMutex;
+    std::deque<DataPack> m_recvDataQueue;
+    std::mutex m_recvDataMutex;
+    bool m_bConnected = false;
+    std::mutex m_connectMutex;
+    bool m_bCanSend = false;
+    std::mutex m_canSendMutex;
+    std::unique_ptr<NetSocket> m_pSocket;
+    std::mutex m_closeMutex;
+    std::condition_variable m_closeCondition;
+    bool m_bCloseDone = false;
+    std::atomic<bool> m_bSending{false};
+    netframe::FrameCutter m_frameCutter;
+    double m_lastActiveTime = 0.0;
+    std::atomic<unsigned char> m_sequence{0};
+    std::string m_ip;
+    int m_port = 0;
+    std::atomic<NetEnvState> m_netState{NetEnvState::eDisConnected};
+    int m_errorType = kNetErrorNone;
+    int m_processState = kProcessNone;
+    std::string m_loginAccount;
+    std::string m_loginPassword;
+    long long m_roleId = 0;
+    long long m_reconnectId = 0;
+    bool m_bHeartBeat = false;
+    bool m_bTrans = false;
+    bool m_bTipShown = false;
+    bool m_bDoBuilding = false;
+    float m_transTime = 0.0f;
+    float m_transTimeout = 20.0f;
+    float m_netTipTime = 1.5f;
+    float m_heartBeatTime = 20.0f;
+    int m_platformType = 0;
+    int m_kickCode = 0;
+
+    NetSettings m_settings;
+    // Identifies the connection the main thread works with; bumped by every
+    // connect, close and reset. The network thread stamps its error reports
+    // with the id of the connection it opened.
+    std::atomic<int> m_nConnectionId{0};
+    int m_nSocketConnectionId = 0;
+    std::thread m_netThread;
+    std::atomic<bool> m_bStopThread{false};
+    bool m_bNetWake = false;
+    std::atomic<int> m_nLoopIntervalMs{100};
+    std::condition_variable m_mainWorkCondition;
+    std::mutex m_mainWorkMutex;
+    unsigned m_nNetPasses = 0;
+    int m_nHeartBeatFrames = 0;
+    float m_waitTimerElapsed = 0.0f;
+    CountLock m_ownInteractLock;
+    CountLock* m_pInteractLock = &m_ownInteractLock;
+    INetWaitTip* m_pWaitTip = nullptr;
+    std::function<void(long long)> m_serverTimeFunc;
+    protocol::RequestSink m_previousSink;
+    bool m_bSinkInstalled = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// What the network controller shows while the player waits on the server:
+// the connect tip, the waiting tip of a slow reply, and their end. The board
+// controller's tip node implements it; without one nothing is shown.
+class INetWaitTip
+{
+public:
+    virtual ~INetWaitTip() = default;
+    virtual void showNetWaitForConnect() = 0;
+    virtual void showNetWaitREQ() = 0;
+    virtual void stopTip() = 0;
+};

@@ -1,0 +1,122 @@
+// Connecting and logging in, refusals and the kick-off.
+#include "NetFixture.h"
+#include "support/ClosedPort.h"
+
+using testsupport::ReplyBody;
+using testsupport::ScriptedGameServer;
+
+namespace {
+
+class RecordingNetEvent : public INetEvent
+{
+public:
+    void onLogin(void* record) override { m_calls.push_back("onLogin:" + userName(record)); }
+    void onLoginPP(void* record) override { m_calls.push_back("onLoginPP:" + userName(record)); }
+
+    static std::string userName(void* record) { return static_cast<UserProtocol::AccountVO*>(record)->userName; }
+
+    std::vector<std::string> m_calls;
+};
+
+class NetLoginTest : public NetFixture
+{
+protected:
+    void SetUp() override
+    {
+        NetFixture::SetUp();
+        m_ctrl.m_netEvents.addNotifyInterface(&m_events);
+    }
+
+    RecordingNetEvent m_events;
+};
+
+TEST_F(NetLoginTest, AcceptedLoginNotifiesListenersAndStartsTheSession)
+{
+    loginAccepted();
+    EXPECT_EQ(std::vector<std::string>{"onLogin:player"}, m_events.m_calls);
+    EXPECT_EQ((std::vector<std::string>{"connect", "stop"}), m_tip.m_calls);
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(kProcessNone, m_ctrl.getProcessState());
+    EXPECT_FALSE(m_ctrl.isDoBuilding());
+    EXPECT_TRUE(m_ctrl.isHeartBeat());
+
+    const std::vector<testsupport::ClientFrame> frames = m_server.frames();
+    ASSERT_EQ(1u, frames.size());
+    EXPECT_EQ(0, frames[0].sequence);
+    EXPECT_EQ(ReplyBody().string("player").string("secret").bytes(), frames[0].body);
+}
+
+TEST_F(NetLoginTest, ChannelLoginSendsItsLoginStringAndNotifiesOnLoginPP)
+{
+    m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0, "pp")));
+    m_ctrl.setLoginInfo("token", "");
+    m_ctrl.loginPPGame(nullptr);
+    ASSERT_TRUE(pumpUntil([&]() { return !m_events.m_calls.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"onLoginPP:pp"}, m_events.m_calls);
+    ASSERT_EQ(1u, m_server.framesOf(Module_User, 26).size());
+    EXPECT_EQ(ReplyBody().string("token").bytes(), m_server.framesOf(Module_User, 26)[0].body);
+}
+
+TEST_F(NetLoginTest, RefusedLoginClosesAndReportsSeven)
+{
+    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(3)));
+    bool bDone = false;
+    m_ctrl.loginGame([&bDone]() { bDone = true; });
+    ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+    EXPECT_EQ(std::vector<int>{kNetErrorLoginRefused}, m_errors);
+    EXPECT_FALSE(bDone);
+    EXPECT_FALSE(m_ctrl.isConnected()) << "the close is synchronous";
+    EXPECT_TRUE(m_server.waitForClientClosed());
+    EXPECT_EQ(kProcessNone, m_ctrl.getProcessState());
+    EXPECT_EQ(NetEnvState::eLoggingIn, m_ctrl.getNetState());
+    EXPECT_TRUE(m_events.m_calls.empty());
+}
+
+TEST_F(NetLoginTest, DeadPortReportsSixAndReleasesTheLock)
+{
+    testsupport::ClosedPort closed;
+    m_ctrl.setIp("127.0.0.1", closed.port());
+    m_ctrl.loginGame(nullptr);
+    EXPECT_EQ(1, m_ctrl.getInteractLock()->getRefCount());
+    ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+    EXPECT_EQ(std::vector<int>{kNetErrorConnectFailed}, m_errors);
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    EXPECT_EQ((std::vector<std::string>{"connect", "stop"}), m_tip.m_calls);
+    EXPECT_EQ(NetEnvState::eConnecting, m_ctrl.getNetState());
+    EXPECT_FALSE(m_ctrl.isDoBuilding());
+}
+
+TEST_F(NetLoginTest, SecondLoginWhileOneIsPendingIsRefused)
+{
+    m_ctrl.loginGame(nullptr);
+    m_ctrl.loginGame(nullptr);
+    EXPECT_TRUE(m_harness.captureLog().contains("loginGame refused"));
+    ASSERT_TRUE(pumpUntil([&]() { return m_server.frames().size() == 1; }));
+    settleNetwork();
+    EXPECT_EQ(1, m_server.connectionCount());
+    EXPECT_EQ(1u, m_server.frames().size());
+}
+
+TEST_F(NetLoginTest, UnansweredLoginStartsNoWait)
+{
+    m_ctrl.loginGame(nullptr);
+    ASSERT_TRUE(pumpUntil([&]() { return m_server.frames().size() == 1; }));
+    advance(60.0f);
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_FALSE(m_ctrl.isTrans());
+    EXPECT_TRUE(m_ctrl.isConnected());
+}
+
+TEST_F(NetLoginTest, KickOffIsReportedWithItsCode)
+{
+    loginAccepted();
+    m_server.kick(7);
+    ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+    EXPECT_EQ(std::vector<int>{kNetErrorKicked}, m_errors);
+    EXPECT_EQ(7, m_ctrl.getKickCode());
+    settleNetwork();
+    EXPECT_EQ(1, m_server.connectionCount()) << "a kicked player is not reconnected";
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Losing the connection, reconnecting, and replies that never come.
+#include "NetFixture.h"
+
+using testsupport::ReplyBody;
+using testsupport::ScriptedGameServer;
+using testsupport::ServerOutput;
+
+namespace {
+
+const long long kServerMilliseconds = 1700000123456LL;
+
+class NetReconnectTest : public NetFixture
+{
+protected:
+    void SetUp() override
+    {
+        NetFixture::SetUp();
+        m_ctrl.setRoleId(77);
+        m_ctrl.setReconnectId(88);
+        m_server.on(Module_User, 15,
+                    ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 0)));
+    }
+
+    bool reconnected()
+    {
+        return m_server.framesOf(Module_User, 15).size() == 1 &&
+               m_ctrl.getNetState() == NetEnvState::eLoggedIn && !m_ctrl.isDoBuilding();
+    }
+};
+
+TEST_F(NetReconnectTest, LossWhileIdleReconnectsBeforeTheQueuedRequests)
+{
+    loginAccepted();
+    m_server.on(Module_User, 7, ScriptedGameServer::echo());
+    m_server.closeConnection();
+    ASSERT_TRUE(pumpUntil([&]() { return m_ctrl.getNetState() == NetEnvState::eConnecting; }));
+
+    // Queued during the loss, before the reconnect request exists.
+    std::vector<int> replies;
+    sendBuyCount(5, [&replies](const int& value) { replies.push_back(value); });
+    ASSERT_TRUE(pumpUntil([&]() { return !replies.empty(); }));
+
+    EXPECT_TRUE(m_errors.empty()) << "an automatic reconnect reports nothing";
+    EXPECT_EQ(2, m_server.connectionCount());
+    std::vector<testsupport::ClientFrame> second;
+    for (const testsupport::ClientFrame& frame : m_server.frames())
+        if (frame.connection == 2) second.push_back(frame);
+    ASSERT_EQ(2u, second.size());
+    EXPECT_EQ(15, second[0].method);
+    EXPECT_EQ(0, second[0].sequence) << "the sequence restarts with the connection";
+    EXPECT_EQ(ReplyBody().string("player").string("").int64(77).int64(88).bytes(), second[0].body);
+    EXPECT_EQ(7, second[1].method);
+    EXPECT_EQ(std::vector<long long>{kServerMilliseconds / 1000}, m_serverTimes);
+    EXPECT_EQ(kNetErrorNone, m_ctrl.getErrorType());
+    EXPECT_EQ(NetEnvState::eLoggedIn, m_ctrl.getNetState());
+}
+
+TEST_F(NetReconnectTest, RefusedReconnectReportsEight)
+{
+    m_server.on(Module_User, 15, ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 2)));
+    loginAccepted();
+    m_server.closeConnection();
+    ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+    EXPECT_EQ(std::vector<int>{kNetErrorReconnectFailed}, m_errors);
+    EXPECT_EQ(std::vector<long long>{kServerMilliseconds / 1000}, m_serverTimes) << "taken whatever the result";
+}
+
+TEST_F(NetReconnectTest, LossWithARequestInFlightReportsFour)
+{
+    loginAccepted();
+    m_server.on(Module_User, 7, [](const testsupport::ClientFrame&, ServerOutput& out) { out.close(); });
+    sendBuyCount(1);
+    ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+    EXPECT_EQ(std::vector<int>{kNetErrorLostInFlight}, m_errors);
+    EXPECT_FALSE(m_ctrl.isTrans());
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    EXPECT_EQ(1, m_server.connectionCount());
+}
+
+TEST_F(NetReconnectTest, SilentServerShowsTheTipThenTimesOut)
+{
+    loginAccepted();
+    m_tip.m_calls.clear();
+    sendBuyCount(1);
+    ASSERT_TRUE(m_server.waitForFrames(2));
+
+    advance(1.5f);
+    EXPECT_TRUE(m_tip.m_calls.empty()) << "not before NetTipTime";
+    advance(0.25f);
+    EXPECT_EQ(std::vector<std::string>{"wait"}, m_tip.m_calls);
+    EXPECT_TRUE(m_ctrl.isTipShown());
+
+    advance(18.0f);
+    EXPECT_TRUE(m_errors.empty()) << "not before NetTransTimeout";
+    advance(1.0f);
+    EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
+    EXPECT_FALSE(m_ctrl.isConnected());
+    EXPECT_TRUE(m_server.waitForClientClosed());
+    EXPECT_EQ((std::vector<std::string>{"wait", "stop"}), m_tip.m_calls);
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+}
+
+TEST_F(NetReconnectTest, PushRestartsTheWaitingClock)
+{
+    loginAccepted();
+    sendBuyCount(1);
+    ASSERT_TRUE(m_server.waitForFrames(2));
+    advance(15.0f);
+    m_server.write(ServerOutput().frame(Module_User, 104, ReplyBody().int32(1).bytes()));
+    ASSERT_TRUE(pumpUntil([&]() { return m_ctrl.getTransTime() == 0.0f; }));
+    EXPECT_TRUE(m_ctrl.isTrans()) << "a push does not end the wait";
+    advance(15.0f);
+    EXPECT_TRUE(m_errors.empty());
+    advance(6.0f);
+    EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
+}
+
+TEST_F(NetReconnectTest, TimeOutAfterAnAutomaticReconnectIsStillATimeOut)
+{
+    loginAccepted();
+    m_server.closeConnection();
+    ASSERT_TRUE(pumpUntil([&]() { return reconnected(); }));
+    ASSERT_TRUE(m_errors.empty());
+
+    sendBuyCount(1);
+    ASSERT_TRUE(m_server.waitForFrames(3));
+    advance(21.0f);
+    EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
+}
+
+TEST_F(NetReconnectTest, ErrorOfAConnectionResetMeanwhileIsDropped)
+{
+    loginAccepted();
+    m_server.closeConnection();
+    ASSERT_TRUE(waitUntil([&]() { return !m_ctrl.isConnected(); }));
+    m_ctrl.resetNet(true);
+    settleNetwork();
+    ASSERT_TRUE(pumpUntil([&]() { return m_harness.captureLog().contains("of an earlier connection dropped"); }));
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(NetEnvState::eDisConnected, m_ctrl.getNetState());
+    EXPECT_EQ(1, m_server.connectionCount()) << "no reconnect for a connection given up";
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#pragma once
+
+// A game server on 127.0.0.1 that plays a script, for the network tests and
+// for trying the client by hand (tools/scripted-server). It runs on its own
+// thread, accepts one connection after another (a new one replaces the old),
+// checks every client frame (length, check byte, sequence number from 0 on
+// each connection) and answers from the script: replies and pushes, frames
+// split into separate writes or merged into one, silence, a zero-length
+// frame, closing the connection, or a kick-off.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+using Bytes = std::vector<unsigned char>;
+
+// One request as the server read it off the wire.
+struct ClientFrame
+{
+    int connection = 0;  // 1 for the first accepted connection
+    std::uint32_t length = 0;
+    unsigned char check = 0;
+    unsigned char sequence = 0;
+    int module = 0;
+    int method = 0;
+    Bytes body;
+};
+
+// What the server writes in answer to one request (or on its own). Bytes are
+// collected and written in one send, unless split() cuts them into pieces.
+class ServerOutput
+{
+public:
+    // A server frame: length, an unread byte, module, command, body.
+    ServerOutput& frame(int module, int command, const Bytes& body);
+    ServerOutput& raw(const Bytes& bytes);
+    // Writes the collected bytes in separate sends of at most n bytes each.
+    ServerOutput& split(std::size_t n);
+    // Closes the connection after writing.
+    ServerOutput& close();
+
+    const Bytes& bytes() const { return m_bytes; }
+    std::size_t pieceSize() const { return m_nPiece; }
+    bool closes() const { return m_bClose; }
+
+private:
+    Bytes m_bytes;
+    std::size_t m_nPiece = 0;
+    bool m_bClose = false;
+};
+
+Bytes serverFrame(int module, int command, const Bytes& body);
+
+class ScriptedGameServer
+{
+public:
+    typedef std::function<void(const ClientFrame&, ServerOutput&)> Responder;
+
+    ScriptedGameServer();
+    ~ScriptedGameServer();
+    ScriptedGameServer(const ScriptedGameServer&) = delete;
+    ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free port) and starts the thread.
+    bool start(unsigned short port = 0);
+    void stop();
+    unsigned short port() const { return m_nPort; }
+
+    // The answer to requests of a module and method; requests without one
+    // get silence. Replaces an earlier answer to the same request.
+    void on(int module, int method, Responder responder);
+    // As on(), for the next request of that module and method only; queued
+    // one-shot answers go first, in order.
+    void once(int module, int method, Responder responder);
+    // Answers every request with the reply of its own module and method.
+    static Responder replyWith(const Bytes& body);
+    static Responder silence();
+    // Replies with the request's own body.
+    static Responder echo();
+
+    // Acts on the current connection from the server thread.
+    void write(ServerOutput output);
+    void closeConnection();
+    // The kick-off push with its code, then the close.
+    void kick(int code);
+    // Stops accepting: connection attempts are refused from now on.
+    void refuseConnections();
+
+    std::vector<ClientFrame> frames() const;
+    std::vector<ClientFrame> framesOf(int module, int method) const;
+    int connectionCount() const;
+    bool isClientConnected() const;
+    // Protocol faults of the client: bad lengths, check bytes, sequences.
+    std::vector<std::string> errors() const;
+
+    // Wait on the server's state with an upper bound; true when reached.
+    bool waitForFrames(std::size_t count, int milliseconds = 10000) const;
+    bool waitForConnections(int count, int milliseconds = 10000) const;
+    bool waitForClientClosed(int milliseconds = 10000) const;
+
+private:
+
+    void run();
+    void acceptClient();
+    void readClient();
+    void handleFrame(const ClientFrame& frame);
+    void writeOutput(const ServerOutput& output);
+    void dropClient();
+    void wake();
+    void runCommands();
+    void addError(const std::string& error);
+    bool waitFor(int milliseconds, const std::function<bool()>& reached) const;
+
+    int m_nListen = -1;
+    int m_nClient = -1;
+    int m_aWakePipe[2] = {-1, -1};
+    unsigned short m_nPort = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_bStop{false};
+
+    // Server-thread state of the current connection.
+    Bytes m_readBuffer;
+    unsigned char m_nExpectedSequence = 0;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::map<std::pair<int, int>, Responder> m_responders;
+    std::map<std::pair<int, int>, std::deque<Responder>> m_onceResponders;
+    std::deque<std::function<void()>> m_commands;
+    std::vector<ClientFrame> m_frames;
+    std::vector<std::string> m_errors;
+    int m_nConnections = 0;
+    bool m_bClientConnected = false;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,43 @@
+#pragma once
+
+// Bodies of the server messages that the scripted game server sends, encoded
+// with the client's own body codec.
+
+#include <string>
+#include <vector>
+
+#include "CoreData/ByteCompressWriter.h"
+
+namespace testsupport {
+
+using Bytes = std::vector<unsigned char>;
+
+class ReplyBody
+{
+public:
+    ReplyBody();
+    ReplyBody(const ReplyBody&) = delete;
+    ReplyBody& operator=(const ReplyBody&) = delete;
+
+    ReplyBody& int8(signed char value);
+    ReplyBody& int32(int value);
+    ReplyBody& int64(long long value);
+    ReplyBody& string(const std::string& text);
+    ReplyBody& count(std::size_t count);
+    Bytes bytes() const;
+
+private:
+    std::vector<char> m_buffer;
+    ByteCompressWriter m_writer;
+};
+
+// The user module's login reply (an account with no roles) with its result.
+Bytes accountReply(int result, const std::string& userName = "player");
+// The reconnect reply: server time in milliseconds and result.
+Bytes bindPlayerReply(long long serverMilliseconds, int result);
+// The heartbeat reply: the server's time in milliseconds.
+Bytes heartBeatReply(long long serverMilliseconds);
+// The kick-off push body with its reason code.
+Bytes kickOffBody(int code);
+
+}  // namespace testsupport
