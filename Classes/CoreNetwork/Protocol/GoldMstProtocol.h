@@ -1,0 +1,232 @@
+#pragma once
+
+// Server module 15: the gold monsters (store, sites, interaction, gold
+// cropping) and the evil monsters (one monster, the list, hit points, kill
+// rewards, fights and fight logs), with pushes of new and hidden monsters,
+// shop and friend events, random rewards and evil-monster events. Times are
+// milliseconds since 1970 UTC.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace GoldMstProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_GoldMst, "GoldMstProtocol"};
+
+// One evil monster: in time while the server time is before endTime; it
+// appeared at endTime - stayTime; hp below 1 means killed, and its reward
+// waits until rewardReceived is set. seen 0: new to the player.
+struct EvilMstVO
+{
+    int present = 0;
+    long long stayTime = 0;
+    int monsterId = 0;
+    long long endTime = 0;
+    signed char seen = 0;
+    int hp = 0;
+    int maxHp = 0;
+    long long evilMstId = 0;
+    int level = 0;
+    std::string ownerName;
+    long long ownerId = 0;
+    signed char rewardReceived = 0;
+    PROTOCOL_FIELDS(stayTime, monsterId, endTime, seen, hp, maxHp, evilMstId, level, ownerName, ownerId,
+                    rewardReceived)
+};
+
+struct EvilMstInfoVO
+{
+    int present = 0;
+    EvilMstVO evilMst;
+    int value = 0;
+    int exp = 0;
+    PROTOCOL_FIELDS(evilMst, value, exp)
+};
+
+struct EvilMstsShow
+{
+    int present = 0;
+    std::vector<EvilMstVO> evilMsts;
+    signed char flag = 0;
+    PROTOCOL_FIELDS(evilMsts, flag)
+};
+
+struct EvilMstHpVO
+{
+    int present = 0;
+    int hp = 0;
+    int maxHp = 0;
+    PROTOCOL_FIELDS(hp, maxHp)
+};
+
+// result: 0 challenging, 1 failed, 2 succeeded, 3 a picture only, 4 over.
+// friendState: 0 may be asked, 1 request pending, 2 a friend, 3 not offered.
+struct EvilMstFightLogVO
+{
+    int present = 0;
+    int damage = 0;
+    int challengeCount = 0;
+    signed char result = 0;
+    signed char friendState = 0;
+    std::string roleName;
+    long long playerId = 0;
+    signed char flag = 0;
+    PROTOCOL_FIELDS(damage, challengeCount, result, friendState, roleName, playerId, flag)
+};
+
+// The evil monster that leaves last; evilMstId 0 or less: none present.
+struct EvilMstDesktopNoticeVO
+{
+    int present = 0;
+    long long endTime = 0;
+    long long evilMstId = 0;
+    PROTOCOL_FIELDS(endTime, evilMstId)
+};
+
+// The evil monster on the gold-monster tower; monsterId 1 or more: one is there.
+struct MstInteractInfoVO
+{
+    int present = 0;
+    int monsterId = 0;
+    long long endTime = 0;
+    int hp = 0;
+    int maxHp = 0;
+    long long interactEndTime = 0;
+    PROTOCOL_FIELDS(monsterId, endTime, hp, maxHp, interactEndTime)
+};
+
+struct MapFightEvilMstVO
+{
+    int present = 0;
+    int monsterId = 0;
+    long long endTime = 0;
+    int hp = 0;
+    int maxHp = 0;
+    long long interactEndTime = 0;
+    PROTOCOL_FIELDS(monsterId, endTime, hp, maxHp, interactEndTime)
+};
+
+// rewardType: 0 item, 1 equipment (id is their table id), else a resource.
+struct RewardVO
+{
+    int present = 0;
+    int id = 0;
+    int count = 0;
+    int rewardType = 0;
+    int star = 0;
+    PROTOCOL_FIELDS(id, count, rewardType, star)
+};
+
+struct RewardReceiveVO
+{
+    int present = 0;
+    int value = 0;
+    std::vector<RewardVO> rewards;
+    PROTOCOL_FIELDS(value, rewards)
+};
+
+struct FriendRecommendVO
+{
+    int present = 0;
+    int value = 0;
+    int heroId = 0;
+    int level = 0;
+    std::string roleName;
+    long long playerId = 0;
+    int quality = 0;
+    int star = 0;
+    PROTOCOL_FIELDS(value, heroId, level, roleName, playerId, quality, star)
+};
+
+struct IkIvVO
+{
+    int present = 0;
+    int key = 0;
+    int value = 0;
+    PROTOCOL_FIELDS(key, value)
+};
+
+struct GoldMstStoreVO
+{
+    int present = 0;
+    std::vector<IkIvVO> firstPairs;
+    std::vector<int> firstIds;
+    std::vector<int> secondIds;
+    std::vector<IkIvVO> secondPairs;
+    PROTOCOL_FIELDS(firstPairs, firstIds, secondIds, secondPairs)
+};
+
+struct GoldMstSiteVO
+{
+    int present = 0;
+    short site = 0;
+    long long longValue = 0;
+    int value1 = 0;
+    signed char flag = 0;
+    int value2 = 0;
+    PROTOCOL_FIELDS(site, longValue, value1, flag, value2)
+};
+
+struct GainGoldVO
+{
+    int present = 0;
+    int value = 0;
+    long long gold = 0;
+    PROTOCOL_FIELDS(value, gold)
+};
+
+PROTOCOL_READER(GoldMstStoreVO)
+PROTOCOL_READER(GoldMstSiteVO)
+PROTOCOL_READER(MstInteractInfoVO)
+PROTOCOL_READER(EvilMstsShow)
+PROTOCOL_READER(RewardReceiveVO)
+PROTOCOL_READER(EvilMstFightLogVO)
+PROTOCOL_READER(FriendRecommendVO)
+PROTOCOL_READER(MapFightEvilMstVO)
+PROTOCOL_READER(EvilMstVO)
+
+// Listener of module 15: replies, and the pushes from 101 on.
+class IMsgEvent
+{
+public:
+    virtual void msgSendShowMstStore(const GoldMstStoreVO&) {}
+    virtual void msgSendRemoveMstNewState(const int&) {}
+    virtual void msgSendActivateHideMst(const int&) {}
+    virtual void msgSendShowMstSites(const std::vector<GoldMstSiteVO>&) {}
+    virtual void msgSendGetMstInteractInfo(const MstInteractInfoVO&) {}
+    virtual void msgSendInteractWithMst(const int&) {}
+    virtual void msgSendCropGold(const GainGoldVO&) {}
+    virtual void msgSendUpdateMstSite(const GainGoldVO&) {}
+    virtual void msgSendGetEvilMst(const EvilMstInfoVO&) {}
+    virtual void msgSendGetEvilMstHp(const EvilMstHpVO&) {}
+    virtual void msgSendListEvilMsts(const EvilMstsShow&) {}
+    virtual void msgSendReceiveAllEvilMstRewards(const RewardReceiveVO&) {}
+    virtual void msgSendReceiveEvilMstRewards(const RewardReceiveVO&) {}
+    virtual void msgSendFightWithEvilMst(const int&) {}
+    virtual void msgSendFightLogOfEvilMst(const std::vector<EvilMstFightLogVO>&) {}
+    virtual void msgSendGetLatestEndMst(const EvilMstDesktopNoticeVO&) {}
+    virtual void msgSendPushNewMstId(const IkIvVO&) {}
+    virtual void msgSendPushHideMstFm(const IkIvVO&) {}
+    virtual void msgSendPushEventMysticalShop(const long long&) {}
+    virtual void msgSendPushEventFriendRecommend(const FriendRecommendVO&) {}
+    virtual void msgSendPushEventRandRewards(const std::vector<RewardVO>&) {}
+    virtual void msgSendPushEventEvilMst(const MstInteractInfoVO&) {}
+    virtual void msgSendPushEvilMstAppear(const EvilMstDesktopNoticeVO&) {}
+    virtual void msgSendPushEvilMstDie(const EvilMstDesktopNoticeVO&) {}
+    virtual void msgSendPushMapFightEvilMstVO(const MapFightEvilMstVO&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+// Sent without callbacks: the reply reaches the listeners as command 6.
+struct SendGetMstInteractInfo : protocol::Request<SendGetMstInteractInfo, kModule, 6, MstInteractInfoVO>
+{
+};
+
+}  // namespace GoldMstProtocol
