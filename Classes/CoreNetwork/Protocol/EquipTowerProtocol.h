@@ -1,0 +1,163 @@
+#pragma once
+
+// Server module 19: the equipment tower, a climb of floors fought one after
+// another with the units' hit points kept between fights: entering, one
+// floor's enemy and the kept state, challenges, resets, the friends' progress
+// and today's rewards. A floor is a tower-table row id; 0 is no floor. No pushes.
+
+#include <string>
+#include <vector>
+
+#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+
+namespace EquipTowerProtocol {
+
+inline constexpr protocol::ModuleInfo kModule{Module_EquipTower, "EquipTowerProtocol"};
+
+// A friend's progress; layer travels in 8 bits, so floors above 127 do not fit.
+struct EquipTowerFriendVO
+{
+    int present = 0;
+    int heroId = 0;
+    long long playerId = 0;
+    signed char layer = 0;
+    int qualityId = 0;
+    int star = 0;
+    PROTOCOL_FIELDS(heroId, playerId, layer, qualityId, star)
+};
+
+// layer: the floor cleared last; the other fields count only when result is 0.
+struct EquipTowerVO
+{
+    int present = 0;
+    std::vector<EquipTowerFriendVO> friends;
+    int layer = 0;
+    int resetCount = 0;
+    int result = 0;
+    PROTOCOL_FIELDS(friends, layer, resetCount, result)
+};
+
+// Kept hit points of one pet; hp 0: dead in the tower.
+struct PetHpVO
+{
+    int present = 0;
+    int maxHp = 0;
+    int hp = 0;
+    long long petId = 0;
+    PROTOCOL_FIELDS(maxHp, hp, petId)
+};
+
+// One unit on a formation site (11 to 33); targetType 0 a role, 2 a pet.
+struct FormationUnitVO
+{
+    int present = 0;
+    int baseId = 0;
+    int fightCapacity = 0;
+    long long targetId = 0;
+    int petModel = 0;
+    int qualityId = 0;
+    signed char site = 0;
+    int speedValue = 0;
+    int starCount = 0;
+    signed char targetType = 0;
+    PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount, targetType)
+};
+
+struct FormationUnitWithHpVO
+{
+    int present = 0;
+    FormationUnitVO unit;
+    int maxHp = 0;
+    int hp = 0;
+    PROTOCOL_FIELDS(unit, maxHp, hp)
+};
+
+// One floor with the player's kept state. formation: combination ids joined by
+// "_", ":", then "site_unitId_unitType" entries joined by "#".
+struct EquipTowerLayerInfoVO
+{
+    int present = 0;
+    std::vector<long long> deadPetIds;
+    int formationLevel = 0;
+    int formationId = 0;
+    int roleHp = 0;
+    int value = 0;
+    std::vector<PetHpVO> petHps;
+    int result = 0;
+    std::string formation;
+    std::vector<int> enemyCombinationIds;
+    std::vector<FormationUnitWithHpVO> enemyUnits;
+    PROTOCOL_FIELDS(deadPetIds, formationLevel, formationId, roleHp, value, petHps, result, formation,
+                    enemyCombinationIds, enemyUnits)
+};
+
+// star: of an equipment reward, taken as a signed 8-bit value.
+struct RewardVO
+{
+    int present = 0;
+    int id = 0;
+    int count = 0;
+    int rewardType = 0;
+    int star = 0;
+    PROTOCOL_FIELDS(id, count, rewardType, star)
+};
+
+PROTOCOL_READER(EquipTowerVO)
+PROTOCOL_READER(EquipTowerLayerInfoVO)
+PROTOCOL_READER(EquipTowerFriendVO)
+PROTOCOL_READER(FormationUnitVO)
+
+// Listener of module 19: replies whose request had no callback. No command
+// notifies msgSendExchange: the tower's shop exchanges through the item module.
+class IMsgEvent
+{
+public:
+    virtual void msgSendEnter(const EquipTowerVO&) {}
+    virtual void msgSendGetPositionInfo(const EquipTowerLayerInfoVO&) {}
+    virtual void msgSendChallenge(const int&) {}
+    virtual void msgSendReset(const int&) {}
+    virtual void msgSendGetFriendsInfo(const std::vector<EquipTowerFriendVO>&) {}
+    virtual void msgSendGetTotalRewards(const std::vector<RewardVO>&) {}
+    virtual void msgSendExchange(const int&) {}
+};
+
+NotifyContainer<IMsgEvent>& msgContainer();
+
+// The module's decoder; DoMessage calls it with the message from its command byte.
+void doMessage(const char* data, std::size_t length);
+
+template <class Self, int Method, class Reply>
+using Request = protocol::Request<Self, kModule, Method, Reply>;
+
+struct SendEnter : Request<SendEnter, 1, EquipTowerVO>
+{
+};
+
+struct SendGetPositionInfo : Request<SendGetPositionInfo, 2, EquipTowerLayerInfoVO>
+{
+    int layer = 0;
+    PROTOCOL_FIELDS(layer)
+};
+
+// formation: the nine sites 11 to 33 in order, "site_unitId_unitType" joined by "#".
+struct SendChallenge : Request<SendChallenge, 3, int>
+{
+    int layer = 0;
+    std::string formation;
+    PROTOCOL_FIELDS(layer, formation)
+};
+
+struct SendReset : Request<SendReset, 5, int>
+{
+};
+
+struct SendGetFriendsInfo : Request<SendGetFriendsInfo, 6, std::vector<EquipTowerFriendVO>>
+{
+};
+
+struct SendGetTotalRewards : Request<SendGetTotalRewards, 7, std::vector<RewardVO>>
+{
+};
+
+}  // namespace EquipTowerProtocol
