@@ -10,6 +10,10 @@
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "CoreNetwork/Protocol/ArenaProtocol.h"
+#include "CoreNetwork/Protocol/BossProtocol.h"
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "CoreNetwork/Protocol/ChargeProtocol.h"
 #include "CoreNetwork/Protocol/ChatProtocol.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
@@ -38,6 +42,10 @@ const DecoderRoute kRoutes[] = {
     {Module_Item, &ItemProtocol::doMessage},
     {Module_Pet, &PetProtocol::doMessage},
     {Module_Hero, &HeroProtocol::doMessage},
+    {Module_Arena, &ArenaProtocol::doMessage},
+    {BossProtocol::kModule.id, &BossProtocol::doMessage},
+    {Module_GoldMst, &GoldMstProtocol::doMessage},
+    {Module_EquipTower, &EquipTowerProtocol::doMessage},
     {Module_Chat, &ChatProtocol::doMessage},
     {Module_Task, &TaskProtocol::doMessage},
     {Module_Friend, &FriendProtocol::doMessage},
