@@ -10,7 +10,8 @@ using testsupport::toHex;
 
 std::vector<const GrowthModule*> growthModules()
 {
-    return {&itemModule(), &petModule(), &heroModule()};
+    return {&itemModule(),  &petModule(),     &heroModule(),      &arenaModule(),
+            &bossModule(), &goldMstModule(), &equipTowerModule()};
 }
 
 void expectSingleCall(const testsupport::CallRecorder& calls, const char* operation)
