@@ -204,15 +204,7 @@ void NetWorkCtrl::handleRevQueue()
 
 void NetWorkCtrl::endWaitIfIdle()
 {
-    if (!m_bTrans || getRequestCount() != 0) return;
-    m_bTrans = false;
-    m_pInteractLock->unlock();
-    m_waitTimerElapsed = 0.0f;
-    m_transTime = 0.0f;
-    if (m_bTipShown) {
-        stopTip();
-        m_bTipShown = false;
-    }
+    if (m_bTrans && getRequestCount() == 0) freeTrans();
 }
 
 void NetWorkCtrl::handlePack(DataPack& pack)

@@ -149,6 +149,8 @@ private:
     void login(bool bPP, std::function<void()> done);
     void onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done);
     void onReconnectReply(const UserProtocol::BindPlayerVO& bind, const std::function<void()>& done);
+    // A login or reconnect was accepted.
+    void startSession(const std::function<void()>& done);
     void allowSend();
     void reportError(int errorType);
     void report();

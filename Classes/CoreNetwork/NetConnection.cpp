@@ -99,13 +99,7 @@ void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
         closeNet();
         reportError(kNetErrorLoginRefused);
     } else {
-        m_netState = NetEnvState::eLoggedIn;
-        // A new session starts clean: a later failure is reported as itself.
-        m_errorType = kNetErrorNone;
-        m_kickCode = 0;
-        if (done) done();
-        m_bHeartBeat = true;
-        m_lastActiveTime = nowSeconds();
+        startSession(done);
         void* record = const_cast<UserProtocol::AccountVO*>(&account);
         m_netEvents.notifyInterface([bPP, record](INetEvent* pEvent) {
             if (bPP)
@@ -116,6 +110,17 @@ void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
     }
     m_processState = kProcessNone;
     m_bDoBuilding = false;
+}
+
+void NetWorkCtrl::startSession(const std::function<void()>& done)
+{
+    m_netState = NetEnvState::eLoggedIn;
+    // A new session starts clean: a later failure is reported as itself.
+    m_errorType = kNetErrorNone;
+    m_kickCode = 0;
+    if (done) done();
+    m_bHeartBeat = true;
+    m_lastActiveTime = nowSeconds();
 }
 
 void NetWorkCtrl::reactiveGame(std::function<void()> done)
@@ -153,12 +158,7 @@ void NetWorkCtrl::onReconnectReply(const UserProtocol::BindPlayerVO& bind, const
         closeNet();
         reportError(kNetErrorReconnectFailed);
     } else {
-        m_netState = NetEnvState::eLoggedIn;
-        m_errorType = kNetErrorNone;
-        m_kickCode = 0;
-        if (done) done();
-        m_bHeartBeat = true;
-        m_lastActiveTime = nowSeconds();
+        startSession(done);
     }
     m_processState = kProcessNone;
     m_bDoBuilding = false;

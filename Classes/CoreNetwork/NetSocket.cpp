@@ -120,19 +120,25 @@ int NetSocket::Recv(char* buffer, int size, int)
     return -1;
 }
 
-bool NetSocket::SendAll(const char* data, int length)
+int sendAllBytes(int sock, const char* data, int length)
 {
     int sent = 0;
     while (sent < length) {
-        ssize_t result = send(m_sock, data + sent, static_cast<size_t>(length - sent), kSendFlags);
+        const ssize_t result = send(sock, data + sent, static_cast<size_t>(length - sent), kSendFlags);
         if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) {
-            cocos2d::CCLog("send m_sock:%d len:%d bytes:%d", m_sock, length, static_cast<int>(result));
-            return false;
-        }
+        if (result <= 0) return static_cast<int>(result);
         sent += static_cast<int>(result);
     }
-    return length > 0;
+    return sent;
+}
+
+bool NetSocket::SendAll(const char* data, int length)
+{
+    if (length <= 0) return false;
+    const int result = sendAllBytes(m_sock, data, length);
+    if (result == length) return true;
+    cocos2d::CCLog("send m_sock:%d len:%d bytes:%d", m_sock, length, result);
+    return false;
 }
 
 void NetSocket::Close()

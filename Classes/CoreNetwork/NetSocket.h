@@ -3,6 +3,10 @@
 // The one TCP connection to the game server, used only by the network thread.
 // Connects with a bounded wait, polls for incoming bytes without blocking, and
 // sends in blocking mode bounded by a send time-out.
+// Sends all bytes on a blocking socket without ever raising SIGPIPE; returns
+// the result of the send that failed (0 or -1), or the length when all went.
+int sendAllBytes(int sock, const char* data, int length);
+
 class NetSocket
 {
 public:

@@ -14,33 +14,16 @@
 #include <cstring>
 
 #include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/NetSocket.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
 
-#ifdef MSG_NOSIGNAL
-const int kSendFlags = MSG_NOSIGNAL;
-#else
-const int kSendFlags = 0;
-#endif
-
 // Larger client frames are a fault; nothing the client sends comes near it.
 const std::uint32_t kMaxClientFrame = 1024 * 1024;
 const int kPollMs = 50;
-
-bool sendAll(int sock, const unsigned char* data, std::size_t length)
-{
-    std::size_t sent = 0;
-    while (sent < length) {
-        const ssize_t result = send(sock, data + sent, length - sent, kSendFlags);
-        if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) return false;
-        sent += static_cast<std::size_t>(result);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -397,7 +380,8 @@ void ScriptedGameServer::writeOutput(const ServerOutput& output)
     const std::size_t piece = output.pieceSize() ? output.pieceSize() : bytes.size();
     for (std::size_t offset = 0; offset < bytes.size(); offset += piece) {
         const std::size_t length = std::min(piece, bytes.size() - offset);
-        if (!sendAll(m_nClient, bytes.data() + offset, length)) {
+        const int size = static_cast<int>(length);
+        if (sendAllBytes(m_nClient, reinterpret_cast<const char*>(bytes.data() + offset), size) != size) {
             dropClient();
             return;
         }
