@@ -4,6 +4,7 @@
 
 #include "CombatListeners.h"
 #include "CombatVectors.h"
+#include "support/AllocationMeter.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -39,6 +40,24 @@ TEST(CombatDecode, EveryReplyVectorReachesItsCallbackAlone)
         EXPECT_EQ(1, replies);
         EXPECT_TRUE(listeners.calls.empty());
     }
+}
+
+// Combination ids claiming 32,767 entries with one byte behind the count: an
+// overrun, dropped before anything is sized by the count.
+TEST(CombatDecode, CombinationCountBeyondTheMessageIsDroppedUnallocated)
+{
+    CombatListeners listeners;
+    cocos2d::testing::LogCapture log;
+    std::size_t largestBlock = 0;
+    {
+        testsupport::AllocationMeter meter;
+        RecordingRequestSink::deliverPush(Module_Formation, testsupport::fromHex("02  01  FF FF 01  05"));
+        largestBlock = meter.largestBlock();
+    }
+    EXPECT_TRUE(listeners.calls.empty());
+    EXPECT_EQ(1, log.count("FormationProtocol: message 2"));
+    // The log line's formatting buffer is the largest block; 32,767 ints would be far more.
+    EXPECT_LT(largestBlock, 32767u * sizeof(int));
 }
 
 }  // namespace
