@@ -23,6 +23,10 @@ NetWorkCtrl::NetWorkCtrl() : m_pSocket(new NetSocket()) {}
 
 NetWorkCtrl::~NetWorkCtrl()
 {
+    if (m_pScheduler) {
+        m_pScheduler->unscheduleAllForTarget(this);
+        m_pScheduler->release();
+    }
     if (m_netThread.joinable()) {
         {
             std::lock_guard<std::mutex> lock(m_netTaskMutex);
@@ -62,6 +66,9 @@ void NetWorkCtrl::startNet(const NetSettings& settings)
         });
     m_bSinkInstalled = true;
     UserProtocol::msgContainer().addNotifyInterface(this);
+    m_pScheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
+    m_pScheduler->retain();
+    m_pScheduler->scheduleUpdateForTarget(this, 0, false);
     m_netThread = std::thread(&NetWorkCtrl::_threadEntry, this);
 }
 
@@ -153,26 +160,17 @@ void NetWorkCtrl::startWaitIfSending()
     if (!bCanSend || !isConnected() || getRequestCount() == 0) return;
     m_bTrans = true;
     m_pInteractLock->lock();
-    m_waitTimerElapsed = 0.0f;
+    if (m_pScheduler)
+        m_pScheduler->scheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this, kWaitTimerInterval,
+                                       false);
     m_transTime = 0.0f;
 }
 
-void NetWorkCtrl::update(float dt)
+void NetWorkCtrl::update(float)
 {
     handleNetTask();
     handleRevQueue();
     handleHeartBeat();
-    updateWaitTimer(dt);
-}
-
-void NetWorkCtrl::updateWaitTimer(float dt)
-{
-    if (!m_bTrans) return;
-    m_waitTimerElapsed += dt;
-    if (m_waitTimerElapsed < kWaitTimerInterval) return;
-    const float elapsed = m_waitTimerElapsed;
-    m_waitTimerElapsed = 0.0f;
-    timeoutSchedule(elapsed);
 }
 
 void NetWorkCtrl::handleNetTask()

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "CCObject.h"
+#include "CCScheduler.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/DataPack.h"
 #include "CoreNetwork/NetEvent.h"
@@ -37,9 +38,9 @@ public:
     NetWorkCtrl(const NetWorkCtrl&) = delete;
     NetWorkCtrl& operator=(const NetWorkCtrl&) = delete;
 
-    // Once at start-up: reads the settings, installs the controller behind the
-    // request seam, listens for the kick-off push and starts the network thread.
-    // The per-frame update is driven by whoever runs the frames.
+    // Once at start-up: reads the settings, schedules update on the director's
+    // scheduler every frame, installs the controller behind the request seam,
+    // listens for the kick-off push and starts the network thread.
     void startNet();
     void startNet(const NetSettings& settings);
     bool isStarted() const { return m_netThread.joinable(); }
@@ -58,8 +59,8 @@ public:
     void sendPacket(int module, int method, const char* packet, int length, protocol::ReplyHandler callback,
                     std::function<void()> failCallback);
 
-    // One frame of main-thread work: one network task, one received message,
-    // the heartbeat check and the waiting timer.
+    // One frame of main-thread work: one network task, one received message
+    // and the heartbeat check.
     void update(float dt) override;
 
     // Connection life cycle (main thread).
@@ -144,7 +145,6 @@ private:
     void handlePack(DataPack& pack);
     void endWaitIfIdle();
     void startWaitIfSending();
-    void updateWaitTimer(float dt);
     void connectAsyc(std::function<void(bool)> done);
     void login(bool bPP, std::function<void()> done);
     void onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done);
@@ -216,7 +216,8 @@ private:
     std::mutex m_mainWorkMutex;
     unsigned m_nNetPasses = 0;
     int m_nHeartBeatFrames = 0;
-    float m_waitTimerElapsed = 0.0f;
+    // The scheduler that runs update and the waiting timer; retained.
+    cocos2d::CCScheduler* m_pScheduler = nullptr;
     CountLock m_ownInteractLock;
     CountLock* m_pInteractLock = &m_ownInteractLock;
     INetWaitTip* m_pWaitTip = nullptr;

@@ -61,7 +61,7 @@ void NetWorkCtrl::freeTrans()
     if (!m_bTrans) return;
     m_bTrans = false;
     m_pInteractLock->unlock();
-    m_waitTimerElapsed = 0.0f;
+    if (m_pScheduler) m_pScheduler->unscheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this);
     m_transTime = 0.0f;
     if (m_bTipShown) {
         stopTip();

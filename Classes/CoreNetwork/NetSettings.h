@@ -9,7 +9,6 @@ struct NetSettings
     float sendRecvTimeout = 15.0f;  // "NetSendRecvTimeout": longest a blocked send may wait
 };
 
-// Reads the settings from the settings file; a missing, empty or unreadable
-// value keeps its default, and a value that is not a positive number is
-// logged and keeps its default too.
+// Reads the settings through SystemConfig, which logs and replaces a value
+// that is missing or not a positive number by its default.
 NetSettings loadNetSettings();

@@ -50,14 +50,6 @@ bool NetFixture::waitUntil(const std::function<bool()>& reached, int millisecond
     return true;
 }
 
-void NetFixture::advance(float seconds, float step)
-{
-    for (float done = 0.0f; done < seconds; done += step) {
-        m_harness.advance(step);
-        m_ctrl.update(step);
-    }
-}
-
 void NetFixture::loginAccepted()
 {
     m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));

@@ -2,7 +2,8 @@
 
 // A network controller wired to the scripted game server on loopback, with a
 // manual clock. Waits for the network thread are condition waits with a
-// generous bound; game time moves only through advance().
+// generous bound; game time moves only through advance(), which runs the
+// director's frames and so the controller's scheduled update and timer.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@ class NetFixture : public testing::Test
 {
 protected:
     static const int kWaitMs = 10000;
-    static constexpr float kStep = 0.25f;
 
     NetFixture();
     ~NetFixture() override;
@@ -43,8 +43,8 @@ protected:
     bool pumpUntil(const std::function<bool()>& reached, int milliseconds = kWaitMs);
     // Waits for the network thread without running frames.
     bool waitUntil(const std::function<bool()>& reached, int milliseconds = kWaitMs);
-    // Moves the clock and runs frames of `step` seconds.
-    void advance(float seconds, float step = kStep);
+    // Moves the clock and runs the director's frames (1/30 s each) meanwhile.
+    void advance(double seconds) { m_harness.advance(seconds); }
     // Logs in as the scripted server accepts it and runs frames until done.
     void loginAccepted();
     // A request of module 1 method 7 whose int reply goes to `onReply`; the

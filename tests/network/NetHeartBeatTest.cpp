@@ -6,9 +6,7 @@ using testsupport::ScriptedGameServer;
 
 namespace {
 
-// 60 frames of this step look at the heartbeat about every 1.9 seconds.
-const float kFineStep = 1.0f / 32;
-
+// At 30 frames a second the heartbeat is looked at every 2 seconds.
 class NetHeartBeatTest : public NetFixture
 {
 protected:
@@ -24,7 +22,7 @@ TEST_F(NetHeartBeatTest, NoHeartBeatBeforeTheLoginSucceeded)
 {
     m_ctrl.loginGame(nullptr);  // the server never answers
     ASSERT_TRUE(pumpUntil([&]() { return m_server.frames().size() == 1; }));
-    advance(45.0f, kFineStep);
+    advance(45.0f);
     settleNetwork();
     EXPECT_EQ(0u, heartBeats());
 }
@@ -33,20 +31,20 @@ TEST_F(NetHeartBeatTest, HeartBeatsAreSpacedByTheSetting)
 {
     loginAccepted();
     testsupport::RecordingUserListener listener;
-    advance(18.0f, kFineStep);
+    advance(18.0f);
     settleNetwork();
     EXPECT_EQ(0u, heartBeats());
 
-    advance(4.0f, kFineStep);
+    advance(4.0f);
     ASSERT_TRUE(pumpUntil([&]() { return listener.size() == 1; }));
     EXPECT_EQ(std::vector<std::string>{"msgSendHeartBeat"}, listener.names());
     EXPECT_EQ(123, listener.value<long long>(0));
     EXPECT_FALSE(m_ctrl.isTrans()) << "a heartbeat starts no wait";
 
-    advance(18.0f, kFineStep);
+    advance(18.0f);
     settleNetwork();
     EXPECT_EQ(1u, heartBeats());
-    advance(4.0f, kFineStep);
+    advance(4.0f);
     EXPECT_TRUE(m_server.waitForFrames(3));
     EXPECT_EQ(2u, heartBeats());
 }
@@ -62,7 +60,7 @@ TEST_F(NetShortHeartBeatTest, NoHeartBeatWhileARequestIsQueued)
     loginAccepted();
     sendBuyCount(1);  // never answered
     ASSERT_TRUE(m_server.waitForFrames(2));
-    advance(15.0f, kFineStep);
+    advance(15.0f);
     settleNetwork();
     EXPECT_EQ(0u, heartBeats());
 }

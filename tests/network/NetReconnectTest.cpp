@@ -84,15 +84,16 @@ TEST_F(NetReconnectTest, SilentServerShowsTheTipThenTimesOut)
     sendBuyCount(1);
     ASSERT_TRUE(m_server.waitForFrames(2));
 
-    advance(1.5f);
+    // The 0.2-second timer measures the wait, so the edges are a frame or a tick wide.
+    advance(1.25);
     EXPECT_TRUE(m_tip.m_calls.empty()) << "not before NetTipTime";
-    advance(0.25f);
+    advance(0.75);
     EXPECT_EQ(std::vector<std::string>{"wait"}, m_tip.m_calls);
     EXPECT_TRUE(m_ctrl.isTipShown());
 
-    advance(18.0f);
+    advance(17.5);
     EXPECT_TRUE(m_errors.empty()) << "not before NetTransTimeout";
-    advance(1.0f);
+    advance(1.0);
     EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
     EXPECT_FALSE(m_ctrl.isConnected());
     EXPECT_TRUE(m_server.waitForClientClosed());
@@ -105,13 +106,13 @@ TEST_F(NetReconnectTest, PushRestartsTheWaitingClock)
     loginAccepted();
     sendBuyCount(1);
     ASSERT_TRUE(m_server.waitForFrames(2));
-    advance(15.0f);
+    advance(15.0);
     m_server.write(ServerOutput().frame(Module_User, 104, ReplyBody().int32(1).bytes()));
     ASSERT_TRUE(pumpUntil([&]() { return m_ctrl.getTransTime() == 0.0f; }));
     EXPECT_TRUE(m_ctrl.isTrans()) << "a push does not end the wait";
-    advance(15.0f);
+    advance(15.0);
     EXPECT_TRUE(m_errors.empty());
-    advance(6.0f);
+    advance(6.0);
     EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
 }
 
@@ -124,7 +125,7 @@ TEST_F(NetReconnectTest, TimeOutAfterAnAutomaticReconnectIsStillATimeOut)
 
     sendBuyCount(1);
     ASSERT_TRUE(m_server.waitForFrames(3));
-    advance(21.0f);
+    advance(21.0);
     EXPECT_EQ(std::vector<int>{kNetErrorTimeout}, m_errors);
 }
 
