@@ -8,6 +8,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/MapProtocol.h"
 
 namespace EquipProtocol {
 
@@ -24,16 +25,9 @@ struct StrongResultVO
     PROTOCOL_FIELDS(blessGain, blessValue, result, starUp)
 };
 
-// The same layout as the map module's reward.
-struct RewardVO
-{
-    int present = 0;
-    int goodsId = 0;
-    int count = 0;
-    int rewardType = 0;
-    int starLevel = 0;
-    PROTOCOL_FIELDS(goodsId, count, rewardType, starLevel)
-};
+// The map module's reward: the same fields in the same order, so the reward
+// manager turns both lists into its entries the same way.
+using RewardVO = MapProtocol::RewardVO;
 
 // What the smelted equipment gave.
 struct SmeltVO
