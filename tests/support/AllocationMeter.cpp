@@ -11,7 +11,8 @@
 
 #ifdef TESTSUPPORT_HAS_ASAN
 // From the sanitizer runtime; its header does not ship with every compiler.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
                                                          void (*freeHook)(const volatile void*));
 #endif
 

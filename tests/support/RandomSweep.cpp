@@ -5,6 +5,7 @@
 #include <random>
 
 #include "CCConsole.h"
+#include "CoreNetwork/Message.h"
 #include "support/AllocationMeter.h"
 #include "support/ExactBuffer.h"
 
@@ -53,8 +54,10 @@ private:
 
     Bytes fresh()
     {
-        Bytes message{command()};
         const std::size_t length = below(m_config.maxBodyLength + 1);
+        Bytes message;
+        message.reserve(1 + length);
+        message.push_back(command());
         for (std::size_t i = 0; i < length; ++i) {
             message.push_back(codecByte());
         }
@@ -90,6 +93,13 @@ private:
 
 }  // namespace
 
+std::function<void(const char* data, std::size_t length)> doMessageFeed(int moduleId)
+{
+    return [moduleId](const char* data, std::size_t length) {
+        DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
+    };
+}
+
 std::vector<Bytes> makeRandomMessages(const RandomSweepConfig& config)
 {
     MessageMaker maker(config);
@@ -107,6 +117,12 @@ RandomSweepStats sweepRandomMessages(const RandomSweepConfig& config,
     RandomSweepStats stats;
     std::size_t lines = 0;
     cocos2d::CCLogSink previous = cocos2d::setLogSink([&lines](const char*) { ++lines; });
+    // What the first messages initialise once (a decoder's static table) is
+    // not theirs to pay for: the seeds go through once, unmeasured.
+    for (const Bytes& seed : config.seeds) {
+        ExactBuffer buffer(seed);
+        feed(buffer.data(), buffer.size());
+    }
     MessageMaker maker(config);
     std::size_t failures = 0;
     std::string firstFailure;

@@ -42,16 +42,19 @@ struct RandomSweepStats
     std::size_t mostBytesAllocated = 0;
 };
 
-// Feeds each message, in an exactly sized heap buffer so that AddressSanitizer
-// reports any over-read, to `feed`, with the log silenced. Expects of each
-// that the bytes allocated while it is fed stay within bytesPerInputByte per
-// message byte, plus one formatting buffer per log line: no allocation may be
-// sized by a count the message does not back with bytes. `deliveries` counts
+// Feeds the seeds once unmeasured, then each message, in an exactly sized heap buffer so that
+// AddressSanitizer reports any over-read, to `feed`, with the log silenced. Expects of each that the bytes
+// allocated while it is fed stay within bytesPerInputByte per message byte, plus one formatting buffer per
+// log line: no allocation may be sized by a count the message does not back with bytes. `deliveries` counts
 // the listener calls and callbacks so far; the stats tell how many messages
 // decoded, so a caller can check that the sweep reached past the first bytes.
 RandomSweepStats sweepRandomMessages(const RandomSweepConfig& config,
                                      const std::function<void(const char* data, std::size_t length)>& feed,
                                      const std::function<std::size_t()>& deliveries);
+
+// A feed that hands each message to DoMessage for the module, as the network
+// controller hands on a push.
+std::function<void(const char* data, std::size_t length)> doMessageFeed(int moduleId);
 
 // The messages the sweep would feed, for tests of the generator itself.
 std::vector<Bytes> makeRandomMessages(const RandomSweepConfig& config);
