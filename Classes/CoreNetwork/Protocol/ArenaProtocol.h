@@ -30,7 +30,8 @@ struct ArenaPlayerVO
     std::string slogan;
     int star = 0;
     int value2 = 0;
-    PROTOCOL_FIELDS(fightCapacity, heroId, level, roleName, playerId, prestige, value1, rank, slogan, star, value2)
+    PROTOCOL_FIELDS(fightCapacity, heroId, level, roleName, playerId, prestige, value1, rank, slogan, star,
+                    value2)
 };
 
 // fightNum: fights used today; buyFightTime: fights bought today;

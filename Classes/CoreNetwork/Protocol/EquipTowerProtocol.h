@@ -61,7 +61,8 @@ struct FormationUnitVO
     int speedValue = 0;
     int starCount = 0;
     signed char targetType = 0;
-    PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount, targetType)
+    PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount,
+                    targetType)
 };
 
 struct FormationUnitWithHpVO

@@ -63,8 +63,8 @@ struct EquipVO
     signed char starLevel = 0;
     signed char wearerType = 0;
     int blessValue = 0;
-    PROTOCOL_FIELDS(attributes, wearerId, fightCapacity, goods, gems, isNew, refineLevel, starLevel, wearerType,
-                    blessValue)
+    PROTOCOL_FIELDS(attributes, wearerId, fightCapacity, goods, gems, isNew, refineLevel, starLevel,
+                    wearerType, blessValue)
 };
 
 // The whole stock at login (reply 1), or goods to apply (push 101).
