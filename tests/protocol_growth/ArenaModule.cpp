@@ -36,15 +36,15 @@ std::vector<DecodeVector> arenaVectors()
 {
     return {
         {"arena page without opponents and with 16-bit values of 128 and more",
-         fromHex("01"                  // command 1
-                 "01"                  // present
-                 "00"                  // players: none
-                 "80 01"               // fightNum 128
-                 "FF 01"               // buyFightTime 255
-                 "E7 D7 95 FF BC 31"   // nextFightTime 1,700,000,000,999
-                 "0A"                  // rank 10
-                 "90 4E"               // removeCdCost 10,000
-                 "05 E4 B8 AD 61 62"), // slogan "\u4e2dab" in UTF-8
+         fromHex("01"                   // command 1
+                 "01"                   // present
+                 "00"                   // players: none
+                 "80 01"                // fightNum 128
+                 "FF 01"                // buyFightTime 255
+                 "E7 D7 95 FF BC 31"    // nextFightTime 1,700,000,000,999
+                 "0A"                   // rank 10
+                 "90 4E"                // removeCdCost 10,000
+                 "05 E4 B8 AD 61 62"),  // slogan "\u4e2dab" in UTF-8
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendArenaPage");
              const ArenaPageVO& vo = calls.value<ArenaPageVO>(0);
@@ -55,23 +55,26 @@ std::vector<DecodeVector> arenaVectors()
              EXPECT_EQ(1700000000999LL, vo.nextFightTime);
              EXPECT_EQ(10, vo.rank);
              EXPECT_EQ(10000, vo.removeCdCost);
-             EXPECT_EQ("\xE4\xB8\xAD" "ab", vo.slogan);
+             EXPECT_EQ(
+                 "\xE4\xB8\xAD"
+                 "ab",
+                 vo.slogan);
          },
          sendWith<SendArenaPage>()},
         {"new opponents: one full, one absent",
-         fromHex("03"                 // command 3
-                 "01"                 // present
-                 "02"                 // players: 2
-                 "  01"               //   present
-                 "  90 4E"            //   fightCapacity 10,000
-                 "  E9 07 1E"         //   heroId 1001, level 30
-                 "  03 41 6E 6E"      //   roleName "Ann"
-                 "  80 E4 97 D0 12"   //   playerId 5,000,000,000
-                 "  C8 01 00 05"      //   prestige 200, value1 0, rank 5
-                 "  00"               //   slogan ""
-                 "  03 07"            //   star 3, value2 7
-                 "  00"               //   absent
-                 "00"),               // result 0
+         fromHex("03"                // command 3
+                 "01"                // present
+                 "02"                // players: 2
+                 "  01"              //   present
+                 "  90 4E"           //   fightCapacity 10,000
+                 "  E9 07 1E"        //   heroId 1001, level 30
+                 "  03 41 6E 6E"     //   roleName "Ann"
+                 "  80 E4 97 D0 12"  //   playerId 5,000,000,000
+                 "  C8 01 00 05"     //   prestige 200, value1 0, rank 5
+                 "  00"              //   slogan ""
+                 "  03 07"           //   star 3, value2 7
+                 "  00"              //   absent
+                 "00"),              // result 0
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendChangeFightPlayers");
              const ArenaChangePlayersVO& vo = calls.value<ArenaChangePlayersVO>(0);
@@ -99,10 +102,10 @@ std::vector<DecodeVector> arenaVectors()
          },
          sendWith<SendGetFightLog>()},
         {"fight log entry",
-         fromHex("0F 01"               // command 15, 1 entry
-                 "  01 01 7B 01 02"    //   present, rankTrend 1, fightId 123, win 1, challengeFlag 2
-                 "  03 42 6F 62"       //   roleName "Bob"
-                 "  AC 02 28"),        //   playerId 300, rank 40
+         fromHex("0F 01"             // command 15, 1 entry
+                 "  01 01 7B 01 02"  //   present, rankTrend 1, fightId 123, win 1, challengeFlag 2
+                 "  03 42 6F 62"     //   roleName "Bob"
+                 "  AC 02 28"),      //   playerId 300, rank 40
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendGetFightLog");
              const std::vector<ArenaFightLogVO>& log = calls.value<std::vector<ArenaFightLogVO>>(0);
@@ -117,10 +120,10 @@ std::vector<DecodeVector> arenaVectors()
          },
          nullptr},
         {"daily tasks: three, the second absent",
-         fromHex("08 03"           // command 8, 3 tasks
-                 "  01 05 01 E9 07" //  present, finishNum 5, received 1, taskId 1001
-                 "  00"            //   absent
-                 "  01 00 00 03"), //   present, finishNum 0, received 0, taskId 3
+         fromHex("08 03"             // command 8, 3 tasks
+                 "  01 05 01 E9 07"  //  present, finishNum 5, received 1, taskId 1001
+                 "  00"              //   absent
+                 "  01 00 00 03"),   //   present, finishNum 0, received 0, taskId 3
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendDailyTask");
              const std::vector<ArenaDailyTaskVO>& tasks = calls.value<std::vector<ArenaDailyTaskVO>>(0);
@@ -133,9 +136,9 @@ std::vector<DecodeVector> arenaVectors()
          },
          nullptr},
         {"target rewards",
-         fromHex("02 01"           // command 2, present
-                 "01 01 01 02 03 04" // firstRewards: {present, 1, 2, 3, 4}
-                 "00"),            // secondRewards: none
+         fromHex("02 01"              // command 2, present
+                 "01 01 01 02 03 04"  // firstRewards: {present, 1, 2, 3, 4}
+                 "00"),               // secondRewards: none
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendViewTargetRewards");
              const ArenaFightRewardVO& vo = calls.value<ArenaFightRewardVO>(0);

@@ -16,8 +16,8 @@ TEST(ArenaRequests, HeaderAndBodyOfEachRequestShape)
         {"empty body: new opponents", [] { SendChangeFightPlayers().send(); }, "00 00 00 08 10 03", ""},
         {"empty body: buy a fight", [] { SendAddFightNum().send(); }, "00 00 00 08 10 04", ""},
         {"empty body: remove the cool-down", [] { SendRemoveFightCd().send(); }, "00 00 00 08 10 0A", ""},
-        {"empty body: fight log",
-         [] { SendGetFightLog().send([](const std::vector<ArenaFightLogVO>&) {}); }, "00 00 00 08 10 0F", ""},
+        {"empty body: fight log", [] { SendGetFightLog().send([](const std::vector<ArenaFightLogVO>&) {}); },
+         "00 00 00 08 10 0F", ""},
         {"int64 and int32: challenge player 123 at rank 40",
          [] {
              SendFightWithPlayer request;
@@ -26,12 +26,13 @@ TEST(ArenaRequests, HeaderAndBodyOfEachRequestShape)
              request.send();
          },
          "00 00 00 0A 10 06", "7B 28"},
-        {"empty string: slogan cleared",
-         [] { SendSetSlogan().send(); }, "00 00 00 09 10 0B", "00"},
+        {"empty string: slogan cleared", [] { SendSetSlogan().send(); }, "00 00 00 09 10 0B", "00"},
         {"UTF-8 string: slogan",
          [] {
              SendSetSlogan request;
-             request.slogan = "\xE4\xB8\xAD" "ab";
+             request.slogan =
+                 "\xE4\xB8\xAD"
+                 "ab";
              request.send();
          },
          "00 00 00 0E 10 0B", "05 E4 B8 AD 61 62"},
@@ -75,8 +76,8 @@ TEST(EquipTowerRequests, HeaderAndBodyOfEachRequestShape)
          "00 00 00 10 13 03", "03  06 31 31 5F 35 5F 32"},
         {"empty body: reset", [] { SendReset().send([](const int&) {}); }, "00 00 00 08 13 05", ""},
         {"empty body: friends",
-         [] { SendGetFriendsInfo().send([](const std::vector<EquipTowerFriendVO>&) {}); }, "00 00 00 08 13 06",
-         ""},
+         [] { SendGetFriendsInfo().send([](const std::vector<EquipTowerFriendVO>&) {}); },
+         "00 00 00 08 13 06", ""},
         {"empty body: today's rewards",
          [] { SendGetTotalRewards().send([](const std::vector<RewardVO>&) {}); }, "00 00 00 08 13 07", ""},
     });

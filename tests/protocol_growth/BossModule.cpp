@@ -42,9 +42,9 @@ std::vector<DecodeVector> bossVectors()
          fromHex("01 02"                              // command 1, 2 elements
                  "  00"                               //   absent
                  "  01"                               //   present
-                 "    01 07 AC 02 01 02 03"           //     boss: present, value1 7, longValue1 300, flag 1,
-                                                      //           value2 2, value3 3,
-                 "    FF FF FF FF FF FF FF FF FF 01"  //           longValue2 -1,
+                 "    01 07 AC 02 01"                 //     boss: present, value1 7, longValue1 300, flag 1
+                 "    02 03"                          //           value2 2, value3 3
+                 "    FF FF FF FF FF FF FF FF FF 01"  //           longValue2 -1
                  "    04 04 62 6F 73 73"              //           value4 4, text "boss"
                  "    09 80 01"),                     //     value 9, longValue 128
          [](const CallRecorder& calls) {
@@ -68,8 +68,8 @@ std::vector<DecodeVector> bossVectors()
          },
          nullptr},
         {"boss list with a bare boss",
-         fromHex("02 01"                       // command 2, 1 boss
-                 "  01 00 00 00 00 00 00 00 00"), // present, every field 0 or empty
+         fromHex("02 01"                           // command 2, 1 boss
+                 "  01 00 00 00 00 00 00 00 00"),  // present, every field 0 or empty
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendBossList");
              const std::vector<BossVO>& list = calls.value<std::vector<BossVO>>(0);
@@ -98,9 +98,9 @@ std::vector<DecodeVector> bossVectors()
          },
          nullptr},
         {"fight log with bare strings",
-         fromHex("05 01"         // command 5, present
-                 "02 01 61 00"   // texts "a", ""
-                 "01 05"),       // longValue 1, value 5
+         fromHex("05 01"        // command 5, present
+                 "02 01 61 00"  // texts "a", ""
+                 "01 05"),      // longValue 1, value 5
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendBossFightLog");
              const BossFightLogVO& vo = calls.value<BossFightLogVO>(0);
@@ -110,10 +110,10 @@ std::vector<DecodeVector> bossVectors()
          },
          nullptr},
         {"damage ranking whose single entry is absent, then the list",
-         fromHex("06 01"                   // command 6, present
-                 "0A 0B"                   // longValue 10, value 11
-                 "00"                      // entry absent
-                 "01 01 01 02 03 04 01 78 05"), // entries: {present, 1, 2, 3, 4, "x", 5}
+         fromHex("06 01"                         // command 6, present
+                 "0A 0B"                         // longValue 10, value 11
+                 "00"                            // entry absent
+                 "01 01 01 02 03 04 01 78 05"),  // entries: {present, 1, 2, 3, 4, "x", 5}
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendBossDmgRankPage");
              const BossDmgRankPageVO& vo = calls.value<BossDmgRankPageVO>(0);
@@ -127,10 +127,10 @@ std::vector<DecodeVector> bossVectors()
          },
          nullptr},
         {"reward preview with three lists",
-         fromHex("07 01"               // command 7, present
-                 "01 01 01 02 03 04"   // firstRewards: {present, 1, 2, 3, 4}
-                 "00"                  // secondRewards: none
-                 "01 00"),             // thirdRewards: one absent
+         fromHex("07 01"              // command 7, present
+                 "01 01 01 02 03 04"  // firstRewards: {present, 1, 2, 3, 4}
+                 "00"                 // secondRewards: none
+                 "01 00"),            // thirdRewards: one absent
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendBossRewardPreview");
              const BossRewardPreviewVO& vo = calls.value<BossRewardPreviewVO>(0);

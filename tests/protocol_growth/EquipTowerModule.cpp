@@ -32,19 +32,20 @@ std::vector<DecodeVector> equipTowerVectors()
 {
     return {
         {"floor info: bare pet ids, no kept pets, enemy units of which one has no unit",
-         fromHex("02 01"                    // command 2, present
-                 "02 05 80 E4 97 D0 12"     // deadPetIds 5, 5,000,000,000
-                 "03 E9 07 E8 07 00"        // formationLevel 3, formationId 1001, roleHp 1000, value 0
-                 "00"                       // petHps: none
-                 "00"                       // result 0
-                 "0F 37 3A 31 31 5F 30 5F 30 23 32 32 5F 35 5F 32" // formation "7:11_0_0#22_5_2"
-                 "02 07 08"                 // enemyCombinationIds 7, 8
-                 "02"                       // enemyUnits: 2
-                 "  01 00 64 32"            //   present, unit absent, maxHp 100, hp 50
-                 "  01"                     //   present
-                 "    01 E9 07 90 4E AC 02" //     unit: present, baseId 1001, fightCapacity 10,000, targetId 300,
-                 "    0C 0B 16 05 03 02"    //           petModel 12, qualityId 11, site 22, speed 5, stars 3, pet
-                 "  C8 01 00"),             //   maxHp 200, hp 0
+         fromHex("02 01"                 // command 2, present
+                 "02 05 80 E4 97 D0 12"  // deadPetIds 5, 5,000,000,000
+                 "03 E9 07 E8 07 00"     // formationLevel 3, formationId 1001, roleHp 1000, value 0
+                 "00"                    // petHps: none
+                 "00"                    // result 0
+                 "0F 37 3A 31 31 5F 30 5F 30 23 32 32 5F 35 5F 32"  // formation "7:11_0_0#22_5_2"
+                 "02 07 08"                                         // enemyCombinationIds 7, 8
+                 "02"                                               // enemyUnits: 2
+                 "  01 00 64 32"       //   present, unit absent, maxHp 100, hp 50
+                 "  01"                //   present
+                 "    01 E9 07 90 4E"  //     unit: present, baseId 1001, fightCapacity 10,000
+                 "    AC 02 0C 0B 16"  //           targetId 300, petModel 12, qualityId 11, site 22
+                 "    05 03 02"        //           speedValue 5, starCount 3, targetType 2
+                 "  C8 01 00"),        //   maxHp 200, hp 0
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendGetPositionInfo");
              const EquipTowerLayerInfoVO& vo = calls.value<EquipTowerLayerInfoVO>(0);
@@ -76,10 +77,10 @@ std::vector<DecodeVector> equipTowerVectors()
          },
          sendWith<SendGetPositionInfo>()},
         {"floor info with a kept pet and nothing else",
-         fromHex("02 01"            // command 2, present
-                 "00 00 00 00 00"   // no dead pets, formationLevel, formationId, roleHp, value 0
-                 "01 01 64 32 05"   // petHps: {present, maxHp 100, hp 50, petId 5}
-                 "00 00 00 00"),    // result 0, formation "", no combinations, no units
+         fromHex("02 01"           // command 2, present
+                 "00 00 00 00 00"  // no dead pets, formationLevel, formationId, roleHp, value 0
+                 "01 01 64 32 05"  // petHps: {present, maxHp 100, hp 50, petId 5}
+                 "00 00 00 00"),   // result 0, formation "", no combinations, no units
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendGetPositionInfo");
              const EquipTowerLayerInfoVO& vo = calls.value<EquipTowerLayerInfoVO>(0);
@@ -91,11 +92,12 @@ std::vector<DecodeVector> equipTowerVectors()
          },
          nullptr},
         {"tower state with a friend on floor 127 and an absent friend",
-         fromHex("01 01"                      // command 1, present
-                 "02"                         // friends: 2
-                 "  01 E9 07 AC 02 7F 0B 03"  //   present, heroId 1001, playerId 300, layer 127, quality 11, star 3
-                 "  00"                       //   absent
-                 "05 02 00"),                 // layer 5, resetCount 2, result 0
+         fromHex("01 01"             // command 1, present
+                 "02"                // friends: 2
+                 "  01 E9 07 AC 02"  //   present, heroId 1001, playerId 300
+                 "  7F 0B 03"        //   layer 127, qualityId 11, star 3
+                 "  00"              //   absent
+                 "05 02 00"),        // layer 5, resetCount 2, result 0
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendEnter");
              const EquipTowerVO& vo = calls.value<EquipTowerVO>(0);
@@ -118,7 +120,8 @@ std::vector<DecodeVector> equipTowerVectors()
          },
          sendWith<SendGetFriendsInfo>()},
         {"today's rewards",
-         fromHex("07 01 01 E9 07 01 01 03"),  // command 7, 1 reward: present, id 1001, count 1, equipment, star 3
+         fromHex(
+             "07 01 01 E9 07 01 01 03"),  // command 7, 1 reward: present, id 1001, count 1, equipment, star 3
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendGetTotalRewards");
              const std::vector<RewardVO>& rewards = calls.value<std::vector<RewardVO>>(0);
@@ -150,12 +153,8 @@ std::vector<DecodeVector> equipTowerVectors()
 const GrowthModule& equipTowerModule()
 {
     static const GrowthModule module{
-        "EquipTowerProtocol",
-        Module_EquipTower,
-        [] { return std::make_shared<EquipTowerListener>(); },
-        equipTowerVectors(),
-        {1, 2, 3, 5, 6, 7},
-        {0, 4, 8, 50, 100, 128, 255},
+        "EquipTowerProtocol", Module_EquipTower,  [] { return std::make_shared<EquipTowerListener>(); },
+        equipTowerVectors(),  {1, 2, 3, 5, 6, 7}, {0, 4, 8, 50, 100, 128, 255},
     };
     return module;
 }

@@ -61,16 +61,16 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"evil monster list with one killed monster",
-         fromHex("11 01 01"               // command 17, present, 1 monster
-                 "  01"                   //   present
-                 "  80 B5 18"             //   stayTime 400,000
-                 "  E9 07"                //   monsterId 1001
-                 "  C0 84 3D"             //   endTime 1,000,000
-                 "  00 00 E8 07"          //   seen 0, hp 0, maxHp 1000
-                 "  80 E4 97 D0 12"       //   evilMstId 5,000,000,000
-                 "  1E 03 41 6E 6E"       //   level 30, ownerName "Ann"
-                 "  AC 02 01"             //   ownerId 300, rewardReceived 1
-                 "01"),                   // flag 1
+         fromHex("11 01 01"          // command 17, present, 1 monster
+                 "  01"              //   present
+                 "  80 B5 18"        //   stayTime 400,000
+                 "  E9 07"           //   monsterId 1001
+                 "  C0 84 3D"        //   endTime 1,000,000
+                 "  00 00 E8 07"     //   seen 0, hp 0, maxHp 1000
+                 "  80 E4 97 D0 12"  //   evilMstId 5,000,000,000
+                 "  1E 03 41 6E 6E"  //   level 30, ownerName "Ann"
+                 "  AC 02 01"        //   ownerId 300, rewardReceived 1
+                 "01"),              // flag 1
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendListEvilMsts");
              const EvilMstsShow& vo = calls.value<EvilMstsShow>(0);
@@ -92,9 +92,9 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"sites: the first absent",
-         fromHex("04 02"                // command 4, 2 sites
-                 "  00"                 //   absent
-                 "  01 0B AC 02 05 01 06"), // present, site 11, longValue 300, value1 5, flag 1, value2 6
+         fromHex("04 02"                     // command 4, 2 sites
+                 "  00"                      //   absent
+                 "  01 0B AC 02 05 01 06"),  // present, site 11, longValue 300, value1 5, flag 1, value2 6
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendShowMstSites");
              const std::vector<GoldMstSiteVO>& sites = calls.value<std::vector<GoldMstSiteVO>>(0);
@@ -115,10 +115,10 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"fight log entry",
-         fromHex("16 01"               // command 22, 1 entry
-                 "  01 E8 07 03 02 01" //   present, damage 1000, challengeCount 3, result 2, friendState 1
-                 "  03 42 6F 62"       //   roleName "Bob"
-                 "  AC 02 00"),        //   playerId 300, flag 0
+         fromHex("16 01"                // command 22, 1 entry
+                 "  01 E8 07 03 02 01"  //   present, damage 1000, challengeCount 3, result 2, friendState 1
+                 "  03 42 6F 62"        //   roleName "Bob"
+                 "  AC 02 00"),         //   playerId 300, flag 0
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendFightLogOfEvilMst");
              const std::vector<EvilMstFightLogVO>& log = calls.value<std::vector<EvilMstFightLogVO>>(0);
@@ -174,11 +174,11 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"store with pairs and bare ids",
-         fromHex("01 01"         // command 1, present
-                 "01 01 01 02"   // firstPairs: {present, 1, 2}
-                 "02 03 04"      // firstIds 3, 4
-                 "00"            // secondIds: none
-                 "01 00"),       // secondPairs: one absent
+         fromHex("01 01"        // command 1, present
+                 "01 01 01 02"  // firstPairs: {present, 1, 2}
+                 "02 03 04"     // firstIds 3, 4
+                 "00"           // secondIds: none
+                 "01 00"),      // secondPairs: one absent
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendShowMstStore");
              const GoldMstStoreVO& vo = calls.value<GoldMstStoreVO>(0);
@@ -220,9 +220,9 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"random rewards push",
-         fromHex("69 02"             // command 105, 2 rewards
-                 "  01 01 0A 00 00"  //   {present, id 1, count 10, item, star 0}
-                 "  01 00 E8 07 02 00"), // {present, id 0, count 1000, gold, star 0}
+         fromHex("69 02"                  // command 105, 2 rewards
+                 "  01 01 0A 00 00"       //   {present, id 1, count 10, item, star 0}
+                 "  01 00 E8 07 02 00"),  // {present, id 0, count 1000, gold, star 0}
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendPushEventRandRewards");
              const std::vector<RewardVO>& rewards = calls.value<std::vector<RewardVO>>(0);
@@ -233,8 +233,8 @@ std::vector<DecodeVector> goldMstVectors()
          },
          nullptr},
         {"kill rewards received",
-         fromHex("12 01 00"            // command 18, present, value 0
-                 "01 01 05 06 01 00"), // rewards: {present, id 5, count 6, equipment, star 0}
+         fromHex("12 01 00"             // command 18, present, value 0
+                 "01 01 05 06 01 00"),  // rewards: {present, id 5, count 6, equipment, star 0}
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendReceiveAllEvilMstRewards");
              const RewardReceiveVO& vo = calls.value<RewardReceiveVO>(0);

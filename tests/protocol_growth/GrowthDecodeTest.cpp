@@ -69,7 +69,8 @@ TEST(GrowthDecode, EveryListedCommandReachesOneOperation)
         for (int command : module->commands) {
             SCOPED_TRACE(std::string(module->name) + ": command " + std::to_string(command));
             auto listener = module->makeListener();
-            RecordingRequestSink::deliverPush(module->moduleId, Bytes{static_cast<unsigned char>(command), 0x00});
+            RecordingRequestSink::deliverPush(module->moduleId,
+                                              Bytes{static_cast<unsigned char>(command), 0x00});
             EXPECT_EQ(1u, listener->size());
         }
     }

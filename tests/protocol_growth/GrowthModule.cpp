@@ -10,7 +10,7 @@ using testsupport::toHex;
 
 std::vector<const GrowthModule*> growthModules()
 {
-    return {&itemModule(),  &petModule(),     &heroModule(),      &arenaModule(),
+    return {&itemModule(), &petModule(),     &heroModule(),      &arenaModule(),
             &bossModule(), &goldMstModule(), &equipTowerModule()};
 }
 

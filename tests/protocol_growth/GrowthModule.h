@@ -59,8 +59,11 @@ std::function<void(std::function<void()>)> sendWith()
 }
 
 // One overriding operation of a recording listener.
-#define RECORD_OPERATION(operation, Type) \
-    void operation(const Type& value) override { record(#operation, value); }
+#define RECORD_OPERATION(operation, Type)      \
+    void operation(const Type& value) override \
+    {                                          \
+        record(#operation, value);             \
+    }
 
 // A request packet computed by hand: header bytes 0-5 (big-endian total
 // length, module, method) and the body from byte 8 on.

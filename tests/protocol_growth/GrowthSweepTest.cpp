@@ -18,14 +18,10 @@ TEST(GrowthSweep, DecoderDropsEveryProperPrefix)
 {
     for (const GrowthModule* module : growthModules()) {
         auto listener = module->makeListener();
-        const int moduleId = module->moduleId;
         for (const DecodeVector& vector : module->vectors) {
-            sweepTruncations(
-                std::string(module->name) + ": " + vector.name, vector.message,
-                [moduleId](const char* data, std::size_t length) {
-                    DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-                },
-                [&listener] { return listener->size(); });
+            sweepTruncations(std::string(module->name) + ": " + vector.name, vector.message,
+                             testsupport::doMessageFeed(module->moduleId),
+                             [&listener] { return listener->size(); });
         }
     }
 }
@@ -50,36 +46,39 @@ TEST(GrowthSweep, ReplyHandlerDropsEveryProperPrefix)
     }
 }
 
-TEST(GrowthSweep, RandomMessagesOfEachModule)
+class GrowthRandomSweep : public testing::TestWithParam<const GrowthModule*>
 {
-    for (const GrowthModule* module : growthModules()) {
-        testsupport::RandomSweepConfig config;
-        config.name = module->name;
-        config.seed = 0x5EED0000u + static_cast<std::uint32_t>(module->moduleId);
-        config.count = 100000;
-        config.commands = module->commands;
-        for (const DecodeVector& vector : module->vectors) {
-            config.seeds.push_back(vector.message);
-        }
-        auto listener = module->makeListener();
-        const int moduleId = module->moduleId;
-        const testsupport::RandomSweepStats stats = testsupport::sweepRandomMessages(
-            config,
-            [moduleId, &listener](const char* data, std::size_t length) {
-                DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-            },
-            [&listener] {
-                // Only the number of calls matters; dropping the copies keeps memory flat.
-                static std::size_t s_nCalls = 0;
-                s_nCalls += listener->size();
-                listener->clear();
-                return s_nCalls;
-            });
-        SCOPED_TRACE(module->name);
-        EXPECT_EQ(config.count, stats.buffers);
-        // A sweep whose messages all fail at their first bytes would prove little.
-        EXPECT_GT(stats.delivered, config.count / 20);
+};
+
+TEST_P(GrowthRandomSweep, HundredThousandMessagesOfTheModule)
+{
+    const GrowthModule& module = *GetParam();
+    testsupport::RandomSweepConfig config;
+    config.name = module.name;
+    config.seed = 0x5EED0000u + static_cast<std::uint32_t>(module.moduleId);
+    config.count = 100000;
+    config.commands = module.commands;
+    for (const DecodeVector& vector : module.vectors) {
+        config.seeds.push_back(vector.message);
     }
+    auto listener = module.makeListener();
+    std::size_t calls = 0;
+    const testsupport::RandomSweepStats stats = testsupport::sweepRandomMessages(
+        config, testsupport::doMessageFeed(module.moduleId), [&listener, &calls] {
+            // Only the number of calls matters; dropping the copies keeps memory flat.
+            calls += listener->size();
+            listener->clear();
+            return calls;
+        });
+    EXPECT_EQ(config.count, stats.buffers);
+    // A sweep whose messages all failed at their first bytes would prove little.
+    EXPECT_GT(stats.delivered, config.count / 5);
+    EXPECT_GT(stats.logLines, config.count / 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachModule, GrowthRandomSweep, testing::ValuesIn(growthModules()),
+                         [](const testing::TestParamInfo<const GrowthModule*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 }  // namespace

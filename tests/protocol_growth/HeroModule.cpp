@@ -80,12 +80,8 @@ std::vector<DecodeVector> heroVectors()
 const GrowthModule& heroModule()
 {
     static const GrowthModule module{
-        "HeroProtocol",
-        Module_Hero,
-        [] { return std::make_shared<HeroListener>(); },
-        heroVectors(),
-        {5, 6, 7, 8},
-        {0, 1, 4, 9, 100, 101, 255},
+        "HeroProtocol", Module_Hero,  [] { return std::make_shared<HeroListener>(); },
+        heroVectors(),  {5, 6, 7, 8}, {0, 1, 4, 9, 100, 101, 255},
     };
     return module;
 }

@@ -42,25 +42,25 @@ std::vector<DecodeVector> itemVectors()
 {
     return {
         {"backpack push: an equipment piece with no gems, a nested item and an absent item",
-         fromHex("65"                                // command 101
-                 "01"                                // BackpackVO present
-                 "01"                                // equips: 1
-                 "  01"                              //   EquipVO present
+         fromHex("65"                                  // command 101
+                 "01"                                  // BackpackVO present
+                 "01"                                  // equips: 1
+                 "  01"                                //   EquipVO present
                  "  0A 31 5F 33 30 30 30 5F 31 32 30"  //   attributes "1_3000_120"
-                 "  00"                              //   wearerId 0
-                 "  AC 02"                           //   fightCapacity 300
-                 "  01 03 C8 01 01 00 00 05"         //   goods: present, package 3, baseId 200, count 1,
-                                                     //          expireTime 0, flag 0, gridIndex 5,
-                 "     95 9A EF 3A"                  //          goodsId 123,456,789
-                 "  00"                              //   gems: none
-                 "  01"                              //   isNew 1
-                 "  02 03 02"                        //   refineLevel 2, starLevel 3, wearerType 2
-                 "  96 01"                           //   blessValue 150
-                 "02"                                // items: 2
-                 "  01"                              //   ItemVO present
-                 "  01 00 E9 07 14 00 07 00 4D"      //   goods: present, package 0, baseId 1001, count 20,
-                                                     //          expireTime 0, flag 7, gridIndex 0, goodsId 77
-                 "  00"),                            //   ItemVO absent
+                 "  00"                                //   wearerId 0
+                 "  AC 02"                             //   fightCapacity 300
+                 "  01 03 C8 01 01"                    //   goods: present, package 3, baseId 200, count 1
+                 "     00 00 05"                       //          expireTime 0, flag 0, gridIndex 5
+                 "     95 9A EF 3A"                    //          goodsId 123,456,789
+                 "  00"                                //   gems: none
+                 "  01"                                //   isNew 1
+                 "  02 03 02"                          //   refineLevel 2, starLevel 3, wearerType 2
+                 "  96 01"                             //   blessValue 150
+                 "02"                                  // items: 2
+                 "  01"                                //   ItemVO present
+                 "  01 00 E9 07 14"                    //   goods: present, package 0, baseId 1001, count 20
+                 "     00 07 00 4D"                    //          expireTime 0, flag 7, grid 0, id 77
+                 "  00"),                              //   ItemVO absent
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendPushBackpackVO");
              const BackpackVO& vo = calls.value<BackpackVO>(0);
@@ -94,17 +94,17 @@ std::vector<DecodeVector> itemVectors()
          },
          nullptr},
         {"queried equipment: an absent piece, then a worn piece without goods and with two holes",
-         fromHex("3D"                 // command 61
-                 "02"                 // 2 pieces
-                 "  00"               //   absent
-                 "  01"               //   present
-                 "  00"               //   attributes ""
-                 "  AC 02"            //   wearerId 300
-                 "  0A"               //   fightCapacity 10
-                 "  00"               //   goods absent
-                 "  02 01 05 09 00"   //   gems: {present, gemId 5, value 9}, absent
-                 "  00 00 01 02"      //   isNew 0, refineLevel 0, starLevel 1, wearerType 2
-                 "  FF FF FF FF 0F"), //   blessValue -1
+         fromHex("3D"                  // command 61
+                 "02"                  // 2 pieces
+                 "  00"                //   absent
+                 "  01"                //   present
+                 "  00"                //   attributes ""
+                 "  AC 02"             //   wearerId 300
+                 "  0A"                //   fightCapacity 10
+                 "  00"                //   goods absent
+                 "  02 01 05 09 00"    //   gems: {present, gemId 5, value 9}, absent
+                 "  00 00 01 02"       //   isNew 0, refineLevel 0, starLevel 1, wearerType 2
+                 "  FF FF FF FF 0F"),  //   blessValue -1
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendQueryUserEquip");
              const std::vector<EquipVO>& list = calls.value<std::vector<EquipVO>>(0);
@@ -123,12 +123,12 @@ std::vector<DecodeVector> itemVectors()
          },
          sendWith<SendQueryUserEquip>()},
         {"use result with an item reward and a gold reward of an unlisted kind",
-         fromHex("16"                  // command 22
-                 "01"                  // present
-                 "00"                  // result 0
-                 "02"                  // rewards: 2
-                 "  01 E9 07 05 00 00" //   {present, id 1001, count 5, item, star 0}
-                 "  01 00 E8 07 07 00"), //  {present, id 0, count 1000, kind 7, star 0}
+         fromHex("16"                     // command 22
+                 "01"                     // present
+                 "00"                     // result 0
+                 "02"                     // rewards: 2
+                 "  01 E9 07 05 00 00"    //   {present, id 1001, count 5, item, star 0}
+                 "  01 00 E8 07 07 00"),  //  {present, id 0, count 1000, kind 7, star 0}
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendUseItem");
              const UseItemResultVO& vo = calls.value<UseItemResultVO>(0);
@@ -142,12 +142,12 @@ std::vector<DecodeVector> itemVectors()
          },
          sendWith<SendUseItem>()},
         {"take-off-all result: one bare piece, refused",
-         fromHex("41"                         // command 65
-                 "01"                         // present
-                 "01"                         // equips: 1
-                 "  01 00 00 00 00 00"        //   present, "", wearerId 0, capacity 0, goods absent, no gems
-                 "  00 00 00 00 00"           //   isNew, refineLevel, starLevel, wearerType, blessValue 0
-                 "FF FF FF FF 0F"),           // result -1
+         fromHex("41"                   // command 65
+                 "01"                   // present
+                 "01"                   // equips: 1
+                 "  01 00 00 00 00 00"  //   present, "", wearerId 0, capacity 0, goods absent, no gems
+                 "  00 00 00 00 00"     //   isNew, refineLevel, starLevel, wearerType, blessValue 0
+                 "FF FF FF FF 0F"),     // result -1
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendUndressAllEquip");
              const BulkOperationEquipVO& vo = calls.value<BulkOperationEquipVO>(0);
@@ -158,9 +158,9 @@ std::vector<DecodeVector> itemVectors()
          },
          sendWith<SendUndressAllEquip>()},
         {"grid expansion view with 16-bit values",
-         fromHex("04"                 // command 4
-                 "01"                 // present
-                 "C8 01 FF FF 03 07"), // value1 200, value2 -1, value3 7
+         fromHex("04"                   // command 4
+                 "01"                   // present
+                 "C8 01 FF FF 03 07"),  // value1 200, value2 -1, value3 7
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendShowGridsExpand");
              const GridsExpandVO& vo = calls.value<GridsExpandVO>(0);
@@ -170,9 +170,10 @@ std::vector<DecodeVector> itemVectors()
          },
          nullptr},
         {"queried item stack",
-         fromHex("15"                          // command 21
-                 "01"                          // 1 stack
-                 "  01 01 00 0A 02 00 00 00 0B"), // ItemVO, GoodVO: package 0, baseId 10, count 2, goodsId 11
+         fromHex(
+             "15"                              // command 21
+             "01"                              // 1 stack
+             "  01 01 00 0A 02 00 00 00 0B"),  // ItemVO, GoodVO: package 0, baseId 10, count 2, goodsId 11
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendQueryUserItem");
              const std::vector<ItemVO>& list = calls.value<std::vector<ItemVO>>(0);
@@ -194,8 +195,8 @@ std::vector<DecodeVector> itemVectors()
          },
          nullptr},
         {"whole stock with two empty lists",
-         fromHex("01"         // command 1
-                 "01 00 00"), // present, no equipment, no items
+         fromHex("01"          // command 1
+                 "01 00 00"),  // present, no equipment, no items
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendListPackageGoods");
              const BackpackVO& vo = calls.value<BackpackVO>(0);

@@ -40,8 +40,8 @@ TEST(ItemRequests, HeaderAndBodyOfEachRequestShape)
              request.send();
          },
          "00 00 00 0F 04 17", "02 4D AC 02  02 03 01"},
-        {"empty lists: sell nothing",
-         [] { SendSellGoods().send([](const int&) {}); }, "00 00 00 0A 04 17", "00  00"},
+        {"empty lists: sell nothing", [] { SendSellGoods().send([](const int&) {}); }, "00 00 00 0A 04 17",
+         "00  00"},
         {"list<int64>: goods link lookup",
          [] {
              SendQueryUserEquip request;

@@ -21,7 +21,8 @@ TEST(PetRequests, HeaderAndBodyOfEachRequestShape)
         {"empty body: all pets", [] { SendListAllPet().send([](const std::vector<PetVO>&) {}); },
          "00 00 00 08 0A 02", ""},
         {"empty body: achievements",
-         [] { SendGetPetAchievements().send([](const PlayerPetAchievementsVO&) {}); }, "00 00 00 08 0A 08", ""},
+         [] { SendGetPetAchievements().send([](const PlayerPetAchievementsVO&) {}); }, "00 00 00 08 0A 08",
+         ""},
         {"int64 above 32 bits: quality rise",
          [] {
              SendEvolution request;

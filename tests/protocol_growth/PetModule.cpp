@@ -38,17 +38,17 @@ std::vector<DecodeVector> petVectors()
 {
     return {
         {"pet push with every field and an absent attribute",
-         fromHex("65"                       // command 101
-                 "01"                       // present
-                 "AC 02"                    // baseId 300
-                 "02"                       // attributes: 2
-                 "  01 D1 0F 96 01"         //   {present, key 2001, value 150}
-                 "  00"                     //   absent
-                 "80 E4 97 D0 12"           // petId 5,000,000,000
-                 "B3 09"                    // modelId 1203
-                 "AC 02"                    // ownerId 300
-                 "0B 03"                    // qualityIdentity 11, star 3
-                 "07 31 5F 32 7C 33 5F 34"), // talents "1_2|3_4"
+         fromHex("65"                         // command 101
+                 "01"                         // present
+                 "AC 02"                      // baseId 300
+                 "02"                         // attributes: 2
+                 "  01 D1 0F 96 01"           //   {present, key 2001, value 150}
+                 "  00"                       //   absent
+                 "80 E4 97 D0 12"             // petId 5,000,000,000
+                 "B3 09"                      // modelId 1203
+                 "AC 02"                      // ownerId 300
+                 "0B 03"                      // qualityIdentity 11, star 3
+                 "07 31 5F 32 7C 33 5F 34"),  // talents "1_2|3_4"
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendPushPet");
              const PetVO& vo = calls.value<PetVO>(0);
@@ -77,11 +77,11 @@ std::vector<DecodeVector> petVectors()
          },
          sendWith<SendRecruitPet>()},
         {"quality rise with the pet and result",
-         fromHex("05"                          // command 5
-                 "01"                          // present
-                 "01 02 00 07 00 00 00 04 00"  // pet: present, baseId 2, no attributes, petId 7, model 0,
-                                               //      owner 0, quality 0, star 4, talents ""
-                 "00"),                        // result 0
+         fromHex("05"              // command 5
+                 "01"              // present
+                 "01 02 00 07 00"  // pet: present, baseId 2, no attributes, petId 7, model 0
+                 "   00 00 04 00"  //      owner 0, quality 0, star 4, talents ""
+                 "00"),            // result 0
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendEvolution");
              const PetDataVO& vo = calls.value<PetDataVO>(0);
@@ -93,11 +93,11 @@ std::vector<DecodeVector> petVectors()
          },
          sendWith<SendEvolution>()},
         {"another player's pets: three, the second absent",
-         fromHex("07"                            // command 7
-                 "03"                            // 3 pets
-                 "  01 01 00 01 00 00 00 00 00"  //   baseId 1, petId 1
-                 "  00"                          //   absent
-                 "  01 02 00 02 00 00 00 00 00"), //  baseId 2, petId 2
+         fromHex("07"                              // command 7
+                 "03"                              // 3 pets
+                 "  01 01 00 01 00 00 00 00 00"    //   baseId 1, petId 1
+                 "  00"                            //   absent
+                 "  01 02 00 02 00 00 00 00 00"),  //  baseId 2, petId 2
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendListSameOneAllPet");
              const std::vector<PetVO>& list = calls.value<std::vector<PetVO>>(0);
@@ -109,16 +109,16 @@ std::vector<DecodeVector> petVectors()
          },
          sendWith<SendListSameOneAllPet>()},
         {"achievements with combination ids and one pet's record",
-         fromHex("08"                   // command 8
-                 "01"                   // present
-                 "02 0A 0B"             // receivedCombinationIds 10, 11
-                 "09"                   // value 9
-                 "F4 03"                // crystalReceived 500
-                 "01"                   // achievements: 1
-                 "  01 05"              //   present, petId 5
-                 "  FF FF FF FF 0F"     //   qualityReceived -1
-                 "  FF FF FF FF 0F"     //   starReceived -1
-                 "  01"),               //   gainReceived 1
+         fromHex("08"                // command 8
+                 "01"                // present
+                 "02 0A 0B"          // receivedCombinationIds 10, 11
+                 "09"                // value 9
+                 "F4 03"             // crystalReceived 500
+                 "01"                // achievements: 1
+                 "  01 05"           //   present, petId 5
+                 "  FF FF FF FF 0F"  //   qualityReceived -1
+                 "  FF FF FF FF 0F"  //   starReceived -1
+                 "  01"),            //   gainReceived 1
          [](const CallRecorder& calls) {
              expectSingleCall(calls, "msgSendGetPetAchievements");
              const PlayerPetAchievementsVO& vo = calls.value<PlayerPetAchievementsVO>(0);
