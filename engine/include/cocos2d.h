@@ -37,6 +37,9 @@
 #include "CCGL.h"
 
 #include "CCAction.h"
+#include "CCActionInterval.h"
+#include "CCActionInstant.h"
+#include "CCActionEase.h"
 #include "CCActionManager.h"
 
 #include "CCTouch.h"

@@ -40,13 +40,8 @@ TEST(CombatRandomSweep, RandomMessagesOfEachModule)
 
         CombatListeners listeners;
         std::size_t calls = 0;
-        const int module = swept.module;
         const testsupport::RandomSweepStats stats = testsupport::sweepRandomMessages(
-            config,
-            [module](const char* data, std::size_t length) {
-                DoMessage(module, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-            },
-            [&listeners, &calls] {
+            config, testsupport::doMessageFeed(swept.module), [&listeners, &calls] {
                 // Only the number of calls matters; dropping the copies keeps memory flat.
                 calls += listeners.calls.size();
                 listeners.calls.clear();

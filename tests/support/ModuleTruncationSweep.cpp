@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreNetwork/Message.h"
+#include "support/RandomSweep.h"
 #include "support/RecordingRequestSink.h"
 #include "support/TruncationSweep.h"
 
@@ -11,12 +11,7 @@ namespace testsupport {
 void sweepDecoderTruncations(const std::string& name, int moduleId, const Bytes& message,
                              const std::function<std::size_t()>& deliveries, const std::string& secret)
 {
-    sweepTruncations(
-        name, message,
-        [moduleId](const char* data, std::size_t length) {
-            DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-        },
-        deliveries, secret);
+    sweepTruncations(name, message, doMessageFeed(moduleId), deliveries, secret);
 }
 
 void sweepReplyTruncations(const std::string& name, const Bytes& message,

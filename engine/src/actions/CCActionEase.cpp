@@ -1,0 +1,278 @@
+#include "CCActionEase.h"
+
+#include <cmath>
+
+NS_CC_BEGIN
+
+namespace {
+
+const float kTwoPi = 6.28318530718f;
+
+}  // namespace
+
+// CCActionEase
+
+CCActionEase::CCActionEase() : m_pInner(NULL) {}
+
+CCActionEase::~CCActionEase()
+{
+    CC_SAFE_RELEASE(m_pInner);
+}
+
+CCActionEase* CCActionEase::create(CCActionInterval* pAction)
+{
+    CCActionEase* pRet = new CCActionEase();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction));
+}
+
+bool CCActionEase::initWithAction(CCActionInterval* pAction)
+{
+    CCAssert(pAction != NULL, "");
+    if (!pAction) return false;
+    CCActionInterval::initWithDuration(pAction->getDuration());
+    pAction->retain();
+    CC_SAFE_RELEASE(m_pInner);
+    m_pInner = pAction;
+    return true;
+}
+
+void CCActionEase::startWithTarget(CCNode* pTarget)
+{
+    CCActionInterval::startWithTarget(pTarget);
+    m_pInner->startWithTarget(m_pTarget);
+}
+
+void CCActionEase::stop()
+{
+    m_pInner->stop();
+    CCActionInterval::stop();
+}
+
+void CCActionEase::update(float time)
+{
+    m_pInner->update(time);
+}
+
+CCActionInterval* CCActionEase::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCActionEase::create(pReversed) : NULL;
+}
+
+CCObject* CCActionEase::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCActionEase* pCopy = ccCopyTarget<CCActionEase>(pZone, pNewZone);
+    CCActionInterval::copyWithZone(pZone);
+    pCopy->initWithAction(static_cast<CCActionInterval*>(m_pInner->copy()->autorelease()));
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+// Rate easings
+
+CCEaseRateAction* CCEaseRateAction::create(CCActionInterval* pAction, float fRate)
+{
+    CCEaseRateAction* pRet = new CCEaseRateAction();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fRate));
+}
+
+bool CCEaseRateAction::initWithAction(CCActionInterval* pAction, float fRate)
+{
+    if (!CCActionEase::initWithAction(pAction)) return false;
+    m_fRate = fRate;
+    return true;
+}
+
+CCActionInterval* CCEaseRateAction::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseRateAction::create(pReversed, 1 / m_fRate) : NULL;
+}
+
+CCObject* CCEaseRateAction::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseRateAction* pCopy = ccCopyTarget<CCEaseRateAction>(pZone, pNewZone);
+    CCActionEase::copyWithZone(pZone);
+    pCopy->m_fRate = m_fRate;
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+CCEaseIn* CCEaseIn::create(CCActionInterval* pAction, float fRate)
+{
+    CCEaseIn* pRet = new CCEaseIn();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fRate));
+}
+
+void CCEaseIn::update(float time)
+{
+    m_pInner->update(powf(time, m_fRate));
+}
+
+CCActionInterval* CCEaseIn::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseIn::create(pReversed, 1 / m_fRate) : NULL;
+}
+
+CCObject* CCEaseIn::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseIn* pCopy = ccCopyTarget<CCEaseIn>(pZone, pNewZone);
+    CCEaseRateAction::copyWithZone(pZone);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+CCEaseOut* CCEaseOut::create(CCActionInterval* pAction, float fRate)
+{
+    CCEaseOut* pRet = new CCEaseOut();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fRate));
+}
+
+void CCEaseOut::update(float time)
+{
+    m_pInner->update(powf(time, 1 / m_fRate));
+}
+
+CCActionInterval* CCEaseOut::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseOut::create(pReversed, 1 / m_fRate) : NULL;
+}
+
+CCObject* CCEaseOut::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseOut* pCopy = ccCopyTarget<CCEaseOut>(pZone, pNewZone);
+    CCEaseRateAction::copyWithZone(pZone);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+CCEaseInOut* CCEaseInOut::create(CCActionInterval* pAction, float fRate)
+{
+    CCEaseInOut* pRet = new CCEaseInOut();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fRate));
+}
+
+void CCEaseInOut::update(float time)
+{
+    time *= 2;
+    if (time < 1) {
+        m_pInner->update(0.5f * powf(time, m_fRate));
+    } else {
+        m_pInner->update(1.0f - 0.5f * powf(2 - time, m_fRate));
+    }
+}
+
+CCActionInterval* CCEaseInOut::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseInOut::create(pReversed, m_fRate) : NULL;
+}
+
+CCObject* CCEaseInOut::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseInOut* pCopy = ccCopyTarget<CCEaseInOut>(pZone, pNewZone);
+    CCEaseRateAction::copyWithZone(pZone);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+// Elastic easings
+
+CCEaseElastic* CCEaseElastic::create(CCActionInterval* pAction, float fPeriod)
+{
+    CCEaseElastic* pRet = new CCEaseElastic();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fPeriod));
+}
+
+bool CCEaseElastic::initWithAction(CCActionInterval* pAction, float fPeriod)
+{
+    if (!CCActionEase::initWithAction(pAction)) return false;
+    m_fPeriod = fPeriod;
+    return true;
+}
+
+CCActionInterval* CCEaseElastic::reverse()
+{
+    CCLOG("cocos2d: CCEaseElastic#reverse: override me");
+    return NULL;
+}
+
+CCObject* CCEaseElastic::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseElastic* pCopy = ccCopyTarget<CCEaseElastic>(pZone, pNewZone);
+    CCActionEase::copyWithZone(pZone);
+    pCopy->m_fPeriod = m_fPeriod;
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+CCEaseElasticOut* CCEaseElasticOut::create(CCActionInterval* pAction, float fPeriod)
+{
+    CCEaseElasticOut* pRet = new CCEaseElasticOut();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fPeriod));
+}
+
+void CCEaseElasticOut::update(float time)
+{
+    float newT = time;
+    if (time != 0 && time != 1) {
+        newT = powf(2, -10 * time) * sinf((time - m_fPeriod / 4) * kTwoPi / m_fPeriod) + 1;
+    }
+    m_pInner->update(newT);
+}
+
+CCActionInterval* CCEaseElasticOut::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseElasticIn::create(pReversed, m_fPeriod) : NULL;
+}
+
+CCObject* CCEaseElasticOut::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseElasticOut* pCopy = ccCopyTarget<CCEaseElasticOut>(pZone, pNewZone);
+    CCEaseElastic::copyWithZone(pZone);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+CCEaseElasticIn* CCEaseElasticIn::create(CCActionInterval* pAction, float fPeriod)
+{
+    CCEaseElasticIn* pRet = new CCEaseElasticIn();
+    return ccAutoreleaseOrDelete(pRet, pRet->initWithAction(pAction, fPeriod));
+}
+
+void CCEaseElasticIn::update(float time)
+{
+    float newT = time;
+    if (time != 0 && time != 1) {
+        const float t = time - 1;
+        newT = -powf(2, 10 * t) * sinf((t - m_fPeriod / 4) * kTwoPi / m_fPeriod);
+    }
+    m_pInner->update(newT);
+}
+
+CCActionInterval* CCEaseElasticIn::reverse()
+{
+    CCActionInterval* pReversed = m_pInner->reverse();
+    return pReversed ? CCEaseElasticOut::create(pReversed, m_fPeriod) : NULL;
+}
+
+CCObject* CCEaseElasticIn::copyWithZone(CCZone* pZone)
+{
+    CCZone* pNewZone = NULL;
+    CCEaseElasticIn* pCopy = ccCopyTarget<CCEaseElasticIn>(pZone, pNewZone);
+    CCEaseElastic::copyWithZone(pZone);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+NS_CC_END
