@@ -1,0 +1,67 @@
+#include "Common/Units/TimeFormat.h"
+
+#include <ctime>
+
+#include "Common/CommonImp.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+
+namespace {
+std::string twoDigits(int nValue)
+{
+    return (nValue < 10 ? "0" : "") + Utils::convertToString(nValue);
+}
+
+std::string formatBrokenDown(const struct tm& date, int nStyle)
+{
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    const std::string strHour = twoDigits(date.tm_hour);
+    const std::string strMinute = twoDigits(date.tm_min);
+    const std::string strSecond = twoDigits(date.tm_sec);
+    switch (nStyle) {
+        case 0:
+            return pTexts->replaceString("0_timeFormateStye0", strHour, strMinute, strSecond);
+        case 1:
+            return pTexts->replaceString("0_timeFormateStye1", date.tm_mon + 1, date.tm_mday, strHour,
+                                         strMinute, strSecond);
+        case 2:
+            if (date.tm_yday >= 1)
+                return pTexts->replaceString("0_timeFormateStye2", date.tm_yday, strHour, strMinute,
+                                             strSecond);
+            return pTexts->replaceString("0_timeFormateStye0", strHour, strMinute, strSecond);
+        case 3:
+            return pTexts->replaceString("0_timeFormateWithYear", date.tm_year + 1900, date.tm_mon + 1,
+                                         date.tm_mday, strHour, strMinute);
+        case 4:
+            return pTexts->replaceString("0_timeFormate4", strMinute, strSecond);
+        case 5:
+            return pTexts->replaceString("0_timeFormateStye5", twoDigits(date.tm_mon + 1),
+                                         twoDigits(date.tm_mday), strHour, strMinute);
+        case 6:
+            if (date.tm_yday >= 1)
+                return pTexts->replaceString("0_timeFormateStye0", date.tm_hour + 24 * date.tm_yday,
+                                             strMinute, strSecond);
+            return pTexts->replaceString("0_timeFormateStye0", strHour, strMinute, strSecond);
+        default:
+            return "";
+    }
+}
+}  // namespace
+
+std::string getTimeFormate(long lSeconds, int nStyle)
+{
+    if (nStyle < 0 || nStyle > 6) return "";
+    const time_t seconds = static_cast<time_t>(lSeconds);
+    struct tm date;
+    if (!gmtime_r(&seconds, &date)) return "";
+    return formatBrokenDown(date, nStyle);
+}
+
+std::string getLocalTimeFormate(long lSeconds, int nStyle)
+{
+    if (nStyle < 0 || nStyle > 5) return "";
+    const time_t seconds = static_cast<time_t>(lSeconds);
+    struct tm date;
+    if (!localtime_r(&seconds, &date)) return "";
+    return formatBrokenDown(date, nStyle);
+}
