@@ -116,6 +116,12 @@ void ScriptedGameServer::on(int module, int method, Responder responder)
     m_responders[std::make_pair(module, method)] = std::move(responder);
 }
 
+void ScriptedGameServer::onOther(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_otherResponder = std::move(responder);
+}
+
 void ScriptedGameServer::once(int module, int method, Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -363,7 +369,7 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
             once->second.pop_front();
         } else {
             auto found = m_responders.find(key);
-            if (found != m_responders.end()) responder = found->second;
+            responder = found != m_responders.end() ? found->second : m_otherResponder;
         }
         m_changed.notify_all();
     }

@@ -80,6 +80,8 @@ public:
     // The answer to requests of a module and method; requests without one
     // get silence. Replaces an earlier answer to the same request.
     void on(int module, int method, Responder responder);
+    // The answer to requests that have no answer of their own.
+    void onOther(Responder responder);
     // As on(), for the next request of that module and method only; queued
     // one-shot answers go first, in order.
     void once(int module, int method, Responder responder);
@@ -137,6 +139,7 @@ private:
     mutable std::condition_variable m_changed;
     std::map<std::pair<int, int>, Responder> m_responders;
     std::map<std::pair<int, int>, std::deque<Responder>> m_onceResponders;
+    Responder m_otherResponder;
     std::deque<std::function<void()>> m_commands;
     std::vector<ClientFrame> m_frames;
     std::vector<std::string> m_errors;

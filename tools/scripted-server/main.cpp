@@ -1,0 +1,139 @@
+// Runs the scripted game server on 127.0.0.1 for trying the client by hand.
+// It accepts every login, role selection and reconnect, answers heartbeats,
+// prints every request it reads and stays silent on all others. Commands on
+// standard input act on the current connection:
+//   push <module> <command> [hex body]   send a push
+//   kick <code>                          kick the player off and close
+//   close                                close the connection
+//   quit                                 stop
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
+
+using testsupport::Bytes;
+using testsupport::ClientFrame;
+using testsupport::ScriptedGameServer;
+using testsupport::ServerOutput;
+
+namespace {
+
+const int kUserModule = 1;
+
+long long nowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Bodies are not printed: login requests carry passwords and keys.
+ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
+{
+    return [responder](const ClientFrame& request, ServerOutput& out) {
+        std::printf("connection %d: request %d of module %d, sequence %d, %u bytes\n", request.connection,
+                    request.method, request.module, request.sequence, request.length);
+        std::fflush(stdout);
+        if (responder) responder(request, out);
+    };
+}
+
+ScriptedGameServer::Responder replyNow(Bytes (*body)(long long, int))
+{
+    return [body](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, body(nowMilliseconds(), 0));
+    };
+}
+
+Bytes heartBeat(long long milliseconds, int)
+{
+    return testsupport::heartBeatReply(milliseconds);
+}
+
+// Clears bOk when the text is not whole hex bytes.
+Bytes parseHex(const std::string& text, bool& bOk)
+{
+    Bytes bytes;
+    std::string digits;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) digits += c;
+    if (digits.size() % 2 != 0) bOk = false;
+    for (std::size_t i = 0; bOk && i < digits.size(); i += 2) {
+        char* end = nullptr;
+        const std::string pair = digits.substr(i, 2);
+        const long value = std::strtol(pair.c_str(), &end, 16);
+        bOk = end == pair.c_str() + 2;
+        bytes.push_back(static_cast<unsigned char>(value));
+    }
+    return bytes;
+}
+
+void runCommand(ScriptedGameServer& server, const std::string& line, bool& bQuit)
+{
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "quit") {
+        bQuit = true;
+    } else if (command == "close") {
+        server.closeConnection();
+    } else if (command == "kick") {
+        int code = 0;
+        words >> code;
+        server.kick(code);
+    } else if (command == "push") {
+        int module = 0;
+        int messageCommand = 0;
+        bool bOk = static_cast<bool>(words >> module >> messageCommand);
+        std::string rest;
+        std::getline(words, rest);
+        const Bytes body = parseHex(rest, bOk);
+        if (bOk)
+            server.write(ServerOutput().frame(module, messageCommand, body));
+        else
+            std::printf("usage: push <module> <command> [hex body]\n");
+    } else if (!command.empty()) {
+        std::printf("commands: push <module> <command> [hex], kick <code>, close, quit\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int port = argc > 1 ? std::atoi(argv[1]) : 8001;
+    if (port < 0 || port > 65535) {
+        std::fprintf(stderr, "usage: %s [port]\n", argv[0]);
+        return 2;
+    }
+
+    ScriptedGameServer server;
+    server.on(kUserModule, 0, printed(replyNow(heartBeat)));
+    server.on(kUserModule, 1, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
+    server.on(kUserModule, 3, printed(replyNow(testsupport::bindPlayerReply)));
+    server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
+    server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
+    server.onOther(printed(nullptr));
+    if (!server.start(static_cast<unsigned short>(port))) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    std::printf("scripted game server on 127.0.0.1:%d\n", server.port());
+    std::fflush(stdout);
+
+    bool bQuit = false;
+    std::string line;
+    while (!bQuit && std::getline(std::cin, line)) runCommand(server, line, bQuit);
+    // Without a terminal the server runs until it is stopped.
+    while (!bQuit && !std::cin) std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const std::string& error : server.errors()) std::printf("client fault: %s\n", error.c_str());
+    return 0;
+}
