@@ -50,18 +50,10 @@ std::string formatBrokenDown(const struct tm& date, int nStyle)
 
 std::string getTimeFormate(long lSeconds, int nStyle)
 {
-    if (nStyle < 0 || nStyle > 6) return "";
-    const time_t seconds = static_cast<time_t>(lSeconds);
-    struct tm date;
-    if (!gmtime_r(&seconds, &date)) return "";
-    return formatBrokenDown(date, nStyle);
+    return formatSeconds(lSeconds, nStyle, 6, &gmtime_r);
 }
 
 std::string getLocalTimeFormate(long lSeconds, int nStyle)
 {
-    if (nStyle < 0 || nStyle > 5) return "";
-    const time_t seconds = static_cast<time_t>(lSeconds);
-    struct tm date;
-    if (!localtime_r(&seconds, &date)) return "";
-    return formatBrokenDown(date, nStyle);
+    return formatSeconds(lSeconds, nStyle, 5, &localtime_r);
 }
