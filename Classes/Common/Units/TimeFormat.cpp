@@ -46,6 +46,17 @@ std::string formatBrokenDown(const struct tm& date, int nStyle)
             return "";
     }
 }
+
+typedef struct tm* (*BreakDownFunction)(const time_t*, struct tm*);
+
+std::string formatSeconds(long lSeconds, int nStyle, int nLastStyle, BreakDownFunction breakDown)
+{
+    if (nStyle < 0 || nStyle > nLastStyle) return "";
+    const time_t seconds = static_cast<time_t>(lSeconds);
+    struct tm date;
+    if (!breakDown(&seconds, &date)) return "";
+    return formatBrokenDown(date, nStyle);
+}
 }  // namespace
 
 std::string getTimeFormate(long lSeconds, int nStyle)
