@@ -30,6 +30,13 @@ TEST(PetRequests, HeaderAndBodyOfEachRequestShape)
              request.send([](const PetDataVO&) {});
          },
          "00 00 00 0D 0A 05", "80 E4 97 D0 12"},
+        {"int64: star rise of pet 2",
+         [] {
+             SendRiseStar request;
+             request.petId = 2;
+             request.send([](const PetDataVO&) {});
+         },
+         "00 00 00 09 0A 06", "02"},
         {"int64: another player's pets, without a callback",
          [] {
              SendListSameOneAllPet request;
