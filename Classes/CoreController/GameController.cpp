@@ -1,5 +1,8 @@
 #include "CoreController/GameController.h"
 
+#include "CoreNetwork/Net.h"
+#include "cocos2d.h"
+
 GameController::GameController() {}
 
 GameController::~GameController()
@@ -48,4 +51,10 @@ void GameController::callEachModule(ModuleStep step)
     // By index: a module created inside a pass joins the list but not the running pass.
     const size_t nCount = m_vecModules.size();
     for (size_t i = 0; i < nCount; ++i) (m_vecModules[i]->*step)();
+}
+
+void GameController::onNetError()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    cocos2d::CCLog("GameController: network error %d, kick code %d", pNet->getErrorType(), pNet->getKickCode());
 }

@@ -22,6 +22,10 @@ public:
     void stopAllModule();
     void unloadAllModule();
 
+    // The network controller's error callback (main thread). Until the error
+    // boxes are built it only logs the error type and the kick code.
+    void onNetError();
+
     const std::vector<IModule*>& getModules() const { return m_vecModules; }
     bool isModulesLoaded() const { return m_bModulesLoaded; }
     bool isModulesStarted() const { return m_bModulesStarted; }

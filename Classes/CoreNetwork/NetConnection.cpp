@@ -212,10 +212,13 @@ void NetWorkCtrl::resetNet(bool bClear)
 
 void NetWorkCtrl::clearDataQueue()
 {
-    std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
-    std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
-    m_rawDataQueue.clear();
-    m_recvDataQueue.clear();
+    {
+        std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
+        std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
+        m_rawDataQueue.clear();
+        m_recvDataQueue.clear();
+    }
+    m_netEvents.notifyInterface([](INetEvent* pEvent) { pEvent->onNetReset(); });
 }
 
 void NetWorkCtrl::onActiveKick(int kickCode)

@@ -1,7 +1,9 @@
 #pragma once
 
 // Listener of login results; each operation gets the reply record's address
-// (a UserProtocol::AccountVO). The controller calls onLogin and onLoginPP.
+// (a UserProtocol::AccountVO). The controller calls onLogin and onLoginPP,
+// and onNetReset whenever it drops queued requests (a new login or a reset):
+// their replies never come, so whoever waits on one forgets it.
 class INetEvent
 {
 public:
@@ -16,6 +18,7 @@ public:
     virtual void onLoginTongBu(void*) {}
     virtual void onLoginAS(void*) {}
     virtual void onLoginTarnvel(void*) {}
+    virtual void onNetReset() {}
 };
 
 // What the connection is doing (m_netState).

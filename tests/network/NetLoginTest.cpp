@@ -12,6 +12,7 @@ class RecordingNetEvent : public INetEvent
 public:
     void onLogin(void* record) override { m_calls.push_back("onLogin:" + userName(record)); }
     void onLoginPP(void* record) override { m_calls.push_back("onLoginPP:" + userName(record)); }
+    void onNetReset() override { m_calls.push_back("onNetReset"); }
 
     static std::string userName(void* record) { return static_cast<UserProtocol::AccountVO*>(record)->userName; }
 
@@ -33,7 +34,8 @@ protected:
 TEST_F(NetLoginTest, AcceptedLoginNotifiesListenersAndStartsTheSession)
 {
     loginAccepted();
-    EXPECT_EQ(std::vector<std::string>{"onLogin:player"}, m_events.m_calls);
+    // The queues are emptied for the new session first.
+    EXPECT_EQ((std::vector<std::string>{"onNetReset", "onLogin:player"}), m_events.m_calls);
     EXPECT_EQ((std::vector<std::string>{"connect", "stop"}), m_tip.m_calls);
     EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
     EXPECT_TRUE(m_errors.empty());
@@ -52,8 +54,8 @@ TEST_F(NetLoginTest, ChannelLoginSendsItsLoginStringAndNotifiesOnLoginPP)
     m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0, "pp")));
     m_ctrl.setLoginInfo("token", "");
     m_ctrl.loginPPGame(nullptr);
-    ASSERT_TRUE(pumpUntil([&]() { return !m_events.m_calls.empty(); }));
-    EXPECT_EQ(std::vector<std::string>{"onLoginPP:pp"}, m_events.m_calls);
+    ASSERT_TRUE(pumpUntil([&]() { return m_events.m_calls.size() == 2; }));
+    EXPECT_EQ((std::vector<std::string>{"onNetReset", "onLoginPP:pp"}), m_events.m_calls);
     ASSERT_EQ(1u, m_server.framesOf(Module_User, 26).size());
     EXPECT_EQ(ReplyBody().string("token").bytes(), m_server.framesOf(Module_User, 26)[0].body);
 }
@@ -70,7 +72,7 @@ TEST_F(NetLoginTest, RefusedLoginClosesAndReportsSeven)
     EXPECT_TRUE(m_server.waitForClientClosed());
     EXPECT_EQ(kProcessNone, m_ctrl.getProcessState());
     EXPECT_EQ(NetEnvState::eLoggingIn, m_ctrl.getNetState());
-    EXPECT_TRUE(m_events.m_calls.empty());
+    EXPECT_EQ(std::vector<std::string>{"onNetReset"}, m_events.m_calls);
 }
 
 TEST_F(NetLoginTest, DeadPortReportsSixAndReleasesTheLock)
@@ -106,6 +108,14 @@ TEST_F(NetLoginTest, UnansweredLoginStartsNoWait)
     EXPECT_TRUE(m_errors.empty());
     EXPECT_FALSE(m_ctrl.isTrans());
     EXPECT_TRUE(m_ctrl.isConnected());
+}
+
+TEST_F(NetLoginTest, OnlyAResetThatDropsRequestsTellsTheListeners)
+{
+    m_ctrl.resetNet(false);
+    EXPECT_TRUE(m_events.m_calls.empty());
+    m_ctrl.resetNet(true);
+    EXPECT_EQ(std::vector<std::string>{"onNetReset"}, m_events.m_calls);
 }
 
 TEST_F(NetLoginTest, KickOffIsReportedWithItsCode)
