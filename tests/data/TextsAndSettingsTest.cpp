@@ -126,7 +126,13 @@ TEST_F(TextsAndSettingsTest, ShippedFilesCarryTheSettingsAndTimeTexts)
         SCOPED_TRACE(pszKey);
         EXPECT_NE(texts.valueForKey(pszKey), nullptr);
     }
-    EXPECT_STRNE(texts.getAttribuiteName(3013), "");
+    for (int nAttributeId :
+         {2000, 2001, 2006, 2007, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3012, 3013}) {
+        SCOPED_TRACE(nAttributeId);
+        EXPECT_STRNE(texts.getAttribuiteName(nAttributeId), "");
+    }
+    for (int nCareer : {1, 2, 3}) texts.getCareerName(nCareer);
+    EXPECT_FALSE(logged("LocalString not exist"));
 }
 
 }  // namespace
