@@ -35,6 +35,8 @@
 #include "CCScheduler.h"
 #include "CCEGLView.h"
 #include "CCGL.h"
+#include "CCApplication.h"
+#include "CCDevice.h"
 
 #include "CCAction.h"
 #include "CCActionInterval.h"
