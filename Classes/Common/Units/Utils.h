@@ -5,7 +5,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "CCGeometry.h"
 #include "ccTypes.h"
+
+namespace cocos2d {
+class CCNode;
+}
 
 // String, number and id helpers shared by every part of the game. Stateless.
 class Utils
@@ -39,6 +44,11 @@ public:
     static bool containStringInVector(const std::string& strValue, const StringDeque& values);
     // Appends unless an equal string is already held: a set that keeps insertion order.
     static void joinToStringVector(const std::string& strValue, StringDeque& values);
+
+    // Hit tests of a world point against a node's content rectangle, edges included; false for
+    // no node. A GUI widget's rectangle is shifted so its anchor point sits at the origin.
+    static bool isHitUIWidgetTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
+    static bool isHitCCNodeTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
 
 private:
     static std::string jointIntList(const std::string& strBase, std::initializer_list<int> values);

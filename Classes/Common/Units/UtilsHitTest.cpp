@@ -1,0 +1,33 @@
+#include "CCNode.h"
+#include "Common/Units/Utils.h"
+
+using cocos2d::CCNode;
+using cocos2d::CCPoint;
+
+namespace {
+
+// Inclusive containment in single precision, as the layout editor's widgets were tested.
+bool isInside(const CCPoint& point, float fLeft, float fBottom, float fWidth, float fHeight)
+{
+    return point.x >= fLeft && point.x <= fLeft + fWidth && point.y >= fBottom &&
+           point.y <= fBottom + fHeight;
+}
+
+}  // namespace
+
+bool Utils::isHitUIWidgetTarget(CCNode* pNode, CCPoint worldPoint)
+{
+    if (!pNode) return false;
+    CCPoint local = pNode->convertToNodeSpace(worldPoint);
+    const cocos2d::CCSize& size = pNode->getContentSize();
+    const CCPoint& anchor = pNode->getAnchorPoint();
+    return isInside(local, -anchor.x * size.width, -anchor.y * size.height, size.width, size.height);
+}
+
+bool Utils::isHitCCNodeTarget(CCNode* pNode, CCPoint worldPoint)
+{
+    if (!pNode) return false;
+    CCPoint local = pNode->convertToNodeSpace(worldPoint);
+    const cocos2d::CCSize& size = pNode->getContentSize();
+    return isInside(local, 0.f, 0.f, size.width, size.height);
+}
