@@ -146,7 +146,7 @@ void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int len
         }
     }
     if (!bHeartBeat) startWaitIfSending();
-    m_netWakeCondition.notify_all();
+    wakeNetThread();
 }
 
 void NetWorkCtrl::startWaitIfSending()
@@ -220,6 +220,14 @@ void NetWorkCtrl::postNetTask(Task task)
     {
         std::lock_guard<std::mutex> lock(m_netTaskMutex);
         m_netTaskQueue.push_front(std::move(task));
+    }
+    wakeNetThread();
+}
+
+void NetWorkCtrl::wakeNetThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_netTaskMutex);
         m_bNetWake = true;
     }
     m_netWakeCondition.notify_all();

@@ -135,9 +135,12 @@ private:
     // Cross-thread posting, always to the front of the other thread's queue.
     void postNetTask(Task task);
     void postMainTask(Task task);
+    // Ends the network thread's rest early: work for it is waiting.
+    void wakeNetThread();
     // An error report of the connection the network thread works on now; the
     // main thread drops it when that connection was closed or replaced since.
     void postConnectionError(void (NetWorkCtrl::*handler)());
+    void runConnectionError(void (NetWorkCtrl::*handler)(), int connectionId);
 
     // Main thread.
     void handleNetTask();

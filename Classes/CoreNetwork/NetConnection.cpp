@@ -170,7 +170,7 @@ void NetWorkCtrl::allowSend()
         std::lock_guard<std::mutex> lock(m_canSendMutex);
         m_bCanSend = true;
     }
-    m_netWakeCondition.notify_all();
+    wakeNetThread();
 }
 
 void NetWorkCtrl::closeNet()

@@ -202,11 +202,20 @@ void NetWorkCtrl::closeSocket()
 void NetWorkCtrl::postConnectionError(void (NetWorkCtrl::*handler)())
 {
     const int connectionId = m_nSocketConnectionId;
-    postMainTask([this, handler, connectionId]() {
-        if (connectionId != m_nConnectionId.load()) {
-            cocos2d::CCLog("NetWorkCtrl: error report of an earlier connection dropped");
-            return;
-        }
-        (this->*handler)();
-    });
+    postMainTask([this, handler, connectionId]() { runConnectionError(handler, connectionId); });
+}
+
+void NetWorkCtrl::runConnectionError(void (NetWorkCtrl::*handler)(), int connectionId)
+{
+    if (connectionId != m_nConnectionId.load()) {
+        cocos2d::CCLog("NetWorkCtrl: error report of an earlier connection dropped");
+        return;
+    }
+    // Messages read before the failure are handled first: a kick-off push
+    // must be known before the close that follows it is judged.
+    if (getReceivedCount() > 0) {
+        postMainTask([this, handler, connectionId]() { runConnectionError(handler, connectionId); });
+        return;
+    }
+    (this->*handler)();
 }

@@ -122,6 +122,8 @@ TEST_F(NetLoginTest, KickOffIsReportedWithItsCode)
 {
     loginAccepted();
     m_server.kick(7);
+    // Push and close are both read before the main thread sees either.
+    ASSERT_TRUE(waitUntil([&]() { return !m_ctrl.isConnected(); }));
     ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
     EXPECT_EQ(std::vector<int>{kNetErrorKicked}, m_errors);
     EXPECT_EQ(7, m_ctrl.getKickCode());
