@@ -2,11 +2,13 @@
 
 #include "CCActionManager.h"
 #include "CCDirector.h"
+#include "CCNodeOrder.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "ccCreateHelpers.h"
 
 #include <algorithm>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -17,10 +19,44 @@ unsigned int s_globalOrderOfArrival = 1;
 
 bool drawsBefore(CCObject* a, CCObject* b)
 {
-    CCNode* pA = static_cast<CCNode*>(a);
-    CCNode* pB = static_cast<CCNode*>(b);
-    if (pA->getZOrder() != pB->getZOrder()) return pA->getZOrder() < pB->getZOrder();
-    return pA->getOrderOfArrival() < pB->getOrderOfArrival();
+    return ccNodeDrawsBefore(static_cast<CCNode*>(a), static_cast<CCNode*>(b));
+}
+
+// The children as they are now, each retained until the snapshot goes: handlers called while walking
+// them may add, remove or reorder children.
+class ChildSnapshot
+{
+public:
+    explicit ChildSnapshot(CCArray* pChildren)
+    {
+        CCObject* pObject = NULL;
+        CCARRAY_FOREACH(pChildren, pObject)
+        {
+            pObject->retain();
+            m_children.push_back(static_cast<CCNode*>(pObject));
+        }
+    }
+    ~ChildSnapshot()
+    {
+        for (CCNode* pChild : m_children) pChild->release();
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    const std::vector<CCNode*>& nodes() const { return m_children; }
+
+private:
+    std::vector<CCNode*> m_children;
+};
+
+// Calls fn for every child that still hangs under the parent when its turn comes.
+template <typename F>
+void forEachAttachedChild(CCNode* pParent, CCArray* pChildren, F fn)
+{
+    ChildSnapshot snapshot(pChildren);
+    for (CCNode* pChild : snapshot.nodes()) {
+        if (pChild->getParent() == pParent) fn(pChild);
+    }
 }
 
 }  // namespace
@@ -200,14 +236,7 @@ void CCNode::removeAllChildren()
 
 void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 {
-    // A snapshot: exit handlers may change the tree.
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->m_pParent == this) detachChild(pChild, cleanup);
-    }
+    forEachAttachedChild(this, m_pChildren, [this, cleanup](CCNode* pChild) { detachChild(pChild, cleanup); });
 }
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)
@@ -283,51 +312,30 @@ void CCNode::onEnter()
 {
     m_bRunning = true;
     if (m_bTouchEnabled) registerWithTouchDispatcher();
-    // A snapshot, and only children still here and not yet entered: a child added during this loop has
-    // entered through addChild already.
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->m_pParent == this && !pChild->isRunning()) pChild->onEnter();
-    }
+    // Only children not yet entered: one added during this loop has entered through addChild already.
+    forEachAttachedChild(this, m_pChildren, [](CCNode* pChild) {
+        if (!pChild->isRunning()) pChild->onEnter();
+    });
     resumeSchedulerAndActions();
 }
 
 void CCNode::onEnterTransitionDidFinish()
 {
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->m_pParent == this) pChild->onEnterTransitionDidFinish();
-    }
+    forEachAttachedChild(this, m_pChildren, [](CCNode* pChild) { pChild->onEnterTransitionDidFinish(); });
 }
 
 void CCNode::onExitTransitionDidStart()
 {
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->m_pParent == this) pChild->onExitTransitionDidStart();
-    }
+    forEachAttachedChild(this, m_pChildren, [](CCNode* pChild) { pChild->onExitTransitionDidStart(); });
 }
 
 void CCNode::onExit()
 {
     pauseSchedulerAndActions();
     if (m_bTouchEnabled) unregisterWithTouchDispatcher();
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->m_pParent == this && pChild->isRunning()) pChild->onExit();
-    }
+    forEachAttachedChild(this, m_pChildren, [](CCNode* pChild) {
+        if (pChild->isRunning()) pChild->onExit();
+    });
     m_bRunning = false;
 }
 
@@ -335,12 +343,7 @@ void CCNode::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(pSnapshot, pObject)
-    {
-        static_cast<CCNode*>(pObject)->cleanup();
-    }
+    forEachAttachedChild(this, m_pChildren, [](CCNode* pChild) { pChild->cleanup(); });
 }
 
 void CCNode::visit()
@@ -348,17 +351,15 @@ void CCNode::visit()
     if (!m_bVisible) return;
     sortAllChildren();
     // Children may remove themselves or siblings while visited.
-    CCArray* pSnapshot = CCArray::createWithArray(m_pChildren);
-    unsigned int i = 0;
-    for (; i < pSnapshot->count(); ++i) {
-        CCNode* pChild = static_cast<CCNode*>(pSnapshot->objectAtIndex(i));
-        if (pChild->m_nZOrder >= 0) break;
-        if (pChild->m_pParent == this) pChild->visit();
+    ChildSnapshot snapshot(m_pChildren);
+    const std::vector<CCNode*>& children = snapshot.nodes();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->m_nZOrder < 0; ++i) {
+        if (children[i]->m_pParent == this) children[i]->visit();
     }
     draw();
-    for (; i < pSnapshot->count(); ++i) {
-        CCNode* pChild = static_cast<CCNode*>(pSnapshot->objectAtIndex(i));
-        if (pChild->m_pParent == this) pChild->visit();
+    for (; i < children.size(); ++i) {
+        if (children[i]->m_pParent == this) children[i]->visit();
     }
 }
 

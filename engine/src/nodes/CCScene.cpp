@@ -1,6 +1,7 @@
 #include "CCScene.h"
 
 #include "CCDirector.h"
+#include "CCNodeOrder.h"
 #include "CCSet.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
@@ -13,12 +14,6 @@ NS_CC_BEGIN
 
 namespace {
 
-bool drawsBefore(CCNode* a, CCNode* b)
-{
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
-
 // Walks the tree in drawing order (negative z, the node, then the rest) without sorting the real child
 // lists, skipping invisible subtrees, and collects the registered nodes it meets.
 void collectInDrawingOrder(CCNode* node, const std::set<CCNode*>& wanted, std::vector<CCNode*>& out)
@@ -30,7 +25,7 @@ void collectInDrawingOrder(CCNode* node, const std::set<CCNode*>& wanted, std::v
     {
         children.push_back(static_cast<CCNode*>(pObject));
     }
-    std::stable_sort(children.begin(), children.end(), drawsBefore);
+    std::stable_sort(children.begin(), children.end(), ccNodeDrawsBefore);
     size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
         collectInDrawingOrder(children[i], wanted, out);
