@@ -8,4 +8,9 @@
 #include "CSJsonReader.h"
 #include "CSJsonValue.h"
 
+#include "CCArrayForObjectSorting.h"
+#include "CCScrollView.h"
+#include "CCTableView.h"
+#include "CCTableViewCell.h"
+
 #endif
