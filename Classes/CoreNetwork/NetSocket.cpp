@@ -92,15 +92,15 @@ bool NetSocket::Connect(const char* host, unsigned short port)
 
 void NetSocket::applySocketOptions()
 {
+#ifdef SO_NOSIGPIPE
+    const int on = 1;
+    setsockopt(m_sock, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on));
+#endif
     if (m_fSendTimeout <= 0.0f) return;
     timeval timeout;
     timeout.tv_sec = static_cast<long>(m_fSendTimeout);
     timeout.tv_usec = static_cast<long>(std::lround((m_fSendTimeout - timeout.tv_sec) * 1e6));
     setsockopt(m_sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
-#ifdef SO_NOSIGPIPE
-    const int on = 1;
-    setsockopt(m_sock, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof(on));
-#endif
 }
 
 int NetSocket::Recv(char* buffer, int size, int)
