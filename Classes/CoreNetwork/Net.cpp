@@ -59,11 +59,11 @@ void NetWorkCtrl::startNet(const NetSettings& settings)
     CCAssert(m_heartBeatTime > 0.0, "m_heartBeatTime > 0.0");
     m_pSocket->setSendTimeout(settings.sendRecvTimeout);
 
-    m_previousSink = protocol::setRequestSink(
-        [this](int module, int method, const char* packet, std::size_t length, protocol::ReplyHandler handler,
-               std::function<void()> second) {
-            sendPacket(module, method, packet, static_cast<int>(length), std::move(handler), std::move(second));
-        });
+    m_previousSink = protocol::setRequestSink([this](int module, int method, const char* packet,
+                                                     std::size_t length, protocol::ReplyHandler handler,
+                                                     std::function<void()> second) {
+        sendPacket(module, method, packet, static_cast<int>(length), std::move(handler), std::move(second));
+    });
     m_bSinkInstalled = true;
     UserProtocol::msgContainer().addNotifyInterface(this);
     m_pScheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
@@ -114,9 +114,11 @@ void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int len
     if (!packet) return;
     // The length travels in the header; a packet that disagrees with it would
     // desynchronise the stream, so it never reaches the queue.
-    if (length < netframe::kRequestHeaderSize || netframe::readLength(packet) != static_cast<unsigned>(length)) {
-        cocos2d::CCLog("NetWorkCtrl: request %d of module %d refused: packet length %d does not match its header",
-                       method, module, length);
+    if (length < netframe::kRequestHeaderSize ||
+        netframe::readLength(packet) != static_cast<unsigned>(length)) {
+        cocos2d::CCLog(
+            "NetWorkCtrl: request %d of module %d refused: packet length %d does not match its header",
+            method, module, length);
         return;
     }
 
@@ -124,8 +126,8 @@ void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int len
     pack.module = static_cast<unsigned char>(packet[4]);
     pack.method = static_cast<unsigned char>(packet[5]);
     if (pack.module != module || pack.method != method) {
-        cocos2d::CCLog("NetWorkCtrl: request %d of module %d carries module %d method %d in its header", method,
-                       module, pack.module, pack.method);
+        cocos2d::CCLog("NetWorkCtrl: request %d of module %d carries module %d method %d in its header",
+                       method, module, pack.module, pack.method);
     }
     pack.data.assign(packet, packet + length);
     pack.callback = std::move(callback);
@@ -161,8 +163,8 @@ void NetWorkCtrl::startWaitIfSending()
     m_bTrans = true;
     m_pInteractLock->lock();
     if (m_pScheduler)
-        m_pScheduler->scheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this, kWaitTimerInterval,
-                                       false);
+        m_pScheduler->scheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this,
+                                       kWaitTimerInterval, false);
     m_transTime = 0.0f;
 }
 

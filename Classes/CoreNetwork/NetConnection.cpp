@@ -90,7 +90,8 @@ void NetWorkCtrl::login(bool bPP, std::function<void()> done)
     });
 }
 
-void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done)
+void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
+                               const std::function<void()>& done)
 {
     stopTip();
     // An absent record is a refusal, never a success.

@@ -130,14 +130,14 @@ void NetWorkCtrl::queueFrame(netframe::Frame& frame)
             m_recvDataQueue.push_back(std::move(pack));
             bQueued = true;
         } else if (!m_bSending || m_rawDataQueue.empty()) {
-            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d with no request waiting, dropped", frame.command,
-                           frame.module);
+            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d with no request waiting, dropped",
+                           frame.command, frame.module);
             if (m_rawDataQueue.empty()) m_bSending = false;
         } else if (m_rawDataQueue.front().module != frame.module ||
                    m_rawDataQueue.front().method != frame.command) {
-            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d does not answer request %d of module %d, dropped",
-                           frame.command, frame.module, m_rawDataQueue.front().method,
-                           m_rawDataQueue.front().module);
+            cocos2d::CCLog(
+                "NetWorkCtrl: reply %d of module %d does not answer request %d of module %d, dropped",
+                frame.command, frame.module, m_rawDataQueue.front().method, m_rawDataQueue.front().module);
         } else {
             DataPack pack = std::move(m_rawDataQueue.front());
             m_rawDataQueue.pop_front();
@@ -154,7 +154,8 @@ void NetWorkCtrl::queueFrame(netframe::Frame& frame)
     }
 }
 
-void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId, std::function<void(bool)> done)
+void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId,
+                               std::function<void(bool)> done)
 {
     m_sequence = 0;
     m_nSocketConnectionId = connectionId;

@@ -52,8 +52,9 @@ TEST_F(NetErrorTableTest, FailuresDuringAReconnectAreReconnectFailures)
     m_ctrl.onNetSendError();
     m_ctrl.onNetRecvError();
     m_ctrl.onNetTransError();
-    EXPECT_EQ((std::vector<int>{kNetErrorReconnectFailed, kNetErrorReconnectFailed, kNetErrorReconnectFailed}),
-              m_errors);
+    EXPECT_EQ(
+        (std::vector<int>{kNetErrorReconnectFailed, kNetErrorReconnectFailed, kNetErrorReconnectFailed}),
+        m_errors);
 }
 
 TEST_F(NetErrorTableTest, LossesWhileLoggingInAreConnectionLosses)

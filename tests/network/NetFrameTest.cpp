@@ -25,8 +25,8 @@ struct CheckCase
 TEST(NetFrameTest, CheckByteOfKnownPackets)
 {
     const CheckCase cases[] = {
-        {0, 1, 0, 8, 0xE0},    // heartbeat, first packet
-        {1, 1, 0, 8, 0xAD},    // heartbeat, second packet
+        {0, 1, 0, 8, 0xE0},  // heartbeat, first packet
+        {1, 1, 0, 8, 0xAD},  // heartbeat, second packet
         {0, 1, 1, 20, 0x71},
         {5, 6, 2, 300, 0xB5},  // the length's second byte enters too
     };
@@ -77,7 +77,8 @@ TEST(NetFrameTest, TwoFramesSplitAtEveryBoundaryGiveTheSameMessages)
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
         netframe::FrameCutter cutter;
         std::vector<netframe::Frame> frames = cutAll(cutter, stream, 0, cut);
-        for (const netframe::Frame& frame : cutAll(cutter, stream, cut, stream.size())) frames.push_back(frame);
+        for (const netframe::Frame& frame : cutAll(cutter, stream, cut, stream.size()))
+            frames.push_back(frame);
         ASSERT_EQ(2u, frames.size()) << "cut at " << cut;
         EXPECT_EQ(1, frames[0].module);
         EXPECT_EQ(4, frames[0].command);

@@ -14,7 +14,10 @@ public:
     void onLoginPP(void* record) override { m_calls.push_back("onLoginPP:" + userName(record)); }
     void onNetReset() override { m_calls.push_back("onNetReset"); }
 
-    static std::string userName(void* record) { return static_cast<UserProtocol::AccountVO*>(record)->userName; }
+    static std::string userName(void* record)
+    {
+        return static_cast<UserProtocol::AccountVO*>(record)->userName;
+    }
 
     std::vector<std::string> m_calls;
 };

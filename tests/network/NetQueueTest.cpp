@@ -76,11 +76,12 @@ TEST_F(NetQueueTest, ReplySplitOrMergedWithAPushGivesTheSameMessages)
     for (const DeliveryCase& c : cases) {
         ++round;
         const std::size_t piece = c.piece;
-        m_server.once(Module_User, 7, [round, piece](const testsupport::ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method, request.body)
-                .frame(Module_User, 104, ReplyBody().int32(round).bytes())
-                .split(piece);
-        });
+        m_server.once(Module_User, 7,
+                      [round, piece](const testsupport::ClientFrame& request, ServerOutput& out) {
+                          out.frame(request.module, request.method, request.body)
+                              .frame(Module_User, 104, ReplyBody().int32(round).bytes())
+                              .split(piece);
+                      });
         std::vector<int> replies;
         sendBuyCount(round * 10, [&replies](const int& value) { replies.push_back(value); });
         ASSERT_TRUE(pumpUntil([&]() { return replies.size() == 1 && listener.size() == std::size_t(round); }))
@@ -119,7 +120,8 @@ TEST_F(NetQueueTest, RepliesWithoutTheirRequestAreDropped)
 
     // A reply to another method than the one on the wire is dropped too.
     m_server.once(Module_User, 7, [](const testsupport::ClientFrame& request, ServerOutput& out) {
-        out.frame(Module_User, 8, ReplyBody().int32(6).bytes()).frame(request.module, request.method, request.body);
+        out.frame(Module_User, 8, ReplyBody().int32(6).bytes())
+            .frame(request.module, request.method, request.body);
     });
     std::vector<int> replies;
     sendBuyCount(3, [&replies](const int& value) { replies.push_back(value); });

@@ -57,12 +57,14 @@ TEST_F(NetReconnectTest, LossWhileIdleReconnectsBeforeTheQueuedRequests)
 
 TEST_F(NetReconnectTest, RefusedReconnectReportsEight)
 {
-    m_server.on(Module_User, 15, ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 2)));
+    m_server.on(Module_User, 15,
+                ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 2)));
     loginAccepted();
     m_server.closeConnection();
     ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
     EXPECT_EQ(std::vector<int>{kNetErrorReconnectFailed}, m_errors);
-    EXPECT_EQ(std::vector<long long>{kServerMilliseconds / 1000}, m_serverTimes) << "taken whatever the result";
+    EXPECT_EQ(std::vector<long long>{kServerMilliseconds / 1000}, m_serverTimes)
+        << "taken whatever the result";
 }
 
 TEST_F(NetReconnectTest, LossWithARequestInFlightReportsFour)
@@ -136,7 +138,8 @@ TEST_F(NetReconnectTest, ErrorOfAConnectionResetMeanwhileIsDropped)
     ASSERT_TRUE(waitUntil([&]() { return !m_ctrl.isConnected(); }));
     m_ctrl.resetNet(true);
     settleNetwork();
-    ASSERT_TRUE(pumpUntil([&]() { return m_harness.captureLog().contains("of an earlier connection dropped"); }));
+    ASSERT_TRUE(
+        pumpUntil([&]() { return m_harness.captureLog().contains("of an earlier connection dropped"); }));
     EXPECT_TRUE(m_errors.empty());
     EXPECT_EQ(NetEnvState::eDisConnected, m_ctrl.getNetState());
     EXPECT_EQ(1, m_server.connectionCount()) << "no reconnect for a connection given up";

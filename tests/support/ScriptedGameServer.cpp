@@ -84,7 +84,8 @@ bool ScriptedGameServer::start(unsigned short port)
     socklen_t length = sizeof(address);
     if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
         listen(m_nListen, 8) != 0 ||
-        getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0 || pipe(m_aWakePipe) != 0) {
+        getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        pipe(m_aWakePipe) != 0) {
         ::close(m_nListen);
         m_nListen = -1;
         return false;
@@ -130,7 +131,9 @@ void ScriptedGameServer::once(int module, int method, Responder responder)
 
 ScriptedGameServer::Responder ScriptedGameServer::replyWith(const Bytes& body)
 {
-    return [body](const ClientFrame& request, ServerOutput& out) { out.frame(request.module, request.method, body); };
+    return [body](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, body);
+    };
 }
 
 ScriptedGameServer::Responder ScriptedGameServer::echo()
@@ -260,7 +263,8 @@ void ScriptedGameServer::run()
             (void)ignored;
         }
         runCommands();
-        if (clientIndex >= 0 && m_nClient >= 0 && (entries[clientIndex].revents & (POLLIN | POLLHUP | POLLERR)))
+        if (clientIndex >= 0 && m_nClient >= 0 &&
+            (entries[clientIndex].revents & (POLLIN | POLLHUP | POLLERR)))
             readClient();
         if (listenIndex >= 0 && m_nListen >= 0 && (entries[listenIndex].revents & POLLIN)) acceptClient();
     }
@@ -342,15 +346,16 @@ void ScriptedGameServer::readClient()
         frame.body.assign(m_readBuffer.begin() + netframe::kRequestHeaderSize, m_readBuffer.begin() + length);
         m_readBuffer.erase(m_readBuffer.begin(), m_readBuffer.begin() + length);
 
-        const std::string name = "request " + std::to_string(frame.method) + " of module " +
-                                 std::to_string(frame.module);
+        const std::string name =
+            "request " + std::to_string(frame.method) + " of module " + std::to_string(frame.module);
         if (frame.sequence != m_nExpectedSequence) {
             addError(name + ": sequence " + std::to_string(frame.sequence) + ", expected " +
                      std::to_string(m_nExpectedSequence));
         }
         m_nExpectedSequence = static_cast<unsigned char>(frame.sequence + 1);
-        const unsigned char check = netframe::checkByte(frame.sequence, static_cast<unsigned char>(frame.module),
-                                                        static_cast<unsigned char>(frame.method), length);
+        const unsigned char check =
+            netframe::checkByte(frame.sequence, static_cast<unsigned char>(frame.module),
+                                static_cast<unsigned char>(frame.method), length);
         if (frame.check != check) addError(name + ": bad check byte");
         handleFrame(frame);
     }

@@ -112,7 +112,6 @@ public:
     bool waitForClientClosed(int milliseconds = 10000) const;
 
 private:
-
     void run();
     void acceptClient();
     void readClient();
