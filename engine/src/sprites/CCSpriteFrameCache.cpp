@@ -1,0 +1,311 @@
+#include "CCSpriteFrameCache.h"
+
+#include "CCDictionary.h"
+#include "CCFileUtils.h"
+#include "CCSingletonRegistry.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteSheetFormats.h"
+#include "CCString.h"
+#include "CCTexture2D.h"
+#include "CCTextureCache.h"
+
+#include <vector>
+
+NS_CC_BEGIN
+
+namespace {
+
+CCSpriteFrameCache* s_pSharedSpriteFrameCache = NULL;
+
+// Owned by the caller, never NULL (an empty dictionary for a missing file).
+CCDictionary* readSheet(const char* plist)
+{
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
+    return CCDictionary::createWithContentsOfFileThreadSafe(fullPath.c_str());
+}
+
+std::string texturePathForSheet(CCDictionary* sheet, const char* plist)
+{
+    CCDictionary* pMetadata = dynamic_cast<CCDictionary*>(sheet->objectForKey("metadata"));
+    const std::string named = pMetadata ? pMetadata->valueForKey("textureFileName")->getCString() : "";
+    if (!named.empty()) return CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(named.c_str(), plist);
+
+    std::string texturePath = plist;
+    const size_t dot = texturePath.find_last_of('.');
+    const size_t slash = texturePath.find_last_of('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) texturePath.erase(dot);
+    texturePath += ".png";
+    CCLOG("cocos2d: CCSpriteFrameCache: Trying to use file %s as texture", texturePath.c_str());
+    return texturePath;
+}
+
+}  // namespace
+
+CCSpriteFrameCache::CCSpriteFrameCache()
+    : m_pSpriteFrames(NULL), m_pSpriteFramesAliases(NULL), m_pLoadedFileNames(NULL)
+{
+}
+
+CCSpriteFrameCache::~CCSpriteFrameCache()
+{
+    releaseContents();
+}
+
+void CCSpriteFrameCache::releaseContents()
+{
+    CC_SAFE_RELEASE_NULL(m_pSpriteFrames);
+    CC_SAFE_RELEASE_NULL(m_pSpriteFramesAliases);
+    CC_SAFE_DELETE(m_pLoadedFileNames);
+    m_frameSources.clear();
+}
+
+bool CCSpriteFrameCache::init()
+{
+    releaseContents();
+    m_pSpriteFrames = new CCDictionary();
+    m_pSpriteFramesAliases = new CCDictionary();
+    m_pLoadedFileNames = new std::set<std::string>();
+    return true;
+}
+
+CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache()
+{
+    return sharedSingleton(
+        s_pSharedSpriteFrameCache,
+        [] {
+            CCSpriteFrameCache* pCache = new CCSpriteFrameCache();
+            pCache->init();
+            return pCache;
+        },
+        "CCSpriteFrameCache", kCCPurgeOrderCaches, &CCSpriteFrameCache::purgeSharedSpriteFrameCache);
+}
+
+void CCSpriteFrameCache::purgeSharedSpriteFrameCache()
+{
+    CCSpriteFrameCache* pCache = takeSingleton(s_pSharedSpriteFrameCache);
+    CC_SAFE_RELEASE(pCache);
+}
+
+void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* pobDictionary, CCTexture2D* pobTexture)
+{
+    addFramesOfSheet(pobDictionary, pobTexture, std::string());
+}
+
+void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture2D* pobTexture,
+                                          const std::string& source)
+{
+    if (!pobDictionary) return;
+    CCDictionary* pFrames = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("frames"));
+    CCDictionary* pMetadata = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("metadata"));
+    const int format = pMetadata ? pMetadata->valueForKey("format")->intValue() : 0;
+    if (!isSupportedSpriteSheetFormat(format)) {
+        // A sheet from an unknown tool is skipped rather than taking the client down.
+        CCLOG("cocos2d: CCSpriteFrameCache: format %d of sheet %s is not supported", format,
+              source.empty() ? "(dictionary)" : source.c_str());
+        return;
+    }
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(pFrames, pElement)
+    {
+        CCDictionary* pFrameDict = dynamic_cast<CCDictionary*>(pElement->getObject());
+        const std::string name = pElement->getStrKey();
+        if (!pFrameDict || m_pSpriteFrames->objectForKey(name)) continue;
+
+        const CCSpriteSheetFrame entry = readSpriteSheetFrame(pFrameDict, format);
+        for (const std::string& alias : entry.aliases) {
+            if (m_pSpriteFramesAliases->objectForKey(alias)) {
+                CCLOG("cocos2d: WARNING: an alias with name %s already exists", alias.c_str());
+                continue;
+            }
+            m_pSpriteFramesAliases->setObject(CCString::create(name), alias);
+        }
+        CCSpriteFrame* pFrame = CCSpriteFrame::createWithTexture(pobTexture, entry.rect, entry.rotated,
+                                                                 entry.offset, entry.originalSize);
+        pFrame->setName(name);
+        m_pSpriteFrames->setObject(pFrame, name);
+        if (!source.empty()) m_frameSources[name] = source;
+    }
+}
+
+void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, CCTexture2D* pobTexture)
+{
+    if (!pszPlist) return;
+    CCDictionary* pSheet = readSheet(pszPlist);
+    addFramesOfSheet(pSheet, pobTexture, pszPlist);
+    pSheet->release();
+}
+
+void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, const char* textureFileName)
+{
+    CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(textureFileName);
+    if (pTexture) {
+        addSpriteFramesWithFile(pszPlist, pTexture);
+    } else {
+        CCLOG("cocos2d: CCSpriteFrameCache: couldn't load texture file. File not found %s",
+              textureFileName ? textureFileName : "(null)");
+    }
+}
+
+void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist)
+{
+    if (!pszPlist || m_pLoadedFileNames->count(pszPlist)) return;
+    CCDictionary* pSheet = readSheet(pszPlist);
+    if (!dynamic_cast<CCDictionary*>(pSheet->objectForKey("frames"))) {
+        CCLOG("cocos2d: CCSpriteFrameCache: no frames in %s", pszPlist);
+        pSheet->release();
+        return;
+    }
+    const std::string texturePath = texturePathForSheet(pSheet, pszPlist);
+    CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(texturePath.c_str());
+    if (pTexture) {
+        addFramesOfSheet(pSheet, pTexture, pszPlist);
+        m_pLoadedFileNames->insert(pszPlist);
+    } else {
+        CCLOG("cocos2d: CCSpriteFrameCache: Couldn't load texture");
+    }
+    pSheet->release();
+}
+
+void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* pobFrame, const char* pszFrameName)
+{
+    if (!pobFrame || !pszFrameName) return;
+    if (pobFrame->getName().empty()) pobFrame->setName(pszFrameName);
+    m_pSpriteFrames->setObject(pobFrame, pszFrameName);
+    m_frameSources.erase(pszFrameName);
+}
+
+void CCSpriteFrameCache::removeSpriteFrames()
+{
+    m_pSpriteFrames->removeAllObjects();
+    m_pSpriteFramesAliases->removeAllObjects();
+    m_pLoadedFileNames->clear();
+    m_frameSources.clear();
+}
+
+void CCSpriteFrameCache::removeFrame(const std::string& name)
+{
+    m_pSpriteFrames->removeObjectForKey(name);
+    m_frameSources.erase(name);
+    removeAliasesOf(name);
+}
+
+void CCSpriteFrameCache::removeAliasesOf(const std::string& name)
+{
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(m_pSpriteFramesAliases, pElement)
+    {
+        if (static_cast<CCString*>(pElement->getObject())->m_sString == name) {
+            m_pSpriteFramesAliases->removeObjectForElememt(pElement);
+        }
+    }
+}
+
+void CCSpriteFrameCache::removeUnusedSpriteFrames()
+{
+    std::vector<std::string> unused;
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(m_pSpriteFrames, pElement)
+    {
+        if (pElement->getObject()->retainCount() == 1) unused.push_back(pElement->getStrKey());
+    }
+    for (const std::string& name : unused) {
+        CCLOG("cocos2d: CCSpriteFrameCache: removing unused frame: %s", name.c_str());
+        removeFrame(name);
+    }
+    if (!unused.empty()) m_pLoadedFileNames->clear();
+}
+
+void CCSpriteFrameCache::removeSpriteFrameByName(const char* pszName)
+{
+    if (!pszName) return;
+    std::string name = pszName;
+    CCString* pTarget = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(name));
+    if (pTarget) name = pTarget->m_sString;
+    if (!m_pSpriteFrames->objectForKey(name)) return;
+
+    // The sheet is no longer complete, so adding it again must read it again.
+    auto source = m_frameSources.find(name);
+    if (source != m_frameSources.end()) {
+        m_pLoadedFileNames->erase(source->second);
+    } else {
+        m_pLoadedFileNames->clear();
+    }
+    removeFrame(name);
+}
+
+void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
+{
+    if (!plist) return;
+    std::vector<std::string> names;
+    for (const auto& entry : m_frameSources) {
+        if (entry.second == plist) names.push_back(entry.first);
+    }
+    if (names.empty()) {
+        // Loaded through addSpriteFramesWithDictionary: the sheet's names without a known other source.
+        CCDictionary* pSheet = readSheet(plist);
+        CCDictionary* pFrames = dynamic_cast<CCDictionary*>(pSheet->objectForKey("frames"));
+        CCDictElement* pElement = NULL;
+        CCDICT_FOREACH(pFrames, pElement)
+        {
+            if (!m_frameSources.count(pElement->getStrKey())) names.push_back(pElement->getStrKey());
+        }
+        pSheet->release();
+    }
+    for (const std::string& name : names) {
+        removeFrame(name);
+    }
+    m_pLoadedFileNames->erase(plist);
+}
+
+void CCSpriteFrameCache::removeSpriteFramesFromDictionary(CCDictionary* dictionary)
+{
+    CCDictionary* pFrames = dictionary ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("frames")) : NULL;
+    std::vector<std::string> names;
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(pFrames, pElement)
+    {
+        names.push_back(pElement->getStrKey());
+    }
+    for (const std::string& name : names) {
+        removeFrame(name);
+    }
+}
+
+void CCSpriteFrameCache::removeSpriteFramesFromTexture(CCTexture2D* texture)
+{
+    std::vector<std::string> names;
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(m_pSpriteFrames, pElement)
+    {
+        if (static_cast<CCSpriteFrame*>(pElement->getObject())->getTexture() == texture) {
+            names.push_back(pElement->getStrKey());
+        }
+    }
+    for (const std::string& name : names) {
+        removeFrame(name);
+    }
+}
+
+CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* pszName)
+{
+    if (!pszName) return NULL;
+    CCSpriteFrame* pFrame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(pszName));
+    if (!pFrame) {
+        CCString* pTarget = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(pszName));
+        if (pTarget) pFrame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(pTarget->m_sString));
+    }
+    if (!pFrame) CCLOG("cocos2d: CCSpriteFrameCache: Frame '%s' not found", pszName);
+    return pFrame;
+}
+
+unsigned int CCSpriteFrameCache::getSpriteFrameCount() const
+{
+    return m_pSpriteFrames->count();
+}
+
+bool CCSpriteFrameCache::isFileLoaded(const char* plist) const
+{
+    return plist && m_pLoadedFileNames->count(plist) > 0;
+}
+
+NS_CC_END

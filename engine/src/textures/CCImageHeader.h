@@ -1,0 +1,17 @@
+#ifndef ENGINE_TEXTURES_CCIMAGEHEADER_H
+#define ENGINE_TEXTURES_CCIMAGEHEADER_H
+
+// Image sizes from file headers only (PNG and JPEG); no pixel is decoded.
+
+#include "CCPlatformMacros.h"
+
+#include <string>
+
+NS_CC_BEGIN
+
+// True and the size when bytes start a PNG or JPEG whose header gives one.
+bool readImageHeaderSize(const std::string& bytes, unsigned int& width, unsigned int& height);
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,108 @@
+#include "CCTexture2D.h"
+
+#include "CCFileUtils.h"
+#include "CCImageHeader.h"
+#include "CCSingletonRegistry.h"
+
+#include <cstdio>
+
+NS_CC_BEGIN
+
+namespace {
+
+CCTexture2DPixelFormat g_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
+
+void resetDefaultAlphaPixelFormat()
+{
+    g_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
+}
+
+}  // namespace
+
+CCTexture2D::CCTexture2D()
+    : m_uPixelsWide(0),
+      m_uPixelsHigh(0),
+      m_ePixelFormat(g_defaultAlphaPixelFormat),
+      m_bAntiAlias(true)
+{
+}
+
+CCTexture2D::~CCTexture2D() {}
+
+bool CCTexture2D::initWithImageFile(const std::string& fullPath)
+{
+    std::string bytes;
+    if (!CCFileUtils::sharedFileUtils()->getFileContents(fullPath, bytes)) return false;
+    m_strFilePath = fullPath;
+    m_ePixelFormat = g_defaultAlphaPixelFormat;
+    unsigned int wide = 0;
+    unsigned int high = 0;
+    if (!readImageHeaderSize(bytes, wide, high)) {
+        CCLOG("cocos2d: CCTexture2D: unknown or broken image header in %s", fullPath.c_str());
+        wide = 0;
+        high = 0;
+    }
+    setSize(wide, high);
+    return true;
+}
+
+bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
+{
+    m_ePixelFormat = g_defaultAlphaPixelFormat;
+    setSize(pixelsWide, pixelsHigh);
+    return true;
+}
+
+void CCTexture2D::setSize(unsigned int wide, unsigned int high)
+{
+    m_uPixelsWide = wide;
+    m_uPixelsHigh = high;
+    m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));
+}
+
+unsigned int CCTexture2D::bitsPerPixelForFormat() const
+{
+    switch (m_ePixelFormat) {
+        case kCCTexture2DPixelFormat_RGBA8888:
+            return 32;
+        case kCCTexture2DPixelFormat_RGB888:
+            return 24;
+        case kCCTexture2DPixelFormat_RGB565:
+        case kCCTexture2DPixelFormat_AI88:
+        case kCCTexture2DPixelFormat_RGBA4444:
+        case kCCTexture2DPixelFormat_RGB5A1:
+            return 16;
+        case kCCTexture2DPixelFormat_A8:
+        case kCCTexture2DPixelFormat_I8:
+            return 8;
+        case kCCTexture2DPixelFormat_PVRTC4:
+            return 4;
+        case kCCTexture2DPixelFormat_PVRTC2:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+std::string CCTexture2D::description() const
+{
+    char text[96];
+    std::snprintf(text, sizeof(text), "<CCTexture2D | Dimensions = %u x %u | Format = %d>", m_uPixelsWide,
+                  m_uPixelsHigh, static_cast<int>(m_ePixelFormat));
+    return text;
+}
+
+void CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format)
+{
+    // The engine reset puts the default back, so one test's format does not leak into the next.
+    registerSingletonPurge("CCTexture2D default pixel format", kCCPurgeOrderCaches,
+                           &resetDefaultAlphaPixelFormat);
+    g_defaultAlphaPixelFormat = format;
+}
+
+CCTexture2DPixelFormat CCTexture2D::defaultAlphaPixelFormat()
+{
+    return g_defaultAlphaPixelFormat;
+}
+
+NS_CC_END

@@ -1,0 +1,97 @@
+#ifndef ENGINE_TEXTURES_CCTEXTURE2D_H
+#define ENGINE_TEXTURES_CCTEXTURE2D_H
+
+// A texture without pixels: the size read from the image file's header, the pixel format that was the
+// default when it was created, and the file it came from.
+
+#include "CCGeometry.h"
+#include "CCObject.h"
+
+#include <string>
+
+NS_CC_BEGIN
+
+typedef enum
+{
+    kCCTexture2DPixelFormat_Automatic = 0,
+    kCCTexture2DPixelFormat_RGBA8888,
+    kCCTexture2DPixelFormat_RGB888,
+    kCCTexture2DPixelFormat_RGB565,
+    kCCTexture2DPixelFormat_A8,
+    kCCTexture2DPixelFormat_I8,
+    kCCTexture2DPixelFormat_AI88,
+    kCCTexture2DPixelFormat_RGBA4444,
+    kCCTexture2DPixelFormat_RGB5A1,
+    kCCTexture2DPixelFormat_PVRTC4,
+    kCCTexture2DPixelFormat_PVRTC2,
+    kCCTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_RGBA8888,
+} CCTexture2DPixelFormat;
+
+// Blending as the renderer would use it; recorded only.
+typedef struct _ccBlendFunc
+{
+    unsigned int src;
+    unsigned int dst;
+} ccBlendFunc;
+
+class CCTexture2D : public CCObject
+{
+public:
+    CCTexture2D();
+    virtual ~CCTexture2D();
+
+    // [H] Reads the size from the header of the file at fullPath. A file that cannot be read gives false;
+    // an unknown or broken header gives a 0 x 0 texture and a log line.
+    bool initWithImageFile(const std::string& fullPath);
+    // [H] A texture of a given size (render targets, tests).
+    bool initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh);
+
+    const CCSize& getContentSize() const { return m_tContentSize; }
+    CCSize getContentSizeInPixels() const { return m_tContentSize; }
+    unsigned int getPixelsWide() const { return m_uPixelsWide; }
+    unsigned int getPixelsHigh() const { return m_uPixelsHigh; }
+    CCTexture2DPixelFormat getPixelFormat() const { return m_ePixelFormat; }
+    unsigned int getName() const { return 0; }
+    bool hasPremultipliedAlpha() const { return true; }
+    float getMaxS() const { return 1.0f; }
+    float getMaxT() const { return 1.0f; }
+
+    void setAliasTexParameters() { m_bAntiAlias = false; }
+    void setAntiAliasTexParameters() { m_bAntiAlias = true; }
+    // [H]
+    bool isAntiAlias() const { return m_bAntiAlias; }
+    // [H] The full path the texture was read from ("" for made-up textures).
+    const std::string& getFilePath() const { return m_strFilePath; }
+
+    unsigned int bitsPerPixelForFormat() const;
+    std::string description() const;
+
+    // Global state read when a texture is created; RGBA8888 by default, restored by the engine reset.
+    static void setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format);
+    static CCTexture2DPixelFormat defaultAlphaPixelFormat();
+
+private:
+    void setSize(unsigned int wide, unsigned int high);
+
+    CCSize m_tContentSize;
+    unsigned int m_uPixelsWide;
+    unsigned int m_uPixelsHigh;
+    CCTexture2DPixelFormat m_ePixelFormat;
+    bool m_bAntiAlias;
+    std::string m_strFilePath;
+};
+
+// Implemented by nodes that draw a texture.
+class CCTextureProtocol
+{
+public:
+    virtual ~CCTextureProtocol() {}
+    virtual CCTexture2D* getTexture(void) = 0;
+    virtual void setTexture(CCTexture2D* texture) = 0;
+    virtual void setBlendFunc(ccBlendFunc blendFunc) = 0;
+    virtual ccBlendFunc getBlendFunc(void) = 0;
+};
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,285 @@
+#include "CCDictionary.h"
+#include "CCSprite.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteFrameCache.h"
+#include "CCTexture2D.h"
+#include "CCTextureCache.h"
+#include "testing/TempDir.h"
+#include "SheetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace cocos2d {
+namespace testing {
+namespace {
+
+class SpriteFrameCacheTest : public SheetTest
+{
+protected:
+    CCSpriteFrameCache* cache() { return CCSpriteFrameCache::sharedSpriteFrameCache(); }
+
+    std::string textureFileOf(const char* frameName)
+    {
+        CCSpriteFrame* pFrame = cache()->spriteFrameByName(frameName);
+        if (!pFrame || !pFrame->getTexture()) return "";
+        const std::string& path = pFrame->getTexture()->getFilePath();
+        return path.substr(path.find_last_of('/') + 1);
+    }
+};
+
+std::string sheetWithFrames(const std::string& frameNames)
+{
+    std::string frames;
+    for (size_t start = 0; start < frameNames.size();) {
+        size_t end = frameNames.find(',', start);
+        if (end == std::string::npos) end = frameNames.size();
+        frames += "<key>" + frameNames.substr(start, end - start) +
+                  "</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>";
+        start = end + 1;
+    }
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>";
+}
+
+TEST_F(SpriteFrameCacheTest, SamePlistAddedTwiceIsReadOnce)
+{
+    writeTexture("changing.png");
+    const std::string plist = m_harness.writablePath() + "changing.plist";
+    writeFile(plist, sheetWithFrames("one.png"));
+    cache()->addSpriteFramesWithFile("changing.plist");
+    writeFile(plist, sheetWithFrames("one.png,two.png"));
+    cache()->addSpriteFramesWithFile("changing.plist");
+    EXPECT_NE(cache()->spriteFrameByName("one.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("two.png"), nullptr);
+    EXPECT_TRUE(cache()->isFileLoaded("changing.plist"));
+
+    cache()->removeSpriteFramesFromFile("changing.plist");
+    EXPECT_FALSE(cache()->isFileLoaded("changing.plist"));
+    cache()->addSpriteFramesWithFile("changing.plist");
+    EXPECT_NE(cache()->spriteFrameByName("two.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, TextureComesFromMetadataOrFromThePlistName)
+{
+    writeTexture("heroes_texture.png");
+    writeTexture("icons.png");
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    EXPECT_FALSE(m_harness.captureLog().contains("Trying to use file"));
+    cache()->addSpriteFramesWithFile("icons.plist");
+    EXPECT_TRUE(m_harness.captureLog().contains("cocos2d: CCSpriteFrameCache: Trying to use file icons.png as texture"));
+
+    EXPECT_EQ(textureFileOf("hero_a.png"), "heroes_texture.png");
+    EXPECT_EQ(textureFileOf("icon_1.png"), "icons.png");
+}
+
+TEST_F(SpriteFrameCacheTest, FirstSheetKeepsASharedNameAndRemovalTakesOnlyItsOwnFrames)
+{
+    writeTexture("heroes_texture.png");
+    writeTexture("icons.png");
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    cache()->addSpriteFramesWithFile("icons.plist");
+    EXPECT_EQ(textureFileOf("shared.png"), "heroes_texture.png");
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 3u);
+
+    cache()->removeSpriteFramesFromFile("icons.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("icon_1.png"), nullptr);
+    EXPECT_EQ(textureFileOf("shared.png"), "heroes_texture.png");
+    EXPECT_NE(cache()->spriteFrameByName("hero_a.png"), nullptr);
+    EXPECT_TRUE(cache()->isFileLoaded("heroes.plist"));
+
+    cache()->removeSpriteFramesFromFile("heroes.plist");
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 0u);
+}
+
+TEST_F(SpriteFrameCacheTest, FormatTwoKeepsRotationOffsetAndSourceSize)
+{
+    writeTexture("heroes_texture.png");
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    CCSpriteFrame* pFrame = cache()->spriteFrameByName("hero_a.png");
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->getRect().equals(CCRect(4, 6, 40, 60)));
+    EXPECT_TRUE(pFrame->isRotated());
+    EXPECT_TRUE(pFrame->getOffset().equals(CCPoint(1, -2)));
+    EXPECT_TRUE(pFrame->getOriginalSize().equals(CCSize(44, 64)));
+}
+
+TEST_F(SpriteFrameCacheTest, FormatThreeAliasesFindTheFrame)
+{
+    writeTexture("aliased.png");
+    cache()->addSpriteFramesWithFile("aliased.plist");
+    CCSpriteFrame* pFrame = cache()->spriteFrameByName("coin.png");
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("gold.png"), pFrame);
+    EXPECT_EQ(cache()->spriteFrameByName("money.png"), pFrame);
+    // The rectangle takes the sprite size; the texture rectangle is stored turned.
+    EXPECT_TRUE(pFrame->getRect().equals(CCRect(2, 3, 20, 30)));
+    EXPECT_TRUE(pFrame->isRotated());
+    EXPECT_TRUE(pFrame->getOffset().equals(CCPoint(0.5f, -1)));
+    EXPECT_TRUE(pFrame->getOriginalSize().equals(CCSize(22, 32)));
+
+    cache()->removeSpriteFrameByName("gold.png");
+    EXPECT_EQ(cache()->spriteFrameByName("coin.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("money.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, UnknownFormatIsLoggedAndSkipped)
+{
+    writeTexture("future_format.png");
+    cache()->addSpriteFramesWithFile("future_format.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("strange.png"), nullptr);
+    EXPECT_TRUE(m_harness.captureLog().contains("format 9"));
+}
+
+TEST_F(SpriteFrameCacheTest, MissingTextureAddsNothingAndLeavesTheSheetUnloaded)
+{
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("hero_a.png"), nullptr);
+    EXPECT_FALSE(cache()->isFileLoaded("heroes.plist"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Couldn't load texture"));
+
+    writeTexture("heroes_texture.png");
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    EXPECT_NE(cache()->spriteFrameByName("hero_a.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, MissingFrameGivesNullWithoutAssertion)
+{
+    EXPECT_EQ(cache()->spriteFrameByName("nope.png"), nullptr);
+    CCSprite* pSprite = nullptr;
+    EXPECT_NO_THROW(pSprite = CCSprite::createWithSpriteFrameName("nope.png"));
+    EXPECT_EQ(pSprite, nullptr);
+    EXPECT_TRUE(m_harness.captureLog().contains("Invalid spriteFrameName: nope.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, RemoveUnusedKeepsHeldFramesAndForgetsLoadedSheets)
+{
+    writeTexture("heroes_texture.png");
+    cache()->addSpriteFramesWithFile("heroes.plist");
+    CCSprite* pSprite = CCSprite::createWithSpriteFrameName("hero_a.png");
+    ASSERT_NE(pSprite, nullptr);
+    pSprite->retain();
+    m_harness.drainPool();
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_NE(cache()->spriteFrameByName("hero_a.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("shared.png"), nullptr);
+    EXPECT_FALSE(cache()->isFileLoaded("heroes.plist"));
+    pSprite->release();
+}
+
+// Game code keeps scratch caches of its own subclass and feeds them dictionaries directly.
+class ScratchFrameCache : public CCSpriteFrameCache
+{
+public:
+    void addSheet(const char* plist, CCTexture2D* pTexture)
+    {
+        m_pLoadedFileNames->insert(plist);
+        CCDictionary* pSheet = CCDictionary::createWithContentsOfFile(
+            CCFileUtils::sharedFileUtils()->fullPathForFilename(plist).c_str());
+        addSpriteFramesWithDictionary(pSheet, pTexture);
+    }
+    unsigned int frameCount() { return m_pSpriteFrames->count(); }
+};
+
+TEST_F(SpriteFrameCacheTest, SubclassFillsAScratchCacheThroughProtectedMembers)
+{
+    ScratchFrameCache scratch;
+    scratch.init();
+    CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(writeTexture("any.png").c_str());
+    scratch.addSheet("heroes.plist", pTexture);
+    EXPECT_EQ(scratch.frameCount(), 2u);
+    EXPECT_TRUE(scratch.isFileLoaded("heroes.plist"));
+    scratch.addSpriteFramesWithFile("heroes.plist");  // listed as loaded: nothing happens
+    EXPECT_EQ(scratch.spriteFrameByName("hero_a.png")->getTexture(), pTexture);
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 0u);
+
+    scratch.removeSpriteFramesFromFile("heroes.plist");
+    EXPECT_EQ(scratch.frameCount(), 0u);
+}
+
+class EditorSheetTest : public SpriteFrameCacheTest
+{
+protected:
+    void SetUp() override
+    {
+        SpriteFrameCacheTest::SetUp();
+        m_folder = std::string(GAME_EDITOR_FIXTURES) + "/spritesheets/";
+        if (!std::filesystem::exists(m_folder)) GTEST_SKIP() << "editor fixtures absent: " << m_folder;
+        // The sheets are read in place; their textures are named relative to them and resolve into the
+        // resource root, where the test writes them.
+        std::vector<std::string> paths;
+        paths.push_back(m_folder);
+        CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(EditorSheetTest, FormatZeroWithoutMetadataUsesThePlistName)
+{
+    writeTexture("grossini_blue.png", 256, 128);
+    cache()->addSpriteFramesWithFile("grossini_blue.plist");
+    EXPECT_TRUE(m_harness.captureLog().contains("Trying to use file grossini_blue.png as texture"));
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 4u);
+    CCSpriteFrame* pFrame = cache()->spriteFrameByName("grossini_blue_04.png");
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->getRect().equals(CCRect(1, 1, 74, 109)));
+    EXPECT_TRUE(pFrame->getOffset().equals(CCPoint(-0.5f, -1)));
+    EXPECT_TRUE(pFrame->getOriginalSize().equals(CCSize(85, 121)));
+    EXPECT_EQ(pFrame->getTexture()->getContentSize().width, 256);
+}
+
+TEST_F(EditorSheetTest, FormatTwoSingleFrame)
+{
+    writeTexture("bug12847_spriteframe.png", 254, 34);
+    cache()->addSpriteFramesWithFile("bug12847_spriteframe.plist");
+    CCSpriteFrame* pFrame = cache()->spriteFrameByName("bug12847_sprite2.png");
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->getRect().equals(CCRect(2, 2, 250, 30)));
+    EXPECT_FALSE(pFrame->isRotated());
+    EXPECT_EQ(textureFileOf("bug12847_sprite2.png"), "bug12847_spriteframe.png");
+}
+
+TEST_F(EditorSheetTest, FormatThreeWithRotatedFramesAndSlashedNames)
+{
+    writeTexture("issue_17116.png", 243, 496);
+    cache()->addSpriteFramesWithFile("issue_17116.plist");
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 24u);
+    CCSpriteFrame* pRotated = cache()->spriteFrameByName("buttons/icons/leaderboard");
+    ASSERT_NE(pRotated, nullptr);
+    EXPECT_TRUE(pRotated->isRotated());
+    EXPECT_TRUE(pRotated->getRect().equals(CCRect(98, 463, 26, 23)));
+
+    CCSprite* pSprite = CCSprite::createWithSpriteFrameName("buttons/icons/leaderboard");
+    ASSERT_NE(pSprite, nullptr);
+    EXPECT_TRUE(pSprite->getContentSize().equals(CCSize(26, 23)));
+    EXPECT_TRUE(pSprite->isTextureRectRotated());
+}
+
+TEST_F(EditorSheetTest, FormatThreeCountsFiveRotatedFrames)
+{
+    CCTexture2D* pTexture =
+        CCTextureCache::sharedTextureCache()->addImage(writeTexture("elsewhere.png", 243, 496).c_str());
+    cache()->addSpriteFramesWithFile("issue_17116.plist", pTexture);
+    CCSpriteFrameCache* pCache = cache();
+    int rotated = 0;
+    int total = 0;
+    CCDictionary* pSheet = CCDictionary::createWithContentsOfFile((m_folder + "issue_17116.plist").c_str());
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(static_cast<CCDictionary*>(pSheet->objectForKey("frames")), pElement)
+    {
+        CCSpriteFrame* pFrame = pCache->spriteFrameByName(pElement->getStrKey());
+        ASSERT_NE(pFrame, nullptr) << pElement->getStrKey();
+        EXPECT_EQ(pFrame->getTexture(), pTexture);
+        rotated += pFrame->isRotated() ? 1 : 0;
+        ++total;
+    }
+    EXPECT_EQ(total, 24);
+    EXPECT_EQ(rotated, 5);
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace cocos2d
