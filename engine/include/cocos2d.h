@@ -48,6 +48,12 @@
 #include "CCTouchDelegateProtocol.h"
 #include "CCTouchDispatcher.h"
 
+#include "CCTexture2D.h"
+#include "CCTextureCache.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteFrameCache.h"
+#include "CCSprite.h"
+
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
 #include "CCNotificationCenter.h"
