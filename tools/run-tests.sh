@@ -18,5 +18,15 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
-cd "$build"
-ctest -j "$jobs" --output-on-failure --timeout 300 "$@"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
+
+# In CI the network suites run once more under ThreadSanitizer: they are the
+# code where the main thread and the network thread meet.
+if [[ "${CI:-}" == "true" ]]; then
+  tsan="$root/build/ci-tsan"
+  cmake -S "$root" -B "$tsan" -G Ninja -DGAME_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
+        -DGAME_SANITIZE=thread >/dev/null
+  cmake --build "$tsan" -j "$jobs" --target game_network_tests
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    ctest --test-dir "$tsan" -R '^game\.network$' --output-on-failure --timeout 300
+fi
