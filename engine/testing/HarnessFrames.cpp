@@ -17,7 +17,8 @@ const float kFrameDelta = 1.0f / 30;
 // The delta the next frame will use: the fixed one, else the animation interval.
 double frameDelta(CCDirector* pDirector)
 {
-    return pDirector->getFixedDeltaTime() > 0 ? pDirector->getFixedDeltaTime() : pDirector->getAnimationInterval();
+    return pDirector->getFixedDeltaTime() > 0 ? pDirector->getFixedDeltaTime()
+                                              : pDirector->getAnimationInterval();
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void CCFadeTo::startWithTarget(CCNode* pTarget)
 
 void CCFadeTo::update(float time)
 {
-    if (m_pTarget) m_pTarget->setOpacity(static_cast<GLubyte>(m_fromOpacity + (m_toOpacity - m_fromOpacity) * time));
+    if (m_pTarget)
+        m_pTarget->setOpacity(static_cast<GLubyte>(m_fromOpacity + (m_toOpacity - m_fromOpacity) * time));
 }
 
 CCObject* CCFadeTo::copyWithZone(CCZone* pZone)

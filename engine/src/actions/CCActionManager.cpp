@@ -177,7 +177,8 @@ void CCActionManager::update(float dt)
                     pAction->stop();
                     // stop() may have removed it already.
                     found = std::find(live.begin(), live.end(), pAction);
-                    if (found != live.end()) removeActionAt(pElement, static_cast<size_t>(found - live.begin()));
+                    if (found != live.end())
+                        removeActionAt(pElement, static_cast<size_t>(found - live.begin()));
                 }
             }
             pAction->release();

@@ -53,7 +53,8 @@ void CCMoveBy::startWithTarget(CCNode* pTarget)
 void CCMoveBy::update(float t)
 {
     if (!m_pTarget) return;
-    m_pTarget->setPosition(stackedPosition(m_pTarget, m_startPosition, m_previousPosition, m_positionDelta * t));
+    m_pTarget->setPosition(
+        stackedPosition(m_pTarget, m_startPosition, m_previousPosition, m_positionDelta * t));
 }
 
 CCActionInterval* CCMoveBy::reverse()

@@ -125,7 +125,8 @@ CCPoint CCDirector::convertToUI(const CCPoint& obPoint)
 
 void CCDirector::runWithScene(CCScene* pScene)
 {
-    CCAssert(pScene != NULL, "This command can only be used to start the CCDirector. There is already a scene present.");
+    CCAssert(pScene != NULL,
+             "This command can only be used to start the CCDirector. There is already a scene present.");
     CCAssert(m_pRunningScene == NULL, "m_pRunningScene should be null");
     if (!pScene || m_pRunningScene) return;
     replaceScene(pScene);

@@ -126,8 +126,8 @@ CCPoint CCEGLView::getVisibleOrigin() const
 void CCEGLView::setScissorInPoints(float x, float y, float w, float h)
 {
     glScissor(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
-              static_cast<GLsizei>(h * m_fScaleY));
+              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
+              static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
 }
 
 bool CCEGLView::isScissorEnabled()
@@ -139,13 +139,14 @@ CCRect CCEGLView::getScissorRect()
 {
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
-    return CCRect((box[0] - m_obViewPortRect.origin.x) / m_fScaleX, (box[1] - m_obViewPortRect.origin.y) / m_fScaleY,
-                  box[2] / m_fScaleX, box[3] / m_fScaleY);
+    return CCRect((box[0] - m_obViewPortRect.origin.x) / m_fScaleX,
+                  (box[1] - m_obViewPortRect.origin.y) / m_fScaleY, box[2] / m_fScaleX, box[3] / m_fScaleY);
 }
 
 CCPoint CCEGLView::frameToView(float px, float py) const
 {
-    return CCPoint((px - m_obViewPortRect.origin.x) / m_fScaleX, (py - m_obViewPortRect.origin.y) / m_fScaleY);
+    return CCPoint((px - m_obViewPortRect.origin.x) / m_fScaleX,
+                   (py - m_obViewPortRect.origin.y) / m_fScaleY);
 }
 
 CCPoint CCEGLView::viewToFrame(const CCPoint& viewPoint) const

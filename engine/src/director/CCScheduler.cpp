@@ -87,15 +87,18 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
 
     for (Timer* pTimer : pElement->timers) {
         if (pTimer->selector == pfnSelector) {
-            CCLOG("CCScheduler#scheduleSelector. Selector already scheduled. Updating interval from: %.4f to %.4f",
-                  pTimer->interval, fInterval);
+            CCLOG(
+                "CCScheduler#scheduleSelector. Selector already scheduled. Updating interval from: %.4f to "
+                "%.4f",
+                pTimer->interval, fInterval);
             pTimer->interval = fInterval;
             return;
         }
     }
 
-    Timer* pTimer = new Timer{pfnSelector, fInterval, 0.0f, false, delay > 0.0f, delay, repeat, 0,
-                              repeat == kCCRepeatForever, false};
+    Timer* pTimer = new Timer{
+        pfnSelector, fInterval, 0.0f, false, delay > 0.0f, delay, repeat, 0, repeat == kCCRepeatForever,
+        false};
     pElement->timers.push_back(pTimer);
 }
 
@@ -106,8 +109,9 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
 
     UpdateEntry* pEntry = new UpdateEntry{pTarget, nPriority, bPaused, false};
     pTarget->retain();
-    auto position = std::upper_bound(m_updates.begin(), m_updates.end(), nPriority,
-                                     [](int priority, const UpdateEntry* e) { return priority < e->priority; });
+    auto position =
+        std::upper_bound(m_updates.begin(), m_updates.end(), nPriority,
+                         [](int priority, const UpdateEntry* e) { return priority < e->priority; });
     m_updates.insert(position, pEntry);
     m_updateByTarget[pTarget] = pEntry;
 }

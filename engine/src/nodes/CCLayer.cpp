@@ -6,7 +6,10 @@
 NS_CC_BEGIN
 
 CCLayer::CCLayer()
-    : m_eTouchMode(kCCTouchesAllAtOnce), m_nTouchPriority(0), m_bKeypadEnabled(false), m_bAccelerometerEnabled(false)
+    : m_eTouchMode(kCCTouchesAllAtOnce),
+      m_nTouchPriority(0),
+      m_bKeypadEnabled(false),
+      m_bAccelerometerEnabled(false)
 {
     m_bIgnoreAnchorPointForPosition = true;
     setAnchorPoint(CCPoint(0.5f, 0.5f));

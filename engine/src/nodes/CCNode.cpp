@@ -236,7 +236,8 @@ void CCNode::removeAllChildren()
 
 void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 {
-    forEachAttachedChild(this, m_pChildren, [this, cleanup](CCNode* pChild) { detachChild(pChild, cleanup); });
+    forEachAttachedChild(this, m_pChildren,
+                         [this, cleanup](CCNode* pChild) { detachChild(pChild, cleanup); });
 }
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)

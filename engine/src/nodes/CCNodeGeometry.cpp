@@ -72,7 +72,8 @@ void CCNode::setRotation(float rotation)
 
 float CCNode::getRotation()
 {
-    CCAssert(m_fRotationX == m_fRotationY, "CCNode#rotation. RotationX != RotationY. Don't know which one to return");
+    CCAssert(m_fRotationX == m_fRotationY,
+             "CCNode#rotation. RotationX != RotationY. Don't know which one to return");
     return m_fRotationX;
 }
 
@@ -110,8 +111,8 @@ CCAffineTransform CCNode::nodeToParentTransform()
         CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY, cx * m_fScaleY, x, y);
 
     if (needsSkew) {
-        const CCAffineTransform skew = CCAffineTransformMake(1.0f, tanf(CC_DEGREES_TO_RADIANS(m_fSkewY)),
-                                                             tanf(CC_DEGREES_TO_RADIANS(m_fSkewX)), 1.0f, 0, 0);
+        const CCAffineTransform skew = CCAffineTransformMake(
+            1.0f, tanf(CC_DEGREES_TO_RADIANS(m_fSkewY)), tanf(CC_DEGREES_TO_RADIANS(m_fSkewX)), 1.0f, 0, 0);
         transform = CCAffineTransformConcat(skew, transform);
         if (hasAnchor) transform = CCAffineTransformTranslate(transform, -anchor.x, -anchor.y);
     }

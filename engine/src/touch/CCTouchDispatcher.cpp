@@ -97,8 +97,8 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
     if (!pDelegate) return;
     CCAssert(!isPendingAdd(pDelegate), "delegate already added to touch dispatcher");
     if (isPendingAdd(pDelegate)) return;
-    Handler* pHandler = new Handler{pDelegate, dynamic_cast<CCObject*>(pDelegate), nPriority, false, false,
-                                    m_uNextSerial++, NULL};
+    Handler* pHandler = new Handler{
+        pDelegate, dynamic_cast<CCObject*>(pDelegate), nPriority, false, false, m_uNextSerial++, NULL};
     CC_SAFE_RETAIN(pHandler->object);
     if (m_bLocked) {
         m_pending.push_back(PendingChange{PendingChange::kAdd, pHandler, pDelegate, nPriority});
@@ -113,8 +113,9 @@ void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPri
     if (!pDelegate) return;
     CCAssert(!isPendingAdd(pDelegate), "delegate already added to touch dispatcher");
     if (isPendingAdd(pDelegate)) return;
-    Handler* pHandler = new Handler{pDelegate, dynamic_cast<CCObject*>(pDelegate), nPriority, bSwallowsTouches,
-                                    true, m_uNextSerial++, new CCSet()};
+    Handler* pHandler = new Handler{
+        pDelegate,  dynamic_cast<CCObject*>(pDelegate), nPriority, bSwallowsTouches, true, m_uNextSerial++,
+        new CCSet()};
     CC_SAFE_RETAIN(pHandler->object);
     if (m_bLocked) {
         m_pending.push_back(PendingChange{PendingChange::kAdd, pHandler, pDelegate, nPriority});
@@ -259,7 +260,8 @@ void CCTouchDispatcher::touches(CCSet* pTouches, CCEvent* pEvent, unsigned int u
     CCSet* pEventTouches = pTouches->copy();
     CCSet* pUnswallowed = pTouches->copy();
     if (!m_targetedHandlers.empty()) dispatchTargeted(pEventTouches, pUnswallowed, pEvent, uIndex);
-    if (!m_standardHandlers.empty() && pUnswallowed->count() > 0) dispatchStandard(pUnswallowed, pEvent, uIndex);
+    if (!m_standardHandlers.empty() && pUnswallowed->count() > 0)
+        dispatchStandard(pUnswallowed, pEvent, uIndex);
     pEventTouches->release();
     pUnswallowed->release();
 

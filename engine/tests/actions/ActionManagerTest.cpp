@@ -88,7 +88,8 @@ TEST_F(ActionManagerTest, ActionAddedDuringAStepWaitsForTheNextTick)
     LoggingAction* pAdder = LoggingAction::create("adder", &m_log);
     LoggingAction* pAdded = LoggingAction::create("added", &m_log);
     pAdder->m_hook = [this, pAdded]() {
-        if (m_pManager->numberOfRunningActionsInTarget(m_pNode) == 1) m_pManager->addAction(pAdded, m_pNode, false);
+        if (m_pManager->numberOfRunningActionsInTarget(m_pNode) == 1)
+            m_pManager->addAction(pAdded, m_pNode, false);
     };
     m_pManager->addAction(pAdder, m_pNode, false);
     m_pManager->update(0.25f);

@@ -106,9 +106,9 @@ TEST_F(ActionSteppingTest, CallRunAloneFiresOnTheNextTickNotInsideRunAction)
 TEST_F(ActionSteppingTest, SequenceOfDelayAndCallFuncNPassesTheNode)
 {
     CCNode* pNode = addNode();
-    pNode->runAction(CCSequence::create(CCDelayTime::create(0.5f),
-                                        CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onNode)),
-                                        NULL));
+    pNode->runAction(
+        CCSequence::create(CCDelayTime::create(0.5f),
+                           CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onNode)), NULL));
     m_harness.step(2);
     EXPECT_TRUE(m_pRecorder->m_nodes.empty());
     m_harness.step();
@@ -135,10 +135,10 @@ TEST_F(ActionSteppingTest, ZeroLengthSequencesRunEveryCallOnceInTheFirstStep)
 TEST_F(ActionSteppingTest, CallsSkippedOverInOneTickStillRunInOrder)
 {
     CCNode* pNode = addNode();
-    pNode->runAction(CCSequence::create(CCDelayTime::create(0.1f),
-                                        CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onNode)),
-                                        CCDelayTime::create(0.1f),
-                                        CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)), NULL));
+    pNode->runAction(CCSequence::create(
+        CCDelayTime::create(0.1f), CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onNode)),
+        CCDelayTime::create(0.1f), CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)),
+        NULL));
     m_harness.step(2);  // t = 0, then past the end
     EXPECT_EQ(m_pRecorder->m_nodes.size(), 1u);
     EXPECT_EQ(m_pRecorder->m_nCalls, 1);
@@ -148,9 +148,11 @@ TEST_F(ActionSteppingTest, CallFuncNRemovingItsNodeWithCleanupStopsEverythingAft
 {
     CountedNode* pNode = CountedNode::create();
     m_pScene->addChild(pNode);
-    pNode->runAction(CCSequence::create(
-        CCDelayTime::create(0.25f), CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onRemoveNode)),
-        CCDelayTime::create(0.25f), CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)), NULL));
+    pNode->runAction(
+        CCSequence::create(CCDelayTime::create(0.25f),
+                           CCCallFuncN::create(m_pRecorder, callfuncN_selector(CallRecorder::onRemoveNode)),
+                           CCDelayTime::create(0.25f),
+                           CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)), NULL));
     pNode->runAction(CCMoveBy::create(1.0f, CCPoint(100, 0)));
     m_harness.step(2);
     EXPECT_EQ(s_nNodeDeaths, 1);
@@ -219,7 +221,8 @@ TEST_F(ActionSteppingTest, SpawnRunsItsActionsTogether)
 {
     CCNode* pNode = addNode();
     pNode->runAction(CCSpawn::create(CCMoveBy::create(1.0f, CCPoint(100, 0)), CCFadeOut::create(0.5f),
-                                     CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)), NULL));
+                                     CCCallFunc::create(m_pRecorder, callfunc_selector(CallRecorder::onCall)),
+                                     NULL));
     m_harness.step(3);
     EXPECT_FLOAT_EQ(pNode->getPositionX(), 50);
     EXPECT_EQ(pNode->getOpacity(), 0);

@@ -85,8 +85,8 @@ TEST_F(NodeSchedulingTest, ScheduleOnceFiresOnceAfterItsDelay)
 TEST_F(NodeSchedulingTest, SchedulerKeepsItsTargetAliveUntilUnscheduled)
 {
     SelfKeeping* pKeeper = new SelfKeeping();
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(SelfKeeping::onTick), pKeeper,
-                                                                  0.0f, false);
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(SelfKeeping::onTick),
+                                                                   pKeeper, 0.0f, false);
     pKeeper->release();
     m_harness.step(3);
     EXPECT_EQ(s_nDeaths, 0);

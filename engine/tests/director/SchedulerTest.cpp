@@ -70,7 +70,11 @@ struct TimerCase
 TEST_F(SchedulerTest, TimersFireOnTheDocumentedTicksAtAQuarterSecond)
 {
     const TimerCase cases[] = {
-        {"interval 0 fires every tick from the second", 0.0f, kCCRepeatForever, 0.0f, {2, 3, 4, 5, 6, 7, 8, 9}},
+        {"interval 0 fires every tick from the second",
+         0.0f,
+         kCCRepeatForever,
+         0.0f,
+         {2, 3, 4, 5, 6, 7, 8, 9}},
         {"interval 1 arms on tick 1 and fires on tick 5", 1.0f, kCCRepeatForever, 0.0f, {5, 9}},
         {"repeat 2 fires three times", 0.25f, 2, 0.0f, {2, 3, 4}},
         {"delay 0.5 then interval 1", 1.0f, kCCRepeatForever, 0.5f, {3, 7}},
@@ -80,8 +84,8 @@ TEST_F(SchedulerTest, TimersFireOnTheDocumentedTicksAtAQuarterSecond)
         SCOPED_TRACE(c.name);
         m_nTick = 0;
         m_pRecorder->ticks.clear();
-        m_pScheduler->scheduleSelector(schedule_selector(TickRecorder::onTimer), m_pRecorder, c.interval, c.repeat,
-                                       c.delay, false);
+        m_pScheduler->scheduleSelector(schedule_selector(TickRecorder::onTimer), m_pRecorder, c.interval,
+                                       c.repeat, c.delay, false);
         tick(9);
         EXPECT_EQ(m_pRecorder->ticks, c.expectedTicks);
         m_pScheduler->unscheduleAllForTarget(m_pRecorder);
@@ -99,7 +103,8 @@ TEST_F(SchedulerTest, FiringPassesTheElapsedTime)
 TEST_F(SchedulerTest, TargetIsRetainedWhileScheduledAndReleasedWhenARepeatRunsOut)
 {
     const unsigned int before = m_pRecorder->retainCount();
-    m_pScheduler->scheduleSelector(schedule_selector(TickRecorder::onTimer), m_pRecorder, 0.25f, 2, 0.0f, false);
+    m_pScheduler->scheduleSelector(schedule_selector(TickRecorder::onTimer), m_pRecorder, 0.25f, 2, 0.0f,
+                                   false);
     EXPECT_EQ(m_pRecorder->retainCount(), before + 1);
     tick(4);
     EXPECT_EQ(m_pRecorder->ticks.size(), 3u);

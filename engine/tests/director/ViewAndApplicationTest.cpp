@@ -36,10 +36,11 @@ protected:
 TEST_F(ViewAndApplicationTest, DesignResolutionPolicies)
 {
     const ResolutionCase cases[] = {
-        {"no border, wider design", CCSize(1024, 768), CCSize(1080, 720), kResolutionNoBorder, CCSize(1080, 720),
-         1.0667f, 1.0667f, CCRect(-64, 0, 1152, 768), CCPoint(60, 0), CCSize(960, 720)},
+        {"no border, wider design", CCSize(1024, 768), CCSize(1080, 720), kResolutionNoBorder,
+         CCSize(1080, 720), 1.0667f, 1.0667f, CCRect(-64, 0, 1152, 768), CCPoint(60, 0), CCSize(960, 720)},
         {"no border, taller design", CCSize(1136, 640), CCSize(1136, 757.333f), kResolutionNoBorder,
-         CCSize(1136, 757.333f), 1, 1, CCRect(0, -58.667f, 1136, 757.333f), CCPoint(0, 58.667f), CCSize(1136, 640)},
+         CCSize(1136, 757.333f), 1, 1, CCRect(0, -58.667f, 1136, 757.333f), CCPoint(0, 58.667f),
+         CCSize(1136, 640)},
         {"show all", CCSize(1136, 640), CCSize(960, 640), kResolutionShowAll, CCSize(960, 640), 1, 1,
          CCRect(88, 0, 960, 640), CCPointZero, CCSize(960, 640)},
         {"exact fit", CCSize(1136, 640), CCSize(960, 640), kResolutionExactFit, CCSize(960, 640), 1.18333f, 1,

@@ -35,7 +35,8 @@ TEST_F(NodeGeometryTest, BoundingBoxAndSpaceConversionsFollowTheTransform)
 {
     // A node of 100 x 40 at (200, 100).
     const GeometryCase cases[] = {
-        {"anchor in the middle", CCPoint(0.5f, 0.5f), 1, 0, 0, false, CCRect(150, 80, 100, 40), CCPoint(170, 105)},
+        {"anchor in the middle", CCPoint(0.5f, 0.5f), 1, 0, 0, false, CCRect(150, 80, 100, 40),
+         CCPoint(170, 105)},
         {"scale 2", CCPoint(0.5f, 0.5f), 2, 0, 0, false, CCRect(100, 60, 200, 80), CCPoint(130, 90)},
         {"rotation 90 turns clockwise", CCPoint(0.5f, 0.5f), 1, 90, 90, false, CCRect(180, 50, 40, 100),
          CCPoint(195, 160)},

@@ -18,7 +18,8 @@ typedef std::vector<std::string> EventLog;
 class TargetedRecorder : public CCObject, public CCTargetedTouchDelegate
 {
 public:
-    TargetedRecorder(const std::string& name, EventLog* pLog, bool claims) : m_strName(name), m_pLog(pLog), m_bClaims(claims)
+    TargetedRecorder(const std::string& name, EventLog* pLog, bool claims)
+        : m_strName(name), m_pLog(pLog), m_bClaims(claims)
     {
         autorelease();
     }
@@ -51,7 +52,10 @@ private:
 class StandardRecorder : public CCObject, public CCStandardTouchDelegate
 {
 public:
-    StandardRecorder(const std::string& name, EventLog* pLog) : m_strName(name), m_pLog(pLog) { autorelease(); }
+    StandardRecorder(const std::string& name, EventLog* pLog) : m_strName(name), m_pLog(pLog)
+    {
+        autorelease();
+    }
 
     void ccTouchesBegan(CCSet* pTouches, CCEvent*) override { log("began", pTouches); }
     void ccTouchesMoved(CCSet* pTouches, CCEvent*) override { log("moved", pTouches); }
