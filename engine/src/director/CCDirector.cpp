@@ -125,9 +125,8 @@ CCPoint CCDirector::convertToUI(const CCPoint& obPoint)
 
 void CCDirector::runWithScene(CCScene* pScene)
 {
-    CCAssert(pScene != NULL,
-             "This command can only be used to start the CCDirector. There is already a scene present.");
-    CCAssert(m_pRunningScene == NULL, "m_pRunningScene should be null");
+    CCAssert(pScene != NULL, "the scene should not be null");
+    CCAssert(m_pRunningScene == NULL, "there is already a running scene: use replaceScene");
     if (!pScene || m_pRunningScene) return;
     replaceScene(pScene);
     startAnimation();
