@@ -79,7 +79,7 @@ bool CCTouchDispatcher::isRegistered(CCTouchDelegate* pDelegate)
     return findHandler(pDelegate) != NULL;
 }
 
-bool CCTouchDispatcher::isPendingAdd(CCTouchDelegate* pDelegate)
+bool CCTouchDispatcher::willBeRegistered(CCTouchDelegate* pDelegate)
 {
     // Replays the changes queued during the current event on top of the registered state.
     bool registered = findHandler(pDelegate) != NULL;
@@ -95,8 +95,8 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* pDelegate, int nPri
 {
     CCAssert(pDelegate != NULL, "delegate must be non-nil");
     if (!pDelegate) return;
-    CCAssert(!isPendingAdd(pDelegate), "delegate already added to touch dispatcher");
-    if (isPendingAdd(pDelegate)) return;
+    CCAssert(!willBeRegistered(pDelegate), "delegate already added to touch dispatcher");
+    if (willBeRegistered(pDelegate)) return;
     Handler* pHandler = new Handler{
         pDelegate, dynamic_cast<CCObject*>(pDelegate), nPriority, false, false, m_uNextSerial++, NULL};
     CC_SAFE_RETAIN(pHandler->object);
@@ -111,8 +111,8 @@ void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* pDelegate, int nPri
 {
     CCAssert(pDelegate != NULL, "delegate must be non-nil");
     if (!pDelegate) return;
-    CCAssert(!isPendingAdd(pDelegate), "delegate already added to touch dispatcher");
-    if (isPendingAdd(pDelegate)) return;
+    CCAssert(!willBeRegistered(pDelegate), "delegate already added to touch dispatcher");
+    if (willBeRegistered(pDelegate)) return;
     Handler* pHandler = new Handler{
         pDelegate,  dynamic_cast<CCObject*>(pDelegate), nPriority, bSwallowsTouches, true, m_uNextSerial++,
         new CCSet()};

@@ -50,7 +50,7 @@ public:
     void touchesEnded(CCSet* touches, CCEvent* pEvent);
     void touchesCancelled(CCSet* touches, CCEvent* pEvent);
 
-    // [H] Registered delegates and their order, for tests.
+    // [H] Registered now (changes queued during an event count only after it).
     bool isRegistered(CCTouchDelegate* pDelegate);
 
 private:
@@ -60,7 +60,8 @@ private:
     void apply(const PendingChange& change);
     void insertHandler(Handler* pHandler);
     Handler* findHandler(CCTouchDelegate* pDelegate);
-    bool isPendingAdd(CCTouchDelegate* pDelegate);
+    // Registered once the changes queued during the current event are applied.
+    bool willBeRegistered(CCTouchDelegate* pDelegate);
     void destroyHandler(Handler* pHandler);
     void dispatchTargeted(CCSet* pTouches, CCSet* pUnswallowed, CCEvent* pEvent, unsigned int uIndex);
     void dispatchStandard(CCSet* pTouches, CCEvent* pEvent, unsigned int uIndex);
