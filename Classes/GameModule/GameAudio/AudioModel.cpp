@@ -1,0 +1,17 @@
+#include "GameModule/GameAudio/AudioModel.h"
+
+#include "GameData/RecordField.h"
+
+AudioVo::AudioVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_strUrl(RecordField::readString(row, "url")),
+      m_nType(RecordField::readInt(row, "type")),
+      m_bPreload(RecordField::readFlag(row, "preload")),
+      m_nAudioType(RecordField::readInt(row, "audioType"))
+{
+}
+
+UIAudioVo::UIAudioVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")), m_nAudioId(RecordField::readInt(row, "audioId"))
+{
+}

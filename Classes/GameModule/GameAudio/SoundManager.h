@@ -1,0 +1,69 @@
+#ifndef GAMEMODULE_GAMEAUDIO_SOUNDMANAGER_H
+#define GAMEMODULE_GAMEAUDIO_SOUNDMANAGER_H
+
+#include <vector>
+
+class AudioVo;
+class UIAudioVo;
+
+namespace CocosDenshion {
+class SimpleAudioEngine;
+}
+
+// One entry of the music stack.
+struct AudioInfo
+{
+    int m_nAudioId;
+    bool m_bLoop;
+    bool m_bPush;
+};
+
+// All sound of the client: effects by "AudioConfig" id, and one background music at a time with a stack
+// of music to return to. The player's two switches persist in the user defaults "TurnOnMusic" and
+// "TurnOnEffect".
+class SoundManager
+{
+public:
+    SoundManager();
+    virtual ~SoundManager() {}
+
+    // The user default, or the last value set in this run when the key is absent (true on a first run).
+    virtual bool getTurnOnMusic();
+    // Switching on plays the most recently requested music, looping, without pushing it; switching off
+    // stops the music.
+    virtual void setTurnOnMusic(bool bOn);
+    virtual bool getTurnOnEffect();
+    // Switching off stops every effect; switching on starts nothing.
+    virtual void setTurnOnEffect(bool bOn);
+
+    // The engine's handle, or 0 when effects are off or the id has no row.
+    unsigned int playEffectById(int nAudioId, bool bLoop);
+    // Remembers the id even while music is off; with bPush the entry joins the stack either way.
+    void playBackgroundMusic(int nAudioId, bool bLoop, bool bPush);
+    // The stack is not touched.
+    void stopBackgroundMusic();
+    // Without bKeepTop the playing music stops and its stack entry goes; then the entry on top, if any,
+    // plays again (and stays on top).
+    void stopBgMusicAndPlayNext(bool bKeepTop);
+    void stopAllEffects();
+    // By the row's audio type: an effect returns its handle; music plays without a push and returns 0.
+    unsigned int playAudio(int nAudioId, bool bLoop);
+
+    // Null (logged with table and id) when the id has no row.
+    AudioVo* getAudioVoById(int nAudioId);
+    UIAudioVo* getUIAudioVoById(int nId);
+
+    const std::vector<AudioInfo>& getMusicStack() const { return m_vecMusicStack; }
+    int getCurrentMusicId() const { return m_nCurrentMusicId; }
+
+private:
+    // Looked up on every use: the engine may be torn down and made again while this manager lives.
+    CocosDenshion::SimpleAudioEngine* getAudioEngine() const;
+
+    bool m_bTurnOnMusic;
+    bool m_bTurnOnEffect;
+    std::vector<AudioInfo> m_vecMusicStack;
+    int m_nCurrentMusicId;
+};
+
+#endif

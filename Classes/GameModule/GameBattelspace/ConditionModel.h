@@ -1,0 +1,62 @@
+#ifndef GAMEMODULE_GAMEBATTELSPACE_CONDITIONMODEL_H
+#define GAMEMODULE_GAMEBATTELSPACE_CONDITIONMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "ConditionConfig": when a game system opens for the player.
+class ConditionVo : public cocos2d::CCObject
+{
+public:
+    explicit ConditionVo(const CSJson::Value& row);
+
+    // The lower bound of the level range; 999 (never) when the level text gives no number.
+    int getMinLevel() const;
+    // The level range, both bounds included. A text with one part has no upper bound. False (logged)
+    // when the text gives no usable bounds.
+    bool getLevelRange(int& nLower, int& nUpper) const;
+
+    virtual int getId() const { return m_nId; }
+    virtual std::string getModule() const { return m_strModule; }
+    // True: level range and VIP level must both be met; false: either is enough.
+    virtual bool getType() const { return m_bType; }
+    // Lower and upper level joined by "_".
+    virtual std::string getLevel() const { return m_strLevel; }
+    virtual int getVipLevel() const { return m_nVipLevel; }
+    virtual int getImage() const { return m_nImage; }
+    // 1 or more: announced by the new-system board when it opens.
+    virtual int getOrder() const { return m_nOrder; }
+    virtual std::string getGuider() const { return m_strGuider; }
+    // Order and index of the system's button on the module button bar; 0 for none.
+    virtual int getPosOrder() const { return m_nPosOrder; }
+    virtual int getPosIndex() const { return m_nPosIndex; }
+
+private:
+    int m_nId;
+    std::string m_strModule;
+    bool m_bType;
+    std::string m_strLevel;
+    int m_nVipLevel;
+    int m_nImage;
+    int m_nOrder;
+    std::string m_strGuider;
+    int m_nPosOrder;
+    int m_nPosIndex;
+};
+
+// The opening rules that the login checks, the battle hub, the new-system board and the module button
+// bar apply to ConditionVo rows.
+namespace ConditionRule {
+bool isSystemOpen(const ConditionVo& condition, int nLevel, int nVipLevel);
+// The same for the role's level (2006) and VIP level (2016); false (logged) for an id without a row.
+bool isSystemOpenById(int nConditionId);
+// Announced by the new-system board on reaching this level.
+bool isNewSystemAtLevel(const ConditionVo& condition, int nLevel);
+// Whether the module button bar shows the row's button at this level (upper bound and VIP level are
+// not consulted there).
+bool showsBarButton(const ConditionVo& condition, int nLevel);
+}  // namespace ConditionRule
+
+#endif

@@ -1,0 +1,79 @@
+#include "GameModule/GameGoldMonster/MonsterModel.h"
+
+#include <climits>
+#include <cmath>
+
+#include "CCConsole.h"
+#include "GameData/RecordField.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameLuaExport/LuaExpActuator.h"
+
+using RecordField::readFlag;
+using RecordField::readInt;
+using RecordField::readString;
+
+namespace {
+const int kPowerFormulaId = 10014;
+
+// Truncation toward zero, kept inside int for results no int can hold.
+int truncateToInt(float fValue)
+{
+    if (std::isnan(fValue)) return 0;
+    if (fValue >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (fValue <= static_cast<float>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(fValue);
+}
+}  // namespace
+
+MonsterVo::MonsterVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nType(readInt(row, "type")),
+      m_strName(readString(row, "name")),
+      m_strHeadIcon(readString(row, "headIcon")),
+      m_strModel(readString(row, "model")),
+      m_nLevel(readInt(row, "level")),
+      m_strActiveSkill(readString(row, "activeSkill")),
+      m_strDialog(readString(row, "dialog")),
+      m_nRace(readInt(row, "race")),
+      m_bBook(readFlag(row, "book")),
+      m_strAttrAdd(readString(row, "attrAdd")),
+      m_strDesc(readString(row, "desc")),
+      m_nHideMstFm(readInt(row, "hideMstFm")),
+      m_bHide(readFlag(row, "hide")),
+      m_nQuality(readInt(row, "quality")),
+      m_strClientSkill(readString(row, "clientSkill")),
+      m_nModelSize(readInt(row, "modelSize")),
+      m_nHpMax(readInt(row, "hpMax")),
+      m_nPhysiAttack(readInt(row, "physiAttack")),
+      m_nPhysiDefense(readInt(row, "physiDefense")),
+      m_nCritical(readInt(row, "critical")),
+      m_nSpeed(readInt(row, "speed")),
+      m_nCriticalResist(readInt(row, "criticalResist")),
+      m_nBlock(readInt(row, "block")),
+      m_nFocus(readInt(row, "focus")),
+      m_nHit(readInt(row, "hit")),
+      m_nDodge(readInt(row, "dodge")),
+      m_nTotalPower(0),
+      m_nStarCount(readInt(row, "starCount")),
+      m_nGenre(readInt(row, "genre"))
+{
+}
+
+int MonsterVo::calcMonsterPower()
+{
+    if (m_nTotalPower > 0) return m_nTotalPower;
+
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kPowerFormulaId);
+    if (!pFormula) {
+        cocos2d::CCLog("calcMonsterPower: formula %d missing, power of monster %d left at 0", kPowerFormulaId,
+                       m_nId);
+        return m_nTotalPower;
+    }
+    LuaExpActuator* pActuator = LuaExpActuator::create();
+    // The same order gives a hero's fight capacity from its attribute keys.
+    const int parameters[] = {m_nHpMax,    m_nPhysiAttack,    m_nPhysiDefense, m_nHit,   m_nDodge,
+                              m_nCritical, m_nCriticalResist, m_nFocus,        m_nBlock, m_nSpeed};
+    for (int i = 0; i < 10; ++i) pActuator->setFloatParamter(i + 1, static_cast<float>(parameters[i]));
+    m_nTotalPower = truncateToInt(pActuator->execExpressResult(pFormula->getExpression().c_str(), true));
+    return m_nTotalPower;
+}

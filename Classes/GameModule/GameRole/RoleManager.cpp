@@ -1,0 +1,49 @@
+#include "GameModule/GameRole/RoleManager.h"
+
+#include "Common/Units/Utils.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+
+RoleManager::RoleManager()
+    : m_pHero(new RoleDataEntry()), m_bIsRole(false), m_llPreEquipId(0), m_llCurrentPlayerId(0)
+{
+}
+
+RoleManager::~RoleManager()
+{
+    m_pHero->release();
+}
+
+int RoleManager::getGoldNum() const
+{
+    return m_pHero->getIntAttribute(RoleKey::kGold);
+}
+
+int RoleManager::getCrystalNum() const
+{
+    return m_pHero->getIntAttribute(RoleKey::kCrystal);
+}
+
+int RoleManager::getLevel() const
+{
+    return m_pHero->getIntAttribute(RoleKey::kLevel);
+}
+
+int RoleManager::getVipLevel() const
+{
+    return m_pHero->getIntAttribute(RoleKey::kVipLevel);
+}
+
+void RoleManager::updateAttributes(const std::vector<KeyValue>& vecCells)
+{
+    if (vecCells.empty()) return;
+    std::vector<int> vecKeys;
+    vecKeys.reserve(vecCells.size());
+    for (const KeyValue& cell : vecCells) {
+        m_pHero->addKeyValue(cell);
+        vecKeys.push_back(Utils::converToInt(cell.getKey()));
+    }
+    RoleDataEntry* pHero = m_pHero;
+    m_attributeNotify.notifyInterface([pHero, &vecKeys](IRoleAttributeEvent* pListener) {
+        pListener->onRoleAttributesChanged(pHero, vecKeys);
+    });
+}

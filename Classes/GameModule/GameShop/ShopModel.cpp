@@ -1,0 +1,10 @@
+#include "GameModule/GameShop/ShopModel.h"
+
+#include "GameData/RecordField.h"
+
+RewardNewBaseVo::RewardNewBaseVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nRewardType(RecordField::readInt(row, "rewardType")),
+      m_strDetail(RecordField::readString(row, "detail"))
+{
+}

@@ -1,0 +1,78 @@
+#include "GameModule/GameSkill/SkillDataModel.h"
+
+#include "Common/CommonImp.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+using RecordField::readFlag;
+using RecordField::readInt;
+using RecordField::readString;
+
+SkillBaseVo::SkillBaseVo(const CSJson::Value& row)
+    : m_nSkillId(readInt(row, "skillId")),
+      m_strName(readString(row, "name")),
+      m_strConActive(readString(row, "conActive")),
+      m_strSkillIcon(readString(row, "skillIcon")),
+      m_strDescription(readString(row, "description")),
+      m_nMaxLevel(readInt(row, "maxLevel")),
+      m_nSkillType(readInt(row, "skillType")),
+      m_nSkillTree(readInt(row, "skillTree")),
+      m_nEffect(readInt(row, "effect")),
+      m_strEffectEyes(readString(row, "effectEyes")),
+      m_strEffectIts(readString(row, "effectIts")),
+      m_strEffectItsDelay(readString(row, "effectItsDelay")),
+      m_nEffectBulletType(readInt(row, "effectBulletType")),
+      m_strEffectBullet(readString(row, "effectBullet")),
+      m_strEffectHit(readString(row, "effectHit")),
+      m_strEffectHitDelay(readString(row, "effectHitDelay")),
+      m_nEffectSound(readInt(row, "effectSound")),
+      m_nEffectHitSound(readInt(row, "effectHitSound")),
+      m_nLink(readInt(row, "link")),
+      m_strPreArrow(readString(row, "preArrow")),
+      m_nSkillIconType(readInt(row, "skillIconType")),
+      m_bSkillName(readFlag(row, "skillName"))
+{
+}
+
+SkillBufferVo::SkillBufferVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nGroup(readInt(row, "group")),
+      m_strName(readString(row, "name")),
+      m_strDescription(readString(row, "Description")),
+      m_nCoolTime(readInt(row, "coolTime")),
+      m_strEffectIcon(readString(row, "effectIcon")),
+      m_nEffect(readInt(row, "effect")),
+      m_strEffectIts(readString(row, "effectIts"))
+{
+}
+
+DataTable* SkillBaseTable::create(const char* pszTableName, const char* pszKeyColumn)
+{
+    SkillBaseTable* pTable = new SkillBaseTable(pszTableName, pszKeyColumn);
+    pTable->autorelease();
+    return pTable;
+}
+
+SkillBaseTable* SkillBaseTable::sharedTable()
+{
+    return dynamic_cast<SkillBaseTable*>(
+        Singleton<GameModuleData>::instanceInit()->getTableByName(SkillConfig));
+}
+
+SkillBaseTable::SkillBaseTable(const char* pszTableName, const char* pszKeyColumn)
+    : DataTable(pszTableName, pszKeyColumn)
+{
+}
+
+void SkillBaseTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+{
+    SkillBaseVo* pRecord = new SkillBaseVo(row);
+    buildPrimaryIndex(pRecord, pszKey);
+    pRecord->release();
+}
+
+SkillBaseVo* SkillBaseTable::indexRecordForKey(const char* pszKey)
+{
+    return dynamic_cast<SkillBaseVo*>(_indexRecordForKey(pszKey));
+}

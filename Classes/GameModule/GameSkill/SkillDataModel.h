@@ -1,0 +1,109 @@
+#ifndef GAMEMODULE_GAMESKILL_SKILLDATAMODEL_H
+#define GAMEMODULE_GAMESKILL_SKILLDATAMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+#include "GameData/DataTable.h"
+
+// A row of "SkillConfig", keyed by "skillId". List-valued texts are kept whole; their users split them.
+class SkillBaseVo : public cocos2d::CCObject
+{
+public:
+    explicit SkillBaseVo(const CSJson::Value& row);
+
+    virtual int getSkillId() const { return m_nSkillId; }
+    virtual std::string getName() const { return m_strName; }
+    virtual std::string getConActive() const { return m_strConActive; }
+    virtual std::string getSkillIcon() const { return m_strSkillIcon; }
+    virtual std::string getDescription() const { return m_strDescription; }
+    virtual int getMaxLevel() const { return m_nMaxLevel; }
+    virtual int getSkillType() const { return m_nSkillType; }
+    virtual int getSkillTree() const { return m_nSkillTree; }
+    virtual int getEffect() const { return m_nEffect; }
+    virtual std::string getEffectEyes() const { return m_strEffectEyes; }
+    virtual std::string getEffectIts() const { return m_strEffectIts; }
+    virtual std::string getEffectItsDelay() const { return m_strEffectItsDelay; }
+    virtual int getEffectBulletType() const { return m_nEffectBulletType; }
+    virtual std::string getEffectBullet() const { return m_strEffectBullet; }
+    // Entries joined by "|", parts of an entry by "_".
+    virtual std::string getEffectHit() const { return m_strEffectHit; }
+    virtual std::string getEffectHitDelay() const { return m_strEffectHitDelay; }
+    // "AudioConfig" ids of the cast and hit sounds.
+    virtual int getEffectSound() const { return m_nEffectSound; }
+    virtual int getEffectHitSound() const { return m_nEffectHitSound; }
+    virtual int getLink() const { return m_nLink; }
+    virtual std::string getPreArrow() const { return m_strPreArrow; }
+    // 1 active, 2 passive, 3 absolute, 4 combination, 5 talent.
+    virtual int getSkillIconType() const { return m_nSkillIconType; }
+    virtual bool getSkillName() const { return m_bSkillName; }
+
+private:
+    int m_nSkillId;
+    std::string m_strName;
+    std::string m_strConActive;
+    std::string m_strSkillIcon;
+    std::string m_strDescription;
+    int m_nMaxLevel;
+    int m_nSkillType;
+    int m_nSkillTree;
+    int m_nEffect;
+    std::string m_strEffectEyes;
+    std::string m_strEffectIts;
+    std::string m_strEffectItsDelay;
+    int m_nEffectBulletType;
+    std::string m_strEffectBullet;
+    std::string m_strEffectHit;
+    std::string m_strEffectHitDelay;
+    int m_nEffectSound;
+    int m_nEffectHitSound;
+    int m_nLink;
+    std::string m_strPreArrow;
+    int m_nSkillIconType;
+    bool m_bSkillName;
+};
+
+// A row of "BuffConfig": a buff that skills put on units.
+class SkillBufferVo : public cocos2d::CCObject
+{
+public:
+    explicit SkillBufferVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getGroup() const { return m_nGroup; }
+    virtual std::string getName() const { return m_strName; }
+    // Read from "Description", capital D, as the table spells it.
+    virtual std::string getDescription() const { return m_strDescription; }
+    virtual int getCoolTime() const { return m_nCoolTime; }
+    virtual std::string getEffectIcon() const { return m_strEffectIcon; }
+    virtual int getEffect() const { return m_nEffect; }
+    virtual std::string getEffectIts() const { return m_strEffectIts; }
+
+private:
+    int m_nId;
+    int m_nGroup;
+    std::string m_strName;
+    std::string m_strDescription;
+    int m_nCoolTime;
+    std::string m_strEffectIcon;
+    int m_nEffect;
+    std::string m_strEffectIts;
+};
+
+// The table of "SkillConfig": its rows become SkillBaseVo records.
+class SkillBaseTable : public DataTable
+{
+public:
+    static DataTable* create(const char* pszTableName, const char* pszKeyColumn);
+    // The registry's "SkillConfig" table; null while it is not loaded.
+    static SkillBaseTable* sharedTable();
+
+    SkillBaseTable(const char* pszTableName, const char* pszKeyColumn);
+
+    void makeRecord(const CSJson::Value& row, const char* pszKey) override;
+    // Null when no record has the key.
+    SkillBaseVo* indexRecordForKey(const char* pszKey);
+};
+
+#endif

@@ -1,0 +1,43 @@
+#include "GameModule/GameTask/TaskModel.h"
+
+#include "CCConsole.h"
+#include "Common/Units/Utils.h"
+#include "GameData/RecordField.h"
+#include "GameModule/RecordText.h"
+
+TaskDropConfigVo::TaskDropConfigVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nRewardId(RecordField::readInt(row, "rewardId")),
+      m_strNum(RecordField::readString(row, "num")),
+      m_strFilterCondition(RecordField::readString(row, "filterCondition")),
+      m_nJob(-1),
+      m_nConHeroId(0)
+{
+    updateTaskCondition();
+}
+
+void TaskDropConfigVo::updateTaskCondition()
+{
+    m_nJob = -1;
+    m_nConHeroId = 0;
+    if (m_strFilterCondition.empty()) return;
+
+    Utils::StringDeque pieces;
+    Utils::split(m_strFilterCondition, "|", pieces, true);
+    for (const std::string& strPiece : pieces) {
+        Utils::StringDeque parts;
+        Utils::split(strPiece, "_", parts, true);
+        int nType = 0;
+        int nValue = 0;
+        if (parts.size() < 2 || !RecordText::readInt(parts[0], nType) ||
+            !RecordText::readInt(parts[1], nValue)) {
+            cocos2d::CCLog("TaskDropConfig id = %d: filter piece \"%s\" is not a type and a value; ignored",
+                           m_nId, strPiece.c_str());
+            continue;
+        }
+        if (nType == 2)
+            m_nJob = nValue;
+        else if (nType == 1)
+            m_nConHeroId = nValue;
+    }
+}

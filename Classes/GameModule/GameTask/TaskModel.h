@@ -1,0 +1,39 @@
+#ifndef GAMEMODULE_GAMETASK_TASKMODEL_H
+#define GAMEMODULE_GAMETASK_TASKMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "TaskDropConfig": one reward of a task, pointing into "NewRewardConfig", with the filter
+// that limits it to a job or to one monster king.
+class TaskDropConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit TaskDropConfigVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getRewardId() const { return m_nRewardId; }
+    // The count as decimal text.
+    virtual std::string getNum() const { return m_strNum; }
+    virtual std::string getFilterCondition() const { return m_strFilterCondition; }
+    // -1: any job.
+    virtual int getJob() const { return m_nJob; }
+    // 0: any monster king.
+    virtual int getConHeroId() const { return m_nConHeroId; }
+
+    // Reads job and king from the filter: pieces joined by "|", each a type and a value joined by "_";
+    // type 2 is the job, type 1 the king, a later piece of a type wins.
+    void updateTaskCondition();
+
+private:
+    int m_nId;
+    int m_nRewardId;
+    std::string m_strNum;
+    std::string m_strFilterCondition;
+    int m_nJob;
+    int m_nConHeroId;
+};
+
+#endif

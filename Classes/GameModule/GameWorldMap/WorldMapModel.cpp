@@ -1,0 +1,10 @@
+#include "GameModule/GameWorldMap/WorldMapModel.h"
+
+#include "GameData/RecordField.h"
+
+MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nRewardId(RecordField::readInt(row, "rewardId")),
+      m_strNum(RecordField::readString(row, "num"))
+{
+}

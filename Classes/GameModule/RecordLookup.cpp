@@ -1,0 +1,9 @@
+#include "GameModule/RecordLookup.h"
+
+#include "Common/CommonImp.h"
+#include "GameData/GameData.h"
+
+cocos2d::CCObject* findGameRecord(const char* pszTableName, int nId)
+{
+    return Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(pszTableName, nId);
+}

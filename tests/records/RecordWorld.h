@@ -1,0 +1,22 @@
+#ifndef TESTS_RECORDS_RECORDWORLD_H
+#define TESTS_RECORDS_RECORDWORLD_H
+
+#include <string>
+
+#include "CSJsonValue.h"
+
+class GameModuleData;
+namespace cocos2d {
+namespace testing {
+class Harness;
+}
+}  // namespace cocos2d
+
+// Loads the small world under fixtures/world/ into the game's registry, once per test program; the
+// records under test look their rows up there.
+GameModuleData* loadRecordWorld(cocos2d::testing::Harness& harness);
+
+// One JSON row object from its text.
+CSJson::Value jsonRow(const std::string& strJson);
+
+#endif
