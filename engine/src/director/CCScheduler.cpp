@@ -16,6 +16,7 @@ struct CCScheduler::Timer
     unsigned int timesExecuted;
     bool runForever;
     bool removed;
+    unsigned int bornInTick;  // the tick it was scheduled in, 0 between ticks
 };
 
 struct CCScheduler::TimerTarget
@@ -44,7 +45,7 @@ void eraseValue(std::vector<T*>& list, T* value)
 
 }  // namespace
 
-CCScheduler::CCScheduler() : m_fTimeScale(1.0f), m_bUpdating(false) {}
+CCScheduler::CCScheduler() : m_fTimeScale(1.0f), m_bUpdating(false), m_uTickSerial(0) {}
 
 CCScheduler::~CCScheduler()
 {
@@ -96,9 +97,17 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
         }
     }
 
-    Timer* pTimer = new Timer{
-        pfnSelector, fInterval, 0.0f, false, delay > 0.0f, delay, repeat, 0, repeat == kCCRepeatForever,
-        false};
+    Timer* pTimer = new Timer{pfnSelector,
+                              fInterval,
+                              0.0f,
+                              false,
+                              delay > 0.0f,
+                              delay,
+                              repeat,
+                              0,
+                              repeat == kCCRepeatForever,
+                              false,
+                              m_bUpdating ? m_uTickSerial : 0};
     pElement->timers.push_back(pTimer);
 }
 
@@ -268,6 +277,7 @@ void CCScheduler::update(float dt)
 {
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
+    const unsigned int uTick = ++m_uTickSerial;
     if (m_fTimeScale != 1.0f) dt *= m_fTimeScale;
 
     const std::vector<UpdateEntry*> updates = m_updates;
@@ -280,7 +290,8 @@ void CCScheduler::update(float dt)
         if (pElement->removed || pElement->paused) continue;
         const std::vector<Timer*> timers = pElement->timers;
         for (Timer* pTimer : timers) {
-            if (!pTimer->removed) runTimer(pElement, pTimer, dt);
+            // A timer scheduled by an update of this tick starts with the next one.
+            if (!pTimer->removed && pTimer->bornInTick != uTick) runTimer(pElement, pTimer, dt);
         }
     }
 

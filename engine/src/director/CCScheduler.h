@@ -66,6 +66,7 @@ private:
 
     float m_fTimeScale;
     bool m_bUpdating;
+    unsigned int m_uTickSerial;
     std::vector<UpdateEntry*> m_updates;       // by priority, stable
     std::vector<TimerTarget*> m_timerTargets;  // in scheduling order
     std::unordered_map<const CCObject*, UpdateEntry*> m_updateByTarget;

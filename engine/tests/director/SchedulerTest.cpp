@@ -194,4 +194,27 @@ TEST_F(SchedulerTest, PausedTargetDoesNotAdvance)
     EXPECT_EQ(m_pRecorder->ticks, (std::vector<int>{5}));
 }
 
+TEST_F(SchedulerTest, TimerAddedDuringATickArmsOnTheNextOne)
+{
+    struct Adder : public CCObject
+    {
+        CCScheduler* pScheduler;
+        TickRecorder* pRecorder;
+        void update(float) override
+        {
+            if (!pScheduler->isScheduled(schedule_selector(TickRecorder::onTimer), pRecorder)) {
+                pScheduler->scheduleSelector(schedule_selector(TickRecorder::onTimer), pRecorder, 0.0f,
+                                             false);
+            }
+        }
+    };
+    Adder adder;
+    adder.pScheduler = m_pScheduler;
+    adder.pRecorder = m_pRecorder;
+    m_pScheduler->scheduleUpdateForTarget(&adder, 0, false);
+    tick(3);  // added in tick 1, armed in tick 2, fires in tick 3
+    EXPECT_EQ(m_pRecorder->ticks, (std::vector<int>{3}));
+    m_pScheduler->unscheduleAll();
+}
+
 }  // namespace
