@@ -301,4 +301,54 @@ TEST_F(ActionSteppingTest, CopiesRunIndependently)
     EXPECT_TRUE(pB->getPosition().equals(CCPoint(10, 10)));
 }
 
+// A game-style subclass: overrides update and copies itself through the zone like the engine's own.
+class BlinkOut : public CCFadeOut
+{
+public:
+    static BlinkOut* create(float d)
+    {
+        BlinkOut* pAction = new BlinkOut();
+        pAction->initWithDuration(d);
+        pAction->autorelease();
+        return pAction;
+    }
+    void update(float time) override
+    {
+        CCFadeOut::update(time);
+        ++m_nUpdates;
+    }
+    CCObject* copyWithZone(CCZone* pZone) override
+    {
+        CCZone* pNewZone = NULL;
+        BlinkOut* pCopy = NULL;
+        if (pZone && pZone->m_pCopyObject) {
+            pCopy = static_cast<BlinkOut*>(pZone->m_pCopyObject);
+        } else {
+            pCopy = new BlinkOut();
+            pZone = pNewZone = new CCZone(pCopy);
+        }
+        CCFadeOut::copyWithZone(pZone);
+        CC_SAFE_DELETE(pNewZone);
+        return pCopy;
+    }
+    int m_nUpdates = 0;
+};
+
+TEST_F(ActionSteppingTest, SubclassedFadeKeepsTheBaseSteppingAndCopies)
+{
+    CCNode* pNode = addNode();
+    BlinkOut* pOriginal = BlinkOut::create(0.5f);
+    BlinkOut* pCopy = static_cast<BlinkOut*>(pOriginal->copy()->autorelease());
+    EXPECT_FLOAT_EQ(pCopy->getDuration(), 0.5f);
+    pCopy->retain();
+    pNode->runAction(pCopy);
+    m_harness.step(2);
+    EXPECT_EQ(pNode->getOpacity(), 127);
+    m_harness.step();
+    EXPECT_EQ(pNode->getOpacity(), 0);
+    EXPECT_EQ(pCopy->m_nUpdates, 3);
+    EXPECT_EQ(pNode->numberOfRunningActions(), 0u);
+    pCopy->release();
+}
+
 }  // namespace

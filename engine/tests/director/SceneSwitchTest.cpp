@@ -162,4 +162,18 @@ TEST_F(SceneSwitchTest, EndReleasesTheScenesAndStopsTheLoop)
     pNode->release();
 }
 
+TEST_F(SceneSwitchTest, WithoutAFixedStepTheDeltaComesFromTheTimeSource)
+{
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    pDirector->setFixedDeltaTime(0);
+    m_harness.runScene(CCScene::create());
+    EXPECT_EQ(pDirector->getDeltaTime(), 0.0f);  // the first frame of a new scene
+    m_harness.clock().advance(0.125);
+    pDirector->mainLoop();
+    EXPECT_FLOAT_EQ(pDirector->getDeltaTime(), 0.125f);
+    m_harness.clock().advanceWallClock(60);  // time in the background does not count
+    pDirector->mainLoop();
+    EXPECT_FLOAT_EQ(pDirector->getDeltaTime(), 0.0f);
+}
+
 }  // namespace

@@ -135,4 +135,14 @@ TEST_F(SceneRoutingTest, StandardDelegateAddedAfterTheSceneSeesTouchesFirst)
     pCheck->release();
 }
 
+TEST_F(SceneRoutingTest, UnregisteredTakerGetsNoMoreOfItsTouch)
+{
+    TouchableNode* pNode = addTouchable("node", m_pScene);
+    m_touches.began(0, CCPoint(10, 10));
+    m_pScene->removeTouchableNode(pNode);
+    m_touches.moved(0, CCPoint(20, 20));
+    m_touches.ended(0, CCPoint(20, 20));
+    EXPECT_EQ(m_log, (EventLog{"node began"}));
+}
+
 }  // namespace

@@ -202,4 +202,13 @@ TEST_F(TouchDispatchTest, ViewIgnoresABeginForAnIdAlreadyDownAndKeepsFiveTouches
     EXPECT_EQ(m_log.size(), 5u);
 }
 
+TEST_F(TouchDispatchTest, ChangingAPriorityMovesTheDelegate)
+{
+    TargetedRecorder* pLate = targeted("late", 5, false, false);
+    targeted("early", 0, false, false);
+    dispatcher()->setPriority(-1, pLate);
+    m_touches.began(0, CCPoint(1, 1));
+    EXPECT_EQ(m_log, (EventLog{"late began", "early began"}));
+}
+
 }  // namespace
