@@ -70,6 +70,26 @@ T* ccCopyTarget(CCZone*& pZone, CCZone*& pNewZone)
     return pCopy;
 }
 
+// The body of a subclass's copyWithZone: the copy object (the zone's when a subclass started the copy), the
+// base class's share of the copy, then this class's own fields.
+template <typename T, typename Base, typename F>
+CCObject* ccCopyWithZone(T* pSelf, CCZone* pZone, F copyOwnFields)
+{
+    CCZone* pNewZone = NULL;
+    T* pCopy = ccCopyTarget<T>(pZone, pNewZone);
+    pSelf->Base::copyWithZone(pZone);
+    copyOwnFields(pCopy);
+    CC_SAFE_DELETE(pNewZone);
+    return pCopy;
+}
+
+// The same for a class without fields of its own.
+template <typename T, typename Base>
+CCObject* ccCopyWithZone(T* pSelf, CCZone* pZone)
+{
+    return ccCopyWithZone<T, Base>(pSelf, pZone, [](T*) {});
+}
+
 NS_CC_END
 
 #endif

@@ -166,12 +166,9 @@ CCActionInterval* CCSequence::reverse()
 
 CCObject* CCSequence::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCSequence* pCopy = ccCopyTarget<CCSequence>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithTwoActions(copyOf(m_pActions[0]), copyOf(m_pActions[1]));
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCSequence, CCActionInterval>(this, pZone, [this](CCSequence* pCopy) {
+        pCopy->initWithTwoActions(copyOf(m_pActions[0]), copyOf(m_pActions[1]));
+    });
 }
 
 // CCSpawn
@@ -259,12 +256,8 @@ CCActionInterval* CCSpawn::reverse()
 
 CCObject* CCSpawn::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCSpawn* pCopy = ccCopyTarget<CCSpawn>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithTwoActions(copyOf(m_pOne), copyOf(m_pTwo));
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCSpawn, CCActionInterval>(
+        this, pZone, [this](CCSpawn* pCopy) { pCopy->initWithTwoActions(copyOf(m_pOne), copyOf(m_pTwo)); });
 }
 
 // CCRepeat
@@ -337,12 +330,8 @@ CCActionInterval* CCRepeat::reverse()
 
 CCObject* CCRepeat::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCRepeat* pCopy = ccCopyTarget<CCRepeat>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithAction(copyOf(m_pInnerAction), m_uTimes);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCRepeat, CCActionInterval>(
+        this, pZone, [this](CCRepeat* pCopy) { pCopy->initWithAction(copyOf(m_pInnerAction), m_uTimes); });
 }
 
 // CCRepeatForever
@@ -400,12 +389,8 @@ CCActionInterval* CCRepeatForever::reverse()
 
 CCObject* CCRepeatForever::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCRepeatForever* pCopy = ccCopyTarget<CCRepeatForever>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithAction(copyOf(m_pInnerAction));
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCRepeatForever, CCActionInterval>(
+        this, pZone, [this](CCRepeatForever* pCopy) { pCopy->initWithAction(copyOf(m_pInnerAction)); });
 }
 
 NS_CC_END

@@ -61,12 +61,9 @@ CCActionInterval* CCActionEase::reverse()
 
 CCObject* CCActionEase::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCActionEase* pCopy = ccCopyTarget<CCActionEase>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithAction(static_cast<CCActionInterval*>(m_pInner->copy()->autorelease()));
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCActionEase, CCActionInterval>(this, pZone, [this](CCActionEase* pCopy) {
+        pCopy->initWithAction(static_cast<CCActionInterval*>(m_pInner->copy()->autorelease()));
+    });
 }
 
 // Rate easings
@@ -92,12 +89,8 @@ CCActionInterval* CCEaseRateAction::reverse()
 
 CCObject* CCEaseRateAction::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseRateAction* pCopy = ccCopyTarget<CCEaseRateAction>(pZone, pNewZone);
-    CCActionEase::copyWithZone(pZone);
-    pCopy->m_fRate = m_fRate;
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseRateAction, CCActionEase>(
+        this, pZone, [this](CCEaseRateAction* pCopy) { pCopy->m_fRate = m_fRate; });
 }
 
 CCEaseIn* CCEaseIn::create(CCActionInterval* pAction, float fRate)
@@ -119,11 +112,7 @@ CCActionInterval* CCEaseIn::reverse()
 
 CCObject* CCEaseIn::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseIn* pCopy = ccCopyTarget<CCEaseIn>(pZone, pNewZone);
-    CCEaseRateAction::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseIn, CCEaseRateAction>(this, pZone);
 }
 
 CCEaseOut* CCEaseOut::create(CCActionInterval* pAction, float fRate)
@@ -145,11 +134,7 @@ CCActionInterval* CCEaseOut::reverse()
 
 CCObject* CCEaseOut::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseOut* pCopy = ccCopyTarget<CCEaseOut>(pZone, pNewZone);
-    CCEaseRateAction::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseOut, CCEaseRateAction>(this, pZone);
 }
 
 CCEaseInOut* CCEaseInOut::create(CCActionInterval* pAction, float fRate)
@@ -176,11 +161,7 @@ CCActionInterval* CCEaseInOut::reverse()
 
 CCObject* CCEaseInOut::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseInOut* pCopy = ccCopyTarget<CCEaseInOut>(pZone, pNewZone);
-    CCEaseRateAction::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseInOut, CCEaseRateAction>(this, pZone);
 }
 
 // Elastic easings
@@ -206,12 +187,8 @@ CCActionInterval* CCEaseElastic::reverse()
 
 CCObject* CCEaseElastic::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseElastic* pCopy = ccCopyTarget<CCEaseElastic>(pZone, pNewZone);
-    CCActionEase::copyWithZone(pZone);
-    pCopy->m_fPeriod = m_fPeriod;
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseElastic, CCActionEase>(
+        this, pZone, [this](CCEaseElastic* pCopy) { pCopy->m_fPeriod = m_fPeriod; });
 }
 
 CCEaseElasticOut* CCEaseElasticOut::create(CCActionInterval* pAction, float fPeriod)
@@ -237,11 +214,7 @@ CCActionInterval* CCEaseElasticOut::reverse()
 
 CCObject* CCEaseElasticOut::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseElasticOut* pCopy = ccCopyTarget<CCEaseElasticOut>(pZone, pNewZone);
-    CCEaseElastic::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseElasticOut, CCEaseElastic>(this, pZone);
 }
 
 CCEaseElasticIn* CCEaseElasticIn::create(CCActionInterval* pAction, float fPeriod)
@@ -268,11 +241,7 @@ CCActionInterval* CCEaseElasticIn::reverse()
 
 CCObject* CCEaseElasticIn::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCEaseElasticIn* pCopy = ccCopyTarget<CCEaseElasticIn>(pZone, pNewZone);
-    CCEaseElastic::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCEaseElasticIn, CCEaseElastic>(this, pZone);
 }
 
 NS_CC_END

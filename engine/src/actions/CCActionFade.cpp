@@ -23,11 +23,7 @@ CCActionInterval* CCFadeIn::reverse()
 
 CCObject* CCFadeIn::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCFadeIn* pCopy = ccCopyTarget<CCFadeIn>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCFadeIn, CCActionInterval>(this, pZone);
 }
 
 CCFadeOut* CCFadeOut::create(float d)
@@ -48,11 +44,7 @@ CCActionInterval* CCFadeOut::reverse()
 
 CCObject* CCFadeOut::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCFadeOut* pCopy = ccCopyTarget<CCFadeOut>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCFadeOut, CCActionInterval>(this, pZone);
 }
 
 CCFadeTo* CCFadeTo::create(float duration, GLubyte opacity)
@@ -82,12 +74,8 @@ void CCFadeTo::update(float time)
 
 CCObject* CCFadeTo::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCFadeTo* pCopy = ccCopyTarget<CCFadeTo>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_toOpacity);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCFadeTo, CCActionInterval>(
+        this, pZone, [this](CCFadeTo* pCopy) { pCopy->initWithDuration(m_fDuration, m_toOpacity); });
 }
 
 NS_CC_END

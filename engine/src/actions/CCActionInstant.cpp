@@ -32,11 +32,7 @@ CCFiniteTimeAction* CCActionInstant::reverse()
 
 CCObject* CCActionInstant::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCActionInstant* pCopy = ccCopyTarget<CCActionInstant>(pZone, pNewZone);
-    CCFiniteTimeAction::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCActionInstant, CCFiniteTimeAction>(this, pZone);
 }
 
 CCShow* CCShow::create()
@@ -57,11 +53,7 @@ CCFiniteTimeAction* CCShow::reverse()
 
 CCObject* CCShow::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCShow* pCopy = ccCopyTarget<CCShow>(pZone, pNewZone);
-    CCActionInstant::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCShow, CCActionInstant>(this, pZone);
 }
 
 CCHide* CCHide::create()
@@ -82,11 +74,7 @@ CCFiniteTimeAction* CCHide::reverse()
 
 CCObject* CCHide::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCHide* pCopy = ccCopyTarget<CCHide>(pZone, pNewZone);
-    CCActionInstant::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCHide, CCActionInstant>(this, pZone);
 }
 
 CCRemoveSelf* CCRemoveSelf::create(bool isNeedCleanUp)
@@ -109,12 +97,8 @@ void CCRemoveSelf::update(float time)
 
 CCObject* CCRemoveSelf::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCRemoveSelf* pCopy = ccCopyTarget<CCRemoveSelf>(pZone, pNewZone);
-    CCActionInstant::copyWithZone(pZone);
-    pCopy->init(m_bIsNeedCleanUp);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCRemoveSelf, CCActionInstant>(
+        this, pZone, [this](CCRemoveSelf* pCopy) { pCopy->init(m_bIsNeedCleanUp); });
 }
 
 // Call actions
@@ -164,13 +148,10 @@ void CCCallFunc::update(float time)
 
 CCObject* CCCallFunc::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCCallFunc* pCopy = ccCopyTarget<CCCallFunc>(pZone, pNewZone);
-    CCActionInstant::copyWithZone(pZone);
-    pCopy->initWithTarget(m_pSelectorTarget);
-    pCopy->m_pCallFunc = m_pCallFunc;
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCCallFunc, CCActionInstant>(this, pZone, [this](CCCallFunc* pCopy) {
+        pCopy->initWithTarget(m_pSelectorTarget);
+        pCopy->m_pCallFunc = m_pCallFunc;
+    });
 }
 
 CCCallFuncN* CCCallFuncN::create(CCObject* pSelectorTarget, SEL_CallFuncN selector)
@@ -195,12 +176,8 @@ void CCCallFuncN::execute()
 
 CCObject* CCCallFuncN::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCCallFuncN* pCopy = ccCopyTarget<CCCallFuncN>(pZone, pNewZone);
-    CCCallFunc::copyWithZone(pZone);
-    pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncN);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCCallFuncN, CCCallFunc>(
+        this, pZone, [this](CCCallFuncN* pCopy) { pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncN); });
 }
 
 CCCallFuncND* CCCallFuncND::create(CCObject* pSelectorTarget, SEL_CallFuncND selector, void* d)
@@ -226,12 +203,9 @@ void CCCallFuncND::execute()
 
 CCObject* CCCallFuncND::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCCallFuncND* pCopy = ccCopyTarget<CCCallFuncND>(pZone, pNewZone);
-    CCCallFunc::copyWithZone(pZone);
-    pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncND, m_pData);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCCallFuncND, CCCallFunc>(this, pZone, [this](CCCallFuncND* pCopy) {
+        pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncND, m_pData);
+    });
 }
 
 CCCallFuncO::CCCallFuncO() : m_pObject(NULL) {}
@@ -272,12 +246,9 @@ void CCCallFuncO::execute()
 
 CCObject* CCCallFuncO::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCCallFuncO* pCopy = ccCopyTarget<CCCallFuncO>(pZone, pNewZone);
-    CCCallFunc::copyWithZone(pZone);
-    pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncO, m_pObject);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCCallFuncO, CCCallFunc>(this, pZone, [this](CCCallFuncO* pCopy) {
+        pCopy->initWithTarget(m_pSelectorTarget, m_pCallFuncO, m_pObject);
+    });
 }
 
 NS_CC_END

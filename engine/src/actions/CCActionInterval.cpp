@@ -66,12 +66,8 @@ CCActionInterval* CCActionInterval::reverse()
 
 CCObject* CCActionInterval::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCActionInterval* pCopy = ccCopyTarget<CCActionInterval>(pZone, pNewZone);
-    CCFiniteTimeAction::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCActionInterval, CCFiniteTimeAction>(
+        this, pZone, [this](CCActionInterval* pCopy) { pCopy->initWithDuration(m_fDuration); });
 }
 
 CCDelayTime* CCDelayTime::create(float d)
@@ -92,11 +88,7 @@ CCActionInterval* CCDelayTime::reverse()
 
 CCObject* CCDelayTime::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCDelayTime* pCopy = ccCopyTarget<CCDelayTime>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCDelayTime, CCActionInterval>(this, pZone);
 }
 
 NS_CC_END

@@ -64,12 +64,8 @@ CCActionInterval* CCMoveBy::reverse()
 
 CCObject* CCMoveBy::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCMoveBy* pCopy = ccCopyTarget<CCMoveBy>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_positionDelta);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCMoveBy, CCActionInterval>(
+        this, pZone, [this](CCMoveBy* pCopy) { pCopy->initWithDuration(m_fDuration, m_positionDelta); });
 }
 
 // CCMoveTo
@@ -101,12 +97,8 @@ CCActionInterval* CCMoveTo::reverse()
 
 CCObject* CCMoveTo::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCMoveTo* pCopy = ccCopyTarget<CCMoveTo>(pZone, pNewZone);
-    CCMoveBy::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_endPosition);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCMoveTo, CCMoveBy>(
+        this, pZone, [this](CCMoveTo* pCopy) { pCopy->initWithDuration(m_fDuration, m_endPosition); });
 }
 
 // CCJumpBy
@@ -148,12 +140,9 @@ CCActionInterval* CCJumpBy::reverse()
 
 CCObject* CCJumpBy::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCJumpBy* pCopy = ccCopyTarget<CCJumpBy>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_delta, m_height, m_nJumps);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCJumpBy, CCActionInterval>(this, pZone, [this](CCJumpBy* pCopy) {
+        pCopy->initWithDuration(m_fDuration, m_delta, m_height, m_nJumps);
+    });
 }
 
 // CCScaleTo, CCScaleBy
@@ -200,12 +189,9 @@ void CCScaleTo::update(float t)
 
 CCObject* CCScaleTo::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCScaleTo* pCopy = ccCopyTarget<CCScaleTo>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_fEndScaleX, m_fEndScaleY);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCScaleTo, CCActionInterval>(this, pZone, [this](CCScaleTo* pCopy) {
+        pCopy->initWithDuration(m_fDuration, m_fEndScaleX, m_fEndScaleY);
+    });
 }
 
 CCScaleBy* CCScaleBy::create(float duration, float s)
@@ -236,11 +222,7 @@ CCActionInterval* CCScaleBy::reverse()
 
 CCObject* CCScaleBy::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCScaleBy* pCopy = ccCopyTarget<CCScaleBy>(pZone, pNewZone);
-    CCScaleTo::copyWithZone(pZone);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCScaleBy, CCScaleTo>(this, pZone);
 }
 
 // CCRotateTo, CCRotateBy
@@ -285,12 +267,9 @@ void CCRotateTo::update(float t)
 
 CCObject* CCRotateTo::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCRotateTo* pCopy = ccCopyTarget<CCRotateTo>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_fDstAngleX, m_fDstAngleY);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCRotateTo, CCActionInterval>(this, pZone, [this](CCRotateTo* pCopy) {
+        pCopy->initWithDuration(m_fDuration, m_fDstAngleX, m_fDstAngleY);
+    });
 }
 
 CCRotateBy* CCRotateBy::create(float fDuration, float fDeltaAngle)
@@ -338,12 +317,9 @@ CCActionInterval* CCRotateBy::reverse()
 
 CCObject* CCRotateBy::copyWithZone(CCZone* pZone)
 {
-    CCZone* pNewZone = NULL;
-    CCRotateBy* pCopy = ccCopyTarget<CCRotateBy>(pZone, pNewZone);
-    CCActionInterval::copyWithZone(pZone);
-    pCopy->initWithDuration(m_fDuration, m_fAngleX, m_fAngleY);
-    CC_SAFE_DELETE(pNewZone);
-    return pCopy;
+    return ccCopyWithZone<CCRotateBy, CCActionInterval>(this, pZone, [this](CCRotateBy* pCopy) {
+        pCopy->initWithDuration(m_fDuration, m_fAngleX, m_fAngleY);
+    });
 }
 
 NS_CC_END
