@@ -70,6 +70,13 @@ std::string formatRatio(double ratio)
     return text;
 }
 
+std::string formatPercent(double share)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f %%", share * 100);
+    return text;
+}
+
 void printFigure(const Figure& figure, const CollectingReporter& reporter)
 {
     const Measurement* measured = reporter.find(figure.measured);
@@ -79,7 +86,7 @@ void printFigure(const Figure& figure, const CollectingReporter& reporter)
     if (figure.compare == Compare::FrameBudget) {
         printFigureLine(figure.label, formatSeconds(measured->secondsPerIteration),
                         figure.baseline + " " + formatSeconds(kFrameBudgetSeconds),
-                        "share " + formatRatio(measured->secondsPerIteration / kFrameBudgetSeconds));
+                        "share " + formatPercent(measured->secondsPerIteration / kFrameBudgetSeconds));
         return;
     }
     const Measurement* baseline = reporter.find(figure.baseline);

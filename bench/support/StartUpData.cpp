@@ -1,0 +1,164 @@
+#include "support/StartUpData.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "CCConsole.h"
+#include "GameData/DataCatalogue.h"
+#include "testing/TempDir.h"
+
+namespace bench {
+
+namespace {
+
+const char* const kTextFiles[] = {"data/usr/language.xml", "data/usr/config.xml"};
+
+// The shipped rows again and again until there are `rows`, keyed 1, 2, 3, ...
+bool scaleTable(const std::string& source, const char* keyColumn, int rows, std::string& scaled)
+{
+    rapidjson::Document shipped;
+    shipped.Parse(source.c_str(), source.size());
+    if (shipped.HasParseError() || !shipped.IsArray() || shipped.Empty()) {
+        return false;
+    }
+    rapidjson::Document result(rapidjson::kArrayType);
+    auto& allocator = result.GetAllocator();
+    for (int i = 0; i < rows; ++i) {
+        rapidjson::Value row(shipped[static_cast<rapidjson::SizeType>(i % shipped.Size())], allocator);
+        if (row.IsObject()) {
+            row.RemoveMember(keyColumn);
+            row.AddMember(rapidjson::Value(keyColumn, allocator), rapidjson::Value(i + 1), allocator);
+        }
+        result.PushBack(row, allocator);
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    result.Accept(writer);
+    scaled.assign(buffer.GetString(), buffer.GetSize());
+    return true;
+}
+
+struct LogCounter
+{
+    std::mutex mutex;
+    int lines = 0;
+    std::string first;
+};
+
+LogCounter& logCounter()
+{
+    static LogCounter counter;
+    return counter;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& contents)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        contents.resize(static_cast<std::size_t>(size));
+        ok = std::fread(&contents[0], 1, contents.size(), file) == contents.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+std::vector<std::string> startUpFiles()
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
+        files.push_back(std::string("data/") + DataCatalogue::at(i).m_pszName + ".json");
+    }
+    files.insert(files.end(), std::begin(kTextFiles), std::end(kTextFiles));
+    return files;
+}
+
+std::size_t totalBytes(const std::string& root, const std::vector<std::string>& files)
+{
+    std::size_t total = 0;
+    for (const std::string& file : files) {
+        std::string contents;
+        if (readWholeFile(root + file, contents)) {
+            total += contents.size();
+        }
+    }
+    return total;
+}
+
+StartUpState runStartUp()
+{
+    StartUpState state;
+    state.data.reset(new GameModuleData());
+    state.data->loadTablesData();
+    state.texts.reset(new LocalString());
+    state.settings.reset(new SystemConfig());
+    return state;
+}
+
+bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoot, int rows)
+{
+    for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
+        const DataTableInfo& info = DataCatalogue::at(i);
+        const std::string file = std::string("data/") + info.m_pszName + ".json";
+        std::string source;
+        std::string scaled;
+        if (!readWholeFile(sourceRoot + file, source) ||
+            !scaleTable(source, info.m_pszKeyColumn, rows, scaled) ||
+            !cocos2d::testing::writeFile(targetRoot + file, scaled)) {
+            return false;
+        }
+    }
+    for (const char* file : kTextFiles) {
+        std::string contents;
+        if (!readWholeFile(sourceRoot + file, contents) || !cocos2d::testing::writeFile(targetRoot + file, contents)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QuietLog::QuietLog()
+{
+    {
+        std::lock_guard<std::mutex> lock(logCounter().mutex);
+        logCounter().lines = 0;
+        logCounter().first.clear();
+    }
+    m_previousSink = cocos2d::setLogSink([](const char* line) {
+        LogCounter& counter = logCounter();
+        std::lock_guard<std::mutex> lock(counter.mutex);
+        if (counter.lines++ == 0) {
+            counter.first = line;
+        }
+    });
+}
+
+QuietLog::~QuietLog()
+{
+    cocos2d::setLogSink(m_previousSink);
+}
+
+int QuietLog::lineCount() const
+{
+    std::lock_guard<std::mutex> lock(logCounter().mutex);
+    return logCounter().lines;
+}
+
+std::string QuietLog::firstLine() const
+{
+    std::lock_guard<std::mutex> lock(logCounter().mutex);
+    return logCounter().first;
+}
+
+}  // namespace bench
