@@ -8,6 +8,14 @@ namespace {
 
 const float kTwoPi = 6.28318530718f;
 
+// An easing of class T around the reversed inner action, or NULL when the inner one cannot be reversed.
+template <typename T, typename... Args>
+CCActionInterval* easeOfReversed(CCActionInterval* pInner, Args... args)
+{
+    CCActionInterval* pReversed = pInner->reverse();
+    return pReversed ? T::create(pReversed, args...) : NULL;
+}
+
 }  // namespace
 
 // CCActionEase
@@ -55,8 +63,7 @@ void CCActionEase::update(float time)
 
 CCActionInterval* CCActionEase::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCActionEase::create(pReversed) : NULL;
+    return easeOfReversed<CCActionEase>(m_pInner);
 }
 
 CCObject* CCActionEase::copyWithZone(CCZone* pZone)
@@ -83,8 +90,7 @@ bool CCEaseRateAction::initWithAction(CCActionInterval* pAction, float fRate)
 
 CCActionInterval* CCEaseRateAction::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseRateAction::create(pReversed, 1 / m_fRate) : NULL;
+    return easeOfReversed<CCEaseRateAction>(m_pInner, 1 / m_fRate);
 }
 
 CCObject* CCEaseRateAction::copyWithZone(CCZone* pZone)
@@ -106,8 +112,7 @@ void CCEaseIn::update(float time)
 
 CCActionInterval* CCEaseIn::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseIn::create(pReversed, 1 / m_fRate) : NULL;
+    return easeOfReversed<CCEaseIn>(m_pInner, 1 / m_fRate);
 }
 
 CCObject* CCEaseIn::copyWithZone(CCZone* pZone)
@@ -128,8 +133,7 @@ void CCEaseOut::update(float time)
 
 CCActionInterval* CCEaseOut::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseOut::create(pReversed, 1 / m_fRate) : NULL;
+    return easeOfReversed<CCEaseOut>(m_pInner, 1 / m_fRate);
 }
 
 CCObject* CCEaseOut::copyWithZone(CCZone* pZone)
@@ -155,8 +159,7 @@ void CCEaseInOut::update(float time)
 
 CCActionInterval* CCEaseInOut::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseInOut::create(pReversed, m_fRate) : NULL;
+    return easeOfReversed<CCEaseInOut>(m_pInner, m_fRate);
 }
 
 CCObject* CCEaseInOut::copyWithZone(CCZone* pZone)
@@ -208,8 +211,7 @@ void CCEaseElasticOut::update(float time)
 
 CCActionInterval* CCEaseElasticOut::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseElasticIn::create(pReversed, m_fPeriod) : NULL;
+    return easeOfReversed<CCEaseElasticIn>(m_pInner, m_fPeriod);
 }
 
 CCObject* CCEaseElasticOut::copyWithZone(CCZone* pZone)
@@ -235,8 +237,7 @@ void CCEaseElasticIn::update(float time)
 
 CCActionInterval* CCEaseElasticIn::reverse()
 {
-    CCActionInterval* pReversed = m_pInner->reverse();
-    return pReversed ? CCEaseElasticOut::create(pReversed, m_fPeriod) : NULL;
+    return easeOfReversed<CCEaseElasticOut>(m_pInner, m_fPeriod);
 }
 
 CCObject* CCEaseElasticIn::copyWithZone(CCZone* pZone)

@@ -286,6 +286,16 @@ TEST_F(ActionSteppingTest, ReversesUndoTheirActions)
     EXPECT_FLOAT_EQ(pNode->getPositionX(), 10);
     EXPECT_FLOAT_EQ(pNode->getPositionY(), 10);
     EXPECT_EQ(CCMoveTo::create(1, CCPointZero)->reverse(), nullptr);
+
+    CCNode* pEased = addNode();
+    CCActionInterval* pEaseIn = CCEaseIn::create(CCMoveBy::create(0.5f, CCPoint(40, 0)), 2);
+    CCActionInterval* pBack = pEaseIn->reverse();
+    ASSERT_NE(dynamic_cast<CCEaseIn*>(pBack), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<CCEaseIn*>(pBack)->getRate(), 0.5f);
+    pEased->runAction(CCSequence::create(pEaseIn, pBack, NULL));
+    m_harness.step(5);
+    EXPECT_FLOAT_EQ(pEased->getPositionX(), 0);
+    EXPECT_EQ(CCEaseIn::create(CCMoveTo::create(1, CCPointZero), 2)->reverse(), nullptr);
 }
 
 TEST_F(ActionSteppingTest, CopiesRunIndependently)
