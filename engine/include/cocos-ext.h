@@ -13,4 +13,10 @@
 #include "CCTableView.h"
 #include "CCTableViewCell.h"
 
+#include "CCArmature.h"
+#include "CCArmatureAnimation.h"
+#include "CCArmatureDataManager.h"
+#include "CCBone.h"
+#include "CCDatas.h"
+
 #endif

@@ -43,10 +43,21 @@ CCRect intersection(const CCRect& a, const CCRect& b)
 }  // namespace
 
 CCScrollView::CCScrollView()
-    : m_fZoomScale(0.0f), m_fMinZoomScale(0.0f), m_fMaxZoomScale(0.0f), m_pDelegate(NULL),
-      m_eDirection(kCCScrollViewDirectionBoth), m_bDragging(false), m_pContainer(NULL), m_bTouchMoved(false),
-      m_bBounceable(false), m_bClippingToBounds(false), m_fTouchLength(0.0f), m_pTouches(NULL),
-      m_fMinScale(0.0f), m_fMaxScale(0.0f), m_bScissorRestored(false)
+    : m_fZoomScale(0.0f),
+      m_fMinZoomScale(0.0f),
+      m_fMaxZoomScale(0.0f),
+      m_pDelegate(NULL),
+      m_eDirection(kCCScrollViewDirectionBoth),
+      m_bDragging(false),
+      m_pContainer(NULL),
+      m_bTouchMoved(false),
+      m_bBounceable(false),
+      m_bClippingToBounds(false),
+      m_fTouchLength(0.0f),
+      m_pTouches(NULL),
+      m_fMinScale(0.0f),
+      m_fMaxScale(0.0f),
+      m_bScissorRestored(false)
 {
 }
 
@@ -180,7 +191,8 @@ CCPoint CCScrollView::getContentOffset()
 void CCScrollView::setContentOffsetInDuration(CCPoint offset, float dt)
 {
     CCFiniteTimeAction* pScroll = CCMoveTo::create(dt, offset);
-    CCFiniteTimeAction* pDone = CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll));
+    CCFiniteTimeAction* pDone =
+        CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll));
     m_pContainer->runAction(CCSequence::create(pScroll, pDone, NULL));
     schedule(schedule_selector(CCScrollView::performedAnimatedScroll));
 }
@@ -246,7 +258,8 @@ bool CCScrollView::isNodeVisible(CCNode* node)
     const CCPoint offset = getContentOffset();
     const CCSize size = getViewSize();
     const float scale = getZoomScale();
-    const CCRect viewRect = CCRectMake(-offset.x / scale, -offset.y / scale, size.width / scale, size.height / scale);
+    const CCRect viewRect =
+        CCRectMake(-offset.x / scale, -offset.y / scale, size.width / scale, size.height / scale);
     return viewRect.intersectsRect(node->boundingBox());
 }
 
@@ -308,7 +321,8 @@ void CCScrollView::deaccelerateScrolling(float dt)
 
     const bool slow = std::fabs(m_tScrollDistance.x) <= kScrollDeaccelDist &&
                       std::fabs(m_tScrollDistance.y) <= kScrollDeaccelDist;
-    const bool atMargin = newY >= maxInset.y || newY <= minInset.y || newX >= maxInset.x || newX <= minInset.x;
+    const bool atMargin =
+        newY >= maxInset.y || newY <= minInset.y || newX >= maxInset.x || newX <= minInset.x;
     if (slow || atMargin) {
         unschedule(schedule_selector(CCScrollView::deaccelerateScrolling));
         relocateContainer(true);
@@ -342,7 +356,8 @@ bool CCScrollView::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
     CC_UNUSED_PARAM(pEvent);
     if (!isVisible()) return false;
     const CCRect frame = getViewRect();
-    if (m_pTouches->count() >= 2 || m_bTouchMoved || !frame.containsPoint(pTouch->getLocation())) return false;
+    if (m_pTouches->count() >= 2 || m_bTouchMoved || !frame.containsPoint(pTouch->getLocation()))
+        return false;
 
     if (!m_pTouches->containsObject(pTouch)) m_pTouches->addObject(pTouch);
     if (m_pTouches->count() == 1) {
@@ -476,7 +491,8 @@ void CCScrollView::afterDraw()
     if (!m_bClippingToBounds) return;
     if (m_bScissorRestored) {
         const CCRect& r = m_tParentScissorRect;
-        CCEGLView::sharedOpenGLView()->setScissorInPoints(r.origin.x, r.origin.y, r.size.width, r.size.height);
+        CCEGLView::sharedOpenGLView()->setScissorInPoints(r.origin.x, r.origin.y, r.size.width,
+                                                          r.size.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

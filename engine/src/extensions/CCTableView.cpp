@@ -8,8 +8,13 @@
 NS_CC_EXT_BEGIN
 
 CCTableView::CCTableView()
-    : m_pTouchedCell(NULL), m_eVordering(kCCTableViewFillBottomUp), m_pIndices(NULL), m_pCellsUsed(NULL),
-      m_pCellsFreed(NULL), m_pDataSource(NULL), m_pTableViewDelegate(NULL),
+    : m_pTouchedCell(NULL),
+      m_eVordering(kCCTableViewFillBottomUp),
+      m_pIndices(NULL),
+      m_pCellsUsed(NULL),
+      m_pCellsFreed(NULL),
+      m_pDataSource(NULL),
+      m_pTableViewDelegate(NULL),
       m_eOldDirection(kCCScrollViewDirectionNone)
 {
 }
@@ -241,7 +246,8 @@ unsigned int CCTableView::_indexFromOffset(CCPoint offset)
 {
     const unsigned int count = m_pDataSource ? m_pDataSource->numberOfCellsInTableView(this) : 0;
     if (count == 0) return CC_INVALID_INDEX;
-    if (m_eVordering == kCCTableViewFillTopDown) offset.y = getContainer()->getContentSize().height - offset.y;
+    if (m_eVordering == kCCTableViewFillTopDown)
+        offset.y = getContainer()->getContentSize().height - offset.y;
     unsigned int index = __indexFromOffset(offset);
     if (index != CC_INVALID_INDEX && index > count - 1) index = count - 1;
     return index;
@@ -298,7 +304,8 @@ void CCTableView::visibleCellRange(unsigned int count, unsigned int* pFirst, uns
     // First cell ending after `from`, last cell starting before `to`: a cell that only touches an edge of
     // the view is not in sight.
     const std::vector<float>::const_iterator begin = m_vCellsPositions.begin();
-    unsigned int first = static_cast<unsigned int>(std::upper_bound(begin + 1, begin + count + 1, from) - (begin + 1));
+    unsigned int first =
+        static_cast<unsigned int>(std::upper_bound(begin + 1, begin + count + 1, from) - (begin + 1));
     const long last = static_cast<long>(std::lower_bound(begin, begin + count, to) - begin) - 1;
     if (first > count - 1) first = count - 1;
     *pFirst = first;
@@ -336,7 +343,8 @@ void CCTableView::scrollViewDidScroll(CCScrollView* view)
 
 void CCTableView::unhighlightTouchedCell()
 {
-    if (m_pTouchedCell && m_pTableViewDelegate) m_pTableViewDelegate->tableCellUnhighlight(this, m_pTouchedCell);
+    if (m_pTouchedCell && m_pTableViewDelegate)
+        m_pTableViewDelegate->tableCellUnhighlight(this, m_pTouchedCell);
     m_pTouchedCell = NULL;
 }
 
@@ -370,8 +378,8 @@ void CCTableView::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
         m_pTouchedCell = NULL;
         CCRect box = pCell->boundingBox();
         box.origin = pCell->getParent()->convertToWorldSpace(box.origin);
-        const bool inside = box.containsPoint(pTouch->getLocation()) &&
-                            getViewRect().containsPoint(pTouch->getLocation());
+        const bool inside =
+            box.containsPoint(pTouch->getLocation()) && getViewRect().containsPoint(pTouch->getLocation());
         if (m_pTableViewDelegate) {
             m_pTableViewDelegate->tableCellUnhighlight(this, pCell);
             if (inside) m_pTableViewDelegate->tableCellTouched(this, pCell);

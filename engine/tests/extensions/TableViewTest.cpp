@@ -32,7 +32,10 @@ public:
         m_asked.push_back(idx);
         return pCell;
     }
-    void tableCellTouched(CCTableView*, CCTableViewCell* cell) override { m_touched.push_back(cell->getIdx()); }
+    void tableCellTouched(CCTableView*, CCTableViewCell* cell) override
+    {
+        m_touched.push_back(cell->getIdx());
+    }
     void scrollViewDidScroll(CCScrollView*) override { ++m_nScrolled; }
 
     unsigned int m_uCount = 20;

@@ -1,0 +1,143 @@
+#include "CCBone.h"
+
+#include "CCArmature.h"
+#include "CCSprite.h"
+#include "CCSpriteFrameCache.h"
+#include "ccCreateHelpers.h"
+
+NS_CC_EXT_BEGIN
+
+namespace {
+
+CCNode* createDisplay(CCDisplayData* pData)
+{
+    if (pData->displayType == CS_DISPLAY_ARMATURE) return CCArmature::create(pData->displayName.c_str());
+    // A missing frame leaves an empty sprite, so display indices keep their meaning.
+    CCSpriteFrame* pFrame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pData->displayName.c_str());
+    CCSprite* pSprite = pFrame ? CCSprite::createWithSpriteFrame(pFrame) : NULL;
+    return pSprite ? pSprite : CCSprite::create();
+}
+
+}  // namespace
+
+CCBone::CCBone()
+    : m_pBoneData(NULL), m_pArmature(NULL), m_pDisplayList(new CCArray()), m_nCurrentDisplayIndex(-1)
+{
+}
+
+CCBone::~CCBone()
+{
+    CC_SAFE_RELEASE(m_pBoneData);
+    m_pDisplayList->release();
+}
+
+CCBone* CCBone::create()
+{
+    return create(NULL);
+}
+
+CCBone* CCBone::create(const char* name)
+{
+    CCBone* pBone = new CCBone();
+    return ccAutoreleaseOrDelete(pBone, pBone->init(name));
+}
+
+bool CCBone::init()
+{
+    return init(NULL);
+}
+
+bool CCBone::init(const char* name)
+{
+    if (!CCNode::init()) return false;
+    m_strName = name ? name : "";
+    return true;
+}
+
+void CCBone::setBoneData(CCBoneData* boneData)
+{
+    if (!boneData) return;
+    CC_SAFE_RETAIN(boneData);
+    CC_SAFE_RELEASE(m_pBoneData);
+    m_pBoneData = boneData;
+    m_strName = boneData->name;
+    setZOrder(boneData->zOrder);
+
+    changeDisplayByIndex(-1, true);
+    m_pDisplayList->removeAllObjects();
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(&boneData->displayDataList, pObject)
+    {
+        addDisplay(createDisplay(static_cast<CCDisplayData*>(pObject)), -1);
+    }
+}
+
+void CCBone::addDisplay(CCNode* display, int index)
+{
+    if (!display) return;
+    applyLook(display);
+    if (index >= 0 && static_cast<unsigned int>(index) < m_pDisplayList->count()) {
+        const bool shown = index == m_nCurrentDisplayIndex;
+        if (shown) changeDisplayByIndex(-1, true);
+        m_pDisplayList->replaceObjectAtIndex(static_cast<unsigned int>(index), display);
+        if (shown) changeDisplayByIndex(index, true);
+        return;
+    }
+    m_pDisplayList->addObject(display);
+}
+
+void CCBone::changeDisplayByIndex(int index, bool force)
+{
+    if (index >= static_cast<int>(m_pDisplayList->count())) {
+        CCLOG("CCBone %s: display index %d out of range (%u displays)", m_strName.c_str(), index,
+              m_pDisplayList->count());
+        return;
+    }
+    if (index < -1) index = -1;
+    if (index == m_nCurrentDisplayIndex && !force) return;
+
+    CCNode* pOld = getDisplayRenderNode();
+    if (pOld && pOld->getParent() == this) removeChild(pOld, false);
+    m_nCurrentDisplayIndex = index;
+    CCNode* pNew = getDisplayRenderNode();
+    if (pNew && pNew->getParent() == NULL) addChild(pNew);
+}
+
+CCNode* CCBone::getDisplayRenderNode()
+{
+    if (m_nCurrentDisplayIndex < 0 ||
+        static_cast<unsigned int>(m_nCurrentDisplayIndex) >= m_pDisplayList->count()) {
+        return NULL;
+    }
+    return static_cast<CCNode*>(
+        m_pDisplayList->objectAtIndex(static_cast<unsigned int>(m_nCurrentDisplayIndex)));
+}
+
+void CCBone::applyLook(CCNode* display)
+{
+    display->setColor(getColor());
+    display->setOpacity(getOpacity());
+}
+
+void CCBone::setColor(const ccColor3B& color)
+{
+    CCNode::setColor(color);
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(m_pDisplayList, pObject)
+    {
+        static_cast<CCNode*>(pObject)->setColor(color);
+    }
+}
+
+void CCBone::setOpacity(GLubyte opacity)
+{
+    CCNode::setOpacity(opacity);
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(m_pDisplayList, pObject)
+    {
+        static_cast<CCNode*>(pObject)->setOpacity(opacity);
+    }
+}
+
+NS_CC_EXT_END
