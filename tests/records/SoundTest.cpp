@@ -126,6 +126,9 @@ TEST_F(SoundTest, MusicOffKeepsTheRequestsAndSwitchingOnPlaysTheLatest)
     m_sound.playBackgroundMusic(5, false, true);
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(stackIds(), std::vector<int>({1, 5}));
+    EXPECT_FALSE(m_sound.getMusicStack().back().m_bLoop);
+    EXPECT_TRUE(m_sound.getMusicStack().back().m_bPush);
+    EXPECT_EQ(m_sound.getCurrentMusicId(), 5);
 
     m_sound.setTurnOnMusic(true);
     EXPECT_EQ(takeCalls(), std::vector<std::string>({"playBackgroundMusic " + kFive + " loop"}));
