@@ -74,6 +74,17 @@ TEST_F(PrestigeTest, EmptyOrMissingLadderGivesZero)
     EXPECT_EQ(missing.getPrestigeLevByValue(100), 0);
 }
 
+// Rows 1, 3 and 4 make a ladder of three levels without a level 2: the search passes the gap, logged.
+TEST_F(PrestigeTest, GapInTheLadderIsLoggedAndPassed)
+{
+    PrestigeTable table(&loadLadder("prestige_gap"));
+    EXPECT_EQ(table.getMaxPrestige(), 3);
+    EXPECT_EQ(table.getPrestigeLevByValue(350), 3);
+    EXPECT_EQ(table.getPrestigeLevByValue(299), 1);
+    EXPECT_TRUE(m_harness.captureLog().contains("PrestigeConfig has no row for level 2"));
+    EXPECT_EQ(table.getPrestigeLevByValue(10000), 3);  // level 4 lies beyond the row count
+}
+
 TEST_F(PrestigeTest, SharedTableReadsTheGameRegistry)
 {
     loadRecordWorld(m_harness);
