@@ -10,7 +10,10 @@
 
 namespace cocos2d {
 class CCNode;
+namespace extension {
+class CCArmature;
 }
+}  // namespace cocos2d
 
 // String, number and id helpers shared by every part of the game. Stateless.
 class Utils
@@ -44,6 +47,11 @@ public:
     static bool containStringInVector(const std::string& strValue, const StringDeque& values);
     // Appends unless an equal string is already held: a set that keeps insertion order.
     static void joinToStringVector(const std::string& strValue, StringDeque& values);
+
+    // Whether some key frame of the armature's movement at nMovementIndex (file order) carries the
+    // frame event pszEventName. The index must be within the movement list.
+    static bool haveFrameEvent(cocos2d::extension::CCArmature* pArmature, int nMovementIndex,
+                               const char* pszEventName);
 
     // Hit tests of a world point against a node's content rectangle, edges included; false for
     // no node. A GUI widget's rectangle is shifted so its anchor point sits at the origin.
