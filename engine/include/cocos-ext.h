@@ -8,6 +8,8 @@
 #include "CSJsonReader.h"
 #include "CSJsonValue.h"
 
+#include "CCScale9Sprite.h"
+
 #include "CCArrayForObjectSorting.h"
 #include "CCScrollView.h"
 #include "CCTableView.h"

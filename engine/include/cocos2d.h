@@ -54,6 +54,20 @@
 #include "CCSpriteFrameCache.h"
 #include "CCSprite.h"
 
+#include "CCTextMetrics.h"
+#include "CCLabelTTF.h"
+#include "CCLabelAtlas.h"
+#include "CCIMEDispatcher.h"
+#include "CCTextFieldTTF.h"
+
+#include "CCClippingNode.h"
+#include "CCDrawNode.h"
+#include "CCProgressTimer.h"
+#include "CCActionProgressTimer.h"
+
+#include "CCMenu.h"
+#include "CCMenuItem.h"
+
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
 #include "CCNotificationCenter.h"
