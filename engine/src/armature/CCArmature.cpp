@@ -96,7 +96,7 @@ void CCArmature::createBones()
         pBone->setBoneData(pBoneData);
         m_pBoneDic->setObject(pBone, pBoneData->name);
         addChild(pBone, pBoneData->zOrder);
-        pBone->changeDisplayByIndex(initialDisplayIndex(pBone), true);
+        pBone->changeDisplayByKeyFrame(initialDisplayIndex(pBone));
     }
 }
 

@@ -106,6 +106,7 @@ void CCArmatureAnimation::play(const char* animationName, int durationTo, int du
     m_bIsPause = false;
     m_bIsComplete = false;
     resetRound(0.0f);
+    m_displayKeyFrames.clear();
     m_movementEvents.push_back(MovementEvent{START, m_strMovementID});
     updateDisplays();
 }
@@ -135,6 +136,7 @@ void CCArmatureAnimation::gotoAndPlay(int frameIndex)
     m_bIsPause = false;
     m_bIsComplete = false;
     resetRound(m_fCurrentFrame);
+    m_displayKeyFrames.clear();
     updateDisplays();
 }
 
@@ -212,14 +214,16 @@ void CCArmatureAnimation::fireReachedFrames(float upToFrame)
 
 void CCArmatureAnimation::updateDisplays()
 {
-    forEachAnimatedBone([&](unsigned int, CCBone* pBone, CCMovementBoneData* pBoneData) {
-        CCFrameData* pShown = NULL;
+    forEachAnimatedBone([&](unsigned int position, CCBone* pBone, CCMovementBoneData* pBoneData) {
+        int keyFrame = -1;
         for (unsigned int i = 0; i < pBoneData->frameList.count(); ++i) {
-            CCFrameData* pFrame = pBoneData->getFrameData(i);
-            if (pFrame->frameID > m_fCurrentFrame) break;
-            pShown = pFrame;
+            if (pBoneData->getFrameData(i)->frameID > m_fCurrentFrame) break;
+            keyFrame = static_cast<int>(i);
         }
-        if (pShown) pBone->changeDisplayByIndex(pShown->displayIndex, false);
+        if (m_displayKeyFrames.size() <= position) m_displayKeyFrames.resize(position + 1, -1);
+        if (keyFrame < 0 || keyFrame == m_displayKeyFrames[position]) return;
+        m_displayKeyFrames[position] = keyFrame;
+        pBone->changeDisplayByKeyFrame(pBoneData->getFrameData(keyFrame)->displayIndex);
     });
 }
 

@@ -91,7 +91,7 @@ private:
     // Visits each bone of the armature that the movement animates, in the armature's bone order.
     template <typename Visit>
     void forEachAnimatedBone(Visit visit);
-    // Every bone shows the display of its last key frame at the head.
+    // A bone whose head moved onto another key frame shows that key frame's display.
     void updateDisplays();
     // Every key frame before the frame counts as reached.
     void resetRound(float fromFrame);
@@ -113,6 +113,8 @@ private:
     int m_nTweenEasing;
     // Per bone of the armature (in its order): the next key frame whose event has not fired this round.
     std::vector<unsigned int> m_eventCursors;
+    // Per bone: the key frame whose display was applied last (-1: none since the play).
+    std::vector<int> m_displayKeyFrames;
 
     std::vector<FrameEvent> m_frameEvents;
     std::vector<MovementEvent> m_movementEvents;

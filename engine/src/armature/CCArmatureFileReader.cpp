@@ -80,10 +80,14 @@ CCBoneData* readBone(const JsonValue& json)
     pBone->y = floatOf(json, "y", 0.0f);
     const JsonValue& displays = arrayOf(json, "display_data");
     for (rapidjson::SizeType i = 0; i < displays.Size(); ++i) {
-        CCDisplayData* pDisplay = CCDisplayData::create();
         const int type = intOf(displays[i], "displayType", CS_DISPLAY_SPRITE);
-        pDisplay->displayType =
-            type >= 0 && type < CS_DISPLAY_MAX ? static_cast<DisplayType>(type) : CS_DISPLAY_SPRITE;
+        // Particle displays are not supported headless; they and unknown kinds load as (empty) sprites.
+        CCDisplayData* pDisplay = NULL;
+        if (type == CS_DISPLAY_ARMATURE) {
+            pDisplay = CCArmatureDisplayData::create();
+        } else {
+            pDisplay = CCSpriteDisplayData::create();
+        }
         pDisplay->displayName = stringOf(displays[i], "name");
         pBone->addDisplayData(pDisplay);
     }

@@ -22,7 +22,11 @@ CCNode* createDisplay(CCDisplayData* pData)
 }  // namespace
 
 CCBone::CCBone()
-    : m_pBoneData(NULL), m_pArmature(NULL), m_pDisplayList(new CCArray()), m_nCurrentDisplayIndex(-1)
+    : m_pBoneData(NULL),
+      m_pArmature(NULL),
+      m_pDisplayList(new CCArray()),
+      m_nCurrentDisplayIndex(-1),
+      m_bForceChangeDisplay(false)
 {
 }
 
@@ -64,7 +68,7 @@ void CCBone::setBoneData(CCBoneData* boneData)
     m_strName = boneData->name;
     setZOrder(boneData->zOrder);
 
-    changeDisplayByIndex(-1, true);
+    showDisplay(-1);
     m_pDisplayList->removeAllObjects();
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(&boneData->displayDataList, pObject)
@@ -79,9 +83,9 @@ void CCBone::addDisplay(CCNode* display, int index)
     applyLook(display);
     if (index >= 0 && static_cast<unsigned int>(index) < m_pDisplayList->count()) {
         const bool shown = index == m_nCurrentDisplayIndex;
-        if (shown) changeDisplayByIndex(-1, true);
+        if (shown) showDisplay(-1);
         m_pDisplayList->replaceObjectAtIndex(static_cast<unsigned int>(index), display);
-        if (shown) changeDisplayByIndex(index, true);
+        if (shown) showDisplay(index);
         return;
     }
     m_pDisplayList->addObject(display);
@@ -94,9 +98,24 @@ void CCBone::changeDisplayByIndex(int index, bool force)
               m_pDisplayList->count());
         return;
     }
-    if (index < -1) index = -1;
-    if (index == m_nCurrentDisplayIndex && !force) return;
+    m_bForceChangeDisplay = force;
+    showDisplay(index < -1 ? -1 : index);
+}
 
+void CCBone::changeDisplayByKeyFrame(int index)
+{
+    if (m_bForceChangeDisplay) return;
+    if (index >= static_cast<int>(m_pDisplayList->count())) {
+        CCLOG("CCBone %s: key frame display index %d out of range (%u displays)", m_strName.c_str(), index,
+              m_pDisplayList->count());
+        return;
+    }
+    showDisplay(index < -1 ? -1 : index);
+}
+
+void CCBone::showDisplay(int index)
+{
+    if (index == m_nCurrentDisplayIndex) return;
     CCNode* pOld = getDisplayRenderNode();
     if (pOld && pOld->getParent() == this) removeChild(pOld, false);
     m_nCurrentDisplayIndex = index;

@@ -36,10 +36,13 @@ public:
 
     // Replaces the display at the index, or appends when the index is past the end (or negative).
     void addDisplay(CCNode* display, int index);
-    // Shows the display of the index (-1: none). Without force an unchanged index does nothing. An index
-    // past the end is logged and ignored.
+    // Shows the display of the index (-1: none); an index past the end is logged and ignored. With force
+    // the choice sticks: key frames no longer change this bone's display until a call without force.
     void changeDisplayByIndex(int index, bool force);
     void changeDisplayWithIndex(int index, bool force) { changeDisplayByIndex(index, force); }
+    bool isForceChangeDisplay() const { return m_bForceChangeDisplay; }
+    // A key frame's display, unless game code forced one.
+    void changeDisplayByKeyFrame(int index);
     // The display shown, or NULL.
     CCNode* getDisplayRenderNode();
     // [H] -1 when nothing is shown.
@@ -52,12 +55,15 @@ public:
 
 private:
     void applyLook(CCNode* display);
+    // Swaps the shown child; index already checked.
+    void showDisplay(int index);
 
     std::string m_strName;
     CCBoneData* m_pBoneData;
     CCArmature* m_pArmature;  // the owner, not retained
     CCArray* m_pDisplayList;
     int m_nCurrentDisplayIndex;
+    bool m_bForceChangeDisplay;
 };
 
 NS_CC_EXT_END

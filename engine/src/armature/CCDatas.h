@@ -25,6 +25,21 @@ public:
     std::string displayName;
 };
 
+// The reader makes display data of these kinds, so code written for them may cast by displayType.
+class CCSpriteDisplayData : public CCDisplayData
+{
+public:
+    static CCSpriteDisplayData* create();
+    CCSpriteDisplayData() { displayType = CS_DISPLAY_SPRITE; }
+};
+
+class CCArmatureDisplayData : public CCDisplayData
+{
+public:
+    static CCArmatureDisplayData* create();
+    CCArmatureDisplayData() { displayType = CS_DISPLAY_ARMATURE; }
+};
+
 class CCBoneData : public CCObject
 {
 public:

@@ -254,6 +254,16 @@ TEST_F(ArmatureAnimationTest, DisplayAddedByGameCodeCanBeShown)
     pWeapon->changeDisplayByIndex(7, true);
     EXPECT_EQ(pWeapon->getCurrentDisplayIndex(), 1);
     EXPECT_TRUE(m_harness.captureLog().contains("display index 7"));
+
+    // A forced display outlives the key frames; the others keep following them.
+    pKnight->getAnimation()->play("attack");
+    m_harness.step(6);
+    EXPECT_EQ(pWeapon->getDisplayRenderNode(), pLabel);
+    EXPECT_EQ(pKnight->getBone("body")->getCurrentDisplayIndex(), 1);
+    pWeapon->changeDisplayByIndex(0, false);
+    pKnight->getAnimation()->play("attack");
+    m_harness.step(6);
+    EXPECT_EQ(pWeapon->getCurrentDisplayIndex(), -1);
 }
 
 TEST_F(ArmatureAnimationTest, MovementOfZeroDurationCompletesOnTheFirstUpdate)

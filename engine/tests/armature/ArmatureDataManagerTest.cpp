@@ -31,7 +31,7 @@ TEST_F(ArmatureDataManagerTest, LoadRegistersTheDataOfTheFileAndItsSheet)
     EXPECT_FLOAT_EQ(pBody->y, -0.25f);
     ASSERT_EQ(pBody->displayDataList.count(), 2u);
     EXPECT_EQ(pBody->getDisplayData(1)->displayName, "knight_body_b.png");
-    EXPECT_EQ(pBody->getDisplayData(1)->displayType, CS_DISPLAY_SPRITE);
+    EXPECT_NE(dynamic_cast<CCSpriteDisplayData*>(pBody->getDisplayData(1)), nullptr);
     EXPECT_EQ(pBody->getDisplayData(2), nullptr);
     EXPECT_EQ(pArmature->getBoneData("weapon")->parentName, "body");
     EXPECT_EQ(pArmature->getBoneData("anchor")->displayDataList.count(), 0u);
@@ -211,6 +211,23 @@ TEST_F(ArmatureDataManagerTest, OddValuesTakeDefaultsWithoutFailingTheFile)
     // Key frames are kept in frame order.
     EXPECT_EQ(pMovement->getMovementBoneData("b")->getFrameData(0)->frameID, 1);
     EXPECT_TRUE(m_harness.captureLog().contains("bone without a name"));
+}
+
+TEST_F(ArmatureDataManagerTest, ArmatureDisplaysNestAndSelfNestingEnds)
+{
+    const char* text =
+        "{\"armature_data\": [{\"name\": \"loop\", \"bone_data\": [{\"name\": \"inner\","
+        " \"display_data\": [{\"name\": \"loop\", \"displayType\": 1}]}]}]}";
+    ASSERT_TRUE(cocos2d::testing::writeFile(m_resources.file("loop.ExportJson"), text));
+    manager()->addArmatureFileInfo("loop.ExportJson");
+    CCDisplayData* pDisplay = manager()->getArmatureData("loop")->getBoneData("inner")->getDisplayData(0);
+    ASSERT_NE(dynamic_cast<CCArmatureDisplayData*>(pDisplay), nullptr);
+
+    CCArmature* pOuter = CCArmature::create("loop");
+    CCArmature* pInner = dynamic_cast<CCArmature*>(pOuter->getBone("inner")->getDisplayRenderNode());
+    ASSERT_NE(pInner, nullptr);
+    EXPECT_EQ(pInner->getName(), "loop");
+    EXPECT_TRUE(m_harness.captureLog().contains("nested too deeply"));
 }
 
 TEST_F(ArmatureDataManagerTest, UnknownNameGivesAnEmptyArmature)
