@@ -20,8 +20,8 @@ CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* charMapFile, 
                                    unsigned int itemHeight, unsigned int startCharMap)
 {
     CCLabelAtlas* pLabel = new CCLabelAtlas();
-    return ccAutoreleaseOrDelete(pLabel,
-                                 pLabel->initWithString(string, charMapFile, itemWidth, itemHeight, startCharMap));
+    return ccAutoreleaseOrDelete(
+        pLabel, pLabel->initWithString(string, charMapFile, itemWidth, itemHeight, startCharMap));
 }
 
 CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* fntFile)
@@ -75,7 +75,8 @@ bool CCLabelAtlas::initWithString(const char* string, const char* fntFile)
 void CCLabelAtlas::setString(const char* label)
 {
     m_sString = label ? label : "";
-    setContentSize(CCSize(static_cast<float>(m_sString.size() * m_uItemWidth), static_cast<float>(m_uItemHeight)));
+    setContentSize(
+        CCSize(static_cast<float>(m_sString.size() * m_uItemWidth), static_cast<float>(m_uItemHeight)));
 }
 
 NS_CC_END

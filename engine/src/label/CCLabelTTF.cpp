@@ -37,7 +37,8 @@ CCLabelTTF* CCLabelTTF::create()
 
 CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize)
 {
-    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+    return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter,
+                  kCCVerticalTextAlignmentTop);
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize,

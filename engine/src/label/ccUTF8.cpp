@@ -34,7 +34,8 @@ size_t sequenceLength(unsigned char lead, unsigned int& bits)
 bool isValidScalar(unsigned int codePoint, size_t length)
 {
     static const unsigned int kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    return codePoint >= kSmallest[length] && codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+    return codePoint >= kSmallest[length] && codePoint <= 0x10FFFF &&
+           (codePoint < 0xD800 || codePoint > 0xDFFF);
 }
 
 }  // namespace

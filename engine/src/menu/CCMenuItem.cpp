@@ -39,8 +39,8 @@ void CCMenuItem::setTarget(CCObject* rec, SEL_MenuHandler selector)
 CCRect CCMenuItem::rect()
 {
     const CCSize& size = getContentSize();
-    return CCRect(m_obPosition.x - size.width * m_obAnchorPoint.x, m_obPosition.y - size.height * m_obAnchorPoint.y,
-                  size.width, size.height);
+    return CCRect(m_obPosition.x - size.width * m_obAnchorPoint.x,
+                  m_obPosition.y - size.height * m_obAnchorPoint.y, size.width, size.height);
 }
 
 void CCMenuItem::activate()
@@ -78,7 +78,8 @@ void showIf(CCNode* pNode, bool visible)
 
 CCMenuItemSprite::CCMenuItemSprite() : m_pNormalImage(NULL), m_pSelectedImage(NULL), m_pDisabledImage(NULL) {}
 
-CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite)
+CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite,
+                                           CCNode* disabledSprite)
 {
     return create(normalSprite, selectedSprite, disabledSprite, NULL, NULL);
 }
@@ -89,16 +90,17 @@ CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selecte
     return create(normalSprite, selectedSprite, NULL, target, selector);
 }
 
-CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
-                                           CCObject* target, SEL_MenuHandler selector)
+CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite,
+                                           CCNode* disabledSprite, CCObject* target, SEL_MenuHandler selector)
 {
     CCMenuItemSprite* pItem = new CCMenuItemSprite();
     return ccAutoreleaseOrDelete(
         pItem, pItem->initWithNormalSprite(normalSprite, selectedSprite, disabledSprite, target, selector));
 }
 
-bool CCMenuItemSprite::initWithNormalSprite(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
-                                            CCObject* target, SEL_MenuHandler selector)
+bool CCMenuItemSprite::initWithNormalSprite(CCNode* normalSprite, CCNode* selectedSprite,
+                                            CCNode* disabledSprite, CCObject* target,
+                                            SEL_MenuHandler selector)
 {
     if (!initWithTarget(target, selector)) return false;
     setNormalImage(normalSprite);

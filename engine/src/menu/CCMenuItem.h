@@ -47,7 +47,8 @@ class CCMenuItemSprite : public CCMenuItem
 public:
     CCMenuItemSprite();
 
-    static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite = NULL);
+    static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite,
+                                    CCNode* disabledSprite = NULL);
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCObject* target,
                                     SEL_MenuHandler selector);
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
@@ -82,11 +83,12 @@ class CCMenuItemImage : public CCMenuItemSprite
 public:
     static CCMenuItemImage* create();
     static CCMenuItemImage* create(const char* normalImage, const char* selectedImage);
-    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, const char* disabledImage);
+    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage,
+                                   const char* disabledImage);
     static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, CCObject* target,
                                    SEL_MenuHandler selector);
-    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, const char* disabledImage,
-                                   CCObject* target, SEL_MenuHandler selector);
+    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage,
+                                   const char* disabledImage, CCObject* target, SEL_MenuHandler selector);
     bool init();
     bool initWithNormalImage(const char* normalImage, const char* selectedImage, const char* disabledImage,
                              CCObject* target, SEL_MenuHandler selector);
@@ -105,7 +107,8 @@ public:
     virtual ~CCMenuItemToggle();
 
     // The item list is NULL-terminated.
-    static CCMenuItemToggle* createWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item, ...);
+    static CCMenuItemToggle* createWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item,
+                                              ...);
     static CCMenuItemToggle* createWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* menuItems);
     static CCMenuItemToggle* create();
     static CCMenuItemToggle* create(CCMenuItem* item);

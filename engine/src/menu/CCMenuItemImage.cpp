@@ -39,7 +39,8 @@ CCMenuItemImage* CCMenuItemImage::create(const char* normalImage, const char* se
 }
 
 CCMenuItemImage* CCMenuItemImage::create(const char* normalImage, const char* selectedImage,
-                                         const char* disabledImage, CCObject* target, SEL_MenuHandler selector)
+                                         const char* disabledImage, CCObject* target,
+                                         SEL_MenuHandler selector)
 {
     CCMenuItemImage* pItem = new CCMenuItemImage();
     return ccAutoreleaseOrDelete(
@@ -52,7 +53,8 @@ bool CCMenuItemImage::init()
 }
 
 bool CCMenuItemImage::initWithNormalImage(const char* normalImage, const char* selectedImage,
-                                          const char* disabledImage, CCObject* target, SEL_MenuHandler selector)
+                                          const char* disabledImage, CCObject* target,
+                                          SEL_MenuHandler selector)
 {
     CCNode* pNormal = spriteOrNull(normalImage);
     if (normalImage && !pNormal) return false;

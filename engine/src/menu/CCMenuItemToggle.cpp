@@ -18,8 +18,8 @@ CCMenuItemToggle::~CCMenuItemToggle()
     CC_SAFE_RELEASE(m_pSubItems);
 }
 
-CCMenuItemToggle* CCMenuItemToggle::createWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item,
-                                                     ...)
+CCMenuItemToggle* CCMenuItemToggle::createWithTarget(CCObject* target, SEL_MenuHandler selector,
+                                                     CCMenuItem* item, ...)
 {
     va_list args;
     va_start(args, item);
@@ -51,7 +51,8 @@ CCMenuItemToggle* CCMenuItemToggle::create(CCMenuItem* item)
     return ccAutoreleaseOrDelete(pToggle, pToggle->initWithItem(item));
 }
 
-bool CCMenuItemToggle::initWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item, va_list args)
+bool CCMenuItemToggle::initWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item,
+                                      va_list args)
 {
     if (!initWithItem(NULL)) return false;
     setTarget(target, selector);

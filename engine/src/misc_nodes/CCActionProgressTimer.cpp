@@ -56,7 +56,8 @@ CCObject* CCProgressTo::copyWithZone(CCZone* pZone)
 CCProgressFromTo* CCProgressFromTo::create(float duration, float fFromPercentage, float fToPercentage)
 {
     CCProgressFromTo* pAction = new CCProgressFromTo();
-    return ccAutoreleaseOrDelete(pAction, pAction->initWithDuration(duration, fFromPercentage, fToPercentage));
+    return ccAutoreleaseOrDelete(pAction,
+                                 pAction->initWithDuration(duration, fFromPercentage, fToPercentage));
 }
 
 bool CCProgressFromTo::initWithDuration(float duration, float fFromPercentage, float fToPercentage)

@@ -6,8 +6,8 @@ NS_CC_BEGIN
 
 CCDrawNode::CCDrawNode()
 {
-    m_sBlendFunc.src = 1;        // GL_ONE
-    m_sBlendFunc.dst = 0x0303;   // GL_ONE_MINUS_SRC_ALPHA
+    m_sBlendFunc.src = 1;       // GL_ONE
+    m_sBlendFunc.dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
 }
 
 CCDrawNode* CCDrawNode::create()
@@ -32,15 +32,15 @@ void CCDrawNode::drawSegment(const CCPoint& from, const CCPoint& to, float radiu
     m_shapes.push_back(Shape{kShapeSegment, {from, to}, color, radius, color});
 }
 
-void CCDrawNode::drawPolygon(CCPoint* verts, unsigned int count, const ccColor4F& fillColor, float borderWidth,
-                             const ccColor4F& borderColor)
+void CCDrawNode::drawPolygon(CCPoint* verts, unsigned int count, const ccColor4F& fillColor,
+                             float borderWidth, const ccColor4F& borderColor)
 {
     if (!verts && count > 0) {
         CCLOG("cocos2d: CCDrawNode: drawPolygon without vertices");
         return;
     }
-    m_shapes.push_back(Shape{kShapePolygon, std::vector<CCPoint>(verts, verts + count), fillColor, borderWidth,
-                             borderColor});
+    m_shapes.push_back(Shape{kShapePolygon, std::vector<CCPoint>(verts, verts + count), fillColor,
+                             borderWidth, borderColor});
 }
 
 void CCDrawNode::clear()

@@ -73,7 +73,8 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFram
 
 CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFrameName, CCRect capInsets)
 {
-    return createWith([&](CCScale9Sprite* p) { return p->initWithSpriteFrameName(spriteFrameName, capInsets); });
+    return createWith(
+        [&](CCScale9Sprite* p) { return p->initWithSpriteFrameName(spriteFrameName, capInsets); });
 }
 
 bool CCScale9Sprite::init()

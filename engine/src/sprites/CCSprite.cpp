@@ -122,8 +122,9 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* pSpriteFrame)
 bool CCSprite::initWithSpriteFrameName(const char* pszSpriteFrameName)
 {
     CCSpriteFrame* pFrame =
-        pszSpriteFrameName ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName)
-                           : NULL;
+        pszSpriteFrameName
+            ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pszSpriteFrameName)
+            : NULL;
     if (!pFrame) {
         CCLOG("Invalid spriteFrameName: %s", pszSpriteFrameName ? pszSpriteFrameName : "(null)");
         return false;

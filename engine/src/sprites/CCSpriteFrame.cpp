@@ -23,8 +23,8 @@ CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect, b
                                      const CCPoint& offset, const CCSize& originalSize)
 {
     CCSpriteFrame* pFrame = new CCSpriteFrame();
-    return ccAutoreleaseOrDelete(pFrame,
-                                 pFrame->initWithTextureFilename(filename, rect, rotated, offset, originalSize));
+    return ccAutoreleaseOrDelete(
+        pFrame, pFrame->initWithTextureFilename(filename, rect, rotated, offset, originalSize));
 }
 
 CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const CCRect& rect)
@@ -37,7 +37,8 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* pobTexture, const C
                                                 const CCPoint& offset, const CCSize& originalSize)
 {
     CCSpriteFrame* pFrame = new CCSpriteFrame();
-    return ccAutoreleaseOrDelete(pFrame, pFrame->initWithTexture(pobTexture, rect, rotated, offset, originalSize));
+    return ccAutoreleaseOrDelete(pFrame,
+                                 pFrame->initWithTexture(pobTexture, rect, rotated, offset, originalSize));
 }
 
 bool CCSpriteFrame::initWithTexture(CCTexture2D* pobTexture, const CCRect& rect)

@@ -20,8 +20,8 @@ public:
 
     // The texture file is loaded when the texture is first asked for.
     static CCSpriteFrame* create(const char* filename, const CCRect& rect);
-    static CCSpriteFrame* create(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                 const CCSize& originalSize);
+    static CCSpriteFrame* create(const char* filename, const CCRect& rect, bool rotated,
+                                 const CCPoint& offset, const CCSize& originalSize);
     static CCSpriteFrame* createWithTexture(CCTexture2D* pobTexture, const CCRect& rect);
     static CCSpriteFrame* createWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated,
                                             const CCPoint& offset, const CCSize& originalSize);
@@ -30,8 +30,8 @@ public:
     bool initWithTexture(CCTexture2D* pobTexture, const CCRect& rect, bool rotated, const CCPoint& offset,
                          const CCSize& originalSize);
     bool initWithTextureFilename(const char* filename, const CCRect& rect);
-    bool initWithTextureFilename(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
-                                 const CCSize& originalSize);
+    bool initWithTextureFilename(const char* filename, const CCRect& rect, bool rotated,
+                                 const CCPoint& offset, const CCSize& originalSize);
 
     const CCRect& getRect() const { return m_obRect; }
     void setRect(const CCRect& rect) { m_obRect = rect; }

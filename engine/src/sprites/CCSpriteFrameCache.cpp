@@ -259,7 +259,8 @@ void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
 
 void CCSpriteFrameCache::removeSpriteFramesFromDictionary(CCDictionary* dictionary)
 {
-    CCDictionary* pFrames = dictionary ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("frames")) : NULL;
+    CCDictionary* pFrames =
+        dictionary ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("frames")) : NULL;
     std::vector<std::string> names;
     CCDictElement* pElement = NULL;
     CCDICT_FOREACH(pFrames, pElement)

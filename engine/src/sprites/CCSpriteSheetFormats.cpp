@@ -24,12 +24,13 @@ const char* textFor(CCDictionary* dict, const char* key)
 // x, y, width, height, offsetX, offsetY, originalWidth, originalHeight.
 void readFormat0(CCDictionary* dict, CCSpriteSheetFrame& frame)
 {
-    frame.rect = CCRect(floatFor(dict, "x"), floatFor(dict, "y"), floatFor(dict, "width"),
-                        floatFor(dict, "height"));
+    frame.rect =
+        CCRect(floatFor(dict, "x"), floatFor(dict, "y"), floatFor(dict, "width"), floatFor(dict, "height"));
     frame.offset = CCPoint(floatFor(dict, "offsetX"), floatFor(dict, "offsetY"));
     // Some tools write negative original sizes.
-    frame.originalSize = CCSize(static_cast<float>(std::abs(dict->valueForKey("originalWidth")->intValue())),
-                                static_cast<float>(std::abs(dict->valueForKey("originalHeight")->intValue())));
+    frame.originalSize =
+        CCSize(static_cast<float>(std::abs(dict->valueForKey("originalWidth")->intValue())),
+               static_cast<float>(std::abs(dict->valueForKey("originalHeight")->intValue())));
 }
 
 // frame, offset, sourceSize; rotated in format 2.

@@ -25,7 +25,11 @@ protected:
     virtual void didAttachWithIME() {}
     virtual bool canDetachWithIME() { return false; }
     virtual void didDetachWithIME() {}
-    virtual void insertText(const char* text, int len) { CC_UNUSED_PARAM(text); CC_UNUSED_PARAM(len); }
+    virtual void insertText(const char* text, int len)
+    {
+        CC_UNUSED_PARAM(text);
+        CC_UNUSED_PARAM(len);
+    }
     virtual void deleteBackward() {}
     virtual const char* getContentText() { return ""; }
 };

@@ -25,8 +25,8 @@ CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder
                                                          float fontSize)
 {
     CCTextFieldTTF* pField = new CCTextFieldTTF();
-    return ccAutoreleaseOrDelete(pField,
-                                 pField->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
+    return ccAutoreleaseOrDelete(
+        pField, pField->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize));
 }
 
 CCTextFieldTTF* CCTextFieldTTF::textFieldWithPlaceHolder(const char* placeholder, const char* fontName,

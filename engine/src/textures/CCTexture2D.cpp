@@ -20,10 +20,7 @@ void resetDefaultAlphaPixelFormat()
 }  // namespace
 
 CCTexture2D::CCTexture2D()
-    : m_uPixelsWide(0),
-      m_uPixelsHigh(0),
-      m_ePixelFormat(g_defaultAlphaPixelFormat),
-      m_bAntiAlias(true)
+    : m_uPixelsWide(0), m_uPixelsHigh(0), m_ePixelFormat(g_defaultAlphaPixelFormat), m_bAntiAlias(true)
 {
 }
 

@@ -173,8 +173,8 @@ void CCTextureCache::dumpCachedTextureInfo()
     CCDICT_FOREACH(m_pTextures, pElement)
     {
         CCTexture2D* pTexture = static_cast<CCTexture2D*>(pElement->getObject());
-        const unsigned int bytes = pTexture->getPixelsWide() * pTexture->getPixelsHigh() *
-                                   pTexture->bitsPerPixelForFormat() / 8;
+        const unsigned int bytes =
+            pTexture->getPixelsWide() * pTexture->getPixelsHigh() * pTexture->bitsPerPixelForFormat() / 8;
         totalBytes += bytes;
         ++count;
         CCLOG("cocos2d: \"%s\" rc=%u id=%u %u x %u @ %u bpp => %u KB", pElement->getStrKey(),

@@ -197,8 +197,8 @@ public:
 TEST_F(MenuTest, HandlerMayRemoveTheMenu)
 {
     ClosingTarget target;
-    CCMenuItem* pItem = CCMenuItemSprite::create(imageOfSize(100, 40), NULL, &target,
-                                                 menu_selector(ClosingTarget::close));
+    CCMenuItem* pItem =
+        CCMenuItemSprite::create(imageOfSize(100, 40), NULL, &target, menu_selector(ClosingTarget::close));
     target.pMenu = showMenu(pItem);
     m_touch.tap(CCPoint(480, 320));
     EXPECT_EQ(target.closed, 1);
@@ -247,7 +247,10 @@ class ToggleTarget : public CCObject
 {
 public:
     std::vector<unsigned int> seen;
-    void toggled(CCObject* pSender) { seen.push_back(static_cast<CCMenuItemToggle*>(pSender)->getSelectedIndex()); }
+    void toggled(CCObject* pSender)
+    {
+        seen.push_back(static_cast<CCMenuItemToggle*>(pSender)->getSelectedIndex());
+    }
 };
 
 TEST_F(MenuTest, ToggleAdvancesBeforeCallingTheHandler)
@@ -256,8 +259,8 @@ TEST_F(MenuTest, ToggleAdvancesBeforeCallingTheHandler)
     CCMenuItem* on = CCMenuItemSprite::create(imageOfSize(40, 20), NULL);
     CCMenuItem* off = CCMenuItemSprite::create(imageOfSize(50, 20), NULL);
     CCMenuItem* mute = CCMenuItemSprite::create(imageOfSize(60, 20), NULL);
-    CCMenuItemToggle* pToggle =
-        CCMenuItemToggle::createWithTarget(&target, menu_selector(ToggleTarget::toggled), on, off, mute, NULL);
+    CCMenuItemToggle* pToggle = CCMenuItemToggle::createWithTarget(
+        &target, menu_selector(ToggleTarget::toggled), on, off, mute, NULL);
     EXPECT_EQ(pToggle->getSelectedIndex(), 0u);
     EXPECT_EQ(pToggle->selectedItem(), on);
     EXPECT_EQ(pToggle->getSubItems()->count(), 3u);

@@ -69,7 +69,8 @@ TEST_F(SpriteFrameCacheTest, TextureComesFromMetadataOrFromThePlistName)
     cache()->addSpriteFramesWithFile("heroes.plist");
     EXPECT_FALSE(m_harness.captureLog().contains("Trying to use file"));
     cache()->addSpriteFramesWithFile("icons.plist");
-    EXPECT_TRUE(m_harness.captureLog().contains("cocos2d: CCSpriteFrameCache: Trying to use file icons.png as texture"));
+    EXPECT_TRUE(m_harness.captureLog().contains(
+        "cocos2d: CCSpriteFrameCache: Trying to use file icons.png as texture"));
 
     EXPECT_EQ(textureFileOf("hero_a.png"), "heroes_texture.png");
     EXPECT_EQ(textureFileOf("icon_1.png"), "icons.png");

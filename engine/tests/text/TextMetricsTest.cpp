@@ -40,7 +40,8 @@ TEST_F(TextMetricsTest, LabelSizesFollowTheMetric)
         {"the quick brown fox jumps", 20, CCSize(100, 40), CCSize(100, 40)},
     };
     for (const Case& c : cases) {
-        CCLabelTTF* pLabel = CCLabelTTF::create(c.text, "Arial", c.fontSize, c.dimensions, kCCTextAlignmentLeft);
+        CCLabelTTF* pLabel =
+            CCLabelTTF::create(c.text, "Arial", c.fontSize, c.dimensions, kCCTextAlignmentLeft);
         ASSERT_NE(pLabel, nullptr);
         EXPECT_TRUE(pLabel->getContentSize().equals(c.expected))
             << "\"" << c.text << "\" at " << c.fontSize << ": " << pLabel->getContentSize().width << " x "
@@ -61,7 +62,8 @@ TEST_F(TextMetricsTest, WrappingRules)
         // A word wider than the line is cut; others move whole.
         {"abcdefghijklmno pq", 100, {"abcdefghij", "klmno pq"}},
         // Between CJK characters any gap is a break (each is 20 wide at size 20).
-        {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD", 100,
+        {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD",
+         100,
          {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94", "\xE5\x85\xAD"}},
         {"ab\n\ncd", 100, {"ab", "", "cd"}},
         {"", 100, {}},
