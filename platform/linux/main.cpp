@@ -1,47 +1,63 @@
-// Desktop shell of the client: finds the resource folder and starts the game.
+// Desktop shell of the client: points the engine at the resource folder, loads
+// the settings, texts and data tables the game starts from, and reports them.
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
+
+#include "CCFileUtils.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
 
 namespace {
 
-bool isFile(const std::string& path)
+struct Options
 {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+    std::string resources = GAME_RESOURCE_ROOT;
+};
 
 void printUsage(const char* program)
 {
     std::printf("usage: %s [--resources DIR]\n", program);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// 0 on success, 1 to stop with success (help), 2 on a bad argument.
+int parseArguments(int argc, char** argv, Options& options)
 {
-    std::string resources = GAME_RESOURCE_ROOT;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) {
-            resources = argv[++i];
+            options.resources = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             printUsage(argv[0]);
-            return 0;
+            return 1;
         } else {
             std::fprintf(stderr, "client: unknown argument %s\n", argv[i]);
             printUsage(argv[0]);
             return 2;
         }
     }
+    return 0;
+}
 
-    const char* required[] = {"data/usr/config.xml", "data/usr/language.xml"};
-    int missing = 0;
-    for (const char* name : required) {
-        const std::string path = resources + "/" + name;
-        const bool present = isFile(path);
-        std::printf("client: %s %s\n", present ? "found" : "missing", path.c_str());
-        missing += present ? 0 : 1;
-    }
-    return missing == 0 ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (int nResult = parseArguments(argc, argv, options))
+        return nResult == 1 ? 0 : nResult;
+
+    cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(options.resources);
+    std::printf("client: resources at %s\n", options.resources.c_str());
+
+    // Each loader logs what it could not read, naming the file and the id, and loads the rest.
+    SystemConfig config;
+    LocalString texts;
+    GameModuleData data;
+    data.loadTablesData();
+
+    std::printf("client: settings %zu, game server %s:%d, resource version %s\n", config.getKeyValueMap().size(),
+                config.getServerIp().c_str(), config.getServerPort(), config.getVersion().c_str());
+    std::printf("client: texts %zu\n", texts.getKeyValueMap().size());
+    std::printf("client: data tables %zu of %zu\n", data.getLoadedTableCount(), data.getTableList().size());
+    return data.getLoadedTableCount() == data.getTableList().size() ? 0 : 1;
 }
