@@ -9,18 +9,19 @@ NS_CC_BEGIN
 
 struct CCActionManager::Element
 {
-    CCObject* target;
+    CCObject* target;  // retained; NULL once retired
     std::vector<CCAction*> actions;
     bool paused;
+    bool retired;  // out of the lookup, waiting for the next compaction
 };
 
 CCActionManager::CCActionManager() : m_bUpdating(false) {}
 
 CCActionManager::~CCActionManager()
 {
-    removeAllActions();
     m_bUpdating = false;
-    removeEmptyElements();
+    removeAllActions();
+    compactElements();
 }
 
 CCActionManager::Element* CCActionManager::findElement(const CCObject* pTarget)
@@ -37,7 +38,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
 
     Element* pElement = findElement(pTarget);
     if (!pElement) {
-        pElement = new Element{pTarget, {}, paused};
+        pElement = new Element{pTarget, {}, paused, false};
         pTarget->retain();
         m_elements.push_back(pElement);
         m_byTarget[pTarget] = pElement;
@@ -61,13 +62,17 @@ void CCActionManager::removeActionAt(Element* pElement, size_t index)
     CCAction* pAction = pElement->actions[index];
     pElement->actions.erase(pElement->actions.begin() + static_cast<long>(index));
     pAction->release();
-    if (pElement->actions.empty() && !m_bUpdating) removeEmptyElements();
+    dropIfEmpty(pElement);
 }
 
 void CCActionManager::removeAllActions()
 {
-    const std::vector<Element*> elements = m_elements;
-    for (Element* pElement : elements) removeAllActionsFromTarget(pElement->target);
+    // By target, not by element: releasing one target may retire other elements.
+    std::vector<CCObject*> targets;
+    for (Element* pElement : m_elements) {
+        if (!pElement->retired) targets.push_back(pElement->target);
+    }
+    for (CCObject* pTarget : targets) removeAllActionsFromTarget(pTarget);
 }
 
 void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
@@ -77,7 +82,7 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
     std::vector<CCAction*> actions;
     actions.swap(pElement->actions);
     for (CCAction* pAction : actions) pAction->release();
-    if (!m_bUpdating) removeEmptyElements();
+    dropIfEmpty(pElement);
 }
 
 void CCActionManager::removeAction(CCAction* pAction)
@@ -135,32 +140,38 @@ bool CCActionManager::isTargetPaused(CCObject* pTarget)
     return pElement && pElement->paused;
 }
 
-void CCActionManager::removeEmptyElements()
+void CCActionManager::dropIfEmpty(Element* pElement)
 {
-    // Releasing a target may run destructors that touch this manager again; detach first, release after.
-    std::vector<Element*> empty;
-    for (auto it = m_elements.begin(); it != m_elements.end();) {
-        if ((*it)->actions.empty()) {
-            empty.push_back(*it);
-            m_byTarget.erase((*it)->target);
-            it = m_elements.erase(it);
-        } else {
-            ++it;
-        }
+    if (pElement->retired || !pElement->actions.empty()) return;
+    if (m_bUpdating) {
+        // Its target stays retained until the step is over.
+        m_emptiedDuringUpdate.push_back(pElement);
+        return;
     }
-    for (Element* pElement : empty) {
-        pElement->target->release();
-        delete pElement;
-    }
+    pElement->retired = true;
+    m_byTarget.erase(pElement->target);
+    CCObject* pTarget = pElement->target;
+    pElement->target = NULL;
+    // Last: the release may run destructors that come back to this manager.
+    pTarget->release();
+}
+
+void CCActionManager::compactElements()
+{
+    auto firstRetired = std::stable_partition(m_elements.begin(), m_elements.end(),
+                                              [](const Element* pElement) { return !pElement->retired; });
+    for (auto it = firstRetired; it != m_elements.end(); ++it) delete *it;
+    m_elements.erase(firstRetired, m_elements.end());
 }
 
 void CCActionManager::update(float dt)
 {
+    if (!m_bUpdating) compactElements();
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
     const std::vector<Element*> elements = m_elements;
     for (Element* pElement : elements) {
-        if (pElement->paused || pElement->actions.empty()) continue;
+        if (pElement->retired || pElement->paused || pElement->actions.empty()) continue;
         // Kept alive through the step even when a step removes the node or its element empties.
         CCObject* pTarget = pElement->target;
         pTarget->retain();
@@ -186,7 +197,10 @@ void CCActionManager::update(float dt)
         pTarget->release();
     }
     m_bUpdating = bWasUpdating;
-    if (!m_bUpdating) removeEmptyElements();
+    if (m_bUpdating) return;
+    std::vector<Element*> emptied;
+    emptied.swap(m_emptiedDuringUpdate);
+    for (Element* pElement : emptied) dropIfEmpty(pElement);
 }
 
 NS_CC_END

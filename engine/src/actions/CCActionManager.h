@@ -41,11 +41,14 @@ private:
 
     Element* findElement(const CCObject* pTarget);
     void removeActionAt(Element* pElement, size_t index);
-    // Drops elements without actions once no tick walks them.
-    void removeEmptyElements();
+    // An element without actions leaves the lookup and releases its target (after the tick when one runs);
+    // the list drops it at the next compaction, so removing many targets stays linear.
+    void dropIfEmpty(Element* pElement);
+    void compactElements();
 
     std::vector<Element*> m_elements;  // in the order targets were first added
     std::unordered_map<const CCObject*, Element*> m_byTarget;
+    std::vector<Element*> m_emptiedDuringUpdate;
     bool m_bUpdating;
 };
 

@@ -49,9 +49,10 @@ CCScheduler::CCScheduler() : m_fTimeScale(1.0f), m_bUpdating(false), m_uTickSeri
 
 CCScheduler::~CCScheduler()
 {
-    unscheduleAllWithMinPriority(kCCPrioritySystem);
     m_bUpdating = false;
+    unscheduleAllWithMinPriority(kCCPrioritySystem);
     collectGarbage();
+    compactLists();
 }
 
 CCScheduler::TimerTarget* CCScheduler::findTimerTarget(const CCObject* pTarget)
@@ -170,7 +171,7 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
     }
     const std::vector<UpdateEntry*> updates = m_updates;
     for (UpdateEntry* pEntry : updates) {
-        if (pEntry->priority >= nMinPriority) removeUpdateEntry(pEntry);
+        if (!pEntry->removed && pEntry->priority >= nMinPriority) removeUpdateEntry(pEntry);
     }
 }
 
@@ -209,8 +210,8 @@ void CCScheduler::removeTimer(TimerTarget* pElement, Timer* pTimer)
     eraseValue(pElement->timers, pTimer);
     m_deadTimers.push_back(pTimer);
     if (pElement->timers.empty()) {
+        // Stays in the list, skipped, until the next compaction.
         pElement->removed = true;
-        eraseValue(m_timerTargets, pElement);
         m_timersByTarget.erase(pElement->target);
         m_deadTimerTargets.push_back(pElement);
     }
@@ -220,7 +221,6 @@ void CCScheduler::removeTimer(TimerTarget* pElement, Timer* pTimer)
 void CCScheduler::removeUpdateEntry(UpdateEntry* pEntry)
 {
     pEntry->removed = true;
-    eraseValue(m_updates, pEntry);
     m_updateByTarget.erase(pEntry->target);
     m_deadUpdates.push_back(pEntry);
     if (!m_bUpdating) collectGarbage();
@@ -238,15 +238,30 @@ void CCScheduler::collectGarbage()
         targets.swap(m_deadTimerTargets);
         updates.swap(m_deadUpdates);
         for (Timer* pTimer : timers) delete pTimer;
-        for (TimerTarget* pElement : targets) {
-            pElement->target->release();
-            delete pElement;
-        }
-        for (UpdateEntry* pEntry : updates) {
-            pEntry->target->release();
-            delete pEntry;
-        }
+        for (TimerTarget* pElement : targets) releaseTarget(pElement->target);
+        for (UpdateEntry* pEntry : updates) releaseTarget(pEntry->target);
     }
+}
+
+void CCScheduler::releaseTarget(CCObject*& pTarget)
+{
+    CCObject* pReleased = pTarget;
+    pTarget = NULL;
+    pReleased->release();
+}
+
+void CCScheduler::compactLists()
+{
+    // Removed entries whose targets were released; a single pass keeps mass unscheduling linear.
+    auto firstRemovedTarget =
+        std::stable_partition(m_timerTargets.begin(), m_timerTargets.end(),
+                              [](const TimerTarget* p) { return !p->removed || p->target; });
+    for (auto it = firstRemovedTarget; it != m_timerTargets.end(); ++it) delete *it;
+    m_timerTargets.erase(firstRemovedTarget, m_timerTargets.end());
+    auto firstRemovedUpdate = std::stable_partition(
+        m_updates.begin(), m_updates.end(), [](const UpdateEntry* p) { return !p->removed || p->target; });
+    for (auto it = firstRemovedUpdate; it != m_updates.end(); ++it) delete *it;
+    m_updates.erase(firstRemovedUpdate, m_updates.end());
 }
 
 void CCScheduler::runTimer(TimerTarget* pElement, Timer* pTimer, float dt)
@@ -275,6 +290,7 @@ void CCScheduler::runTimer(TimerTarget* pElement, Timer* pTimer, float dt)
 
 void CCScheduler::update(float dt)
 {
+    if (!m_bUpdating) compactLists();
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
     const unsigned int uTick = ++m_uTickSerial;

@@ -61,8 +61,11 @@ private:
     void runTimer(TimerTarget* pElement, Timer* pTimer, float dt);
     void removeTimer(TimerTarget* pElement, Timer* pTimer);
     void removeUpdateEntry(UpdateEntry* pEntry);
-    // Frees removed entries and releases their targets, once no tick walks them.
+    // Releases the targets of removed entries and frees removed timers, once no tick walks them.
     void collectGarbage();
+    void releaseTarget(CCObject*& pTarget);
+    // Drops removed entries from the lists; only between ticks.
+    void compactLists();
 
     float m_fTimeScale;
     bool m_bUpdating;

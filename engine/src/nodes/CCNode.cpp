@@ -8,6 +8,7 @@
 #include "ccCreateHelpers.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 NS_CC_BEGIN
@@ -236,8 +237,22 @@ void CCNode::removeAllChildren()
 
 void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 {
-    forEachAttachedChild(this, m_pChildren,
-                         [this, cleanup](CCNode* pChild) { detachChild(pChild, cleanup); });
+    // Every child exits and is unlinked first; the list then loses them all in one pass, where removing
+    // them one by one would be quadratic in large trees.
+    std::unordered_set<CCObject*> unlinked;
+    forEachAttachedChild(this, m_pChildren, [this, cleanup, &unlinked](CCNode* pChild) {
+        exitChild(pChild, cleanup);
+        if (pChild->m_pParent != this) return;  // moved elsewhere by a handler
+        unlinkChild(pChild);
+        unlinked.insert(pChild);
+    });
+    std::vector<CCObject*>& children = m_pChildren->data();
+    std::vector<CCObject*> removed;
+    auto kept = std::stable_partition(children.begin(), children.end(),
+                                      [&unlinked](CCObject* pChild) { return unlinked.count(pChild) == 0; });
+    removed.assign(kept, children.end());
+    children.erase(kept, children.end());
+    for (CCObject* pChild : removed) pChild->release();
 }
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)
@@ -245,12 +260,17 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
     child->retain();
     exitChild(child, doCleanup);
     if (m_pChildren->containsObject(child)) {
-        child->setParent(NULL);
+        unlinkChild(child);
         m_pChildren->removeObject(child);
-        if (m_bCascadeOpacityEnabled) child->updateDisplayedOpacity(255);
-        if (m_bCascadeColorEnabled) child->updateDisplayedColor(ccWHITE);
     }
     child->release();
+}
+
+void CCNode::unlinkChild(CCNode* child)
+{
+    child->setParent(NULL);
+    if (m_bCascadeOpacityEnabled) child->updateDisplayedOpacity(255);
+    if (m_bCascadeColorEnabled) child->updateDisplayedColor(ccWHITE);
 }
 
 void CCNode::exitChild(CCNode* child, bool doCleanup)

@@ -195,8 +195,10 @@ protected:
     void _setZOrder(int z) { m_nZOrder = z; }
     void detachChild(CCNode* child, bool doCleanup);
     void insertChild(CCNode* child, int z);
-    // Exits a running child and detaches it; used by the single and the all-children removal.
+    // Exits a running child and, with cleanup, stops its subtree's actions and selectors.
     void exitChild(CCNode* child, bool doCleanup);
+    // Clears the child's parent and the colour it inherited; the caller takes it out of the list.
+    void unlinkChild(CCNode* child);
 
     float m_fRotationX;
     float m_fRotationY;

@@ -185,4 +185,31 @@ TEST_F(NodeTreeTest, UserObjectsAreRetained)
     pObject->release();
 }
 
+TEST_F(NodeTreeTest, RemovingAllChildrenExitsEachAndEmptiesTheList)
+{
+    std::vector<std::string> log;
+    CCScene* pScene = CCScene::create();
+    m_harness.runScene(pScene);
+    CCNode* pParent = CCNode::create();
+    pScene->addChild(pParent);
+    LoggingNode* pKept = LoggingNode::create("kept", &log);
+    LoggingNode* pOther = LoggingNode::create("other", &log);
+    pParent->addChild(pKept);
+    pParent->addChild(pOther);
+    pKept->retain();
+    pKept->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+    log.clear();
+
+    pParent->removeAllChildrenWithCleanup(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit kept", "exit other"}));
+    EXPECT_EQ(pParent->getChildrenCount(), 0u);
+    EXPECT_EQ(pKept->getParent(), nullptr);
+    EXPECT_EQ(pKept->numberOfRunningActions(), 1u);  // paused, not stopped
+
+    pParent->addChild(pKept);
+    pParent->removeAllChildren();
+    EXPECT_EQ(pKept->numberOfRunningActions(), 0u);
+    pKept->release();
+}
+
 }  // namespace
