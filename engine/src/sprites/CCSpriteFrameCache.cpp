@@ -100,8 +100,10 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
     const int format = pMetadata ? pMetadata->valueForKey("format")->intValue() : 0;
     if (!isSupportedSpriteSheetFormat(format)) {
         // A sheet from an unknown tool is skipped rather than taking the client down.
-        CCLOG("cocos2d: CCSpriteFrameCache: format %d of sheet %s is not supported", format,
-              source.empty() ? "(dictionary)" : source.c_str());
+        CCLOG(
+            "cocos2d: WARNING: format is not supported for CCSpriteFrameCache "
+            "addSpriteFramesWithDictionary:textureFilename: (format %d in %s)",
+            format, source.empty() ? "(dictionary)" : source.c_str());
         return;
     }
     CCDictElement* pElement = NULL;

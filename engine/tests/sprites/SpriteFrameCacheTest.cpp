@@ -131,7 +131,8 @@ TEST_F(SpriteFrameCacheTest, UnknownFormatIsLoggedAndSkipped)
     writeTexture("future_format.png");
     cache()->addSpriteFramesWithFile("future_format.plist");
     EXPECT_EQ(cache()->spriteFrameByName("strange.png"), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("format 9"));
+    EXPECT_TRUE(m_harness.captureLog().contains("format is not supported"));
+    EXPECT_TRUE(m_harness.captureLog().contains("format 9 in future_format.plist"));
 }
 
 TEST_F(SpriteFrameCacheTest, MissingTextureAddsNothingAndLeavesTheSheetUnloaded)
@@ -200,6 +201,23 @@ TEST_F(SpriteFrameCacheTest, SubclassFillsAScratchCacheThroughProtectedMembers)
     EXPECT_EQ(scratch.frameCount(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, FramesCopiedFromAScratchCacheLeaveWithTheirFile)
+{
+    writeTexture("heroes_texture.png");
+    writeTexture("icons.png");
+    cache()->addSpriteFramesWithFile("icons.plist");  // the shared cache's own "shared.png"
+    ScratchFrameCache* pScratch = new ScratchFrameCache();
+    pScratch->init();
+    pScratch->addSpriteFramesWithFile("heroes.plist");
+    cache()->addSpriteFrame(pScratch->spriteFrameByName("hero_a.png"), "hero_a.png");
+    pScratch->release();
+    ASSERT_NE(cache()->spriteFrameByName("hero_a.png"), nullptr);
+
+    cache()->removeSpriteFramesFromFile("heroes.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("hero_a.png"), nullptr);
+    EXPECT_EQ(textureFileOf("shared.png"), "icons.png");
+}
+
 class EditorSheetTest : public SpriteFrameCacheTest
 {
 protected:
@@ -230,6 +248,26 @@ TEST_F(EditorSheetTest, FormatZeroWithoutMetadataUsesThePlistName)
     EXPECT_TRUE(pFrame->getOffset().equals(CCPoint(-0.5f, -1)));
     EXPECT_TRUE(pFrame->getOriginalSize().equals(CCSize(85, 121)));
     EXPECT_EQ(pFrame->getTexture()->getContentSize().width, 256);
+}
+
+TEST_F(EditorSheetTest, ArmatureSheetWithCjkFrameNames)
+{
+    std::vector<std::string> paths;
+    paths.push_back(std::string(GAME_EDITOR_FIXTURES) + "/armature/");
+    CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+    writeTexture("horse0.png");
+    cache()->addSpriteFramesWithFile("horse0.plist");
+    EXPECT_GT(cache()->getSpriteFrameCount(), 0u);
+    CCDictionary* pSheet = CCDictionary::createWithContentsOfFile(
+        (std::string(GAME_EDITOR_FIXTURES) + "/armature/horse0.plist").c_str());
+    CCDictionary* pFrames = static_cast<CCDictionary*>(pSheet->objectForKey("frames"));
+    ASSERT_NE(pFrames, nullptr);
+    EXPECT_EQ(cache()->getSpriteFrameCount(), pFrames->count());
+    CCDictElement* pElement = NULL;
+    CCDICT_FOREACH(pFrames, pElement)
+    {
+        EXPECT_NE(cache()->spriteFrameByName(pElement->getStrKey()), nullptr) << pElement->getStrKey();
+    }
 }
 
 TEST_F(EditorSheetTest, FormatTwoSingleFrame)
