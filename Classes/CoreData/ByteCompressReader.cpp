@@ -36,34 +36,6 @@ unsigned char ByteCompressReader::readByte()
     return m_pData[m_nPosition++];
 }
 
-signed char ByteCompressReader::readInt8()
-{
-    unsigned long long value = 0;
-    readVarint(ByteCompressStream::kMaxBytesInt8, value);
-    return static_cast<signed char>(static_cast<std::uint8_t>(value));
-}
-
-short ByteCompressReader::readInt16()
-{
-    unsigned long long value = 0;
-    readVarint(ByteCompressStream::kMaxBytesInt16, value);
-    return static_cast<short>(static_cast<std::uint16_t>(value));
-}
-
-int ByteCompressReader::readInt32()
-{
-    unsigned long long value = 0;
-    readVarint(ByteCompressStream::kMaxBytesInt32, value);
-    return static_cast<int>(static_cast<std::uint32_t>(value));
-}
-
-long long ByteCompressReader::readInt64()
-{
-    unsigned long long value = 0;
-    readVarint(ByteCompressStream::kMaxBytesInt64, value);
-    return static_cast<long long>(value);
-}
-
 std::string ByteCompressReader::readString()
 {
     // A string's byte count obeys the same bound as a list's element count.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "CoreData/ByteCompressStream.h"
+
 // Bounded reader of a message body in the varint codec of ByteCompressStream.
 //
 // It knows where the message ends. A read that would need a byte at or past
@@ -18,10 +20,21 @@ public:
 
     // One plain byte, not a varint: the command byte that opens every message.
     unsigned char readByte();
-    signed char readInt8();
-    short readInt16();
-    int readInt32();
-    long long readInt64();
+    signed char readInt8()
+    {
+        return static_cast<signed char>(
+            static_cast<unsigned char>(readUnsigned(ByteCompressStream::kMaxBytesInt8)));
+    }
+    short readInt16()
+    {
+        return static_cast<short>(
+            static_cast<unsigned short>(readUnsigned(ByteCompressStream::kMaxBytesInt16)));
+    }
+    int readInt32()
+    {
+        return static_cast<int>(static_cast<unsigned int>(readUnsigned(ByteCompressStream::kMaxBytesInt32)));
+    }
+    long long readInt64() { return static_cast<long long>(readUnsigned(ByteCompressStream::kMaxBytesInt64)); }
     // A count below 1 is an empty string; a count beyond the end is an overrun.
     std::string readString();
     // A list's element count: a 16-bit count below 1 gives 0. Every element
@@ -37,6 +50,17 @@ public:
     std::size_t getRemaining() const { return m_nLength - m_nPosition; }
 
 private:
+    // Most values of a message fit in one byte: those are read here, without a call; longer ones and
+    // every failure go through readVarint.
+    unsigned long long readUnsigned(int maxBytes)
+    {
+        if (!m_bFailed && m_nPosition < m_nLength && m_pData[m_nPosition] < 0x80) {
+            return m_pData[m_nPosition++];
+        }
+        unsigned long long value = 0;
+        readVarint(maxBytes, value);
+        return value;
+    }
     bool readVarint(int maxBytes, unsigned long long& value);
 
     const unsigned char* m_pData;

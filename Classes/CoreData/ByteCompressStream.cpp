@@ -2,44 +2,6 @@
 
 #include <cstring>
 
-namespace ByteCompressDetail {
-
-VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
-                          std::uint64_t& value)
-{
-    const unsigned char* p = pos;
-    std::uint64_t result = 0;
-    for (int i = 0; i < maxBytes; ++i) {
-        if (end != nullptr && p >= end) {
-            return VarintStatus::Overrun;
-        }
-        const unsigned char b = *p++;
-        const int shift = 7 * i;
-        if (shift < 64) {
-            result |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-        }
-        if ((b & 0x80) == 0) {
-            break;
-        }
-    }
-    pos = p;
-    value = result;
-    return VarintStatus::Ok;
-}
-
-int encodeVarint(std::uint64_t value, unsigned char* pos)
-{
-    int n = 0;
-    while (value >= 0x80) {
-        pos[n++] = static_cast<unsigned char>((value & 0x7F) | 0x80);
-        value >>= 7;
-    }
-    pos[n++] = static_cast<unsigned char>(value);
-    return n;
-}
-
-}  // namespace ByteCompressDetail
-
 namespace {
 
 using ByteCompressDetail::decodeVarint;
@@ -137,14 +99,4 @@ void ByteCompressStream::writeString(const char* text, void** cursor)
     char* p = static_cast<char*>(*cursor);
     std::memcpy(p, text, length);
     *cursor = p + length;
-}
-
-int ByteCompressStream::varintSize(std::uint64_t value)
-{
-    int n = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++n;
-    }
-    return n;
 }

@@ -54,12 +54,54 @@ enum class VarintStatus
 // Decodes one varint of at most `maxBytes` bytes starting at `pos`. `end` is the
 // first byte that may not be read, or null when the caller vouches for the
 // bytes. On success `pos` moves behind the last byte taken; on overrun it stays.
-// Groups that would land at bit 64 or beyond contribute nothing.
-VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
-                          std::uint64_t& value);
+// Groups that would land at bit 64 or beyond contribute nothing. Inline: it is the
+// inner loop of every message read.
+inline VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
+                                 std::uint64_t& value)
+{
+    const unsigned char* p = pos;
+    std::uint64_t result = 0;
+    // With room for the longest varint the bytes need no check one by one.
+    const bool checkEach = end != nullptr && end - p < maxBytes;
+    for (int i = 0; i < maxBytes; ++i) {
+        if (checkEach && p >= end) {
+            return VarintStatus::Overrun;
+        }
+        const unsigned char b = *p++;
+        const int shift = 7 * i;
+        if (shift < 64) {
+            result |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        }
+        if ((b & 0x80) == 0) {
+            break;
+        }
+    }
+    pos = p;
+    value = result;
+    return VarintStatus::Ok;
+}
 
 // Writes `value` as a varint at `pos` and returns the bytes written. The caller
 // has checked the room (varintSize).
-int encodeVarint(std::uint64_t value, unsigned char* pos);
+inline int encodeVarint(std::uint64_t value, unsigned char* pos)
+{
+    int n = 0;
+    while (value >= 0x80) {
+        pos[n++] = static_cast<unsigned char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    pos[n++] = static_cast<unsigned char>(value);
+    return n;
+}
 
 }  // namespace ByteCompressDetail
+
+inline int ByteCompressStream::varintSize(std::uint64_t value)
+{
+    int n = 1;
+    while (value >= 0x80) {
+        value >>= 7;
+        ++n;
+    }
+    return n;
+}

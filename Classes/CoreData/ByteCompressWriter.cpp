@@ -17,7 +17,7 @@ void ByteCompressWriter::refuse(Error error)
     }
 }
 
-void ByteCompressWriter::writeVarint(unsigned long long pattern)
+void ByteCompressWriter::writeLongVarint(unsigned long long pattern)
 {
     if (failed()) {
         return;
@@ -29,26 +29,6 @@ void ByteCompressWriter::writeVarint(unsigned long long pattern)
     }
     m_nPosition +=
         static_cast<std::size_t>(ByteCompressDetail::encodeVarint(pattern, m_pBuffer + m_nPosition));
-}
-
-void ByteCompressWriter::writeInt8(signed char value)
-{
-    writeVarint(static_cast<std::uint8_t>(value));
-}
-
-void ByteCompressWriter::writeInt16(short value)
-{
-    writeVarint(static_cast<std::uint16_t>(value));
-}
-
-void ByteCompressWriter::writeInt32(int value)
-{
-    writeVarint(static_cast<std::uint32_t>(value));
-}
-
-void ByteCompressWriter::writeInt64(long long value)
-{
-    writeVarint(static_cast<unsigned long long>(value));
 }
 
 void ByteCompressWriter::writeString(const std::string& text)

@@ -22,10 +22,10 @@ public:
 
     ByteCompressWriter(char* buffer, std::size_t capacity);
 
-    void writeInt8(signed char value);
-    void writeInt16(short value);
-    void writeInt32(int value);
-    void writeInt64(long long value);
+    void writeInt8(signed char value) { writeVarint(static_cast<unsigned char>(value)); }
+    void writeInt16(short value) { writeVarint(static_cast<unsigned short>(value)); }
+    void writeInt32(int value) { writeVarint(static_cast<unsigned int>(value)); }
+    void writeInt64(long long value) { writeVarint(static_cast<unsigned long long>(value)); }
     // Writes the text up to its first NUL byte, as the static codec does.
     void writeString(const std::string& text);
     void writeString(const char* text);
@@ -38,7 +38,17 @@ public:
     std::size_t getSize() const { return m_nPosition; }
 
 private:
-    void writeVarint(unsigned long long pattern);
+    // Values below 128, most of every body, are written here without a call; longer ones and every
+    // refusal go through writeLongVarint.
+    void writeVarint(unsigned long long pattern)
+    {
+        if (pattern < 0x80 && m_eError == Error::None && m_nPosition < m_nCapacity) {
+            m_pBuffer[m_nPosition++] = static_cast<unsigned char>(pattern);
+            return;
+        }
+        writeLongVarint(pattern);
+    }
+    void writeLongVarint(unsigned long long pattern);
     void refuse(Error error);
 
     unsigned char* m_pBuffer;

@@ -101,18 +101,19 @@ void writeValue(ByteCompressWriter& writer, const std::vector<T>& list);
 template <class R>
 std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, const R& record);
 
-// Elements are appended only once their bytes have been read; the count was
-// already checked against the bytes left, and a failed element ends the list.
+// The count was already checked against the bytes left, so the list is sized
+// from it once; a failed element is taken off again and ends the list.
 template <class T>
 void readValue(ByteCompressReader& reader, std::vector<T>& list)
 {
     list.clear();
     const int count = reader.readCount();
+    list.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count && !reader.failed(); ++i) {
-        T element{};
-        readValue(reader, element);
-        if (!reader.failed()) {
-            list.push_back(std::move(element));
+        list.emplace_back();
+        readValue(reader, list.back());
+        if (reader.failed()) {
+            list.pop_back();
         }
     }
 }
