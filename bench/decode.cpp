@@ -30,7 +30,8 @@ const int kVarintWidths[] = {1, 2, 3, 4, 5, 10};
 // The same values the bounded reader reads, with protobuf's reader; -1 on a misread.
 long long readTraceWithProtobuf(const bench::WireTrace& trace, const std::string& message)
 {
-    CodedInputStream in(reinterpret_cast<const std::uint8_t*>(message.data()), static_cast<int>(message.size()));
+    CodedInputStream in(reinterpret_cast<const std::uint8_t*>(message.data()),
+                        static_cast<int>(message.size()));
     long long sum = 0;
     bool ok = true;
     for (bench::WireOp op : trace) {
@@ -176,7 +177,8 @@ void registerVarintBenchmarks(int width, std::vector<bench::Figure>& figures)
         }
         state.SetBytesProcessed(state.iterations() * size);
     });
-    benchmark::RegisterBenchmark((base + " read / protobuf").c_str(), [bytes, wide, size](benchmark::State& state) {
+    benchmark::RegisterBenchmark((base + " read / protobuf").c_str(), [bytes, wide,
+                                                                       size](benchmark::State& state) {
         for (auto _ : state) {
             CodedInputStream in(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(size));
             std::uint64_t sum = 0;
@@ -210,26 +212,27 @@ void registerVarintBenchmarks(int width, std::vector<bench::Figure>& figures)
         }
         state.SetBytesProcessed(state.iterations() * size);
     });
-    benchmark::RegisterBenchmark((base + " write / protobuf").c_str(), [values, wide, size](benchmark::State& state) {
-        std::string buffer(static_cast<std::size_t>(size), '\0');
-        for (auto _ : state) {
-            ArrayOutputStream out(&buffer[0], static_cast<int>(size));
-            CodedOutputStream coded(&out);
-            for (std::uint64_t value : values) {
-                if (wide) {
-                    coded.WriteVarint64(value);
-                } else {
-                    coded.WriteVarint32(static_cast<std::uint32_t>(value));
-                }
-            }
-            coded.Trim();
-            benchmark::DoNotOptimize(buffer.data());
-            benchmark::ClobberMemory();
-        }
-        state.SetBytesProcessed(state.iterations() * size);
-    });
-    figures.push_back({base + " read", base + " read", base + " read / protobuf", bench::Compare::Throughput,
-                       "protobuf"});
+    benchmark::RegisterBenchmark((base + " write / protobuf").c_str(),
+                                 [values, wide, size](benchmark::State& state) {
+                                     std::string buffer(static_cast<std::size_t>(size), '\0');
+                                     for (auto _ : state) {
+                                         ArrayOutputStream out(&buffer[0], static_cast<int>(size));
+                                         CodedOutputStream coded(&out);
+                                         for (std::uint64_t value : values) {
+                                             if (wide) {
+                                                 coded.WriteVarint64(value);
+                                             } else {
+                                                 coded.WriteVarint32(static_cast<std::uint32_t>(value));
+                                             }
+                                         }
+                                         coded.Trim();
+                                         benchmark::DoNotOptimize(buffer.data());
+                                         benchmark::ClobberMemory();
+                                     }
+                                     state.SetBytesProcessed(state.iterations() * size);
+                                 });
+    figures.push_back(
+        {base + " read", base + " read", base + " read / protobuf", bench::Compare::Throughput, "protobuf"});
     figures.push_back({base + " write", base + " write", base + " write / protobuf",
                        bench::Compare::Throughput, "protobuf"});
 }

@@ -19,7 +19,8 @@ namespace {
 
 const int kNodeCounts[] = {100, 1000, 10000};
 
-// Every node walks back and forth for ever, at its own phase so that the sequences switch at different frames.
+// Every node walks back and forth for ever, at its own phase so that the sequences switch at different
+// frames.
 CCScene* makeScene(int nodes)
 {
     CCScene* pScene = CCScene::create();
@@ -27,8 +28,8 @@ CCScene* makeScene(int nodes)
         CCNode* pNode = CCNode::create();
         pNode->setPosition(ccp(static_cast<float>(i % 960), static_cast<float>(i % 640)));
         const float duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
-        pNode->runAction(CCRepeatForever::create(
-            CCSequence::create(CCMoveBy::create(duration, ccp(40, 0)), CCMoveBy::create(duration, ccp(-40, 0)), NULL)));
+        pNode->runAction(CCRepeatForever::create(CCSequence::create(
+            CCMoveBy::create(duration, ccp(40, 0)), CCMoveBy::create(duration, ccp(-40, 0)), NULL)));
         pScene->addChild(pNode);
     }
     return pScene;
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
             harness.runScene(CCScene::create());
             harness.drainPool();
         });
-        figures.push_back({name + " each running an action", name, "frame budget", bench::Compare::FrameBudget});
+        figures.push_back(
+            {name + " each running an action", name, "frame budget", bench::Compare::FrameBudget});
     }
     return bench::runFigures(argc, argv, figures);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CCFileUtils.h"
+#include "CSJsonReader.h"
 #include "support/FigureReport.h"
 #include "support/StartUpData.h"
 #include "testing/Harness.h"
@@ -42,7 +44,7 @@ bool readAndParse(const std::string& root, const std::vector<std::string>& files
         if (endsWith(file, ".json")) {
             rapidjson::Document document;
             document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag>(contents.data(),
-                                                                                          contents.size());
+                                                                                           contents.size());
             ok &= !document.HasParseError();
         } else {
             tinyxml2::XMLDocument document;
@@ -52,7 +54,25 @@ bool readAndParse(const std::string& root, const std::vector<std::string>& files
     return ok;
 }
 
-void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness, std::vector<bench::Figure>& figures)
+// The registry's first step alone: every file read through the file utilities into the JSON value tree
+// the records are built from (texts and settings left out).
+bool readIntoValueTrees(const std::vector<std::string>& files)
+{
+    bool ok = true;
+    for (const std::string& file : files) {
+        if (!endsWith(file, ".json")) {
+            continue;
+        }
+        std::string contents;
+        CSJson::Value document;
+        ok &= cocos2d::CCFileUtils::sharedFileUtils()->getFileContents(file, contents) &&
+              CSJson::Reader().parse(contents, document, false);
+    }
+    return ok;
+}
+
+void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
+                     std::vector<bench::Figure>& figures)
 {
     const std::string registry = "load " + set.name + " / registry";
     const std::string parse = "load " + set.name + " / raw parse";
@@ -80,8 +100,20 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness, std
             }
         }
     });
+    const std::string trees = "load " + set.name + " / value trees";
+    benchmark::RegisterBenchmark(trees.c_str(), [set, files, &harness](benchmark::State& state) {
+        harness.setResourceRoot(set.root);
+        for (auto _ : state) {
+            if (!readIntoValueTrees(files)) {
+                state.SkipWithError("a table could not be read or parsed");
+                return;
+            }
+        }
+    });
     figures.push_back({"load " + set.name + " (" + bench::formatBytes(static_cast<double>(set.bytes)) + ")",
                        registry, parse, bench::Compare::Cost, "rapidjson + tinyxml2 parse"});
+    figures.push_back({"  of which JSON value trees, " + set.name, trees, parse, bench::Compare::Cost,
+                       "rapidjson + tinyxml2 parse"});
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ int main(int argc, char** argv)
     bench::QuietLog log;
     bench::StartUpState loaded = bench::runStartUp();
     const double peak = statusBytes("VmHWM");
-    std::fprintf(stderr, "memory %s: resident before start-up %s, peak after %s, %d log lines while loading\n",
+    std::fprintf(stderr,
+                 "memory %s: resident before start-up %s, peak after %s, %d log lines while loading\n",
                  setName.c_str(), bench::formatBytes(before).c_str(), bench::formatBytes(peak).c_str(),
                  log.lineCount());
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; a quick no-op when all are there.
+# Extra packages given as arguments are installed too (tools/run-bench.sh passes its own).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev liblua5.1-0-dev libtolua++5.1-dev
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libtinyxml2-dev
+  "$@"
 )
 
 missing=()

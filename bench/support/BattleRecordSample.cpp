@@ -13,7 +13,7 @@ const int kAttributesPerUnit = 15;
 const int kRounds = 10;
 const int kAttributeKeys[kAttributesPerUnit] = {2000, 2001, 2006, 2007, 3000, 3001, 3002, 3003,
                                                 3004, 3005, 3006, 3007, 3008, 3012, 3013};
-const char* const kNames[] = {"Bramble Imp", "Cave Bat", "Stone Orc", "Marsh Witch", "Ember Drake",
+const char* const kNames[] = {"Bramble Imp",  "Cave Bat",   "Stone Orc",    "Marsh Witch", "Ember Drake",
                               "Frost Archer", "Iron Golem", "Night Reaper", "Storm Caller"};
 
 class SampleMaker

@@ -101,16 +101,17 @@ void printFigure(const Figure& figure, const CollectingReporter& reporter)
                             "ratio " + formatRatio(measured->bytesPerSecond / baseline->bytesPerSecond));
             break;
         case Compare::Cost:
-            printFigureLine(figure.label, formatSeconds(measured->secondsPerIteration),
-                            baselineLabel + " " + formatSeconds(baseline->secondsPerIteration),
-                            "ratio " +
-                                formatRatio(measured->secondsPerIteration / baseline->secondsPerIteration));
+            printFigureLine(
+                figure.label, formatSeconds(measured->secondsPerIteration),
+                baselineLabel + " " + formatSeconds(baseline->secondsPerIteration),
+                "ratio " + formatRatio(measured->secondsPerIteration / baseline->secondsPerIteration));
             break;
         case Compare::Growth:
             printFigureLine(figure.label, formatSeconds(measured->secondsPerIteration),
                             baselineLabel + " " + formatSeconds(baseline->secondsPerIteration),
-                            "ratio " + formatRatio(measured->secondsPerIteration /
-                                                   baseline->secondsPerIteration / figure.scale) +
+                            "ratio " +
+                                formatRatio(measured->secondsPerIteration / baseline->secondsPerIteration /
+                                            figure.scale) +
                                 " (1.00 = linear)");
             break;
         case Compare::FrameBudget:
@@ -140,7 +141,8 @@ int runFigures(int argc, char** argv, const std::vector<Figure>& figures)
 void printFigureLine(const std::string& label, const std::string& measured, const std::string& baseline,
                      const std::string& ratio)
 {
-    std::printf("%-52s %14s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(), ratio.c_str());
+    std::printf("%-52s %14s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(),
+                ratio.c_str());
     std::fflush(stdout);
 }
 

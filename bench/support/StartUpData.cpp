@@ -121,7 +121,8 @@ bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoo
     }
     for (const char* file : kTextFiles) {
         std::string contents;
-        if (!readWholeFile(sourceRoot + file, contents) || !cocos2d::testing::writeFile(targetRoot + file, contents)) {
+        if (!readWholeFile(sourceRoot + file, contents) ||
+            !cocos2d::testing::writeFile(targetRoot + file, contents)) {
             return false;
         }
     }
