@@ -12,33 +12,40 @@ namespace {
 // Tables are flat; anything deeper than this is refused rather than risking the stack.
 const int kMaxJsonDepth = 256;
 
+// Moves the value's contents into the target; Value has no move assignment, and a copy would
+// duplicate every string of a table once more.
+void take(Value& target, Value value)
+{
+    target.swap(value);
+}
+
 bool convert(const rapidjson::Value& source, Value& target, int depth)
 {
     if (depth > kMaxJsonDepth) return false;
     switch (source.GetType()) {
         case rapidjson::kNullType:
-            target = Value();
+            take(target, Value());
             return true;
         case rapidjson::kFalseType:
-            target = Value(false);
+            take(target, Value(false));
             return true;
         case rapidjson::kTrueType:
-            target = Value(true);
+            take(target, Value(true));
             return true;
         case rapidjson::kStringType:
-            target = Value(std::string(source.GetString(), source.GetStringLength()));
+            take(target, Value(std::string(source.GetString(), source.GetStringLength())));
             return true;
         case rapidjson::kNumberType:
             if (source.IsInt()) {
-                target = Value(source.GetInt());
+                take(target, Value(source.GetInt()));
             } else if (source.IsUint()) {
-                target = Value(source.GetUint());
+                take(target, Value(source.GetUint()));
             } else {
-                target = Value(source.GetDouble());
+                take(target, Value(source.GetDouble()));
             }
             return true;
         case rapidjson::kArrayType: {
-            target = Value(arrayValue);
+            take(target, Value(arrayValue));
             target.resize(source.Size());
             for (rapidjson::SizeType i = 0; i < source.Size(); ++i) {
                 if (!convert(source[i], target[i], depth + 1)) return false;
@@ -46,7 +53,7 @@ bool convert(const rapidjson::Value& source, Value& target, int depth)
             return true;
         }
         case rapidjson::kObjectType: {
-            target = Value(objectValue);
+            take(target, Value(objectValue));
             for (auto it = source.MemberBegin(); it != source.MemberEnd(); ++it) {
                 const std::string key(it->name.GetString(), it->name.GetStringLength());
                 if (!convert(it->value, target[key], depth + 1)) return false;

@@ -186,7 +186,12 @@ bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& conten
     if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return false;
-    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size stat gave; byte by byte through a stream iterator made large tables slow.
+    contents.resize(static_cast<size_t>(st.st_size));
+    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<size_t>(in.gcount()));
+    // A file that grew since stat is still read to its end.
+    if (in) contents.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
