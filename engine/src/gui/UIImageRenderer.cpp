@@ -9,6 +9,16 @@ namespace ui {
 
 using extension::CCScale9Sprite;
 
+void fitRendererToWidget(CCNode* pRenderer, const CCSize& naturalSize, const CCSize& widgetSize,
+                         bool followNaturalSize, float factor)
+{
+    const bool scaled = !followNaturalSize && naturalSize.width > 0 && naturalSize.height > 0;
+    pRenderer->setScaleX(factor * (scaled ? widgetSize.width / naturalSize.width : 1.0f));
+    pRenderer->setScaleY(factor * (scaled ? widgetSize.height / naturalSize.height : 1.0f));
+    pRenderer->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    pRenderer->setPosition(CCPoint(widgetSize.width / 2, widgetSize.height / 2));
+}
+
 ImageRenderer::ImageRenderer()
     : m_pOwner(NULL),
       m_nZOrder(-1),
@@ -83,14 +93,10 @@ void ImageRenderer::layout(const CCSize& size, bool followImageSize)
     if (!m_pRenderer) return;
     if (CCScale9Sprite* pScale9 = dynamic_cast<CCScale9Sprite*>(m_pRenderer)) {
         pScale9->setPreferredSize(size);
+        fitRendererToWidget(m_pRenderer, size, size, true);
     } else {
-        const CCSize imageSize = getTextureSize();
-        const bool scaled = !followImageSize && imageSize.width > 0 && imageSize.height > 0;
-        m_pRenderer->setScaleX(scaled ? size.width / imageSize.width : 1.0f);
-        m_pRenderer->setScaleY(scaled ? size.height / imageSize.height : 1.0f);
+        fitRendererToWidget(m_pRenderer, getTextureSize(), size, followImageSize);
     }
-    m_pRenderer->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_pRenderer->setPosition(CCPoint(size.width / 2, size.height / 2));
 }
 
 CCNode* ImageRenderer::createRenderer()

@@ -16,6 +16,11 @@ class CCSprite;
 
 namespace ui {
 
+// Centres a renderer over (0, 0, widgetSize) of its widget, scaled from its natural size to the widget
+// size unless the widget follows the natural size; factor scales on top (a pressed label grows).
+void fitRendererToWidget(CCNode* pRenderer, const CCSize& naturalSize, const CCSize& widgetSize,
+                         bool followNaturalSize, float factor = 1.0f);
+
 class ImageRenderer
 {
 public:

@@ -32,6 +32,7 @@ bool Layout::init()
     if (!Widget::init()) return false;
     m_backGroundImage.attach(this, -2);
     setAnchorPoint(CCPointZero);
+    ignoreContentAdaptWithSize(false);
     return true;
 }
 
@@ -43,9 +44,7 @@ std::string Layout::getDescription() const
 void Layout::setBackGroundImage(const char* fileName, TextureResType texType)
 {
     m_backGroundImage.load(fileName, texType);
-    updateRendererColor();
-    updateRendererOpacity();
-    onSizeChanged();
+    refreshRenderers();
 }
 
 void Layout::setBackGroundImageScale9Enabled(bool enabled)

@@ -44,7 +44,9 @@ Widget::Widget()
     : m_nActionTag(0),
       m_pWidgetChildren(new CCArray()),
       m_pNodes(new CCArray()),
-      m_bIgnoreSize(false),
+      m_bIgnoreSize(true),
+      m_bPrevIgnoreSize(true),
+      m_bScale9SizeLocked(false),
       m_eSizeType(SIZE_ABSOLUTE),
       m_ePositionType(POSITION_ABSOLUTE),
       m_bEnabled(true),
@@ -278,7 +280,24 @@ void Widget::setSize(const CCSize& size)
 
 void Widget::ignoreContentAdaptWithSize(bool ignore)
 {
+    m_bPrevIgnoreSize = ignore;
+    if (m_bScale9SizeLocked) return;
     m_bIgnoreSize = ignore;
+    updateSize();
+}
+
+void Widget::lockCustomSizeForScale9(bool locked)
+{
+    m_bScale9SizeLocked = locked;
+    m_bIgnoreSize = locked ? false : m_bPrevIgnoreSize;
+    updateSize();
+}
+
+void Widget::refreshRenderers()
+{
+    updateRendererColor();
+    updateRendererOpacity();
+    updateRendererFlip();
     updateSize();
 }
 

@@ -170,6 +170,11 @@ public:
 protected:
     // The renderer's own size, the widget size while ignoring the custom size.
     virtual CCSize getVirtualRendererSize() const { return m_customSize; }
+    // Scale-9 images always take the custom size: while locked, ignoreContentAdaptWithSize only keeps
+    // the wish for when the lock goes.
+    void lockCustomSizeForScale9(bool locked);
+    // After a renderer was replaced: colour, opacity and flips reach it again and the size is re-read.
+    void refreshRenderers();
     // Re-reads the size from the custom size or the renderer, then onSizeChanged.
     void updateSize();
     // Renderers follow the new size; children with percent size or position follow too.
@@ -201,6 +206,8 @@ protected:
     CCSize m_size;
     CCSize m_customSize;
     bool m_bIgnoreSize;
+    bool m_bPrevIgnoreSize;
+    bool m_bScale9SizeLocked;
     SizeType m_eSizeType;
     CCPoint m_sizePercent;
     PositionType m_ePositionType;

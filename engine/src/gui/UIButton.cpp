@@ -1,0 +1,227 @@
+#include "UIButton.h"
+
+#include "CCLabelTTF.h"
+#include "ccCreateHelpers.h"
+
+NS_CC_BEGIN
+
+namespace ui {
+
+namespace {
+
+const float kDefaultTitleFontSize = 14.0f;
+
+}  // namespace
+
+Button::Button()
+    : m_pShown(NULL), m_pTitleRenderer(NULL), m_bScale9Enabled(false), m_bPressedActionEnabled(false)
+{
+}
+
+Button::~Button()
+{
+    CC_SAFE_RELEASE(m_pTitleRenderer);
+}
+
+Button* Button::create()
+{
+    Button* pButton = new Button();
+    return ccAutoreleaseOrDelete(pButton, pButton->init());
+}
+
+bool Button::init()
+{
+    m_normal.attach(this, -1);
+    m_pressed.attach(this, -1);
+    m_disabled.attach(this, -1);
+    m_pTitleRenderer = CCLabelTTF::create("", "", kDefaultTitleFontSize);
+    if (!m_pTitleRenderer) return false;
+    m_pTitleRenderer->retain();
+    addRendererNode(m_pTitleRenderer, -1);
+    m_pShown = &m_normal;
+    if (!Widget::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+std::string Button::getDescription() const
+{
+    return "Button";
+}
+
+void Button::loadTextures(const char* normal, const char* selected, const char* disabled,
+                          TextureResType texType)
+{
+    loadTextureNormal(normal, texType);
+    loadTexturePressed(selected, texType);
+    loadTextureDisabled(disabled, texType);
+}
+
+void Button::loadTextureNormal(const char* normal, TextureResType texType)
+{
+    m_normal.load(normal, texType);
+    afterTextureLoaded();
+}
+
+void Button::loadTexturePressed(const char* selected, TextureResType texType)
+{
+    m_pressed.load(selected, texType);
+    afterTextureLoaded();
+}
+
+void Button::loadTextureDisabled(const char* disabled, TextureResType texType)
+{
+    m_disabled.load(disabled, texType);
+    afterTextureLoaded();
+}
+
+void Button::afterTextureLoaded()
+{
+    refreshRenderers();
+    showImage(m_pShown);
+}
+
+void Button::setScale9Enabled(bool able)
+{
+    if (m_bScale9Enabled == able) return;
+    m_bScale9Enabled = able;
+    m_normal.setScale9Enabled(able);
+    m_pressed.setScale9Enabled(able);
+    m_disabled.setScale9Enabled(able);
+    lockCustomSizeForScale9(able);
+    afterTextureLoaded();
+}
+
+void Button::setCapInsets(const CCRect& capInsets)
+{
+    setCapInsetsNormalRenderer(capInsets);
+    setCapInsetsPressedRenderer(capInsets);
+    setCapInsetsDisabledRenderer(capInsets);
+}
+
+void Button::setCapInsetsNormalRenderer(const CCRect& capInsets)
+{
+    m_normal.setCapInsets(capInsets);
+}
+
+void Button::setCapInsetsPressedRenderer(const CCRect& capInsets)
+{
+    m_pressed.setCapInsets(capInsets);
+}
+
+void Button::setCapInsetsDisabledRenderer(const CCRect& capInsets)
+{
+    m_disabled.setCapInsets(capInsets);
+}
+
+// Title
+
+void Button::setTitleText(const std::string& text)
+{
+    m_pTitleRenderer->setString(text.c_str());
+}
+
+const std::string Button::getTitleText() const
+{
+    return m_pTitleRenderer->getString();
+}
+
+void Button::setTitleColor(const ccColor3B& color)
+{
+    m_pTitleRenderer->setColor(color);
+}
+
+const ccColor3B& Button::getTitleColor() const
+{
+    return m_pTitleRenderer->getColor();
+}
+
+void Button::setTitleFontSize(float size)
+{
+    m_pTitleRenderer->setFontSize(size);
+}
+
+float Button::getTitleFontSize() const
+{
+    return m_pTitleRenderer->getFontSize();
+}
+
+void Button::setTitleFontName(const char* fontName)
+{
+    m_pTitleRenderer->setFontName(fontName);
+}
+
+const char* Button::getTitleFontName() const
+{
+    return m_pTitleRenderer->getFontName();
+}
+
+// Renderers
+
+CCNode* Button::getVirtualRenderer()
+{
+    return m_pShown ? m_pShown->getNode() : NULL;
+}
+
+const std::string& Button::getCurrentTextureName() const
+{
+    return m_pShown->getTextureName();
+}
+
+void Button::showImage(ImageRenderer* pImage)
+{
+    if (pImage != &m_normal && !pImage->isLoaded()) pImage = &m_normal;
+    m_pShown = pImage;
+    m_normal.getNode()->setVisible(pImage == &m_normal);
+    m_pressed.getNode()->setVisible(pImage == &m_pressed);
+    m_disabled.getNode()->setVisible(pImage == &m_disabled);
+}
+
+void Button::onPressStateChangedToNormal()
+{
+    showImage(&m_normal);
+}
+
+void Button::onPressStateChangedToPressed()
+{
+    showImage(&m_pressed);
+}
+
+void Button::onPressStateChangedToDisabled()
+{
+    showImage(&m_disabled);
+}
+
+void Button::onSizeChanged()
+{
+    Widget::onSizeChanged();
+    m_normal.layout(m_size, m_bIgnoreSize);
+    m_pressed.layout(m_size, m_bIgnoreSize);
+    m_disabled.layout(m_size, m_bIgnoreSize);
+    if (m_pTitleRenderer) m_pTitleRenderer->setPosition(CCPoint(m_size.width / 2, m_size.height / 2));
+}
+
+void Button::updateRendererColor()
+{
+    m_normal.getNode()->setColor(getColor());
+    m_pressed.getNode()->setColor(getColor());
+    m_disabled.getNode()->setColor(getColor());
+}
+
+void Button::updateRendererOpacity()
+{
+    m_normal.getNode()->setOpacity(getOpacity());
+    m_pressed.getNode()->setOpacity(getOpacity());
+    m_disabled.getNode()->setOpacity(getOpacity());
+}
+
+void Button::updateRendererFlip()
+{
+    m_normal.setFlip(m_bFlipX, m_bFlipY);
+    m_pressed.setFlip(m_bFlipX, m_bFlipY);
+    m_disabled.setFlip(m_bFlipX, m_bFlipY);
+}
+
+}  // namespace ui
+
+NS_CC_END
