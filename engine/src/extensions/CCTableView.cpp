@@ -15,7 +15,8 @@ CCTableView::CCTableView()
       m_pCellsFreed(NULL),
       m_pDataSource(NULL),
       m_pTableViewDelegate(NULL),
-      m_eOldDirection(kCCScrollViewDirectionNone)
+      m_eOldDirection(kCCScrollViewDirectionNone),
+      m_bLoaded(false)
 {
 }
 
@@ -61,12 +62,16 @@ void CCTableView::setVerticalFillOrder(CCTableViewVerticalFillOrder order)
 {
     if (m_eVordering == order) return;
     m_eVordering = order;
+    // The cells trade places: start again from the beginning.
+    m_eOldDirection = kCCScrollViewDirectionNone;
     if (m_pCellsUsed->count() > 0) reloadData();
 }
 
 void CCTableView::reloadData()
 {
-    m_eOldDirection = kCCScrollViewDirectionNone;
+    // The first load starts at the beginning; later ones keep the reader's place.
+    if (!m_bLoaded) m_eOldDirection = kCCScrollViewDirectionNone;
+    m_bLoaded = true;
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pCellsUsed, pObject)
     {
@@ -80,8 +85,11 @@ void CCTableView::reloadData()
     m_pCellsUsed->removeAllObjects();
     m_pTouchedCell = NULL;
 
+    const float oldHeight = getContainer()->getContentSize().height * getContainer()->getScaleY();
+    const bool startAgain = m_eOldDirection != m_eDirection;
     _updateCellPositions();
     _updateContentSize();
+    if (!startAgain) keepOffsetInBounds(oldHeight);
     if (m_pDataSource && m_pDataSource->numberOfCellsInTableView(this) > 0) scrollViewDidScroll(this);
 }
 
@@ -193,13 +201,30 @@ void CCTableView::_updateContentSize()
     setContentSize(size);
 
     if (m_eOldDirection != m_eDirection) {
-        if (m_eDirection == kCCScrollViewDirectionHorizontal) {
-            setContentOffset(ccp(0.0f, 0.0f));
-        } else {
-            setContentOffset(ccp(0.0f, minContainerOffset().y));
-        }
+        setContentOffset(startOffset());
         m_eOldDirection = m_eDirection;
     }
+}
+
+CCPoint CCTableView::startOffset()
+{
+    if (m_eDirection == kCCScrollViewDirectionHorizontal) return ccp(0.0f, 0.0f);
+    return ccp(0.0f, minContainerOffset().y);
+}
+
+void CCTableView::keepOffsetInBounds(float oldHeight)
+{
+    const CCSize& content = getContainer()->getContentSize();
+    const bool horizontal = m_eDirection == kCCScrollViewDirectionHorizontal;
+    const float length = horizontal ? content.width * getContainer()->getScaleX()
+                                    : content.height * getContainer()->getScaleY();
+    const float window = horizontal ? m_tViewSize.width : m_tViewSize.height;
+    CCPoint offset = getContentOffset();
+    // Top-down rows hang from the container's top: keep the distance from there.
+    if (!horizontal && m_eVordering == kCCTableViewFillTopDown) offset.y -= length - oldHeight;
+    // Content that fits in the view rests at its start; longer content stays in place, within bounds.
+    const CCPoint wanted = length <= window ? startOffset() : clampedToBounds(offset);
+    if (!wanted.equals(getContentOffset())) setContentOffset(wanted);
 }
 
 CCPoint CCTableView::__offsetFromIndex(unsigned int index)

@@ -83,8 +83,8 @@ public:
     void setVerticalFillOrder(CCTableViewVerticalFillOrder order);
     CCTableViewVerticalFillOrder getVerticalFillOrder() { return m_eVordering; }
 
-    // Asks the data source again for everything; the first load (and one after a change of direction)
-    // scrolls to the start.
+    // Asks the data source again for everything. The first load (and one after a change of direction)
+    // scrolls to the start; later loads keep the offset, moved back into bounds when the content shrank.
     void reloadData();
     // A cell waiting for reuse, or NULL.
     CCTableViewCell* dequeueCell();
@@ -118,6 +118,9 @@ protected:
     void _updateCellPositions();
     void _updateContentSize();
     void rebuildIndices();
+    CCPoint startOffset();
+    // After a reload that keeps the place; oldHeight: the scaled content height before it.
+    void keepOffsetInBounds(float oldHeight);
     // Shifts the indices of shown cells from fromIdx on by shift and places every shown cell again.
     void relayoutShownCells(unsigned int fromIdx, int shift);
     void visibleCellRange(unsigned int count, unsigned int* pFirst, unsigned int* pLast);
@@ -133,6 +136,7 @@ protected:
     CCTableViewDataSource* m_pDataSource;
     CCTableViewDelegate* m_pTableViewDelegate;
     CCScrollViewDirection m_eOldDirection;
+    bool m_bLoaded;
 };
 
 NS_CC_EXT_END

@@ -109,6 +109,20 @@ TEST_F(TableViewTest, ScrollingReusesTheCellsThatLeftSight)
     EXPECT_EQ(m_pTable->dequeueCell(), nullptr);
 }
 
+TEST_F(TableViewTest, LaterReloadKeepsTheReadersPlace)
+{
+    m_pTable->setContentOffset(ccp(0, -400));
+    m_pTable->reloadData();
+    EXPECT_EQ(m_pTable->getContentOffset().y, -400);
+    EXPECT_EQ(shownIndices(), (std::set<unsigned int>{5, 6, 7, 8, 9}));
+
+    // Fewer rows than the place needs: back into bounds.
+    m_source.m_uCount = 8;
+    m_pTable->reloadData();
+    EXPECT_EQ(m_pTable->getContentOffset().y, 0);
+    EXPECT_EQ(shownIndices(), (std::set<unsigned int>{3, 4, 5, 6, 7}));
+}
+
 TEST_F(TableViewTest, ReloadWithFewerRowsQueuesTheRest)
 {
     m_source.m_uCount = 2;
