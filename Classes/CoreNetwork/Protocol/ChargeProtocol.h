@@ -39,6 +39,6 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readChargeResultVO(ByteCompressReader& reader, ChargeResultVO& vo);
+PROTOCOL_READER(ChargeResultVO)
 
 }  // namespace ChargeProtocol

@@ -59,8 +59,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readChatInfo(ByteCompressReader& reader, ChatInfo& vo);
-void readSkIvVO(ByteCompressReader& reader, SkIvVO& vo);
+PROTOCOL_READER(ChatInfo)
+PROTOCOL_READER(SkIvVO)
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

@@ -1,56 +1,30 @@
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 
+#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
+
 namespace FriendProtocol {
 
-using protocol::on;
-
-NotifyContainer<IMsgEvent>& msgContainer()
-{
-    static NotifyContainer<IMsgEvent> container;
-    return container;
-}
-
-void doMessage(const char* data, std::size_t length)
-{
-    static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer,
-                                                      {
-                                                          on<&IMsgEvent::msgSendFriends>(1),
-                                                          on<&IMsgEvent::msgSendApplyList>(2),
-                                                          on<&IMsgEvent::msgSendRecommendFriends>(3),
-                                                          on<&IMsgEvent::msgSendApplyForFriendById>(4),
-                                                          on<&IMsgEvent::msgSendApplyForFriend>(5),
-                                                          on<&IMsgEvent::msgSendApplyForFriendByName>(6),
-                                                          on<&IMsgEvent::msgSendDelFriend>(7),
-                                                          on<&IMsgEvent::msgSendAgreeApply>(8),
-                                                          on<&IMsgEvent::msgSendAgreeAllApply>(9),
-                                                          on<&IMsgEvent::msgSendRejectApply>(10),
-                                                          on<&IMsgEvent::msgSendRegardFriend>(11),
-                                                          on<&IMsgEvent::msgSendRegardAllFriends>(12),
-                                                          on<&IMsgEvent::msgSendGiveConsValue>(13),
-                                                          on<&IMsgEvent::msgSendFightWithFriend>(14),
-                                                          on<&IMsgEvent::msgSendSendLeaveMsg>(15),
-                                                          on<&IMsgEvent::msgSendGetFriendLeaveMsgVOs>(16),
-                                                          on<&IMsgEvent::msgSendPushNewFriend>(101),
-                                                          on<&IMsgEvent::msgSendPushDelFriend>(102),
-                                                          on<&IMsgEvent::msgSendPushNewLeaveMessage>(103),
-                                                          on<&IMsgEvent::msgSendPushNewFriendApply>(104),
-                                                      });
-    decoder.decode(data, length);
-}
-
-void readFriendVO(ByteCompressReader& reader, FriendVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readFriendAgreeInfoVO(ByteCompressReader& reader, FriendAgreeInfoVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readFriendLeaveMsgVO(ByteCompressReader& reader, FriendLeaveMsgVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
+PROTOCOL_DECODER(IMsgEvent, {
+                                on<&IMsgEvent::msgSendFriends>(1),
+                                on<&IMsgEvent::msgSendApplyList>(2),
+                                on<&IMsgEvent::msgSendRecommendFriends>(3),
+                                on<&IMsgEvent::msgSendApplyForFriendById>(4),
+                                on<&IMsgEvent::msgSendApplyForFriend>(5),
+                                on<&IMsgEvent::msgSendApplyForFriendByName>(6),
+                                on<&IMsgEvent::msgSendDelFriend>(7),
+                                on<&IMsgEvent::msgSendAgreeApply>(8),
+                                on<&IMsgEvent::msgSendAgreeAllApply>(9),
+                                on<&IMsgEvent::msgSendRejectApply>(10),
+                                on<&IMsgEvent::msgSendRegardFriend>(11),
+                                on<&IMsgEvent::msgSendRegardAllFriends>(12),
+                                on<&IMsgEvent::msgSendGiveConsValue>(13),
+                                on<&IMsgEvent::msgSendFightWithFriend>(14),
+                                on<&IMsgEvent::msgSendSendLeaveMsg>(15),
+                                on<&IMsgEvent::msgSendGetFriendLeaveMsgVOs>(16),
+                                on<&IMsgEvent::msgSendPushNewFriend>(101),
+                                on<&IMsgEvent::msgSendPushDelFriend>(102),
+                                on<&IMsgEvent::msgSendPushNewLeaveMessage>(103),
+                                on<&IMsgEvent::msgSendPushNewFriendApply>(104),
+                            })
 
 }  // namespace FriendProtocol

@@ -106,9 +106,9 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readFriendVO(ByteCompressReader& reader, FriendVO& vo);
-void readFriendAgreeInfoVO(ByteCompressReader& reader, FriendAgreeInfoVO& vo);
-void readFriendLeaveMsgVO(ByteCompressReader& reader, FriendLeaveMsgVO& vo);
+PROTOCOL_READER(FriendVO)
+PROTOCOL_READER(FriendAgreeInfoVO)
+PROTOCOL_READER(FriendLeaveMsgVO)
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

@@ -72,7 +72,7 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readMailVO(ByteCompressReader& reader, MailVO& vo);
+PROTOCOL_READER(MailVO)
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

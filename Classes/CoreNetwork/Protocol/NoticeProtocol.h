@@ -60,8 +60,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readNoticeVO(ByteCompressReader& reader, NoticeVO& vo);
-void readPlayerEventNoticeVO(ByteCompressReader& reader, PlayerEventNoticeVO& vo);
+PROTOCOL_READER(NoticeVO)
+PROTOCOL_READER(PlayerEventNoticeVO)
 
 struct SendGetNotices : protocol::Request<SendGetNotices, kModule, 1, std::vector<NoticeVO>>
 {

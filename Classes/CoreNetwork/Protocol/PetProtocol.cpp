@@ -1,35 +1,23 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 
+#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
+
 namespace PetProtocol {
 
-using protocol::on;
-
-NotifyContainer<IMsgEvent>& msgContainer()
-{
-    static NotifyContainer<IMsgEvent> container;
-    return container;
-}
-
-void doMessage(const char* data, std::size_t length)
-{
-    static const protocol::Decoder<IMsgEvent> decoder(
-        kModule, &msgContainer,
-        {
-            on<&IMsgEvent::msgSendRecruitPet>(1),
-            on<&IMsgEvent::msgSendListAllPet>(2),
-            on<&IMsgEvent::msgSendQueryPet>(3),
-            on<&IMsgEvent::msgSendListCurrentFormationPet>(4),
-            on<&IMsgEvent::msgSendEvolution>(5),
-            on<&IMsgEvent::msgSendRiseStar>(6),
-            on<&IMsgEvent::msgSendListSameOneAllPet>(7),
-            on<&IMsgEvent::msgSendGetPetAchievements>(8),
-            on<&IMsgEvent::msgSendReceivePetAchievement>(9),
-            on<&IMsgEvent::msgSendReceiveCombinationAchievement>(10),
-            on<&IMsgEvent::msgSendRiseTalent>(11),
-            on<&IMsgEvent::msgSendRiseTalentToMax>(12),
-            on<&IMsgEvent::msgSendPushPet>(101),
-        });
-    decoder.decode(data, length);
-}
+PROTOCOL_DECODER(IMsgEvent, {
+                                on<&IMsgEvent::msgSendRecruitPet>(1),
+                                on<&IMsgEvent::msgSendListAllPet>(2),
+                                on<&IMsgEvent::msgSendQueryPet>(3),
+                                on<&IMsgEvent::msgSendListCurrentFormationPet>(4),
+                                on<&IMsgEvent::msgSendEvolution>(5),
+                                on<&IMsgEvent::msgSendRiseStar>(6),
+                                on<&IMsgEvent::msgSendListSameOneAllPet>(7),
+                                on<&IMsgEvent::msgSendGetPetAchievements>(8),
+                                on<&IMsgEvent::msgSendReceivePetAchievement>(9),
+                                on<&IMsgEvent::msgSendReceiveCombinationAchievement>(10),
+                                on<&IMsgEvent::msgSendRiseTalent>(11),
+                                on<&IMsgEvent::msgSendRiseTalentToMax>(12),
+                                on<&IMsgEvent::msgSendPushPet>(101),
+                            })
 
 }  // namespace PetProtocol

@@ -85,10 +85,10 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readArenaAndFCRankVO(ByteCompressReader& reader, ArenaAndFCRankVO& vo);
-void readArenaAndFCRankElementVO(ByteCompressReader& reader, ArenaAndFCRankElementVO& vo);
-void readEvilMstRankVO(ByteCompressReader& reader, EvilMstRankVO& vo);
-void readEvilMstRankElementVO(ByteCompressReader& reader, EvilMstRankElementVO& vo);
+PROTOCOL_READER(ArenaAndFCRankVO)
+PROTOCOL_READER(ArenaAndFCRankElementVO)
+PROTOCOL_READER(EvilMstRankVO)
+PROTOCOL_READER(EvilMstRankElementVO)
 
 // The places of the page asked for; the client asks for 1 to 100.
 struct RankRangeBody

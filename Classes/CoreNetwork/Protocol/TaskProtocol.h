@@ -75,8 +75,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
 
-void readTaskUnitsPushVO(ByteCompressReader& reader, TaskUnitsPushVO& vo);
-void readLoopTaskInfoVO(ByteCompressReader& reader, LoopTaskInfoVO& vo);
+PROTOCOL_READER(TaskUnitsPushVO)
+PROTOCOL_READER(LoopTaskInfoVO)
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

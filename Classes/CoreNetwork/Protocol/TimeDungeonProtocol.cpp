@@ -1,23 +1,12 @@
 #include "CoreNetwork/Protocol/TimeDungeonProtocol.h"
 
+#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
+
 namespace TimeDungeonProtocol {
 
-using protocol::on;
-
-NotifyContainer<IMsgEvent>& msgContainer()
-{
-    static NotifyContainer<IMsgEvent> container;
-    return container;
-}
-
-void doMessage(const char* data, std::size_t length)
-{
-    static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer,
-                                                      {
-                                                          on<&IMsgEvent::msgSendListCustoms>(1),
-                                                          on<&IMsgEvent::msgSendFight>(2),
-                                                      });
-    decoder.decode(data, length);
-}
+PROTOCOL_DECODER(IMsgEvent, {
+                                on<&IMsgEvent::msgSendListCustoms>(1),
+                                on<&IMsgEvent::msgSendFight>(2),
+                            })
 
 }  // namespace TimeDungeonProtocol

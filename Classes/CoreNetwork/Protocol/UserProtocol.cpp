@@ -1,73 +1,37 @@
 #include "CoreNetwork/Protocol/UserProtocol.h"
 
+#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
+
 namespace UserProtocol {
 
-using protocol::on;
-
-NotifyContainer<IMsgEvent>& msgContainer()
-{
-    static NotifyContainer<IMsgEvent> container;
-    return container;
-}
-
-void doMessage(const char* data, std::size_t length)
-{
-    static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer,
-                                                      {
-                                                          on<&IMsgEvent::msgSendHeartBeat>(0),
-                                                          on<&IMsgEvent::msgSendVisitorLogin>(1),
-                                                          on<&IMsgEvent::msgSendCreate>(2),
-                                                          on<&IMsgEvent::msgSendSelect>(3),
-                                                          on<&IMsgEvent::msgSendAttributes>(4),
-                                                          on<&IMsgEvent::msgSendGetNowBuyCount>(7),
-                                                          on<&IMsgEvent::msgSendBuyAttribute>(8),
-                                                          on<&IMsgEvent::msgSendAddConsVal>(10),
-                                                          on<&IMsgEvent::msgSendAddVigour>(11),
-                                                          on<&IMsgEvent::msgSendReconnect>(15),
-                                                          on<&IMsgEvent::msgSendSignIn>(16),
-                                                          on<&IMsgEvent::msgSendSetGuideState>(18),
-                                                          on<&IMsgEvent::msgSendLogin>(19),
-                                                          on<&IMsgEvent::msgSendVisitorToPlatformUser>(20),
-                                                          on<&IMsgEvent::msgSendSetReceivePushMsgState>(21),
-                                                          on<&IMsgEvent::msgSendGetBuyStarItemCount>(22),
-                                                          on<&IMsgEvent::msgSendBuyStarItem>(23),
-                                                          on<&IMsgEvent::msgSendLoginForIiapple>(24),
-                                                          on<&IMsgEvent::msgSendLoginForKuaiYong>(25),
-                                                          on<&IMsgEvent::msgSendLoginForPP>(26),
-                                                          on<&IMsgEvent::msgSendLoginForTongBu>(27),
-                                                          on<&IMsgEvent::msgSendLoginForTarnvel>(28),
-                                                          on<&IMsgEvent::msgSendLoginForI4>(29),
-                                                          on<&IMsgEvent::msgSendPushPlayerKickoff>(100),
-                                                          on<&IMsgEvent::msgSendPushPlayerAttribute>(101),
-                                                          on<&IMsgEvent::msgSendPushVisitor>(103),
-                                                          on<&IMsgEvent::msgSendPushPackageFull>(104),
-                                                      });
-    decoder.decode(data, length);
-}
-
-void readAccountVO(ByteCompressReader& reader, AccountVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readCreatePlayerVO(ByteCompressReader& reader, CreatePlayerVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readPlayerInfoVO(ByteCompressReader& reader, PlayerInfoVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readAttributesVO(ByteCompressReader& reader, AttributesVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
-
-void readIkSvVO(ByteCompressReader& reader, IkSvVO& vo)
-{
-    protocol::readValue(reader, vo);
-}
+PROTOCOL_DECODER(IMsgEvent, {
+                                on<&IMsgEvent::msgSendHeartBeat>(0),
+                                on<&IMsgEvent::msgSendVisitorLogin>(1),
+                                on<&IMsgEvent::msgSendCreate>(2),
+                                on<&IMsgEvent::msgSendSelect>(3),
+                                on<&IMsgEvent::msgSendAttributes>(4),
+                                on<&IMsgEvent::msgSendGetNowBuyCount>(7),
+                                on<&IMsgEvent::msgSendBuyAttribute>(8),
+                                on<&IMsgEvent::msgSendAddConsVal>(10),
+                                on<&IMsgEvent::msgSendAddVigour>(11),
+                                on<&IMsgEvent::msgSendReconnect>(15),
+                                on<&IMsgEvent::msgSendSignIn>(16),
+                                on<&IMsgEvent::msgSendSetGuideState>(18),
+                                on<&IMsgEvent::msgSendLogin>(19),
+                                on<&IMsgEvent::msgSendVisitorToPlatformUser>(20),
+                                on<&IMsgEvent::msgSendSetReceivePushMsgState>(21),
+                                on<&IMsgEvent::msgSendGetBuyStarItemCount>(22),
+                                on<&IMsgEvent::msgSendBuyStarItem>(23),
+                                on<&IMsgEvent::msgSendLoginForIiapple>(24),
+                                on<&IMsgEvent::msgSendLoginForKuaiYong>(25),
+                                on<&IMsgEvent::msgSendLoginForPP>(26),
+                                on<&IMsgEvent::msgSendLoginForTongBu>(27),
+                                on<&IMsgEvent::msgSendLoginForTarnvel>(28),
+                                on<&IMsgEvent::msgSendLoginForI4>(29),
+                                on<&IMsgEvent::msgSendPushPlayerKickoff>(100),
+                                on<&IMsgEvent::msgSendPushPlayerAttribute>(101),
+                                on<&IMsgEvent::msgSendPushVisitor>(103),
+                                on<&IMsgEvent::msgSendPushPackageFull>(104),
+                            })
 
 }  // namespace UserProtocol

@@ -144,11 +144,11 @@ NotifyContainer<IMsgEvent>& msgContainer();
 void doMessage(const char* data, std::size_t length);
 
 // Readers of the records that have one; each reads the presence flag first.
-void readAccountVO(ByteCompressReader& reader, AccountVO& vo);
-void readCreatePlayerVO(ByteCompressReader& reader, CreatePlayerVO& vo);
-void readPlayerInfoVO(ByteCompressReader& reader, PlayerInfoVO& vo);
-void readAttributesVO(ByteCompressReader& reader, AttributesVO& vo);
-void readIkSvVO(ByteCompressReader& reader, IkSvVO& vo);
+PROTOCOL_READER(AccountVO)
+PROTOCOL_READER(CreatePlayerVO)
+PROTOCOL_READER(PlayerInfoVO)
+PROTOCOL_READER(AttributesVO)
+PROTOCOL_READER(IkSvVO)
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

@@ -1,23 +1,12 @@
 #include "CoreNetwork/Protocol/VipProtocol.h"
 
+#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
+
 namespace VipProtocol {
 
-using protocol::on;
-
-NotifyContainer<IMsgEvent>& msgContainer()
-{
-    static NotifyContainer<IMsgEvent> container;
-    return container;
-}
-
-void doMessage(const char* data, std::size_t length)
-{
-    static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer,
-                                                      {
-                                                          on<&IMsgEvent::msgSendBuyBargain>(2),
-                                                          on<&IMsgEvent::msgSendGetBuyBarginCount>(3),
-                                                      });
-    decoder.decode(data, length);
-}
+PROTOCOL_DECODER(IMsgEvent, {
+                                on<&IMsgEvent::msgSendBuyBargain>(2),
+                                on<&IMsgEvent::msgSendGetBuyBarginCount>(3),
+                            })
 
 }  // namespace VipProtocol

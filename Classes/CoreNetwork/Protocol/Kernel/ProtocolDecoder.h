@@ -93,3 +93,19 @@ private:
 };
 
 }  // namespace protocol
+
+// Defines, inside a module's namespace, the module's listener list `msgContainer()` and its decoder
+// `doMessage(data, length)` from its listener interface and its table, one `on<&I::op>(command)` line
+// per command. The module's `kModule` names it in the log.
+#define PROTOCOL_DECODER(Listener, ...)                                                        \
+    NotifyContainer<Listener>& msgContainer()                                                  \
+    {                                                                                          \
+        static NotifyContainer<Listener> container;                                            \
+        return container;                                                                      \
+    }                                                                                          \
+    void doMessage(const char* data, std::size_t length)                                       \
+    {                                                                                          \
+        using protocol::on;                                                                    \
+        static const protocol::Decoder<Listener> decoder(kModule, &msgContainer, __VA_ARGS__); \
+        decoder.decode(data, length);                                                          \
+    }

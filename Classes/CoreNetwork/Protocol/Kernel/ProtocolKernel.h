@@ -25,17 +25,16 @@
 //       long long playerId = 0;               // its body fields, as for a record
 //       PROTOCOL_FIELDS(playerId)
 //   };
+//   PROTOCOL_READER(BindPlayerVO)             // a named reader `readBindPlayerVO(reader, vo)`
+//                                             // where callers outside the decoder need one
+//   NotifyContainer<IMsgEvent>& msgContainer();
+//   void doMessage(const char* data, std::size_t length);
 //   }
 //
-//   // In the module's .cpp: the listener list and the decoder, one line per command.
-//   NotifyContainer<IMsgEvent>& msgContainer() { static NotifyContainer<IMsgEvent> c; return c; }
-//   void doMessage(const char* data, std::size_t length)
-//   {
-//       static const protocol::Decoder<IMsgEvent> decoder(kModule, &msgContainer, {
-//           protocol::on<&IMsgEvent::msgSendSelect>(3),
-//       });
-//       decoder.decode(data, length);
-//   }
+//   // The module's .cpp includes ProtocolDecoder.h and holds only its table,
+//   // one line per command; the macro defines msgContainer() and doMessage:
+//   PROTOCOL_DECODER(IMsgEvent,
+//                    on<&IMsgEvent::msgSendSelect>(3))
 //
 // Field types pick the wire type: signed char int8, short int16, int int32,
 // long long int64, std::string, std::vector<T> a list, a record by value a
@@ -44,10 +43,15 @@
 // Requests go out through the RequestSink seam (RequestSink.h); register the
 // module's decoder in DoMessage (CoreNetwork/Message.cpp). Records of the same
 // name in two modules are distinct types, each in its module's namespace.
+// The decoder template lives in ProtocolDecoder.h, which only the modules'
+// .cpp files include, so that this header, read by every module and its
+// callers, stays small.
 // Tests of a module use tests/support: RecordingRequestSink (the seam),
-// CallRecorder for a recording listener, sweepTruncations and the hex helpers.
+// CallRecorder with RECORD_OPERATION for a recording listener,
+// expectRequestPacketRows for hand-computed request packets, the module
+// truncation and random sweeps, and the hex helpers.
 
+#include "Common/Notify.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
-#include "CoreNetwork/Protocol/Kernel/ProtocolDecoder.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolRequest.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
