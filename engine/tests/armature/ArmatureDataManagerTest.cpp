@@ -133,7 +133,10 @@ TEST_F(ArmatureDataManagerTest, AsyncLoadCallsBackOnALaterTickWithTheDataInPlace
     // Retained until the call.
     EXPECT_EQ(pListener->retainCount(), 2u);
 
-    m_harness.step(4);
+    // First tick: the file is read and its sheet texture requested; the texture arrives a tick later.
+    m_harness.step(1);
+    EXPECT_TRUE(pListener->m_progress.empty());
+    m_harness.step(1);
     EXPECT_EQ(pListener->m_progress, (std::vector<float>{1.0f}));
     EXPECT_TRUE(pListener->m_bDataAtCall);
     EXPECT_EQ(pListener->retainCount(), 1u);
@@ -145,6 +148,20 @@ TEST_F(ArmatureDataManagerTest, AsyncLoadCallsBackOnALaterTickWithTheDataInPlace
     m_harness.step(1);
     EXPECT_EQ(pListener->m_progress.size(), 2u);
     EXPECT_EQ(manager()->getFileLoadCount(kFile), 2);
+    pListener->release();
+}
+
+TEST_F(ArmatureDataManagerTest, AsyncLoadWithItsSheetTextureCachedCompletesInItsFirstTick)
+{
+    CCScene* pScene = CCScene::create();
+    m_harness.runScene(pScene);
+    ASSERT_NE(CCTextureCache::sharedTextureCache()->addImage("knight0.png"), nullptr);
+    LoadListener* pListener = new LoadListener();
+    manager()->addArmatureFileInfoAsync(kFile, pListener, schedule_selector(LoadListener::onLoaded));
+    EXPECT_TRUE(pListener->m_progress.empty());
+    m_harness.step(1);
+    EXPECT_EQ(pListener->m_progress.size(), 1u);
+    EXPECT_TRUE(pListener->m_bDataAtCall);
     pListener->release();
 }
 
