@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 USING_NS_CC;
@@ -35,6 +36,15 @@ public:
     void tableCellTouched(CCTableView*, CCTableViewCell* cell) override
     {
         m_touched.push_back(cell->getIdx());
+        m_calls.push_back("touched " + std::to_string(cell->getIdx()));
+    }
+    void tableCellHighlight(CCTableView*, CCTableViewCell* cell) override
+    {
+        m_calls.push_back("highlight " + std::to_string(cell->getIdx()));
+    }
+    void tableCellUnhighlight(CCTableView*, CCTableViewCell* cell) override
+    {
+        m_calls.push_back("unhighlight " + std::to_string(cell->getIdx()));
     }
     void scrollViewDidScroll(CCScrollView*) override { ++m_nScrolled; }
 
@@ -44,6 +54,7 @@ public:
     int m_nScrolled = 0;
     std::vector<unsigned int> m_asked;
     std::vector<unsigned int> m_touched;
+    std::vector<std::string> m_calls;
 };
 
 class TableViewTest : public ::testing::Test
@@ -142,12 +153,16 @@ TEST_F(TableViewTest, TapReportsTheCellUnderTheFinger)
     m_touches.tap(ccp(150, 300 - 100));
     m_touches.tap(ccp(150, 300 - 10));
     EXPECT_EQ(m_source.m_touched, (std::vector<unsigned int>{2, 0}));
+    EXPECT_EQ(m_source.m_calls, (std::vector<std::string>{"highlight 2", "unhighlight 2", "touched 2",
+                                                          "highlight 0", "unhighlight 0", "touched 0"}));
 }
 
 TEST_F(TableViewTest, DragReportsNoCell)
 {
     m_touches.drag(ccp(150, 200), ccp(150, 260), 6);
     EXPECT_TRUE(m_source.m_touched.empty());
+    // The cell lit when the finger came down goes dark once the drag starts.
+    EXPECT_EQ(m_source.m_calls, (std::vector<std::string>{"highlight 2", "unhighlight 2"}));
     // A touch outside the view is not taken at all.
     m_touches.tap(ccp(50, 200));
     EXPECT_TRUE(m_source.m_touched.empty());
