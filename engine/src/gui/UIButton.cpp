@@ -34,6 +34,9 @@ bool Button::init()
     m_normal.attach(this, -1);
     m_pressed.attach(this, -1);
     m_disabled.attach(this, -1);
+    m_images.add(&m_normal);
+    m_images.add(&m_pressed);
+    m_images.add(&m_disabled);
     m_pTitleRenderer = CCLabelTTF::create("", "", kDefaultTitleFontSize);
     if (!m_pTitleRenderer) return false;
     m_pTitleRenderer->retain();
@@ -85,9 +88,7 @@ void Button::setScale9Enabled(bool able)
 {
     if (m_bScale9Enabled == able) return;
     m_bScale9Enabled = able;
-    m_normal.setScale9Enabled(able);
-    m_pressed.setScale9Enabled(able);
-    m_disabled.setScale9Enabled(able);
+    for (ImageRenderer* pImage : m_images.images()) pImage->setScale9Enabled(able);
     lockCustomSizeForScale9(able);
     afterTextureLoaded();
 }
@@ -195,31 +196,23 @@ void Button::onPressStateChangedToDisabled()
 void Button::onSizeChanged()
 {
     Widget::onSizeChanged();
-    m_normal.layout(m_size, m_bIgnoreSize);
-    m_pressed.layout(m_size, m_bIgnoreSize);
-    m_disabled.layout(m_size, m_bIgnoreSize);
+    m_images.layout(m_size, m_bIgnoreSize);
     if (m_pTitleRenderer) m_pTitleRenderer->setPosition(CCPoint(m_size.width / 2, m_size.height / 2));
 }
 
 void Button::updateRendererColor()
 {
-    m_normal.getNode()->setColor(getColor());
-    m_pressed.getNode()->setColor(getColor());
-    m_disabled.getNode()->setColor(getColor());
+    m_images.setColor(getColor());
 }
 
 void Button::updateRendererOpacity()
 {
-    m_normal.getNode()->setOpacity(getOpacity());
-    m_pressed.getNode()->setOpacity(getOpacity());
-    m_disabled.getNode()->setOpacity(getOpacity());
+    m_images.setOpacity(getOpacity());
 }
 
 void Button::updateRendererFlip()
 {
-    m_normal.setFlip(m_bFlipX, m_bFlipY);
-    m_pressed.setFlip(m_bFlipX, m_bFlipY);
-    m_disabled.setFlip(m_bFlipX, m_bFlipY);
+    m_images.setFlip(m_bFlipX, m_bFlipY);
 }
 
 }  // namespace ui

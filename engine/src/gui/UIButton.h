@@ -69,6 +69,7 @@ protected:
     ImageRenderer m_normal;
     ImageRenderer m_pressed;
     ImageRenderer m_disabled;
+    ImageRendererSet m_images;
     ImageRenderer* m_pShown;
     CCLabelTTF* m_pTitleRenderer;
     bool m_bScale9Enabled;

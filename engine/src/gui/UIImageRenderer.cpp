@@ -82,10 +82,7 @@ CCSprite* ImageRenderer::getSprite() const
 
 CCSize ImageRenderer::getTextureSize() const
 {
-    if (!m_bLoaded) return CCSizeZero;
-    if (CCScale9Sprite* pScale9 = dynamic_cast<CCScale9Sprite*>(m_pRenderer))
-        return pScale9->getOriginalSize();
-    return m_pRenderer->getContentSize();
+    return m_textureSize;
 }
 
 void ImageRenderer::layout(const CCSize& size, bool followImageSize)
@@ -125,6 +122,11 @@ CCNode* ImageRenderer::createRenderer()
 void ImageRenderer::rebuild()
 {
     CCNode* pRenderer = createRenderer();
+    m_textureSize = CCSizeZero;
+    if (m_bLoaded) {
+        CCScale9Sprite* pScale9 = dynamic_cast<CCScale9Sprite*>(pRenderer);
+        m_textureSize = pScale9 ? pScale9->getOriginalSize() : pRenderer->getContentSize();
+    }
     if (CCScale9Sprite* pScale9 = dynamic_cast<CCScale9Sprite*>(pRenderer))
         pScale9->setCapInsets(m_capInsets);
     if (CCSprite* pSprite = dynamic_cast<CCSprite*>(pRenderer)) {
@@ -144,6 +146,26 @@ void ImageRenderer::rebuild()
     pRenderer->retain();
     m_pRenderer = pRenderer;
     if (m_pOwner) m_pOwner->CCNode::addChild(pRenderer, m_nZOrder, kCCNodeTagInvalid);
+}
+
+void ImageRendererSet::setColor(const ccColor3B& color)
+{
+    for (ImageRenderer* pImage : m_images) pImage->getNode()->setColor(color);
+}
+
+void ImageRendererSet::setOpacity(GLubyte opacity)
+{
+    for (ImageRenderer* pImage : m_images) pImage->getNode()->setOpacity(opacity);
+}
+
+void ImageRendererSet::setFlip(bool flipX, bool flipY)
+{
+    for (ImageRenderer* pImage : m_images) pImage->setFlip(flipX, flipY);
+}
+
+void ImageRendererSet::layout(const CCSize& size, bool followImageSize)
+{
+    for (ImageRenderer* pImage : m_images) pImage->layout(size, followImageSize);
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "UIWidget.h"
 
 #include <string>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -68,6 +69,22 @@ private:
     bool m_bFlipX;
     bool m_bFlipY;
     CCRect m_capInsets;
+    CCSize m_textureSize;
+};
+
+// The images of a widget that has several: the widget's colour, opacity, flips and size reach them all.
+class ImageRendererSet
+{
+public:
+    void add(ImageRenderer* pImage) { m_images.push_back(pImage); }
+    void setColor(const ccColor3B& color);
+    void setOpacity(GLubyte opacity);
+    void setFlip(bool flipX, bool flipY);
+    void layout(const CCSize& size, bool followImageSize);
+    const std::vector<ImageRenderer*>& images() const { return m_images; }
+
+private:
+    std::vector<ImageRenderer*> m_images;
 };
 
 }  // namespace ui
