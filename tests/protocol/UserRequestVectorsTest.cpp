@@ -2,30 +2,17 @@
 // total length, module, method) and the body from byte 8 on.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "support/Hex.h"
-#include "support/RecordingRequestSink.h"
+#include "support/RequestPacketRows.h"
 
 using namespace UserProtocol;
-using testsupport::fromHex;
-using testsupport::RecordingRequestSink;
-using testsupport::toHex;
+using testsupport::expectRequestPacketRows;
 
 namespace {
 
-struct RequestRow
-{
-    const char* name;
-    std::function<void()> send;
-    const char* header;  // bytes 0-5
-    const char* body;    // bytes 8 on
-};
-
 TEST(UserRequestVectors, HeaderAndBodyOfEachRequestShape)
 {
-    const RequestRow rows[] = {
+    expectRequestPacketRows({
         {"empty body: heartbeat", [] { SendHeartBeat().send(); }, "00 00 00 08 01 00", ""},
         {"empty body: sign-in", [] { SendSignIn().send([](const int&) {}); }, "00 00 00 08 01 10", ""},
         {"empty body: star item counts",
@@ -125,19 +112,7 @@ TEST(UserRequestVectors, HeaderAndBodyOfEachRequestShape)
              request.send([](const AccountVO&) {});
          },
          "00 00 00 0A 01 1A", "01 78"},
-    };
-    for (const RequestRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        RecordingRequestSink sink;
-        row.send();
-        ASSERT_EQ(1u, sink.requests().size());
-        const auto& request = sink.last();
-        EXPECT_EQ(1, request.module);
-        EXPECT_EQ(fromHex(row.header)[5], request.method);
-        EXPECT_EQ(row.header, toHex(request.packet.data(), 6));
-        EXPECT_EQ(toHex(fromHex(row.body)), toHex(request.body()));
-        EXPECT_TRUE(static_cast<bool>(request.handler));
-    }
+    });
 }
 
 }  // namespace

@@ -5,13 +5,10 @@
 
 #include "CoreNetwork/Message.h"
 #include "UserDecodeVectors.h"
-#include "support/RecordingRequestSink.h"
+#include "support/ModuleTruncationSweep.h"
 #include "support/RecordingUserListener.h"
-#include "support/TruncationSweep.h"
 
-using testsupport::RecordingRequestSink;
 using testsupport::RecordingUserListener;
-using testsupport::sweepTruncations;
 
 namespace {
 
@@ -19,12 +16,8 @@ TEST(UserTruncation, DecoderDropsEveryProperPrefix)
 {
     RecordingUserListener listener;
     for (const UserDecodeVector& vector : userDecodeVectors()) {
-        sweepTruncations(
-            vector.name, vector.message,
-            [](const char* data, std::size_t length) {
-                DoMessage(Module_User, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-            },
-            [&listener] { return listener.size(); }, vector.secret);
+        testsupport::sweepDecoderTruncations(
+            vector.name, Module_User, vector.message, [&listener] { return listener.size(); }, vector.secret);
     }
 }
 
@@ -33,16 +26,9 @@ TEST(UserTruncation, ReplyHandlerDropsEveryProperPrefix)
     RecordingUserListener listener;
     for (const UserDecodeVector& vector : userDecodeVectors()) {
         if (!vector.sendRequest) continue;
-        RecordingRequestSink sink;
-        std::size_t replies = 0;
-        vector.sendRequest([&replies] { ++replies; });
-        const testsupport::RecordedRequest request = sink.last();
-        sweepTruncations(
-            vector.name, vector.message,
-            [&request](const char* data, std::size_t length) {
-                testsupport::handOverReply(request, data, length);
-            },
-            [&listener, &replies] { return listener.size() + replies; }, vector.secret);
+        testsupport::sweepReplyTruncations(
+            vector.name, vector.message, vector.sendRequest, [&listener] { return listener.size(); },
+            vector.secret);
     }
 }
 

@@ -4,14 +4,14 @@
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
-#include "GrowthModule.h"
+#include "support/RequestPacketRows.h"
 
 namespace {
 
 TEST(ArenaRequests, HeaderAndBodyOfEachRequestShape)
 {
     using namespace ArenaProtocol;
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"empty body: arena page", [] { SendArenaPage().send(); }, "00 00 00 08 10 01", ""},
         {"empty body: new opponents", [] { SendChangeFightPlayers().send(); }, "00 00 00 08 10 03", ""},
         {"empty body: buy a fight", [] { SendAddFightNum().send(); }, "00 00 00 08 10 04", ""},
@@ -48,7 +48,7 @@ TEST(ArenaRequests, HeaderAndBodyOfEachRequestShape)
 
 TEST(GoldMstRequests, InteractionInfoIsTheHeaderAlone)
 {
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"empty body: the tower's evil monster", [] { GoldMstProtocol::SendGetMstInteractInfo().send(); },
          "00 00 00 08 0F 06", ""},
     });
@@ -57,7 +57,7 @@ TEST(GoldMstRequests, InteractionInfoIsTheHeaderAlone)
 TEST(EquipTowerRequests, HeaderAndBodyOfEachRequestShape)
 {
     using namespace EquipTowerProtocol;
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"empty body: enter", [] { SendEnter().send([](const EquipTowerVO&) {}); }, "00 00 00 08 13 01", ""},
         {"int32: floor 12",
          [] {

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingRequestSink.h"
-
-using testsupport::fromHex;
-using testsupport::RecordingRequestSink;
-using testsupport::toHex;
-
 std::vector<const GrowthModule*> growthModules()
 {
     return {&itemModule(), &petModule(),     &heroModule(),      &arenaModule(),
@@ -18,18 +12,4 @@ void expectSingleCall(const testsupport::CallRecorder& calls, const char* operat
 {
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ(operation, calls.names()[0]);
-}
-
-void expectRequestPackets(const std::vector<RequestRow>& rows)
-{
-    for (const RequestRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        RecordingRequestSink sink;
-        row.send();
-        ASSERT_EQ(1u, sink.requests().size());
-        const testsupport::Bytes& packet = sink.last().packet;
-        ASSERT_GE(packet.size(), 8u);
-        EXPECT_EQ(toHex(fromHex(row.header)), toHex(packet.data(), 6));
-        EXPECT_EQ(toHex(fromHex(row.body)), toHex(sink.last().body()));
-    }
 }

@@ -3,14 +3,9 @@
 // handler of its request, and a seeded random sweep per module.
 #include <gtest/gtest.h>
 
-#include "CoreNetwork/Message.h"
 #include "GrowthModule.h"
+#include "support/ModuleTruncationSweep.h"
 #include "support/RandomSweep.h"
-#include "support/RecordingRequestSink.h"
-#include "support/TruncationSweep.h"
-
-using testsupport::RecordingRequestSink;
-using testsupport::sweepTruncations;
 
 namespace {
 
@@ -19,9 +14,9 @@ TEST(GrowthSweep, DecoderDropsEveryProperPrefix)
     for (const GrowthModule* module : growthModules()) {
         auto listener = module->makeListener();
         for (const DecodeVector& vector : module->vectors) {
-            sweepTruncations(std::string(module->name) + ": " + vector.name, vector.message,
-                             testsupport::doMessageFeed(module->moduleId),
-                             [&listener] { return listener->size(); });
+            testsupport::sweepDecoderTruncations(std::string(module->name) + ": " + vector.name,
+                                                 module->moduleId, vector.message,
+                                                 [&listener] { return listener->size(); });
         }
     }
 }
@@ -32,16 +27,8 @@ TEST(GrowthSweep, ReplyHandlerDropsEveryProperPrefix)
         auto listener = module->makeListener();
         for (const DecodeVector& vector : module->vectors) {
             if (!vector.sendRequest) continue;
-            RecordingRequestSink sink;
-            std::size_t replies = 0;
-            vector.sendRequest([&replies] { ++replies; });
-            const testsupport::RecordedRequest request = sink.last();
-            sweepTruncations(
-                std::string(module->name) + ": " + vector.name, vector.message,
-                [&request](const char* data, std::size_t length) {
-                    testsupport::handOverReply(request, data, length);
-                },
-                [&listener, &replies] { return listener->size() + replies; });
+            testsupport::sweepReplyTruncations(std::string(module->name) + ": " + vector.name, vector.message,
+                                               vector.sendRequest, [&listener] { return listener->size(); });
         }
     }
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
-#include "GrowthModule.h"
+#include "support/RequestPacketRows.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(ItemRequests, HeaderAndBodyOfEachRequestShape)
 {
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"empty body: whole stock", [] { SendListPackageGoods().send([](const BackpackVO&) {}); },
          "00 00 00 08 04 01", ""},
         {"int8 and int64: take equipment 300 out of the shop backpack",

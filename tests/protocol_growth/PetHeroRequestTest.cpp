@@ -3,14 +3,14 @@
 
 #include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
-#include "GrowthModule.h"
+#include "support/RequestPacketRows.h"
 
 namespace {
 
 TEST(PetRequests, HeaderAndBodyOfEachRequestShape)
 {
     using namespace PetProtocol;
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"int32: recruit kind 300",
          [] {
              SendRecruitPet request;
@@ -82,7 +82,7 @@ TEST(PetRequests, HeaderAndBodyOfEachRequestShape)
 TEST(HeroRequests, HeaderAndBodyOfEachRequestShape)
 {
     using namespace HeroProtocol;
-    expectRequestPackets({
+    testsupport::expectRequestPacketRows({
         {"empty body: quality rise", [] { SendEvolution().send([](const HeroEvolutionVO&) {}); },
          "00 00 00 08 15 05", ""},
         {"empty body: star rise", [] { SendRiseStar().send([](const int&) {}); }, "00 00 00 08 15 06", ""},

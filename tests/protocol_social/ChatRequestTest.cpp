@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/ChatProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace ChatProtocol;
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(ChatRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"world line: empty receiver name",
          [] {
              SendCommonChat request;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/FriendProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace FriendProtocol;
 
@@ -20,7 +20,7 @@ std::function<void()> sendPlayer(long long playerId)
 
 TEST(FriendRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"empty body: friends", [] { SendFriends().send(); }, "00 00 00 08 0E 01", ""},
         {"empty body: applications", [] { SendApplyList().send(); }, "00 00 00 08 0E 02", ""},
         {"empty body: recommendations", [] { SendRecommendFriends().send(); }, "00 00 00 08 0E 03", ""},

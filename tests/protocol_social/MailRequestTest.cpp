@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/MailProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace MailProtocol;
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(MailRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"private box",
          [] {
              SendMailList request;

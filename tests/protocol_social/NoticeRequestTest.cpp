@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/NoticeProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace NoticeProtocol;
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(NoticeRequest, HeaderOfTheEmptyBody)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"empty body: notices in force", [] { SendGetNotices().send([](const std::vector<NoticeVO>&) {}); },
          "00 00 00 08 14 01", ""},
     });

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/RankProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 #include "support/Hex.h"
 
 using namespace RankProtocol;
@@ -23,7 +23,7 @@ std::function<void()> sendFirstHundred()
 
 TEST(RankRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"arena ranks 1 to 100", sendFirstHundred<SendGetArenaRanks>(), "00 00 00 0A 18 01", "01 64"},
         {"fight-capacity ranks 1 to 100", sendFirstHundred<SendGetFightCapacityRanks>(), "00 00 00 0A 18 02",
          "01 64"},

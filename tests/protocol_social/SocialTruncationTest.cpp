@@ -3,13 +3,10 @@
 // told, and each dropped message is one log line.
 #include <gtest/gtest.h>
 
-#include "CoreNetwork/Message.h"
 #include "SocialModuleCases.h"
-#include "support/RecordingRequestSink.h"
-#include "support/TruncationSweep.h"
+#include "support/ModuleTruncationSweep.h"
 
 using testsupport::CallRecorder;
-using testsupport::sweepTruncations;
 
 namespace {
 
@@ -17,13 +14,8 @@ TEST(SocialTruncation, DecoderDropsEveryProperPrefix)
 {
     forEachVector([](const ModuleCase& module, const DecodeVector& vector) {
         auto listener = module.listen();
-        const int moduleId = module.moduleId;
-        sweepTruncations(
-            vector.name, vector.message,
-            [moduleId](const char* data, std::size_t length) {
-                DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
-            },
-            [&listener] { return listener->size(); });
+        testsupport::sweepDecoderTruncations(vector.name, module.moduleId, vector.message,
+                                             [&listener] { return listener->size(); });
     });
 }
 
@@ -31,15 +23,11 @@ TEST(SocialTruncation, ReplyHandlerDropsEveryProperPrefix)
 {
     forEachReplyVector([](const ModuleCase& module, const DecodeVector& vector) {
         auto listener = module.listen();
-        testsupport::RecordingRequestSink sink;
+        // The callback records into its own recorder, counted with the listener's calls.
         CallRecorder callback;
-        vector.sendRequest(&callback, vector.operation);
-        const testsupport::RecordedRequest request = sink.last();
-        sweepTruncations(
+        testsupport::sweepReplyTruncations(
             vector.name, vector.message,
-            [&request](const char* data, std::size_t length) {
-                testsupport::handOverReply(request, data, length);
-            },
+            [&callback, &vector](std::function<void()>) { vector.sendRequest(&callback, vector.operation); },
             [&listener, &callback] { return listener->size() + callback.size(); });
     });
 }

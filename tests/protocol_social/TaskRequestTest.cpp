@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/TaskProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace TaskProtocol;
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(TaskRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"task kind: daily tasks without a callback",
          [] {
              SendGetTaskUnitVOs request;

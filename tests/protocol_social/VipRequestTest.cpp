@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Protocol/VipProtocol.h"
-#include "RequestRows.h"
+#include "support/RequestPacketRows.h"
 
 using namespace VipProtocol;
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(VipRequest, HeaderAndBodyOfEachRequest)
 {
-    expectRequestRows({
+    testsupport::expectRequestPacketRows({
         {"bargain purchase",
          [] {
              SendBuyBargain request;

@@ -16,7 +16,8 @@ struct RequestPacketRow
 };
 
 // Sends each row's request into a recording sink and expects exactly its
-// packet: one request, module and method as in the header, header and body.
+// packet: one request, module and method as in the header, header and body,
+// a total size of header and body, and a reply handler.
 void expectRequestPacketRows(const std::vector<RequestPacketRow>& rows);
 
 }  // namespace testsupport
