@@ -21,4 +21,17 @@
 #include "CCBone.h"
 #include "CCDatas.h"
 
+#include "UIWidget.h"
+#include "UILayout.h"
+#include "UIButton.h"
+#include "UICheckBox.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+#include "UILoadingBar.h"
+#include "UIPageView.h"
+#include "UITextField.h"
+#include "UITouchGroup.h"
+#include "UIHelper.h"
+
 #endif
