@@ -9,23 +9,27 @@ ByteCompressReader::ByteCompressReader(const char* data, std::size_t length)
 {
 }
 
-bool ByteCompressReader::readVarint(int maxBytes, unsigned long long& value)
+template <int MaxBytes>
+unsigned long long ByteCompressReader::readLongVarint()
 {
-    value = 0;
     if (m_bFailed) {
-        return false;
+        return 0;
     }
     const unsigned char* pos = m_pData + m_nPosition;
     std::uint64_t decoded = 0;
-    if (ByteCompressDetail::decodeVarint(pos, m_pData + m_nLength, maxBytes, decoded) !=
+    if (ByteCompressDetail::decodeVarint(pos, m_pData + m_nLength, MaxBytes, decoded) !=
         ByteCompressDetail::VarintStatus::Ok) {
         m_bFailed = true;
-        return false;
+        return 0;
     }
     m_nPosition = static_cast<std::size_t>(pos - m_pData);
-    value = decoded;
-    return true;
+    return decoded;
 }
+
+template unsigned long long ByteCompressReader::readLongVarint<ByteCompressStream::kMaxBytesInt8>();
+template unsigned long long ByteCompressReader::readLongVarint<ByteCompressStream::kMaxBytesInt16>();
+template unsigned long long ByteCompressReader::readLongVarint<ByteCompressStream::kMaxBytesInt32>();
+template unsigned long long ByteCompressReader::readLongVarint<ByteCompressStream::kMaxBytesInt64>();
 
 unsigned char ByteCompressReader::readByte()
 {

@@ -23,18 +23,22 @@ public:
     signed char readInt8()
     {
         return static_cast<signed char>(
-            static_cast<unsigned char>(readUnsigned(ByteCompressStream::kMaxBytesInt8)));
+            static_cast<unsigned char>(readUnsigned<ByteCompressStream::kMaxBytesInt8>()));
     }
     short readInt16()
     {
         return static_cast<short>(
-            static_cast<unsigned short>(readUnsigned(ByteCompressStream::kMaxBytesInt16)));
+            static_cast<unsigned short>(readUnsigned<ByteCompressStream::kMaxBytesInt16>()));
     }
     int readInt32()
     {
-        return static_cast<int>(static_cast<unsigned int>(readUnsigned(ByteCompressStream::kMaxBytesInt32)));
+        return static_cast<int>(
+            static_cast<unsigned int>(readUnsigned<ByteCompressStream::kMaxBytesInt32>()));
     }
-    long long readInt64() { return static_cast<long long>(readUnsigned(ByteCompressStream::kMaxBytesInt64)); }
+    long long readInt64()
+    {
+        return static_cast<long long>(readUnsigned<ByteCompressStream::kMaxBytesInt64>());
+    }
     // A count below 1 is an empty string; a count beyond the end is an overrun.
     std::string readString();
     // A list's element count: a 16-bit count below 1 gives 0. Every element
@@ -51,17 +55,17 @@ public:
 
 private:
     // Most values of a message fit in one byte: those are read here, without a call; longer ones and
-    // every failure go through readVarint.
-    unsigned long long readUnsigned(int maxBytes)
+    // every failure go through readLongVarint, one per width so that its loop is unrolled.
+    template <int MaxBytes>
+    unsigned long long readUnsigned()
     {
         if (!m_bFailed && m_nPosition < m_nLength && m_pData[m_nPosition] < 0x80) {
             return m_pData[m_nPosition++];
         }
-        unsigned long long value = 0;
-        readVarint(maxBytes, value);
-        return value;
+        return readLongVarint<MaxBytes>();
     }
-    bool readVarint(int maxBytes, unsigned long long& value);
+    template <int MaxBytes>
+    unsigned long long readLongVarint();
 
     const unsigned char* m_pData;
     std::size_t m_nLength;
