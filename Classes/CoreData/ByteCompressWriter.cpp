@@ -22,8 +22,10 @@ void ByteCompressWriter::writeLongVarint(unsigned long long pattern)
     if (failed()) {
         return;
     }
-    const std::size_t size = static_cast<std::size_t>(ByteCompressStream::varintSize(pattern));
-    if (size > m_nCapacity - m_nPosition) {
+    // With room for the longest varint, its size need not be counted first.
+    const std::size_t room = m_nCapacity - m_nPosition;
+    if (room < static_cast<std::size_t>(ByteCompressStream::kMaxBytesInt64) &&
+        static_cast<std::size_t>(ByteCompressStream::varintSize(pattern)) > room) {
         refuse(Error::NoRoom);
         return;
     }
