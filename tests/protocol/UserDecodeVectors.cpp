@@ -6,25 +6,9 @@
 
 using namespace UserProtocol;
 using testsupport::CallRecorder;
+using testsupport::expectSingleCall;
 using testsupport::fromHex;
-
-namespace {
-
-template <class Request>
-std::function<void(std::function<void()>)> sendWith()
-{
-    return [](std::function<void()> replied) {
-        Request().send([replied](const typename Request::ReplyType&) { replied(); });
-    };
-}
-
-void expectCall(const CallRecorder& calls, const char* operation)
-{
-    ASSERT_EQ(1u, calls.size());
-    EXPECT_EQ(operation, calls.names()[0]);
-}
-
-}  // namespace
+using testsupport::sendWith;
 
 const std::vector<UserDecodeVector>& userDecodeVectors()
 {
@@ -45,7 +29,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "00"                      // result 0
                  "06 53 45 43 52 45 54"),  // loginKey "SECRET"
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendVisitorLogin");
+             expectSingleCall(calls, "msgSendVisitorLogin");
              const AccountVO& vo = calls.value<AccountVO>(0);
              EXPECT_EQ(1, vo.present);
              EXPECT_EQ("abc", vo.userName);
@@ -67,7 +51,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("1B"    // command 27
                  "00"),  // absent
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendLoginForTongBu");
+             expectSingleCall(calls, "msgSendLoginForTongBu");
              const AccountVO& vo = calls.value<AccountVO>(0);
              EXPECT_EQ(0, vo.present);
              EXPECT_EQ("", vo.userName);
@@ -85,7 +69,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "00 00 00 00"       //     value2, roleName "", value3, value4
                  "FF FF FF FF 0F"),  // result -1
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendCreate");
+             expectSingleCall(calls, "msgSendCreate");
              const CreatePlayerVO& vo = calls.value<CreatePlayerVO>(0);
              EXPECT_EQ(1, vo.present);
              ASSERT_EQ(1u, vo.roles.size());
@@ -101,7 +85,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "00"                 // result 0
                  "08"),               // timeZoneDiff 8
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendSelect");
+             expectSingleCall(calls, "msgSendSelect");
              const BindPlayerVO& vo = calls.value<BindPlayerVO>(0);
              EXPECT_EQ(1, vo.present);
              EXPECT_EQ(1700000000999LL, vo.serverTime);
@@ -116,7 +100,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "03"                // result 3
                  "FF FF FF FF 0F"),  // timeZoneDiff -1
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendReconnect");
+             expectSingleCall(calls, "msgSendReconnect");
              const BindPlayerVO& vo = calls.value<BindPlayerVO>(0);
              EXPECT_EQ(1, vo.serverTime);
              EXPECT_EQ(3, vo.result);
@@ -132,7 +116,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "    00"                          //                   absent
                  "01 AC 02 00"),                   // target: present, targetId 300, targetType 0
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendPushPlayerAttribute");
+             expectSingleCall(calls, "msgSendPushPlayerAttribute");
              const AttributesVO& vo = calls.value<AttributesVO>(0);
              ASSERT_EQ(1u, vo.intAttributes.size());
              EXPECT_EQ(2006, vo.intAttributes[0].key);
@@ -155,7 +139,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
                  "00 00 00"  // three empty lists
                  "00"),      // target absent
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendAttributes");
+             expectSingleCall(calls, "msgSendAttributes");
              const AttributesVO& vo = calls.value<AttributesVO>(0);
              EXPECT_EQ(1, vo.present);
              EXPECT_TRUE(vo.intAttributes.empty());
@@ -167,7 +151,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("00"                               // command 0
                  "FF FF FF FF FF FF FF FF FF 01"),  // -1
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendHeartBeat");
+             expectSingleCall(calls, "msgSendHeartBeat");
              EXPECT_EQ(-1, calls.value<long long>(0));
          },
          sendWith<SendHeartBeat>()},
@@ -175,7 +159,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("16"             // command 22
                  "03 00 02 05"),  // 3: 0, 2, 5
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendGetBuyStarItemCount");
+             expectSingleCall(calls, "msgSendGetBuyStarItemCount");
              EXPECT_EQ((std::vector<int>{0, 2, 5}), calls.value<std::vector<int>>(0));
          },
          sendWith<SendGetBuyStarItemCount>()},
@@ -183,7 +167,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("08"       // command 8
                  "AC 02"),  // 300
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendBuyAttribute");
+             expectSingleCall(calls, "msgSendBuyAttribute");
              EXPECT_EQ(300, calls.value<int>(0));
          },
          sendWith<SendBuyAttribute>()},
@@ -191,7 +175,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("64"    // command 100
                  "02"),  // code 2
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendPushPlayerKickoff");
+             expectSingleCall(calls, "msgSendPushPlayerKickoff");
              EXPECT_EQ(2, calls.value<int>(0));
          },
          nullptr},
@@ -199,7 +183,7 @@ const std::vector<UserDecodeVector>& userDecodeVectors()
          fromHex("67"             // command 103
                  "03 61 62 63"),  // "abc"
          [](const CallRecorder& calls) {
-             expectCall(calls, "msgSendPushVisitor");
+             expectSingleCall(calls, "msgSendPushVisitor");
              EXPECT_EQ("abc", calls.value<std::string>(0));
          },
          nullptr},

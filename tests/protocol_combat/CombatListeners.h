@@ -12,133 +12,109 @@
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreNetwork/Protocol/ShopProtocol.h"
 #include "CoreNetwork/Protocol/TimeDungeonProtocol.h"
-#include "support/CallRecorder.h"
+#include "support/RecordingListener.h"
 
-// Records `value` under the operation's own name.
-#define COMBAT_RECORD(Operation, Type)         \
-    void Operation(const Type& value) override \
-    {                                          \
-        m_calls.record(#Operation, value);     \
-    }
-
-// Holds the recorder and the registration that every recording listener needs.
-template <class Interface>
-class RecordingListener : public Interface
-{
-public:
-    RecordingListener(testsupport::CallRecorder& calls, NotifyContainer<Interface>& container)
-        : m_calls(calls), m_registration(container, this)
-    {
-    }
-
-protected:
-    testsupport::CallRecorder& m_calls;
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<Interface>, Interface> m_registration;
-};
-
-class RecordingFightListener : public RecordingListener<FightProtocol::IMsgEvent>
+class RecordingFightListener : public testsupport::RecordingListener<FightProtocol::IMsgEvent>
 {
 public:
     explicit RecordingFightListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, FightProtocol::msgContainer())
+        : RecordingListener(FightProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendStartFight, FightProtocol::StartFightVO)
-    COMBAT_RECORD(msgSendSelectSkill, int)
-    COMBAT_RECORD(msgSendEndFight, FightProtocol::FightActiveEndVO)
-    COMBAT_RECORD(msgSendPlayback, FightProtocol::FightPlaybackVO)
-    COMBAT_RECORD(msgSendStartGameFight, FightProtocol::FightPlaybackVO)
-    COMBAT_RECORD(msgSendPushFightNoticeVO, FightProtocol::FightNoticeVO)
-    COMBAT_RECORD(msgSendPushFightEventVO, FightProtocol::FightEventVO)
+    RECORD_OPERATION(msgSendStartFight, FightProtocol::StartFightVO)
+    RECORD_OPERATION(msgSendSelectSkill, int)
+    RECORD_OPERATION(msgSendEndFight, FightProtocol::FightActiveEndVO)
+    RECORD_OPERATION(msgSendPlayback, FightProtocol::FightPlaybackVO)
+    RECORD_OPERATION(msgSendStartGameFight, FightProtocol::FightPlaybackVO)
+    RECORD_OPERATION(msgSendPushFightNoticeVO, FightProtocol::FightNoticeVO)
+    RECORD_OPERATION(msgSendPushFightEventVO, FightProtocol::FightEventVO)
 };
 
-class RecordingFormationListener : public RecordingListener<FormationProtocol::IMsgEvent>
+class RecordingFormationListener : public testsupport::RecordingListener<FormationProtocol::IMsgEvent>
 {
 public:
     explicit RecordingFormationListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, FormationProtocol::msgContainer())
+        : RecordingListener(FormationProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendGetFormation, FormationProtocol::FormationVO)
-    COMBAT_RECORD(msgSendUpdateFormationSite, FormationProtocol::FormationChangeVO)
-    COMBAT_RECORD(msgSendRemoveFormationSite, FormationProtocol::FormationChangeVO)
-    COMBAT_RECORD(msgSendFormationLevelup, int)
-    COMBAT_RECORD(msgSendCurrFormation, FormationProtocol::FormationInfoVO)
-    COMBAT_RECORD(msgSendGuardFormation, FormationProtocol::FormationInfoVO)
-    COMBAT_RECORD(msgSendSetGuardFormation, FormationProtocol::FormationChangeVO)
+    RECORD_OPERATION(msgSendGetFormation, FormationProtocol::FormationVO)
+    RECORD_OPERATION(msgSendUpdateFormationSite, FormationProtocol::FormationChangeVO)
+    RECORD_OPERATION(msgSendRemoveFormationSite, FormationProtocol::FormationChangeVO)
+    RECORD_OPERATION(msgSendFormationLevelup, int)
+    RECORD_OPERATION(msgSendCurrFormation, FormationProtocol::FormationInfoVO)
+    RECORD_OPERATION(msgSendGuardFormation, FormationProtocol::FormationInfoVO)
+    RECORD_OPERATION(msgSendSetGuardFormation, FormationProtocol::FormationChangeVO)
 };
 
-class RecordingShopListener : public RecordingListener<ShopProtocol::IMsgEvent>
+class RecordingShopListener : public testsupport::RecordingListener<ShopProtocol::IMsgEvent>
 {
 public:
     explicit RecordingShopListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, ShopProtocol::msgContainer())
+        : RecordingListener(ShopProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendShowShopGoods, ShopProtocol::MysticalShopShowVO)
-    COMBAT_RECORD(msgSendBuy, int)
-    COMBAT_RECORD(msgSendRefreshShop, int)
+    RECORD_OPERATION(msgSendShowShopGoods, ShopProtocol::MysticalShopShowVO)
+    RECORD_OPERATION(msgSendBuy, int)
+    RECORD_OPERATION(msgSendRefreshShop, int)
 };
 
-class RecordingMapListener : public RecordingListener<MapProtocol::IMsgEvent>
+class RecordingMapListener : public testsupport::RecordingListener<MapProtocol::IMsgEvent>
 {
 public:
     explicit RecordingMapListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, MapProtocol::msgContainer())
+        : RecordingListener(MapProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendPlayerEnter, long long)
-    COMBAT_RECORD(msgSendGetPositionInfo, MapProtocol::SinglePositionInfoVO)
-    COMBAT_RECORD(msgSendGetAllPassedPositionInfo, MapProtocol::AllPassedPositionInfoVO)
-    COMBAT_RECORD(msgSendResetChallengeTime, int)
-    COMBAT_RECORD(msgSendPlayerWipeout, MapProtocol::WipeoutResultVO)
-    COMBAT_RECORD(msgSendChallenge, int)
-    COMBAT_RECORD(msgSendViewTips, std::vector<MapProtocol::MapTipsVO>)
-    COMBAT_RECORD(msgSendGetStarInfo, std::vector<MapProtocol::StarInfoVO>)
-    COMBAT_RECORD(msgSendGetStarRewardsVo, std::vector<MapProtocol::MapStarRewardsVO>)
-    COMBAT_RECORD(msgSendReceiveStarRewards, int)
+    RECORD_OPERATION(msgSendPlayerEnter, long long)
+    RECORD_OPERATION(msgSendGetPositionInfo, MapProtocol::SinglePositionInfoVO)
+    RECORD_OPERATION(msgSendGetAllPassedPositionInfo, MapProtocol::AllPassedPositionInfoVO)
+    RECORD_OPERATION(msgSendResetChallengeTime, int)
+    RECORD_OPERATION(msgSendPlayerWipeout, MapProtocol::WipeoutResultVO)
+    RECORD_OPERATION(msgSendChallenge, int)
+    RECORD_OPERATION(msgSendViewTips, std::vector<MapProtocol::MapTipsVO>)
+    RECORD_OPERATION(msgSendGetStarInfo, std::vector<MapProtocol::StarInfoVO>)
+    RECORD_OPERATION(msgSendGetStarRewardsVo, std::vector<MapProtocol::MapStarRewardsVO>)
+    RECORD_OPERATION(msgSendReceiveStarRewards, int)
 };
 
-class RecordingEquipListener : public RecordingListener<EquipProtocol::IMsgEvent>
+class RecordingEquipListener : public testsupport::RecordingListener<EquipProtocol::IMsgEvent>
 {
 public:
     explicit RecordingEquipListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, EquipProtocol::msgContainer())
+        : RecordingListener(EquipProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendStrongEquip, EquipProtocol::StrongResultVO)
-    COMBAT_RECORD(msgSendForge, int)
-    COMBAT_RECORD(msgSendOpenHole, int)
-    COMBAT_RECORD(msgSendInlay, int)
-    COMBAT_RECORD(msgSendRemoveGem, int)
-    COMBAT_RECORD(msgSendSmelt, EquipProtocol::SmeltVO)
-    COMBAT_RECORD(msgSendTransferStar, EquipProtocol::EquipTransferVO)
-    COMBAT_RECORD(msgSendSellEquips, int)
-    COMBAT_RECORD(msgSendRefineEquip, int)
+    RECORD_OPERATION(msgSendStrongEquip, EquipProtocol::StrongResultVO)
+    RECORD_OPERATION(msgSendForge, int)
+    RECORD_OPERATION(msgSendOpenHole, int)
+    RECORD_OPERATION(msgSendInlay, int)
+    RECORD_OPERATION(msgSendRemoveGem, int)
+    RECORD_OPERATION(msgSendSmelt, EquipProtocol::SmeltVO)
+    RECORD_OPERATION(msgSendTransferStar, EquipProtocol::EquipTransferVO)
+    RECORD_OPERATION(msgSendSellEquips, int)
+    RECORD_OPERATION(msgSendRefineEquip, int)
 };
 
-class RecordingTimeDungeonListener : public RecordingListener<TimeDungeonProtocol::IMsgEvent>
+class RecordingTimeDungeonListener : public testsupport::RecordingListener<TimeDungeonProtocol::IMsgEvent>
 {
 public:
     explicit RecordingTimeDungeonListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, TimeDungeonProtocol::msgContainer())
+        : RecordingListener(TimeDungeonProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendListCustoms, std::vector<TimeDungeonProtocol::TimeDungeonCustomVO>)
-    COMBAT_RECORD(msgSendFight, int)
+    RECORD_OPERATION(msgSendListCustoms, std::vector<TimeDungeonProtocol::TimeDungeonCustomVO>)
+    RECORD_OPERATION(msgSendFight, int)
 };
 
-class RecordingLotteryListener : public RecordingListener<LotteryProtocol::IMsgEvent>
+class RecordingLotteryListener : public testsupport::RecordingListener<LotteryProtocol::IMsgEvent>
 {
 public:
     explicit RecordingLotteryListener(testsupport::CallRecorder& calls)
-        : RecordingListener(calls, LotteryProtocol::msgContainer())
+        : RecordingListener(LotteryProtocol::msgContainer(), calls)
     {
     }
-    COMBAT_RECORD(msgSendGetLotteryInfo, LotteryProtocol::LotteryInfoVO)
-    COMBAT_RECORD(msgSendLottery, LotteryProtocol::LotteryResultVO)
+    RECORD_OPERATION(msgSendGetLotteryInfo, LotteryProtocol::LotteryInfoVO)
+    RECORD_OPERATION(msgSendLottery, LotteryProtocol::LotteryResultVO)
 };
 
 #undef COMBAT_RECORD

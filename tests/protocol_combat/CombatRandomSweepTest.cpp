@@ -39,14 +39,8 @@ TEST(CombatRandomSweep, RandomMessagesOfEachModule)
         ASSERT_FALSE(config.seeds.empty());
 
         CombatListeners listeners;
-        std::size_t calls = 0;
-        const testsupport::RandomSweepStats stats = testsupport::sweepRandomMessages(
-            config, testsupport::doMessageFeed(swept.module), [&listeners, &calls] {
-                // Only the number of calls matters; dropping the copies keeps memory flat.
-                calls += listeners.calls.size();
-                listeners.calls.clear();
-                return calls;
-            });
+        const testsupport::RandomSweepStats stats =
+            testsupport::sweepModuleRandomMessages(config, swept.module, listeners.calls);
         EXPECT_EQ(config.count, stats.buffers);
         // Mutated vectors must decode often enough for the sweep to reach deep fields.
         EXPECT_GT(stats.delivered, config.count / 20);

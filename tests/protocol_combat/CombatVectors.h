@@ -5,6 +5,9 @@
 
 #include "support/CallRecorder.h"
 #include "support/Hex.h"
+#include "support/ReplySender.h"
+
+using testsupport::sendWith;
 
 // Whole messages of modules 3, 6, 8, 9, 13, 25 and 26 computed by hand, each
 // commented field by field, with what the listeners must receive from it.
@@ -18,7 +21,7 @@ struct CombatVector
     std::function<void(const testsupport::CallRecorder&)> check;
     // For replies to a request class: sends that request with a callback that
     // calls `replied`. Empty for pushes and replies without a request class.
-    std::function<void(std::function<void()> replied)> sendRequest;
+    testsupport::SendRequest sendRequest;
 };
 
 std::vector<CombatVector> fightVectors();
@@ -31,15 +34,6 @@ std::vector<CombatVector> lotteryVectors();
 
 // Every vector of the seven modules.
 const std::vector<CombatVector>& combatVectors();
-
-// Sends a default request of that class with a callback that calls `replied`.
-template <class Request>
-std::function<void(std::function<void()>)> sendWith()
-{
-    return [](std::function<void()> replied) {
-        Request().send([replied](const typename Request::ReplyType&) { replied(); });
-    };
-}
 
 // The value of the one call the message must have produced, which must be
 // `operation`; a default value (and a failure) otherwise.

@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class ArenaListener : public IMsgEvent, public CallRecorder
+class ArenaListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    ArenaListener() : m_registration(msgContainer(), this) {}
+    ArenaListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendArenaPage, ArenaPageVO)
     RECORD_OPERATION(msgSendViewTargetRewards, ArenaFightRewardVO)
@@ -27,9 +27,6 @@ public:
     RECORD_OPERATION(msgSendSetSlogan, int)
     RECORD_OPERATION(msgSendCheckFightableWithPlayer, int)
     RECORD_OPERATION(msgSendGetFightLog, std::vector<ArenaFightLogVO>)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> arenaVectors()

@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class BossListener : public IMsgEvent, public CallRecorder
+class BossListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    BossListener() : m_registration(msgContainer(), this) {}
+    BossListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendBossOfSystemList, std::vector<BossOfSystemVO>)
     RECORD_OPERATION(msgSendBossList, std::vector<BossVO>)
@@ -23,9 +23,6 @@ public:
     RECORD_OPERATION(msgSendBossFightLog, BossFightLogVO)
     RECORD_OPERATION(msgSendBossDmgRankPage, BossDmgRankPageVO)
     RECORD_OPERATION(msgSendBossRewardPreview, BossRewardPreviewVO)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> bossVectors()

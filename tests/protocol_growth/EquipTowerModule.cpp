@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class EquipTowerListener : public IMsgEvent, public CallRecorder
+class EquipTowerListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    EquipTowerListener() : m_registration(msgContainer(), this) {}
+    EquipTowerListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendEnter, EquipTowerVO)
     RECORD_OPERATION(msgSendGetPositionInfo, EquipTowerLayerInfoVO)
@@ -23,9 +23,6 @@ public:
     RECORD_OPERATION(msgSendGetFriendsInfo, std::vector<EquipTowerFriendVO>)
     RECORD_OPERATION(msgSendGetTotalRewards, std::vector<RewardVO>)
     RECORD_OPERATION(msgSendExchange, int)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> equipTowerVectors()

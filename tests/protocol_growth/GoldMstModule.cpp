@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class GoldMstListener : public IMsgEvent, public CallRecorder
+class GoldMstListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    GoldMstListener() : m_registration(msgContainer(), this) {}
+    GoldMstListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendShowMstStore, GoldMstStoreVO)
     RECORD_OPERATION(msgSendRemoveMstNewState, int)
@@ -41,9 +41,6 @@ public:
     RECORD_OPERATION(msgSendPushEvilMstAppear, EvilMstDesktopNoticeVO)
     RECORD_OPERATION(msgSendPushEvilMstDie, EvilMstDesktopNoticeVO)
     RECORD_OPERATION(msgSendPushMapFightEvilMstVO, MapFightEvilMstVO)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> goldMstVectors()

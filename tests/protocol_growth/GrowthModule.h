@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "support/CallRecorder.h"
+#include "support/RecordingListener.h"
 #include "support/Hex.h"
+#include "support/ReplySender.h"
+
+using testsupport::sendWith;
 
 // A whole message computed by hand, commented field by field, with what a
 // listener must receive from it.
@@ -21,7 +25,7 @@ struct DecodeVector
     std::function<void(const testsupport::CallRecorder&)> check;
     // For replies to a request class: sends that request with a callback that
     // calls `replied`. Empty for pushes and replies without a request class.
-    std::function<void(std::function<void()> replied)> sendRequest;
+    testsupport::SendRequest sendRequest;
 };
 
 struct GrowthModule
@@ -47,20 +51,4 @@ const GrowthModule& equipTowerModule();
 
 std::vector<const GrowthModule*> growthModules();
 
-// Checks that the recorder holds exactly one call, of the named operation.
-void expectSingleCall(const testsupport::CallRecorder& calls, const char* operation);
-
-template <class Request>
-std::function<void(std::function<void()>)> sendWith()
-{
-    return [](std::function<void()> replied) {
-        Request().send([replied](const typename Request::ReplyType&) { replied(); });
-    };
-}
-
-// One overriding operation of a recording listener.
-#define RECORD_OPERATION(operation, Type)      \
-    void operation(const Type& value) override \
-    {                                          \
-        record(#operation, value);             \
-    }
+using testsupport::expectSingleCall;

@@ -49,14 +49,8 @@ TEST_P(GrowthRandomSweep, HundredThousandMessagesOfTheModule)
         config.seeds.push_back(vector.message);
     }
     auto listener = module.makeListener();
-    std::size_t calls = 0;
-    const testsupport::RandomSweepStats stats = testsupport::sweepRandomMessages(
-        config, testsupport::doMessageFeed(module.moduleId), [&listener, &calls] {
-            // Only the number of calls matters; dropping the copies keeps memory flat.
-            calls += listener->size();
-            listener->clear();
-            return calls;
-        });
+    const testsupport::RandomSweepStats stats =
+        testsupport::sweepModuleRandomMessages(config, module.moduleId, *listener);
     EXPECT_EQ(config.count, stats.buffers);
     // A sweep whose messages all failed at their first bytes would prove little.
     EXPECT_GT(stats.delivered, config.count / 5);

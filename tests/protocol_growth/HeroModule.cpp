@@ -11,18 +11,15 @@ using testsupport::fromHex;
 
 namespace {
 
-class HeroListener : public IMsgEvent, public CallRecorder
+class HeroListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    HeroListener() : m_registration(msgContainer(), this) {}
+    HeroListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendEvolution, HeroEvolutionVO)
     RECORD_OPERATION(msgSendRiseStar, int)
     RECORD_OPERATION(msgSendRiseTalent, RiseTalentVO)
     RECORD_OPERATION(msgSendRiseTalentToMax, RiseTalentVO)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> heroVectors()

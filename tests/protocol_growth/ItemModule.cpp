@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class ItemListener : public IMsgEvent, public CallRecorder
+class ItemListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    ItemListener() : m_registration(msgContainer(), this) {}
+    ItemListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendListPackageGoods, BackpackVO)
     RECORD_OPERATION(msgSendTakeGoodsFromShopBackpack, int)
@@ -33,9 +33,6 @@ public:
     RECORD_OPERATION(msgSendExchange, int)
     RECORD_OPERATION(msgSendQueryExchangeInfo, std::vector<IkIvVO>)
     RECORD_OPERATION(msgSendPushBackpackVO, BackpackVO)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> itemVectors()

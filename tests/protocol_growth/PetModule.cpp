@@ -11,10 +11,10 @@ using testsupport::fromHex;
 
 namespace {
 
-class PetListener : public IMsgEvent, public CallRecorder
+class PetListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
-    PetListener() : m_registration(msgContainer(), this) {}
+    PetListener() : RecordingListener(msgContainer()) {}
 
     RECORD_OPERATION(msgSendRecruitPet, PetDataVO)
     RECORD_OPERATION(msgSendListAllPet, std::vector<PetVO>)
@@ -29,9 +29,6 @@ public:
     RECORD_OPERATION(msgSendRiseTalent, RiseTalentVO)
     RECORD_OPERATION(msgSendRiseTalentToMax, RiseTalentVO)
     RECORD_OPERATION(msgSendPushPet, PetVO)
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<IMsgEvent>, IMsgEvent> m_registration;
 };
 
 std::vector<DecodeVector> petVectors()

@@ -9,18 +9,18 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingChatListener : public RecordingListener<IMsgEvent>
+class RecordingChatListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingChatListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(int, msgSendCommonChat)
-    RECORD_OPERATION(int, msgSendInputGMCode)
-    RECORD_OPERATION(std::vector<SkIvVO>, msgSendBgm)
-    RECORD_OPERATION(std::vector<ChatInfo>, msgSendWordChatOpen)
-    RECORD_OPERATION(int, msgSendWordChatClose)
-    RECORD_OPERATION(ChatInfo, msgSendPushToOnline)
-    RECORD_OPERATION(ChatInfo, msgSendPushToPlayers)
+    RECORD_OPERATION(msgSendCommonChat, int)
+    RECORD_OPERATION(msgSendInputGMCode, int)
+    RECORD_OPERATION(msgSendBgm, std::vector<SkIvVO>)
+    RECORD_OPERATION(msgSendWordChatOpen, std::vector<ChatInfo>)
+    RECORD_OPERATION(msgSendWordChatClose, int)
+    RECORD_OPERATION(msgSendPushToOnline, ChatInfo)
+    RECORD_OPERATION(msgSendPushToPlayers, ChatInfo)
 };
 
 void expectLine(const ChatInfo& line, int present, int chatType, const std::string& content,

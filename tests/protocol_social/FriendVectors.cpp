@@ -9,31 +9,31 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingFriendListener : public RecordingListener<IMsgEvent>
+class RecordingFriendListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingFriendListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(std::vector<FriendVO>, msgSendFriends)
-    RECORD_OPERATION(std::vector<FriendVO>, msgSendApplyList)
-    RECORD_OPERATION(std::vector<FriendVO>, msgSendRecommendFriends)
-    RECORD_OPERATION(int, msgSendApplyForFriendById)
-    RECORD_OPERATION(int, msgSendApplyForFriend)
-    RECORD_OPERATION(int, msgSendApplyForFriendByName)
-    RECORD_OPERATION(int, msgSendDelFriend)
-    RECORD_OPERATION(int, msgSendAgreeApply)
-    RECORD_OPERATION(FriendAgreeInfoVO, msgSendAgreeAllApply)
-    RECORD_OPERATION(int, msgSendRejectApply)
-    RECORD_OPERATION(int, msgSendRegardFriend)
-    RECORD_OPERATION(int, msgSendRegardAllFriends)
-    RECORD_OPERATION(FriendGiveConsValueVO, msgSendGiveConsValue)
-    RECORD_OPERATION(int, msgSendFightWithFriend)
-    RECORD_OPERATION(int, msgSendSendLeaveMsg)
-    RECORD_OPERATION(std::vector<FriendLeaveMsgVO>, msgSendGetFriendLeaveMsgVOs)
-    RECORD_OPERATION(FriendVO, msgSendPushNewFriend)
-    RECORD_OPERATION(long long, msgSendPushDelFriend)
-    RECORD_OPERATION(FriendLeaveMsgVO, msgSendPushNewLeaveMessage)
-    RECORD_OPERATION(long long, msgSendPushNewFriendApply)
+    RECORD_OPERATION(msgSendFriends, std::vector<FriendVO>)
+    RECORD_OPERATION(msgSendApplyList, std::vector<FriendVO>)
+    RECORD_OPERATION(msgSendRecommendFriends, std::vector<FriendVO>)
+    RECORD_OPERATION(msgSendApplyForFriendById, int)
+    RECORD_OPERATION(msgSendApplyForFriend, int)
+    RECORD_OPERATION(msgSendApplyForFriendByName, int)
+    RECORD_OPERATION(msgSendDelFriend, int)
+    RECORD_OPERATION(msgSendAgreeApply, int)
+    RECORD_OPERATION(msgSendAgreeAllApply, FriendAgreeInfoVO)
+    RECORD_OPERATION(msgSendRejectApply, int)
+    RECORD_OPERATION(msgSendRegardFriend, int)
+    RECORD_OPERATION(msgSendRegardAllFriends, int)
+    RECORD_OPERATION(msgSendGiveConsValue, FriendGiveConsValueVO)
+    RECORD_OPERATION(msgSendFightWithFriend, int)
+    RECORD_OPERATION(msgSendSendLeaveMsg, int)
+    RECORD_OPERATION(msgSendGetFriendLeaveMsgVOs, std::vector<FriendLeaveMsgVO>)
+    RECORD_OPERATION(msgSendPushNewFriend, FriendVO)
+    RECORD_OPERATION(msgSendPushDelFriend, long long)
+    RECORD_OPERATION(msgSendPushNewLeaveMessage, FriendLeaveMsgVO)
+    RECORD_OPERATION(msgSendPushNewFriendApply, long long)
 };
 
 // A whole FriendVO with a value of its own in every field.

@@ -9,18 +9,18 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingMailListener : public RecordingListener<IMsgEvent>
+class RecordingMailListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingMailListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(std::vector<MailVO>, msgSendMailList)
-    RECORD_OPERATION(std::vector<MailVO>, msgSendQueryMails)
-    RECORD_OPERATION(std::vector<long long>, msgSendRecentVisitFriendIds)
-    RECORD_OPERATION(int, msgSendSendMail)
-    RECORD_OPERATION(int, msgSendMarkMailRead)
-    RECORD_OPERATION(int, msgSendReceiveMailRewards)
-    RECORD_OPERATION(int, msgSendReceiveAllMailRewards)
+    RECORD_OPERATION(msgSendMailList, std::vector<MailVO>)
+    RECORD_OPERATION(msgSendQueryMails, std::vector<MailVO>)
+    RECORD_OPERATION(msgSendRecentVisitFriendIds, std::vector<long long>)
+    RECORD_OPERATION(msgSendSendMail, int)
+    RECORD_OPERATION(msgSendMarkMailRead, int)
+    RECORD_OPERATION(msgSendReceiveMailRewards, int)
+    RECORD_OPERATION(msgSendReceiveAllMailRewards, int)
 };
 
 void expectReward(const RewardVO& reward, int present, int id, int count, int rewardType, int star)

@@ -9,16 +9,16 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingNoticeListener : public RecordingListener<IMsgEvent>
+class RecordingNoticeListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingNoticeListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(std::vector<NoticeVO>, msgSendGetNotices)
-    RECORD_OPERATION(NoticeVO, msgSendPushAddToPlayers)
-    RECORD_OPERATION(long long, msgSendPushDeleteToPlayers)
-    RECORD_OPERATION(NoticeVO, msgSendPushUpdateToPlayers)
-    RECORD_OPERATION(PlayerEventNoticeVO, msgSendPushPlayerEventNoticeToPlayers)
+    RECORD_OPERATION(msgSendGetNotices, std::vector<NoticeVO>)
+    RECORD_OPERATION(msgSendPushAddToPlayers, NoticeVO)
+    RECORD_OPERATION(msgSendPushDeleteToPlayers, long long)
+    RECORD_OPERATION(msgSendPushUpdateToPlayers, NoticeVO)
+    RECORD_OPERATION(msgSendPushPlayerEventNoticeToPlayers, PlayerEventNoticeVO)
 };
 
 struct ExpectedNotice

@@ -9,15 +9,15 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingRankListener : public RecordingListener<IMsgEvent>
+class RecordingRankListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingRankListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(ArenaAndFCRankVO, msgSendGetArenaRanks)
-    RECORD_OPERATION(ArenaAndFCRankVO, msgSendGetFightCapacityRanks)
-    RECORD_OPERATION(EvilMstRankVO, msgSendGetEvilMstHurtRanks)
-    RECORD_OPERATION(EvilMstRankVO, msgSendGetEvilMstLevelRanks)
+    RECORD_OPERATION(msgSendGetArenaRanks, ArenaAndFCRankVO)
+    RECORD_OPERATION(msgSendGetFightCapacityRanks, ArenaAndFCRankVO)
+    RECORD_OPERATION(msgSendGetEvilMstHurtRanks, EvilMstRankVO)
+    RECORD_OPERATION(msgSendGetEvilMstLevelRanks, EvilMstRankVO)
 };
 
 // A present element up to vipLevel: the seven fields both element shapes share.

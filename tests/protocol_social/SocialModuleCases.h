@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Notify.h"
 #include "support/CallRecorder.h"
+#include "support/RecordingListener.h"
 #include "support/Hex.h"
 
 // A whole message of one module, computed by hand and commented field by
@@ -84,23 +84,3 @@ std::function<void(const testsupport::CallRecorder&)> expectValue(T expected)
 // A reply of a bare int32 result after the command byte, refusal code 7.
 DecodeVector resultVector(int command, const char* operation,
                           std::function<void(testsupport::CallRecorder*, const char*)> sendRequest);
-
-// Base of a module's recording listener, registered with the module's list
-// while it lives; the module's listener overrides every operation with
-// RECORD_OPERATION.
-template <class Interface>
-class RecordingListener : public Interface, public testsupport::CallRecorder
-{
-public:
-    explicit RecordingListener(NotifyContainer<Interface>& container) : m_registration(container, this) {}
-
-private:
-    testsupport::ScopedRegistration<NotifyContainer<Interface>, Interface> m_registration;
-};
-
-// Overrides one listener operation of a recording listener with a record line.
-#define RECORD_OPERATION(Type, operation)      \
-    void operation(const Type& value) override \
-    {                                          \
-        record(#operation, value);             \
-    }

@@ -9,24 +9,24 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingTaskListener : public RecordingListener<IMsgEvent>
+class RecordingTaskListener : public testsupport::RecordingListener<IMsgEvent>
 {
 public:
     RecordingTaskListener() : RecordingListener(msgContainer()) {}
 
-    RECORD_OPERATION(std::vector<TaskUnitVO>, msgSendGetTaskUnitVOs)
-    RECORD_OPERATION(TaskUnitVO, msgSendGetLastTaskUnitVO)
-    RECORD_OPERATION(std::vector<int>, msgSendGetAcceptableTaskIds)
-    RECORD_OPERATION(int, msgSendAcceptTask)
-    RECORD_OPERATION(int, msgSendAutoAcceptTasks)
-    RECORD_OPERATION(int, msgSendReceiveRewards)
-    RECORD_OPERATION(int, msgSendReceiveRewardAndAcceptNext)
-    RECORD_OPERATION(std::vector<TaskUnitVO>, msgSendGetAppointTaskUnitVOs)
-    RECORD_OPERATION(int, msgSendPostSevenLoginTask)
-    RECORD_OPERATION(LoopTaskInfoVO, msgSendGetLoopTaskInfo)
-    RECORD_OPERATION(int, msgSendReceiveLoopRewards)
-    RECORD_OPERATION(TaskUnitsPushVO, msgSendPushTaskUnits)
-    RECORD_OPERATION(LoopTaskInfoVO, msgSendPushLoopTaskInfo)
+    RECORD_OPERATION(msgSendGetTaskUnitVOs, std::vector<TaskUnitVO>)
+    RECORD_OPERATION(msgSendGetLastTaskUnitVO, TaskUnitVO)
+    RECORD_OPERATION(msgSendGetAcceptableTaskIds, std::vector<int>)
+    RECORD_OPERATION(msgSendAcceptTask, int)
+    RECORD_OPERATION(msgSendAutoAcceptTasks, int)
+    RECORD_OPERATION(msgSendReceiveRewards, int)
+    RECORD_OPERATION(msgSendReceiveRewardAndAcceptNext, int)
+    RECORD_OPERATION(msgSendGetAppointTaskUnitVOs, std::vector<TaskUnitVO>)
+    RECORD_OPERATION(msgSendPostSevenLoginTask, int)
+    RECORD_OPERATION(msgSendGetLoopTaskInfo, LoopTaskInfoVO)
+    RECORD_OPERATION(msgSendReceiveLoopRewards, int)
+    RECORD_OPERATION(msgSendPushTaskUnits, TaskUnitsPushVO)
+    RECORD_OPERATION(msgSendPushLoopTaskInfo, LoopTaskInfoVO)
 };
 
 void expectUnit(const TaskUnitVO& unit, int present, int doneNum, int state, int taskId)

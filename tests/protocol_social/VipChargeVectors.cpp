@@ -9,24 +9,24 @@ using testsupport::fromHex;
 
 namespace {
 
-class RecordingVipListener : public RecordingListener<VipProtocol::IMsgEvent>
+class RecordingVipListener : public testsupport::RecordingListener<VipProtocol::IMsgEvent>
 {
 public:
     RecordingVipListener() : RecordingListener(VipProtocol::msgContainer()) {}
 
-    RECORD_OPERATION(int, msgSendBuyBargain)
-    RECORD_OPERATION(VipProtocol::BuyBarginCountVO, msgSendGetBuyBarginCount)
+    RECORD_OPERATION(msgSendBuyBargain, int)
+    RECORD_OPERATION(msgSendGetBuyBarginCount, VipProtocol::BuyBarginCountVO)
 };
 
-class RecordingChargeListener : public RecordingListener<ChargeProtocol::IMsgEvent>
+class RecordingChargeListener : public testsupport::RecordingListener<ChargeProtocol::IMsgEvent>
 {
 public:
     RecordingChargeListener() : RecordingListener(ChargeProtocol::msgContainer()) {}
 
-    RECORD_OPERATION(ChargeProtocol::ChargeResultVO, msgSendRechargeCrystal)
-    RECORD_OPERATION(int, msgSendChargeNotice)
-    RECORD_OPERATION(int, msgSendFreshPlatformInfo)
-    RECORD_OPERATION(ChargeProtocol::ChargeResultVO, msgSendPushFailPayHandled)
+    RECORD_OPERATION(msgSendRechargeCrystal, ChargeProtocol::ChargeResultVO)
+    RECORD_OPERATION(msgSendChargeNotice, int)
+    RECORD_OPERATION(msgSendFreshPlatformInfo, int)
+    RECORD_OPERATION(msgSendPushFailPayHandled, ChargeProtocol::ChargeResultVO)
 };
 
 std::vector<DecodeVector> vipVectors()

@@ -14,8 +14,7 @@ void sweepDecoderTruncations(const std::string& name, int moduleId, const Bytes&
     sweepTruncations(name, message, doMessageFeed(moduleId), deliveries, secret);
 }
 
-void sweepReplyTruncations(const std::string& name, const Bytes& message,
-                           const std::function<void(std::function<void()> replied)>& sendRequest,
+void sweepReplyTruncations(const std::string& name, const Bytes& message, const SendRequest& sendRequest,
                            const std::function<std::size_t()>& listenerCalls, const std::string& secret)
 {
     RecordingRequestSink sink;

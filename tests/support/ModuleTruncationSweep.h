@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/Hex.h"
+#include "support/ReplySender.h"
 
 namespace testsupport {
 
@@ -19,8 +20,7 @@ void sweepDecoderTruncations(const std::string& name, int moduleId, const Bytes&
 // Through the reply handler of the request that `sendRequest` sends (with a
 // callback that calls `replied`), and DoMessage where the handler declines;
 // callbacks and `listenerCalls` together must not grow.
-void sweepReplyTruncations(const std::string& name, const Bytes& message,
-                           const std::function<void(std::function<void()> replied)>& sendRequest,
+void sweepReplyTruncations(const std::string& name, const Bytes& message, const SendRequest& sendRequest,
                            const std::function<std::size_t()>& listenerCalls,
                            const std::string& secret = std::string());
 

@@ -7,6 +7,7 @@
 #include "CCConsole.h"
 #include "CoreNetwork/Message.h"
 #include "support/AllocationMeter.h"
+#include "support/CallRecorder.h"
 #include "support/ExactBuffer.h"
 
 namespace testsupport {
@@ -98,6 +99,16 @@ std::function<void(const char* data, std::size_t length)> doMessageFeed(int modu
     return [moduleId](const char* data, std::size_t length) {
         DoMessage(moduleId, length > 0 ? static_cast<unsigned char>(data[0]) : 0, data, length);
     };
+}
+
+RandomSweepStats sweepModuleRandomMessages(const RandomSweepConfig& config, int moduleId, CallRecorder& calls)
+{
+    std::size_t counted = 0;
+    return sweepRandomMessages(config, doMessageFeed(moduleId), [&calls, &counted] {
+        counted += calls.size();
+        calls.clear();
+        return counted;
+    });
 }
 
 std::vector<Bytes> makeRandomMessages(const RandomSweepConfig& config)

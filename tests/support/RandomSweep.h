@@ -10,6 +10,8 @@
 
 namespace testsupport {
 
+class CallRecorder;
+
 // A seeded sweep of pseudo-random messages of one server module. Half of the
 // messages start from one of `seeds` (whole, valid messages) with a few bytes
 // changed, inserted, removed or cut; the other half are made afresh from a
@@ -55,6 +57,11 @@ RandomSweepStats sweepRandomMessages(const RandomSweepConfig& config,
 // A feed that hands each message to DoMessage for the module, as the network
 // controller hands on a push.
 std::function<void(const char* data, std::size_t length)> doMessageFeed(int moduleId);
+
+// The sweep through DoMessage for the module, with `calls` the recorder that the module's listeners
+// record into: it counts their calls and drops the recorded copies as it goes, so memory stays flat.
+RandomSweepStats sweepModuleRandomMessages(const RandomSweepConfig& config, int moduleId,
+                                           CallRecorder& calls);
 
 // The messages the sweep would feed, for tests of the generator itself.
 std::vector<Bytes> makeRandomMessages(const RandomSweepConfig& config);

@@ -1,64 +1,43 @@
 #pragma once
 
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "support/CallRecorder.h"
+#include "support/RecordingListener.h"
 
 namespace testsupport {
 
 // Listener of module 1 that records every operation; registered while it lives.
-class RecordingUserListener : public UserProtocol::IMsgEvent, public CallRecorder
+class RecordingUserListener : public RecordingListener<UserProtocol::IMsgEvent>
 {
 public:
-    RecordingUserListener() : m_registration(UserProtocol::msgContainer(), this) {}
+    RecordingUserListener() : RecordingListener(UserProtocol::msgContainer()) {}
 
-    void msgSendHeartBeat(const long long& v) override { record("msgSendHeartBeat", v); }
-    void msgSendVisitorLogin(const UserProtocol::AccountVO& v) override { record("msgSendVisitorLogin", v); }
-    void msgSendCreate(const UserProtocol::CreatePlayerVO& v) override { record("msgSendCreate", v); }
-    void msgSendSelect(const UserProtocol::BindPlayerVO& v) override { record("msgSendSelect", v); }
-    void msgSendAttributes(const UserProtocol::AttributesVO& v) override { record("msgSendAttributes", v); }
-    void msgSendGetNowBuyCount(const int& v) override { record("msgSendGetNowBuyCount", v); }
-    void msgSendBuyAttribute(const int& v) override { record("msgSendBuyAttribute", v); }
-    void msgSendAddConsVal(const int& v) override { record("msgSendAddConsVal", v); }
-    void msgSendAddVigour(const int& v) override { record("msgSendAddVigour", v); }
-    void msgSendReconnect(const UserProtocol::BindPlayerVO& v) override { record("msgSendReconnect", v); }
-    void msgSendSignIn(const int& v) override { record("msgSendSignIn", v); }
-    void msgSendSetGuideState(const int& v) override { record("msgSendSetGuideState", v); }
-    void msgSendLogin(const UserProtocol::AccountVO& v) override { record("msgSendLogin", v); }
-    void msgSendVisitorToPlatformUser(const int& v) override { record("msgSendVisitorToPlatformUser", v); }
-    void msgSendSetReceivePushMsgState(const int& v) override { record("msgSendSetReceivePushMsgState", v); }
-    void msgSendGetBuyStarItemCount(const std::vector<int>& v) override
-    {
-        record("msgSendGetBuyStarItemCount", v);
-    }
-    void msgSendBuyStarItem(const int& v) override { record("msgSendBuyStarItem", v); }
-    void msgSendLoginForIiapple(const UserProtocol::AccountVO& v) override
-    {
-        record("msgSendLoginForIiapple", v);
-    }
-    void msgSendLoginForKuaiYong(const UserProtocol::AccountVO& v) override
-    {
-        record("msgSendLoginForKuaiYong", v);
-    }
-    void msgSendLoginForPP(const UserProtocol::AccountVO& v) override { record("msgSendLoginForPP", v); }
-    void msgSendLoginForTongBu(const UserProtocol::AccountVO& v) override
-    {
-        record("msgSendLoginForTongBu", v);
-    }
-    void msgSendLoginForTarnvel(const UserProtocol::AccountVO& v) override
-    {
-        record("msgSendLoginForTarnvel", v);
-    }
-    void msgSendLoginForI4(const UserProtocol::AccountVO& v) override { record("msgSendLoginForI4", v); }
-    void msgSendPushPlayerKickoff(const int& v) override { record("msgSendPushPlayerKickoff", v); }
-    void msgSendPushPlayerAttribute(const UserProtocol::AttributesVO& v) override
-    {
-        record("msgSendPushPlayerAttribute", v);
-    }
-    void msgSendPushVisitor(const std::string& v) override { record("msgSendPushVisitor", v); }
-    void msgSendPushPackageFull(const int& v) override { record("msgSendPushPackageFull", v); }
-
-private:
-    ScopedRegistration<NotifyContainer<UserProtocol::IMsgEvent>, UserProtocol::IMsgEvent> m_registration;
+    RECORD_OPERATION(msgSendHeartBeat, long long)
+    RECORD_OPERATION(msgSendVisitorLogin, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendCreate, UserProtocol::CreatePlayerVO)
+    RECORD_OPERATION(msgSendSelect, UserProtocol::BindPlayerVO)
+    RECORD_OPERATION(msgSendAttributes, UserProtocol::AttributesVO)
+    RECORD_OPERATION(msgSendGetNowBuyCount, int)
+    RECORD_OPERATION(msgSendBuyAttribute, int)
+    RECORD_OPERATION(msgSendAddConsVal, int)
+    RECORD_OPERATION(msgSendAddVigour, int)
+    RECORD_OPERATION(msgSendReconnect, UserProtocol::BindPlayerVO)
+    RECORD_OPERATION(msgSendSignIn, int)
+    RECORD_OPERATION(msgSendSetGuideState, int)
+    RECORD_OPERATION(msgSendLogin, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendVisitorToPlatformUser, int)
+    RECORD_OPERATION(msgSendSetReceivePushMsgState, int)
+    RECORD_OPERATION(msgSendGetBuyStarItemCount, std::vector<int>)
+    RECORD_OPERATION(msgSendBuyStarItem, int)
+    RECORD_OPERATION(msgSendLoginForIiapple, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendLoginForKuaiYong, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendLoginForPP, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendLoginForTongBu, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendLoginForTarnvel, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendLoginForI4, UserProtocol::AccountVO)
+    RECORD_OPERATION(msgSendPushPlayerKickoff, int)
+    RECORD_OPERATION(msgSendPushPlayerAttribute, UserProtocol::AttributesVO)
+    RECORD_OPERATION(msgSendPushVisitor, std::string)
+    RECORD_OPERATION(msgSendPushPackageFull, int)
 };
 
 }  // namespace testsupport
