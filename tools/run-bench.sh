@@ -33,6 +33,7 @@ echo "== start-up loading (time; ratio = cost / raw parse of the same files)"
 run loading "${repeat[@]}" "$@"
 echo "== frame cost (time per frame; share of the 33.3 ms budget)"
 run frame "${repeat[@]}" "$@"
+echo "(the battle scene with 18 units and effects is measured here once the battle scene exists)"
 echo "== memory (peak resident size; ratio = bytes / bytes of the data loaded)"
 run memory
 "$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"
