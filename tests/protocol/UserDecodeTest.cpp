@@ -4,6 +4,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "UserDecodeVectors.h"
+#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RecordingUserListener.h"
 #include "testing/LogCapture.h"
@@ -32,12 +33,8 @@ TEST(UserDecode, EveryReplyVectorReachesItsCallbackAlone)
         if (!vector.sendRequest) continue;
         SCOPED_TRACE(vector.name);
         RecordingUserListener listener;
-        RecordingRequestSink sink;
-        int replies = 0;
-        vector.sendRequest([&replies] { ++replies; });
-        EXPECT_TRUE(sink.deliverReply(0, vector.message));
-        EXPECT_EQ(1, replies);
-        EXPECT_TRUE(listener.empty());
+        testsupport::expectReplyReachesItsCallbackAlone(Module_User, vector.message, vector.sendRequest,
+                                                        [&listener] { return listener.size(); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "CombatListeners.h"
 #include "CombatVectors.h"
 #include "support/AllocationMeter.h"
+#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -30,15 +31,8 @@ TEST(CombatDecode, EveryReplyVectorReachesItsCallbackAlone)
         if (!vector.sendRequest) continue;
         SCOPED_TRACE(vector.name);
         CombatListeners listeners;
-        RecordingRequestSink sink;
-        int replies = 0;
-        vector.sendRequest([&replies] { ++replies; });
-        ASSERT_EQ(1u, sink.requests().size());
-        EXPECT_EQ(vector.module, sink.last().module);
-        EXPECT_EQ(vector.message[0], sink.last().method);
-        EXPECT_TRUE(sink.deliverReply(0, vector.message));
-        EXPECT_EQ(1, replies);
-        EXPECT_TRUE(listeners.calls.empty());
+        testsupport::expectReplyReachesItsCallbackAlone(vector.module, vector.message, vector.sendRequest,
+                                                        [&listeners] { return listeners.calls.size(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatListeners.h"
+#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -37,14 +38,8 @@ TEST_F(CombatRoutingTest, CommandsAModuleDoesNotHandleNotifyNobody)
         {Module_Lottery, {0, 3, 100, 101}},
     };
     for (const Row& row : rows) {
-        for (int command : row.commands) {
-            SCOPED_TRACE(std::to_string(row.module) + "/" + std::to_string(command));
-            m_log.clear();
-            RecordingRequestSink::deliverPush(row.module,
-                                              Bytes{static_cast<unsigned char>(command), 0x01, 0x01});
-            EXPECT_TRUE(m_listeners.calls.empty());
-            EXPECT_EQ(1u, m_log.lines().size()) << m_log.joined();
-        }
+        testsupport::expectCommandsNotifyNobody(row.module, row.commands, Bytes{0x01, 0x01},
+                                                [this] { return m_listeners.calls.size(); });
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "GrowthModule.h"
+#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -34,14 +35,9 @@ TEST(GrowthDecode, EveryReplyVectorReachesItsCallbackAlone)
             if (!vector.sendRequest) continue;
             SCOPED_TRACE(std::string(module->name) + ": " + vector.name);
             auto listener = module->makeListener();
-            RecordingRequestSink sink;
-            int replies = 0;
-            vector.sendRequest([&replies] { ++replies; });
-            ASSERT_EQ(1u, sink.requests().size());
-            EXPECT_EQ(module->moduleId, sink.last().module);
-            EXPECT_TRUE(sink.deliverReply(0, vector.message));
-            EXPECT_EQ(1, replies);
-            EXPECT_TRUE(listener->empty());
+            testsupport::expectReplyReachesItsCallbackAlone(module->moduleId, vector.message,
+                                                            vector.sendRequest,
+                                                            [&listener] { return listener->size(); });
         }
     }
 }
@@ -49,15 +45,10 @@ TEST(GrowthDecode, EveryReplyVectorReachesItsCallbackAlone)
 TEST(GrowthDecode, CommandsOutsideEachTableNotifyNobody)
 {
     for (const GrowthModule* module : growthModules()) {
+        SCOPED_TRACE(module->name);
         auto listener = module->makeListener();
-        for (int command : module->ignored) {
-            SCOPED_TRACE(std::string(module->name) + ": command " + std::to_string(command));
-            cocos2d::testing::LogCapture log;
-            RecordingRequestSink::deliverPush(module->moduleId,
-                                              Bytes{static_cast<unsigned char>(command), 0x01, 0x01, 0x01});
-            EXPECT_TRUE(listener->empty());
-            EXPECT_EQ(1, log.count("is not handled"));
-        }
+        testsupport::expectCommandsNotifyNobody(module->moduleId, module->ignored, Bytes{0x01, 0x01, 0x01},
+                                                [&listener] { return listener->size(); });
     }
 }
 

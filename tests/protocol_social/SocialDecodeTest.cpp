@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialModuleCases.h"
+#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
@@ -59,15 +60,11 @@ TEST(SocialDecode, ReplyWithoutCallbackReachesOnlyTheListeners)
 TEST(SocialDecode, CommandsTheModuleDoesNotHandleNotifyNobody)
 {
     for (const ModuleCase& module : socialModuleCases()) {
+        SCOPED_TRACE(module.name);
         auto listener = module.listen();
-        for (int command : module.ignoredCommands) {
-            SCOPED_TRACE(std::string(module.name) + ": command " + std::to_string(command));
-            cocos2d::testing::LogCapture log;
-            RecordingRequestSink::deliverPush(module.moduleId,
-                                              testsupport::Bytes{static_cast<unsigned char>(command), 0x01});
-            EXPECT_TRUE(listener->empty());
-            EXPECT_EQ(1, log.count("command " + std::to_string(command) + " is not handled")) << log.joined();
-        }
+        testsupport::expectCommandsNotifyNobody(module.moduleId, module.ignoredCommands,
+                                                testsupport::Bytes{0x01},
+                                                [&listener] { return listener->size(); });
     }
 }
 
