@@ -34,4 +34,9 @@
 #include "UITouchGroup.h"
 #include "UIHelper.h"
 
+#include "GUIReader.h"
+#include "WidgetPropertiesReader.h"
+#include "UIActionManager.h"
+#include "UIActionObject.h"
+
 #endif
