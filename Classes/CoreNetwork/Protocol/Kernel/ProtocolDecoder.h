@@ -95,8 +95,9 @@ private:
 }  // namespace protocol
 
 // Defines, inside a module's namespace, the module's listener list `msgContainer()` and its decoder
-// `doMessage(data, length)` from its listener interface and its table, one `on<&I::op>(command)` line
-// per command. The module's `kModule` names it in the log.
+// `doMessage(data, length)` from its listener interface and its braced table, one `on<&I::op>(command)`
+// line per command (the table's commas pass through the variable arguments). The module's `kModule`
+// names it in the log.
 #define PROTOCOL_DECODER(Listener, ...)                                                        \
     NotifyContainer<Listener>& msgContainer()                                                  \
     {                                                                                          \

@@ -33,8 +33,9 @@
 //
 //   // The module's .cpp includes ProtocolDecoder.h and holds only its table,
 //   // one line per command; the macro defines msgContainer() and doMessage:
-//   PROTOCOL_DECODER(IMsgEvent,
-//                    on<&IMsgEvent::msgSendSelect>(3))
+//   PROTOCOL_DECODER(IMsgEvent, {
+//       on<&IMsgEvent::msgSendSelect>(3),
+//   })
 //
 // Field types pick the wire type: signed char int8, short int16, int int32,
 // long long int64, std::string, std::vector<T> a list, a record by value a
@@ -46,10 +47,11 @@
 // The decoder template lives in ProtocolDecoder.h, which only the modules'
 // .cpp files include, so that this header, read by every module and its
 // callers, stays small.
-// Tests of a module use tests/support: RecordingRequestSink (the seam),
-// CallRecorder with RECORD_OPERATION for a recording listener,
-// expectRequestPacketRows for hand-computed request packets, the module
-// truncation and random sweeps, and the hex helpers.
+// Tests of a module use tests/support: RecordingRequestSink (the seam), a
+// RecordingListener with one RECORD_OPERATION line per operation,
+// expectRequestPacketRows for hand-computed request packets, sendWith for the
+// request of a reply, ModuleRouting's reply and unknown-command checks, the
+// module truncation and random sweeps, and the hex helpers.
 
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"

@@ -34,10 +34,10 @@
 
 // Declares a module's named reader of a record, `readXxxVO(reader, vo)`, for
 // callers outside the decoder; it reads the presence flag first, like any nested read.
-#define PROTOCOL_READER(Record)                                  \
+#define PROTOCOL_READER(Record)                                      \
     inline void read##Record(ByteCompressReader& reader, Record& vo) \
-    {                                                            \
-        protocol::readValue(reader, vo);                         \
+    {                                                                \
+        protocol::readValue(reader, vo);                             \
     }
 
 namespace protocol {
