@@ -25,8 +25,9 @@ run() {
   "$build/bench/bench_$name" "$@" 2>"$results/$name.txt"
 }
 
-# Medians of three repetitions, so a busy moment of the machine does not decide a figure.
-repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+# Medians of three repetitions, run interleaved in random order, so a busy moment of the machine does
+# not decide a figure or its baseline alone.
+repeat=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
 echo "== decoding (bytes per second; ratio = speed / protobuf's, 1.00 or more is at least as fast)"
 run decode "${repeat[@]}" "$@"
 echo "== start-up loading (time; ratio = cost / raw parse of the same files)"
