@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/CallRecorder.h"
-#include "support/RecordingListener.h"
 #include "support/Hex.h"
+#include "support/RecordingListener.h"
 #include "support/ReplySender.h"
 
 using testsupport::sendWith;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "support/CallRecorder.h"
-#include "support/RecordingListener.h"
 #include "support/Hex.h"
+#include "support/RecordingListener.h"
 
 // A whole message of one module, computed by hand and commented field by
 // field, with the listener operation it must reach and the value it carries.
