@@ -20,10 +20,7 @@ TEST(UserDecode, EveryVectorReachesTheListenersAsItsRecord)
     for (const UserDecodeVector& vector : userDecodeVectors()) {
         SCOPED_TRACE(vector.name);
         RecordingUserListener listener;
-        cocos2d::testing::LogCapture log;
-        RecordingRequestSink::deliverPush(Module_User, vector.message);
-        vector.check(listener);
-        EXPECT_TRUE(log.lines().empty()) << log.joined();
+        testsupport::expectPushDecodes(Module_User, vector.message, listener, vector.check);
     }
 }
 

@@ -18,10 +18,7 @@ TEST(CombatDecode, EveryVectorReachesItsListenerOperation)
     for (const CombatVector& vector : combatVectors()) {
         SCOPED_TRACE(vector.name);
         CombatListeners listeners;
-        cocos2d::testing::LogCapture log;
-        RecordingRequestSink::deliverPush(vector.module, vector.message);
-        vector.check(listeners.calls);
-        EXPECT_TRUE(log.lines().empty()) << log.joined();
+        testsupport::expectPushDecodes(vector.module, vector.message, listeners.calls, vector.check);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "GrowthModule.h"
 #include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
-#include "testing/LogCapture.h"
 
 using testsupport::Bytes;
 using testsupport::RecordingRequestSink;
@@ -20,10 +19,7 @@ TEST(GrowthDecode, EveryVectorReachesTheListenersAsItsRecord)
         for (const DecodeVector& vector : module->vectors) {
             SCOPED_TRACE(std::string(module->name) + ": " + vector.name);
             auto listener = module->makeListener();
-            cocos2d::testing::LogCapture log;
-            RecordingRequestSink::deliverPush(module->moduleId, vector.message);
-            vector.check(*listener);
-            EXPECT_TRUE(log.lines().empty()) << log.joined();
+            testsupport::expectPushDecodes(module->moduleId, vector.message, *listener, vector.check);
         }
     }
 }

@@ -6,7 +6,6 @@
 #include "SocialModuleCases.h"
 #include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
-#include "testing/LogCapture.h"
 
 using testsupport::CallRecorder;
 using testsupport::RecordingRequestSink;
@@ -24,10 +23,9 @@ TEST(SocialDecode, EveryVectorReachesItsListenerOperation)
 {
     forEachVector([](const ModuleCase& module, const DecodeVector& vector) {
         auto listener = module.listen();
-        cocos2d::testing::LogCapture log;
-        RecordingRequestSink::deliverPush(module.moduleId, vector.message);
-        expectOneCall(*listener, vector);
-        EXPECT_TRUE(log.lines().empty()) << log.joined();
+        testsupport::expectPushDecodes(
+            module.moduleId, vector.message, *listener,
+            [&vector](const CallRecorder& calls) { expectOneCall(calls, vector); });
     });
 }
 

@@ -4,10 +4,20 @@
 
 #include <string>
 
+#include "support/CallRecorder.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/LogCapture.h"
 
 namespace testsupport {
+
+void expectPushDecodes(int moduleId, const Bytes& message, const CallRecorder& calls,
+                       const std::function<void(const CallRecorder&)>& check)
+{
+    cocos2d::testing::LogCapture log;
+    RecordingRequestSink::deliverPush(moduleId, message);
+    check(calls);
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+}
 
 void expectReplyReachesItsCallbackAlone(int moduleId, const Bytes& reply, const SendRequest& sendRequest,
                                         const std::function<std::size_t()>& listenerCalls)

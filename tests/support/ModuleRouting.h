@@ -9,8 +9,15 @@
 
 namespace testsupport {
 
+class CallRecorder;
+
 // Who receives a message of a server module, checked the same way by every
 // module's suite. `listenerCalls` counts the calls of the module's listeners.
+
+// Pushes the message and expects `check` to hold of the calls the listeners
+// recorded in `calls`, with no log line.
+void expectPushDecodes(int moduleId, const Bytes& message, const CallRecorder& calls,
+                       const std::function<void(const CallRecorder&)>& check);
 
 // Sends the request, hands `reply` to its handler and expects: one request of
 // the module for the reply's method, the handler took the reply, the callback
