@@ -140,4 +140,13 @@ bool ActionNode::isActionDoneOnce()
     return m_pTimeline && m_pRunning == m_pTimeline && m_pTimeline->isDone();
 }
 
+bool ActionNode::isActionDropped()
+{
+    // The action manager retains what it runs: held by this node alone (twice when the timeline runs
+    // itself), an unfinished action was removed, as a widget cleaned up on removal does.
+    if (!m_pRunning) return false;
+    const unsigned int ownReferences = m_pRunning == m_pTimeline ? 2 : 1;
+    return m_pRunning->retainCount() == ownReferences && !isActionDoneOnce();
+}
+
 NS_CC_EXT_END

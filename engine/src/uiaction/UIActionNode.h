@@ -50,6 +50,8 @@ public:
     void pauseAction();
     // The last play has reached its end (a node without widget or tracks counts as done).
     bool isActionDoneOnce();
+    // The last play was removed from its widget before its end (a cleanup stops a widget's actions).
+    bool isActionDropped();
 
 private:
     int m_nActionTag;

@@ -154,9 +154,18 @@ void ActionObject::update(float)
         stopWatching();
         return;
     }
+    bool bDone = true;
     for (unsigned int i = 0; i < m_actionNodes.count(); ++i) {
-        if (!nodeAt(m_actionNodes, i)->isActionDoneOnce()) return;
+        ActionNode* pNode = nodeAt(m_actionNodes, i);
+        if (pNode->isActionDropped()) {
+            // Its widgets were cleaned up: the action can never finish, as after stop().
+            CCLOG("UI action %s was stopped with its widgets; its call is dropped", m_strName.c_str());
+            stop();
+            return;
+        }
+        if (!pNode->isActionDoneOnce()) bDone = false;
     }
+    if (!bDone) return;
     m_bPlaying = false;
     cocos2d::CCCallFunc* pFunc = m_pCallFunc;
     m_pCallFunc = NULL;

@@ -48,7 +48,8 @@ public:
     // Starts every node from its first frame.
     void play();
     // As play(); the call is retained and executed once when every node has finished (never while
-    // looping). A call still pending from an earlier play is released unrun.
+    // looping). A call still pending from an earlier play is released unrun, as it is when the widgets
+    // are cleaned up before the end.
     void play(cocos2d::CCCallFunc* pFunc);
     // Holds the nodes where they are; play() starts again from the first frame.
     void pause();

@@ -32,6 +32,8 @@ protected:
         m_harness.runScene(m_pScene);
     }
 
+    void TearDown() override { m_pCounter->release(); }
+
     Widget* loadOnStage()
     {
         Widget* pRoot = load("TipBoard.ExportJson");
@@ -40,7 +42,8 @@ protected:
     }
 
     CCScene* m_pScene = nullptr;
-    CallCounter m_counter;
+    // On the heap: a call still pending when the test ends keeps it until the engine reset.
+    CallCounter* m_pCounter = new CallCounter();
 };
 
 TEST_F(UIActionFileTest, ActionsAreFoundByTheFileNameAfterTheLastSlash)
@@ -71,17 +74,17 @@ TEST_F(UIActionFileTest, PlayRunsTheCallOnceAfterTheLastFrameWithTheWidgetThere)
         ActionManager::shareManager()->getActionByName("TipBoard.ExportJson", "action_open");
     ASSERT_NE(nullptr, pOpen);
 
-    pOpen->play(m_counter.call());
+    pOpen->play(m_pCounter->call());
     EXPECT_EQ(ccp(140, -100), pBox->getPosition());
     EXPECT_EQ(0, pBox->getOpacity());
     m_harness.step(1 + 15);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
     m_harness.step(1);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
     EXPECT_EQ(ccp(140, 60), pBox->getPosition());
     EXPECT_EQ(255, pBox->getOpacity());
     m_harness.step(10);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
 }
 
 TEST_F(UIActionFileTest, LoadingTheFileAgainBindsTheActionsToTheNewTree)
@@ -111,22 +114,22 @@ TEST_F(UIActionFileTest, ABoardNotYetOnStageStartsItsActionWhenItEnters)
     ASSERT_NE(nullptr, pRoot);
     pRoot->retain();
     Widget* pBox = child(pRoot, "tip_box");
-    ActionManager::shareManager()->playActionByName("TipBoard.ExportJson", "action_open", m_counter.call());
+    ActionManager::shareManager()->playActionByName("TipBoard.ExportJson", "action_open", m_pCounter->call());
     m_harness.step(30);
     EXPECT_EQ(ccp(140, -100), pBox->getPosition());
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
 
     m_pScene->addChild(pRoot);
     pRoot->release();
     m_harness.step(1 + 16);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
     EXPECT_EQ(ccp(140, 60), pBox->getPosition());
 }
 
 TEST_F(UIActionFileTest, AnUnknownActionPlaysNothingAndStopNeverRunsTheCall)
 {
     ASSERT_NE(nullptr, loadOnStage());
-    CCCallFunc* pCall = m_counter.call();
+    CCCallFunc* pCall = m_pCounter->call();
     EXPECT_EQ(nullptr,
               ActionManager::shareManager()->playActionByName("TipBoard.ExportJson", "nothing", pCall));
     ActionObject* pClose =
@@ -135,7 +138,7 @@ TEST_F(UIActionFileTest, AnUnknownActionPlaysNothingAndStopNeverRunsTheCall)
     m_harness.step(3);
     pClose->stop();
     m_harness.step(30);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ protected:
     void TearDown() override
     {
         for (ActionObject* pAction : m_actions) pAction->release();
+        m_pCounter->release();
     }
 
     CCScene* m_pScene = nullptr;
-    CallCounter m_counter;
+    // On the heap: a call still pending when the test ends keeps it until the engine reset.
+    CallCounter* m_pCounter = new CallCounter();
     std::vector<ActionObject*> m_actions;
 };
 
@@ -133,18 +135,18 @@ TEST_F(UIActionTest, PlayWithCallRunsItOnceAfterTheLastFrameWithTheLastValues)
 {
     CCNode* pNode = nodeOnStage();
     ActionObject* pAction = actionFor(pNode, kMoveAndFade);
-    pAction->play(m_counter.call());
+    pAction->play(m_pCounter->call());
     EXPECT_TRUE(pAction->isPlaying());
 
     m_harness.step(1 + 15);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
     m_harness.step(1);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
     EXPECT_EQ(ccp(100, 50), pNode->getPosition());
     EXPECT_EQ(55, pNode->getOpacity());
     EXPECT_FALSE(pAction->isPlaying());
     m_harness.step(20);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
 }
 
 TEST_F(UIActionTest, StopOrAnotherPlayReleasesThePendingCallUnrun)
@@ -158,19 +160,19 @@ TEST_F(UIActionTest, StopOrAnotherPlayReleasesThePendingCallUnrun)
         {"play", [](ActionObject* pAction) { pAction->play(); }},
     };
     for (const auto& entry : cases) {
-        m_counter.m_nCalls = 0;
+        m_pCounter->m_nCalls = 0;
         ActionObject* pAction = actionFor(nodeOnStage(), kMoveAndFade);
-        pAction->play(m_counter.call());
+        pAction->play(m_pCounter->call());
         m_harness.step(5);
         entry.interrupt(pAction);
         m_harness.step(40);
-        EXPECT_EQ(0, m_counter.m_nCalls) << entry.what;
+        EXPECT_EQ(0, m_pCounter->m_nCalls) << entry.what;
         EXPECT_FALSE(pAction->isPlaying()) << entry.what;
 
         // A new play with a call starts again from the first frame.
-        pAction->play(m_counter.call());
+        pAction->play(m_pCounter->call());
         m_harness.step(1 + 16);
-        EXPECT_EQ(1, m_counter.m_nCalls) << entry.what;
+        EXPECT_EQ(1, m_pCounter->m_nCalls) << entry.what;
     }
 }
 
@@ -179,19 +181,50 @@ TEST_F(UIActionTest, NodeOffStageDoesNotAdvanceUntilItEnters)
     CCNode* pNode = CCNode::create();
     pNode->retain();
     ActionObject* pAction = actionFor(pNode, kMoveAndFade);
-    pAction->play(m_counter.call());
+    pAction->play(m_pCounter->call());
     EXPECT_EQ(CCPointZero, pNode->getPosition());  // frame 0 at once, even off stage
     m_harness.step(40);
     EXPECT_EQ(CCPointZero, pNode->getPosition());
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
 
     m_pScene->addChild(pNode);
     m_harness.step(1 + 8);
     EXPECT_FLOAT_EQ(50.0f, pNode->getPosition().x);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
     m_harness.step(8);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
     pNode->release();
+}
+
+TEST_F(UIActionTest, WidgetsCleanedUpBeforeTheEndDropTheCall)
+{
+    CCNode* pNode = nodeOnStage();
+    ActionObject* pAction = actionFor(pNode, kMoveAndFade);
+    pAction->play(m_pCounter->call());
+    m_harness.step(4);
+    pNode->removeFromParentAndCleanup(true);
+    m_harness.step(40);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
+    EXPECT_FALSE(pAction->isPlaying());
+    EXPECT_TRUE(m_harness.captureLog().contains("stopped with its widgets"));
+}
+
+TEST_F(UIActionTest, RemovalWithoutCleanupPausesAndTheCallFollowsOnReturn)
+{
+    CCNode* pNode = nodeOnStage();
+    pNode->retain();
+    ActionObject* pAction = actionFor(pNode, kMoveAndFade);
+    pAction->play(m_pCounter->call());
+    m_harness.step(1 + 8);
+    pNode->removeFromParentAndCleanup(false);
+    m_harness.step(40);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
+    EXPECT_TRUE(pAction->isPlaying());
+    m_pScene->addChild(pNode);
+    pNode->release();
+    m_harness.step(8);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
+    EXPECT_EQ(ccp(100, 50), pNode->getPosition());
 }
 
 TEST_F(UIActionTest, CallWaitsForTheLongestNode)
@@ -208,11 +241,11 @@ TEST_F(UIActionTest, CallWaitsForTheLongestNode)
     pAction->addActionNode(pNode);
     EXPECT_FLOAT_EQ(1.0f, pAction->getTotalTime());
 
-    pAction->play(m_counter.call());
+    pAction->play(m_pCounter->call());
     m_harness.step(1 + 31);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
     m_harness.step(1);
-    EXPECT_EQ(1, m_counter.m_nCalls);
+    EXPECT_EQ(1, m_pCounter->m_nCalls);
     EXPECT_FLOAT_EQ(90.0f, pLong->getRotation());
 }
 
@@ -221,11 +254,11 @@ TEST_F(UIActionTest, LoopingActionWrapsAndNeverRunsItsCall)
     CCNode* pNode = nodeOnStage();
     ActionObject* pAction = actionFor(pNode, kMoveAndFade);
     pAction->setLoop(true);
-    pAction->play(m_counter.call());
+    pAction->play(m_pCounter->call());
     m_harness.step(1 + 16 + 8);  // a round and a half
     EXPECT_FLOAT_EQ(50.0f, pNode->getPosition().x);
     m_harness.step(100);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
     EXPECT_TRUE(pAction->isPlaying());
 }
 
@@ -268,9 +301,9 @@ TEST_F(UIActionTest, ManagerGivesNullForUnknownFilesAndActionsAndPlaysNothing)
 {
     ActionManager* pManager = ActionManager::shareManager();
     EXPECT_EQ(nullptr, pManager->getActionByName("Nothing.ExportJson", "action_open"));
-    EXPECT_EQ(nullptr, pManager->playActionByName("Nothing.ExportJson", "action_open", m_counter.call()));
+    EXPECT_EQ(nullptr, pManager->playActionByName("Nothing.ExportJson", "action_open", m_pCounter->call()));
     m_harness.step(5);
-    EXPECT_EQ(0, m_counter.m_nCalls);
+    EXPECT_EQ(0, m_pCounter->m_nCalls);
 }
 
 }  // namespace
