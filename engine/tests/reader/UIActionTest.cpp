@@ -149,6 +149,31 @@ TEST_F(UIActionTest, PlayWithCallRunsItOnceAfterTheLastFrameWithTheLastValues)
     EXPECT_EQ(1, m_pCounter->m_nCalls);
 }
 
+// Stops the action from inside its own completion call, as the game's UI controller does.
+class StoppingCall : public CCObject
+{
+public:
+    void onDone(CCObject* pAction)
+    {
+        ++m_nCalls;
+        static_cast<ActionObject*>(pAction)->stop();
+    }
+    int m_nCalls = 0;
+};
+
+TEST_F(UIActionTest, TheCallMayStopItsOwnAction)
+{
+    CCNode* pNode = nodeOnStage();
+    ActionObject* pAction = actionFor(pNode, kMoveAndFade);
+    StoppingCall* pTarget = new StoppingCall();
+    pAction->play(CCCallFuncO::create(pTarget, callfuncO_selector(StoppingCall::onDone), pAction));
+    m_harness.step(1 + 16 + 10);
+    EXPECT_EQ(1, pTarget->m_nCalls);
+    EXPECT_FALSE(pAction->isPlaying());
+    EXPECT_EQ(ccp(100, 50), pNode->getPosition());
+    pTarget->release();
+}
+
 TEST_F(UIActionTest, StopOrAnotherPlayReleasesThePendingCallUnrun)
 {
     const struct
