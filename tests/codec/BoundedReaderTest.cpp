@@ -45,6 +45,12 @@ TEST(BoundedReader, ErrorTable)
              r.readInt8();
          },
          true, 0},
+        {"failure is sticky for a one-byte value too", "03 05",
+         [](ByteCompressReader& r) {
+             r.readCount();
+             EXPECT_EQ(0, r.readInt8());
+         },
+         true, 0},
         {"second field overruns, first stays read", "05 AC",
          [](ByteCompressReader& r) {
              r.readInt8();
