@@ -27,6 +27,19 @@ TEST_F(ConsoleAndTimeTest, LogLinesReachTheSinkAndLongOnesAreCut)
     EXPECT_EQ(lines[2].size(), static_cast<size_t>(kCCMaxLogLength));
 }
 
+// Short lines are formatted on the stack and longer ones on the heap: both sides of the switch come out whole.
+TEST_F(ConsoleAndTimeTest, LinesAroundTheShortLineBufferComeOutWhole)
+{
+    for (size_t length : {size_t(511), size_t(512), size_t(513), size_t(kCCMaxLogLength)}) {
+        SCOPED_TRACE(length);
+        m_harness.captureLog().clear();
+        CCLog("%s", std::string(length, 'y').c_str());
+        const auto lines = m_harness.captureLog().lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], std::string(length, 'y'));
+    }
+}
+
 TEST_F(ConsoleAndTimeTest, FailedAssertLogsAndThrowsWithItsDetails)
 {
     try {
