@@ -69,6 +69,11 @@ void Layout::setBackGroundColor(const ccColor3B& startColor, const ccColor3B& en
     m_gradientEndColor = endColor;
 }
 
+CCPoint Layout::getChildPositionOrigin(CCNode* child)
+{
+    return CCNodeRGBA::getChildPositionOrigin(child);
+}
+
 void Layout::onSizeChanged()
 {
     Widget::onSizeChanged();

@@ -2,7 +2,8 @@
 #define ENGINE_GUI_UILAYOUT_H
 
 // A container widget (absolute layout only): background colour or gradient, background image and
-// clipping. It draws itself; its anchor is (0, 0).
+// clipping. It draws itself; its anchor is (0, 0). Unlike other widgets it places its children from its
+// bottom-left corner whatever its anchor, as plain nodes do.
 
 #include "UIImageRenderer.h"
 #include "UIWidget.h"
@@ -76,6 +77,8 @@ public:
     LayoutType getLayoutType() const { return m_eLayoutType; }
 
 protected:
+    // The bottom-left corner for every child, as for a plain node.
+    virtual CCPoint getChildPositionOrigin(CCNode* child) override;
     virtual void onSizeChanged() override;
     virtual void updateRendererColor() override;
     virtual void updateRendererOpacity() override;

@@ -317,6 +317,13 @@ void Widget::onSizeChanged()
     }
 }
 
+CCPoint Widget::getChildPositionOrigin(CCNode* child)
+{
+    // Renderers are neither widgets nor listed nodes.
+    const bool placedChild = dynamic_cast<Widget*>(child) != NULL || m_pNodes->containsObject(child);
+    return placedChild ? getAnchorPointInPoints() : CCPointZero;
+}
+
 CCPoint Widget::getWorldPosition()
 {
     return convertToWorldSpace(getAnchorPointInPoints());

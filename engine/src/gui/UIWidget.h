@@ -4,6 +4,9 @@
 // The base GUI widget: a node with two child lists (widgets and plain nodes), a size that may follow its
 // renderer, a recursive enabled state that hides and blocks, a bright style and focus-based touch events.
 // Touches reach widgets through the game's route node or a TouchGroup calling the onTouch* handlers.
+// Children of a widget (both lists) are placed from its anchor point, as the editor's layouts expect: a
+// child at (0, 0) of an image with anchor (0.5, 0.5) sits at the image's centre. Layouts place theirs from
+// the bottom-left corner like plain nodes. Renderers, and the widget's own hit test, stay on (0, 0, size).
 
 #include "CCNode.h"
 
@@ -105,7 +108,8 @@ public:
     virtual void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return m_bIgnoreSize; }
     CCPoint getWorldPosition();
-    // Percent values are fractions of the parent widget's size (1 = all of it).
+    // Percent values are fractions of the parent widget's size (1 = all of it); a percent position, like
+    // any position, counts from where the parent places its children.
     void setSizeType(SizeType type);
     SizeType getSizeType() const { return m_eSizeType; }
     void setSizePercent(const CCPoint& percent);
@@ -168,6 +172,8 @@ public:
     virtual void visit() override;
 
 protected:
+    // The anchor in points for widget children and plain nodes; renderers keep the widget's origin.
+    virtual CCPoint getChildPositionOrigin(CCNode* child) override;
     // The renderer's own size, the widget size while ignoring the custom size.
     virtual CCSize getVirtualRendererSize() const { return m_customSize; }
     // Scale-9 images always take the custom size: while locked, ignoreContentAdaptWithSize only keeps

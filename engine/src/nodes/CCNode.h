@@ -191,6 +191,14 @@ public:
     bool isNeedTouchClip() const { return m_bNeedTouchClip; }
 
 protected:
+    // The point of this node's space that a child's position (0, 0) stands for: the origin here. A parent
+    // that places its children from elsewhere (GUI widgets: their anchor) overrides it; the child's
+    // getPosition() is unchanged, only its transform to this node moves.
+    virtual CCPoint getChildPositionOrigin(CCNode* child)
+    {
+        CC_UNUSED_PARAM(child);
+        return CCPointZero;
+    }
     // Sets z without asking the parent to reorder.
     void _setZOrder(int z) { m_nZOrder = z; }
     void detachChild(CCNode* child, bool doCleanup);

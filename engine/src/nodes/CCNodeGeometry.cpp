@@ -85,6 +85,12 @@ CCAffineTransform CCNode::nodeToParentTransform()
         x += m_obAnchorPointInPoints.x;
         y += m_obAnchorPointInPoints.y;
     }
+    // Positions count from where the parent places its children (a GUI widget: its anchor).
+    if (m_pParent) {
+        const CCPoint origin = m_pParent->getChildPositionOrigin(this);
+        x += origin.x;
+        y += origin.y;
+    }
 
     // Clockwise degrees; rotation X turns the y axis, rotation Y the x axis.
     float cx = 1, sx = 0, cy = 1, sy = 0;

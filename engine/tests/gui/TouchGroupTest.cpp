@@ -58,7 +58,8 @@ TEST_F(TouchGroupTest, HigherZOrderWinsOverLaterArrival)
 TEST_F(TouchGroupTest, ChildIsSearchedBeforeItsParentAndTheParentTakesWhatTheChildMisses)
 {
     ui::Widget* pParent = square("parent", CCPoint(300, 300));
-    ui::Widget* pChild = square("child", CCPoint(25, 25));
+    // The bottom-left quarter of the parent: a widget's children are placed from its anchor (its centre).
+    ui::Widget* pChild = square("child", CCPoint(-25, -25));
     pChild->setSize(CCSize(50, 50));
     pParent->addChild(pChild);
     m_pGroup->addWidget(pParent);
