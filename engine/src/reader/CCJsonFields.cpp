@@ -2,6 +2,8 @@
 
 #include "CCConsole.h"
 
+#include <rapidjson/document.h>
+
 #include <climits>
 #include <cmath>
 

@@ -7,7 +7,8 @@
 
 #include "CCPlatformMacros.h"
 
-#include <rapidjson/document.h>
+// Declarations only: the users that read values include rapidjson/document.h themselves.
+#include <rapidjson/fwd.h>
 
 #include <string>
 

@@ -7,6 +7,8 @@
 #include "UIWidget.h"
 #include "WidgetPropertiesReader.h"
 
+#include <rapidjson/document.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>

@@ -14,6 +14,8 @@
 #include "UIPageView.h"
 #include "UITextField.h"
 
+#include <rapidjson/document.h>
+
 NS_CC_EXT_BEGIN
 
 namespace {

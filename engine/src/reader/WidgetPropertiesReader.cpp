@@ -10,6 +10,8 @@
 #include "UIPageView.h"
 #include "UIWidget.h"
 
+#include <rapidjson/document.h>
+
 NS_CC_EXT_BEGIN
 
 namespace {

@@ -4,6 +4,8 @@
 #include "CCSingletonRegistry.h"
 #include "UIActionObject.h"
 
+#include <rapidjson/document.h>
+
 #include <cstring>
 
 NS_CC_EXT_BEGIN

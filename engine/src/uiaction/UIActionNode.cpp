@@ -5,6 +5,8 @@
 #include "CCNode.h"
 #include "UIActionTimeline.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 
 NS_CC_EXT_BEGIN

@@ -8,6 +8,8 @@
 #include "UIActionBinding.h"
 #include "UIActionNode.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>

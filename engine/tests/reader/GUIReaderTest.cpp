@@ -20,6 +20,7 @@
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <string>
 #include <typeinfo>

@@ -11,6 +11,7 @@
 #include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <string>
 #include <vector>
