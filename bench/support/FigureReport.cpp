@@ -28,10 +28,14 @@ public:
     {
         for (const Run& run : reports) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || run.iterations == 0 || (run.run_type == Run::RT_Aggregate && !median)) {
+            const std::string name = run.run_name.str();
+            if (run.error_occurred) {
+                m_errors[name] = run.error_message;
                 continue;
             }
-            const std::string name = run.run_name.str();
+            if (run.iterations == 0 || (run.run_type == Run::RT_Aggregate && !median)) {
+                continue;
+            }
             // A median replaces the single repetitions of the same benchmark.
             if (!median && m_medianNames.count(name) != 0) {
                 continue;
@@ -53,8 +57,16 @@ public:
         return it != m_results.end() ? &it->second : nullptr;
     }
 
+    // Empty when the benchmark did not report an error.
+    std::string errorOf(const std::string& name) const
+    {
+        const auto it = m_errors.find(name);
+        return it != m_errors.end() ? it->second : std::string();
+    }
+
 private:
     std::map<std::string, Measurement> m_results;
+    std::map<std::string, std::string> m_errors;
     std::map<std::string, bool> m_medianNames;
 };
 
@@ -79,6 +91,13 @@ std::string formatPercent(double share)
 
 void printFigure(const Figure& figure, const CollectingReporter& reporter)
 {
+    for (const std::string* name : {&figure.measured, &figure.baseline}) {
+        const std::string error = reporter.errorOf(*name);
+        if (!error.empty()) {
+            printFigureLine(figure.label, "not measured", *name, error);
+            return;
+        }
+    }
     const Measurement* measured = reporter.find(figure.measured);
     if (measured == nullptr) {
         return;
