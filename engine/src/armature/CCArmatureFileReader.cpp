@@ -208,7 +208,8 @@ CCArmatureFileData* CCArmatureFileReader::parse(const std::string& text, const s
     std::string::size_type start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
     rapidjson::Document document;
-    document.Parse(text.c_str() + start, text.size() - start);
+    // Iterative parsing: a deeply nested broken file cannot exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str() + start, text.size() - start);
     if (document.HasParseError() || !document.IsObject()) {
         CCLOG("Armature file %s is not a JSON object (error %d at offset %u)", fileName.c_str(),
               static_cast<int>(document.GetParseError()),

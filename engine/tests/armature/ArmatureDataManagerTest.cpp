@@ -205,6 +205,15 @@ TEST_F(ArmatureDataManagerTest, BrokenFilesAreLoggedAndNotCounted)
     EXPECT_EQ(manager()->getFileLoadCount("absent.ExportJson"), 0);
 }
 
+TEST_F(ArmatureDataManagerTest, DeeplyNestedFileIsRefusedWithoutExhaustingTheStack)
+{
+    const std::string text = "{\"armature_data\": " + std::string(1000000, '[') + "}";
+    ASSERT_TRUE(cocos2d::testing::writeFile(m_resources.file("deep.ExportJson"), text));
+    manager()->addArmatureFileInfo("deep.ExportJson");
+    EXPECT_EQ(manager()->getFileLoadCount("deep.ExportJson"), 0);
+    EXPECT_TRUE(m_harness.captureLog().contains("deep.ExportJson"));
+}
+
 TEST_F(ArmatureDataManagerTest, OddValuesTakeDefaultsWithoutFailingTheFile)
 {
     const char* text =
