@@ -1,5 +1,7 @@
 #include "GameData/LanguageManager.h"
 
+#include <cmath>
+
 #include "CCConsole.h"
 #include "CCDictionary.h"
 #include "CCString.h"
@@ -148,8 +150,9 @@ std::string SystemConfig::getServerListUrl() const
 
 float SystemConfig::positiveSeconds(const char* pszKey, double dDefault) const
 {
-    const double dValue = (*this)[pszKey].doubleValue(dDefault);
-    if (dValue > 0) return static_cast<float>(dValue);
+    // Checked as the float the controller keeps: "1e-60" would become 0 there, "1e60" infinite.
+    const float fValue = static_cast<float>((*this)[pszKey].doubleValue(dDefault));
+    if (fValue > 0 && std::isfinite(fValue)) return fValue;
     CCLog("Setting %s = \"%s\" is not above 0; using %g", pszKey, (*this)[pszKey].getValue().c_str(),
           dDefault);
     return static_cast<float>(dDefault);

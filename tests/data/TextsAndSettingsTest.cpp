@@ -110,6 +110,17 @@ TEST_F(TextsAndSettingsTest, SettingsWithDefaultsAndBadValues)
     EXPECT_EQ(config.getServerListUrl(), "");
 }
 
+TEST_F(TextsAndSettingsTest, TimingsThatAreNotAPositiveFiniteFloatGiveTheDefault)
+{
+    // Above 0 as a double but 0 or infinite as the float the controller keeps.
+    for (const char* pszValue : {"1e-60", "1e60", "inf", "nan"}) {
+        SCOPED_TRACE(pszValue);
+        SystemConfig config("no-such-file.xml");
+        config.addKeyValue("HeartBeat", pszValue);
+        EXPECT_FLOAT_EQ(config.getHeartBeat(), 20.0f);
+    }
+}
+
 TEST_F(TextsAndSettingsTest, ShippedFilesCarryTheSettingsAndTimeTexts)
 {
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
