@@ -113,6 +113,13 @@ void CCMenu::removeChild(CCNode* child, bool cleanup)
     CCLayerRGBA::removeChild(child, cleanup);
 }
 
+void CCMenu::removeAllChildrenWithCleanup(bool cleanup)
+{
+    // The tracked item goes with the others and must not be reached by the end of the touch.
+    m_pSelectedItem = NULL;
+    CCLayerRGBA::removeAllChildrenWithCleanup(cleanup);
+}
+
 void CCMenu::onExit()
 {
     if (m_eState == kCCMenuStateTrackingTouch) {

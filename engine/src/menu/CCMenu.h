@@ -51,6 +51,7 @@ public:
     virtual void addChild(CCNode* child, int zOrder, int tag) override;
     virtual void removeChild(CCNode* child, bool cleanup) override;
     using CCLayerRGBA::removeChild;
+    virtual void removeAllChildrenWithCleanup(bool cleanup) override;
 
     virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     virtual void ccTouchEnded(CCTouch* touch, CCEvent* event) override;

@@ -181,6 +181,17 @@ TEST_F(MenuTest, SecondTouchIsRefusedWhileTracking)
     EXPECT_EQ(pMenu->getState(), kCCMenuStateWaiting);
 }
 
+TEST_F(MenuTest, ItemsRemovedAllAtOnceWhileTrackingAreNotTouchedAgain)
+{
+    CCMenu* pMenu = showMenu(RecordingItem::create(&m_calls, "a"));
+    m_touch.began(0, CCPoint(480, 320));
+    pMenu->removeAllChildrenWithCleanup(true);
+    m_harness.drainPool();  // the removed item dies here
+    m_touch.ended(0, CCPoint(480, 320));
+    EXPECT_EQ(m_calls, Calls({"a selected"}));
+    EXPECT_EQ(pMenu->getState(), kCCMenuStateWaiting);
+}
+
 // Removes the menu from inside the item's handler.
 class ClosingTarget : public CCObject
 {
