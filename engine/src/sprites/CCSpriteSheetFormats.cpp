@@ -5,7 +5,7 @@
 #include "CCNS.h"
 #include "CCString.h"
 
-#include <cstdlib>
+#include <cmath>
 
 NS_CC_BEGIN
 
@@ -28,15 +28,17 @@ void readFormat0(CCDictionary* dict, CCSpriteSheetFrame& frame)
         CCRect(floatFor(dict, "x"), floatFor(dict, "y"), floatFor(dict, "width"), floatFor(dict, "height"));
     frame.offset = CCPoint(floatFor(dict, "offsetX"), floatFor(dict, "offsetY"));
     // Some tools write negative original sizes.
-    const int originalWidth = std::abs(dict->valueForKey("originalWidth")->intValue());
-    const int originalHeight = std::abs(dict->valueForKey("originalHeight")->intValue());
+    // Taken as floats: the magnitude of the smallest int does not fit an int.
+    const float originalWidth = std::fabs(static_cast<float>(dict->valueForKey("originalWidth")->intValue()));
+    const float originalHeight =
+        std::fabs(static_cast<float>(dict->valueForKey("originalHeight")->intValue()));
     if (originalWidth == 0 || originalHeight == 0) {
         CCLOG(
             "cocos2d: WARNING: originalWidth/Height not found on the CCSpriteFrame. AnchorPoint won't work "
             "as "
             "expected. Regenrate the .plist");
     }
-    frame.originalSize = CCSize(static_cast<float>(originalWidth), static_cast<float>(originalHeight));
+    frame.originalSize = CCSize(originalWidth, originalHeight);
 }
 
 // frame, offset, sourceSize; rotated in format 2.

@@ -126,6 +126,22 @@ TEST_F(SpriteFrameCacheTest, FormatThreeAliasesFindTheFrame)
     EXPECT_EQ(cache()->spriteFrameByName("money.png"), nullptr);
 }
 
+TEST_F(SpriteFrameCacheTest, FormatZeroTakesNegativeOriginalSizesAsPositiveEvenAtTheIntegerLimit)
+{
+    writeTexture("legacy.png");
+    writeFile(m_harness.writablePath() + "legacy.plist",
+              "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+              "<key>old.png</key><dict><key>x</key><integer>1</integer><key>y</key><integer>2</integer>"
+              "<key>width</key><integer>8</integer><key>height</key><integer>6</integer>"
+              "<key>originalWidth</key><integer>-10</integer>"
+              "<key>originalHeight</key><integer>-2147483648</integer></dict></dict></dict></plist>");
+    cache()->addSpriteFramesWithFile("legacy.plist");
+    CCSpriteFrame* pFrame = cache()->spriteFrameByName("old.png");
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_FLOAT_EQ(pFrame->getOriginalSize().width, 10.0f);
+    EXPECT_FLOAT_EQ(pFrame->getOriginalSize().height, 2147483648.0f);
+}
+
 TEST_F(SpriteFrameCacheTest, UnknownFormatIsLoggedAndSkipped)
 {
     writeTexture("future_format.png");
