@@ -1,6 +1,7 @@
 #include "GameData/LanguageManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
@@ -151,8 +152,12 @@ std::string SystemConfig::getServerListUrl() const
 float SystemConfig::positiveSeconds(const char* pszKey, double dDefault) const
 {
     // Checked as the float the controller keeps: "1e-60" would become 0 there, "1e60" infinite.
-    const float fValue = static_cast<float>((*this)[pszKey].doubleValue(dDefault));
-    if (fValue > 0 && std::isfinite(fValue)) return fValue;
+    // The range is checked on the double first: narrowing a value beyond the float range is undefined.
+    const double dValue = (*this)[pszKey].doubleValue(dDefault);
+    if (dValue > 0 && dValue <= std::numeric_limits<float>::max()) {
+        const float fValue = static_cast<float>(dValue);
+        if (fValue > 0) return fValue;
+    }
     CCLog("Setting %s = \"%s\" is not above 0; using %g", pszKey, (*this)[pszKey].getValue().c_str(),
           dDefault);
     return static_cast<float>(dDefault);
