@@ -157,6 +157,9 @@ void NetWorkCtrl::queueFrame(netframe::Frame& frame)
 void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId,
                                std::function<void(bool)> done)
 {
+    // A socket still open here belongs to an attempt dropped before its close
+    // ran; connecting it again would keep that old connection.
+    if (m_pSocket->getSocket() != -1) closeSocket();
     m_sequence = 0;
     m_nSocketConnectionId = connectionId;
     m_frameCutter.reset();

@@ -134,4 +134,36 @@ TEST_F(NetLoginTest, KickOffIsReportedWithItsCode)
     EXPECT_EQ(1, m_server.connectionCount()) << "a kicked player is not reconnected";
 }
 
+TEST_F(NetLoginTest, ConnectAfterADroppedAttemptThatSucceededReachesItsOwnServer)
+{
+    ScriptedGameServer other;
+    ASSERT_TRUE(other.start());
+    std::vector<bool> first;
+    std::vector<bool> second;
+    m_ctrl.connectNet([&first](bool bConnected) { first.push_back(bConnected); });
+    // The network thread has connected; the main thread has not heard of it yet.
+    ASSERT_TRUE(waitUntil([&]() { return m_ctrl.isConnected(); }));
+    m_ctrl.resetNet(true);
+    m_ctrl.setIp("127.0.0.1", other.port());
+    m_ctrl.connectNet([&second](bool bConnected) { second.push_back(bConnected); });
+    // The new attempt runs before the main thread hears of the dropped one.
+    settleNetwork();
+
+    ASSERT_TRUE(pumpUntil([&]() { return !second.empty(); }));
+    EXPECT_EQ(std::vector<bool>{true}, second);
+    EXPECT_TRUE(other.waitForConnections(1)) << "not the dropped attempt's connection";
+    EXPECT_TRUE(m_server.waitForClientClosed());
+
+    // The dropped attempt's late close leaves the new connection open.
+    ASSERT_TRUE(pumpUntil([&]() {
+        return m_harness.captureLog().contains("result of an abandoned connection attempt dropped");
+    }));
+    settleNetwork();
+    EXPECT_TRUE(first.empty());
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_TRUE(m_ctrl.isConnected());
+    EXPECT_TRUE(other.isClientConnected());
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+}
+
 }  // namespace
