@@ -107,6 +107,12 @@ size_t NetWorkCtrl::getReceivedCount()
     return m_recvDataQueue.size();
 }
 
+size_t NetWorkCtrl::getNetTaskCount()
+{
+    std::lock_guard<std::mutex> lock(m_netTaskMutex);
+    return m_netTaskQueue.size();
+}
+
 void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int length,
                              protocol::ReplyHandler callback, std::function<void()> failCallback)
 {

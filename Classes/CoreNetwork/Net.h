@@ -112,6 +112,8 @@ public:
     float getTransTime() const { return m_transTime; }
     size_t getRequestCount();
     size_t getReceivedCount();
+    // Tasks queued for the network thread and not yet taken.
+    size_t getNetTaskCount();
     const NetSettings& getSettings() const { return m_settings; }
 
     NotifyContainer<INetEvent> m_netEvents;
@@ -149,6 +151,9 @@ private:
     void endWaitIfIdle();
     void startWaitIfSending();
     void connectAsyc(std::function<void(bool)> done);
+    // The socket is open and belongs to the connection the main thread last
+    // heard of as made; the socket of a dropped attempt does not count.
+    bool isKnownConnectionOpen();
     void login(bool bPP, std::function<void()> done);
     void onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done);
     void onReconnectReply(const UserProtocol::BindPlayerVO& bind, const std::function<void()>& done);
@@ -210,7 +215,10 @@ private:
     // connect, close and reset. The network thread stamps its error reports
     // with the id of the connection it opened.
     std::atomic<int> m_nConnectionId{0};
+    // Written by the network thread under m_connectMutex.
     int m_nSocketConnectionId = 0;
+    // The last connection whose success the main thread took (main thread).
+    int m_nHeardConnectionId = 0;
     std::thread m_netThread;
     std::atomic<bool> m_bStopThread{false};
     bool m_bNetWake = false;

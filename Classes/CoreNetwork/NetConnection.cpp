@@ -34,7 +34,9 @@ void NetWorkCtrl::connectAsyc(std::function<void(bool)> done)
             }
             return;
         }
-        if (!bConnected) {
+        if (bConnected) {
+            m_nHeardConnectionId = connectionId;
+        } else {
             stopTip();
             m_bDoBuilding = false;
             reportError(kNetErrorConnectFailed);
@@ -44,6 +46,12 @@ void NetWorkCtrl::connectAsyc(std::function<void(bool)> done)
     postNetTask([this, ip = m_ip, port = m_port, connectionId, finish = std::move(finish)]() {
         _connectAsyc(ip, port, connectionId, finish);
     });
+}
+
+bool NetWorkCtrl::isKnownConnectionOpen()
+{
+    std::lock_guard<std::mutex> lock(m_connectMutex);
+    return m_bConnected && m_nSocketConnectionId == m_nHeardConnectionId;
 }
 
 void NetWorkCtrl::loginGame(std::function<void()> done)
@@ -63,7 +71,9 @@ void NetWorkCtrl::login(bool bPP, std::function<void()> done)
         cocos2d::CCLog("NetWorkCtrl: %s refused, a connection is already being built", name);
         return;
     }
-    if (isConnected()) {
+    // A dropped attempt's socket, open until its late close runs, is no
+    // connection of the game's: the new connect closes it first.
+    if (isKnownConnectionOpen()) {
         cocos2d::CCLog("NetWorkCtrl: %s refused, the connection is still open", name);
         CCAssert(false, name);
         return;
@@ -130,7 +140,7 @@ void NetWorkCtrl::reactiveGame(std::function<void()> done)
         cocos2d::CCLog("NetWorkCtrl: reactiveGame refused, a connection is already being built");
         return;
     }
-    if (isConnected()) {
+    if (isKnownConnectionOpen()) {
         cocos2d::CCLog("NetWorkCtrl: reactiveGame refused, the connection is still open");
         CCAssert(false, "reactiveGame");
         return;

@@ -157,11 +157,23 @@ void NetWorkCtrl::queueFrame(netframe::Frame& frame)
 void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId,
                                std::function<void(bool)> done)
 {
+    // Closed or reset before this task ran (a close posted later runs first):
+    // no socket is opened for an attempt that no longer counts.
+    if (connectionId != m_nConnectionId.load()) {
+        cocos2d::CCLog("NetWorkCtrl: connect of an attempt closed before it ran skipped");
+        postMainTask([done = std::move(done)]() {
+            if (done) done(false);
+        });
+        return;
+    }
     // A socket still open here belongs to an attempt dropped before its close
     // ran; connecting it again would keep that old connection.
     if (m_pSocket->getSocket() != -1) closeSocket();
     m_sequence = 0;
-    m_nSocketConnectionId = connectionId;
+    {
+        std::lock_guard<std::mutex> lock(m_connectMutex);
+        m_nSocketConnectionId = connectionId;
+    }
     m_frameCutter.reset();
     bool bConnected = m_pSocket->Connect(ip.c_str(), static_cast<unsigned short>(port));
     if (!bConnected) {

@@ -1,5 +1,6 @@
 // Connecting and logging in, refusals and the kick-off.
 #include "NetFixture.h"
+#include "NetThreadHold.h"
 #include "support/ClosedPort.h"
 
 using testsupport::ReplyBody;
@@ -163,6 +164,64 @@ TEST_F(NetLoginTest, ConnectAfterADroppedAttemptThatSucceededReachesItsOwnServer
     EXPECT_TRUE(m_errors.empty());
     EXPECT_TRUE(m_ctrl.isConnected());
     EXPECT_TRUE(other.isClientConnected());
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+}
+
+TEST_F(NetLoginTest, LoginWhileLoggedInIsAProgrammingError)
+{
+    loginAccepted();
+    EXPECT_THROW(m_ctrl.loginGame(nullptr), cocos2d::CCAssertionError);
+    m_ctrl.resetNet(true);
+    EXPECT_THROW(m_ctrl.loginGame(nullptr), cocos2d::CCAssertionError)
+        << "a reset alone does not close a connection the game knows of";
+    EXPECT_EQ(1, m_server.connectionCount());
+}
+
+TEST_F(NetLoginTest, LoginRightAfterResetDroppedAnAttemptThatSucceededConnectsAnew)
+{
+    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    std::vector<bool> first;
+    m_ctrl.connectNet([&first](bool bConnected) { first.push_back(bConnected); });
+    // The network thread has connected; the main thread has not heard of it yet.
+    ASSERT_TRUE(waitUntil([&]() { return m_ctrl.isConnected(); }));
+    m_ctrl.resetNet(true);
+
+    bool bDone = false;
+    ASSERT_NO_THROW(m_ctrl.loginGame([&bDone]() { bDone = true; }));
+    ASSERT_TRUE(pumpUntil([&bDone]() { return bDone; }));
+    EXPECT_TRUE(first.empty());
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(NetEnvState::eLoggedIn, m_ctrl.getNetState());
+    EXPECT_EQ(2, m_server.connectionCount());
+    ASSERT_EQ(1u, m_server.frames().size());
+    EXPECT_EQ(2, m_server.frames()[0].connection) << "the login went out on the new connection";
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+}
+
+TEST_F(NetLoginTest, CloseBeforeAQueuedConnectRunsLeavesNoConnectionOpen)
+{
+    loginAccepted();
+    std::vector<bool> results;
+    {
+        // Held while closing the lost connection, the network thread takes
+        // the connect and the close only once both are queued.
+        NetThreadHold hold(m_ctrl, "Close socket!", 2);
+        m_server.closeConnection();
+        ASSERT_TRUE(hold.waitHeld(kWaitMs));
+        m_ctrl.connectNet([&results](bool bConnected) { results.push_back(bConnected); });
+        m_ctrl.closeNet();
+        EXPECT_TRUE(hold.wasReleasedByTasks());
+    }
+    settleNetwork();
+    EXPECT_FALSE(m_ctrl.isConnected()) << "the closed attempt opened a socket";
+    ASSERT_TRUE(pumpUntil([&]() {
+        return m_harness.captureLog().contains("result of an abandoned connection attempt dropped");
+    }));
+    settleNetwork();
+    EXPECT_FALSE(m_ctrl.isConnected());
+    EXPECT_EQ(1, m_server.connectionCount());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(m_errors.empty());
     EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
 }
 

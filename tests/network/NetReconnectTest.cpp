@@ -145,4 +145,20 @@ TEST_F(NetReconnectTest, ErrorOfAConnectionResetMeanwhileIsDropped)
     EXPECT_EQ(1, m_server.connectionCount()) << "no reconnect for a connection given up";
 }
 
+TEST_F(NetReconnectTest, ReconnectRightAfterResetDroppedAnAttemptThatSucceededConnectsAnew)
+{
+    m_ctrl.connectNet(nullptr);
+    // The network thread has connected; the main thread has not heard of it yet.
+    ASSERT_TRUE(waitUntil([&]() { return m_ctrl.isConnected(); }));
+    m_ctrl.resetNet(false);
+
+    bool bDone = false;
+    ASSERT_NO_THROW(m_ctrl.reactiveGame([&bDone]() { bDone = true; }));
+    ASSERT_TRUE(pumpUntil([&]() { return bDone && reconnected(); }));
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(2, m_server.connectionCount());
+    EXPECT_EQ(2, m_server.framesOf(Module_User, 15)[0].connection) << "sent on the new connection";
+    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+}
+
 }  // namespace
