@@ -56,5 +56,6 @@ void GameController::callEachModule(ModuleStep step)
 void GameController::onNetError()
 {
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
-    cocos2d::CCLog("GameController: network error %d, kick code %d", pNet->getErrorType(), pNet->getKickCode());
+    cocos2d::CCLog("GameController: network error %d, kick code %d", pNet->getErrorType(),
+                   pNet->getKickCode());
 }

@@ -43,8 +43,7 @@ int parseArguments(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (int nResult = parseArguments(argc, argv, options))
-        return nResult == 1 ? 0 : nResult;
+    if (int nResult = parseArguments(argc, argv, options)) return nResult == 1 ? 0 : nResult;
 
     cocos2d::CCFileUtils::sharedFileUtils()->setResourceRootPath(options.resources);
     std::printf("client: resources at %s\n", options.resources.c_str());
@@ -55,8 +54,9 @@ int main(int argc, char** argv)
     GameModuleData data;
     data.loadTablesData();
 
-    std::printf("client: settings %zu, game server %s:%d, resource version %s\n", config.getKeyValueMap().size(),
-                config.getServerIp().c_str(), config.getServerPort(), config.getVersion().c_str());
+    std::printf("client: settings %zu, game server %s:%d, resource version %s\n",
+                config.getKeyValueMap().size(), config.getServerIp().c_str(), config.getServerPort(),
+                config.getVersion().c_str());
     std::printf("client: texts %zu\n", texts.getKeyValueMap().size());
     std::printf("client: data tables %zu of %zu\n", data.getLoadedTableCount(), data.getTableList().size());
     return data.getLoadedTableCount() == data.getTableList().size() ? 0 : 1;

@@ -26,8 +26,7 @@ std::vector<std::string> keysLookedUpIn(const std::string& line)
         for (std::size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
             const std::size_t begin = at + call.size();
             const std::size_t end = line.find('"', begin);
-            if (end != std::string::npos)
-                keys.push_back(line.substr(begin, end - begin));
+            if (end != std::string::npos) keys.push_back(line.substr(begin, end - begin));
         }
     }
     return keys;
@@ -40,8 +39,7 @@ std::vector<TextKeyReference> textKeysNamedInCode()
     const std::filesystem::path classes = std::filesystem::path(GAME_SOURCE_ROOT) / "Classes";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(classes)) {
         const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
         std::ifstream file(entry.path());
         std::string line;
         for (int nLine = 1; std::getline(file, line); ++nLine) {

@@ -27,7 +27,8 @@ TEST_F(ConsoleAndTimeTest, LogLinesReachTheSinkAndLongOnesAreCut)
     EXPECT_EQ(lines[2].size(), static_cast<size_t>(kCCMaxLogLength));
 }
 
-// Short lines are formatted on the stack and longer ones on the heap: both sides of the switch come out whole.
+// Short lines are formatted on the stack and longer ones on the heap: both sides of the switch come out
+// whole.
 TEST_F(ConsoleAndTimeTest, LinesAroundTheShortLineBufferComeOutWhole)
 {
     for (size_t length : {size_t(511), size_t(512), size_t(513), size_t(kCCMaxLogLength)}) {
