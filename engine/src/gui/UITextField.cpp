@@ -66,8 +66,11 @@ protected:
         const std::string rest = newline == std::string::npos ? "" : typed.substr(newline);
         typed = m_pOwner->limitText(line, static_cast<size_t>(m_nCharCount)) + rest;
         const std::string before = m_strInputText;
+        // A newline detaches, and the detach listener may drop the owner and with it this field.
+        retain();
         CCTextFieldTTF::insertText(typed.c_str(), static_cast<int>(typed.size()));
         if (m_strInputText != before) report(TEXTFIELD_EVENT_INSERT_TEXT);
+        release();
     }
 
     virtual void deleteBackward() override
