@@ -236,27 +236,36 @@ void PageView::handleReleaseLogic(const CCPoint& touchPoint)
 
 bool PageView::onTouchBegan(CCTouch* touch, CCEvent* event)
 {
+    // Its own listener may drop the view: kept alive to the end of the handler, as Widget's are.
+    retain();
     const bool taken = Layout::onTouchBegan(touch, event);
     if (m_bTouchBeganInside) handlePressLogic(m_touchStartPos);
+    release();
     return taken;
 }
 
 void PageView::onTouchMoved(CCTouch* touch, CCEvent* event)
 {
+    retain();
     Layout::onTouchMoved(touch, event);
     handleMoveLogic(m_touchMovePos);
+    release();
 }
 
 void PageView::onTouchEnded(CCTouch* touch, CCEvent* event)
 {
+    retain();
     Layout::onTouchEnded(touch, event);
     handleReleaseLogic(m_touchEndPos);
+    release();
 }
 
 void PageView::onTouchCancelled(CCTouch* touch, CCEvent* event)
 {
+    retain();
     Layout::onTouchCancelled(touch, event);
     handleReleaseLogic(m_touchEndPos);
+    release();
 }
 
 void PageView::checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint)
