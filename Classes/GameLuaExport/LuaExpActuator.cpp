@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "CCAssertion.h"
 #include "CCConsole.h"
@@ -45,6 +46,25 @@ int math_round(lua_State* L)
     return 1;
 }
 
+// string.rep with a size the memory budget allows; an empty text repeated is empty at once, as the C
+// loop behind it would otherwise spin unchecked by the instruction count.
+int string_rep(lua_State* L)
+{
+    std::size_t nLength = 0;
+    luaL_checklstring(L, 1, &nLength);
+    const lua_Number fTimes = luaL_checknumber(L, 2);
+    if (nLength == 0 || fTimes < 1) {
+        lua_pushliteral(L, "");
+        return 1;
+    }
+    if (fTimes * static_cast<lua_Number>(nLength) > static_cast<lua_Number>(LuaExpActuator::kMemoryLimit))
+        return luaL_error(L, "not enough memory");
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
 void openLibrary(lua_State* L, lua_CFunction open)
 {
     lua_pushcfunction(L, open);
@@ -63,9 +83,15 @@ void restrictGlobals(lua_State* L)
         lua_pushnil(L);
         lua_setglobal(L, pszName);
     }
+    // Pattern matching recurses and backtracks in C, beyond the instruction count and the C stack.
     lua_getglobal(L, "string");
-    lua_pushnil(L);
-    lua_setfield(L, -2, "dump");
+    for (const char* pszName : {"dump", "find", "match", "gmatch", "gsub"}) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, pszName);
+    }
+    lua_getfield(L, -1, "rep");
+    lua_pushcclosure(L, string_rep, 1);
+    lua_setfield(L, -2, "rep");
     lua_pop(L, 1);
 }
 

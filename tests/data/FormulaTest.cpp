@@ -101,6 +101,20 @@ TEST_F(FormulaTest, RunawayFormulasAreStopped)
     EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("string.len(string.rep('x', 1000))", true), 1000.0f);
 }
 
+// Work done inside C library calls escapes the instruction count, so it must be bounded some other way.
+TEST_F(FormulaTest, LibraryCallsCannotRunAwayInsideC)
+{
+    for (const char* pszExpression :
+         {"string.len(string.rep('', 1e15))",
+          "string.find(string.rep('a', 200000), string.rep('a?', 200000))",
+          "string.find(string.rep('a', 40), string.rep('a*', 20) .. 'b')",
+          "select('#', ('a'):gsub('a', 'b'))", "string.match('a', 'a') and 1 or 0"}) {
+        SCOPED_TRACE(pszExpression);
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(pszExpression, true), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("string.len(('ab'):rep(3))", true), 6.0f);
+}
+
 TEST_F(FormulaTest, ParametersBelongToTheirActuator)
 {
     m_pActuator->setIntParamter(99, 4);
