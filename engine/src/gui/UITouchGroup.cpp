@@ -93,9 +93,13 @@ bool TouchGroup::checkTouchEvent(Widget* root, CCTouch* touch, CCEvent* pEvent)
     for (Widget* pChild : children) {
         if (checkTouchEvent(pChild, touch, pEvent)) return true;
     }
-    if (!root->onTouchBegan(touch, pEvent)) return false;
-    m_takers.push_back(Taker(touch, root));
+    // Retained first: a BEGAN listener may remove the widget it was sent to.
     root->retain();
+    if (!root->onTouchBegan(touch, pEvent)) {
+        root->release();
+        return false;
+    }
+    m_takers.push_back(Taker(touch, root));
     return true;
 }
 
