@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 
 #include "CCAssertion.h"
 #include "CCConsole.h"
@@ -93,6 +94,14 @@ void restrictGlobals(lua_State* L)
     lua_pushcclosure(L, string_rep, 1);
     lua_setfield(L, -2, "rep");
     lua_pop(L, 1);
+}
+
+// Narrowing a number beyond the float range is undefined; such a number becomes an infinity of its sign.
+float narrowToFloat(lua_Number fValue)
+{
+    if (fValue > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (fValue < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(fValue);
 }
 
 // Lua's own message, or a word when the error value is not text.
@@ -195,8 +204,9 @@ bool LuaExpActuator::execExpress(const char* pszCode, bool bClean)
         cocos2d::CCLog("[LUA ERROR] %s", errorText(m_pState));
     } else {
         const bool bTrue = lua_isboolean(m_pState, -1) && lua_toboolean(m_pState, -1);
-        const bool bNonZero =
-            lua_type(m_pState, -1) == LUA_TNUMBER && static_cast<long long>(lua_tonumber(m_pState, -1)) != 0;
+        // Compared, not converted: a huge number or NaN has no integer to convert to.
+        const lua_Number fReturned = lua_tonumber(m_pState, -1);
+        const bool bNonZero = lua_type(m_pState, -1) == LUA_TNUMBER && (fReturned >= 1 || fReturned <= -1);
         if (bTrue || bNonZero) {
             cocos2d::CCLog("Lua Express Error:%s", pszCode ? pszCode : "");
             bOk = false;
@@ -219,7 +229,7 @@ float LuaExpActuator::execExpressResult(const char* pszExpression, bool)
         return 0.0f;
     }
     lua_getglobal(m_pState, "result");
-    const float fValue = lua_isnumber(m_pState, -1) ? static_cast<float>(lua_tonumber(m_pState, -1)) : 0.0f;
+    const float fValue = lua_isnumber(m_pState, -1) ? narrowToFloat(lua_tonumber(m_pState, -1)) : 0.0f;
     lua_pop(m_pState, 1);
     return fValue;
 }

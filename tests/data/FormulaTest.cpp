@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "CCAssertion.h"
@@ -147,6 +148,18 @@ TEST_F(FormulaTest, CodeThatReturnsTrueIsReported)
     EXPECT_EQ(m_pActuator->toString(5), "9");
     EXPECT_TRUE(m_pActuator->execExpress("n5 = 9", true));
     EXPECT_EQ(m_pActuator->toString(5), "0");
+}
+
+// Numbers beyond what the conversions can hold are compared or clamped, never converted as they are.
+TEST_F(FormulaTest, NumbersBeyondFloatAndIntegerRange)
+{
+    EXPECT_FALSE(m_pActuator->execExpress("return 1e300", false));
+    EXPECT_FALSE(m_pActuator->execExpress("return -1e300", false));
+    EXPECT_TRUE(m_pActuator->execExpress("return 0/0", false));
+    EXPECT_TRUE(m_pActuator->execExpress("return 0.5", false));
+    EXPECT_EQ(m_pActuator->execExpressResult("1e300", true), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(m_pActuator->execExpressResult("-1e300", true), -std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("3e38", true), 3e38f);
 }
 
 TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
