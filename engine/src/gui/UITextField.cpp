@@ -15,15 +15,16 @@ namespace {
 
 const float kDefaultFontSize = 20.0f;
 
-// The first count UTF-8 characters of text.
+// The first count UTF-8 characters of text, counted as the field counts them (a broken byte is one).
 std::string utf8Prefix(const std::string& text, size_t count)
 {
+    size_t bytes = 0;
     size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && chars++ == count) return text.substr(0, i);
+    for (const CCUtf8Char& ch : ccUtf8Decode(text)) {
+        if (chars++ == count) break;
+        bytes += ch.byteLength;
     }
-    return text;
+    return text.substr(0, bytes);
 }
 
 }  // namespace
