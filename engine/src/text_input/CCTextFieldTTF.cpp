@@ -84,16 +84,18 @@ void CCTextFieldTTF::insertText(const char* text, int len)
     const size_t newline = inserted.find('\n');
     if (newline != std::string::npos) inserted.erase(newline);
 
-    if (!inserted.empty()) {
-        if (m_pDelegate &&
-            m_pDelegate->onTextFieldInsertText(this, inserted.c_str(), static_cast<int>(inserted.size()))) {
-            return;
-        }
-        setString((m_strInputText + inserted).c_str());
+    // The delegate may drop the last reference to the field while it is offered the text (Enter closing
+    // a chat box): kept alive to the end.
+    retain();
+    const bool refused =
+        !inserted.empty() && m_pDelegate &&
+        m_pDelegate->onTextFieldInsertText(this, inserted.c_str(), static_cast<int>(inserted.size()));
+    if (!inserted.empty() && !refused) setString((m_strInputText + inserted).c_str());
+    if (!refused && newline != std::string::npos &&
+        !(m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1))) {
+        detachWithIME();
     }
-    if (newline == std::string::npos) return;
-    if (m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1)) return;
-    detachWithIME();
+    release();
 }
 
 void CCTextFieldTTF::deleteBackward()
