@@ -36,7 +36,11 @@ void instructionHook(lua_State* L, lua_Debug*)
     lua_getallocf(L, &pUserData);
     LuaExpActuator::Budget* pBudget = static_cast<LuaExpActuator::Budget*>(pUserData);
     pBudget->m_nInstructionsLeft -= kHookInterval;
-    if (pBudget->m_nInstructionsLeft < 0) luaL_error(L, "formula ran too long");
+    if (pBudget->m_nInstructionsLeft < 0) {
+        // From now on every instruction fails, so a pcall that caught this error cannot run on.
+        lua_sethook(L, instructionHook, LUA_MASKCOUNT, 1);
+        luaL_error(L, "formula ran too long");
+    }
 }
 
 // Formulas round half away from zero above 0, and with 0.4 below it, as the designers' tables expect.
@@ -196,6 +200,7 @@ bool LuaExpActuator::execExpress(const char* pszCode, bool bClean)
     for (char& c : strCode) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
     m_budget.m_nInstructionsLeft = kInstructionLimit;
+    lua_sethook(m_pState, instructionHook, LUA_MASKCOUNT, kHookInterval);
     m_budget.m_bLimited = true;
     bool bOk = luaL_loadbuffer(m_pState, strCode.data(), strCode.size(), "=formula") == 0 &&
                lua_pcall(m_pState, 0, 1, 0) == 0;

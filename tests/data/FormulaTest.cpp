@@ -102,6 +102,21 @@ TEST_F(FormulaTest, RunawayFormulasAreStopped)
     EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("string.len(string.rep('x', 1000))", true), 1000.0f);
 }
 
+// pcall catches the error that stops a formula, so the stop must hold for the code around it too.
+TEST_F(FormulaTest, CaughtStopStillEndsTheFormula)
+{
+    for (const char* pszExpression :
+         {"(function() while true do pcall(function() while true do end end) end end)()",
+          "(function() while true do pcall(pcall, function() while true do end end) "
+          "end end)()",
+          "(function() while true do xpcall(function() while true do end end, "
+          "function() return 1 end) end end)()"}) {
+        SCOPED_TRACE(pszExpression);
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(pszExpression, true), 0.0f);
+    }
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("select(2, pcall(error, 3)) + 1", true), 4.0f);
+}
+
 // Work done inside C library calls escapes the instruction count, so it must be bounded some other way.
 TEST_F(FormulaTest, LibraryCallsCannotRunAwayInsideC)
 {
