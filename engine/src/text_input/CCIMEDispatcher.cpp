@@ -49,10 +49,13 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* pDelegate)
     if (m_pAttached == pDelegate) return true;
     if (!pDelegate->canAttachWithIME()) return false;
     if (m_pAttached) {
-        if (!m_pAttached->canDetachWithIME()) return false;
         CCIMEDelegate* pOld = m_pAttached;
-        m_pAttached = NULL;
-        pOld->didDetachWithIME();
+        if (!pOld->canDetachWithIME()) return false;
+        // Asking may have destroyed the old delegate, which takes itself off the keyboard.
+        if (m_pAttached == pOld) {
+            m_pAttached = NULL;
+            pOld->didDetachWithIME();
+        }
     }
     m_pAttached = pDelegate;
     pDelegate->didAttachWithIME();
@@ -63,6 +66,8 @@ bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* pDelegate)
 {
     if (!pDelegate || m_pAttached != pDelegate) return false;
     if (!pDelegate->canDetachWithIME()) return false;
+    // Asking may have destroyed the delegate, which took itself off the keyboard: nothing left to tell.
+    if (m_pAttached != pDelegate) return false;
     m_pAttached = NULL;
     pDelegate->didDetachWithIME();
     return true;

@@ -103,11 +103,13 @@ void CCTextFieldTTF::deleteBackward()
     const size_t deleteLength = ccUtf8LastCharLength(m_strInputText);
     if (deleteLength == 0) return;
     const size_t keep = m_strInputText.size() - deleteLength;
-    if (m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(this, m_strInputText.c_str() + keep,
-                                                              static_cast<int>(deleteLength))) {
-        return;
+    // The delegate may drop the last reference to the field (erasing the last character closes a box).
+    retain();
+    if (!(m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(this, m_strInputText.c_str() + keep,
+                                                                static_cast<int>(deleteLength)))) {
+        setString(m_strInputText.substr(0, keep).c_str());
     }
-    setString(m_strInputText.substr(0, keep).c_str());
+    release();
 }
 
 void CCTextFieldTTF::setString(const char* text)
