@@ -340,9 +340,11 @@ void CCTableView::visibleCellRange(unsigned int count, unsigned int* pFirst, uns
 void CCTableView::scrollViewDidScroll(CCScrollView* view)
 {
     CC_UNUSED_PARAM(view);
+    if (!m_pDataSource || m_pDataSource->numberOfCellsInTableView(this) == 0) return;
+    if (m_pTableViewDelegate) m_pTableViewDelegate->scrollViewDidScroll(this);
+    // The delegate may have changed the rows and reloaded: count them after it.
     const unsigned int count = m_pDataSource ? m_pDataSource->numberOfCellsInTableView(this) : 0;
     if (count == 0) return;
-    if (m_pTableViewDelegate) m_pTableViewDelegate->scrollViewDidScroll(this);
     if (m_vCellsPositions.size() != count + 1) _updateCellPositions();
 
     unsigned int startIdx = 0;
