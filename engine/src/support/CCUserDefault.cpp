@@ -25,6 +25,44 @@ std::string& xmlFilePath()
     return path;
 }
 
+bool isXmlWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The parser drops text made only of whitespace and turns CR into LF, so those characters go out as
+// character references, which it decodes as they stand. Attributes also keep their tabs and newlines.
+std::string escapeForXml(const std::string& value, bool bAttribute)
+{
+    bool bOnlyWhitespace = true;
+    for (char c : value) bOnlyWhitespace = bOnlyWhitespace && isXmlWhitespace(c);
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else if (c == '\r' || (isXmlWhitespace(c) && (bAttribute || bOnlyWhitespace)))
+            out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool writeWhole(const std::string& path, const std::string& contents)
+{
+    std::FILE* pFile = std::fopen(path.c_str(), "wb");
+    if (!pFile) return false;
+    bool bWritten = std::fwrite(contents.data(), 1, contents.size(), pFile) == contents.size();
+    return std::fclose(pFile) == 0 && bWritten;
+}
+
 std::string formatNumber(const char* format, double value)
 {
     char buffer[64];
@@ -76,7 +114,7 @@ void CCUserDefault::load()
     while ((n = std::fread(buffer, 1, sizeof(buffer), pFile)) > 0) contents.append(buffer, n);
     std::fclose(pFile);
 
-    tinyxml2::XMLDocument document;
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (document.Parse(contents.data(), contents.size()) != tinyxml2::XML_SUCCESS) {
         CCLog("CCUserDefault: %s is malformed (%s); starting with empty settings", m_strFilePath.c_str(),
               document.ErrorStr());
@@ -101,20 +139,16 @@ void CCUserDefault::load()
 
 bool CCUserDefault::flush()
 {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* pRoot = document.NewElement(kRootName);
-    document.InsertEndChild(pRoot);
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + std::string(kRootName) + ">\n";
     for (const auto& entry : m_values) {
-        tinyxml2::XMLElement* pItem = document.NewElement(kItemName);
-        pItem->SetAttribute(kKeyAttribute, entry.first.c_str());
-        pItem->SetText(entry.second.c_str());
-        pRoot->InsertEndChild(pItem);
+        document += "    <" + std::string(kItemName) + " " + kKeyAttribute + "=\"" +
+                    escapeForXml(entry.first, true) + "\">" + escapeForXml(entry.second, false) + "</" +
+                    kItemName + ">\n";
     }
+    document += "</" + std::string(kRootName) + ">\n";
 
     const std::string tempPath = m_strFilePath + ".tmp";
-    if (document.SaveFile(tempPath.c_str()) != tinyxml2::XML_SUCCESS ||
-        std::rename(tempPath.c_str(), m_strFilePath.c_str()) != 0) {
+    if (!writeWhole(tempPath, document) || std::rename(tempPath.c_str(), m_strFilePath.c_str()) != 0) {
         CCLog("CCUserDefault: cannot write %s", m_strFilePath.c_str());
         std::remove(tempPath.c_str());
         return false;
