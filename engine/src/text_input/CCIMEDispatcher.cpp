@@ -50,12 +50,17 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* pDelegate)
     if (!pDelegate->canAttachWithIME()) return false;
     if (m_pAttached) {
         CCIMEDelegate* pOld = m_pAttached;
-        if (!pOld->canDetachWithIME()) return false;
-        // Asking may have destroyed the old delegate, which takes itself off the keyboard.
+        m_pAttaching = pDelegate;
+        const bool bOldLeaves = pOld->canDetachWithIME();
+        // Asking may have destroyed either delegate; a destroyed one takes itself off the keyboard.
+        const bool bNewAlive = m_pAttaching == pDelegate;
+        m_pAttaching = NULL;
+        if (!bOldLeaves) return false;
         if (m_pAttached == pOld) {
             m_pAttached = NULL;
             pOld->didDetachWithIME();
         }
+        if (!bNewAlive) return false;
     }
     m_pAttached = pDelegate;
     pDelegate->didAttachWithIME();
@@ -76,6 +81,7 @@ bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* pDelegate)
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* pDelegate)
 {
     if (m_pAttached == pDelegate) m_pAttached = NULL;
+    if (m_pAttaching == pDelegate) m_pAttaching = NULL;
 }
 
 void CCIMEDispatcher::dispatchInsertText(const char* pText, int nLen)

@@ -34,9 +34,11 @@ public:
     static void forgetDelegate(CCIMEDelegate* pDelegate);
 
 private:
-    CCIMEDispatcher() : m_pAttached(NULL) {}
+    CCIMEDispatcher() : m_pAttached(NULL), m_pAttaching(NULL) {}
 
     CCIMEDelegate* m_pAttached;
+    // The delegate being attached while callbacks run: cleared should one of them destroy it.
+    CCIMEDelegate* m_pAttaching;
 };
 
 NS_CC_END

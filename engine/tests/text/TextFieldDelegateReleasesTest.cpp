@@ -97,6 +97,26 @@ TEST_F(TextFieldDelegateReleasesTest, ReleasedWhileAnotherFieldTakesTheKeyboard)
     EXPECT_TRUE(pOther->detachWithIME());
 }
 
+TEST_F(TextFieldDelegateReleasesTest, FieldTakingTheKeyboardReleasedByTheOneLeavingIt)
+{
+    // Leaving the name field closes the whole form, the password field that was tapped with it.
+    ReleasingDelegate delegate;
+    ReleasingDelegate passwordDelegate;
+    CCTextFieldTTF* pPassword = ownedField(passwordDelegate, "");
+    delegate.m_pOwned = pPassword;
+    passwordDelegate.m_pOwned = NULL;
+    CCTextFieldTTF* pName = CCTextFieldTTF::textFieldWithPlaceHolder("name", "Arial", 20);
+    pName->setDelegate(&delegate);
+    ASSERT_TRUE(pName->attachWithIME());
+    delegate.m_bOnDetach = true;
+
+    EXPECT_FALSE(CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(pPassword));
+
+    EXPECT_EQ(NULL, delegate.m_pOwned);
+    EXPECT_EQ(NULL, CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate());
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace cocos2d
