@@ -101,12 +101,15 @@ void CCNotificationCenter::postNotification(const char* name, CCObject* object)
     const std::string strName(name ? name : "");
     // A snapshot: observers may add or remove registrations, or purge the centre, from inside a call.
     const std::vector<std::shared_ptr<CCNotificationObserver>> snapshot = m_observers;
+    // An observer may release the posted object; the later ones still get it.
+    CC_SAFE_RETAIN(object);
     for (const auto& pObserver : snapshot) {
         if (pObserver->m_bRemoved || pObserver->m_strName != strName) continue;
         if (pObserver->m_pSender == NULL || pObserver->m_pSender == object || object == NULL) {
             pObserver->performSelector(object);
         }
     }
+    CC_SAFE_RELEASE(object);
 }
 
 int CCNotificationCenter::getObserverCount(const char* name) const
