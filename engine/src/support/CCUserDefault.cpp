@@ -175,7 +175,13 @@ void CCUserDefault::store(const char* pKey, const std::string& value)
         CCLog("CCUserDefault: a value without a key is not stored");
         return;
     }
-    m_values[pKey] = value;
+    // The file cannot hold a NUL byte, and a raw one would end the document and lose every setting
+    // after it: the value keeps the text before it, as it would read back.
+    const size_t nul = value.find('\0');
+    if (nul != std::string::npos) {
+        CCLog("CCUserDefault: the value for %s has a NUL byte; only the text before it is stored", pKey);
+    }
+    m_values[pKey] = value.substr(0, nul);
     m_bDirty = true;
 }
 

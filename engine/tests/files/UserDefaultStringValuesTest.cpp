@@ -48,6 +48,21 @@ TEST_F(UserDefaultStringValuesTest, AnyStringValueSurvivesFlushAndReload)
     }
 }
 
+TEST_F(UserDefaultStringValuesTest, ValueWithANulByteKeepsItsTextBeforeAndSparesTheOtherSettings)
+{
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    pDefaults->setStringForKey("account", "hero");
+    pDefaults->setStringForKey("binary", std::string("ab\0cd", 5));
+    EXPECT_EQ(pDefaults->getStringForKey("binary"), "ab");  // as it will read after a reload
+    EXPECT_TRUE(m_harness.captureLog().contains("NUL")) << m_harness.captureLog().joined();
+    ASSERT_TRUE(pDefaults->flush());
+    CCUserDefault::purgeSharedUserDefault();
+
+    pDefaults = CCUserDefault::sharedUserDefault();
+    EXPECT_EQ(pDefaults->getStringForKey("account"), "hero");
+    EXPECT_EQ(pDefaults->getStringForKey("binary"), "ab");
+}
+
 TEST_F(UserDefaultStringValuesTest, FileWrittenByThePrettyPrinterStillReads)
 {
     ASSERT_TRUE(cocos2d::testing::writeFile(CCUserDefault::getXMLFilePath(),
