@@ -4,7 +4,6 @@
 
 using testsupport::Bytes;
 using testsupport::ReplyBody;
-using testsupport::ScriptedGameServer;
 using testsupport::ServerOutput;
 
 namespace {
@@ -31,11 +30,14 @@ TEST_F(NetQueueTest, SecondRequestGoesOutOnlyAfterTheFirstReply)
     settleNetwork();
     EXPECT_EQ(1u, m_server.framesOf(Module_User, 7).size()) << "the second request went out early";
 
-    m_server.on(Module_User, 7, ScriptedGameServer::echo());
+    // The second reply is written only once the second request has arrived, so the wait can be
+    // observed between the two replies whatever the threads' timing.
     m_server.write(ServerOutput().frame(Module_User, 7, ReplyBody().int32(1).bytes()));
     ASSERT_TRUE(pumpUntil([&]() { return replies.size() == 1; }));
     EXPECT_TRUE(m_ctrl.isTrans()) << "the wait lasts until the last reply";
 
+    ASSERT_TRUE(waitUntil([&]() { return m_server.framesOf(Module_User, 7).size() == 2; }));
+    m_server.write(ServerOutput().frame(Module_User, 7, ReplyBody().int32(2).bytes()));
     ASSERT_TRUE(pumpUntil([&]() { return replies.size() == 2; }));
     EXPECT_EQ((std::vector<int>{1, 2}), replies);
     EXPECT_EQ(m_mainThread, threads[0]);
