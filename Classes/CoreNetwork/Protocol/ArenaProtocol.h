@@ -10,6 +10,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace ArenaProtocol {
 
@@ -82,15 +83,7 @@ struct ArenaDailyTaskVO
     PROTOCOL_FIELDS(finishNum, received, taskId)
 };
 
-struct RewardVO
-{
-    int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
-};
+using RewardVO = ItemProtocol::RewardVO;
 
 struct ArenaFightRewardVO
 {

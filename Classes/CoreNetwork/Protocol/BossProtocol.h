@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace BossProtocol {
 
@@ -76,15 +77,7 @@ struct BossDmgRankPageVO
     PROTOCOL_FIELDS(longValue, value, entry, entries)
 };
 
-struct RewardVO
-{
-    int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
-};
+using RewardVO = ItemProtocol::RewardVO;
 
 struct BossRewardPreviewVO
 {

@@ -10,6 +10,8 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/FormationProtocol.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace EquipTowerProtocol {
 
@@ -49,21 +51,7 @@ struct PetHpVO
 };
 
 // One unit on a formation site (11 to 33); targetType 0 a role, 2 a pet.
-struct FormationUnitVO
-{
-    int present = 0;
-    int baseId = 0;
-    int fightCapacity = 0;
-    long long targetId = 0;
-    int petModel = 0;
-    int qualityId = 0;
-    signed char site = 0;
-    int speedValue = 0;
-    int starCount = 0;
-    signed char targetType = 0;
-    PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount,
-                    targetType)
-};
+using FormationUnitVO = FormationProtocol::FormationUnitVO;
 
 struct FormationUnitWithHpVO
 {
@@ -94,15 +82,7 @@ struct EquipTowerLayerInfoVO
 };
 
 // star: of an equipment reward, taken as a signed 8-bit value.
-struct RewardVO
-{
-    int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
-};
+using RewardVO = ItemProtocol::RewardVO;
 
 PROTOCOL_READER(EquipTowerVO)
 PROTOCOL_READER(EquipTowerLayerInfoVO)

@@ -9,6 +9,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
 
 namespace FightProtocol {
 
@@ -24,13 +25,7 @@ struct UnitIdVO
 };
 
 // One attribute of a unit by its role-attribute key.
-struct IkIvVO
-{
-    int present = 0;
-    int key = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
-};
+using IkIvVO = UserProtocol::IkIvVO;
 
 // A unit at the start of a fight, or one called onto the field.
 struct UnitAttributesVO

@@ -11,6 +11,8 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace GoldMstProtocol {
 
@@ -110,15 +112,7 @@ struct MapFightEvilMstVO
 };
 
 // rewardType: 0 item, 1 equipment (id is their table id), else a resource.
-struct RewardVO
-{
-    int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
-};
+using RewardVO = ItemProtocol::RewardVO;
 
 struct RewardReceiveVO
 {
@@ -141,13 +135,7 @@ struct FriendRecommendVO
     PROTOCOL_FIELDS(value, heroId, level, roleName, playerId, quality, star)
 };
 
-struct IkIvVO
-{
-    int present = 0;
-    int key = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
-};
+using IkIvVO = UserProtocol::IkIvVO;
 
 struct GoldMstStoreVO
 {

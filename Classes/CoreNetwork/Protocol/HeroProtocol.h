@@ -6,6 +6,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
 
 namespace HeroProtocol {
 
@@ -21,15 +22,7 @@ struct HeroEvolutionVO
     PROTOCOL_FIELDS(heroId, qualityIdentity, result)
 };
 
-struct RiseTalentVO
-{
-    int present = 0;
-    int result = 0;
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
-    PROTOCOL_FIELDS(result, value1, value2, value3)
-};
+using RiseTalentVO = PetProtocol::RiseTalentVO;
 
 // Listener of module 21: replies whose request had no callback.
 class IMsgEvent

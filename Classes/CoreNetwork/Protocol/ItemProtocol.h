@@ -10,6 +10,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
 
 namespace ItemProtocol {
 
@@ -117,13 +118,7 @@ struct GridsExpandVO
     PROTOCOL_FIELDS(value1, value2, value3)
 };
 
-struct IkIvVO
-{
-    int present = 0;
-    int key = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
-};
+using IkIvVO = UserProtocol::IkIvVO;
 
 // Listener of module 4: replies whose request had no callback, and the push.
 class IMsgEvent

@@ -14,6 +14,7 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace MailProtocol {
 
@@ -21,15 +22,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Mail, "MailProtocol"};
 
 // One attachment. rewardType: 0 item, 1 equipment (with its star), 14 pet,
 // other values resources, whose amount is `count`.
-struct RewardVO
-{
-    int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
-};
+using RewardVO = ItemProtocol::RewardVO;
 
 // One mail. Times are milliseconds since 1970. senderId 0 and an empty
 // senderName mark a system mail; an empty content or theme is taken from the

@@ -10,19 +10,14 @@
 
 #include "CoreNetwork/Message.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
 
 namespace PetProtocol {
 
 inline constexpr protocol::ModuleInfo kModule{Module_Pet, "PetProtocol"};
 
 // One attribute of a pet by its role-attribute key.
-struct IkIvVO
-{
-    int present = 0;
-    int key = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
-};
+using IkIvVO = UserProtocol::IkIvVO;
 
 // One pet. baseId is the kind (pet table row); talents: "type_level" entries
 // joined by "|"; modelId names the armature in decimal.
