@@ -4,14 +4,13 @@
 
 namespace {
 
-using ByteCompressDetail::decodeVarint;
 using ByteCompressDetail::encodeVarint;
 
-std::uint64_t readUnchecked(void** cursor, int maxBytes)
+template <int MaxBytes>
+std::uint64_t readUnchecked(void** cursor)
 {
     const unsigned char* p = static_cast<const unsigned char*>(*cursor);
-    std::uint64_t value = 0;
-    decodeVarint(p, nullptr, maxBytes, value);
+    const std::uint64_t value = ByteCompressDetail::decodeVarintUnchecked<MaxBytes>(p);
     *cursor = const_cast<unsigned char*>(p);
     return value;
 }
@@ -26,17 +25,17 @@ void writeUnchecked(std::uint64_t pattern, void** cursor)
 
 signed char ByteCompressStream::readInt8(void** cursor)
 {
-    return static_cast<signed char>(static_cast<std::uint8_t>(readUnchecked(cursor, kMaxBytesInt8)));
+    return static_cast<signed char>(static_cast<std::uint8_t>(readUnchecked<kMaxBytesInt8>(cursor)));
 }
 
 short ByteCompressStream::readInt16(void** cursor)
 {
-    return static_cast<short>(static_cast<std::uint16_t>(readUnchecked(cursor, kMaxBytesInt16)));
+    return static_cast<short>(static_cast<std::uint16_t>(readUnchecked<kMaxBytesInt16>(cursor)));
 }
 
 int ByteCompressStream::readInt32(void** cursor)
 {
-    return static_cast<int>(static_cast<std::uint32_t>(readUnchecked(cursor, kMaxBytesInt32)));
+    return static_cast<int>(static_cast<std::uint32_t>(readUnchecked<kMaxBytesInt32>(cursor)));
 }
 
 long long ByteCompressStream::readInt64(void** cursor)
@@ -48,7 +47,7 @@ long long ByteCompressStream::readInt64(void** cursor)
 
 void ByteCompressStream::readInt64Byte(unsigned long long* value, void** cursor)
 {
-    *value = readUnchecked(cursor, kMaxBytesInt64);
+    *value = readUnchecked<kMaxBytesInt64>(cursor);
 }
 
 std::string ByteCompressStream::readString(void** cursor)

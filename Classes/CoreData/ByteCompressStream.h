@@ -51,20 +51,17 @@ enum class VarintStatus
     Overrun,
 };
 
-// Decodes one varint of at most `maxBytes` bytes starting at `pos`. `end` is the
-// first byte that may not be read, or null when the caller vouches for the
-// bytes. On success `pos` moves behind the last byte taken; on overrun it stays.
-// Groups that would land at bit 64 or beyond contribute nothing. Inline: it is the
-// inner loop of every message read.
+// Decodes one varint of at most `maxBytes` bytes starting at `pos`, checking
+// each byte against `end`, the first byte that may not be read: the path for the
+// last bytes of a buffer. On success `pos` moves behind the last byte taken; on
+// overrun it stays. Groups that would land at bit 64 or beyond contribute nothing.
 inline VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char* end, int maxBytes,
                                  std::uint64_t& value)
 {
     const unsigned char* p = pos;
     std::uint64_t result = 0;
-    // With room for the longest varint the bytes need no check one by one.
-    const bool checkEach = end != nullptr && end - p < maxBytes;
     for (int i = 0; i < maxBytes; ++i) {
-        if (checkEach && p >= end) {
+        if (p >= end) {
             return VarintStatus::Overrun;
         }
         const unsigned char b = *p++;
@@ -79,6 +76,27 @@ inline VarintStatus decodeVarint(const unsigned char*& pos, const unsigned char*
     pos = p;
     value = result;
     return VarintStatus::Ok;
+}
+
+// The same for a caller that vouches for MaxBytes (at most 10) readable bytes at
+// `pos`: no check per byte, and the loop over a constant count unrolls. Inline:
+// it is the inner loop of every message read.
+template <int MaxBytes>
+inline std::uint64_t decodeVarintUnchecked(const unsigned char*& pos)
+{
+    static_assert(MaxBytes >= 1 && MaxBytes <= 10, "a varint takes 1 to 10 bytes");
+    const unsigned char* p = pos;
+    std::uint64_t result = 0;
+    for (int i = 0; i < MaxBytes; ++i) {
+        const std::uint64_t b = p[i];
+        result |= (b & 0x7F) << (7 * i);
+        if (b < 0x80) {
+            pos = p + i + 1;
+            return result;
+        }
+    }
+    pos = p + MaxBytes;
+    return result;
 }
 
 // Writes `value` as a varint at `pos` and returns the bytes written. The caller

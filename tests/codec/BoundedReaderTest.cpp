@@ -13,6 +13,7 @@
 using testsupport::Bytes;
 using testsupport::ExactBuffer;
 using testsupport::fromHex;
+using testsupport::toHex;
 
 namespace {
 
@@ -77,6 +78,46 @@ TEST(BoundedReader, ReadsAfterFailureGiveZeroAndEmpty)
     EXPECT_EQ(0, reader.readInt8());
     EXPECT_EQ(0, reader.readCount());
     EXPECT_EQ(0u, reader.getPosition());
+}
+
+TEST(BoundedReader, FailureKeepsPositionAndRemaining)
+{
+    // 01, then a 32-bit varint cut by the end with more than one byte left.
+    ExactBuffer bytes(fromHex("01 80 80 80"));
+    ByteCompressReader reader(bytes.data(), bytes.size());
+    EXPECT_EQ(1, reader.readInt8());
+    EXPECT_EQ(0, reader.readInt32());
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(1u, reader.getPosition());
+    EXPECT_EQ(3u, reader.getRemaining());
+    EXPECT_EQ(0, reader.readByte());
+    EXPECT_EQ(0, reader.readInt64());
+    EXPECT_EQ(1u, reader.getPosition());
+    EXPECT_EQ(3u, reader.getRemaining());
+}
+
+TEST(BoundedReader, StringIntoExistingStorageReplacesItsText)
+{
+    // "abcdefghijklmnopqrstuvwxyz", then "xy", then an empty string, then a count past the end.
+    std::string hex = "1A";
+    for (char c = 'a'; c <= 'z'; ++c) {
+        hex += " " + toHex(&c, 1);
+    }
+    ExactBuffer bytes(fromHex(hex + " 02 78 79  00  05 61"));
+    ByteCompressReader reader(bytes.data(), bytes.size());
+    std::string text = "stale text that is longer than any string read here";
+    reader.readString(text);
+    EXPECT_EQ("abcdefghijklmnopqrstuvwxyz", text);
+    reader.readString(text);
+    EXPECT_EQ("xy", text);
+    text = "stale";
+    reader.readString(text);
+    EXPECT_EQ("", text);
+    EXPECT_FALSE(reader.failed());
+    text = "stale";
+    reader.readString(text);
+    EXPECT_EQ("", text);
+    EXPECT_TRUE(reader.failed());
 }
 
 // Valid bodies, each with the reads that take it whole. Every proper prefix of

@@ -177,6 +177,22 @@ TEST(VarintTable, EachEncodingReadsBackAndConsumesAllItsBytes)
     }
 }
 
+TEST(VarintTable, EachEncodingReadsTheSameWithRoomBehindIt)
+{
+    // With ten bytes or more left the reader takes its path without a check per byte.
+    const Bytes room = fromHex("05 05 05 05 05 05 05 05 05 05");
+    for (const VarintRow& row : kVarintRows) {
+        SCOPED_TRACE(std::string(widthName(row.width)) + " " + row.hex);
+        const Bytes encoded = fromHex(row.hex);
+        ExactBuffer bytes(testsupport::concat({encoded, room}));
+        ByteCompressReader reader(bytes.data(), bytes.size());
+        EXPECT_EQ(row.value, readBounded(row.width, reader));
+        EXPECT_EQ(5, reader.readInt8());
+        EXPECT_FALSE(reader.failed());
+        EXPECT_EQ(encoded.size() + 1, reader.getPosition());
+    }
+}
+
 // Over-long and over-wide varints: the reader stops at its width's most bytes
 // and keeps the low bits; what it leaves is read as the next field.
 struct OverRow
@@ -215,6 +231,11 @@ TEST(VarintTable, OverLongAndOverWideReadsStopAtTheirWidth)
         EXPECT_EQ(row.value, readBounded(row.width, reader));
         EXPECT_FALSE(reader.failed());
         EXPECT_EQ(row.consumed, reader.getPosition());
+
+        ExactBuffer padded(testsupport::concat({fromHex(row.hex), Bytes(10, 0)}));
+        ByteCompressReader roomy(padded.data(), padded.size());
+        EXPECT_EQ(row.value, readBounded(row.width, roomy));
+        EXPECT_EQ(row.consumed, roomy.getPosition());
     }
 }
 
