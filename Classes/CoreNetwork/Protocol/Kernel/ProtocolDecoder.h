@@ -6,6 +6,7 @@
 
 #include "Common/Notify.h"
 #include "CoreData/ByteCompressReader.h"
+#include "CoreNetwork/Protocol/Kernel/DecodedValue.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
@@ -36,12 +37,12 @@ bool decodeAndNotify(ByteCompressReader& reader,
                      NotifyContainer<typename ListenerOp<decltype(Op)>::Interface>& listeners)
 {
     using Interface = typename ListenerOp<decltype(Op)>::Interface;
-    typename ListenerOp<decltype(Op)>::Value value{};
-    readValue(reader, value);
-    if (reader.failed()) {
+    DecodedValue<typename ListenerOp<decltype(Op)>::Value> value;
+    if (!value.read(reader)) {
         return false;
     }
-    listeners.notifyInterface([&value](Interface* listener) { (listener->*Op)(value); });
+    const auto& decoded = value.get();
+    listeners.notifyInterface([&decoded](Interface* listener) { (listener->*Op)(decoded); });
     return true;
 }
 

@@ -41,6 +41,9 @@
 // long long int64, std::string, std::vector<T> a list, a record by value a
 // nested record (ProtocolValue.h). Every read of server bytes is bounded by the
 // message's end; a message that ends early reaches no listener and no callback.
+// Decoders and reply handlers decode into a value kept per type and thread
+// (DecodedValue.h), so that a warm decode allocates nothing; listeners get a
+// const reference valid for the call and copy what they keep.
 // Requests go out through the RequestSink seam (RequestSink.h); register the
 // module's decoder in DoMessage (CoreNetwork/Message.cpp). Records of the same
 // name in two modules are distinct types, each in its module's namespace.

@@ -6,6 +6,7 @@
 
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
+#include "CoreNetwork/Protocol/Kernel/DecodedValue.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
@@ -56,13 +57,12 @@ ReplyHandler makeReplyHandler(const ModuleInfo& module, int method, std::functio
             case ReplyStart::Matches:
                 break;
         }
-        Reply value{};
-        readValue(reader, value);
-        if (reader.failed()) {
+        DecodedValue<Reply> value;
+        if (!value.read(reader)) {
             logDroppedMessage(module, method, length);
             return true;
         }
-        onReply(value);
+        onReply(value.get());
         return true;
     };
 }

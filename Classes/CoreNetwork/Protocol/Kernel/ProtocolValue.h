@@ -33,11 +33,12 @@
     }
 
 // Declares a module's named reader of a record, `readXxxVO(reader, vo)`, for
-// callers outside the decoder; it reads the presence flag first, like any nested read.
-#define PROTOCOL_READER(Record)                                      \
-    inline void read##Record(ByteCompressReader& reader, Record& vo) \
-    {                                                                \
-        protocol::readValue(reader, vo);                             \
+// callers outside the decoder; it reads the presence flag first, like any nested
+// read, and an absent record leaves the caller's other members as they were.
+#define PROTOCOL_READER(Record)                                                \
+    inline void read##Record(ByteCompressReader& reader, Record& vo)           \
+    {                                                                          \
+        protocol::readRecord(reader, vo, protocol::AbsentRecord::KeepMembers); \
     }
 
 namespace protocol {
@@ -69,7 +70,7 @@ inline void readValue(ByteCompressReader& reader, long long& value)
 }
 inline void readValue(ByteCompressReader& reader, std::string& value)
 {
-    value = reader.readString();
+    reader.readString(value);
 }
 template <class T>
 void readValue(ByteCompressReader& reader, std::vector<T>& list);
@@ -101,33 +102,52 @@ void writeValue(ByteCompressWriter& writer, const std::vector<T>& list);
 template <class R>
 std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, const R& record);
 
-// The count was already checked against the bytes left, so the list is sized
-// from it once; a failed element is taken off again and ends the list.
+// Every value is read in place over what it held: the result is what a fresh
+// value would get, but strings and lists, also inside the elements of a list,
+// keep their storage. The count was already checked against the bytes left, so
+// the list is sized from it once; a failed element is taken off again and ends
+// the list.
 template <class T>
 void readValue(ByteCompressReader& reader, std::vector<T>& list)
 {
-    list.clear();
     const int count = reader.readCount();
-    list.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count && !reader.failed(); ++i) {
-        list.emplace_back();
-        readValue(reader, list.back());
+    list.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        readValue(reader, list[static_cast<std::size_t>(i)]);
         if (reader.failed()) {
-            list.pop_back();
+            list.resize(static_cast<std::size_t>(i));
+            return;
         }
     }
 }
 
-// A zero flag leaves every member but `present` as it was.
+// What a zero presence flag does to the other members of a record.
+enum class AbsentRecord
+{
+    // Back to their defaults, as in a fresh record: how every value is decoded.
+    Reset,
+    // Left as they were: the named readers, whose callers may pass a record they filled.
+    KeepMembers,
+};
+
 template <class R>
-std::enable_if_t<IsRecord<R>::value> readValue(ByteCompressReader& reader, R& record)
+void readRecord(ByteCompressReader& reader, R& record, AbsentRecord absent)
 {
     if (reader.readInt8() == 0) {
+        if (absent == AbsentRecord::Reset) {
+            record = R{};
+        }
         record.present = 0;
         return;
     }
     record.present = 1;
     record.fields([&reader](auto&... field) { (readValue(reader, field), ...); });
+}
+
+template <class R>
+std::enable_if_t<IsRecord<R>::value> readValue(ByteCompressReader& reader, R& record)
+{
+    readRecord(reader, record, AbsentRecord::Reset);
 }
 
 template <class T>

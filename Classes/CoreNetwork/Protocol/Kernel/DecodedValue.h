@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "CoreData/ByteCompressReader.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
+
+namespace protocol {
+
+// The value one message or reply is decoded into. Each thread keeps one value per type and decodes every
+// message of that type into it, so that once its lists and strings have grown, decoding allocates
+// nothing. Nothing of an earlier message shows: readValue sizes every list to its new count and resets
+// absent records, so the value holds exactly what a fresh one would. A decode that starts while the
+// kept value is still in use (a listener decoding another message of the same type) gets a fresh value.
+template <class T>
+class DecodedValue
+{
+public:
+    DecodedValue() : m_pSlot(&slot())
+    {
+        if (m_pSlot->bInUse) {
+            m_fresh.emplace();
+        } else {
+            m_pSlot->bInUse = true;
+        }
+    }
+    ~DecodedValue()
+    {
+        if (!m_fresh) {
+            m_pSlot->bInUse = false;
+        }
+    }
+    DecodedValue(const DecodedValue&) = delete;
+    DecodedValue& operator=(const DecodedValue&) = delete;
+
+    // Reads the whole value; false when the message ends inside it.
+    bool read(ByteCompressReader& reader)
+    {
+        // A copy of the reader whose address no call sees can stay in registers for the whole value.
+        ByteCompressReader local = reader;
+        readValue(local, get());
+        reader = local;
+        return !reader.failed();
+    }
+
+    T& get() { return m_fresh ? *m_fresh : m_pSlot->value; }
+
+private:
+    struct Slot
+    {
+        T value{};
+        bool bInUse = false;
+    };
+    static Slot& slot()
+    {
+        thread_local Slot kept;
+        return kept;
+    }
+
+    Slot* m_pSlot;
+    std::optional<T> m_fresh;
+};
+
+}  // namespace protocol
