@@ -2,6 +2,9 @@
 
 #include "GameData/TableNames.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // In load order (ascending byte order of the name). Table class "" means the table needs none.
@@ -115,8 +118,10 @@ const DataTableInfo& DataCatalogue::at(std::size_t nIndex)
 const DataTableInfo* DataCatalogue::find(const std::string& strName)
 {
     if (strName.empty()) return nullptr;
-    for (const DataTableInfo& info : s_catalogue) {
-        if (strName == info.m_pszName) return &info;
-    }
-    return nullptr;
+    // The catalogue is in ascending byte order of the name.
+    const DataTableInfo* pEnd = std::end(s_catalogue);
+    const DataTableInfo* pFound = std::lower_bound(
+        std::begin(s_catalogue), pEnd, strName,
+        [](const DataTableInfo& info, const std::string& name) { return name.compare(info.m_pszName) > 0; });
+    return pFound != pEnd && strName == pFound->m_pszName ? pFound : nullptr;
 }

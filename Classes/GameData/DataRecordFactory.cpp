@@ -18,37 +18,56 @@ std::map<std::string, DataRecordFactory::TableCreator>& tableCreators()
     static std::map<std::string, DataRecordFactory::TableCreator> s_creators;
     return s_creators;
 }
+
+unsigned int s_nRegistrationVersion = 0;
+
+cocos2d::CCObject* newPlainRow(const CSJson::Value& row)
+{
+    return new DataRowRecord(row);
+}
 }  // namespace
 
 cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, const CSJson::Value& row)
 {
-    const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
-    if (!pInfo) return nullptr;
-
-    cocos2d::CCObject* pRecord = nullptr;
-    auto it = recordCreators().find(pInfo->m_pszRecordClass);
-    if (it != recordCreators().end())
-        pRecord = it->second(row);
-    else
-        pRecord = new DataRowRecord(row);
+    RecordCreator creator = resolveCreator(strTableName);
+    if (!creator) return nullptr;
+    cocos2d::CCObject* pRecord = creator(row);
     pRecord->autorelease();
     return pRecord;
 }
 
+DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const std::string& strTableName)
+{
+    const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
+    if (!pInfo) return nullptr;
+    RecordCreator creator = getRecordCreator(pInfo->m_pszRecordClass);
+    return creator ? creator : &newPlainRow;
+}
+
+unsigned int DataRecordFactory::getRegistrationVersion()
+{
+    return s_nRegistrationVersion;
+}
+
 void DataRecordFactory::registerRecordClass(const std::string& strClassName, RecordCreator creator)
 {
-    if (creator) recordCreators()[strClassName] = creator;
+    if (!creator) return;
+    recordCreators()[strClassName] = creator;
+    ++s_nRegistrationVersion;
 }
 
 void DataRecordFactory::registerTableClass(const std::string& strClassName, TableCreator creator)
 {
-    if (creator) tableCreators()[strClassName] = creator;
+    if (!creator) return;
+    tableCreators()[strClassName] = creator;
+    ++s_nRegistrationVersion;
 }
 
 void DataRecordFactory::unregisterClass(const std::string& strClassName)
 {
     recordCreators().erase(strClassName);
     tableCreators().erase(strClassName);
+    ++s_nRegistrationVersion;
 }
 
 bool DataRecordFactory::isRecordClassRegistered(const std::string& strClassName)

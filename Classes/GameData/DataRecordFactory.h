@@ -22,6 +22,11 @@ public:
     // The record of one row of a catalogue table, autoreleased. A table whose record class is not
     // registered yet gets a DataRowRecord. An empty name or one outside the catalogue gives null.
     static cocos2d::CCObject* create(const std::string& strTableName, const CSJson::Value& row);
+    // The creator create() uses for a table: its registered record class, or one making DataRowRecord;
+    // null outside the catalogue.
+    static RecordCreator resolveCreator(const std::string& strTableName);
+    // Changes with every registration and unregistration, so a resolved creator can be kept until then.
+    static unsigned int getRegistrationVersion();
 
     // Registering a class name again replaces its creator.
     static void registerRecordClass(const std::string& strClassName, RecordCreator creator);

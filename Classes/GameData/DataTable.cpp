@@ -14,7 +14,10 @@ DataTable* DataTable::create(const char* pszTableName, const char* pszKeyColumn)
 DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
     : m_strKeyColumn(pszKeyColumn ? pszKeyColumn : ""),
       m_strTableName(pszTableName ? pszTableName : ""),
-      m_pRecords(new cocos2d::CCDictionary())
+      m_pRecords(new cocos2d::CCDictionary()),
+      m_pRecordCreator(nullptr),
+      m_nCreatorVersion(0),
+      m_bCreatorResolved(false)
 {
 }
 
@@ -25,12 +28,26 @@ DataTable::~DataTable()
 
 void DataTable::makeRecord(const CSJson::Value& row, const char* pszKey)
 {
-    cocos2d::CCObject* pRecord = DataRecordFactory::create(m_strTableName, row);
+    cocos2d::CCObject* pRecord = createRecord(row);
     if (!pRecord) {
         cocos2d::CCLog("Table %s has no record class; row id = %s skipped", m_strTableName.c_str(), pszKey);
         return;
     }
     buildPrimaryIndex(pRecord, pszKey);
+}
+
+cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row)
+{
+    const unsigned int nVersion = DataRecordFactory::getRegistrationVersion();
+    if (!m_bCreatorResolved || m_nCreatorVersion != nVersion) {
+        m_pRecordCreator = DataRecordFactory::resolveCreator(m_strTableName);
+        m_nCreatorVersion = nVersion;
+        m_bCreatorResolved = true;
+    }
+    if (!m_pRecordCreator) return nullptr;
+    cocos2d::CCObject* pRecord = m_pRecordCreator(row);
+    pRecord->autorelease();
+    return pRecord;
 }
 
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "CSJsonValue.h"
+#include "GameData/DataRecordFactory.h"
 
 namespace cocos2d {
 class CCDictionary;
@@ -34,9 +35,17 @@ public:
     const std::string& getKeyColumn() const { return m_strKeyColumn; }
 
 private:
+    // The record of one row through the creator resolved for this table, autoreleased; null when the
+    // table is outside the catalogue.
+    cocos2d::CCObject* createRecord(const CSJson::Value& row);
+
     std::string m_strKeyColumn;
     std::string m_strTableName;
     cocos2d::CCDictionary* m_pRecords;
+    DataRecordFactory::RecordCreator m_pRecordCreator;
+    // Registration version the creator was resolved at; none resolved before the first row.
+    unsigned int m_nCreatorVersion;
+    bool m_bCreatorResolved;
 };
 
 #endif

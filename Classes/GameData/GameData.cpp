@@ -6,10 +6,10 @@
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
 #include "CSJsonReader.h"
-#include "Common/Units/Utils.h"
 #include "GameData/DataCatalogue.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataTable.h"
+#include "GameData/KeyText.h"
 
 using namespace cocos2d;
 
@@ -101,7 +101,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
                   strKeyColumn.c_str(), strKeyText.c_str());
             continue;
         }
-        pTable->makeRecord(row, Utils::convertToString(key.asInt()).c_str());
+        pTable->makeRecord(row, KeyText(key.asInt()).c_str());
     }
     addTable(strName, pTable);
     return true;
@@ -142,7 +142,7 @@ CCObject* GameData::getRecordFromTableById(const std::string& strTableName, std:
 
 CCObject* GameData::getRecordFromTableById(const std::string& strTableName, int nId)
 {
-    return getRecordFromTableById(strTableName, Utils::convertToString(nId));
+    return getRecordFromTableById(strTableName, std::string(KeyText(nId).c_str()));
 }
 
 CCDictionary* GameData::getTableDictionaryByName(const std::string& strTableName)

@@ -1,68 +1,18 @@
 #include "CSJsonReader.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/reader.h>
 
-#include <climits>
+#include "CSJsonValueBuilder.h"
 
 namespace CSJson {
 
 namespace {
 
-// Tables are flat; anything deeper than this is refused rather than risking the stack.
-const int kMaxJsonDepth = 256;
-
-// Moves the value's contents into the target; Value has no move assignment, and a copy would
-// duplicate every string of a table once more.
-void take(Value& target, Value value)
-{
-    target.swap(value);
-}
-
-bool convert(const rapidjson::Value& source, Value& target, int depth)
-{
-    if (depth > kMaxJsonDepth) return false;
-    switch (source.GetType()) {
-        case rapidjson::kNullType:
-            take(target, Value());
-            return true;
-        case rapidjson::kFalseType:
-            take(target, Value(false));
-            return true;
-        case rapidjson::kTrueType:
-            take(target, Value(true));
-            return true;
-        case rapidjson::kStringType:
-            take(target, Value(std::string(source.GetString(), source.GetStringLength())));
-            return true;
-        case rapidjson::kNumberType:
-            if (source.IsInt()) {
-                take(target, Value(source.GetInt()));
-            } else if (source.IsUint()) {
-                take(target, Value(source.GetUint()));
-            } else {
-                take(target, Value(source.GetDouble()));
-            }
-            return true;
-        case rapidjson::kArrayType: {
-            take(target, Value(arrayValue));
-            target.resize(source.Size());
-            for (rapidjson::SizeType i = 0; i < source.Size(); ++i) {
-                if (!convert(source[i], target[i], depth + 1)) return false;
-            }
-            return true;
-        }
-        case rapidjson::kObjectType: {
-            take(target, Value(objectValue));
-            for (auto it = source.MemberBegin(); it != source.MemberEnd(); ++it) {
-                const std::string key(it->name.GetString(), it->name.GetStringLength());
-                if (!convert(it->value, target[key], depth + 1)) return false;
-            }
-            return true;
-        }
-    }
-    return false;
-}
+// Tables are flat; values inside more arrays and objects than this are refused.
+const unsigned int kMaxJsonDepth = 256;
 
 std::string describePosition(const char* begin, size_t offset)
 {
@@ -94,19 +44,20 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
         return false;
     }
     const size_t length = static_cast<size_t>(endDoc - beginDoc);
-    rapidjson::Document parsed;
-    parsed.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag>(beginDoc, length);
-    if (parsed.HasParseError()) {
-        m_strErrors = describePosition(beginDoc, parsed.GetErrorOffset()) + "  " +
-                      rapidjson::GetParseError_En(parsed.GetParseError()) + "\n";
+    rapidjson::MemoryStream memory(beginDoc, length);
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
+    ValueBuilder builder(kMaxJsonDepth);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag>(stream, builder);
+    if (result.IsError()) {
+        const std::string problem = builder.isTooDeep()
+                                        ? "Nesting deeper than " + std::to_string(kMaxJsonDepth)
+                                        : std::string(rapidjson::GetParseError_En(result.Code()));
+        m_strErrors = describePosition(beginDoc, result.Offset()) + "  " + problem + "\n";
         return false;
     }
-    Value result;
-    if (!convert(parsed, result, 0)) {
-        m_strErrors = "* Line 1, Column 1\n  Nesting deeper than " + std::to_string(kMaxJsonDepth) + "\n";
-        return false;
-    }
-    root.swap(result);
+    builder.takeRoot(root);
     return true;
 }
 

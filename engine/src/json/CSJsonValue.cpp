@@ -1,80 +1,142 @@
 #include "CSJsonValue.h"
 
 #include "CCConsole.h"
+#include "CSJsonBlocks.h"
+#include "CSJsonText.h"
 
 #include <climits>
-#include <cmath>
-#include <cstdio>
+#include <cstring>
+#include <new>
 
 namespace CSJson {
 
 const Value Value::null;
 
-Value::Value(ValueType type) : m_eType(type), m_scalar()
+Value::Value(const char* value) : Value(stringValue)
 {
-    if (type == arrayValue || type == objectValue) {
-        m_eType = nullValue;
-        becomeContainer(type);
-    }
+    if (value) setText(value, std::strlen(value));
 }
 
-Value::Value(int value) : m_eType(intValue), m_scalar()
+Value::Value(const std::string& value) : Value(stringValue)
 {
-    m_scalar.m_nInt = value;
-}
-
-Value::Value(unsigned int value) : m_eType(uintValue), m_scalar()
-{
-    m_scalar.m_uInt = value;
-}
-
-Value::Value(double value) : m_eType(realValue), m_scalar()
-{
-    m_scalar.m_dReal = value;
-}
-
-Value::Value(const char* value) : m_eType(stringValue), m_scalar(), m_strValue(value ? value : "") {}
-
-Value::Value(const std::string& value) : m_eType(stringValue), m_scalar(), m_strValue(value) {}
-
-Value::Value(bool value) : m_eType(booleanValue), m_scalar()
-{
-    m_scalar.m_bBool = value;
+    setText(value.data(), value.size());
 }
 
 Value::Value(const Value& other)
-    : m_eType(other.m_eType), m_scalar(other.m_scalar), m_strValue(other.m_strValue)
 {
-    if (other.m_pArray) m_pArray.reset(new ArrayValues(*other.m_pArray));
-    if (other.m_pObject) m_pObject.reset(new ObjectValues(*other.m_pObject));
+    copyFrom(other);
 }
 
 Value& Value::operator=(const Value& other)
 {
-    Value copy(other);
-    swap(copy);
+    if (this != &other) {
+        Value copy(other);
+        swap(copy);
+    }
     return *this;
 }
 
-Value::~Value() {}
-
-void Value::swap(Value& other)
+Value& Value::operator=(Value&& other) noexcept
 {
-    std::swap(m_eType, other.m_eType);
-    std::swap(m_scalar, other.m_scalar);
-    m_strValue.swap(other.m_strValue);
-    m_pArray.swap(other.m_pArray);
-    m_pObject.swap(other.m_pObject);
+    if (this != &other) {
+        Value taken(std::move(other));
+        swap(taken);
+    }
+    return *this;
+}
+
+void Value::swap(Value& other) noexcept
+{
+    char bytes[sizeof(Value)];
+    std::memcpy(bytes, static_cast<const void*>(this), sizeof(Value));
+    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+    std::memcpy(static_cast<void*>(&other), bytes, sizeof(Value));
+}
+
+void Value::release()
+{
+    if (m_nType == stringValue && m_nTextLength == kLongText) {
+        TextBlock::release(load<TextBlock*>());
+    } else if ((m_nType == arrayValue || m_nType == objectValue) && items()) {
+        ItemBlock::release(items());
+    }
+    m_nType = nullValue;
+}
+
+void Value::copyFrom(const Value& other)
+{
+    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+    if (m_nType == stringValue && m_nTextLength == kLongText) {
+        load<TextBlock*>()->retain();
+    } else if ((m_nType == arrayValue || m_nType == objectValue) && items()) {
+        ItemBlock* pBlock = items();
+        if (pBlock->m_bHandedOut) {
+            setItems(pBlock->clone(pBlock->m_nSize));
+        } else {
+            pBlock->retain();
+        }
+    }
+}
+
+void Value::setText(const char* text, std::size_t length)
+{
+    if (length <= kShortTextLength) {
+        if (length > 0) std::memcpy(m_payload, text, length);
+        m_payload[length] = '\0';
+        m_nTextLength = static_cast<unsigned char>(length);
+    } else {
+        store(TextBlock::create(text, length));
+        m_nTextLength = kLongText;
+    }
+}
+
+std::size_t Value::textLength() const
+{
+    if (m_nType != stringValue) return 0;
+    return m_nTextLength == kLongText ? load<TextBlock*>()->m_nLength : m_nTextLength;
+}
+
+const char* Value::textData() const
+{
+    if (m_nType != stringValue) return "";
+    return m_nTextLength == kLongText ? load<TextBlock*>()->chars() : m_payload;
+}
+
+ItemBlock* Value::items() const
+{
+    return load<ItemBlock*>();
+}
+
+void Value::setItems(ItemBlock* pBlock)
+{
+    store(pBlock);
+}
+
+ItemBlock& Value::ownItems(std::size_t capacity)
+{
+    ItemBlock* pBlock = items();
+    if (!pBlock) {
+        pBlock = ItemBlock::create(capacity < 4 ? 4 : capacity);
+    } else if (pBlock->isShared()) {
+        ItemBlock* pCopy = pBlock->clone(capacity);
+        ItemBlock::release(pBlock);
+        pBlock = pCopy;
+    } else if (pBlock->m_nCapacity < capacity) {
+        std::size_t larger = pBlock->m_nCapacity * std::size_t(2);
+        pBlock = pBlock->grow(larger < capacity ? capacity : larger);
+    }
+    setItems(pBlock);
+    return *pBlock;
 }
 
 bool Value::isIntegral() const
 {
-    return m_eType == intValue || m_eType == uintValue || m_eType == booleanValue;
+    return m_nType == intValue || m_nType == uintValue || m_nType == booleanValue;
 }
 
 bool Value::isNumeric() const
 {
-    return isIntegral() || m_eType == realValue;
+    return isIntegral() || m_nType == realValue;
 }
 
 bool Value::isConvertibleTo(ValueType other) const
@@ -83,23 +145,23 @@ bool Value::isConvertibleTo(ValueType other) const
         case nullValue:
             return empty();
         case intValue:
-            return m_eType == nullValue || m_eType == intValue || m_eType == booleanValue ||
-                   (m_eType == uintValue && m_scalar.m_uInt <= static_cast<unsigned int>(INT_MAX)) ||
-                   (m_eType == realValue && m_scalar.m_dReal >= INT_MIN && m_scalar.m_dReal <= INT_MAX);
+            return m_nType == nullValue || m_nType == intValue || m_nType == booleanValue ||
+                   (m_nType == uintValue && load<unsigned int>() <= static_cast<unsigned int>(INT_MAX)) ||
+                   (m_nType == realValue && load<double>() >= INT_MIN && load<double>() <= INT_MAX);
         case uintValue:
-            return m_eType == nullValue || m_eType == uintValue || m_eType == booleanValue ||
-                   (m_eType == intValue && m_scalar.m_nInt >= 0) ||
-                   (m_eType == realValue && m_scalar.m_dReal >= 0 && m_scalar.m_dReal <= UINT_MAX);
+            return m_nType == nullValue || m_nType == uintValue || m_nType == booleanValue ||
+                   (m_nType == intValue && load<int>() >= 0) ||
+                   (m_nType == realValue && load<double>() >= 0 && load<double>() <= UINT_MAX);
         case realValue:
-            return isNumeric() || m_eType == nullValue;
+            return isNumeric() || m_nType == nullValue;
         case booleanValue:
-            return m_eType != arrayValue && m_eType != objectValue;
+            return m_nType != arrayValue && m_nType != objectValue;
         case stringValue:
-            return m_eType == nullValue || m_eType == stringValue || m_eType == booleanValue;
+            return m_nType == nullValue || m_nType == stringValue || m_nType == booleanValue;
         case arrayValue:
-            return m_eType == nullValue || m_eType == arrayValue;
+            return m_nType == nullValue || m_nType == arrayValue;
         case objectValue:
-            return m_eType == nullValue || m_eType == objectValue;
+            return m_nType == nullValue || m_nType == objectValue;
     }
     return false;
 }
@@ -107,15 +169,15 @@ bool Value::isConvertibleTo(ValueType other) const
 int Value::asInt() const
 {
     if (!isConvertibleTo(intValue)) return 0;
-    switch (m_eType) {
+    switch (m_nType) {
         case intValue:
-            return m_scalar.m_nInt;
+            return load<int>();
         case uintValue:
-            return static_cast<int>(m_scalar.m_uInt);
+            return static_cast<int>(load<unsigned int>());
         case realValue:
-            return static_cast<int>(m_scalar.m_dReal);
+            return static_cast<int>(load<double>());
         case booleanValue:
-            return m_scalar.m_bBool ? 1 : 0;
+            return load<bool>() ? 1 : 0;
         default:
             return 0;
     }
@@ -124,15 +186,15 @@ int Value::asInt() const
 unsigned int Value::asUInt() const
 {
     if (!isConvertibleTo(uintValue)) return 0;
-    switch (m_eType) {
+    switch (m_nType) {
         case intValue:
-            return static_cast<unsigned int>(m_scalar.m_nInt);
+            return static_cast<unsigned int>(load<int>());
         case uintValue:
-            return m_scalar.m_uInt;
+            return load<unsigned int>();
         case realValue:
-            return static_cast<unsigned int>(m_scalar.m_dReal);
+            return static_cast<unsigned int>(load<double>());
         case booleanValue:
-            return m_scalar.m_bBool ? 1 : 0;
+            return load<bool>() ? 1 : 0;
         default:
             return 0;
     }
@@ -140,15 +202,15 @@ unsigned int Value::asUInt() const
 
 double Value::asDouble() const
 {
-    switch (m_eType) {
+    switch (m_nType) {
         case intValue:
-            return m_scalar.m_nInt;
+            return load<int>();
         case uintValue:
-            return m_scalar.m_uInt;
+            return load<unsigned int>();
         case realValue:
-            return m_scalar.m_dReal;
+            return load<double>();
         case booleanValue:
-            return m_scalar.m_bBool ? 1.0 : 0.0;
+            return load<bool>() ? 1.0 : 0.0;
         default:
             return 0.0;
     }
@@ -161,17 +223,17 @@ float Value::asFloat() const
 
 bool Value::asBool() const
 {
-    switch (m_eType) {
+    switch (m_nType) {
         case intValue:
-            return m_scalar.m_nInt != 0;
+            return load<int>() != 0;
         case uintValue:
-            return m_scalar.m_uInt != 0;
+            return load<unsigned int>() != 0;
         case realValue:
-            return m_scalar.m_dReal != 0.0;
+            return load<double>() != 0.0;
         case booleanValue:
-            return m_scalar.m_bBool;
+            return load<bool>();
         case stringValue:
-            return !m_strValue.empty();
+            return textLength() != 0;
         case arrayValue:
         case objectValue:
             return size() != 0;
@@ -182,21 +244,22 @@ bool Value::asBool() const
 
 std::string Value::asString() const
 {
-    if (m_eType == stringValue) return m_strValue;
-    if (m_eType == booleanValue) return m_scalar.m_bBool ? "true" : "false";
+    if (m_nType == stringValue) return std::string(textData(), textLength());
+    if (m_nType == booleanValue) return load<bool>() ? "true" : "false";
     return std::string();
 }
 
 const char* Value::asCString() const
 {
-    return m_eType == stringValue ? m_strValue.c_str() : "";
+    return textData();
 }
 
 Value::ArrayIndex Value::size() const
 {
-    if (m_eType == arrayValue) return static_cast<ArrayIndex>(m_pArray->size());
-    if (m_eType == objectValue) return static_cast<ArrayIndex>(m_pObject->size());
-    return 0;
+    if (m_nType != arrayValue && m_nType != objectValue) return 0;
+    const ItemBlock* pBlock = items();
+    if (!pBlock) return 0;
+    return m_nType == arrayValue ? pBlock->m_nSize : pBlock->m_nSize / 2;
 }
 
 bool Value::empty() const
@@ -206,26 +269,23 @@ bool Value::empty() const
 
 void Value::clear()
 {
-    if (m_pArray) m_pArray->clear();
-    if (m_pObject) m_pObject->clear();
+    if (m_nType != arrayValue && m_nType != objectValue) return;
+    const ValueType kind = type();
+    release();
+    *this = Value(kind);
 }
 
 void Value::resize(ArrayIndex newSize)
 {
-    if (m_eType == nullValue) becomeContainer(arrayValue);
-    if (m_eType != arrayValue) {
+    if (m_nType == nullValue) *this = Value(arrayValue);
+    if (m_nType != arrayValue) {
         cocos2d::CCLog("CSJson::Value: resize of a value that is not an array ignored");
         return;
     }
-    m_pArray->resize(newSize);
-}
-
-void Value::becomeContainer(ValueType type)
-{
-    if (m_eType != nullValue) return;
-    m_eType = type;
-    if (type == arrayValue) m_pArray.reset(new ArrayValues());
-    if (type == objectValue) m_pObject.reset(new ObjectValues());
+    if (newSize == size()) return;
+    ItemBlock& block = ownItems(newSize);
+    while (block.m_nSize > newSize) block.begin()[--block.m_nSize].~Value();
+    while (block.m_nSize < newSize) new (block.begin() + block.m_nSize++) Value();
 }
 
 Value& Value::scratchNull()
@@ -237,13 +297,15 @@ Value& Value::scratchNull()
 
 Value& Value::operator[](ArrayIndex index)
 {
-    becomeContainer(arrayValue);
-    if (m_eType != arrayValue) {
+    if (m_nType == nullValue) *this = Value(arrayValue);
+    if (m_nType != arrayValue) {
         cocos2d::CCLog("CSJson::Value: index %u on a value that is not an array", index);
         return scratchNull();
     }
-    if (index >= m_pArray->size()) m_pArray->resize(static_cast<size_t>(index) + 1);
-    return (*m_pArray)[index];
+    if (index >= size()) resize(index + 1);
+    ItemBlock& block = ownItems(0);
+    block.m_bHandedOut = true;
+    return block.begin()[index];
 }
 
 Value& Value::operator[](int index)
@@ -257,8 +319,8 @@ Value& Value::operator[](int index)
 
 const Value& Value::operator[](ArrayIndex index) const
 {
-    if (m_eType != arrayValue || index >= m_pArray->size()) return null;
-    return (*m_pArray)[index];
+    if (m_nType != arrayValue || index >= size()) return null;
+    return items()->begin()[index];
 }
 
 const Value& Value::operator[](int index) const
@@ -267,14 +329,67 @@ const Value& Value::operator[](int index) const
     return (*this)[static_cast<ArrayIndex>(index)];
 }
 
+const Value* Value::findMember(const char* key, std::size_t length) const
+{
+    if (m_nType != objectValue || !items()) return nullptr;
+    const Value* pMembers = items()->begin();
+    std::size_t count = items()->m_nSize / 2;
+    std::size_t first = 0;
+    const TextView wanted(key, length);
+    while (count > 0) {
+        const std::size_t half = count / 2;
+        const Value& name = pMembers[2 * (first + half)];
+        if (TextView(name.textData(), name.textLength()) < wanted) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (first * 2 >= items()->m_nSize) return nullptr;
+    const Value& name = pMembers[2 * first];
+    return TextView(name.textData(), name.textLength()) == wanted ? &pMembers[2 * first + 1] : nullptr;
+}
+
+Value* Value::memberForWriting(const char* key)
+{
+    if (m_nType == nullValue) *this = Value(objectValue);
+    if (m_nType != objectValue) {
+        cocos2d::CCLog("CSJson::Value: member \"%s\" of a value that is not an object", key);
+        return nullptr;
+    }
+    const std::size_t length = std::strlen(key);
+    const Value* pFound = findMember(key, length);
+    const std::size_t count = items() ? items()->m_nSize : 0;
+    std::size_t position = 0;
+    if (pFound) {
+        position = static_cast<std::size_t>(pFound - items()->begin()) - 1;
+    } else {
+        const TextView wanted(key, length);
+        const Value* pMembers = count ? items()->begin() : nullptr;
+        while (position < count &&
+               TextView(pMembers[position].textData(), pMembers[position].textLength()) < wanted) {
+            position += 2;
+        }
+    }
+    ItemBlock& block = ownItems(pFound ? 0 : count + 2);
+    block.m_bHandedOut = true;
+    if (!pFound) {
+        Value* pAt = block.begin() + position;
+        std::memmove(static_cast<void*>(pAt + 2), static_cast<const void*>(pAt),
+                     (count - position) * sizeof(Value));
+        new (pAt) Value(stringValue);
+        pAt->setText(key, length);
+        new (pAt + 1) Value();
+        block.m_nSize += 2;
+    }
+    return block.begin() + position + 1;
+}
+
 Value& Value::operator[](const char* key)
 {
-    becomeContainer(objectValue);
-    if (m_eType != objectValue) {
-        cocos2d::CCLog("CSJson::Value: member \"%s\" of a value that is not an object", key ? key : "");
-        return scratchNull();
-    }
-    return (*m_pObject)[key ? key : ""];
+    Value* pMember = memberForWriting(key ? key : "");
+    return pMember ? *pMember : scratchNull();
 }
 
 Value& Value::operator[](const std::string& key)
@@ -284,79 +399,104 @@ Value& Value::operator[](const std::string& key)
 
 const Value& Value::operator[](const char* key) const
 {
-    if (m_eType != objectValue) return null;
-    auto it = m_pObject->find(key ? key : "");
-    return it == m_pObject->end() ? null : it->second;
+    const Value* pMember = findMember(key ? key : "", key ? std::strlen(key) : 0);
+    return pMember ? *pMember : null;
 }
 
 const Value& Value::operator[](const std::string& key) const
 {
-    return (*this)[key.c_str()];
+    const Value* pMember = findMember(key.data(), key.size());
+    return pMember ? *pMember : null;
 }
 
 Value Value::get(ArrayIndex index, const Value& defaultValue) const
 {
-    return isValidIndex(index) && m_eType == arrayValue ? (*m_pArray)[index] : defaultValue;
+    return isValidIndex(index) && m_nType == arrayValue ? (*this)[index] : defaultValue;
 }
 
 Value Value::get(const char* key, const Value& defaultValue) const
 {
-    return isMember(key) ? (*this)[key] : defaultValue;
+    const Value* pMember = findMember(key ? key : "", key ? std::strlen(key) : 0);
+    return pMember ? *pMember : defaultValue;
 }
 
 Value Value::get(const std::string& key, const Value& defaultValue) const
 {
-    return get(key.c_str(), defaultValue);
+    const Value* pMember = findMember(key.data(), key.size());
+    return pMember ? *pMember : defaultValue;
 }
 
 bool Value::isMember(const char* key) const
 {
-    return m_eType == objectValue && m_pObject->count(key ? key : "") > 0;
+    return findMember(key ? key : "", key ? std::strlen(key) : 0) != nullptr;
+}
+
+bool Value::isMember(const std::string& key) const
+{
+    return findMember(key.data(), key.size()) != nullptr;
 }
 
 Value Value::removeMember(const char* key)
 {
-    if (!isMember(key)) return null;
-    auto it = m_pObject->find(key);
-    Value removed = it->second;
-    m_pObject->erase(it);
+    const Value* pFound = findMember(key ? key : "", key ? std::strlen(key) : 0);
+    if (!pFound) return null;
+    const std::size_t position = static_cast<std::size_t>(pFound - items()->begin()) - 1;
+    ItemBlock& block = ownItems(0);
+    Value* pAt = block.begin() + position;
+    Value removed(std::move(pAt[1]));
+    pAt[0].~Value();
+    pAt[1].~Value();
+    std::memmove(static_cast<void*>(pAt), static_cast<const void*>(pAt + 2),
+                 (block.m_nSize - position - 2) * sizeof(Value));
+    block.m_nSize -= 2;
     return removed;
 }
 
 Value::Members Value::getMemberNames() const
 {
     Members names;
-    if (m_eType != objectValue) return names;
-    names.reserve(m_pObject->size());
-    for (const auto& member : *m_pObject) names.push_back(member.first);
+    if (m_nType != objectValue || !items()) return names;
+    names.reserve(size());
+    for (const Value* pName = items()->begin(); pName != items()->end(); pName += 2) {
+        names.push_back(pName->asString());
+    }
     return names;
 }
 
 Value& Value::append(const Value& value)
 {
-    return (*this)[size()] = value;
+    Value copy(value);
+    Value& slot = (*this)[size()];
+    if (m_nType == arrayValue) slot = std::move(copy);
+    return slot;
 }
 
 bool Value::operator==(const Value& other) const
 {
-    if (m_eType != other.m_eType) return false;
-    switch (m_eType) {
+    if (m_nType != other.m_nType) return false;
+    switch (m_nType) {
         case nullValue:
             return true;
         case intValue:
-            return m_scalar.m_nInt == other.m_scalar.m_nInt;
+            return load<int>() == other.load<int>();
         case uintValue:
-            return m_scalar.m_uInt == other.m_scalar.m_uInt;
+            return load<unsigned int>() == other.load<unsigned int>();
         case realValue:
-            return m_scalar.m_dReal == other.m_scalar.m_dReal;
+            return load<double>() == other.load<double>();
         case booleanValue:
-            return m_scalar.m_bBool == other.m_scalar.m_bBool;
+            return load<bool>() == other.load<bool>();
         case stringValue:
-            return m_strValue == other.m_strValue;
+            return TextView(textData(), textLength()) == TextView(other.textData(), other.textLength());
         case arrayValue:
-            return *m_pArray == *other.m_pArray;
-        case objectValue:
-            return *m_pObject == *other.m_pObject;
+        case objectValue: {
+            if (size() != other.size()) return false;
+            if (size() == 0 || items() == other.items()) return true;
+            const Value* pOther = other.items()->begin();
+            for (const Value* pItem = items()->begin(); pItem != items()->end(); ++pItem, ++pOther) {
+                if (*pItem != *pOther) return false;
+            }
+            return true;
+        }
     }
     return false;
 }

@@ -4,9 +4,13 @@
 // A JSON value as the data-table code reads it. Numbers keep the kind of their token: an integer token
 // that fits 32-bit signed is an int, one that fits 32-bit unsigned a uint, everything else a real.
 // Conversions of incompatible types give 0, false or "" and never assert.
+//
+// A value is 16 bytes. Strings up to 13 bytes sit in the value itself; longer strings, arrays and
+// objects live in shared blocks, so copying a value costs a reference count. A block is copied before
+// the first change through a value that shares it, so a copy changed later never changes the original.
+// Object members are kept sorted by name, found by binary search.
 
-#include <map>
-#include <memory>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,10 @@ enum ValueType
     objectValue
 };
 
+class ValueBuilder;
+struct TextBlock;
+struct ItemBlock;
+
 class Value
 {
 public:
@@ -34,31 +42,43 @@ public:
 
     static const Value null;
 
-    Value(ValueType type = nullValue);
-    Value(int value);
-    Value(unsigned int value);
-    Value(double value);
+    Value(ValueType type = nullValue)
+        : m_payload(), m_nTextLength(0), m_nType(static_cast<unsigned char>(type))
+    {
+    }
+    Value(int value) : Value(intValue) { store(value); }
+    Value(unsigned int value) : Value(uintValue) { store(value); }
+    Value(double value) : Value(realValue) { store(value); }
     Value(const char* value);
     Value(const std::string& value);
-    Value(bool value);
+    Value(bool value) : Value(booleanValue) { store(value); }
     Value(const Value& other);
+    Value(Value&& other) noexcept : m_nTextLength(other.m_nTextLength), m_nType(other.m_nType)
+    {
+        copyPayload(other);
+        other.m_nType = nullValue;
+    }
     Value& operator=(const Value& other);
-    ~Value();
+    Value& operator=(Value&& other) noexcept;
+    ~Value()
+    {
+        if (holdsBlock()) release();
+    }
 
-    void swap(Value& other);
-    ValueType type() const { return m_eType; }
+    void swap(Value& other) noexcept;
+    ValueType type() const { return static_cast<ValueType>(m_nType); }
 
-    bool isNull() const { return m_eType == nullValue; }
-    bool isBool() const { return m_eType == booleanValue; }
-    bool isInt() const { return m_eType == intValue; }
-    bool isUInt() const { return m_eType == uintValue; }
+    bool isNull() const { return m_nType == nullValue; }
+    bool isBool() const { return m_nType == booleanValue; }
+    bool isInt() const { return m_nType == intValue; }
+    bool isUInt() const { return m_nType == uintValue; }
     // int, uint or boolean
     bool isIntegral() const;
-    bool isDouble() const { return m_eType == realValue; }
+    bool isDouble() const { return m_nType == realValue; }
     bool isNumeric() const;
-    bool isString() const { return m_eType == stringValue; }
-    bool isArray() const { return m_eType == arrayValue; }
-    bool isObject() const { return m_eType == objectValue; }
+    bool isString() const { return m_nType == stringValue; }
+    bool isArray() const { return m_nType == arrayValue; }
+    bool isObject() const { return m_nType == objectValue; }
     // Whether asType() would give a meaningful value.
     bool isConvertibleTo(ValueType other) const;
 
@@ -71,6 +91,7 @@ public:
     bool asBool() const;
     // Strings as they are, booleans "true"/"false", everything else "".
     std::string asString() const;
+    // Valid while the value lives unchanged.
     const char* asCString() const;
 
     // Elements of an array or members of an object; 0 otherwise.
@@ -83,6 +104,7 @@ public:
 
     // Non-const access turns a null value into an array or object and adds what is missing; on any other
     // type it logs and returns a scratch null. Const access never inserts: missing gives null.
+    // A reference from non-const access stays this value's own: copies taken later do not share with it.
     Value& operator[](ArrayIndex index);
     Value& operator[](int index);
     const Value& operator[](ArrayIndex index) const;
@@ -97,7 +119,7 @@ public:
     Value get(const std::string& key, const Value& defaultValue) const;
     bool isValidIndex(ArrayIndex index) const { return index < size(); }
     bool isMember(const char* key) const;
-    bool isMember(const std::string& key) const { return isMember(key.c_str()); }
+    bool isMember(const std::string& key) const;
     Value removeMember(const char* key);
     Value removeMember(const std::string& key) { return removeMember(key.c_str()); }
     // Ascending byte order.
@@ -111,22 +133,51 @@ public:
     std::string toStyledString() const;
 
 private:
-    typedef std::vector<Value> ArrayValues;
-    typedef std::map<std::string, Value> ObjectValues;
+    friend class ValueBuilder;
+    friend struct ItemBlock;
 
-    void becomeContainer(ValueType type);
+    // Longest string kept inside the value; one byte more holds its terminating zero.
+    static const unsigned kShortTextLength = 13;
+
+    // m_nTextLength of a string held in a TextBlock.
+    static const unsigned char kLongText = 0xff;
+
+    bool holdsBlock() const
+    {
+        return m_nType == stringValue ? m_nTextLength == kLongText : m_nType >= arrayValue;
+    }
+    void copyPayload(const Value& other) { std::memcpy(m_payload, other.m_payload, sizeof m_payload); }
+    void setText(const char* text, std::size_t length);
+    std::size_t textLength() const;
+    const char* textData() const;
+    ItemBlock* items() const;
+    void setItems(ItemBlock* pBlock);
+    // The block of this array or object, made its own and marked as having handed out references.
+    ItemBlock& ownItems(std::size_t capacity);
+    const Value* findMember(const char* key, std::size_t length) const;
+    Value* memberForWriting(const char* key);
+    void release();
+    void copyFrom(const Value& other);
     static Value& scratchNull();
 
-    ValueType m_eType;
-    union Scalar {
-        int m_nInt;
-        unsigned int m_uInt;
-        double m_dReal;
-        bool m_bBool;
-    } m_scalar;
-    std::string m_strValue;
-    std::unique_ptr<ArrayValues> m_pArray;
-    std::unique_ptr<ObjectValues> m_pObject;
+    template <class T>
+    T load() const
+    {
+        T value;
+        std::memcpy(&value, m_payload, sizeof value);
+        return value;
+    }
+    template <class T>
+    void store(T value)
+    {
+        std::memcpy(m_payload, &value, sizeof value);
+    }
+
+    // Scalar, block pointer or short string with its terminating zero.
+    alignas(8) char m_payload[kShortTextLength + 1];
+    // Length of a short string; kLongText when the string is in a block.
+    unsigned char m_nTextLength;
+    unsigned char m_nType;
 };
 
 }  // namespace CSJson

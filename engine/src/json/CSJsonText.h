@@ -1,0 +1,35 @@
+#ifndef ENGINE_JSON_CSJSONTEXT_H
+#define ENGINE_JSON_CSJSONTEXT_H
+
+// Bytes of a string compared as std::string compares them: byte by byte as unsigned, shorter first.
+
+#include <cstddef>
+#include <cstring>
+
+namespace CSJson {
+
+struct TextView
+{
+    TextView(const char* pData, std::size_t length) : m_pData(pData), m_nLength(length) {}
+
+    int compare(const TextView& other) const
+    {
+        const std::size_t common = m_nLength < other.m_nLength ? m_nLength : other.m_nLength;
+        const int result = common ? std::memcmp(m_pData, other.m_pData, common) : 0;
+        if (result != 0) return result;
+        return m_nLength < other.m_nLength ? -1 : (m_nLength > other.m_nLength ? 1 : 0);
+    }
+    bool operator<(const TextView& other) const { return compare(other) < 0; }
+    bool operator==(const TextView& other) const
+    {
+        return m_nLength == other.m_nLength &&
+               (m_nLength == 0 || std::memcmp(m_pData, other.m_pData, m_nLength) == 0);
+    }
+
+    const char* m_pData;
+    std::size_t m_nLength;
+};
+
+}  // namespace CSJson
+
+#endif

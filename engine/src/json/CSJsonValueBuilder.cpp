@@ -1,0 +1,199 @@
+#include "CSJsonValueBuilder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "CSJsonBlocks.h"
+#include "CSJsonText.h"
+
+namespace CSJson {
+
+namespace {
+
+// Depths whose last object shape is remembered; rows of a table sit at depth 1.
+const std::size_t kShapeDepths = 8;
+
+}  // namespace
+
+ValueBuilder::ValueBuilder(unsigned int maxDepth)
+    : m_nMaxDepth(maxDepth), m_bTooDeep(false), m_shapes(kShapeDepths)
+{
+    m_stack.reserve(64);
+}
+
+bool ValueBuilder::push(Value&& value)
+{
+    if (m_frames.size() > m_nMaxDepth) {
+        m_bTooDeep = true;
+        return false;
+    }
+    m_stack.push_back(std::move(value));
+    return true;
+}
+
+bool ValueBuilder::Null()
+{
+    return push(Value());
+}
+
+bool ValueBuilder::Bool(bool value)
+{
+    return push(Value(value));
+}
+
+bool ValueBuilder::Int(int value)
+{
+    return push(Value(value));
+}
+
+bool ValueBuilder::Uint(unsigned int value)
+{
+    return value <= static_cast<unsigned int>(INT_MAX) ? push(Value(static_cast<int>(value)))
+                                                       : push(Value(value));
+}
+
+bool ValueBuilder::Int64(std::int64_t value)
+{
+    return push(Value(static_cast<double>(value)));
+}
+
+bool ValueBuilder::Uint64(std::uint64_t value)
+{
+    return push(Value(static_cast<double>(value)));
+}
+
+bool ValueBuilder::Double(double value)
+{
+    return push(Value(value));
+}
+
+bool ValueBuilder::RawNumber(const char*, unsigned int, bool)
+{
+    // Numbers always come converted; the reader is never asked for raw ones.
+    return false;
+}
+
+bool ValueBuilder::String(const char* text, unsigned int length, bool)
+{
+    Value value(stringValue);
+    value.setText(text, length);
+    return push(std::move(value));
+}
+
+bool ValueBuilder::startContainer(bool isObject)
+{
+    if (m_frames.size() > m_nMaxDepth) {
+        m_bTooDeep = true;
+        return false;
+    }
+    m_frames.push_back(Frame{m_stack.size(), isObject && m_frames.size() < kShapeDepths});
+    return true;
+}
+
+bool ValueBuilder::StartObject()
+{
+    return startContainer(true);
+}
+
+bool ValueBuilder::StartArray()
+{
+    return startContainer(false);
+}
+
+bool ValueBuilder::Key(const char* text, unsigned int length, bool)
+{
+    Frame& frame = m_frames.back();
+    const Shape& shape = m_shapes[m_frames.size() - 1];
+    const std::size_t index = (m_stack.size() - frame.start) / 2;
+    const Value* pExpected = frame.matchesShape && index < shape.names.size() ? &shape.names[index] : nullptr;
+    if (length > Value::kShortTextLength) {
+        // A long name of the previous row is shared rather than stored once per row.
+        if (pExpected && nameOf(*pExpected) == TextView(text, length)) {
+            m_stack.push_back(*pExpected);
+            return true;
+        }
+        frame.matchesShape = false;
+    }
+    Value name(stringValue);
+    name.setText(text, length);
+    // Short names are compared whole: their unused bytes are zero.
+    if (!pExpected || std::memcmp(static_cast<const void*>(&name), static_cast<const void*>(pExpected),
+                                  sizeof(Value)) != 0) {
+        frame.matchesShape = false;
+    }
+    m_stack.push_back(std::move(name));
+    return true;
+}
+
+const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, std::size_t memberCount)
+{
+    const std::size_t depth = m_frames.size() - 1;
+    if (frame.matchesShape && m_shapes[depth].names.size() == memberCount) return m_shapes[depth].order;
+
+    Shape& shape = depth < kShapeDepths ? m_shapes[depth] : m_scratchShape;
+    const Value* pNames = m_stack.data() + frame.start;
+    std::vector<unsigned int> byName(memberCount);
+    for (unsigned int i = 0; i < memberCount; ++i) byName[i] = i;
+    std::stable_sort(byName.begin(), byName.end(), [pNames](unsigned int left, unsigned int right) {
+        return nameOf(pNames[2 * left]) < nameOf(pNames[2 * right]);
+    });
+    // Of a repeated name the last value stays, as assigning the members in file order would leave it.
+    shape.order.clear();
+    for (std::size_t i = 0; i < byName.size(); ++i) {
+        const bool repeatedLater =
+            i + 1 < byName.size() && nameOf(pNames[2 * byName[i]]) == nameOf(pNames[2 * byName[i + 1]]);
+        if (!repeatedLater) shape.order.push_back(byName[i]);
+    }
+    shape.names.clear();
+    for (std::size_t i = 0; i < memberCount; ++i) shape.names.push_back(pNames[2 * i]);
+    return shape.order;
+}
+
+bool ValueBuilder::EndObject(unsigned int memberCount)
+{
+    const Frame frame = m_frames.back();
+    const std::vector<unsigned int>& order = sortedOrder(frame, memberCount);
+    Value object(objectValue);
+    if (!order.empty()) {
+        ItemBlock* pBlock = ItemBlock::create(order.size() * 2);
+        Value* pMembers = m_stack.data() + frame.start;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            ItemBlock::moveValues(pBlock->begin() + 2 * i, pMembers + 2 * order[i], 2);
+        }
+        pBlock->m_nSize = static_cast<unsigned int>(order.size() * 2);
+        object.setItems(pBlock);
+    }
+    m_stack.resize(frame.start);
+    m_frames.pop_back();
+    m_stack.push_back(std::move(object));
+    return true;
+}
+
+bool ValueBuilder::EndArray(unsigned int elementCount)
+{
+    const Frame frame = m_frames.back();
+    Value array(arrayValue);
+    if (elementCount > 0) {
+        ItemBlock* pBlock = ItemBlock::create(elementCount);
+        ItemBlock::moveValues(pBlock->begin(), m_stack.data() + frame.start, elementCount);
+        pBlock->m_nSize = elementCount;
+        array.setItems(pBlock);
+    }
+    m_stack.resize(frame.start);
+    m_frames.pop_back();
+    m_stack.push_back(std::move(array));
+    return true;
+}
+
+TextView ValueBuilder::nameOf(const Value& name)
+{
+    return TextView(name.textData(), name.textLength());
+}
+
+void ValueBuilder::takeRoot(Value& root)
+{
+    if (m_stack.size() == 1) root.swap(m_stack.back());
+}
+
+}  // namespace CSJson

@@ -1,0 +1,73 @@
+#ifndef ENGINE_JSON_CSJSONVALUEBUILDER_H
+#define ENGINE_JSON_CSJSONVALUEBUILDER_H
+
+// Builds a CSJson::Value straight from the events of rapidjson's reader, with no document in between.
+// Values wait on a scratch stack until their array or object ends, then move into a block of the exact
+// size. Objects of the same member names in the same order as the previous object at that depth (the
+// rows of a table) reuse its names and its sorted order instead of sorting again.
+
+#include <cstdint>
+#include <vector>
+
+#include "CSJsonValue.h"
+
+namespace CSJson {
+
+struct TextView;
+
+class ValueBuilder
+{
+public:
+    // Values inside more than maxDepth arrays and objects are refused.
+    explicit ValueBuilder(unsigned int maxDepth);
+
+    bool Null();
+    bool Bool(bool value);
+    bool Int(int value);
+    bool Uint(unsigned int value);
+    bool Int64(std::int64_t value);
+    bool Uint64(std::uint64_t value);
+    bool Double(double value);
+    bool RawNumber(const char* text, unsigned int length, bool copy);
+    bool String(const char* text, unsigned int length, bool copy);
+    bool StartObject();
+    bool Key(const char* text, unsigned int length, bool copy);
+    bool EndObject(unsigned int memberCount);
+    bool StartArray();
+    bool EndArray(unsigned int elementCount);
+
+    // Whether the parse stopped at a value nested too deep.
+    bool isTooDeep() const { return m_bTooDeep; }
+    // The whole document, after a parse that succeeded.
+    void takeRoot(Value& root);
+
+private:
+    // Member names of the last object ended at one depth, in file order, and the positions of the
+    // members to keep in sorted order (a repeated name keeps its last value).
+    struct Shape
+    {
+        std::vector<Value> names;
+        std::vector<unsigned int> order;
+    };
+    struct Frame
+    {
+        std::size_t start;
+        bool matchesShape;
+    };
+
+    static TextView nameOf(const Value& name);
+    bool push(Value&& value);
+    bool startContainer(bool isObject);
+    const std::vector<unsigned int>& sortedOrder(const Frame& frame, std::size_t memberCount);
+
+    unsigned int m_nMaxDepth;
+    bool m_bTooDeep;
+    std::vector<Value> m_stack;
+    std::vector<Frame> m_frames;
+    std::vector<Shape> m_shapes;
+    Shape m_scratchShape;
+};
+
+}  // namespace CSJson
+
+#endif
