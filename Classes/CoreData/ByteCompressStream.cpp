@@ -18,7 +18,7 @@ std::uint64_t readUnchecked(void** cursor)
 void writeUnchecked(std::uint64_t pattern, void** cursor)
 {
     unsigned char* p = static_cast<unsigned char*>(*cursor);
-    *cursor = p + encodeVarint(pattern, p);
+    *cursor = encodeVarint(pattern, p);
 }
 
 }  // namespace

@@ -99,17 +99,16 @@ inline std::uint64_t decodeVarintUnchecked(const unsigned char*& pos)
     return result;
 }
 
-// Writes `value` as a varint at `pos` and returns the bytes written. The caller
-// has checked the room (varintSize).
-inline int encodeVarint(std::uint64_t value, unsigned char* pos)
+// Writes `value` as a varint at `pos` and returns the position behind it. The
+// caller has checked the room (varintSize).
+inline unsigned char* encodeVarint(std::uint64_t value, unsigned char* pos)
 {
-    int n = 0;
     while (value >= 0x80) {
-        pos[n++] = static_cast<unsigned char>((value & 0x7F) | 0x80);
+        *pos++ = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    pos[n++] = static_cast<unsigned char>(value);
-    return n;
+    *pos++ = static_cast<unsigned char>(value);
+    return pos;
 }
 
 }  // namespace ByteCompressDetail

@@ -5,32 +5,14 @@
 
 #include "CoreData/ByteCompressStream.h"
 
-ByteCompressWriter::ByteCompressWriter(char* buffer, std::size_t capacity)
-    : m_pBuffer(reinterpret_cast<unsigned char*>(buffer)), m_nCapacity(buffer != nullptr ? capacity : 0)
+unsigned char* ByteCompressWriter::writeNearEnd(unsigned long long pattern, unsigned char* cursor,
+                                                unsigned char* limit)
 {
-}
-
-void ByteCompressWriter::refuse(Error error)
-{
-    if (m_eError == Error::None) {
-        m_eError = error;
+    if (static_cast<std::size_t>(ByteCompressStream::varintSize(pattern)) >
+        static_cast<std::size_t>(limit - cursor)) {
+        return nullptr;
     }
-}
-
-void ByteCompressWriter::writeLongVarint(unsigned long long pattern)
-{
-    if (failed()) {
-        return;
-    }
-    // With room for the longest varint, its size need not be counted first.
-    const std::size_t room = m_nCapacity - m_nPosition;
-    if (room < static_cast<std::size_t>(ByteCompressStream::kMaxBytesInt64) &&
-        static_cast<std::size_t>(ByteCompressStream::varintSize(pattern)) > room) {
-        refuse(Error::NoRoom);
-        return;
-    }
-    m_nPosition +=
-        static_cast<std::size_t>(ByteCompressDetail::encodeVarint(pattern, m_pBuffer + m_nPosition));
+    return ByteCompressDetail::encodeVarint(pattern, cursor);
 }
 
 void ByteCompressWriter::writeString(const std::string& text)
@@ -49,13 +31,13 @@ void ByteCompressWriter::writeString(const char* text)
         return;
     }
     const std::size_t countSize = static_cast<std::size_t>(ByteCompressStream::varintSize(length));
-    if (countSize + length > m_nCapacity - m_nPosition) {
+    if (countSize + length > static_cast<std::size_t>(m_pLimit - m_pCursor)) {
         refuse(Error::NoRoom);
         return;
     }
     writeInt16(static_cast<short>(length));
-    std::memcpy(m_pBuffer + m_nPosition, text, length);
-    m_nPosition += length;
+    std::memcpy(m_pCursor, text, length);
+    m_pCursor += length;
 }
 
 void ByteCompressWriter::writeCount(std::size_t count)

@@ -40,6 +40,37 @@ TEST(BoundedWriter, RefusalIsSticky)
     EXPECT_EQ(0u, writer.getSize());
 }
 
+TEST(BoundedWriter, RefusalIsStickyWithRoomLeft)
+{
+    struct Row
+    {
+        const char* name;
+        void (*refused)(ByteCompressWriter&);
+        ByteCompressWriter::Error error;
+    };
+    const Row rows[] = {
+        {"string too long", [](ByteCompressWriter& w) { w.writeString(std::string(32768, 'a')); },
+         ByteCompressWriter::Error::StringTooLong},
+        {"list too long", [](ByteCompressWriter& w) { w.writeCount(32768); },
+         ByteCompressWriter::Error::ListTooLong},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        char buffer[64] = {};
+        ByteCompressWriter writer(buffer, sizeof buffer);
+        writer.writeInt8(5);
+        row.refused(writer);
+        // Small and large values alike, each with plenty of room.
+        writer.writeInt8(7);
+        writer.writeInt32(300);
+        writer.writeInt64(-1);
+        writer.writeString("abc");
+        EXPECT_EQ(row.error, writer.getError());
+        EXPECT_EQ("05 00 00", toHex(buffer, 3));
+        EXPECT_EQ(1u, writer.getSize());
+    }
+}
+
 TEST(BoundedWriter, StringOfTheLongestCountIsWrittenOneLongerIsRefused)
 {
     std::vector<char> buffer(40000);

@@ -158,6 +158,17 @@ TEST(VarintTable, EachValueEncodesToItsBytes)
         writeBounded(row.width, row.value, writer);
         EXPECT_FALSE(writer.failed());
         EXPECT_EQ(row.hex, toHex(bounded, writer.getSize()));
+
+        // Near the end of the buffer the room is counted: an exact fit is written, one byte less refused.
+        const std::size_t size = fromHex(row.hex).size();
+        ByteCompressWriter exact(bounded, size);
+        writeBounded(row.width, row.value, exact);
+        EXPECT_FALSE(exact.failed());
+        EXPECT_EQ(row.hex, toHex(bounded, exact.getSize()));
+        ByteCompressWriter tight(bounded, size - 1);
+        writeBounded(row.width, row.value, tight);
+        EXPECT_TRUE(tight.failed());
+        EXPECT_EQ(0u, tight.getSize());
     }
 }
 
