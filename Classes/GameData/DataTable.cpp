@@ -52,11 +52,12 @@ cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row)
 
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
 {
-    if (m_pRecords->objectForKey(pszKey)) {
-        cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), pszKey);
+    const std::string strKey(pszKey ? pszKey : "");
+    if (m_pRecords->objectForKey(strKey)) {
+        cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), strKey.c_str());
         return false;
     }
-    m_pRecords->setObject(pRecord, pszKey);
+    m_pRecords->setObject(pRecord, strKey);
     return true;
 }
 

@@ -114,14 +114,15 @@ void CCDictionary::insert(Map& keys, const Key& key, CCObject* pObject, CCDictTy
     CCAssert(pObject, "Invalid Argument!");
     if (!pObject || !acceptKeyKind(kind)) return;
     m_eDictType = kind;
-    auto it = keys.find(key);
-    if (it != keys.end()) {
-        setElementObject(it->second, pObject);
+    // One lookup for both cases: tables insert every row through here.
+    auto inserted = keys.emplace(key, nullptr);
+    if (!inserted.second) {
+        setElementObject(inserted.first->second, pObject);
         return;
     }
     pObject->retain();
     CCDictElement* pElement = new CCDictElement(key, pObject);
-    keys[key] = pElement;
+    inserted.first->second = pElement;
     linkLast(pElement);
 }
 

@@ -1,9 +1,9 @@
 #include "CSJsonReader.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/encodedstream.h>
 #include <rapidjson/reader.h>
+
+#include <vector>
 
 #include "CSJsonValueBuilder.h"
 
@@ -43,13 +43,17 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
         m_strErrors = "* Line 1, Column 1\n  No document\n";
         return false;
     }
-    const size_t length = static_cast<size_t>(endDoc - beginDoc);
-    rapidjson::MemoryStream memory(beginDoc, length);
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
+    // Parsed in place in a copy: strings then need no second buffer, and the caller's text stays as it
+    // was for the error position. The copy's zero ends the text as the end of the range would.
+    static thread_local std::vector<char> s_scratch;
+    s_scratch.assign(beginDoc, endDoc);
+    s_scratch.push_back('\0');
+    rapidjson::InsituStringStream stream(s_scratch.data());
     ValueBuilder builder(kMaxJsonDepth);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
+                     rapidjson::kParseCommentsFlag>(stream, builder);
     if (result.IsError()) {
         const std::string problem = builder.isTooDeep()
                                         ? "Nesting deeper than " + std::to_string(kMaxJsonDepth)

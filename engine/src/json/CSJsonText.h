@@ -22,12 +22,34 @@ struct TextView
     bool operator<(const TextView& other) const { return compare(other) < 0; }
     bool operator==(const TextView& other) const
     {
-        return m_nLength == other.m_nLength &&
-               (m_nLength == 0 || std::memcmp(m_pData, other.m_pData, m_nLength) == 0);
+        return m_nLength == other.m_nLength && sameBytes(m_pData, other.m_pData, m_nLength);
     }
 
     const char* m_pData;
     std::size_t m_nLength;
+
+private:
+    // Short texts (member names) compared with two overlapping loads instead of a call.
+    template <class Word>
+    static bool sameEnds(const char* left, const char* right, std::size_t length)
+    {
+        Word a, b, c, d;
+        std::memcpy(&a, left, sizeof a);
+        std::memcpy(&b, right, sizeof b);
+        std::memcpy(&c, left + length - sizeof c, sizeof c);
+        std::memcpy(&d, right + length - sizeof d, sizeof d);
+        return ((a ^ b) | (c ^ d)) == 0;
+    }
+    static bool sameBytes(const char* left, const char* right, std::size_t length)
+    {
+        if (length > 16) return std::memcmp(left, right, length) == 0;
+        if (length >= 8) return sameEnds<unsigned long long>(left, right, length);
+        if (length >= 4) return sameEnds<unsigned int>(left, right, length);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (left[i] != right[i]) return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace CSJson

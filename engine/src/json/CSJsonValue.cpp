@@ -22,11 +22,6 @@ Value::Value(const std::string& value) : Value(stringValue)
     setText(value.data(), value.size());
 }
 
-Value::Value(const Value& other)
-{
-    copyFrom(other);
-}
-
 Value& Value::operator=(const Value& other)
 {
     if (this != &other) {
@@ -63,9 +58,8 @@ void Value::release()
     m_nType = nullValue;
 }
 
-void Value::copyFrom(const Value& other)
+void Value::shareBlock()
 {
-    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
     if (m_nType == stringValue && m_nTextLength == kLongText) {
         load<TextBlock*>()->retain();
     } else if ((m_nType == arrayValue || m_nType == objectValue) && items()) {

@@ -52,7 +52,11 @@ public:
     Value(const char* value);
     Value(const std::string& value);
     Value(bool value) : Value(booleanValue) { store(value); }
-    Value(const Value& other);
+    Value(const Value& other) : m_nTextLength(other.m_nTextLength), m_nType(other.m_nType)
+    {
+        copyPayload(other);
+        if (holdsBlock()) shareBlock();
+    }
     Value(Value&& other) noexcept : m_nTextLength(other.m_nTextLength), m_nType(other.m_nType)
     {
         copyPayload(other);
@@ -157,7 +161,8 @@ private:
     const Value* findMember(const char* key, std::size_t length) const;
     Value* memberForWriting(const char* key);
     void release();
-    void copyFrom(const Value& other);
+    // After a copy of the bytes: counts the block once more, or copies it when it must not be shared.
+    void shareBlock();
     static Value& scratchNull();
 
     template <class T>

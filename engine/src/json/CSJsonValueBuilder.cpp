@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "CSJsonBlocks.h"
 #include "CSJsonText.h"
@@ -13,6 +12,8 @@ namespace {
 
 // Depths whose last object shape is remembered; rows of a table sit at depth 1.
 const std::size_t kShapeDepths = 8;
+// Objects up to this many members are sorted in place.
+const std::size_t kFewMembers = 48;
 
 }  // namespace
 
@@ -104,24 +105,18 @@ bool ValueBuilder::StartArray()
 bool ValueBuilder::Key(const char* text, unsigned int length, bool)
 {
     Frame& frame = m_frames.back();
-    const Shape& shape = m_shapes[m_frames.size() - 1];
-    const std::size_t index = (m_stack.size() - frame.start) / 2;
-    const Value* pExpected = frame.matchesShape && index < shape.names.size() ? &shape.names[index] : nullptr;
-    if (length > Value::kShortTextLength) {
-        // A long name of the previous row is shared rather than stored once per row.
-        if (pExpected && nameOf(*pExpected) == TextView(text, length)) {
-            m_stack.push_back(*pExpected);
+    if (frame.matchesShape) {
+        const Shape& shape = m_shapes[m_frames.size() - 1];
+        const std::size_t index = (m_stack.size() - frame.start) / 2;
+        if (index < shape.names.size() && nameOf(shape.names[index]) == TextView(text, length)) {
+            // The previous row's name: a long one is shared rather than stored once per row.
+            m_stack.push_back(shape.names[index]);
             return true;
         }
         frame.matchesShape = false;
     }
     Value name(stringValue);
     name.setText(text, length);
-    // Short names are compared whole: their unused bytes are zero.
-    if (!pExpected || std::memcmp(static_cast<const void*>(&name), static_cast<const void*>(pExpected),
-                                  sizeof(Value)) != 0) {
-        frame.matchesShape = false;
-    }
     m_stack.push_back(std::move(name));
     return true;
 }
@@ -133,11 +128,23 @@ const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, s
 
     Shape& shape = depth < kShapeDepths ? m_shapes[depth] : m_scratchShape;
     const Value* pNames = m_stack.data() + frame.start;
-    std::vector<unsigned int> byName(memberCount);
+    std::vector<unsigned int>& byName = m_byName;
+    byName.resize(memberCount);
     for (unsigned int i = 0; i < memberCount; ++i) byName[i] = i;
-    std::stable_sort(byName.begin(), byName.end(), [pNames](unsigned int left, unsigned int right) {
+    const auto nameBefore = [pNames](unsigned int left, unsigned int right) {
         return nameOf(pNames[2 * left]) < nameOf(pNames[2 * right]);
-    });
+    };
+    if (memberCount <= kFewMembers) {
+        // Insertion sort: stable, and with no buffer to allocate for the usual row.
+        for (std::size_t i = 1; i < memberCount; ++i) {
+            const unsigned int moving = byName[i];
+            std::size_t j = i;
+            for (; j > 0 && nameBefore(moving, byName[j - 1]); --j) byName[j] = byName[j - 1];
+            byName[j] = moving;
+        }
+    } else {
+        std::stable_sort(byName.begin(), byName.end(), nameBefore);
+    }
     // Of a repeated name the last value stays, as assigning the members in file order would leave it.
     shape.order.clear();
     for (std::size_t i = 0; i < byName.size(); ++i) {

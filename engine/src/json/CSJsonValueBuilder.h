@@ -66,6 +66,7 @@ private:
     std::vector<Frame> m_frames;
     std::vector<Shape> m_shapes;
     Shape m_scratchShape;
+    std::vector<unsigned int> m_byName;
 };
 
 }  // namespace CSJson
