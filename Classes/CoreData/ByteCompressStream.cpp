@@ -4,8 +4,6 @@
 
 namespace {
 
-using ByteCompressDetail::encodeVarint;
-
 template <int MaxBytes>
 std::uint64_t readUnchecked(void** cursor)
 {
@@ -15,10 +13,10 @@ std::uint64_t readUnchecked(void** cursor)
     return value;
 }
 
+template <int MaxBytes>
 void writeUnchecked(std::uint64_t pattern, void** cursor)
 {
-    unsigned char* p = static_cast<unsigned char*>(*cursor);
-    *cursor = encodeVarint(pattern, p);
+    *cursor = ByteCompressDetail::encodeVarint<MaxBytes>(pattern, static_cast<unsigned char*>(*cursor));
 }
 
 }  // namespace
@@ -64,17 +62,17 @@ std::string ByteCompressStream::readString(void** cursor)
 
 void ByteCompressStream::writeInt8(signed char value, void** cursor)
 {
-    writeUnchecked(static_cast<std::uint8_t>(value), cursor);
+    writeUnchecked<kMaxBytesInt8>(static_cast<std::uint8_t>(value), cursor);
 }
 
 void ByteCompressStream::writeInt16(short value, void** cursor)
 {
-    writeUnchecked(static_cast<std::uint16_t>(value), cursor);
+    writeUnchecked<kMaxBytesInt16>(static_cast<std::uint16_t>(value), cursor);
 }
 
 void ByteCompressStream::writeInt32(int value, void** cursor)
 {
-    writeUnchecked(static_cast<std::uint32_t>(value), cursor);
+    writeUnchecked<kMaxBytesInt32>(static_cast<std::uint32_t>(value), cursor);
 }
 
 void ByteCompressStream::writeInt64(long long value, void** cursor)
@@ -85,7 +83,7 @@ void ByteCompressStream::writeInt64(long long value, void** cursor)
 
 void ByteCompressStream::writeInt64Byte(const unsigned long long* value, void** cursor)
 {
-    writeUnchecked(*value, cursor);
+    writeUnchecked<kMaxBytesInt64>(*value, cursor);
 }
 
 void ByteCompressStream::writeString(const char* text, void** cursor)

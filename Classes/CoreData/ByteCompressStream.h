@@ -99,16 +99,23 @@ inline std::uint64_t decodeVarintUnchecked(const unsigned char*& pos)
     return result;
 }
 
-// Writes `value` as a varint at `pos` and returns the position behind it. The
-// caller has checked the room (varintSize).
+// Writes `value`, a pattern of at most MaxBytes varint bytes (10 for any
+// 64-bit one), as a varint at `pos` and returns the position behind it. The
+// caller has checked the room; the loop over a constant count unrolls.
+template <int MaxBytes>
 inline unsigned char* encodeVarint(std::uint64_t value, unsigned char* pos)
 {
-    while (value >= 0x80) {
-        *pos++ = static_cast<unsigned char>(value | 0x80);
+    static_assert(MaxBytes >= 1 && MaxBytes <= 10, "a varint takes 1 to 10 bytes");
+    for (int i = 0; i < MaxBytes - 1; ++i) {
+        if (value < 0x80) {
+            pos[i] = static_cast<unsigned char>(value);
+            return pos + i + 1;
+        }
+        pos[i] = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    *pos++ = static_cast<unsigned char>(value);
-    return pos;
+    pos[MaxBytes - 1] = static_cast<unsigned char>(value);
+    return pos + MaxBytes;
 }
 
 }  // namespace ByteCompressDetail

@@ -12,7 +12,7 @@ unsigned char* ByteCompressWriter::writeNearEnd(unsigned long long pattern, unsi
         static_cast<std::size_t>(limit - cursor)) {
         return nullptr;
     }
-    return ByteCompressDetail::encodeVarint(pattern, cursor);
+    return ByteCompressDetail::encodeVarint<ByteCompressStream::kMaxBytesInt64>(pattern, cursor);
 }
 
 void ByteCompressWriter::writeString(const std::string& text)

@@ -58,20 +58,21 @@ public:
     std::size_t getSize() const { return static_cast<std::size_t>(m_pCursor - m_pBegin); }
 
 private:
-    // With room for the longest varint of its width a value is written here, without a call and
-    // without counting its size first; near the end of the buffer, and after a refusal, writeNearEnd
-    // checks the room. A refused writer has its limit at the cursor, so the room check alone stops
-    // every later write. writeNearEnd takes the bounds by value rather than the writer, which thus
-    // never escapes.
+    // A value below 128, most of every body, takes one byte; with room for the longest varint of its
+    // width a longer one is written here too, without a call and without counting its size first; near the
+    // end of the buffer, and after a refusal, writeNearEnd checks the room. A refused writer has its limit at
+    // the cursor, so the room check alone stops every later write. writeNearEnd takes the bounds by value
+    // rather than the writer, which thus never escapes.
     template <int MaxBytes>
     void writeVarint(unsigned long long pattern)
     {
-        if (pattern < 0x80 && m_pCursor < m_pLimit) {
-            *m_pCursor++ = static_cast<unsigned char>(pattern);
-            return;
-        }
-        if (m_pLimit - m_pCursor >= MaxBytes) {
-            m_pCursor = ByteCompressDetail::encodeVarint(pattern, m_pCursor);
+        if (pattern < 0x80) {
+            if (__builtin_expect(m_pCursor < m_pLimit, 1)) {
+                *m_pCursor++ = static_cast<unsigned char>(pattern);
+                return;
+            }
+        } else if (m_pLimit - m_pCursor >= MaxBytes) {
+            m_pCursor = ByteCompressDetail::encodeVarint<MaxBytes>(pattern, m_pCursor);
             return;
         }
         unsigned char* next = writeNearEnd(pattern, m_pCursor, m_pLimit);
