@@ -13,7 +13,7 @@ namespace {
 // Depths whose last object shape is remembered; rows of a table sit at depth 1.
 const std::size_t kShapeDepths = 8;
 // Objects up to this many members are sorted in place.
-const std::size_t kFewMembers = 48;
+const std::size_t kFewMembers = 64;
 
 }  // namespace
 
@@ -132,7 +132,7 @@ const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, s
     byName.resize(memberCount);
     for (unsigned int i = 0; i < memberCount; ++i) byName[i] = i;
     const auto nameBefore = [pNames](unsigned int left, unsigned int right) {
-        return nameOf(pNames[2 * left]) < nameOf(pNames[2 * right]);
+        return isNameBefore(pNames[2 * left], pNames[2 * right]);
     };
     if (memberCount <= kFewMembers) {
         // Insertion sort: stable, and with no buffer to allocate for the usual row.
@@ -196,6 +196,30 @@ bool ValueBuilder::EndArray(unsigned int elementCount)
 TextView ValueBuilder::nameOf(const Value& name)
 {
     return TextView(name.textData(), name.textLength());
+}
+
+std::uint64_t ValueBuilder::bigEndianWord(const char* bytes, std::size_t count)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        word = (word << 8) | (i < count ? static_cast<unsigned char>(bytes[i]) : 0u);
+    return word;
+}
+
+bool ValueBuilder::isNameBefore(const Value& left, const Value& right)
+{
+    if (left.m_nTextLength == Value::kLongText || right.m_nTextLength == Value::kLongText) {
+        return nameOf(left) < nameOf(right);
+    }
+    // Short names are zero after their end, so their bytes compare as whole words; equal words leave
+    // the shorter name first, as a zero byte inside a name compares equal to the padding.
+    const std::uint64_t leftHead = bigEndianWord(left.m_payload, 8);
+    const std::uint64_t rightHead = bigEndianWord(right.m_payload, 8);
+    if (leftHead != rightHead) return leftHead < rightHead;
+    const std::uint64_t leftTail = bigEndianWord(left.m_payload + 8, sizeof left.m_payload - 8);
+    const std::uint64_t rightTail = bigEndianWord(right.m_payload + 8, sizeof right.m_payload - 8);
+    if (leftTail != rightTail) return leftTail < rightTail;
+    return left.m_nTextLength < right.m_nTextLength;
 }
 
 void ValueBuilder::takeRoot(Value& root)

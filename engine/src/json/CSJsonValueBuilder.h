@@ -56,6 +56,10 @@ private:
     };
 
     static TextView nameOf(const Value& name);
+    // Byte order of two member names, as std::string orders them.
+    static bool isNameBefore(const Value& left, const Value& right);
+    // Up to eight bytes as one number whose order is theirs, zeros after count.
+    static std::uint64_t bigEndianWord(const char* bytes, std::size_t count);
     bool push(Value&& value);
     bool startContainer(bool isObject);
     const std::vector<unsigned int>& sortedOrder(const Frame& frame, std::size_t memberCount);

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 NS_CC_BEGIN
 
@@ -182,17 +184,30 @@ void CCFileUtils::purgeCachedEntries()
 
 bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& contents)
 {
+    // Not blocking, so that a FIFO is refused by the check below instead of waiting for a writer.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
     struct stat st;
-    if (::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return false;
-    // One read of the size stat gave; byte by byte through a stream iterator made large tables slow.
-    contents.resize(static_cast<size_t>(st.st_size));
-    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<size_t>(in.gcount()));
-    // A file that grew since stat is still read to its end.
-    if (in) contents.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        // One read of the size fstat gave; a file that grew since is still read to its end.
+        contents.resize(static_cast<size_t>(st.st_size));
+        size_t filled = 0;
+        char extra[4096];
+        for (;;) {
+            const bool bInPlace = filled < contents.size();
+            const ssize_t count = bInPlace ? ::read(fd, &contents[filled], contents.size() - filled)
+                                           : ::read(fd, extra, sizeof extra);
+            if (count < 0 && errno == EINTR) continue;
+            ok = count >= 0;
+            if (count <= 0) break;
+            if (!bInPlace) contents.append(extra, static_cast<size_t>(count));
+            filled += static_cast<size_t>(count);
+        }
+        contents.resize(filled);
+    }
+    ::close(fd);
+    return ok;
 }
 
 void CCFileUtils::logReadFailure(const char* pszFileName)
