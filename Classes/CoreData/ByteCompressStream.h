@@ -106,16 +106,12 @@ template <int MaxBytes>
 inline unsigned char* encodeVarint(std::uint64_t value, unsigned char* pos)
 {
     static_assert(MaxBytes >= 1 && MaxBytes <= 10, "a varint takes 1 to 10 bytes");
-    for (int i = 0; i < MaxBytes - 1; ++i) {
-        if (value < 0x80) {
-            pos[i] = static_cast<unsigned char>(value);
-            return pos + i + 1;
-        }
-        pos[i] = static_cast<unsigned char>(value | 0x80);
+    for (int i = 1; i < MaxBytes && value >= 0x80; ++i) {
+        *pos++ = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    pos[MaxBytes - 1] = static_cast<unsigned char>(value);
-    return pos + MaxBytes;
+    *pos++ = static_cast<unsigned char>(value);
+    return pos;
 }
 
 }  // namespace ByteCompressDetail
