@@ -49,7 +49,7 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
     s_scratch.assign(beginDoc, endDoc);
     s_scratch.push_back('\0');
     rapidjson::InsituStringStream stream(s_scratch.data());
-    ValueBuilder builder(kMaxJsonDepth);
+    ValueBuilder builder(kMaxJsonDepth, s_scratch.size());
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |

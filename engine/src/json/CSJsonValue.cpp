@@ -72,14 +72,14 @@ void Value::shareBlock()
     }
 }
 
-void Value::setText(const char* text, std::size_t length)
+void Value::setText(const char* text, std::size_t length, BlockArena* pArena)
 {
     if (length <= kShortTextLength) {
         if (length > 0) std::memcpy(m_payload, text, length);
         m_payload[length] = '\0';
         m_nTextLength = static_cast<unsigned char>(length);
     } else {
-        store(TextBlock::create(text, length));
+        store(TextBlock::create(text, length, pArena));
         m_nTextLength = kLongText;
     }
 }

@@ -31,6 +31,7 @@ enum ValueType
 class ValueBuilder;
 struct TextBlock;
 struct ItemBlock;
+class BlockArena;
 
 class Value
 {
@@ -151,7 +152,8 @@ private:
         return m_nType == stringValue ? m_nTextLength == kLongText : m_nType >= arrayValue;
     }
     void copyPayload(const Value& other) { std::memcpy(m_payload, other.m_payload, sizeof m_payload); }
-    void setText(const char* text, std::size_t length);
+    // A long text goes to the arena's memory when there is one.
+    void setText(const char* text, std::size_t length, BlockArena* pArena = nullptr);
     std::size_t textLength() const;
     const char* textData() const;
     ItemBlock* items() const;

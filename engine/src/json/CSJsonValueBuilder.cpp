@@ -17,56 +17,64 @@ const std::size_t kFewMembers = 64;
 
 }  // namespace
 
-ValueBuilder::ValueBuilder(unsigned int maxDepth)
-    : m_nMaxDepth(maxDepth), m_bTooDeep(false), m_shapes(kShapeDepths)
+ValueBuilder::ValueBuilder(unsigned int maxDepth, std::size_t textLength)
+    : m_arena(textLength * 2), m_nMaxDepth(maxDepth), m_bTooDeep(false), m_shapes(kShapeDepths)
 {
     m_stack.reserve(64);
 }
 
-bool ValueBuilder::push(Value&& value)
+bool ValueBuilder::canAddValue()
 {
     if (m_frames.size() > m_nMaxDepth) {
         m_bTooDeep = true;
         return false;
     }
-    m_stack.push_back(std::move(value));
+    return true;
+}
+
+// Values are built in their place on the stack: a value built elsewhere and copied by words would be
+// read back right after its bytes were written, which stalls.
+template <class Scalar>
+bool ValueBuilder::add(Scalar value)
+{
+    if (!canAddValue()) return false;
+    m_stack.emplace_back(value);
     return true;
 }
 
 bool ValueBuilder::Null()
 {
-    return push(Value());
+    return add(nullValue);
 }
 
 bool ValueBuilder::Bool(bool value)
 {
-    return push(Value(value));
+    return add(value);
 }
 
 bool ValueBuilder::Int(int value)
 {
-    return push(Value(value));
+    return add(value);
 }
 
 bool ValueBuilder::Uint(unsigned int value)
 {
-    return value <= static_cast<unsigned int>(INT_MAX) ? push(Value(static_cast<int>(value)))
-                                                       : push(Value(value));
+    return value <= static_cast<unsigned int>(INT_MAX) ? add(static_cast<int>(value)) : add(value);
 }
 
 bool ValueBuilder::Int64(std::int64_t value)
 {
-    return push(Value(static_cast<double>(value)));
+    return add(static_cast<double>(value));
 }
 
 bool ValueBuilder::Uint64(std::uint64_t value)
 {
-    return push(Value(static_cast<double>(value)));
+    return add(static_cast<double>(value));
 }
 
 bool ValueBuilder::Double(double value)
 {
-    return push(Value(value));
+    return add(value);
 }
 
 bool ValueBuilder::RawNumber(const char*, unsigned int, bool)
@@ -77,18 +85,22 @@ bool ValueBuilder::RawNumber(const char*, unsigned int, bool)
 
 bool ValueBuilder::String(const char* text, unsigned int length, bool)
 {
-    Value value(stringValue);
-    value.setText(text, length);
-    return push(std::move(value));
+    if (!canAddValue()) return false;
+    m_stack.emplace_back(stringValue);
+    m_stack.back().setText(text, length, &m_arena);
+    return true;
 }
 
 bool ValueBuilder::startContainer(bool isObject)
 {
-    if (m_frames.size() > m_nMaxDepth) {
-        m_bTooDeep = true;
-        return false;
+    if (!canAddValue()) return false;
+    Frame frame{m_stack.size(), nullptr, nullptr};
+    if (isObject && m_frames.size() < kShapeDepths) {
+        const std::vector<Value>& names = m_shapes[m_frames.size()].names;
+        frame.pNextName = names.data();
+        frame.pNamesEnd = names.data() + names.size();
     }
-    m_frames.push_back(Frame{m_stack.size(), isObject && m_frames.size() < kShapeDepths});
+    m_frames.push_back(frame);
     return true;
 }
 
@@ -105,26 +117,23 @@ bool ValueBuilder::StartArray()
 bool ValueBuilder::Key(const char* text, unsigned int length, bool)
 {
     Frame& frame = m_frames.back();
-    if (frame.matchesShape) {
-        const Shape& shape = m_shapes[m_frames.size() - 1];
-        const std::size_t index = (m_stack.size() - frame.start) / 2;
-        if (index < shape.names.size() && nameOf(shape.names[index]) == TextView(text, length)) {
+    if (frame.pNextName) {
+        if (frame.pNextName != frame.pNamesEnd && nameOf(*frame.pNextName) == TextView(text, length)) {
             // The previous row's name: a long one is shared rather than stored once per row.
-            m_stack.push_back(shape.names[index]);
+            m_stack.push_back(*frame.pNextName++);
             return true;
         }
-        frame.matchesShape = false;
+        frame.pNextName = nullptr;
     }
-    Value name(stringValue);
-    name.setText(text, length);
-    m_stack.push_back(std::move(name));
+    m_stack.emplace_back(stringValue);
+    m_stack.back().setText(text, length, &m_arena);
     return true;
 }
 
 const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, std::size_t memberCount)
 {
     const std::size_t depth = m_frames.size() - 1;
-    if (frame.matchesShape && m_shapes[depth].names.size() == memberCount) return m_shapes[depth].order;
+    if (frame.pNextName && frame.pNextName == frame.pNamesEnd) return m_shapes[depth].order;
 
     Shape& shape = depth < kShapeDepths ? m_shapes[depth] : m_scratchShape;
     const Value* pNames = m_stack.data() + frame.start;
@@ -161,35 +170,35 @@ bool ValueBuilder::EndObject(unsigned int memberCount)
 {
     const Frame frame = m_frames.back();
     const std::vector<unsigned int>& order = sortedOrder(frame, memberCount);
-    Value object(objectValue);
+    ItemBlock* pBlock = nullptr;
     if (!order.empty()) {
-        ItemBlock* pBlock = ItemBlock::create(order.size() * 2);
+        pBlock = ItemBlock::create(order.size() * 2, &m_arena);
         Value* pMembers = m_stack.data() + frame.start;
         for (std::size_t i = 0; i < order.size(); ++i) {
             ItemBlock::moveValues(pBlock->begin() + 2 * i, pMembers + 2 * order[i], 2);
         }
         pBlock->m_nSize = static_cast<unsigned int>(order.size() * 2);
-        object.setItems(pBlock);
     }
     m_stack.resize(frame.start);
     m_frames.pop_back();
-    m_stack.push_back(std::move(object));
+    m_stack.emplace_back(objectValue);
+    m_stack.back().setItems(pBlock);
     return true;
 }
 
 bool ValueBuilder::EndArray(unsigned int elementCount)
 {
     const Frame frame = m_frames.back();
-    Value array(arrayValue);
+    ItemBlock* pBlock = nullptr;
     if (elementCount > 0) {
-        ItemBlock* pBlock = ItemBlock::create(elementCount);
+        pBlock = ItemBlock::create(elementCount, &m_arena);
         ItemBlock::moveValues(pBlock->begin(), m_stack.data() + frame.start, elementCount);
         pBlock->m_nSize = elementCount;
-        array.setItems(pBlock);
     }
     m_stack.resize(frame.start);
     m_frames.pop_back();
-    m_stack.push_back(std::move(array));
+    m_stack.emplace_back(arrayValue);
+    m_stack.back().setItems(pBlock);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CSJsonBlocks.h"
 #include "CSJsonValue.h"
 
 namespace CSJson {
@@ -18,8 +19,9 @@ struct TextView;
 class ValueBuilder
 {
 public:
-    // Values inside more than maxDepth arrays and objects are refused.
-    explicit ValueBuilder(unsigned int maxDepth);
+    // Values inside more than maxDepth arrays and objects are refused. The length of the text sizes the
+    // first memory taken for its values.
+    ValueBuilder(unsigned int maxDepth, std::size_t textLength);
 
     bool Null();
     bool Bool(bool value);
@@ -52,7 +54,10 @@ private:
     struct Frame
     {
         std::size_t start;
-        bool matchesShape;
+        // In an object whose names so far are those of the shape at its depth: the next name there.
+        // Null once a name differs.
+        const Value* pNextName;
+        const Value* pNamesEnd;
     };
 
     static TextView nameOf(const Value& name);
@@ -60,10 +65,15 @@ private:
     static bool isNameBefore(const Value& left, const Value& right);
     // Up to eight bytes as one number whose order is theirs, zeros after count.
     static std::uint64_t bigEndianWord(const char* bytes, std::size_t count);
-    bool push(Value&& value);
+    // False, noting it, when a value here would be nested too deep.
+    bool canAddValue();
+    template <class Scalar>
+    bool add(Scalar value);
     bool startContainer(bool isObject);
     const std::vector<unsigned int>& sortedOrder(const Frame& frame, std::size_t memberCount);
 
+    // Values keep the slabs they took memory from; the arena holds only the one it fills.
+    BlockArena m_arena;
     unsigned int m_nMaxDepth;
     bool m_bTooDeep;
     std::vector<Value> m_stack;

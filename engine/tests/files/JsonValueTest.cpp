@@ -117,6 +117,35 @@ TEST_F(JsonValueTest, RowsOfDifferentShapesKeepTheirOwnMembers)
     EXPECT_EQ(rows[6u].getMemberNames(), (CSJson::Value::Members{"aVeryLongMemberName1", "id", "w", "z"}));
 }
 
+// Parsed values share memory taken for the whole document; what is kept must outlive the rest.
+TEST_F(JsonValueTest, PartsKeptAfterTheirDocumentIsGoneStayWhole)
+{
+    std::string text = "[";
+    for (int i = 0; i < 3000; ++i) {
+        text += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(i) +
+                ", \"description\": \"row number " + std::to_string(i) +
+                " of a long table\", \"list\": [1, 2]}";
+    }
+    text += "]";
+    CSJson::Value row;
+    CSJson::Value description;
+    CSJson::Value list;
+    {
+        const CSJson::Value document = parse(text);
+        ASSERT_EQ(document.size(), 3000u);
+        row = document[1500u];
+        description = document[2999u]["description"];
+        list = document[0u]["list"];
+    }
+    list.append(CSJson::Value(3));
+    row["id"] = 7;
+    EXPECT_EQ(row["description"].asString(), "row number 1500 of a long table");
+    EXPECT_EQ(row["id"].asInt(), 7);
+    EXPECT_EQ(description.asString(), "row number 2999 of a long table");
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1u].asInt(), 2);
+}
+
 struct NumberCase
 {
     const char* text;
