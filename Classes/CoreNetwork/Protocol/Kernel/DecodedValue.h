@@ -36,10 +36,7 @@ public:
     // Reads the whole value; false when the message ends inside it.
     bool read(ByteCompressReader& reader)
     {
-        // A copy of the reader whose address no call sees can stay in registers for the whole value.
-        ByteCompressReader local = reader;
-        readValue(local, get());
-        reader = local;
+        readValue(reader, get());
         return !reader.failed();
     }
 
