@@ -33,7 +33,9 @@ void DataTable::makeRecord(const CSJson::Value& row, const char* pszKey)
         cocos2d::CCLog("Table %s has no record class; row id = %s skipped", m_strTableName.c_str(), pszKey);
         return;
     }
+    // Released here rather than by the pool: the index holds what it keeps.
     buildPrimaryIndex(pRecord, pszKey);
+    pRecord->release();
 }
 
 cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row)
@@ -44,10 +46,7 @@ cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row)
         m_nCreatorVersion = nVersion;
         m_bCreatorResolved = true;
     }
-    if (!m_pRecordCreator) return nullptr;
-    cocos2d::CCObject* pRecord = m_pRecordCreator(row);
-    pRecord->autorelease();
-    return pRecord;
+    return m_pRecordCreator ? m_pRecordCreator(row) : nullptr;
 }
 
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)

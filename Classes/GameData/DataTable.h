@@ -35,7 +35,7 @@ public:
     const std::string& getKeyColumn() const { return m_strKeyColumn; }
 
 private:
-    // The record of one row through the creator resolved for this table, autoreleased; null when the
+    // A new record (count 1) of one row through the creator resolved for this table; null when the
     // table is outside the catalogue.
     cocos2d::CCObject* createRecord(const CSJson::Value& row);
 

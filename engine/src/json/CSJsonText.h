@@ -29,22 +29,11 @@ struct TextView
     std::size_t m_nLength;
 
 private:
-    // Short texts (member names) compared with two overlapping loads instead of a call.
-    template <class Word>
-    static bool sameEnds(const char* left, const char* right, std::size_t length)
-    {
-        Word a, b, c, d;
-        std::memcpy(&a, left, sizeof a);
-        std::memcpy(&b, right, sizeof b);
-        std::memcpy(&c, left + length - sizeof c, sizeof c);
-        std::memcpy(&d, right + length - sizeof d, sizeof d);
-        return ((a ^ b) | (c ^ d)) == 0;
-    }
+    // Byte by byte up to a word: text just written byte by byte (as the in-place parse leaves it)
+    // would stall a wider load until the writes are done.
     static bool sameBytes(const char* left, const char* right, std::size_t length)
     {
         if (length > 16) return std::memcmp(left, right, length) == 0;
-        if (length >= 8) return sameEnds<unsigned long long>(left, right, length);
-        if (length >= 4) return sameEnds<unsigned int>(left, right, length);
         for (std::size_t i = 0; i < length; ++i) {
             if (left[i] != right[i]) return false;
         }

@@ -84,16 +84,14 @@ void Value::setText(const char* text, std::size_t length, BlockArena* pArena)
     }
 }
 
-std::size_t Value::textLength() const
+std::size_t Value::longTextLength() const
 {
-    if (m_nType != stringValue) return 0;
-    return m_nTextLength == kLongText ? load<TextBlock*>()->m_nLength : m_nTextLength;
+    return load<TextBlock*>()->m_nLength;
 }
 
-const char* Value::textData() const
+const char* Value::longTextData() const
 {
-    if (m_nType != stringValue) return "";
-    return m_nTextLength == kLongText ? load<TextBlock*>()->chars() : m_payload;
+    return load<TextBlock*>()->chars();
 }
 
 ItemBlock* Value::items() const

@@ -154,8 +154,18 @@ private:
     void copyPayload(const Value& other) { std::memcpy(m_payload, other.m_payload, sizeof m_payload); }
     // A long text goes to the arena's memory when there is one.
     void setText(const char* text, std::size_t length, BlockArena* pArena = nullptr);
-    std::size_t textLength() const;
-    const char* textData() const;
+    std::size_t textLength() const
+    {
+        if (m_nType != stringValue) return 0;
+        return m_nTextLength == kLongText ? longTextLength() : m_nTextLength;
+    }
+    const char* textData() const
+    {
+        if (m_nType != stringValue) return "";
+        return m_nTextLength == kLongText ? longTextData() : m_payload;
+    }
+    std::size_t longTextLength() const;
+    const char* longTextData() const;
     ItemBlock* items() const;
     void setItems(ItemBlock* pBlock);
     // The block of this array or object, made its own and marked as having handed out references.
