@@ -7,6 +7,7 @@
 #include "CCDictionary.h"
 #include "CCString.h"
 #include "Common/Units/Utils.h"
+#include "GameData/KeyText.h"
 
 using namespace cocos2d;
 
@@ -61,8 +62,7 @@ void LocalString::loadAttributeNames()
 {
     for (const AttributeNameKey& name : kAttributeNameKeys) {
         const KeyValue* pText = valueForKey(name.m_pszTextKey);
-        m_attributeNames.addKeyValue(Utils::convertToString(name.m_nAttributeId),
-                                     pText ? pText->getValue() : "");
+        m_attributeNames.addKeyValue(KeyText(name.m_nAttributeId).c_str(), pText ? pText->getValue() : "");
     }
 }
 

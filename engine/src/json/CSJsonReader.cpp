@@ -11,7 +11,8 @@ namespace CSJson {
 
 namespace {
 
-// Tables are flat; values inside more arrays and objects than this are refused.
+// Tables are flat; values inside more arrays and objects than this are refused. The builder refuses
+// them as they open, which also bounds the reader's recursion.
 const unsigned int kMaxJsonDepth = 256;
 
 std::string describePosition(const char* begin, size_t offset)
@@ -52,8 +53,7 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
     ValueBuilder builder(kMaxJsonDepth, s_scratch.size());
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
-                     rapidjson::kParseCommentsFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, builder);
     if (result.IsError()) {
         const std::string problem = builder.isTooDeep()
                                         ? "Nesting deeper than " + std::to_string(kMaxJsonDepth)
