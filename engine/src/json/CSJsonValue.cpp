@@ -294,6 +294,10 @@ Value& Value::operator[](ArrayIndex index)
         cocos2d::CCLog("CSJson::Value: index %u on a value that is not an array", index);
         return scratchNull();
     }
+    if (index == UINT_MAX) {
+        cocos2d::CCLog("CSJson::Value: index %u is past the largest array", index);
+        return scratchNull();
+    }
     if (index >= size()) resize(index + 1);
     ItemBlock& block = ownItems(0);
     block.m_bHandedOut = true;

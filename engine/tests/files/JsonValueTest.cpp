@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -231,6 +232,15 @@ TEST_F(JsonValueTest, SyntaxErrorsLeaveTheRootAndNameThePlace)
         EXPECT_EQ(reader.getFormatedErrorMessages(), c.message);
         EXPECT_EQ(root.asString(), "kept");
     }
+}
+
+TEST_F(JsonValueTest, TheLastIndexIsRefusedRatherThanWrappingAround)
+{
+    CSJson::Value list = parse("[1]");
+    list[UINT_MAX] = 5;
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0u].asInt(), 1);
+    EXPECT_TRUE(m_harness.captureLog().contains("past the largest array")) << m_harness.captureLog().joined();
 }
 
 TEST_F(JsonValueTest, CommentsAreSkipped)
