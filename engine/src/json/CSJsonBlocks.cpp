@@ -147,9 +147,11 @@ ItemBlock* ItemBlock::grow(std::size_t capacity)
 
 void ItemBlock::moveValues(Value* pTarget, Value* pSource, std::size_t count)
 {
-    if (count == 0) return;
-    std::memcpy(static_cast<void*>(pTarget), static_cast<const void*>(pSource), count * sizeof(Value));
-    for (std::size_t i = 0; i < count; ++i) pSource[i].m_nType = nullValue;
+    // Value by value: a fixed size copies inline, where a length known only here would call memmove.
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(static_cast<void*>(pTarget + i), static_cast<const void*>(pSource + i), sizeof(Value));
+        pSource[i].m_nType = nullValue;
+    }
 }
 
 void ItemBlock::release(ItemBlock* pBlock)

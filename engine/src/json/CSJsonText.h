@@ -15,6 +15,11 @@ struct TextView
     int compare(const TextView& other) const
     {
         const std::size_t common = m_nLength < other.m_nLength ? m_nLength : other.m_nLength;
+        // Most names differ in their first byte; that needs no call.
+        if (common && m_pData[0] != other.m_pData[0]) {
+            return static_cast<unsigned char>(m_pData[0]) < static_cast<unsigned char>(other.m_pData[0]) ? -1
+                                                                                                         : 1;
+        }
         const int result = common ? std::memcmp(m_pData, other.m_pData, common) : 0;
         if (result != 0) return result;
         return m_nLength < other.m_nLength ? -1 : (m_nLength > other.m_nLength ? 1 : 0);
