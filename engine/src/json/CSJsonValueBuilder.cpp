@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "CSJsonBlocks.h"
 #include "CSJsonText.h"
@@ -20,7 +21,6 @@ const std::size_t kFewMembers = 64;
 ValueBuilder::ValueBuilder(unsigned int maxDepth, std::size_t textLength)
     : m_arena(textLength * 2), m_nMaxDepth(maxDepth), m_bTooDeep(false), m_shapes(kShapeDepths)
 {
-    m_stack.reserve(64);
 }
 
 bool ValueBuilder::canAddValue()
@@ -38,7 +38,7 @@ template <class Scalar>
 bool ValueBuilder::add(Scalar value)
 {
     if (!canAddValue()) return false;
-    m_stack.emplace_back(value);
+    m_stack.emplace(value);
     return true;
 }
 
@@ -86,8 +86,7 @@ bool ValueBuilder::RawNumber(const char*, unsigned int, bool)
 bool ValueBuilder::String(const char* text, unsigned int length, bool)
 {
     if (!canAddValue()) return false;
-    m_stack.emplace_back(stringValue);
-    m_stack.back().setText(text, length, &m_arena);
+    m_stack.emplace(stringValue).setText(text, length, &m_arena);
     return true;
 }
 
@@ -120,13 +119,12 @@ bool ValueBuilder::Key(const char* text, unsigned int length, bool)
     if (frame.pNextName) {
         if (frame.pNextName != frame.pNamesEnd && nameOf(*frame.pNextName) == TextView(text, length)) {
             // The previous row's name: a long one is shared rather than stored once per row.
-            m_stack.push_back(*frame.pNextName++);
+            m_stack.emplace(*frame.pNextName++);
             return true;
         }
         frame.pNextName = nullptr;
     }
-    m_stack.emplace_back(stringValue);
-    m_stack.back().setText(text, length, &m_arena);
+    m_stack.emplace(stringValue).setText(text, length, &m_arena);
     return true;
 }
 
@@ -170,19 +168,29 @@ bool ValueBuilder::EndObject(unsigned int memberCount)
 {
     const Frame frame = m_frames.back();
     const std::vector<unsigned int>& order = sortedOrder(frame, memberCount);
+    Value* pMembers = m_stack.data() + frame.start;
     ItemBlock* pBlock = nullptr;
     if (!order.empty()) {
         pBlock = ItemBlock::create(order.size() * 2, &m_arena);
-        Value* pMembers = m_stack.data() + frame.start;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            ItemBlock::moveValues(pBlock->begin() + 2 * i, pMembers + 2 * order[i], 2);
+            std::memcpy(static_cast<void*>(pBlock->begin() + 2 * i),
+                        static_cast<const void*>(pMembers + 2 * order[i]), 2 * sizeof(Value));
         }
         pBlock->m_nSize = static_cast<unsigned int>(order.size() * 2);
     }
-    m_stack.resize(frame.start);
+    if (order.size() < memberCount) {
+        // Names and values of a repeated name that were not kept.
+        m_kept.assign(memberCount, false);
+        for (unsigned int index : order) m_kept[index] = true;
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            if (m_kept[i]) continue;
+            pMembers[2 * i].~Value();
+            pMembers[2 * i + 1].~Value();
+        }
+    }
+    m_stack.forgetFrom(frame.start);
     m_frames.pop_back();
-    m_stack.emplace_back(objectValue);
-    m_stack.back().setItems(pBlock);
+    m_stack.emplace(objectValue).setItems(pBlock);
     return true;
 }
 
@@ -192,13 +200,13 @@ bool ValueBuilder::EndArray(unsigned int elementCount)
     ItemBlock* pBlock = nullptr;
     if (elementCount > 0) {
         pBlock = ItemBlock::create(elementCount, &m_arena);
-        ItemBlock::moveValues(pBlock->begin(), m_stack.data() + frame.start, elementCount);
+        std::memcpy(static_cast<void*>(pBlock->begin()),
+                    static_cast<const void*>(m_stack.data() + frame.start), elementCount * sizeof(Value));
         pBlock->m_nSize = elementCount;
     }
-    m_stack.resize(frame.start);
+    m_stack.forgetFrom(frame.start);
     m_frames.pop_back();
-    m_stack.emplace_back(arrayValue);
-    m_stack.back().setItems(pBlock);
+    m_stack.emplace(arrayValue).setItems(pBlock);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "CSJsonBlocks.h"
 #include "CSJsonValue.h"
+#include "CSJsonValueStack.h"
 
 namespace CSJson {
 
@@ -76,11 +77,12 @@ private:
     BlockArena m_arena;
     unsigned int m_nMaxDepth;
     bool m_bTooDeep;
-    std::vector<Value> m_stack;
+    ValueStack m_stack;
     std::vector<Frame> m_frames;
     std::vector<Shape> m_shapes;
     Shape m_scratchShape;
     std::vector<unsigned int> m_byName;
+    std::vector<bool> m_kept;
 };
 
 }  // namespace CSJson
