@@ -52,11 +52,12 @@ cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row)
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
 {
     const std::string strKey(pszKey ? pszKey : "");
-    if (m_pRecords->objectForKey(strKey)) {
+    if (!m_storedKeys.isSurelyNew(strKey, m_pRecords->count()) && m_pRecords->objectForKey(strKey)) {
         cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), strKey.c_str());
         return false;
     }
     m_pRecords->setObject(pRecord, strKey);
+    m_storedKeys.noteStored(strKey, m_pRecords->count());
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "CSJsonValue.h"
+#include "GameData/AscendingKeys.h"
 #include "GameData/DataRecordFactory.h"
 
 namespace cocos2d {
@@ -46,6 +47,7 @@ private:
     // Registration version the creator was resolved at; none resolved before the first row.
     unsigned int m_nCreatorVersion;
     bool m_bCreatorResolved;
+    AscendingKeys m_storedKeys;
 };
 
 #endif

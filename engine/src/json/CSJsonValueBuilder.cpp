@@ -93,13 +93,19 @@ bool ValueBuilder::String(const char* text, unsigned int length, bool)
 bool ValueBuilder::startContainer(bool isObject)
 {
     if (!canAddValue()) return false;
-    Frame frame{m_stack.size(), nullptr, nullptr};
-    if (isObject && m_frames.size() < kShapeDepths) {
-        const std::vector<Value>& names = m_shapes[m_frames.size()].names;
+    // Filled in place: a frame built aside and copied in would be read back as a whole right after its
+    // fields were written, which stalls.
+    const std::size_t depth = m_frames.size();
+    m_frames.emplace_back();
+    Frame& frame = m_frames.back();
+    frame.start = m_stack.size();
+    frame.pNextName = nullptr;
+    frame.pNamesEnd = nullptr;
+    if (isObject && depth < kShapeDepths) {
+        const std::vector<Value>& names = m_shapes[depth].names;
         frame.pNextName = names.data();
         frame.pNamesEnd = names.data() + names.size();
     }
-    m_frames.push_back(frame);
     return true;
 }
 
