@@ -125,7 +125,7 @@ bool ValueBuilder::Key(const char* text, unsigned int length, bool)
     if (frame.pNextName) {
         if (frame.pNextName != frame.pNamesEnd && nameOf(*frame.pNextName) == TextView(text, length)) {
             // The previous row's name: a long one is shared rather than stored once per row.
-            m_stack.emplace(*frame.pNextName++);
+            pushSharedName(*frame.pNextName++);
             return true;
         }
         frame.pNextName = nullptr;
@@ -214,6 +214,17 @@ bool ValueBuilder::EndArray(unsigned int elementCount)
     m_frames.pop_back();
     m_stack.emplace(arrayValue).setItems(pBlock);
     return true;
+}
+
+void ValueBuilder::pushSharedName(const Value& name)
+{
+    Value& copy = m_stack.emplace();
+    std::memcpy(static_cast<void*>(&copy), static_cast<const void*>(&name), sizeof(Value));
+    if (name.m_nTextLength != Value::kLongText) return;
+    // The block was made by this parse and nothing outside it can see the block yet, so its count
+    // needs no atomic change (which would wait for every pending write of the parse).
+    TextBlock* pBlock = name.load<TextBlock*>();
+    pBlock->m_nRefs.store(pBlock->m_nRefs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 TextView ValueBuilder::nameOf(const Value& name)

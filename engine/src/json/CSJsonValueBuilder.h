@@ -62,6 +62,8 @@ private:
     };
 
     static TextView nameOf(const Value& name);
+    // A copy of a member name this parse made, on the stack.
+    void pushSharedName(const Value& name);
     // Byte order of two member names, as std::string orders them.
     static bool isNameBefore(const Value& left, const Value& right);
     // Up to eight bytes as one number whose order is theirs, zeros after count.
