@@ -50,12 +50,14 @@ void BlockSlab::release(BlockSlab* pSlab)
     ::operator delete(pSlab);
 }
 
-BlockArena::BlockArena(std::size_t firstSlabBytes)
-    : m_pSlab(nullptr),
-      m_nNextSlabBytes(firstSlabBytes < 1024
-                           ? 1024
-                           : (firstSlabBytes > kSlabBytes ? kSlabBytes : roundedUp(firstSlabBytes)))
+BlockArena::BlockArena() : m_pSlab(nullptr), m_nNextSlabBytes(kSlabBytes) {}
+
+void BlockArena::restart(std::size_t firstSlabBytes)
 {
+    if (m_pSlab) BlockSlab::release(m_pSlab);
+    m_pSlab = nullptr;
+    m_nNextSlabBytes =
+        firstSlabBytes < 1024 ? 1024 : (firstSlabBytes > kSlabBytes ? kSlabBytes : roundedUp(firstSlabBytes));
 }
 
 BlockArena::~BlockArena()

@@ -33,8 +33,7 @@ private:
 class BlockArena
 {
 public:
-    // The first slab is no larger than the hint, so that a small document keeps little memory.
-    explicit BlockArena(std::size_t firstSlabBytes);
+    BlockArena();
     ~BlockArena();
     BlockArena(const BlockArena&) = delete;
     BlockArena& operator=(const BlockArena&) = delete;
@@ -43,6 +42,9 @@ public:
     void* allocate(std::size_t size, BlockSlab*& pSlab);
     // Memory from allocate or from a null arena.
     static void free(void* pMemory, BlockSlab* pSlab);
+    // Lets go of the slab being filled and sizes the next one: no larger than the hint, so that a small
+    // document keeps little memory.
+    void restart(std::size_t firstSlabBytes);
 
 private:
     BlockSlab* m_pSlab;

@@ -50,18 +50,22 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
     s_scratch.assign(beginDoc, endDoc);
     s_scratch.push_back('\0');
     rapidjson::InsituStringStream stream(s_scratch.data());
-    ValueBuilder builder(kMaxJsonDepth, s_scratch.size());
+    // Its buffers serve every parse on the thread; a table load parses many files one after another.
+    static thread_local ValueBuilder s_builder;
+    s_builder.start(kMaxJsonDepth, s_scratch.size());
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, s_builder);
     if (result.IsError()) {
-        const std::string problem = builder.isTooDeep()
+        const std::string problem = s_builder.isTooDeep()
                                         ? "Nesting deeper than " + std::to_string(kMaxJsonDepth)
                                         : std::string(rapidjson::GetParseError_En(result.Code()));
         m_strErrors = describePosition(beginDoc, result.Offset()) + "  " + problem + "\n";
+        s_builder.finish();
         return false;
     }
-    builder.takeRoot(root);
+    s_builder.takeRoot(root);
+    s_builder.finish();
     return true;
 }
 

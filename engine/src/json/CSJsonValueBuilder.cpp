@@ -18,9 +18,29 @@ const std::size_t kFewMembers = 64;
 
 }  // namespace
 
-ValueBuilder::ValueBuilder(unsigned int maxDepth, std::size_t textLength)
-    : m_arena(textLength * 2), m_nMaxDepth(maxDepth), m_bTooDeep(false), m_shapes(kShapeDepths)
+ValueBuilder::ValueBuilder() : m_nMaxDepth(0), m_bTooDeep(false), m_shapes(kShapeDepths) {}
+
+void ValueBuilder::start(unsigned int maxDepth, std::size_t textLength)
 {
+    // Whatever a parse stopped by an exception left behind.
+    finish();
+    m_nMaxDepth = maxDepth;
+    m_bTooDeep = false;
+    m_arena.restart(textLength * 2);
+}
+
+void ValueBuilder::finish()
+{
+    m_stack.destroyFrom(0);
+    m_frames.clear();
+    // Names of this document must not keep its memory alive.
+    for (Shape& shape : m_shapes) {
+        shape.names.clear();
+        shape.order.clear();
+    }
+    m_scratchShape.names.clear();
+    m_scratchShape.order.clear();
+    m_arena.restart(0);
 }
 
 bool ValueBuilder::canAddValue()

@@ -20,9 +20,13 @@ struct TextView;
 class ValueBuilder
 {
 public:
-    // Values inside more than maxDepth arrays and objects are refused. The length of the text sizes the
-    // first memory taken for its values.
-    ValueBuilder(unsigned int maxDepth, std::size_t textLength);
+    ValueBuilder();
+
+    // Before a parse. Values inside more than maxDepth arrays and objects are refused. The length of
+    // the text sizes the first memory taken for its values.
+    void start(unsigned int maxDepth, std::size_t textLength);
+    // After a parse, taken root or not: drops what is left and keeps its buffers for the next parse.
+    void finish();
 
     bool Null();
     bool Bool(bool value);
