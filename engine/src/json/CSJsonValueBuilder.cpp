@@ -164,7 +164,16 @@ const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, s
     std::vector<unsigned int>& byName = m_byName;
     byName.resize(memberCount);
     for (unsigned int i = 0; i < memberCount; ++i) byName[i] = i;
-    const auto nameBefore = [pNames](unsigned int left, unsigned int right) {
+    // The first eight bytes of each name as one number settle most comparisons.
+    std::vector<std::uint64_t>& heads = m_nameHeads;
+    heads.resize(memberCount);
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        const Value& name = pNames[2 * i];
+        heads[i] =
+            bigEndianWord(name.m_nTextLength == Value::kLongText ? name.longTextData() : name.m_payload, 8);
+    }
+    const auto nameBefore = [pNames, &heads](unsigned int left, unsigned int right) {
+        if (heads[left] != heads[right]) return heads[left] < heads[right];
         return isNameBefore(pNames[2 * left], pNames[2 * right]);
     };
     if (memberCount <= kFewMembers) {
@@ -186,7 +195,10 @@ const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, s
         if (!repeatedLater) shape.order.push_back(byName[i]);
     }
     shape.names.clear();
-    for (std::size_t i = 0; i < memberCount; ++i) shape.names.push_back(pNames[2 * i]);
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        shape.names.emplace_back();
+        shareName(pNames[2 * i], shape.names.back());
+    }
     return shape.order;
 }
 
@@ -238,8 +250,12 @@ bool ValueBuilder::EndArray(unsigned int elementCount)
 
 void ValueBuilder::pushSharedName(const Value& name)
 {
-    Value& copy = m_stack.emplace();
-    std::memcpy(static_cast<void*>(&copy), static_cast<const void*>(&name), sizeof(Value));
+    shareName(name, m_stack.emplace());
+}
+
+void ValueBuilder::shareName(const Value& name, Value& target)
+{
+    std::memcpy(static_cast<void*>(&target), static_cast<const void*>(&name), sizeof(Value));
     if (name.m_nTextLength != Value::kLongText) return;
     // The block was made by this parse and nothing outside it can see the block yet, so its count
     // needs no atomic change (which would wait for every pending write of the parse).

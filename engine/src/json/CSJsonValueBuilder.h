@@ -68,6 +68,8 @@ private:
     static TextView nameOf(const Value& name);
     // A copy of a member name this parse made, on the stack.
     void pushSharedName(const Value& name);
+    // Copies a member name this parse made into a null target.
+    static void shareName(const Value& name, Value& target);
     // Byte order of two member names, as std::string orders them.
     static bool isNameBefore(const Value& left, const Value& right);
     // Up to eight bytes as one number whose order is theirs, zeros after count.
@@ -88,6 +90,7 @@ private:
     std::vector<Shape> m_shapes;
     Shape m_scratchShape;
     std::vector<unsigned int> m_byName;
+    std::vector<std::uint64_t> m_nameHeads;
     std::vector<bool> m_kept;
 };
 
