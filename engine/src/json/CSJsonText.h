@@ -4,9 +4,21 @@
 // Bytes of a string compared as std::string compares them: byte by byte as unsigned, shorter first.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace CSJson {
+
+// Up to eight bytes as one number that orders as they do, zeros after count: two names whose heads
+// differ are ordered by them, as a name ending early compares as if followed by zeros.
+inline std::uint64_t textHead(const char* bytes, std::size_t count)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        word = (word << 8) | (i < count ? static_cast<unsigned char>(bytes[i]) : 0u);
+    }
+    return word;
+}
 
 struct TextView
 {

@@ -84,6 +84,11 @@ void Value::setText(const char* text, std::size_t length, BlockArena* pArena)
     }
 }
 
+unsigned long long Value::nameHead() const
+{
+    return textHead(m_nTextLength == kLongText ? longTextData() : m_payload, 8);
+}
+
 std::size_t Value::longTextLength() const
 {
     return load<TextBlock*>()->m_nLength;
@@ -332,10 +337,13 @@ const Value* Value::findMember(const char* key, std::size_t length) const
     std::size_t count = items()->m_nSize / 2;
     std::size_t first = 0;
     const TextView wanted(key, length);
+    // Heads settle most steps of the search without comparing the bytes one call at a time.
+    const std::uint64_t wantedHead = textHead(key, length);
     while (count > 0) {
         const std::size_t half = count / 2;
         const Value& name = pMembers[2 * (first + half)];
-        if (TextView(name.textData(), name.textLength()) < wanted) {
+        const std::uint64_t head = name.nameHead();
+        if (head != wantedHead ? head < wantedHead : TextView(name.textData(), name.textLength()) < wanted) {
             first += half + 1;
             count -= half + 1;
         } else {

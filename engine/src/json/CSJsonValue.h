@@ -164,6 +164,8 @@ private:
         if (m_nType != stringValue) return "";
         return m_nTextLength == kLongText ? longTextData() : m_payload;
     }
+    // The first eight bytes of a string (short ones are zero after their end) as textHead gives them.
+    unsigned long long nameHead() const;
     std::size_t longTextLength() const;
     const char* longTextData() const;
     ItemBlock* items() const;
@@ -190,7 +192,8 @@ private:
         std::memcpy(m_payload, &value, sizeof value);
     }
 
-    // Scalar, block pointer or short string with its terminating zero.
+    // Scalar, block pointer or short string with its terminating zero; the bytes after a short string
+    // are zero, so that names compare by whole words.
     alignas(8) char m_payload[kShortTextLength + 1];
     // Length of a short string; kLongText when the string is in a block.
     unsigned char m_nTextLength;

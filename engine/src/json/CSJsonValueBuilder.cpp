@@ -167,11 +167,7 @@ const std::vector<unsigned int>& ValueBuilder::sortedOrder(const Frame& frame, s
     // The first eight bytes of each name as one number settle most comparisons.
     std::vector<std::uint64_t>& heads = m_nameHeads;
     heads.resize(memberCount);
-    for (std::size_t i = 0; i < memberCount; ++i) {
-        const Value& name = pNames[2 * i];
-        heads[i] =
-            bigEndianWord(name.m_nTextLength == Value::kLongText ? name.longTextData() : name.m_payload, 8);
-    }
+    for (std::size_t i = 0; i < memberCount; ++i) heads[i] = pNames[2 * i].nameHead();
     const auto nameBefore = [pNames, &heads](unsigned int left, unsigned int right) {
         if (heads[left] != heads[right]) return heads[left] < heads[right];
         return isNameBefore(pNames[2 * left], pNames[2 * right]);
@@ -268,14 +264,6 @@ TextView ValueBuilder::nameOf(const Value& name)
     return TextView(name.textData(), name.textLength());
 }
 
-std::uint64_t ValueBuilder::bigEndianWord(const char* bytes, std::size_t count)
-{
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        word = (word << 8) | (i < count ? static_cast<unsigned char>(bytes[i]) : 0u);
-    return word;
-}
-
 bool ValueBuilder::isNameBefore(const Value& left, const Value& right)
 {
     if (left.m_nTextLength == Value::kLongText || right.m_nTextLength == Value::kLongText) {
@@ -283,11 +271,11 @@ bool ValueBuilder::isNameBefore(const Value& left, const Value& right)
     }
     // Short names are zero after their end, so their bytes compare as whole words; equal words leave
     // the shorter name first, as a zero byte inside a name compares equal to the padding.
-    const std::uint64_t leftHead = bigEndianWord(left.m_payload, 8);
-    const std::uint64_t rightHead = bigEndianWord(right.m_payload, 8);
+    const std::uint64_t leftHead = textHead(left.m_payload, 8);
+    const std::uint64_t rightHead = textHead(right.m_payload, 8);
     if (leftHead != rightHead) return leftHead < rightHead;
-    const std::uint64_t leftTail = bigEndianWord(left.m_payload + 8, sizeof left.m_payload - 8);
-    const std::uint64_t rightTail = bigEndianWord(right.m_payload + 8, sizeof right.m_payload - 8);
+    const std::uint64_t leftTail = textHead(left.m_payload + 8, sizeof left.m_payload - 8);
+    const std::uint64_t rightTail = textHead(right.m_payload + 8, sizeof right.m_payload - 8);
     if (leftTail != rightTail) return leftTail < rightTail;
     return left.m_nTextLength < right.m_nTextLength;
 }

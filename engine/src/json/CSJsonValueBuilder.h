@@ -72,8 +72,6 @@ private:
     static void shareName(const Value& name, Value& target);
     // Byte order of two member names, as std::string orders them.
     static bool isNameBefore(const Value& left, const Value& right);
-    // Up to eight bytes as one number whose order is theirs, zeros after count.
-    static std::uint64_t bigEndianWord(const char* bytes, std::size_t count);
     // False, noting it, when a value here would be nested too deep.
     bool canAddValue();
     template <class Scalar>
