@@ -173,6 +173,8 @@ private:
     // The block of this array or object, made its own and marked as having handed out references.
     ItemBlock& ownItems(std::size_t capacity);
     const Value* findMember(const char* key, std::size_t length) const;
+    // Binary search of an object that has members.
+    const Value* searchMember(const char* key, std::size_t length) const;
     Value* memberForWriting(const char* key);
     void release();
     // After a copy of the bytes: counts the block once more, or copies it when it must not be shared.

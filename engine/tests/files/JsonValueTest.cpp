@@ -147,6 +147,28 @@ TEST_F(JsonValueTest, PartsKeptAfterTheirDocumentIsGoneStayWhole)
     EXPECT_EQ(list[1u].asInt(), 2);
 }
 
+// Lookups remember where a name was found; objects of the same size with the name elsewhere, or the
+// same buffer holding another name, must still find their own member.
+TEST_F(JsonValueTest, LookupsFindTheirOwnMemberWhateverWasFoundBefore)
+{
+    const CSJson::Value rows = parse(
+        "[{\"a\": 1, \"b\": 2, \"c\": 3}, {\"b\": 5, \"x\": 6, \"y\": 7},"
+        " {\"a\": 8, \"b\": 9, \"c\": 10}]");
+    const char* const key = "b";
+    EXPECT_EQ(rows[0u][key].asInt(), 2);
+    EXPECT_EQ(rows[1u][key].asInt(), 5);
+    EXPECT_EQ(rows[2u][key].asInt(), 9);
+    EXPECT_FALSE(rows[1u].isMember("c"));
+
+    char buffer[] = "a";
+    EXPECT_EQ(rows[0u][buffer].asInt(), 1);
+    buffer[0] = 'c';
+    EXPECT_EQ(rows[0u][buffer].asInt(), 3);
+    buffer[0] = 'x';
+    EXPECT_TRUE(rows[0u][buffer].isNull());
+    EXPECT_EQ(rows[1u][buffer].asInt(), 6);
+}
+
 struct NumberCase
 {
     const char* text;
