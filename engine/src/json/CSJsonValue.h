@@ -8,7 +8,11 @@
 // A value is 16 bytes. Strings up to 13 bytes sit in the value itself; longer strings, arrays and
 // objects live in shared blocks, so copying a value costs a reference count. A block is copied before
 // the first change through a value that shares it, so a copy changed later never changes the original.
-// Object members are kept sorted by name, found by binary search.
+// Object members are kept sorted by name, found by binary search. The elements or members of one
+// array or object are stored together, as a vector's are: a reference into it lasts until it changes.
+// Counts are atomic, so copies of one value may be made and dropped on several threads at once.
+// The reader refuses values inside more than 256 arrays and objects; of a repeated member name the
+// last value is kept.
 
 #include <cstring>
 #include <string>
