@@ -1,8 +1,5 @@
 #include "CSJsonReader.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
-
 #include <vector>
 
 #include "CSJsonValueBuilder.h"
@@ -49,23 +46,14 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
     static thread_local std::vector<char> s_scratch;
     s_scratch.assign(beginDoc, endDoc);
     s_scratch.push_back('\0');
-    rapidjson::InsituStringStream stream(s_scratch.data());
     // Its buffers serve every parse on the thread; a table load parses many files one after another.
     static thread_local ValueBuilder s_builder;
-    s_builder.start(kMaxJsonDepth, s_scratch.size());
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, s_builder);
-    if (result.IsError()) {
-        const std::string problem = s_builder.isTooDeep()
-                                        ? "Nesting deeper than " + std::to_string(kMaxJsonDepth)
-                                        : std::string(rapidjson::GetParseError_En(result.Code()));
-        m_strErrors = describePosition(beginDoc, result.Offset()) + "  " + problem + "\n";
-        s_builder.finish();
+    std::size_t errorOffset = 0;
+    std::string problem;
+    if (!s_builder.build(s_scratch.data(), s_scratch.size(), kMaxJsonDepth, root, errorOffset, problem)) {
+        m_strErrors = describePosition(beginDoc, errorOffset) + "  " + problem + "\n";
         return false;
     }
-    s_builder.takeRoot(root);
-    s_builder.finish();
     return true;
 }
 

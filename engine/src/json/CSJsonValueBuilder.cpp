@@ -1,5 +1,8 @@
 #include "CSJsonValueBuilder.h"
 
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -280,9 +283,24 @@ bool ValueBuilder::isNameBefore(const Value& left, const Value& right)
     return left.m_nTextLength < right.m_nTextLength;
 }
 
-void ValueBuilder::takeRoot(Value& root)
+bool ValueBuilder::build(char* text, std::size_t length, unsigned int maxDepth, Value& root,
+                         std::size_t& errorOffset, std::string& problem)
 {
-    if (m_stack.size() == 1) root.swap(m_stack.back());
+    start(maxDepth, length);
+    rapidjson::InsituStringStream stream(text);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, *this);
+    const bool bParsed = !result.IsError() && m_stack.size() == 1;
+    if (bParsed) {
+        root.swap(m_stack.back());
+    } else {
+        errorOffset = result.Offset();
+        problem = m_bTooDeep ? "Nesting deeper than " + std::to_string(maxDepth)
+                             : std::string(rapidjson::GetParseError_En(result.Code()));
+    }
+    finish();
+    return bParsed;
 }
 
 }  // namespace CSJson

@@ -7,6 +7,7 @@
 // rows of a table) reuse its names and its sorted order instead of sorting again.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CSJsonBlocks.h"
@@ -22,11 +23,12 @@ class ValueBuilder
 public:
     ValueBuilder();
 
-    // Before a parse. Values inside more than maxDepth arrays and objects are refused. The length of
-    // the text sizes the first memory taken for its values.
-    void start(unsigned int maxDepth, std::size_t textLength);
-    // After a parse, taken root or not: drops what is left and keeps its buffers for the next parse.
-    void finish();
+    // Parses the text in place (a zero ends it) into root. Values inside more than maxDepth arrays and
+    // objects are refused. False with the offset and reason of what is wrong; root is then untouched.
+    // The builder keeps its buffers for the next parse. The reader is run here, beside the event
+    // handlers below, so that they can be inlined into it.
+    bool build(char* text, std::size_t length, unsigned int maxDepth, Value& root, std::size_t& errorOffset,
+               std::string& problem);
 
     bool Null();
     bool Bool(bool value);
@@ -43,12 +45,12 @@ public:
     bool StartArray();
     bool EndArray(unsigned int elementCount);
 
-    // Whether the parse stopped at a value nested too deep.
-    bool isTooDeep() const { return m_bTooDeep; }
-    // The whole document, after a parse that succeeded.
-    void takeRoot(Value& root);
-
 private:
+    // Before a parse; the length of the text sizes the first memory taken for its values.
+    void start(unsigned int maxDepth, std::size_t textLength);
+    // After a parse, taken root or not: drops what is left and keeps the buffers.
+    void finish();
+
     // Member names of the last object ended at one depth, in file order, and the positions of the
     // members to keep in sorted order (a repeated name keeps its last value).
     struct Shape
