@@ -44,6 +44,11 @@ DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const std::st
     return creator ? creator : &newPlainRow;
 }
 
+bool DataRecordFactory::makesPlainRows(RecordCreator creator)
+{
+    return creator == &newPlainRow;
+}
+
 unsigned int DataRecordFactory::getRegistrationVersion()
 {
     return s_nRegistrationVersion;

@@ -25,6 +25,8 @@ public:
     // The creator create() uses for a table: its registered record class, or one making DataRowRecord;
     // null outside the catalogue.
     static RecordCreator resolveCreator(const std::string& strTableName);
+    // True for the creator making DataRowRecord.
+    static bool makesPlainRows(RecordCreator creator);
     // Changes with every registration and unregistration, so a resolved creator can be kept until then.
     static unsigned int getRegistrationVersion();
 

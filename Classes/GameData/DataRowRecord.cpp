@@ -4,6 +4,8 @@
 
 DataRowRecord::DataRowRecord(const CSJson::Value& row) : m_row(row) {}
 
+DataRowRecord::DataRowRecord(CSJson::Value&& row) : m_row(std::move(row)) {}
+
 int DataRowRecord::getIntField(const char* pszKey) const
 {
     return RecordField::readInt(m_row, pszKey);

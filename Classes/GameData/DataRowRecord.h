@@ -13,6 +13,8 @@ class DataRowRecord : public cocos2d::CCObject
 {
 public:
     explicit DataRowRecord(const CSJson::Value& row);
+    // Takes the row over, leaving it null: no count on a row nobody else keeps.
+    explicit DataRowRecord(CSJson::Value&& row);
 
     const CSJson::Value& getRow() const { return m_row; }
     int getIntField(const char* pszKey) const;

@@ -13,7 +13,7 @@
 
 using namespace cocos2d;
 
-GameData::GameData() : m_pOwnClassTables(new CCDictionary()) {}
+GameData::GameData() : m_pOwnClassTables(new CCDictionary()), m_pPlainRowTables(nullptr) {}
 
 GameData::~GameData()
 {
@@ -35,7 +35,13 @@ void GameData::loadTablesData()
         if (pTable) m_pOwnClassTables->setObject(pTable, entry.first);
     }
     CCLog("StartLoadTable");
+    // Rows of features not in the build yet still load, as plain rows: said once for all such tables.
+    std::string strPlainTables;
+    m_pPlainRowTables = &strPlainTables;
     for (const auto& entry : m_tableList) loadTable(entry.first, entry.second);
+    m_pPlainRowTables = nullptr;
+    if (!strPlainTables.empty())
+        CCLog("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
     CCLog("EndLoadTable");
 }
 
@@ -60,15 +66,27 @@ bool readTableDocument(const std::string& strPath, CSJson::Value& document)
     return true;
 }
 
-// Rows of a feature that is not in the build yet still load, as plain rows; say so once per table.
-void warnIfRowsArePlain(const std::string& strName)
+// The record class of a catalogue table when it is not registered (its rows load as plain rows).
+const char* unregisteredRecordClass(const std::string& strName)
 {
     const DataTableInfo* pInfo = DataCatalogue::find(strName);
-    if (pInfo && !DataRecordFactory::isRecordClassRegistered(pInfo->m_pszRecordClass))
-        CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
-              pInfo->m_pszRecordClass);
+    return pInfo && !DataRecordFactory::isRecordClassRegistered(pInfo->m_pszRecordClass)
+               ? pInfo->m_pszRecordClass
+               : nullptr;
 }
 }  // namespace
+
+void GameData::notePlainRows(const std::string& strName)
+{
+    const char* pszRecordClass = unregisteredRecordClass(strName);
+    if (!pszRecordClass) return;
+    if (!m_pPlainRowTables) {
+        CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
+              pszRecordClass);
+        return;
+    }
+    m_pPlainRowTables->append(" ").append(strName).append(" (").append(pszRecordClass).append(")");
+}
 
 bool GameData::loadTable(const std::string& strName, const std::string& strKeyColumn)
 {
@@ -77,13 +95,16 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     if (!readTableDocument(strPath, document)) return false;
 
     DataTable* pTable = getTableByName(strName.c_str());
-    if (!pTable) {
+    // The loader's own tables take their rows over from the document, which is dropped afterwards.
+    const bool bOwnClass = pTable != nullptr;
+    if (!bOwnClass) {
         pTable = DataTable::create(strName.c_str(), strKeyColumn.c_str());
-        warnIfRowsArePlain(strName);
+        notePlainRows(strName);
     }
+    pTable->reserveRecords(document.size());
 
     for (CSJson::Value::ArrayIndex i = 0; i < document.size(); ++i) {
-        const CSJson::Value& row = document[i];
+        const CSJson::Value& row = static_cast<const CSJson::Value&>(document)[i];
         if (!row.isObject()) {
             CCLog("Table %s row %u is not an object; skipped", strName.c_str(), i);
             continue;
@@ -101,7 +122,11 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
                   strKeyColumn.c_str(), strKeyText.c_str());
             continue;
         }
-        pTable->makeRecord(row, KeyText(key.asInt()).c_str());
+        const int nId = key.asInt();
+        if (bOwnClass)
+            pTable->makeRecord(row, KeyText(nId).c_str());
+        else
+            pTable->takeRow(document[i], nId);
     }
     addTable(strName, pTable);
     return true;
@@ -142,7 +167,12 @@ CCObject* GameData::getRecordFromTableById(const std::string& strTableName, std:
 
 CCObject* GameData::getRecordFromTableById(const std::string& strTableName, int nId)
 {
-    return getRecordFromTableById(strTableName, std::string(KeyText(nId).c_str()));
+    DataTable* pTable = findLoadedTable(strTableName);
+    if (!pTable) return nullptr;
+    CCObject* pObject = pTable->recordForId(nId);
+    if (!pObject)
+        CCLog("Assert failed: Please find the game designer, table = %s id = %d", strTableName.c_str(), nId);
+    return pObject;
 }
 
 CCDictionary* GameData::getTableDictionaryByName(const std::string& strTableName)

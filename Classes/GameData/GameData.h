@@ -50,10 +50,14 @@ public:
 
 private:
     DataTable* findLoadedTable(const std::string& strTableName);
+    // Logs a table whose record class is not registered, or notes it for the one line of a full load.
+    void notePlainRows(const std::string& strName);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;
     std::map<std::string, cocos2d::CCObject*> m_tableMap;
+    // Names noted by notePlainRows while loadTablesData runs; null otherwise.
+    std::string* m_pPlainRowTables;
 };
 
 // The registry singleton (Singleton<GameModuleData>::instanceInit()), filled with the whole catalogue.
