@@ -7,16 +7,27 @@
 #include "GameData/DataTable.h"
 
 namespace {
-std::map<std::string, DataRecordFactory::RecordCreator>& recordCreators()
+// Looked up by the catalogue's class names as they stand, without a string made for each lookup.
+template <class Creator>
+using CreatorMap = std::map<std::string, Creator, std::less<>>;
+
+CreatorMap<DataRecordFactory::RecordCreator>& recordCreators()
 {
-    static std::map<std::string, DataRecordFactory::RecordCreator> s_creators;
+    static CreatorMap<DataRecordFactory::RecordCreator> s_creators;
     return s_creators;
 }
 
-std::map<std::string, DataRecordFactory::TableCreator>& tableCreators()
+CreatorMap<DataRecordFactory::TableCreator>& tableCreators()
 {
-    static std::map<std::string, DataRecordFactory::TableCreator> s_creators;
+    static CreatorMap<DataRecordFactory::TableCreator> s_creators;
     return s_creators;
+}
+
+template <class Creator, class Name>
+Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
+{
+    auto it = creators.find(className);
+    return it == creators.end() ? nullptr : it->second;
 }
 
 unsigned int s_nRegistrationVersion = 0;
@@ -40,7 +51,7 @@ DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const std::st
 {
     const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
     if (!pInfo) return nullptr;
-    RecordCreator creator = getRecordCreator(pInfo->m_pszRecordClass);
+    RecordCreator creator = findCreator(recordCreators(), pInfo->m_pszRecordClass);
     return creator ? creator : &newPlainRow;
 }
 
@@ -82,21 +93,18 @@ bool DataRecordFactory::isRecordClassRegistered(const std::string& strClassName)
 
 DataRecordFactory::RecordCreator DataRecordFactory::getRecordCreator(const std::string& strClassName)
 {
-    auto it = recordCreators().find(strClassName);
-    return it == recordCreators().end() ? nullptr : it->second;
+    return findCreator(recordCreators(), strClassName);
 }
 
 DataRecordFactory::TableCreator DataRecordFactory::getTableCreator(const std::string& strClassName)
 {
-    auto it = tableCreators().find(strClassName);
-    return it == tableCreators().end() ? nullptr : it->second;
+    return findCreator(tableCreators(), strClassName);
 }
 
 DataTable* DataRecordFactory::createTable(const std::string& strTableName)
 {
     const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
     if (!pInfo || !*pInfo->m_pszTableClass) return nullptr;
-    auto it = tableCreators().find(pInfo->m_pszTableClass);
-    if (it == tableCreators().end()) return nullptr;
-    return it->second(pInfo->m_pszName, pInfo->m_pszTableClassKeyColumn);
+    TableCreator creator = findCreator(tableCreators(), pInfo->m_pszTableClass);
+    return creator ? creator(pInfo->m_pszName, pInfo->m_pszTableClassKeyColumn) : nullptr;
 }

@@ -33,6 +33,8 @@ public:
     // makeRecord and buildPrimaryIndex of the base class for a row the caller gives up (it is left
     // null): a plain row record takes it over instead of sharing it. Only for tables of this class.
     void takeRow(CSJson::Value& row, int nId);
+    // True when the table's rows become DataRowRecord (its record class is not registered).
+    bool holdsPlainRows() { return DataRecordFactory::makesPlainRows(resolvedCreator()); }
     // Room for that many records, before the rows of a file are added.
     void reserveRecords(unsigned int nCount);
 

@@ -25,7 +25,11 @@ GameData::~GameData()
 
 void GameData::registerTable(const std::string& strName, const std::string& strKeyColumn)
 {
-    m_tableList[strName] = strKeyColumn;
+    // The catalogue comes in ascending order: each name then goes in at the end without a search.
+    if (m_tableList.empty() || m_tableList.rbegin()->first < strName)
+        m_tableList.emplace_hint(m_tableList.end(), strName, strKeyColumn);
+    else
+        m_tableList[strName] = strKeyColumn;
 }
 
 void GameData::loadTablesData()
@@ -66,20 +70,12 @@ bool readTableDocument(const std::string& strPath, CSJson::Value& document)
     return true;
 }
 
-// The record class of a catalogue table when it is not registered (its rows load as plain rows).
-const char* unregisteredRecordClass(const std::string& strName)
-{
-    const DataTableInfo* pInfo = DataCatalogue::find(strName);
-    return pInfo && !DataRecordFactory::isRecordClassRegistered(pInfo->m_pszRecordClass)
-               ? pInfo->m_pszRecordClass
-               : nullptr;
-}
 }  // namespace
 
-void GameData::notePlainRows(const std::string& strName)
+void GameData::notePlainRows(const std::string& strName, DataTable* pTable)
 {
-    const char* pszRecordClass = unregisteredRecordClass(strName);
-    if (!pszRecordClass) return;
+    if (!pTable->holdsPlainRows()) return;
+    const char* pszRecordClass = DataCatalogue::find(strName)->m_pszRecordClass;
     if (!m_pPlainRowTables) {
         CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
               pszRecordClass);
@@ -99,7 +95,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     const bool bOwnClass = pTable != nullptr;
     if (!bOwnClass) {
         pTable = DataTable::create(strName.c_str(), strKeyColumn.c_str());
-        notePlainRows(strName);
+        notePlainRows(strName, pTable);
     }
     pTable->reserveRecords(document.size());
 
@@ -135,13 +131,15 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
 void GameData::addTable(const std::string& strName, CCObject* pTable)
 {
     if (!pTable) return;
-    auto itr = m_tableMap.find(strName);
-    if (itr != m_tableMap.end()) {
+    // Tables load in ascending order of name, so a new one usually goes in at the end.
+    const bool bAfterEvery = m_tableMap.empty() || m_tableMap.rbegin()->first < strName;
+    if (!bAfterEvery && m_tableMap.count(strName)) {
         CCLog("Table %s is already loaded; the second copy is dropped", strName.c_str());
         return;
     }
     pTable->retain();
-    m_tableMap[strName] = pTable;
+    m_tableMap.emplace_hint(bAfterEvery ? m_tableMap.end() : m_tableMap.lower_bound(strName), strName,
+                            pTable);
 }
 
 DataTable* GameData::findLoadedTable(const std::string& strTableName)

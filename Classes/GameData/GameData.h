@@ -51,7 +51,7 @@ public:
 private:
     DataTable* findLoadedTable(const std::string& strTableName);
     // Logs a table whose record class is not registered, or notes it for the one line of a full load.
-    void notePlainRows(const std::string& strName);
+    void notePlainRows(const std::string& strName, DataTable* pTable);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;
