@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "CCConsole.h"
-#include "CCDictionary.h"
-#include "CCString.h"
+#include "CCFileUtils.h"
+#include "CCPlistReader.h"
 #include "Common/Units/Utils.h"
 #include "GameData/KeyText.h"
 
@@ -19,21 +19,20 @@ const char* const kConfigFile = "data/usr/config.xml";
 // logged and left out.
 void loadPropertyList(DataEntry& entry, const std::string& strFile)
 {
-    CCDictionary* pDict = CCDictionary::createWithContentsOfFile(strFile.c_str());
-    if (!pDict || pDict->count() == 0) {
-        CCLog("No entries read from %s", strFile.c_str());
-        return;
-    }
-    CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(pDict, pElement)
-    {
-        CCString* pValue = dynamic_cast<CCString*>(pElement->getObject());
-        if (!pValue) {
-            CCLog("%s: value of %s is not a scalar; skipped", strFile.c_str(), pElement->getStrKey());
-            continue;
-        }
-        entry.addKeyValue(pElement->getStrKey(), pValue->getCString());
-    }
+    std::string contents;
+    std::size_t nEntries = 0;
+    // A key written twice keeps its last value, as in the list's dictionary.
+    const bool bRead = CCFileUtils::sharedFileUtils()->getFileContents(strFile, contents) &&
+                       readPlistScalars(contents, strFile, [&](const char* pszKey, const char* pszText) {
+                           ++nEntries;
+                           if (pszText) {
+                               entry.addKeyValue(KeyValue(pszKey, pszText));
+                               return;
+                           }
+                           CCLog("%s: value of %s is not a scalar; skipped", strFile.c_str(), pszKey);
+                           entry.removeByKey(pszKey);
+                       });
+    if (!bRead || nEntries == 0) CCLog("No entries read from %s", strFile.c_str());
 }
 
 struct AttributeNameKey

@@ -25,23 +25,49 @@ public:
         const char* name = pElement->Name();
         if (std::strcmp(name, "dict") == 0) return readDict(pElement, depth + 1);
         if (std::strcmp(name, "array") == 0) return readArray(pElement, depth + 1);
-        if (std::strcmp(name, "true") == 0) return new CCString("1");
-        if (std::strcmp(name, "false") == 0) return new CCString("0");
+        const char* text = scalarText(pElement);
+        return text ? new CCString(text) : NULL;
+    }
+
+    // The text of a scalar element; NULL (logged) for an element that is not a value.
+    const char* scalarText(const tinyxml2::XMLElement* pElement)
+    {
+        const char* name = pElement->Name();
+        if (std::strcmp(name, "true") == 0) return "1";
+        if (std::strcmp(name, "false") == 0) return "0";
         if (std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 ||
             std::strcmp(name, "real") == 0 || std::strcmp(name, "date") == 0 ||
             std::strcmp(name, "data") == 0) {
             const char* text = pElement->GetText();
-            return new CCString(text ? text : "");
+            return text ? text : "";
         }
         CCLog("plist %s: unknown element <%s> on line %d skipped", m_strSource.c_str(), name,
               pElement->GetLineNum());
         return NULL;
     }
 
+    static bool isContainer(const tinyxml2::XMLElement* pElement)
+    {
+        return std::strcmp(pElement->Name(), "dict") == 0 || std::strcmp(pElement->Name(), "array") == 0;
+    }
+
     CCDictionary* readDict(const tinyxml2::XMLElement* pDict, int depth)
     {
         CCDictionary* pResult = new CCDictionary();
         if (!checkDepth(pDict, depth)) return pResult;
+        forEachEntry(pDict, [&](const char* key, const tinyxml2::XMLElement* pValue) {
+            if (CCObject* pObject = readValue(pValue, depth)) {
+                pResult->setObject(pObject, std::string(key));
+                pObject->release();
+            }
+        });
+        return pResult;
+    }
+
+    // Calls visit(key, value element) for each well-formed key and value of a <dict>, in file order.
+    template <class Visit>
+    void forEachEntry(const tinyxml2::XMLElement* pDict, Visit visit)
+    {
         const tinyxml2::XMLElement* pChild = pDict->FirstChildElement();
         while (pChild) {
             if (std::strcmp(pChild->Name(), "key") != 0) {
@@ -58,13 +84,9 @@ public:
                 pChild = pValue;
                 continue;
             }
-            if (CCObject* pObject = readValue(pValue, depth)) {
-                pResult->setObject(pObject, std::string(key ? key : ""));
-                pObject->release();
-            }
+            visit(key ? key : "", pValue);
             pChild = pValue->NextSiblingElement();
         }
-        return pResult;
     }
 
     CCArray* readArray(const tinyxml2::XMLElement* pArray, int depth)
@@ -122,6 +144,22 @@ CCDictionary* readPlistDictionary(const std::string& contents, const std::string
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
     return pRoot ? parser.readDict(pRoot, 1) : new CCDictionary();
+}
+
+bool readPlistScalars(const std::string& contents, const std::string& sourceName,
+                      const std::function<void(const char* key, const char* text)>& visit)
+{
+    PlistParser parser(sourceName);
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
+    if (!pRoot) return false;
+    parser.forEachEntry(pRoot, [&](const char* key, const tinyxml2::XMLElement* pValue) {
+        if (PlistParser::isContainer(pValue))
+            visit(key, NULL);
+        else if (const char* text = parser.scalarText(pValue))
+            visit(key, text);
+    });
+    return true;
 }
 
 CCArray* readPlistArray(const std::string& contents, const std::string& sourceName)

@@ -6,6 +6,7 @@
 
 #include "CCPlatformMacros.h"
 
+#include <functional>
 #include <string>
 
 NS_CC_BEGIN
@@ -17,6 +18,11 @@ class CCDictionary;
 // container and a log line naming the source.
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName);
 CCArray* readPlistArray(const std::string& contents, const std::string& sourceName);
+// The root <dict>'s entries in file order, for a reader that keeps them in its own store without
+// building the dictionary: scalars with their text, dictionaries and arrays with a NULL text. False
+// (logged as above) when there is no root <dict>.
+bool readPlistScalars(const std::string& contents, const std::string& sourceName,
+                      const std::function<void(const char* key, const char* text)>& visit);
 
 NS_CC_END
 
