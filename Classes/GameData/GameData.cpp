@@ -23,13 +23,13 @@ GameData::~GameData()
     m_pOwnClassTables->release();
 }
 
-void GameData::registerTable(const std::string& strName, const std::string& strKeyColumn)
+void GameData::registerTable(std::string strName, std::string strKeyColumn)
 {
     // The catalogue comes in ascending order: each name then goes in at the end without a search.
     if (m_tableList.empty() || m_tableList.rbegin()->first < strName)
-        m_tableList.emplace_hint(m_tableList.end(), strName, strKeyColumn);
+        m_tableList.emplace_hint(m_tableList.end(), std::move(strName), std::move(strKeyColumn));
     else
-        m_tableList[strName] = strKeyColumn;
+        m_tableList[strName] = std::move(strKeyColumn);
 }
 
 void GameData::loadTablesData()
@@ -90,11 +90,12 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     CSJson::Value document;
     if (!readTableDocument(strPath, document)) return false;
 
-    DataTable* pTable = getTableByName(strName.c_str());
+    DataTable* pTable = dynamic_cast<DataTable*>(m_pOwnClassTables->objectForKey(strName));
     // The loader's own tables take their rows over from the document, which is dropped afterwards.
     const bool bOwnClass = pTable != nullptr;
     if (!bOwnClass) {
-        pTable = DataTable::create(strName.c_str(), strKeyColumn.c_str());
+        // Held here until the registry keeps it, without the autorelease pool.
+        pTable = new DataTable(strName.c_str(), strKeyColumn.c_str());
         notePlainRows(strName, pTable);
     }
     pTable->reserveRecords(document.size());
@@ -125,6 +126,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
             pTable->takeRow(document[i], nId);
     }
     addTable(strName, pTable);
+    if (!bOwnClass) pTable->release();
     return true;
 }
 

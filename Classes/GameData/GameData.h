@@ -26,7 +26,7 @@ public:
     void initSingleton() {}
 
     // Adds a table to the list loadTablesData reads.
-    void registerTable(const std::string& strName, const std::string& strKeyColumn);
+    void registerTable(std::string strName, std::string strKeyColumn);
     const std::map<std::string, std::string>& getTableList() const { return m_tableList; }
 
     // Creates the tables that have a class of their own, then loads every registered table in
