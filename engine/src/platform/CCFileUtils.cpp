@@ -190,19 +190,20 @@ bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& conten
     struct stat st;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok) {
-        // One read of the size fstat gave; a file that grew since is still read to its end.
-        contents.resize(static_cast<size_t>(st.st_size));
+        // One read asking a byte more than fstat gave: a regular file answers short only at its end, so a
+        // short read ends the file without another call; a file that grew since is still read to its end.
+        size_t wanted = static_cast<size_t>(st.st_size) + 1;
+        contents.resize(wanted);
         size_t filled = 0;
-        char extra[4096];
         for (;;) {
-            const bool bInPlace = filled < contents.size();
-            const ssize_t count = bInPlace ? ::read(fd, &contents[filled], contents.size() - filled)
-                                           : ::read(fd, extra, sizeof extra);
+            const ssize_t count = ::read(fd, &contents[filled], wanted - filled);
             if (count < 0 && errno == EINTR) continue;
             ok = count >= 0;
             if (count <= 0) break;
-            if (!bInPlace) contents.append(extra, static_cast<size_t>(count));
             filled += static_cast<size_t>(count);
+            if (filled < wanted) break;
+            wanted += 4096;
+            contents.resize(wanted);
         }
         contents.resize(filled);
     }
