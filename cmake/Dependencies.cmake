@@ -7,6 +7,12 @@ find_package(tinyxml2 REQUIRED)
 
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+# Off-screen drawing: Cairo composites, FreeType draws glyphs, fontconfig finds the font, libjpeg decodes
+# JPEG textures (Cairo reads PNG itself).
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 
 find_path(TOLUA_INCLUDE_DIR tolua++.h REQUIRED)
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev liblua5.1-0-dev libtolua++5.1-dev
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libtinyxml2-dev
+  libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev fonts-dejavu-core
   "$@"
 )
 

@@ -2,6 +2,8 @@
 
 #include "testing/TempDir.h"
 
+#include <cairo.h>
+#include <cstdint>
 #include <zlib.h>
 
 namespace cocos2d {
@@ -27,7 +29,37 @@ void appendChunk(std::string& out, const char* type, const std::string& data)
     appendBigEndian(out, static_cast<unsigned int>(crc));
 }
 
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
+
+bool writeImagePng(const std::string& path, unsigned int width, unsigned int height,
+                   const std::function<ccColor4B(unsigned int x, unsigned int y)>& pixel)
+{
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (unsigned int y = 0; y < height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (unsigned int x = 0; x < width; ++x) {
+            const ccColor4B c = pixel(x, y);
+            // Cairo keeps premultiplied words.
+            const auto pre = [&c](unsigned int channel) { return (channel * c.a + 127) / 255; };
+            row[x] = (uint32_t(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &png);
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS && writeFile(path, png);
+}
 
 bool writePng(const std::string& path, unsigned int width, unsigned int height)
 {

@@ -1,5 +1,6 @@
 #include "UILayout.h"
 
+#include "CCOffscreenRenderer.h"
 #include "ccCreateHelpers.h"
 
 NS_CC_BEGIN
@@ -72,6 +73,16 @@ void Layout::setBackGroundColor(const ccColor3B& startColor, const ccColor3B& en
 CCPoint Layout::getChildPositionOrigin(CCNode* child)
 {
     return CCNodeRGBA::getChildPositionOrigin(child);
+}
+
+void Layout::visit()
+{
+    CCOffscreenRenderer* renderer = CCOffscreenRenderer::current();
+    if (!renderer || !m_bClippingEnabled || !isVisible()) {
+        Widget::visit();
+        return;
+    }
+    renderer->visitClippedToBounds(this, m_size, [this] { Widget::visit(); });
 }
 
 void Layout::onSizeChanged()

@@ -66,7 +66,7 @@ public:
     void setBackGroundColorVector(const CCPoint& vector) { m_alongVector = vector; }
     const CCPoint& getBackGroundColorVector() const { return m_alongVector; }
 
-    // Clipping limits touches of the children to the layout's area (nothing is cut from drawing headless).
+    // Clipping limits touches of the children to the layout's area, and their drawing in a render.
     virtual void setClippingEnabled(bool enabled) { m_bClippingEnabled = enabled; }
     bool isClippingEnabled() const { return m_bClippingEnabled; }
     void setClippingType(LayoutClippingType type) { m_eClippingType = type; }
@@ -75,6 +75,8 @@ public:
     // Stored; children are always placed by their own positions.
     void setLayoutType(LayoutType type) { m_eLayoutType = type; }
     LayoutType getLayoutType() const { return m_eLayoutType; }
+
+    virtual void visit() override;
 
 protected:
     // The bottom-left corner for every child, as for a plain node.

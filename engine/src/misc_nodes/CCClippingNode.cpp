@@ -1,5 +1,6 @@
 #include "CCClippingNode.h"
 
+#include "CCOffscreenRenderer.h"
 #include "ccCreateHelpers.h"
 
 NS_CC_BEGIN
@@ -74,6 +75,10 @@ void CCClippingNode::onExit()
 void CCClippingNode::visit()
 {
     if (!isVisible()) return;
+    if (CCOffscreenRenderer* renderer = CCOffscreenRenderer::current()) {
+        renderer->visitWithStencil(this, m_pStencil, m_fAlphaThreshold, m_bInverted, [this] { CCNode::visit(); });
+        return;
+    }
     if (m_pStencil) m_pStencil->visit();
     CCNode::visit();
 }

@@ -1,8 +1,9 @@
 #ifndef ENGINE_MISC_NODES_CCCLIPPINGNODE_H
 #define ENGINE_MISC_NODES_CCCLIPPINGNODE_H
 
-// Clips its children to a stencil node. Nothing is clipped headless; the stencil is kept, enters and
-// exits with the clipping node (so its actions run) and is visited before the children.
+// Clips its children to a stencil node: an off-screen render shows them only where the stencil draws
+// (alpha above the threshold), or only elsewhere when inverted. The stencil enters and exits with the
+// clipping node (so its actions run) and is visited before the children.
 
 #include "CCNode.h"
 

@@ -3,6 +3,7 @@
 #include "CCActionManager.h"
 #include "CCDirector.h"
 #include "CCNodeOrder.h"
+#include "CCOffscreenRenderer.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "ccCreateHelpers.h"
@@ -374,6 +375,7 @@ void CCNode::cleanup()
 void CCNode::visit()
 {
     if (!m_bVisible) return;
+    CCRenderNodeScope renderScope(this);
     sortAllChildren();
     // Children may remove themselves or siblings while visited.
     ChildSnapshot snapshot(m_pChildren);
@@ -386,6 +388,11 @@ void CCNode::visit()
     for (; i < children.size(); ++i) {
         if (children[i]->m_pParent == this) children[i]->visit();
     }
+}
+
+void CCNode::draw()
+{
+    if (CCOffscreenRenderer* renderer = CCOffscreenRenderer::current()) renderer->drawNode(this);
 }
 
 // Actions

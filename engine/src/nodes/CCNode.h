@@ -2,7 +2,8 @@
 #define ENGINE_NODES_CCNODE_H
 
 // The scene-graph node: tree with lazily sorted children, transform, colour, life cycle, and the node's
-// share of the scheduler, action manager and touch routing. Nothing is drawn; the visit order is real.
+// share of the scheduler, action manager and touch routing. Frames only visit; a render asked for off
+// screen paints each node from its draw() in the visit order.
 
 #include "CCAffineTransform.h"
 #include "CCArray.h"
@@ -148,7 +149,8 @@ public:
     virtual void cleanup();
 
     virtual void visit();
-    virtual void draw() {}
+    // Paints the node while an off-screen render runs; nothing otherwise.
+    virtual void draw();
 
     // Actions, through the node's action manager.
     virtual void setActionManager(CCActionManager* actionManager);

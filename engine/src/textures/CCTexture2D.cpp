@@ -3,6 +3,7 @@
 #include "CCFileUtils.h"
 #include "CCImageHeader.h"
 #include "CCSingletonRegistry.h"
+#include "CCTexturePixels.h"
 
 #include <cstdio>
 
@@ -43,6 +44,12 @@ bool CCTexture2D::initWithImageFile(const std::string& fullPath)
     return true;
 }
 
+CCTexturePixels* CCTexture2D::getPixels()
+{
+    if (!m_pPixels) m_pPixels.reset(new CCTexturePixels(m_strFilePath, m_uPixelsWide, m_uPixelsHigh));
+    return m_pPixels.get();
+}
+
 bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
 {
     m_ePixelFormat = g_defaultAlphaPixelFormat;
@@ -52,6 +59,7 @@ bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
 
 void CCTexture2D::setSize(unsigned int wide, unsigned int high)
 {
+    m_pPixels.reset();
     m_uPixelsWide = wide;
     m_uPixelsHigh = high;
     m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));

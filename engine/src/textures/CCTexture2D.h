@@ -1,15 +1,18 @@
 #ifndef ENGINE_TEXTURES_CCTEXTURE2D_H
 #define ENGINE_TEXTURES_CCTEXTURE2D_H
 
-// A texture without pixels: the size read from the image file's header, the pixel format that was the
-// default when it was created, and the file it came from.
+// A texture: the size read from the image file's header, the pixel format that was the default when it
+// was created, and the file it came from. Pixels are decoded only when the texture is first drawn.
 
 #include "CCGeometry.h"
 #include "CCObject.h"
 
+#include <memory>
 #include <string>
 
 NS_CC_BEGIN
+
+class CCTexturePixels;
 
 typedef enum
 {
@@ -27,7 +30,8 @@ typedef enum
     kCCTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_RGBA8888,
 } CCTexture2DPixelFormat;
 
-// Blending as the renderer would use it; recorded only.
+// Blending as GL names it; the renderer draws (GL_ONE or GL_SRC_ALPHA, GL_ONE) as additive, anything else
+// as normal "over" compositing.
 typedef struct _ccBlendFunc
 {
     unsigned int src;
@@ -63,6 +67,9 @@ public:
     // [H] The full path the texture was read from ("" for made-up textures).
     const std::string& getFilePath() const { return m_strFilePath; }
 
+    // [H] The decoded pixels, decoded now on the first call (a placeholder when the file cannot be).
+    CCTexturePixels* getPixels();
+
     unsigned int bitsPerPixelForFormat() const;
     std::string description() const;
 
@@ -79,6 +86,7 @@ private:
     CCTexture2DPixelFormat m_ePixelFormat;
     bool m_bAntiAlias;
     std::string m_strFilePath;
+    std::unique_ptr<CCTexturePixels> m_pPixels;
 };
 
 // Implemented by nodes that draw a texture.

@@ -1,0 +1,142 @@
+#include "CCImageDecoder.h"
+
+#include <cairo.h>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+
+NS_CC_BEGIN
+
+namespace {
+
+// Pictures larger than this on either side are refused before any pixel memory is taken.
+const unsigned int kMaxImageSide = 8192;
+
+struct ByteReader
+{
+    const std::string* bytes;
+    size_t offset;
+};
+
+cairo_status_t readPngBytes(void* closure, unsigned char* data, unsigned int length)
+{
+    ByteReader* reader = static_cast<ByteReader*>(closure);
+    if (reader->bytes->size() - reader->offset < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, reader->bytes->data() + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
+{
+    ByteReader reader = {&bytes, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readPngBytes, &reader);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        error = std::string("PNG: ") + cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        return NULL;
+    }
+    // Grey, palette and RGB files come back in other formats; the renderer works on ARGB32 only.
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    cairo_surface_t* converted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(converted);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return converted;
+}
+
+struct JpegErrorManager
+{
+    jpeg_error_mgr base;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegErrorExit(j_common_ptr info)
+{
+    JpegErrorManager* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    longjmp(manager->jump, 1);
+}
+
+void jpegSilence(j_common_ptr, int) {}
+
+// Kept free of C++ objects with destructors between setjmp and the library calls, so the jump out of a
+// failing decode skips nothing that needs cleaning up.
+cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
+{
+    jpeg_decompress_struct info;
+    JpegErrorManager manager;
+    info.err = jpeg_std_error(&manager.base);
+    manager.base.error_exit = jpegErrorExit;
+    manager.base.emit_message = jpegSilence;
+    manager.message[0] = '\0';
+    cairo_surface_t* volatile surface = NULL;
+    unsigned char* volatile row = NULL;
+    if (setjmp(manager.jump)) {
+        jpeg_destroy_decompress(&info);
+        delete[] row;
+        if (surface) cairo_surface_destroy(surface);
+        error = std::string("JPEG: ") + manager.message;
+        return NULL;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
+        info.image_height > kMaxImageSide) {
+        std::snprintf(manager.message, sizeof(manager.message), "size %ux%u refused", info.image_width,
+                      info.image_height);
+        longjmp(manager.jump, 1);
+    }
+    jpeg_start_decompress(&info);
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    row = new unsigned char[static_cast<size_t>(width) * 3];
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW rows[1] = {row};
+        jpeg_read_scanlines(&info, rows, 1);
+        uint32_t* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = row + x * 3;
+            out[x] = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    delete[] row;
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+bool startsWith(const std::string& bytes, const char* magic, size_t length)
+{
+    return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
+}
+
+}  // namespace
+
+cairo_surface_t* decodeImageBytes(const std::string& bytes, std::string& error)
+{
+    if (startsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return decodePng(bytes, error);
+    if (startsWith(bytes, "\xff\xd8", 2)) return decodeJpeg(bytes, error);
+    error = "neither PNG nor JPEG";
+    return NULL;
+}
+
+NS_CC_END

@@ -1,0 +1,323 @@
+#include "CCOffscreenRenderer.h"
+
+#include "CCConsole.h"
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCGL.h"
+#include "CCNode.h"
+#include "CCNodePainters.h"
+#include "CCRenderCaches.h"
+#include "CCScene.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+NS_CC_BEGIN
+
+CCOffscreenRenderer* CCOffscreenRenderer::s_pCurrent = NULL;
+
+namespace {
+
+cairo_matrix_t toCairo(const CCAffineTransform& t)
+{
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    return m;
+}
+
+bool isUsable(const cairo_matrix_t& m)
+{
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    return std::isfinite(det) && std::fabs(det) > 1e-12 && std::isfinite(m.x0) && std::isfinite(m.y0);
+}
+
+// The stencil's drawn alpha turned into a mask of fully shown and fully hidden pixels.
+void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage, bool inverted)
+{
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned int limit =
+        coverage ? 0u : static_cast<unsigned int>(std::floor(alphaThreshold * 255.0f + 0.5f));
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const bool shown = (row[x] >> 24) > limit;
+            row[x] = shown != inverted ? 0xff000000u : 0u;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+CCOffscreenRenderer::CCOffscreenRenderer(int width, int height)
+    : m_nWidth(width), m_nHeight(height), m_nFlatDepth(0), m_bCoverageOnly(false)
+{
+    m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    m_pContext = cairo_create(m_pSurface);
+}
+
+CCOffscreenRenderer::~CCOffscreenRenderer()
+{
+    cairo_destroy(m_pContext);
+    cairo_surface_destroy(m_pSurface);
+}
+
+CCRenderImage CCOffscreenRenderer::renderScene()
+{
+    return render(CCDirector::sharedDirector()->getRunningScene(), true);
+}
+
+CCRenderImage CCOffscreenRenderer::renderNode(CCNode* node)
+{
+    return render(node, false);
+}
+
+bool CCOffscreenRenderer::saveScreenshot(const std::string& path)
+{
+    const CCRenderImage image = renderScene();
+    return image.saveToPNG(path);
+}
+
+CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
+{
+    if (s_pCurrent) {
+        CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
+        return CCRenderImage();
+    }
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const CCSize frame = view->getFrameSize();
+    const int width = static_cast<int>(std::lround(frame.width));
+    const int height = static_cast<int>(std::lround(frame.height));
+    CCRenderImage image(width, height);
+    if (width <= 0 || height <= 0) return image;
+
+    CCOffscreenRenderer renderer(width, height);
+    cairo_t* cr = renderer.m_pContext;
+    if (opaqueBlack) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    // World points (y up) to frame pixels (y down) through the view's viewport and scale.
+    const CCRect& viewport = view->getViewPortRect();
+    cairo_matrix_t world;
+    cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(), viewport.origin.x,
+                      height - viewport.origin.y);
+    cairo_set_matrix(cr, &world);
+    bool placed = true;
+    if (node && node->getParent()) {
+        cairo_matrix_t parent = toCairo(node->getParent()->nodeToWorldTransform());
+        placed = isUsable(parent);
+        if (placed) cairo_transform(cr, &parent);
+    }
+    if (node && placed) {
+        s_pCurrent = &renderer;
+        node->visit();
+        s_pCurrent = NULL;
+    }
+    cairo_surface_flush(renderer.m_pSurface);
+    const unsigned char* data = cairo_image_surface_get_data(renderer.m_pSurface);
+    const int stride = cairo_image_surface_get_stride(renderer.m_pSurface);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&image.words()[static_cast<size_t>(y) * width], data + static_cast<size_t>(y) * stride,
+                    static_cast<size_t>(width) * 4);
+    }
+    return image;
+}
+
+bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
+{
+    cairo_matrix_t* out = static_cast<cairo_matrix_t*>(matrix);
+    cairo_matrix_t local = toCairo(node->nodeToParentTransform());
+    if (!isUsable(local)) return false;
+    cairo_matrix_t current;
+    cairo_get_matrix(m_pContext, &current);
+    cairo_matrix_multiply(out, &local, &current);
+    return isUsable(*out);
+}
+
+void CCOffscreenRenderer::enterNode(CCNode* node)
+{
+    cairo_save(m_pContext);
+    cairo_matrix_t matrix;
+    const bool flat = m_nFlatDepth > 0 || !childMatrix(node, &matrix);
+    if (flat) {
+        ++m_nFlatDepth;
+    } else {
+        cairo_set_matrix(m_pContext, &matrix);
+    }
+    m_enteredFlat.push_back(flat);
+}
+
+void CCOffscreenRenderer::leaveNode()
+{
+    if (m_enteredFlat.empty()) return;
+    if (m_enteredFlat.back()) --m_nFlatDepth;
+    m_enteredFlat.pop_back();
+    cairo_restore(m_pContext);
+}
+
+void CCOffscreenRenderer::drawNode(CCNode* node)
+{
+    if (m_nFlatDepth > 0 || !node) return;
+    paintNode(*this, node);
+}
+
+void CCOffscreenRenderer::applyScissor()
+{
+    const testing::GLState& gl = testing::glState();
+    if (!gl.scissorEnabled) return;
+    cairo_matrix_t current;
+    cairo_get_matrix(m_pContext, &current);
+    cairo_identity_matrix(m_pContext);
+    // The box is in frame pixels counted from the bottom.
+    cairo_rectangle(m_pContext, gl.scissorBox[0], m_nHeight - gl.scissorBox[1] - gl.scissorBox[3],
+                    gl.scissorBox[2], gl.scissorBox[3]);
+    cairo_clip(m_pContext);
+    cairo_set_matrix(m_pContext, &current);
+}
+
+void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_pattern_t* pattern,
+                               double alpha, Blend blend)
+{
+    cairo_t* cr = m_pContext;
+    cairo_save(cr);
+    applyScissor();
+    cairo_new_path(cr);
+    path(cr);
+    if (m_bCoverageOnly) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        cairo_set_source(cr, pattern);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
+                                    double lineWidth)
+{
+    if (color.a <= 0 && !m_bCoverageOnly) return;
+    cairo_t* cr = m_pContext;
+    cairo_save(cr);
+    applyScissor();
+    cairo_new_path(cr);
+    path(cr);
+    if (m_bCoverageOnly) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+    } else {
+        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    }
+    if (lineWidth > 0) {
+        cairo_set_line_width(cr, lineWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void CCOffscreenRenderer::fillMasked(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
+                                     cairo_pattern_t* mask, Blend blend)
+{
+    cairo_t* cr = m_pContext;
+    cairo_save(cr);
+    applyScissor();
+    cairo_new_path(cr);
+    path(cr);
+    if (m_bCoverageOnly) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+        cairo_mask(cr, mask);
+    }
+    cairo_restore(cr);
+}
+
+void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, float alphaThreshold,
+                                           bool inverted, const std::function<void()>& visitContent)
+{
+    // Nothing to clip with: everything is outside the stencil.
+    if (!stencil || !stencil->isVisible()) {
+        if (inverted) visitContent();
+        return;
+    }
+    cairo_matrix_t clipperMatrix;
+    if (m_nFlatDepth > 0 || !childMatrix(clipper, &clipperMatrix)) return;
+
+    // The stencil draws into a mask of its own, in the clipper's space.
+    cairo_surface_t* maskSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight);
+    cairo_t* maskContext = cairo_create(maskSurface);
+    cairo_set_matrix(maskContext, &clipperMatrix);
+    cairo_t* saved = m_pContext;
+    const bool savedCoverage = m_bCoverageOnly;
+    const bool coverage = alphaThreshold >= 1.0f;
+    m_pContext = maskContext;
+    m_bCoverageOnly = coverage;
+    stencil->visit();
+    m_bCoverageOnly = savedCoverage;
+    m_pContext = saved;
+    cairo_destroy(maskContext);
+    thresholdMask(maskSurface, alphaThreshold, coverage, inverted);
+
+    cairo_t* cr = m_pContext;
+    cairo_push_group(cr);
+    visitContent();
+    cairo_pop_group_to_source(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    if (m_bCoverageOnly) {
+        // A clipped stencil inside a stencil: the shown part counts as covered.
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_mask_surface(cr, maskSurface, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(maskSurface);
+}
+
+void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
+                                               const std::function<void()>& visitContent)
+{
+    cairo_matrix_t nodeMatrix;
+    if (m_nFlatDepth > 0 || !childMatrix(node, &nodeMatrix)) {
+        visitContent();
+        return;
+    }
+    cairo_t* cr = m_pContext;
+    cairo_save(cr);
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    cairo_set_matrix(cr, &nodeMatrix);
+    cairo_rectangle(cr, 0, 0, size.width, size.height);
+    cairo_set_matrix(cr, &current);
+    cairo_clip(cr);
+    visitContent();
+    cairo_restore(cr);
+}
+
+void CCOffscreenRenderer::reportUndrawable(const char* className)
+{
+    if (CCRenderCaches::sharedRenderCaches()->markUndrawableReported(className)) {
+        CCLOG("cocos2d: CCOffscreenRenderer: cannot draw nodes of class %s; skipped", className);
+    }
+}
+
+CCOffscreenRenderer::Blend CCOffscreenRenderer::blendFor(unsigned int src, unsigned int dst)
+{
+    return dst == GL_ONE && (src == GL_ONE || src == GL_SRC_ALPHA) ? kBlendAdditive : kBlendNormal;
+}
+
+NS_CC_END

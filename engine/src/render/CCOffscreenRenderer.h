@@ -1,0 +1,118 @@
+#ifndef ENGINE_RENDER_CCOFFSCREENRENDERER_H
+#define ENGINE_RENDER_CCOFFSCREENRENDERER_H
+
+// Draws the scene graph off screen with Cairo. A render walks the tree through the nodes' own visit():
+// while it runs, each visit applies the node's transform and each draw() paints the node by its class,
+// so overrides of visit and sortAllChildren decide the order as they do every frame. Outside a render
+// those hooks cost one pointer test.
+
+#include "CCGeometry.h"
+#include "CCRenderImage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_pattern cairo_pattern_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+NS_CC_BEGIN
+
+class CCNode;
+
+class CCOffscreenRenderer
+{
+public:
+    // [H] The running scene as the view shows it: frame-sized, the design area placed by the resolution
+    // policy, black where nothing is drawn. Empty (0 x 0) when called from inside another render.
+    static CCRenderImage renderScene();
+    // [H] One node and its subtree at its place in the world, on a transparent frame-sized image.
+    static CCRenderImage renderNode(CCNode* node);
+    // [H] renderScene() written to a PNG file; false (and a log line) when it cannot be written.
+    static bool saveScreenshot(const std::string& path);
+
+    // The render in progress, NULL outside one.
+    static CCOffscreenRenderer* current() { return s_pCurrent; }
+
+    // Called by CCNode::visit around a node, and by CCNode::draw to paint it.
+    void enterNode(CCNode* node);
+    void leaveNode();
+    void drawNode(CCNode* node);
+
+    // Clipping hooks. The content callback visits the node the usual way (its transform included).
+    // Stencil: only where the stencil's drawn alpha exceeds the threshold (every pixel its shapes cover
+    // when the threshold is 1 or more), or only outside that when inverted.
+    void visitWithStencil(CCNode* clipper, CCNode* stencil, float alphaThreshold, bool inverted,
+                          const std::function<void()>& visitContent);
+    // Only inside (0, 0, size) of the node.
+    void visitClippedToBounds(CCNode* node, const CCSize& size, const std::function<void()>& visitContent);
+
+    // For painters. The current path space is the painted node's space (points, y up).
+    enum Blend
+    {
+        kBlendNormal,
+        kBlendAdditive,
+    };
+    // Fills the area the path callback describes with the pattern at the given opacity (0-1). Applies the
+    // GL scissor box when the scissor test is on; while a stencil is drawn at threshold 1 the area is
+    // filled opaque instead, since every covered pixel counts.
+    void fill(const std::function<void(cairo_t*)>& path, cairo_pattern_t* pattern, double alpha, Blend blend);
+    // A solid colour (straight channels, 0-1) over the path's area, or along it as a line of the given
+    // width with round ends when the width is above 0.
+    void fillSolid(const std::function<void(cairo_t*)>& path, const ccColor4F& color, double lineWidth = 0);
+    // The same with a colour source masked by an alpha pattern (text).
+    void fillMasked(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
+                    cairo_pattern_t* mask, Blend blend);
+    cairo_t* context() { return m_pContext; }
+    // Logs once per class (per engine reset) that a node of it cannot be drawn.
+    void reportUndrawable(const char* className);
+
+    static Blend blendFor(unsigned int src, unsigned int dst);
+
+private:
+    CCOffscreenRenderer(int width, int height);
+    ~CCOffscreenRenderer();
+    CCOffscreenRenderer(const CCOffscreenRenderer&) = delete;
+    CCOffscreenRenderer& operator=(const CCOffscreenRenderer&) = delete;
+
+    // Renders the node with the world-to-frame matrix, then under its parent's world transform.
+    static CCRenderImage render(CCNode* node, bool opaqueBlack);
+    void applyScissor();
+    // The matrix of the node's space under the current one; false when it flattens the node to nothing.
+    bool childMatrix(CCNode* node, void* matrix);
+
+    static CCOffscreenRenderer* s_pCurrent;
+
+    int m_nWidth;
+    int m_nHeight;
+    cairo_surface_t* m_pSurface;
+    cairo_t* m_pContext;
+    // Per entered node: whether it changed the transform (a flattened node skips its subtree).
+    std::vector<bool> m_enteredFlat;
+    int m_nFlatDepth;
+    bool m_bCoverageOnly;
+};
+
+// Applies a node's transform for the length of its visit while a render runs.
+class CCRenderNodeScope
+{
+public:
+    explicit CCRenderNodeScope(CCNode* node) : m_pRenderer(CCOffscreenRenderer::current())
+    {
+        if (m_pRenderer) m_pRenderer->enterNode(node);
+    }
+    ~CCRenderNodeScope()
+    {
+        if (m_pRenderer) m_pRenderer->leaveNode();
+    }
+    CCRenderNodeScope(const CCRenderNodeScope&) = delete;
+    CCRenderNodeScope& operator=(const CCRenderNodeScope&) = delete;
+
+private:
+    CCOffscreenRenderer* m_pRenderer;
+};
+
+NS_CC_END
+
+#endif

@@ -1,0 +1,59 @@
+#include "CCRenderCaches.h"
+
+#include "CCSingletonRegistry.h"
+
+#include <cairo.h>
+
+NS_CC_BEGIN
+
+namespace {
+
+CCRenderCaches* s_pSharedRenderCaches = NULL;
+// Enough for every label of a few screens.
+const size_t kMaxTexts = 1024;
+
+}  // namespace
+
+CCRenderCaches* CCRenderCaches::sharedRenderCaches()
+{
+    return sharedSingleton(
+        s_pSharedRenderCaches, [] { return new CCRenderCaches(); }, "CCRenderCaches", kCCPurgeOrderCaches,
+        &CCRenderCaches::purgeSharedRenderCaches);
+}
+
+void CCRenderCaches::purgeSharedRenderCaches()
+{
+    delete takeSingleton(s_pSharedRenderCaches);
+}
+
+CCRenderCaches::~CCRenderCaches()
+{
+    dropTexts();
+}
+
+bool CCRenderCaches::markUndrawableReported(const std::string& className)
+{
+    return m_undrawableReported.insert(className).second;
+}
+
+cairo_surface_t* CCRenderCaches::findText(const std::string& key) const
+{
+    auto found = m_texts.find(key);
+    return found == m_texts.end() ? NULL : found->second;
+}
+
+void CCRenderCaches::keepText(const std::string& key, cairo_surface_t* surface)
+{
+    if (m_texts.size() >= kMaxTexts) dropTexts();
+    cairo_surface_t*& slot = m_texts[key];
+    if (slot) cairo_surface_destroy(slot);
+    slot = surface;
+}
+
+void CCRenderCaches::dropTexts()
+{
+    for (auto& entry : m_texts) cairo_surface_destroy(entry.second);
+    m_texts.clear();
+}
+
+NS_CC_END

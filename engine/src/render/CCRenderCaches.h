@@ -1,0 +1,42 @@
+#ifndef ENGINE_RENDER_CCRENDERCACHES_H
+#define ENGINE_RENDER_CCRENDERCACHES_H
+
+// What renders keep between frames: laid-out label pictures, and which classes were already reported as
+// undrawable. Reset with the other engine caches.
+
+#include "CCPlatformMacros.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+NS_CC_BEGIN
+
+class CCRenderCaches
+{
+public:
+    static CCRenderCaches* sharedRenderCaches();
+    static void purgeSharedRenderCaches();
+
+    // True the first time a class name is given.
+    bool markUndrawableReported(const std::string& className);
+
+    // A label's picture by the key of everything that shapes it; NULL when not kept. The cache owns what
+    // it is given and forgets everything at once when it grows past its bound.
+    cairo_surface_t* findText(const std::string& key) const;
+    void keepText(const std::string& key, cairo_surface_t* surface);
+
+private:
+    CCRenderCaches() {}
+    ~CCRenderCaches();
+    void dropTexts();
+
+    std::set<std::string> m_undrawableReported;
+    std::map<std::string, cairo_surface_t*> m_texts;
+};
+
+NS_CC_END
+
+#endif

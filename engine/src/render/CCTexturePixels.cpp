@@ -1,0 +1,120 @@
+#include "CCTexturePixels.h"
+
+#include "CCConsole.h"
+#include "CCFileUtils.h"
+#include "CCImageDecoder.h"
+
+#include <cairo.h>
+#include <cstdint>
+
+NS_CC_BEGIN
+
+namespace {
+
+const unsigned int kMaxTextureSide = 8192;
+const int kCheckerCell = 8;
+
+cairo_surface_t* createTransparentSurface(int width, int height)
+{
+    // Cairo image surfaces start cleared.
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+}
+
+cairo_surface_t* tintedCopy(cairo_surface_t* source, const ccColor3B& tint)
+{
+    const int width = cairo_image_surface_get_width(source);
+    const int height = cairo_image_surface_get_height(source);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(source);
+    cairo_surface_flush(copy);
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    unsigned char* to = cairo_image_surface_get_data(copy);
+    const int fromStride = cairo_image_surface_get_stride(source);
+    const int toStride = cairo_image_surface_get_stride(copy);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* in = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(y) * fromStride);
+        uint32_t* out = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * toStride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = in[x];
+            const uint32_t r = (((p >> 16) & 0xff) * tint.r + 127) / 255;
+            const uint32_t g = (((p >> 8) & 0xff) * tint.g + 127) / 255;
+            const uint32_t b = ((p & 0xff) * tint.b + 127) / 255;
+            out[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(copy);
+    return copy;
+}
+
+}  // namespace
+
+cairo_surface_t* createPlaceholderSurface(int width, int height)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    for (int y = 0; y < height; y += kCheckerCell) {
+        for (int x = (y / kCheckerCell % 2) * kCheckerCell; x < width; x += 2 * kCheckerCell) {
+            cairo_rectangle(cr, x, y, kCheckerCell, kCheckerCell);
+        }
+    }
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
+CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width, unsigned int height)
+    : m_pSurface(NULL), m_bPlaceholder(false)
+{
+    const int w = static_cast<int>(width < kMaxTextureSide ? width : kMaxTextureSide);
+    const int h = static_cast<int>(height < kMaxTextureSide ? height : kMaxTextureSide);
+    if (filePath.empty()) {
+        m_pSurface = createTransparentSurface(w, h);
+        return;
+    }
+    std::string error;
+    std::string bytes;
+    if (width > kMaxTextureSide || height > kMaxTextureSide) {
+        error = "larger than the renderer takes";
+    } else if (!CCFileUtils::sharedFileUtils()->getFileContents(filePath, bytes)) {
+        error = "file no longer readable";
+    } else {
+        m_pSurface = decodeImageBytes(bytes, error);
+    }
+    if (m_pSurface) return;
+    CCLOG("cocos2d: CCTexture2D: cannot decode %s (%s); drawing a placeholder", filePath.c_str(),
+          error.c_str());
+    m_pSurface = createPlaceholderSurface(w, h);
+    m_bPlaceholder = true;
+}
+
+CCTexturePixels::~CCTexturePixels()
+{
+    for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
+    cairo_surface_destroy(m_pSurface);
+}
+
+int CCTexturePixels::getWidth() const
+{
+    return cairo_image_surface_get_width(m_pSurface);
+}
+
+int CCTexturePixels::getHeight() const
+{
+    return cairo_image_surface_get_height(m_pSurface);
+}
+
+cairo_surface_t* CCTexturePixels::surface(const ccColor3B& tint)
+{
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return m_pSurface;
+    const unsigned int key = (unsigned int)tint.r << 16 | (unsigned int)tint.g << 8 | tint.b;
+    auto found = m_tinted.find(key);
+    if (found != m_tinted.end()) return found->second;
+    cairo_surface_t* copy = tintedCopy(m_pSurface, tint);
+    m_tinted[key] = copy;
+    return copy;
+}
+
+NS_CC_END

@@ -1,0 +1,45 @@
+#ifndef ENGINE_RENDER_CCTEXTUREPIXELS_H
+#define ENGINE_RENDER_CCTEXTUREPIXELS_H
+
+// The pixels of a texture, decoded the first time the texture is drawn, and the tinted copies drawing
+// asked for. A file that cannot be decoded gets a checkered placeholder of the texture's size, so the
+// gap is visible on screen, and one log line.
+
+#include "ccTypes.h"
+
+#include <map>
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+NS_CC_BEGIN
+
+class CCTexturePixels
+{
+public:
+    // Decodes the file; a texture without a file (made up at a size) starts transparent.
+    CCTexturePixels(const std::string& filePath, unsigned int width, unsigned int height);
+    ~CCTexturePixels();
+    CCTexturePixels(const CCTexturePixels&) = delete;
+    CCTexturePixels& operator=(const CCTexturePixels&) = delete;
+
+    int getWidth() const;
+    int getHeight() const;
+    bool isPlaceholder() const { return m_bPlaceholder; }
+
+    // The pixels with every channel multiplied by the colour (white gives the pixels themselves).
+    cairo_surface_t* surface(const ccColor3B& tint);
+    cairo_surface_t* surface() { return m_pSurface; }
+
+private:
+    cairo_surface_t* m_pSurface;
+    std::map<unsigned int, cairo_surface_t*> m_tinted;
+    bool m_bPlaceholder;
+};
+
+// A checkered magenta and black picture marking a missing image.
+cairo_surface_t* createPlaceholderSurface(int width, int height);
+
+NS_CC_END
+
+#endif
