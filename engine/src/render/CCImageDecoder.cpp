@@ -58,6 +58,7 @@ struct JpegErrorManager
     jpeg_error_mgr base;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool damaged;
 };
 
 void jpegErrorExit(j_common_ptr info)
@@ -67,7 +68,14 @@ void jpegErrorExit(j_common_ptr info)
     longjmp(manager->jump, 1);
 }
 
-void jpegSilence(j_common_ptr, int) {}
+// Warnings mark damaged data (a file cut short decodes as grey): such an image counts as broken.
+void jpegWarning(j_common_ptr info, int level)
+{
+    if (level >= 0) return;
+    JpegErrorManager* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    if (!manager->damaged) (*info->err->format_message)(info, manager->message);
+    manager->damaged = true;
+}
 
 // Kept free of C++ objects with destructors between setjmp and the library calls, so the jump out of a
 // failing decode skips nothing that needs cleaning up.
@@ -77,8 +85,9 @@ cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
     JpegErrorManager manager;
     info.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = jpegErrorExit;
-    manager.base.emit_message = jpegSilence;
+    manager.base.emit_message = jpegWarning;
     manager.message[0] = '\0';
+    manager.damaged = false;
     cairo_surface_t* volatile surface = NULL;
     unsigned char* volatile row = NULL;
     if (setjmp(manager.jump)) {
@@ -117,6 +126,7 @@ cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
             out[x] = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
         }
     }
+    if (manager.damaged) longjmp(manager.jump, 1);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     delete[] row;

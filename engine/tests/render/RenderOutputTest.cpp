@@ -1,0 +1,199 @@
+// What a render hands back and how pictures get into it: view scaling, repeatable bytes, PNG files,
+// decoded JPEG and PNG textures, placeholders for what cannot be decoded, and classes it cannot draw.
+
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "CCLayer.h"
+#include "CCSprite.h"
+#include "CCTexture2D.h"
+#include "CCTextureCache.h"
+#include "CCTexturePixels.h"
+#include "RenderFixture.h"
+#include "testing/TempDir.h"
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace cocos2d {
+namespace testing {
+namespace {
+
+// A baseline JPEG of one colour, written with libjpeg.
+bool writeJpeg(const std::string& path, int width, int height, const ccColor3B& color)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[x * 3] = color.r;
+        row[x * 3 + 1] = color.g;
+        row[x * 3 + 2] = color.b;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
+// Shows a texture without being a sprite: a kind of node no painter knows.
+class TexturedStranger : public CCNode, public CCTextureProtocol
+{
+public:
+    CCTexture2D* getTexture() override { return NULL; }
+    void setTexture(CCTexture2D*) override {}
+    void setBlendFunc(ccBlendFunc) override {}
+    ccBlendFunc getBlendFunc() override { return ccBlendFunc{1, 0}; }
+};
+
+class RenderOutputTest : public RenderTest
+{
+};
+
+TEST_F(RenderOutputTest, TheDesignAreaIsScaledAndPlacedByTheViewPolicy)
+{
+    // Twice the design size on both axes: every point becomes 2 x 2 pixels.
+    CCEGLView::sharedOpenGLView()->setFrameSize(1920, 1280);
+    CCScene* scene = CCScene::create();
+    CCLayerColor* pLayer = CCLayerColor::create(kRed, 100, 50);
+    pLayer->setPosition(CCPoint(10, 20));
+    scene->addChild(pLayer);
+    const CCRenderImage image = render(scene);
+    ASSERT_EQ(image.getWidth(), 1920);
+    ASSERT_EQ(image.getHeight(), 1280);
+    EXPECT_TRUE(sameColor(image.pixelAt(20, 40), kRed, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(219, 139), kRed, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(220, 139), kBlack, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(19, 40), kBlack, 0));
+}
+
+TEST_F(RenderOutputTest, RenderingTwiceGivesTheSameBytesAndAPngThatDecodesBack)
+{
+    CCScene* scene = CCScene::create();
+    CCSprite* sprite = CCSprite::create(picture("rg.png", {{kRed, kGreen}, {kBlue, kWhite}}, 8).c_str());
+    sprite->setPosition(CCPoint(333.3f, 222.7f));
+    sprite->setRotation(17);
+    sprite->setScale(3.3f);
+    scene->addChild(sprite);
+    const CCRenderImage first = render(scene);
+    EXPECT_EQ(first, CCOffscreenRenderer::renderScene());
+
+    const std::string path = m_harness.writablePath() + "shot.png";
+    ASSERT_TRUE(first.saveToPNG(path));
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 960u);
+    EXPECT_FALSE(texture->getPixels()->isPlaceholder());
+    EXPECT_TRUE(CCOffscreenRenderer::saveScreenshot(m_harness.writablePath() + "again.png"));
+    EXPECT_FALSE(first.saveToPNG(m_harness.writablePath() + "no/such/folder/shot.png"));
+}
+
+TEST_F(RenderOutputTest, ANodeRendersAloneAtItsWorldPlaceOnTransparency)
+{
+    CCScene* scene = CCScene::create();
+    CCNode* parent = CCNode::create();
+    parent->setPosition(CCPoint(100, 50));
+    scene->addChild(parent);
+    CCLayerColor* pLayer = CCLayerColor::create(kGreen, 10, 10);
+    parent->addChild(pLayer);
+    scene->addChild(CCLayerColor::create(kRed, 960, 640), -5);
+    m_harness.runScene(scene);
+    const CCRenderImage image = CCOffscreenRenderer::renderNode(pLayer);
+    EXPECT_TRUE(sameColor(image.pixelAt(105, 55), kGreen, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(50, 50), kClear, 0));
+}
+
+TEST_F(RenderOutputTest, JpegTexturesDecode)
+{
+    ASSERT_TRUE(writeJpeg(m_harness.writablePath() + "photo.jpg", 16, 16, ccc3(30, 140, 220)));
+    CCScene* scene = CCScene::create();
+    CCSprite* sprite = CCSprite::create("photo.jpg");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(CCPoint(50, 50));
+    scene->addChild(sprite);
+    EXPECT_TRUE(sameColor(render(scene).pixelAt(50, 50), ccc4(30, 140, 220, 255), 3));
+}
+
+TEST_F(RenderOutputTest, ImagesThatCannotBeDecodedDrawAPlaceholderAndLogOnce)
+{
+    // A header without pixel data, and a JPEG cut after its header.
+    ASSERT_TRUE(writePng(m_harness.writablePath() + "header_only.png", 16, 16));
+    ASSERT_TRUE(writeJpeg(m_harness.writablePath() + "whole.jpg", 16, 16, ccc3(1, 2, 3)));
+    std::string jpeg;
+    ASSERT_TRUE(CCFileUtils::sharedFileUtils()->getFileContents(m_harness.writablePath() + "whole.jpg", jpeg));
+    ASSERT_TRUE(writeFile(m_harness.writablePath() + "cut.jpg", jpeg.substr(0, jpeg.size() / 3)));
+    const char* files[] = {"header_only.png", "cut.jpg"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        m_harness.captureLog().clear();
+        CCScene* scene = CCScene::create();
+        for (int i = 0; i < 2; ++i) {
+            CCSprite* sprite = CCSprite::create(file);
+            ASSERT_NE(sprite, nullptr);
+            sprite->setAnchorPoint(CCPointZero);
+            sprite->setPosition(CCPoint(100 * i, 0));
+            scene->addChild(sprite);
+        }
+        const CCRenderImage image = render(scene);
+        CCOffscreenRenderer::renderScene();
+        // The top-left cell is magenta, the one right of it black.
+        const ccColor4B magenta = {255, 0, 255, 255};
+        EXPECT_TRUE(sameColor(image.pixelAt(1, 14), magenta, 0));
+        EXPECT_TRUE(sameColor(image.pixelAt(9, 14), kBlack, 0));
+        EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
+        EXPECT_EQ(m_harness.captureLog().count("cannot decode"), 1) << m_harness.captureLog().joined();
+    }
+}
+
+TEST_F(RenderOutputTest, AClassItCannotDrawIsSkippedWithOneLogLine)
+{
+    CCScene* scene = CCScene::create();
+    TexturedStranger* first = new TexturedStranger();
+    TexturedStranger* second = new TexturedStranger();
+    scene->addChild(first);
+    scene->addChild(second);
+    first->release();
+    second->release();
+    scene->addChild(CCLayerColor::create(kRed, 10, 10));
+    const CCRenderImage image = render(scene);
+    CCOffscreenRenderer::renderScene();
+    EXPECT_TRUE(sameColor(image.pixelAt(5, 5), kRed, 0));
+    EXPECT_EQ(m_harness.captureLog().count("cannot draw nodes of class"), 1) << m_harness.captureLog().joined();
+    EXPECT_TRUE(m_harness.captureLog().contains("TexturedStranger"));
+}
+
+TEST_F(RenderOutputTest, ARenderAskedForInsideARenderIsRefused)
+{
+    // A node whose drawing asks for another render, as a careless debug hook might.
+    struct Recursive : public CCNode
+    {
+        CCRenderImage inner;
+        void draw() override { inner = CCOffscreenRenderer::renderScene(); }
+    };
+    Recursive* node = new Recursive();
+    CCScene* scene = CCScene::create();
+    scene->addChild(node);
+    node->release();
+    render(scene);
+    EXPECT_TRUE(node->inner.isEmpty());
+    EXPECT_TRUE(m_harness.captureLog().contains("inside another one"));
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace cocos2d
