@@ -17,3 +17,5 @@ const std::string goodsPath = platform + "goods/";
 const std::string ejExtension = ".ExportJson";
 const std::string plistExtension = ".plist";
 const std::string pngExtension = ".png";
+
+const char* const szFontName = "微软雅黑";

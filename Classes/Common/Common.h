@@ -19,4 +19,7 @@ extern const std::string ejExtension;
 extern const std::string plistExtension;
 extern const std::string pngExtension;
 
+// The game font of texts built in code.
+extern const char* const szFontName;
+
 #endif

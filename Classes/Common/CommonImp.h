@@ -29,6 +29,10 @@ public:
         return _instance.get();
     }
 
+    // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
+    // object whose engine nodes belong to the current engine.
+    static void destroyInstance() { _instance.reset(); }
+
     Singleton() = delete;
 
 private:

@@ -9,6 +9,7 @@ GameController::~GameController()
 {
     // Modules are singletons of their own; the controller only forgets them.
     m_vecModules.clear();
+    if (m_pSceneRootNode) m_pSceneRootNode->release();
 }
 
 void GameController::registerpModule(IModule* pModule)
