@@ -12,6 +12,7 @@
 #include "GameModule/GameTask/TaskModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
+#include "GameUI/CommonUI/TipsManager.h"
 
 void registerSharedRecordClasses()
 {
@@ -29,4 +30,5 @@ void registerSharedRecordClasses()
     DataRecordFactory::registerRecordClass<ConditionVo>("ConditionVo");
     DataRecordFactory::registerRecordClass<AudioVo>("AudioVo");
     DataRecordFactory::registerRecordClass<UIAudioVo>("UIAudioVo");
+    DataRecordFactory::registerRecordClass<TipVo>("TipVo");
 }

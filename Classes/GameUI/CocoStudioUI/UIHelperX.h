@@ -1,0 +1,20 @@
+#ifndef GAMEUI_COCOSTUDIOUI_UIHELPERX_H
+#define GAMEUI_COCOSTUDIOUI_UIHELPERX_H
+
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+class UIHelperX
+{
+public:
+    // The root when it carries the name, else the first match depth first in child order.
+    static cocos2d::ui::Widget* seekWidgetByName(cocos2d::ui::Widget* pRoot, const char* pszName);
+    // As seekWidgetByName, logging a missing root or widget by name; the caller decides what a
+    // missing one means.
+    static cocos2d::ui::Widget* seekWidgetWithLog(cocos2d::ui::Widget* pRoot, const char* pszName);
+};
+
+#endif

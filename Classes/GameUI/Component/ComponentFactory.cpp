@@ -1,0 +1,36 @@
+#include "GameUI/Component/ComponentFactory.h"
+
+#include <string>
+
+#include "Common/Common.h"
+
+USING_NS_CC;
+
+CCNode* ComponentFactory::createSenceBg(const char* pszSheet, const char* pszFolder, const char* pszExtension)
+{
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((scenePath + pszSheet).c_str());
+    const std::string strPrefix = std::string(pszFolder) + "/bg";
+    CCSprite* pFirst = CCSprite::createWithSpriteFrameName((strPrefix + "1" + pszExtension).c_str());
+    CCSprite* pSecond = CCSprite::createWithSpriteFrameName((strPrefix + "2" + pszExtension).c_str());
+    if (!pFirst || !pSecond) {
+        CCLog("createSenceBg: %s lacks the frames %s1%s and %s2%s", pszSheet, strPrefix.c_str(), pszExtension,
+              strPrefix.c_str(), pszExtension);
+        return nullptr;
+    }
+    // Side by side with no gap, as one row.
+    CCNode* pRow = CCNode::create();
+    const CCSize first = pFirst->getContentSize();
+    const CCSize second = pSecond->getContentSize();
+    pFirst->setAnchorPoint(CCPointZero);
+    pFirst->setPosition(CCPointZero);
+    if (pFirst->getTexture()) pFirst->getTexture()->setAliasTexParameters();
+    pSecond->setAnchorPoint(CCPointZero);
+    pSecond->setPosition(ccp(first.width, 0));
+    if (pSecond->getTexture()) pSecond->getTexture()->setAliasTexParameters();
+    pRow->addChild(pFirst);
+    pRow->addChild(pSecond);
+    pRow->setContentSize(CCSizeMake(first.width + second.width, first.height > second.height ? first.height : second.height));
+    pRow->ignoreAnchorPointForPosition(false);
+    pRow->setAnchorPoint(ccp(0.5f, 0.5f));
+    return pRow;
+}
