@@ -10,6 +10,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataTable.h"
 #include "GameData/KeyText.h"
+#include "GameData/TableKindLog.h"
 
 using namespace cocos2d;
 
@@ -58,8 +59,10 @@ bool readTableDocument(const std::string& strPath, CSJson::Value& document)
         CCLog("read json file[%s] error!", strPath.c_str());
         return false;
     }
+    // Editors on some systems start UTF-8 text with a byte-order mark; the JSON grammar has no place for it.
+    const std::size_t nStart = contents.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     CSJson::Reader reader;
-    if (!reader.parse(contents, document, false)) {
+    if (!reader.parse(contents.data() + nStart, contents.data() + contents.size(), document, false)) {
         CCLog("GetParseError %s %s", strPath.c_str(), reader.getFormatedErrorMessages().c_str());
         return false;
     }
@@ -99,6 +102,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
         notePlainRows(strName, pTable);
     }
     pTable->reserveRecords(document.size());
+    TableKindLog kindLog(strName);
 
     for (CSJson::Value::ArrayIndex i = 0; i < document.size(); ++i) {
         const CSJson::Value& row = static_cast<const CSJson::Value&>(document)[i];
@@ -120,6 +124,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
             continue;
         }
         const int nId = key.asInt();
+        kindLog.setRowId(nId);
         if (bOwnClass)
             pTable->makeRecord(row, KeyText(nId).c_str());
         else

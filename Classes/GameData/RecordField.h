@@ -16,6 +16,37 @@ std::string readString(const CSJson::Value& row, const char* pszKey);
 float readFloat(const CSJson::Value& row, const char* pszKey);
 // True only for the JSON literal true.
 bool readFlag(const CSJson::Value& row, const char* pszKey);
+
+// The JSON kind each reader above takes.
+enum Kind
+{
+    kKindInteger,
+    kKindText,
+    kKindNumber,
+    kKindFlag
+};
+const char* getKindName(Kind kind);
+// What a JSON value holds, in the words of the kind names ("integer", "text", "list", ...).
+const char* describeValue(const CSJson::Value& value);
+// True when the reader of that kind takes the value as it stands.
+bool isOfKind(const CSJson::Value& value, Kind kind);
+
+// Hears of every member that a read on its thread finds present (not null) but of another kind than
+// its reader takes, while it is open; the read still gives its neutral value. Watches nest: the latest
+// opened hears, until it closes.
+class KindWatch
+{
+public:
+    KindWatch();
+    virtual ~KindWatch();
+    KindWatch(const KindWatch&) = delete;
+    KindWatch& operator=(const KindWatch&) = delete;
+
+    virtual void onKindMiss(const char* pszColumn, Kind expected, const CSJson::Value& value) = 0;
+
+private:
+    KindWatch* m_pOuter;
+};
 }  // namespace RecordField
 
 #endif

@@ -184,4 +184,71 @@ TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegiste
     EXPECT_TRUE(logged("EndLoadTable"));
 }
 
+// Reads one column of each kind, so a test sees what a cell of another kind turns into.
+class RaceRecord : public CCObject
+{
+public:
+    explicit RaceRecord(const CSJson::Value& row)
+        : m_strRace(RecordField::readString(row, "race")),
+          m_nOrder(RecordField::readInt(row, "raceOrder")),
+          m_bHidden(RecordField::readFlag(row, "hidden"))
+    {
+    }
+    std::string m_strRace;
+    int m_nOrder;
+    bool m_bHidden;
+};
+
+CCObject* newRaceRecord(const CSJson::Value& row)
+{
+    return new RaceRecord(row);
+}
+
+TEST_F(TableLoadingTest, CellsOfAnotherKindAreLoggedOncePerColumnAndReadAsTheirFallback)
+{
+    ScopedRecordClass raceClass("PetRaceVo", &newRaceRecord);
+    ASSERT_TRUE(m_data.loadTable(PetRaceConfig, "id"));
+
+    EXPECT_TRUE(logged("Table PetRaceConfig id 2: column race holds integer where text is read; read as \"\""))
+        << m_harness.captureLog().joined();
+    EXPECT_TRUE(logged("Table PetRaceConfig id 2: column raceOrder holds text where integer is read; read as 0"));
+    EXPECT_TRUE(logged("Table PetRaceConfig id 3: column hidden holds integer where true or false is read; "
+                       "read as false"));
+    // Row 3 repeats the race and order mistakes, row 4 has an order beyond 32 bits: said once per column.
+    EXPECT_EQ(m_harness.captureLog().count("column race "), 1);
+    EXPECT_EQ(m_harness.captureLog().count("column raceOrder "), 1);
+    // A null cell is an empty cell, not a mistake of kind.
+    EXPECT_FALSE(logged("holds null"));
+
+    RaceRecord* pThird = dynamic_cast<RaceRecord*>(m_data.getRecordFromTableById(PetRaceConfig, 3));
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_EQ(pThird->m_strRace, "");
+    EXPECT_EQ(pThird->m_nOrder, 0);
+    EXPECT_FALSE(pThird->m_bHidden);
+    RaceRecord* pFirst = dynamic_cast<RaceRecord*>(m_data.getRecordFromTableById(PetRaceConfig, 1));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->m_strRace, "Beast");
+    EXPECT_EQ(pFirst->m_nOrder, 1);
+}
+
+TEST_F(TableLoadingTest, KindMistakesOutsideATableLoadAreNotLogged)
+{
+    ScopedRecordClass raceClass("PetRaceVo", &newRaceRecord);
+    ASSERT_TRUE(m_data.loadTable(PetRaceConfig, "id"));
+    m_harness.captureLog().clear();
+    CSJson::Value row(CSJson::objectValue);
+    row["race"] = 5;
+    const RaceRecord built(row);
+    EXPECT_EQ(built.m_strRace, "");
+    EXPECT_TRUE(m_harness.captureLog().lines().empty()) << m_harness.captureLog().joined();
+}
+
+TEST_F(TableLoadingTest, AFileStartingWithAByteOrderMarkLoads)
+{
+    ASSERT_TRUE(m_data.loadTable(MaskWordConfig, "id"));
+    DataRowRecord* pWord = dynamic_cast<DataRowRecord*>(m_data.getRecordFromTableById(MaskWordConfig, 1));
+    ASSERT_NE(pWord, nullptr);
+    EXPECT_EQ(pWord->getStringField("word"), "badword");
+}
+
 }  // namespace
