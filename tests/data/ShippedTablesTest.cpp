@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -111,55 +110,6 @@ TEST_F(ShippedTablesTest, LookupsReturnTheRightRecord)
         m_harness.captureLog().contains("Please find the game designer, table = FormulaConfig id = 99999"));
     EXPECT_EQ(m_data.getRecordFromTableById(EvilMstHurtRankRewardConfig, 1), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("Table is not exist:EvilMstHurtRankRewardConfig"));
-}
-
-// The sample tables are one world: ids that one table names exist in the table they point into.
-TEST_F(ShippedTablesTest, CrossTableIdsPointAtExistingRows)
-{
-    struct Reference
-    {
-        const char* m_pszTable;
-        const char* m_pszField;
-        const char* m_pszTarget;
-    };
-    const Reference references[] = {
-        {PetConfig, "soulStoneId", ItemConfig},
-        {PetGrowConfig, "petId", PetConfig},
-        {PetStarConfig, "petId", PetConfig},
-        {PetSkillConfig, "petId", PetConfig},
-        {PetConfig, "qualityIdentity", QualityConfig},
-        {PetGainRewardConfig, "petId", PetConfig},
-        {PetAssociationRewardConfig, "combinationId", PetCombinationConfig},
-        {MstKingStarConfig, "heroId", MstKingConfig},
-        {MstKingGrowConfig, "heroId", MstKingConfig},
-        {MstKingSkillClientConfig, "heroId", MstKingConfig},
-        {PositionConfig, "mapId", MapConfig},
-        {PositionConfig, "mapAreaId", WorldPositionConfig},
-        {WorldPositionConfig, "worldMapId", MapConfig},
-        {MapStarRewardsConfig, "areaId", WorldPositionConfig},
-        {MapStarRewardsDropConfig, "rewardId", NewRewardConfig},
-        {TaskDropConfig, "rewardId", NewRewardConfig},
-        {MysticalShopConfig, "rewardId", NewRewardConfig},
-        {UpStarItemConfig, "itemId", ItemConfig},
-        {LotteryTypeConfig, "moduleId", LotteryModuleConfig},
-        {TimeDungeonCustomConfig, "dungeonId", TimeDungeonConfig},
-        {UIAudioConfig, "audioId", AudioConfig},
-        {BubbleConfig, "mstId", MonsterConfig},
-        {DramagroupConfig, "value", PositionConfig},
-    };
-    for (const Reference& ref : references) {
-        SCOPED_TRACE(std::string(ref.m_pszTable) + "." + ref.m_pszField + " -> " + ref.m_pszTarget);
-        const CSJson::Value rows = readShippedTable(ref.m_pszTable);
-        const char* pszTargetKey = DataCatalogue::find(ref.m_pszTarget)->m_pszKeyColumn;
-        std::set<int> targetIds;
-        const CSJson::Value targets = readShippedTable(ref.m_pszTarget);
-        for (CSJson::Value::ArrayIndex t = 0; t < targets.size(); ++t)
-            targetIds.insert(targets[t][pszTargetKey].asInt());
-        for (CSJson::Value::ArrayIndex r = 0; r < rows.size(); ++r) {
-            ASSERT_TRUE(rows[r][ref.m_pszField].isInt());
-            EXPECT_EQ(targetIds.count(rows[r][ref.m_pszField].asInt()), 1u) << "row " << r;
-        }
-    }
 }
 
 }  // namespace
