@@ -13,7 +13,7 @@ jobs=$(( $(nproc) < 3 ? $(nproc) : 3 ))
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=ON \
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
-if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_memory \
+if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory \
   >"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
@@ -35,6 +35,8 @@ run loading "${repeat[@]}" "$@"
 echo "== frame cost (time per frame; share of the 33.3 ms budget)"
 run frame "${repeat[@]}" "$@"
 echo "(the battle scene with 18 units and effects is measured here once the battle scene exists)"
+echo "== off-screen render (time per screen; share of the 33.3 ms budget)"
+run render "${repeat[@]}" "$@"
 echo "== memory (peak resident size; ratio = bytes / bytes of the data loaded)"
 run memory
 "$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"

@@ -29,13 +29,15 @@ bool isFile(const std::string& path)
 // Only the family asked for: another font would draw wider glyphs than the cells.
 std::string fontconfigMatch()
 {
-    if (!FcInit()) return std::string();
+    // A configuration of our own, dropped afterwards, so nothing of fontconfig stays behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::string();
     std::string found;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-    FcConfigSubstitute(NULL, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(NULL, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     if (match) {
         FcChar8* family = NULL;
         FcChar8* file = NULL;
@@ -47,6 +49,7 @@ std::string fontconfigMatch()
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 

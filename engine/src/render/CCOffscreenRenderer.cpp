@@ -9,10 +9,10 @@
 #include "CCRenderCaches.h"
 #include "CCScene.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 NS_CC_BEGIN
 
@@ -55,10 +55,15 @@ void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage
 
 }  // namespace
 
-CCOffscreenRenderer::CCOffscreenRenderer(int width, int height)
-    : m_nWidth(width), m_nHeight(height), m_nFlatDepth(0), m_bCoverageOnly(false)
+CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
+    : m_nWidth(image.getWidth()),
+      m_nHeight(image.getHeight()),
+      m_nFlatDepth(0),
+      m_bCoverageOnly(false),
+      m_bCrispEdges(false)
 {
-    m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    m_pSurface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.words().data()),
+                                                     CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, image.getStride());
     m_pContext = cairo_create(m_pSurface);
 }
 
@@ -97,7 +102,7 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
     CCRenderImage image(width, height);
     if (width <= 0 || height <= 0) return image;
 
-    CCOffscreenRenderer renderer(width, height);
+    CCOffscreenRenderer renderer(image);
     cairo_t* cr = renderer.m_pContext;
     if (opaqueBlack) {
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -121,12 +126,6 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
         s_pCurrent = NULL;
     }
     cairo_surface_flush(renderer.m_pSurface);
-    const unsigned char* data = cairo_image_surface_get_data(renderer.m_pSurface);
-    const int stride = cairo_image_surface_get_stride(renderer.m_pSurface);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&image.words()[static_cast<size_t>(y) * width], data + static_cast<size_t>(y) * stride,
-                    static_cast<size_t>(width) * 4);
-    }
     return image;
 }
 
@@ -188,6 +187,7 @@ void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_
     cairo_t* cr = m_pContext;
     cairo_save(cr);
     applyScissor();
+    if (m_bCrispEdges) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_new_path(cr);
     path(cr);
     if (m_bCoverageOnly) {
@@ -300,8 +300,20 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
     cairo_save(cr);
     cairo_matrix_t current;
     cairo_get_matrix(cr, &current);
-    cairo_set_matrix(cr, &nodeMatrix);
-    cairo_rectangle(cr, 0, 0, size.width, size.height);
+    if (nodeMatrix.xy == 0 && nodeMatrix.yx == 0) {
+        // An unturned box is cut on whole pixels: Cairo then clips without a mask per drawing inside.
+        double x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
+        cairo_matrix_transform_point(&nodeMatrix, &x0, &y0);
+        cairo_matrix_transform_point(&nodeMatrix, &x1, &y1);
+        const double left = std::floor(std::min(x0, x1) + 0.5);
+        const double top = std::floor(std::min(y0, y1) + 0.5);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, left, top, std::floor(std::max(x0, x1) + 0.5) - left,
+                        std::floor(std::max(y0, y1) + 0.5) - top);
+    } else {
+        cairo_set_matrix(cr, &nodeMatrix);
+        cairo_rectangle(cr, 0, 0, size.width, size.height);
+    }
     cairo_set_matrix(cr, &current);
     cairo_clip(cr);
     visitContent();

@@ -65,13 +65,17 @@ public:
     void fillMasked(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
                     cairo_pattern_t* mask, Blend blend);
     cairo_t* context() { return m_pContext; }
+    // Edges of fills land on whole pixels while set: pieces laid edge to edge (scale-9 parts) then leave
+    // no seam between them.
+    void setCrispEdges(bool crisp) { m_bCrispEdges = crisp; }
     // Logs once per class (per engine reset) that a node of it cannot be drawn.
     void reportUndrawable(const char* className);
 
     static Blend blendFor(unsigned int src, unsigned int dst);
 
 private:
-    CCOffscreenRenderer(int width, int height);
+    // Draws straight into the image's pixels.
+    explicit CCOffscreenRenderer(CCRenderImage& image);
     ~CCOffscreenRenderer();
     CCOffscreenRenderer(const CCOffscreenRenderer&) = delete;
     CCOffscreenRenderer& operator=(const CCOffscreenRenderer&) = delete;
@@ -92,6 +96,7 @@ private:
     std::vector<bool> m_enteredFlat;
     int m_nFlatDepth;
     bool m_bCoverageOnly;
+    bool m_bCrispEdges;
 };
 
 // Applies a node's transform for the length of its visit while a render runs.

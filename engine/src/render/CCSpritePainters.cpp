@@ -151,6 +151,7 @@ void paintScale9Sprite(CCOffscreenRenderer& renderer, CCNode* node)
     // Insets count from the picture's top; rows are drawn from the node's top down.
     const NineSpans rows = nineSpans(picture.height, insets.origin.y, insets.size.height, size.height);
     const CCImageLook look = lookOf(nine);
+    renderer.setCrispEdges(true);
     float sourceY = 0;
     float targetTop = size.height;
     for (int row = 0; row < 3; ++row) {
@@ -166,6 +167,7 @@ void paintScale9Sprite(CCOffscreenRenderer& renderer, CCNode* node)
         sourceY += rows.source[row];
         targetTop -= rows.target[row];
     }
+    renderer.setCrispEdges(false);
 }
 
 void paintProgressTimer(CCOffscreenRenderer& renderer, CCNode* node)

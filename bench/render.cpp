@@ -1,0 +1,122 @@
+// Cost of rendering one 960 x 640 screen off screen: a board of a few dozen widgets (scale-9 buttons
+// with titles, images, labels, loading bars, check boxes) on a background panel, as a share of the
+// 33.3 ms frame budget of 30 frames per second.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "CCDirector.h"
+#include "CCOffscreenRenderer.h"
+#include "CCScene.h"
+#include "UIButton.h"
+#include "UICheckBox.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILayout.h"
+#include "UILoadingBar.h"
+#include "support/FigureReport.h"
+#include "testing/Harness.h"
+#include "testing/PngFixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+
+namespace {
+
+void writePicture(const std::string& path, unsigned int width, unsigned int height, const ccColor4B& colour)
+{
+    cocos2d::testing::writeImagePng(path, width, height, [&](unsigned int x, unsigned int y) {
+        // A darker border of 4 pixels, so scale-9 caps are real.
+        const bool border = x < 4 || y < 4 || x + 4 >= width || y + 4 >= height;
+        return border ? ccc4(colour.r / 2, colour.g / 2, colour.b / 2, 255) : colour;
+    });
+}
+
+// 6 rows of 4 cells, each a button with a title, an icon, a caption and a bar; check boxes on the side:
+// 24 buttons, 24 images, 24 labels, 24 bars, 6 check boxes, 2 panels.
+CCScene* makeBoard()
+{
+    Layout* board = Layout::create();
+    board->setSize(CCSize(960, 640));
+    board->setBackGroundImageScale9Enabled(true);
+    board->setBackGroundImage("panel.png");
+    board->setBackGroundImageCapInsets(CCRect(8, 8, 16, 16));
+    Layout* inner = Layout::create();
+    inner->setSize(CCSize(880, 560));
+    inner->setPosition(CCPoint(40, 40));
+    inner->setBackGroundColorType(LAYOUT_COLOR_GRADIENT);
+    inner->setBackGroundColor(ccc3(40, 60, 90), ccc3(10, 20, 30));
+    inner->setClippingEnabled(true);
+    board->addChild(inner);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const CCPoint origin(20 + column * 200, 20 + row * 90);
+            Button* button = Button::create();
+            button->setScale9Enabled(true);
+            button->loadTextures("button.png", "button.png", "button.png");
+            button->setSize(CCSize(120, 44));
+            button->setTitleText("Button " + std::to_string(row * 4 + column));
+            button->setTitleFontSize(18);
+            button->setPosition(CCPoint(origin.x + 110, origin.y + 22));
+            inner->addChild(button);
+            ImageView* icon = ImageView::create();
+            icon->loadTexture("icon.png");
+            icon->setPosition(CCPoint(origin.x + 24, origin.y + 40));
+            inner->addChild(icon);
+            Label* caption = Label::create();
+            caption->setText("Hero lv " + std::to_string(10 + row + column));
+            caption->setFontSize(16);
+            caption->setPosition(CCPoint(origin.x + 90, origin.y + 62));
+            inner->addChild(caption);
+            LoadingBar* bar = LoadingBar::create();
+            bar->loadTexture("bar.png");
+            bar->setPercent(15 * (row + column) % 100);
+            bar->setPosition(CCPoint(origin.x + 90, origin.y + 78));
+            inner->addChild(bar);
+        }
+        CheckBox* check = CheckBox::create();
+        check->loadTextures("box.png", "box.png", "cross.png", "box.png", "cross.png");
+        check->setSelectedState(row % 2 == 0);
+        check->setPosition(CCPoint(850, 40 + row * 90));
+        inner->addChild(check);
+    }
+    CCScene* scene = CCScene::create();
+    scene->addChild(board);
+    return scene;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cocos2d::testing::Harness harness;
+    harness.setResourceRoot(harness.writablePath());
+    const std::string folder = harness.writablePath();
+    writePicture(folder + "panel.png", 32, 32, ccc4(120, 90, 60, 255));
+    writePicture(folder + "button.png", 32, 32, ccc4(60, 140, 200, 255));
+    writePicture(folder + "icon.png", 40, 40, ccc4(200, 120, 60, 255));
+    writePicture(folder + "bar.png", 120, 12, ccc4(90, 200, 90, 255));
+    writePicture(folder + "box.png", 28, 28, ccc4(220, 220, 210, 255));
+    writePicture(folder + "cross.png", 28, 28, ccc4(40, 180, 60, 255));
+    harness.runScene(makeBoard());
+
+    benchmark::RegisterBenchmark("render empty", [&harness](benchmark::State& state) {
+        CCScene* previous = CCDirector::sharedDirector()->getRunningScene();
+        previous->retain();
+        harness.runScene(CCScene::create());
+        for (auto _ : state) benchmark::DoNotOptimize(CCOffscreenRenderer::renderScene());
+        harness.runScene(static_cast<CCScene*>(previous));
+        previous->release();
+    });
+    benchmark::RegisterBenchmark("render 960x640 board", [](benchmark::State& state) {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(CCOffscreenRenderer::renderScene());
+        }
+    });
+    const std::vector<bench::Figure> figures = {
+        {"render of a 960x640 board of 110 widgets", "render 960x640 board", "frame budget",
+         bench::Compare::FrameBudget, "", 1.0}};
+    return bench::runFigures(argc, argv, figures);
+}

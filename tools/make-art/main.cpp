@@ -1,0 +1,229 @@
+// Makes the pictures the shipped layouts, sprite sheets and armatures name but nobody has drawn yet:
+// tiles of a colour taken from the name, lettered with the name, so a screen rendered from them is
+// recognisable. Pictures that exist and decode are kept unless --force is given.
+//
+//     make_art RESOURCES_DIR [--force]
+
+#include "ArtPainter.h"
+#include "CCDictionary.h"
+#include "CCNS.h"
+#include "CCFileUtils.h"
+#include "CCSpriteSheetFormats.h"
+#include "CCString.h"
+#include "CCTexture2D.h"
+#include "CCTexturePixels.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Wanted pictures by full path; a picture several widgets name takes the largest size asked.
+class Wishes
+{
+public:
+    void add(const fs::path& path, const ArtRequest& request)
+    {
+        // Only pictures: a bitmap-font label names its .fnt file the same way.
+        const std::string extension = path.extension().string();
+        if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") return;
+        const std::string key = path.lexically_normal().string();
+        auto found = m_requests.find(key);
+        if (found == m_requests.end()) {
+            m_requests[key] = request;
+            return;
+        }
+        found->second.width = std::max(found->second.width, request.width);
+        found->second.height = std::max(found->second.height, request.height);
+    }
+    const std::map<std::string, ArtRequest>& all() const { return m_requests; }
+
+private:
+    std::map<std::string, ArtRequest> m_requests;
+};
+
+int optionInt(const rapidjson::Value& options, const char* key, int fallback)
+{
+    if (!options.HasMember(key) || !options[key].IsNumber()) return fallback;
+    const int value = static_cast<int>(options[key].GetDouble());
+    return value > 0 ? value : fallback;
+}
+
+// A file resource ({"path", "resourceType": 0}) of the widget, or "".
+std::string fileResource(const rapidjson::Value& options, const char* key)
+{
+    if (!options.HasMember(key) || !options[key].IsObject()) return std::string();
+    const rapidjson::Value& data = options[key];
+    const int type = data.HasMember("resourceType") && data["resourceType"].IsInt() ? data["resourceType"].GetInt() : 0;
+    if (type != 0 || !data.HasMember("path") || !data["path"].IsString()) return std::string();
+    return data["path"].GetString();
+}
+
+void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& wishes)
+{
+    if (!widget.IsObject()) return;
+    const std::string classname =
+        widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString() : "";
+    if (widget.HasMember("options") && widget["options"].IsObject()) {
+        const rapidjson::Value& options = widget["options"];
+        const auto wish = [&](const char* key, ArtKind kind, int width, int height) {
+            const std::string path = fileResource(options, key);
+            if (path.empty()) return;
+            ArtRequest request;
+            request.kind = kind;
+            request.width = optionInt(options, "width", width);
+            request.height = optionInt(options, "height", height);
+            wishes.add(folder / path, request);
+        };
+        if (classname == "Button") {
+            wish("normalData", kArtButton, 120, 48);
+            wish("pressedData", kArtButtonPressed, 120, 48);
+            wish("disabledData", kArtButtonDisabled, 120, 48);
+        } else if (classname == "CheckBox") {
+            wish("backGroundBoxData", kArtBox, 40, 40);
+            wish("backGroundBoxSelectedData", kArtBoxSelected, 40, 40);
+            wish("frontCrossData", kArtCross, 40, 40);
+            wish("backGroundBoxDisabledData", kArtButtonDisabled, 40, 40);
+            wish("frontCrossDisabledData", kArtCross, 40, 40);
+        } else if (classname == "LoadingBar") {
+            wish("textureData", kArtBar, 200, 16);
+        } else if (classname == "LabelAtlas") {
+            const std::string path = fileResource(options, "charMapFileData");
+            if (!path.empty()) {
+                ArtRequest request;
+                request.kind = kArtCharMap;
+                request.itemWidth = optionInt(options, "itemWidth", 16);
+                request.itemHeight = optionInt(options, "itemHeight", 24);
+                const char* start = options.HasMember("startCharMap") && options["startCharMap"].IsString()
+                                        ? options["startCharMap"].GetString()
+                                        : "0";
+                request.firstChar = static_cast<unsigned char>(start[0] ? start[0] : '0');
+                wishes.add(folder / path, request);
+            }
+        } else {
+            wish("fileNameData", kArtImage, 64, 64);
+            wish("backGroundImageData", kArtPanel, 200, 120);
+        }
+    }
+    if (widget.HasMember("children") && widget["children"].IsArray()) {
+        for (const rapidjson::Value& child : widget["children"].GetArray()) wishWidget(child, folder, wishes);
+    }
+}
+
+void wishSheet(const fs::path& plist, Wishes& wishes)
+{
+    CCDictionary* dict = CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(plist.string());
+    if (!dict) return;
+    CCDictionary* frames = dynamic_cast<CCDictionary*>(dict->objectForKey("frames"));
+    if (frames) {
+        CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
+        const int format = metadata ? metadata->valueForKey("format")->intValue() : 0;
+        std::string texture = metadata ? metadata->valueForKey("textureFileName")->getCString() : "";
+        fs::path texturePath = texture.empty() ? fs::path(plist).replace_extension(".png") : plist.parent_path() / texture;
+        ArtRequest request;
+        request.kind = kArtSheet;
+        if (isSupportedSpriteSheetFormat(format)) {
+            CCDictElement* element = NULL;
+            CCDICT_FOREACH(frames, element)
+            {
+                CCDictionary* frameDict = dynamic_cast<CCDictionary*>(element->getObject());
+                if (!frameDict) continue;
+                const CCSpriteSheetFrame frame = readSpriteSheetFrame(frameDict, format);
+                request.frames.push_back({element->getStrKey(), frame.rect, frame.rotated});
+                const float w = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
+                const float h = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
+                request.width = std::max(request.width, static_cast<int>(std::ceil(frame.rect.origin.x + w)));
+                request.height = std::max(request.height, static_cast<int>(std::ceil(frame.rect.origin.y + h)));
+            }
+        }
+        if (metadata) {
+            const CCSize size = CCSizeFromString(metadata->valueForKey("size")->getCString());
+            request.width = std::max(request.width, static_cast<int>(size.width));
+            request.height = std::max(request.height, static_cast<int>(size.height));
+        }
+        if (!request.frames.empty()) wishes.add(texturePath, request);
+    }
+    dict->release();
+}
+
+bool decodes(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    CCTexture2D* texture = new CCTexture2D();
+    const bool ok = texture->initWithImageFile(path) && texture->getPixelsWide() > 0 &&
+                    !texture->getPixels()->isPlaceholder();
+    texture->release();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "--force") != 0)) {
+        std::fprintf(stderr, "usage: %s RESOURCES_DIR [--force]\n", argv[0]);
+        return 2;
+    }
+    const fs::path root = fs::absolute(argv[1]);
+    const bool force = argc == 3;
+    CCFileUtils::sharedFileUtils()->setResourceRootPath(root.string());
+
+    Wishes wishes;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (!it->is_regular_file()) continue;
+        const fs::path& path = it->path();
+        const std::string extension = path.extension().string();
+        if (extension == ".plist") {
+            wishSheet(path, wishes);
+        } else if (extension == ".json" || extension == ".ExportJson") {
+            const std::string text = readText(path);
+            if (text.find("\"widgetTree\"") == std::string::npos) continue;
+            rapidjson::Document document;
+            document.Parse(text.c_str());
+            if (document.HasParseError() || !document.IsObject() || !document.HasMember("widgetTree")) {
+                std::fprintf(stderr, "make_art: %s does not parse; skipped\n", path.c_str());
+                continue;
+            }
+            wishWidget(document["widgetTree"], path.parent_path(), wishes);
+        }
+    }
+
+    int written = 0;
+    int kept = 0;
+    for (const auto& entry : wishes.all()) {
+        if (!force && decodes(entry.first)) {
+            ++kept;
+            continue;
+        }
+        if (!writeArt(entry.first, entry.second)) {
+            std::fprintf(stderr, "make_art: cannot write %s\n", entry.first.c_str());
+            return 1;
+        }
+        std::printf("make_art: drew %s\n", entry.first.c_str());
+        ++written;
+    }
+    std::printf("make_art: %d drawn, %d kept\n", written, kept);
+    return 0;
+}
