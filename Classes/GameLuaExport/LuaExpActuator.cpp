@@ -9,6 +9,7 @@
 
 #include "CCAssertion.h"
 #include "CCConsole.h"
+#include "Common/Units/RandomSource.h"
 #include "lua.hpp"
 
 namespace {
@@ -49,6 +50,85 @@ int math_round(lua_State* L)
     const lua_Number x = luaL_checknumber(L, 1);
     lua_pushnumber(L, x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.4));
     return 1;
+}
+
+// math.random as Lua defines it, drawing from the game's random source so a seeded source repeats a run.
+int math_random(lua_State* L)
+{
+    const lua_Number r = RandomSource::get()->nextUnit();
+    switch (lua_gettop(L)) {
+    case 0:
+        lua_pushnumber(L, r);
+        return 1;
+    case 1: {
+        const int nUpper = luaL_checkint(L, 1);
+        luaL_argcheck(L, 1 <= nUpper, 1, "interval is empty");
+        lua_pushnumber(L, std::floor(r * nUpper) + 1);
+        return 1;
+    }
+    case 2: {
+        const int nLower = luaL_checkint(L, 1);
+        const int nUpper = luaL_checkint(L, 2);
+        luaL_argcheck(L, nLower <= nUpper, 2, "interval is empty");
+        lua_pushnumber(L, std::floor(r * (static_cast<lua_Number>(nUpper) - nLower + 1)) + nLower);
+        return 1;
+    }
+    default:
+        return luaL_error(L, "wrong number of arguments");
+    }
+}
+
+// One step on the globals of a state: any of them can raise (a formula may have given the globals a
+// metatable), so each runs under lua_cpcall with this as its argument.
+struct GlobalAccess
+{
+    const char* m_pszName;
+    // What a write stores: a number, or the text when it is not null.
+    lua_Number m_fNumber;
+    const char* m_pszText;
+    // What a read found.
+    int m_nType;
+    bool m_bNumeric;
+    std::string m_strText;
+};
+
+int writeGlobal(lua_State* L)
+{
+    const GlobalAccess* pAccess = static_cast<const GlobalAccess*>(lua_touserdata(L, 1));
+    if (pAccess->m_pszText)
+        lua_pushstring(L, pAccess->m_pszText);
+    else
+        lua_pushnumber(L, pAccess->m_fNumber);
+    lua_setglobal(L, pAccess->m_pszName);
+    return 0;
+}
+
+int readGlobal(lua_State* L)
+{
+    GlobalAccess* pAccess = static_cast<GlobalAccess*>(lua_touserdata(L, 1));
+    lua_getglobal(L, pAccess->m_pszName);
+    pAccess->m_nType = lua_type(L, -1);
+    pAccess->m_bNumeric = lua_isnumber(L, -1) != 0;
+    pAccess->m_fNumber = pAccess->m_bNumeric ? lua_tonumber(L, -1) : 0;
+    if (pAccess->m_nType == LUA_TSTRING || pAccess->m_nType == LUA_TNUMBER) {
+        std::size_t nLength = 0;
+        const char* pszText = lua_tolstring(L, -1, &nLength);
+        pAccess->m_strText.assign(pszText, nLength);
+    }
+    return 0;
+}
+
+int clearGlobals(lua_State* L)
+{
+    char szName[8];
+    for (int i = 1; i <= MAX_EXP_PARAM_NUM; ++i) {
+        std::snprintf(szName, sizeof(szName), "n%d", i);
+        lua_pushnumber(L, 0);
+        lua_setglobal(L, szName);
+    }
+    lua_pushnumber(L, 0);
+    lua_setglobal(L, "result");
+    return 0;
 }
 
 // string.rep with a size the memory budget allows; an empty text repeated is empty at once, as the C
@@ -97,6 +177,13 @@ void restrictGlobals(lua_State* L)
     lua_getfield(L, -1, "rep");
     lua_pushcclosure(L, string_rep, 1);
     lua_setfield(L, -2, "rep");
+    lua_pop(L, 1);
+    // The game's random source is seeded by the game, not by a formula.
+    lua_getglobal(L, "math");
+    lua_pushcfunction(L, math_random);
+    lua_setfield(L, -2, "random");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "randomseed");
     lua_pop(L, 1);
 }
 
@@ -158,40 +245,42 @@ bool LuaExpActuator::isParamterIndex(int nIndex)
     return bValid;
 }
 
-void LuaExpActuator::storeParamter(int nIndex)
+bool LuaExpActuator::runProtected(int (*step)(lua_State*), void* pArgument)
 {
-    lua_setglobal(m_pState, ("n" + std::to_string(nIndex)).c_str());
+    if (lua_cpcall(m_pState, step, pArgument) == 0) return true;
+    cocos2d::CCLog("[LUA ERROR] %s", errorText(m_pState));
+    lua_pop(m_pState, 1);
+    return false;
+}
+
+void LuaExpActuator::storeParamter(int nIndex, double fNumber, const char* pszText)
+{
+    const std::string strName = "n" + std::to_string(nIndex);
+    GlobalAccess access{strName.c_str(), fNumber, pszText, LUA_TNIL, false, std::string()};
+    runProtected(writeGlobal, &access);
 }
 
 void LuaExpActuator::setIntParamter(int nIndex, int nValue)
 {
     if (!isParamterIndex(nIndex)) return;
-    lua_pushnumber(m_pState, nValue);
-    storeParamter(nIndex);
+    storeParamter(nIndex, nValue, nullptr);
 }
 
 void LuaExpActuator::setFloatParamter(int nIndex, float fValue)
 {
     if (!isParamterIndex(nIndex)) return;
-    lua_pushnumber(m_pState, fValue);
-    storeParamter(nIndex);
+    storeParamter(nIndex, fValue, nullptr);
 }
 
 void LuaExpActuator::setStringParamter(int nIndex, const char* pszValue)
 {
     if (!isParamterIndex(nIndex)) return;
-    lua_pushstring(m_pState, pszValue ? pszValue : "");
-    storeParamter(nIndex);
+    storeParamter(nIndex, 0, pszValue ? pszValue : "");
 }
 
 void LuaExpActuator::cleanParamter()
 {
-    for (int i = 1; i <= MAX_EXP_PARAM_NUM; ++i) {
-        lua_pushnumber(m_pState, 0);
-        storeParamter(i);
-    }
-    lua_pushnumber(m_pState, 0);
-    lua_setglobal(m_pState, "result");
+    runProtected(clearGlobals, nullptr);
 }
 
 bool LuaExpActuator::execExpress(const char* pszCode, bool bClean)
@@ -227,25 +316,21 @@ bool LuaExpActuator::execExpress(const char* pszCode, bool bClean)
 float LuaExpActuator::execExpressResult(const char* pszExpression, bool)
 {
     // A failed formula must not report what an earlier one left behind.
-    lua_pushnumber(m_pState, 0);
-    lua_setglobal(m_pState, "result");
-    if (!execExpress(("result = " + std::string(pszExpression ? pszExpression : "")).c_str(), false)) {
+    GlobalAccess reset{"result", 0, nullptr, LUA_TNIL, false, std::string()};
+    GlobalAccess result = reset;
+    if (!runProtected(writeGlobal, &reset) ||
+        !execExpress(("result = " + std::string(pszExpression ? pszExpression : "")).c_str(), false) ||
+        !runProtected(readGlobal, &result)) {
         cocos2d::CCLog("Formula \"%s\" failed; its value is 0", pszExpression ? pszExpression : "");
         return 0.0f;
     }
-    lua_getglobal(m_pState, "result");
-    const float fValue = lua_isnumber(m_pState, -1) ? narrowToFloat(lua_tonumber(m_pState, -1)) : 0.0f;
-    lua_pop(m_pState, 1);
-    return fValue;
+    return result.m_bNumeric ? narrowToFloat(result.m_fNumber) : 0.0f;
 }
 
 std::string LuaExpActuator::toString(int nIndex)
 {
     if (!isParamterIndex(nIndex)) return "";
-    lua_getglobal(m_pState, ("n" + std::to_string(nIndex)).c_str());
-    std::string strValue;
-    if (lua_type(m_pState, -1) == LUA_TSTRING || lua_type(m_pState, -1) == LUA_TNUMBER)
-        strValue = lua_tostring(m_pState, -1);
-    lua_pop(m_pState, 1);
-    return strValue;
+    const std::string strName = "n" + std::to_string(nIndex);
+    GlobalAccess access{strName.c_str(), 0, nullptr, LUA_TNIL, false, std::string()};
+    return runProtected(readGlobal, &access) ? access.m_strText : std::string();
 }

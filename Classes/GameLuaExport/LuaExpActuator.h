@@ -12,8 +12,10 @@ struct lua_State;
 
 // Evaluates designer formulas: Lua expressions over the globals n1 to n99, written case-insensitively.
 // Each actuator has a Lua state of its own that offers only the basic value functions, math (with
-// math.round) and string, and stops a formula that runs too long or asks for too much memory. Whatever
-// goes wrong in a formula is logged and evaluates to 0.
+// math.round, and math.random drawing from the game's RandomSource; no math.randomseed) and string, and
+// stops a formula that runs too long or asks for too much memory. The actuator reaches the state's
+// globals only inside protected calls, as a formula may have made them raise. Whatever goes wrong in a
+// formula is logged and evaluates to 0.
 class LuaExpActuator : public cocos2d::CCObject
 {
 public:
@@ -59,8 +61,10 @@ public:
 
 private:
     bool isParamterIndex(int nIndex);
-    // Pops the value on top of the stack into n<index>.
-    void storeParamter(int nIndex);
+    // Runs one step on the state under lua_cpcall; false, with the error logged, when it raised.
+    bool runProtected(int (*step)(lua_State*), void* pArgument);
+    // Sets n<index> to the text, or to the number when the text is null.
+    void storeParamter(int nIndex, double fNumber, const char* pszText);
 
     Budget m_budget;
     lua_State* m_pState;

@@ -2,12 +2,15 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "CCAssertion.h"
 #include "Common/CommonImp.h"
+#include "Common/Units/RandomSource.h"
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
+#include "lua.hpp"
 #include "testing/Harness.h"
 
 namespace {
@@ -190,6 +193,87 @@ TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
 
     EXPECT_EQ(FormulaTable::sharedTable()->indexFormulaVoByBaseId(424242), nullptr);
     EXPECT_TRUE(logged("Please find the game designer, table = FormulaConfig id = 424242"));
+}
+
+// Hands out the numbers it was given, in turn.
+class ScriptedRandomSource : public RandomSource
+{
+public:
+    explicit ScriptedRandomSource(std::vector<double> values) : m_values(std::move(values)) {}
+    double nextUnit() override { return m_values[m_nNext++ % m_values.size()]; }
+
+private:
+    std::vector<double> m_values;
+    std::size_t m_nNext = 0;
+};
+
+// Puts a source in for one test and the previous one back after it.
+class ScopedRandomSource
+{
+public:
+    explicit ScopedRandomSource(RandomSource* pSource) : m_pPrevious(RandomSource::set(pSource)) {}
+    ~ScopedRandomSource() { RandomSource::set(m_pPrevious); }
+
+private:
+    RandomSource* m_pPrevious;
+};
+
+TEST_F(FormulaTest, MathRandomDrawsFromTheGameSource)
+{
+    ScriptedRandomSource scripted({0.5, 0.0, 0.999, 0.25, 0.75});
+    ScopedRandomSource scope(&scripted);
+    const struct
+    {
+        const char* m_pszExpression;
+        float m_fValue;
+    } cases[] = {
+        {"math.random()", 0.5f},     {"math.random(10)", 1},          {"math.random(10)", 10},
+        {"math.random(3, 6)", 4},    {"math.random(-2, -2)", -2},
+        // An empty interval is a formula error, so 0, and the number drawn for it is gone.
+        {"math.random(0)", 0},       {"math.random(5, 4)", 0},
+        {"math.randomseed == nil and 1 or 0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszExpression);
+        EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(c.m_pszExpression, true), c.m_fValue);
+    }
+}
+
+TEST_F(FormulaTest, TheSameSeedGivesTheSameFormulaResults)
+{
+    auto draw = [this](std::uint32_t nSeed) {
+        SeededRandomSource seeded(nSeed);
+        ScopedRandomSource scope(&seeded);
+        std::vector<float> values;
+        for (int i = 0; i < 8; ++i) values.push_back(m_pActuator->execExpressResult("math.random(1, 1000000)", true));
+        return values;
+    };
+    const std::vector<float> first = draw(42);
+    EXPECT_EQ(draw(42), first);
+    EXPECT_NE(draw(43), first);
+    for (float fValue : first) {
+        EXPECT_GE(fValue, 1.0f);
+        EXPECT_LE(fValue, 1000000.0f);
+    }
+}
+
+// When reaching a global raises (here a metatable put on the globals through the state itself), the
+// actuator's own reads and writes fail with a log line instead of raising outside any protected call,
+// which would end the process.
+TEST_F(FormulaTest, GlobalsThatRaiseStopNoEvaluation)
+{
+    ASSERT_EQ(luaL_dostring(m_pActuator->getLuaState(),
+                            "for i = 1, 99 do rawset(_G, 'n' .. i, nil) end rawset(_G, 'result', nil) "
+                            "setmetatable(_G, {__newindex = function() error('locked') end, "
+                            "__index = function() error('locked') end})"),
+              0);
+    m_harness.captureLog().clear();
+    m_pActuator->setIntParamter(1, 5);
+    m_pActuator->setStringParamter(2, "x");
+    EXPECT_EQ(m_pActuator->toString(1), "");
+    EXPECT_FLOAT_EQ(m_pActuator->execExpressResult("1 + 1", true), 0.0f);
+    m_pActuator->cleanParamter();
+    EXPECT_GE(m_harness.captureLog().count("locked"), 4) << m_harness.captureLog().joined();
 }
 
 }  // namespace
