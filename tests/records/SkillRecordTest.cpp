@@ -29,7 +29,10 @@ TEST_F(SkillRecordTest, SkillsAreFoundByTheirSkillIdColumn)
     EXPECT_TRUE(m_harness.captureLog().contains("table = SkillConfig id = 3"));
 
     ASSERT_NE(SkillBaseTable::sharedTable(), nullptr);
-    EXPECT_EQ(SkillBaseTable::sharedTable()->indexRecordForKey("50002"), m_pSkills->getSkillVoById(50002));
+    // Battle code asks the table class itself, without a table at hand.
+    EXPECT_EQ(SkillBaseTable::indexRecordForKey("50002"), m_pSkills->getSkillVoById(50002));
+    EXPECT_EQ(SkillBaseTable::indexRecordForKey("50999"), nullptr);
+    EXPECT_EQ(SkillBaseTable::indexRecordForKey(nullptr), nullptr);
 }
 
 TEST_F(SkillRecordTest, SkillNameFlagIsTrueOnlyForJsonTrue)

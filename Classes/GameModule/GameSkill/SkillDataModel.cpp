@@ -74,5 +74,7 @@ void SkillBaseTable::makeRecord(const CSJson::Value& row, const char* pszKey)
 
 SkillBaseVo* SkillBaseTable::indexRecordForKey(const char* pszKey)
 {
-    return dynamic_cast<SkillBaseVo*>(_indexRecordForKey(pszKey));
+    SkillBaseTable* pTable = sharedTable();
+    if (!pTable || !pszKey) return nullptr;
+    return dynamic_cast<SkillBaseVo*>(pTable->_indexRecordForKey(pszKey));
 }

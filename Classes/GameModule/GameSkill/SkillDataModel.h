@@ -102,8 +102,9 @@ public:
     SkillBaseTable(const char* pszTableName, const char* pszKeyColumn);
 
     void makeRecord(const CSJson::Value& row, const char* pszKey) override;
-    // Null when no record has the key.
-    SkillBaseVo* indexRecordForKey(const char* pszKey);
+    // The record of the registry's "SkillConfig" table under a key text; null when the table is not
+    // loaded or no record has the key.
+    static SkillBaseVo* indexRecordForKey(const char* pszKey);
 };
 
 #endif
