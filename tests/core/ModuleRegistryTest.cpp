@@ -64,7 +64,8 @@ TEST_F(ModuleRegistryTest, ConstructingAModuleRegistersItWithTheSingletonControl
 {
     const std::vector<IModule*>& modules = Singleton<GameController>::instance()->getModules();
     size_t nBefore = modules.size();
-    static RecordingModule* pLate = new RecordingModule("late");
+    // Kept by the controller for the process, as real modules are; a new one each run.
+    RecordingModule* pLate = new RecordingModule("late");
     ASSERT_EQ(modules.size(), nBefore + 1);
     EXPECT_EQ(modules.back(), pLate);
     EXPECT_EQ(pLate->getModuleName(), "Unknown Module");

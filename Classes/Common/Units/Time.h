@@ -38,6 +38,8 @@ public:
 
     void addNotifyInterface(IUpdateClock* pListener, bool bNotifyNow = true);
     void removeNotifyInterface(IUpdateClock* pListener);
+    // Set by the login module, which owns the login state and the new login. Until one is set the clock
+    // measures the time away and starts nothing.
     void setLoginHandler(IClockLoginHandler* pHandler) { m_pLoginHandler = pHandler; }
 
     void adjustServerTime(long lServerSeconds);
