@@ -3,26 +3,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <vector>
 
-#include "Common/CommonImp.h"
 #include "Common/Units/TimeFormat.h"
-#include "GameData/LanguageManager.h"
 #include "testing/Harness.h"
 
 namespace {
 class TimeFormatTest : public ::testing::Test
 {
 protected:
+    // The shipped templates: "$1:$2:$3", "$1/$2 $3:$4:$5", "$1d $2:$3:$4", "$1-$2-$3 $4:$5", "$1:$2" and
+    // "$1-$2 $3:$4" for styles 0 to 5.
     TimeFormatTest() { m_harness.setResourceRoot(GAME_RESOURCE_ROOT); }
-
-    // The text the key's template gives with these values, so the test checks the key and the values
-    // and not the wording of the shipped texts.
-    static std::string expected(const char* pszKey, const std::vector<std::string>& values)
-    {
-        return LocalString::fillPlaceholders(Singleton<LocalString>::instance()->getStringByKey(pszKey),
-                                             values);
-    }
 
     cocos2d::testing::Harness m_harness;
 };
@@ -37,25 +28,24 @@ TEST_F(TimeFormatTest, StylesPickTheirKeyAndValues)
     {
         long m_lSeconds;
         int m_nStyle;
-        const char* m_pszKey;
-        std::vector<std::string> m_values;
+        const char* m_pszText;
     } cases[] = {
-        {kDuration, 0, "0_timeFormateStye0", {"01", "02", "05"}},
-        {kDuration, 4, "0_timeFormate4", {"02", "05"}},
-        {kDuration, 2, "0_timeFormateStye0", {"01", "02", "05"}},
-        {kDuration, 6, "0_timeFormateStye0", {"01", "02", "05"}},
-        {kLongDuration, 2, "0_timeFormateStye2", {"1", "02", "03", "04"}},
-        {kLongDuration, 6, "0_timeFormateStye0", {"26", "03", "04"}},
-        {kYearAndHour, 2, "0_timeFormateStye0", {"01", "02", "05"}},
-        {kMoment, 1, "0_timeFormateStye1", {"11", "14", "22", "13", "20"}},
-        {kMoment, 3, "0_timeFormateWithYear", {"2023", "11", "14", "22", "13"}},
-        {kMoment, 5, "0_timeFormateStye5", {"11", "14", "22", "13"}},
-        {86400 * 35 + 5, 5, "0_timeFormateStye5", {"02", "05", "00", "00"}},
-        {86400 * 35 + 5, 1, "0_timeFormateStye1", {"2", "5", "00", "00", "05"}},
+        {kDuration, 0, "01:02:05"},
+        {kDuration, 4, "02:05"},
+        {kDuration, 2, "01:02:05"},
+        {kDuration, 6, "01:02:05"},
+        {kLongDuration, 2, "1d 02:03:04"},
+        {kLongDuration, 6, "26:03:04"},
+        {kYearAndHour, 2, "01:02:05"},
+        {kMoment, 1, "11/14 22:13:20"},
+        {kMoment, 3, "2023-11-14 22:13"},
+        {kMoment, 5, "11-14 22:13"},
+        {86400 * 35 + 5, 5, "02-05 00:00"},
+        {86400 * 35 + 5, 1, "2/5 00:00:05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.m_lSeconds) + " style " + std::to_string(c.m_nStyle));
-        EXPECT_EQ(getTimeFormate(c.m_lSeconds, c.m_nStyle), expected(c.m_pszKey, c.m_values));
+        EXPECT_EQ(getTimeFormate(c.m_lSeconds, c.m_nStyle), c.m_pszText);
     }
 }
 
@@ -71,9 +61,8 @@ TEST_F(TimeFormatTest, LocalStylesUseTheDeviceZone)
     const std::string strOldZone = pszOldZone ? pszOldZone : "";
     setenv("TZ", "XYZ-8", 1);
     tzset();
-    EXPECT_EQ(getLocalTimeFormate(1700000000, 3),
-              expected("0_timeFormateWithYear", {"2023", "11", "15", "06", "13"}));
-    EXPECT_EQ(getLocalTimeFormate(3725, 0), expected("0_timeFormateStye0", {"09", "02", "05"}));
+    EXPECT_EQ(getLocalTimeFormate(1700000000, 3), "2023-11-15 06:13");
+    EXPECT_EQ(getLocalTimeFormate(3725, 0), "09:02:05");
     if (pszOldZone)
         setenv("TZ", strOldZone.c_str(), 1);
     else
