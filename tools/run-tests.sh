@@ -26,7 +26,7 @@ if [[ "${CI:-}" == "true" ]]; then
   tsan="$root/build/ci-tsan"
   cmake -S "$root" -B "$tsan" -G Ninja -DGAME_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
         -DGAME_SANITIZE=thread >/dev/null
-  cmake --build "$tsan" -j "$jobs" --target game_network_tests
+  cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$tsan" -R '^game\.network$' --output-on-failure --timeout 300
+    ctest --test-dir "$tsan" -R '^game\.(network|update)$' --output-on-failure --timeout 300
 fi
