@@ -3,8 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "Common/CommonImp.h"
-#include "GameData/LanguageManager.h"
 
 void RecordingAssetsDelegate::onError(AssetsManager::ErrorCode eCode)
 {
@@ -42,11 +40,4 @@ bool runUntilFinished(cocos2d::testing::Harness& harness, const RecordingAssetsD
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
-}
-
-void setSetting(const std::string& strKey, const std::string& strValue)
-{
-    SystemConfig* pConfig = Singleton<SystemConfig>::instance();
-    pConfig->removeByKey(strKey.c_str());
-    pConfig->addKeyValue(strKey, strValue);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameUpdate/AssetsManager.h"
+#include "support/Settings.h"
 #include "testing/Harness.h"
 
 // Records the downloader's events as short texts ("start", "progress 40 400/1000", "uncompress",
@@ -33,5 +34,4 @@ private:
 // Steps frames until the delegate saw success or an error; false when that takes unreasonably long.
 bool runUntilFinished(cocos2d::testing::Harness& harness, const RecordingAssetsDelegate& events);
 
-// Sets a setting of the shared settings store.
-void setSetting(const std::string& strKey, const std::string& strValue);
+using testsupport::setSetting;
