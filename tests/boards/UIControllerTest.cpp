@@ -3,6 +3,7 @@
 #include "Common/CommonImp.h"
 #include "CoreController/UIController.h"
 #include "CoreUI/UIFace.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "testing/Harness.h"
 
@@ -375,6 +376,60 @@ TEST_F(UIControllerTest, ExitRootNodeDetachesAndClosesEveryBoard)
     m_ctrl->exitRootNode(root.get());
     EXPECT_EQ(m_ctrl->getUIRootNode()->getParent(), nullptr);
     EXPECT_EQ(stack(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Boards whose layout carries open and close animations of 1.0 s and 0.5 s.
+class AnimatedBoardTest : public UIControllerTest
+{
+protected:
+    AnimatedBoardTest()
+    {
+        m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/");
+        CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 32);
+        m_a->setWidgetLayer(CCWidgetLayer::create("BoardAnim/BoardAnim.ExportJson"));
+        CCScene* pScene = CCScene::create();
+        m_ctrl->joinToRootNode(pScene);
+        m_harness.runScene(pScene);
+    }
+};
+
+TEST_F(AnimatedBoardTest, OpenAnimationHoldsTheLockAndOpensAtItsEnd)
+{
+    ASSERT_NE(m_a->getActionByName("action_open"), nullptr);
+    pushNow(m_a.get());
+    EXPECT_EQ(m_log.take(), "load A, add A, active A");
+    EXPECT_EQ(lockCount(), 1) << "held by the running open animation";
+    EXPECT_FALSE(dispatching());
+    m_harness.step(30);
+    EXPECT_EQ(m_log.take(), "");
+    m_harness.step(4);
+    EXPECT_EQ(m_log.take(), "open A");
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_TRUE(dispatching());
+
+    m_ctrl->closeUIBoard(m_a.get(), true, true);
+    EXPECT_EQ(m_log.take(), "");
+    EXPECT_EQ(lockCount(), 1);
+    m_harness.step(20);
+    EXPECT_EQ(m_log.take(), "inactive A, close A, detach A");
+    EXPECT_EQ(lockCount(), 0);
+}
+
+// An animation whose widgets went away before its end used to keep the screen locked for good.
+TEST_F(AnimatedBoardTest, AnimationDroppedWithItsWidgetsGivesTheLockBack)
+{
+    pushNow(m_a.get());
+    EXPECT_EQ(lockCount(), 1);
+    m_harness.step(5);
+    m_a->setWidgetLayer(nullptr);
+    m_harness.step(2);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_TRUE(dispatching());
+    EXPECT_EQ(m_log.take(), "load A, add A, active A") << "the open that never finished is not reported";
 }
 
 }  // namespace

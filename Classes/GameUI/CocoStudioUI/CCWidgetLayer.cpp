@@ -10,10 +10,9 @@ using namespace cocos2d::ui;
 
 CCWidgetLayer::CCWidgetLayer() {}
 
-CCWidgetLayer::~CCWidgetLayer()
-{
-    removeAllChildrenWithCleanup(false);
-}
+// The node's own destructor lets the children go; removing them here would hold this layer
+// again while it is being destroyed.
+CCWidgetLayer::~CCWidgetLayer() {}
 
 CCWidgetLayer* CCWidgetLayer::create()
 {
