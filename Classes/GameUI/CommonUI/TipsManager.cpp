@@ -1,11 +1,9 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "CCConsole.h"
 #include "CCDictionary.h"
 #include "Common/CommonImp.h"
+#include "Common/Units/RandomSource.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -66,8 +64,9 @@ std::string TipsManager::getRandomTipsContentForLoading()
         CCLog("TipConfig has no loading tip (ids %d to %d)", kFirstLoadingTipId, kEndLoadingTipId - 1);
         return "";
     }
-    srand(static_cast<unsigned int>(time(nullptr)));
-    TipVo* pRanTip = m_loadingTips[static_cast<size_t>(rand()) % m_loadingTips.size()];
+    size_t nIndex = static_cast<size_t>(RandomSource::get()->nextUnit() * m_loadingTips.size());
+    if (nIndex >= m_loadingTips.size()) nIndex = m_loadingTips.size() - 1;
+    TipVo* pRanTip = m_loadingTips[nIndex];
     CCAssert(pRanTip, "pRanTip");
     return pRanTip ? pRanTip->getTips() : "";
 }
