@@ -223,7 +223,16 @@ void CCArmatureAnimation::updateDisplays()
         if (m_displayKeyFrames.size() <= position) m_displayKeyFrames.resize(position + 1, -1);
         if (keyFrame < 0 || keyFrame == m_displayKeyFrames[position]) return;
         m_displayKeyFrames[position] = keyFrame;
-        pBone->changeDisplayByKeyFrame(pBoneData->getFrameData(keyFrame)->displayIndex);
+        CCFrameData* pFrame = pBoneData->getFrameData(keyFrame);
+        pBone->changeDisplayByKeyFrame(pFrame->displayIndex);
+        CCEditorTransform place;
+        place.x = pFrame->x;
+        place.y = pFrame->y;
+        place.scaleX = pFrame->scaleX;
+        place.scaleY = pFrame->scaleY;
+        place.skewX = pFrame->skewX;
+        place.skewY = pFrame->skewY;
+        pBone->setKeyFrameTransform(place);
     });
 }
 

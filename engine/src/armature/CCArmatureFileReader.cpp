@@ -70,14 +70,27 @@ bool hasName(const JsonValue& entry, const char* what, const std::string& fileNa
     return false;
 }
 
+CCEditorTransform readEditorTransform(const JsonValue& json)
+{
+    CCEditorTransform transform;
+    transform.x = floatOf(json, "x", 0.0f);
+    transform.y = floatOf(json, "y", 0.0f);
+    transform.scaleX = floatOf(json, "cX", 1.0f);
+    transform.scaleY = floatOf(json, "cY", 1.0f);
+    transform.skewX = floatOf(json, "kX", 0.0f);
+    transform.skewY = floatOf(json, "kY", 0.0f);
+    return transform;
+}
+
 CCBoneData* readBone(const JsonValue& json)
 {
     CCBoneData* pBone = CCBoneData::create();
     pBone->name = stringOf(json, "name");
     pBone->parentName = stringOf(json, "parent");
     pBone->zOrder = intOf(json, "z", 0);
-    pBone->x = floatOf(json, "x", 0.0f);
-    pBone->y = floatOf(json, "y", 0.0f);
+    pBone->rest = readEditorTransform(json);
+    pBone->x = pBone->rest.x;
+    pBone->y = pBone->rest.y;
     const JsonValue& displays = arrayOf(json, "display_data");
     for (rapidjson::SizeType i = 0; i < displays.Size(); ++i) {
         const int type = intOf(displays[i], "displayType", CS_DISPLAY_SPRITE);
@@ -89,6 +102,8 @@ CCBoneData* readBone(const JsonValue& json)
             pDisplay = CCSpriteDisplayData::create();
         }
         pDisplay->displayName = stringOf(displays[i], "name");
+        const JsonValue& skins = arrayOf(displays[i], "skin_data");
+        if (skins.Size() > 0) pDisplay->skin = readEditorTransform(skins[0]);
         pBone->addDisplayData(pDisplay);
     }
     return pBone;
@@ -115,12 +130,13 @@ CCFrameData* readFrame(const JsonValue& json)
     pFrame->displayIndex = intOf(json, "dI", 0);
     pFrame->strEvent = stringOf(json, "evt");
     pFrame->tweenEasing = intOf(json, "twE", 0);
-    pFrame->x = floatOf(json, "x", 0.0f);
-    pFrame->y = floatOf(json, "y", 0.0f);
-    pFrame->scaleX = floatOf(json, "cX", 1.0f);
-    pFrame->scaleY = floatOf(json, "cY", 1.0f);
-    pFrame->skewX = floatOf(json, "kX", 0.0f);
-    pFrame->skewY = floatOf(json, "kY", 0.0f);
+    const CCEditorTransform place = readEditorTransform(json);
+    pFrame->x = place.x;
+    pFrame->y = place.y;
+    pFrame->scaleX = place.scaleX;
+    pFrame->scaleY = place.scaleY;
+    pFrame->skewX = place.skewX;
+    pFrame->skewY = place.skewY;
     pFrame->zOrder = intOf(json, "z", 0);
     return pFrame;
 }

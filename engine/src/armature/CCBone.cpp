@@ -16,8 +16,18 @@ CCNode* createDisplay(CCDisplayData* pData)
     CCSpriteFrame* pFrame =
         CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(pData->displayName.c_str());
     CCSprite* pSprite = pFrame ? CCSprite::createWithSpriteFrame(pFrame) : NULL;
-    return pSprite ? pSprite : CCSprite::create();
+    if (!pSprite) pSprite = CCSprite::create();
+    // The skin's place on its bone, as node transform values give the same matrix.
+    pSprite->setPosition(CCPoint(pData->skin.x, pData->skin.y));
+    pSprite->setScaleX(pData->skin.scaleX);
+    pSprite->setScaleY(pData->skin.scaleY);
+    pSprite->setRotationX(CC_RADIANS_TO_DEGREES(pData->skin.skewX));
+    pSprite->setRotationY(CC_RADIANS_TO_DEGREES(-pData->skin.skewY));
+    return pSprite;
 }
+
+// Deeper parent chains than this are taken as a cycle in the data.
+const int kMaxBoneDepth = 64;
 
 }  // namespace
 
@@ -75,6 +85,39 @@ void CCBone::setBoneData(CCBoneData* boneData)
     {
         addDisplay(createDisplay(static_cast<CCDisplayData*>(pObject)), -1);
     }
+}
+
+void CCBone::setKeyFrameTransform(const CCEditorTransform& frame)
+{
+    m_keyFrame = frame;
+}
+
+CCAffineTransform CCBone::placeInArmature(int depth)
+{
+    CCEditorTransform place = m_keyFrame;
+    if (m_pBoneData) {
+        // Frames are relative to the rest place; scales add up around 1.
+        const CCEditorTransform& rest = m_pBoneData->rest;
+        place.x += rest.x;
+        place.y += rest.y;
+        place.skewX += rest.skewX;
+        place.skewY += rest.skewY;
+        place.scaleX += rest.scaleX - 1.0f;
+        place.scaleY += rest.scaleY - 1.0f;
+    }
+    CCAffineTransform transform = place.toAffine();
+    CCBone* pParent = m_pArmature && m_pBoneData && !m_pBoneData->parentName.empty()
+                          ? m_pArmature->getBone(m_pBoneData->parentName.c_str())
+                          : NULL;
+    if (pParent && pParent != this && depth < kMaxBoneDepth) {
+        transform = CCAffineTransformConcat(transform, pParent->placeInArmature(depth + 1));
+    }
+    return transform;
+}
+
+CCAffineTransform CCBone::nodeToParentTransform()
+{
+    return CCAffineTransformConcat(placeInArmature(0), CCNode::nodeToParentTransform());
 }
 
 void CCBone::addDisplay(CCNode* display, int index)

@@ -50,11 +50,19 @@ public:
     unsigned int getDisplayCount() const { return m_pDisplayList->count(); }
 
     // Colour and opacity reach every display.
+    // The key frame last reached: the bone stands at its rest place moved by the frame's place.
+    void setKeyFrameTransform(const CCEditorTransform& frame);
+    const CCEditorTransform& getKeyFrameTransform() const { return m_keyFrame; }
+    // The bone's place in its armature: its own place under its parent bone's, then the node's own.
+    virtual CCAffineTransform nodeToParentTransform() override;
+
     virtual void setColor(const ccColor3B& color) override;
     virtual void setOpacity(GLubyte opacity) override;
 
 private:
     void applyLook(CCNode* display);
+    // Rest and key frame together, under the parent bones (a cycle in the data stops after a bound).
+    CCAffineTransform placeInArmature(int depth);
     // Swaps the shown child; index already checked.
     void showDisplay(int index);
 
@@ -64,6 +72,7 @@ private:
     CCArray* m_pDisplayList;
     int m_nCurrentDisplayIndex;
     bool m_bForceChangeDisplay;
+    CCEditorTransform m_keyFrame;
 };
 
 NS_CC_EXT_END

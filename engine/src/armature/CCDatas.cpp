@@ -1,5 +1,7 @@
 #include "CCDatas.h"
 
+#include <cmath>
+
 NS_CC_EXT_BEGIN
 
 #define ARMATURE_DATA_CREATE(T) \
@@ -33,6 +35,12 @@ T* elementAt(CCArray& array, int index)
 }
 
 }  // namespace
+
+CCAffineTransform CCEditorTransform::toAffine() const
+{
+    return CCAffineTransformMake(scaleX * cosf(skewY), scaleX * sinf(skewY), scaleY * sinf(skewX),
+                                 scaleY * cosf(skewX), x, y);
+}
 
 CCDisplayData::CCDisplayData() : displayType(CS_DISPLAY_SPRITE) {}
 

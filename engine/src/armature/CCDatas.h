@@ -5,6 +5,7 @@
 // and display data), the movements (animation, movement, per-bone movement and key frame data) and the
 // texture pivots.
 
+#include "CCAffineTransform.h"
 #include "CCArmatureDefine.h"
 #include "CCArray.h"
 #include "CCDictionary.h"
@@ -13,6 +14,20 @@
 #include <vector>
 
 NS_CC_EXT_BEGIN
+
+// A place as the animation editor writes it: position, scales and skews (radians; a turn is skewX = -skewY).
+struct CCEditorTransform
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float skewX = 0.0f;
+    float skewY = 0.0f;
+
+    // The matrix this place stands for.
+    CCAffineTransform toAffine() const;
+};
 
 class CCDisplayData : public CCObject
 {
@@ -23,6 +38,8 @@ public:
     DisplayType displayType;
     // A sprite-frame name for sprites, an armature name for armatures.
     std::string displayName;
+    // Where the display sits on its bone (the first "skin_data" entry).
+    CCEditorTransform skin;
 };
 
 // The reader makes display data of these kinds, so code written for them may cast by displayType.
@@ -55,6 +72,8 @@ public:
     int zOrder;
     float x;
     float y;
+    // The bone's rest place under its parent (x and y repeat the fields above).
+    CCEditorTransform rest;
     CCArray displayDataList;
 };
 
