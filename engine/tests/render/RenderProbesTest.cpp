@@ -8,6 +8,7 @@
 #include "CCLayer.h"
 #include "CCProgressTimer.h"
 #include "CCScale9Sprite.h"
+#include "CCScrollView.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCTextureCache.h"
@@ -274,6 +275,14 @@ TEST_F(RenderProbesTest, ScenesShowWhatTheirNodesSay)
              CCLayerColor* content = CCLayerColor::create(kRed, 100, 100);
              panel->addNode(content);
           },
+         {{30, 30, kRed, 0}, {59, 59, kRed, 0}, {61, 30, kBlack, 0}, {30, 61, kBlack, 0}}},
+        {"a scroll view shows its container only inside its view",
+         [](RenderProbesTest&, CCScene* s) {
+             extension::CCScrollView* view = extension::CCScrollView::create(CCSize(50, 50));
+             view->setPosition(CCPoint(10, 10));
+             s->addChild(view);
+             view->getContainer()->addChild(CCLayerColor::create(kRed, 200, 200));
+         },
          {{30, 30, kRed, 0}, {59, 59, kRed, 0}, {61, 30, kBlack, 0}, {30, 61, kBlack, 0}}},
         {"a scissor box set in a visit cuts what is drawn inside it",
          [](RenderProbesTest& t, CCScene* s) {
