@@ -322,7 +322,7 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
 
 void CCOffscreenRenderer::reportUndrawable(const char* className)
 {
-    if (CCRenderCaches::sharedRenderCaches()->markUndrawableReported(className)) {
+    if (CCRenderCaches::sharedRenderCaches()->markReported(std::string("class ") + className)) {
         CCLOG("cocos2d: CCOffscreenRenderer: cannot draw nodes of class %s; skipped", className);
     }
 }

@@ -1,6 +1,7 @@
 #include "CCRenderCaches.h"
 
 #include "CCSingletonRegistry.h"
+#include "CCTexturePixels.h"
 
 #include <cairo.h>
 
@@ -29,11 +30,18 @@ void CCRenderCaches::purgeSharedRenderCaches()
 CCRenderCaches::~CCRenderCaches()
 {
     dropTexts();
+    if (m_pPlaceholderTile) cairo_surface_destroy(m_pPlaceholderTile);
 }
 
-bool CCRenderCaches::markUndrawableReported(const std::string& className)
+bool CCRenderCaches::markReported(const std::string& key)
 {
-    return m_undrawableReported.insert(className).second;
+    return m_reported.insert(key).second;
+}
+
+cairo_surface_t* CCRenderCaches::placeholderTile()
+{
+    if (!m_pPlaceholderTile) m_pPlaceholderTile = createPlaceholderSurface(16, 16);
+    return m_pPlaceholderTile;
 }
 
 cairo_surface_t* CCRenderCaches::findText(const std::string& key) const

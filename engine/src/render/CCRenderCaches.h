@@ -1,8 +1,8 @@
 #ifndef ENGINE_RENDER_CCRENDERCACHES_H
 #define ENGINE_RENDER_CCRENDERCACHES_H
 
-// What renders keep between frames: laid-out label pictures, and which classes were already reported as
-// undrawable. Reset with the other engine caches.
+// What renders keep between frames: laid-out label pictures, the placeholder tile, and what was already
+// logged (undrawable classes, missing images). Reset with the other engine caches.
 
 #include "CCPlatformMacros.h"
 
@@ -20,8 +20,11 @@ public:
     static CCRenderCaches* sharedRenderCaches();
     static void purgeSharedRenderCaches();
 
-    // True the first time a class name is given.
-    bool markUndrawableReported(const std::string& className);
+    // True the first time a key (what a log line is about) is given, so each thing is logged once.
+    bool markReported(const std::string& key);
+
+    // The checkered picture that marks a missing image, one tile to repeat.
+    cairo_surface_t* placeholderTile();
 
     // A label's picture by the key of everything that shapes it; NULL when not kept. The cache owns what
     // it is given and forgets everything at once when it grows past its bound.
@@ -33,7 +36,8 @@ private:
     ~CCRenderCaches();
     void dropTexts();
 
-    std::set<std::string> m_undrawableReported;
+    std::set<std::string> m_reported;
+    cairo_surface_t* m_pPlaceholderTile = NULL;
     std::map<std::string, cairo_surface_t*> m_texts;
 };
 

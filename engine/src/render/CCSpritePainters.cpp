@@ -1,9 +1,11 @@
 // Painters of the texture-showing nodes: sprites, scale-9 sprites, progress timers and atlas labels.
 
+#include "CCConsole.h"
 #include "CCLabelAtlas.h"
 #include "CCNodePainters.h"
 #include "CCPaintHelpers.h"
 #include "CCProgressTimer.h"
+#include "CCRenderCaches.h"
 #include "CCScale9Sprite.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
@@ -125,12 +127,38 @@ void addSweepPath(cairo_t* cr, CCProgressTimer* timer, const CCSize& size)
     cairo_close_path(cr);
 }
 
+// A sprite given a rectangle but no texture was meant to show an image that is missing: it shows the
+// checkered placeholder instead, and the frame is logged once.
+void paintMissingImage(CCOffscreenRenderer& renderer, CCSprite* sprite)
+{
+    const CCRect quad = spriteQuad(sprite);
+    if (quad.size.width <= 0 || quad.size.height <= 0) return;
+    const std::string frame = sprite->getFrameName();
+    CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
+    if (caches->markReported("missing image " + frame)) {
+        CCLOG("cocos2d: CCOffscreenRenderer: sprite frame %s has no image; drawing a placeholder",
+              frame.empty() ? "(unnamed)" : frame.c_str());
+    }
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(caches->placeholderTile());
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1, -quad.origin.x, quad.origin.y + quad.size.height);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    renderer.fill([&quad](cairo_t* cr) { addRectPath(cr, quad); }, pattern, sprite->getDisplayedOpacity() / 255.0,
+                  CCOffscreenRenderer::kBlendNormal);
+    cairo_pattern_destroy(pattern);
+}
+
 }  // namespace
 
 void paintSprite(CCOffscreenRenderer& renderer, CCNode* node)
 {
     CCSprite* sprite = static_cast<CCSprite*>(node);
-    if (!sprite->getTexture()) return;
+    if (!sprite->getTexture()) {
+        paintMissingImage(renderer, sprite);
+        return;
+    }
     paintRegion(renderer, spriteRegion(sprite), spriteQuad(sprite), spriteLook(sprite, sprite));
 }
 

@@ -6,6 +6,7 @@
 #include "CCFileUtils.h"
 #include "CCLayer.h"
 #include "CCSprite.h"
+#include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "CCTexturePixels.h"
@@ -158,6 +159,25 @@ TEST_F(RenderOutputTest, ImagesThatCannotBeDecodedDrawAPlaceholderAndLogOnce)
         EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
         EXPECT_EQ(m_harness.captureLog().count("cannot decode"), 1) << m_harness.captureLog().joined();
     }
+}
+
+TEST_F(RenderOutputTest, ASheetFrameWhoseImageIsMissingDrawsAPlaceholderAndLogsOnce)
+{
+    CCScene* scene = CCScene::create();
+    for (int i = 0; i < 2; ++i) {
+        CCSprite* sprite = CCSprite::createWithSpriteFrame(CCSpriteFrame::create("no_such_sheet.png", CCRect(0, 0, 16, 16)));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint(CCPointZero);
+        sprite->setPosition(CCPoint(100 * i, 0));
+        scene->addChild(sprite);
+    }
+    const CCRenderImage image = render(scene);
+    CCOffscreenRenderer::renderScene();
+    const ccColor4B magenta = {255, 0, 255, 255};
+    EXPECT_TRUE(sameColor(image.pixelAt(1, 14), magenta, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(9, 14), kBlack, 0));
+    EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
+    EXPECT_EQ(m_harness.captureLog().count("has no image; drawing a placeholder"), 1) << m_harness.captureLog().joined();
 }
 
 TEST_F(RenderOutputTest, AClassItCannotDrawIsSkippedWithOneLogLine)
