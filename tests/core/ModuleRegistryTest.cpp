@@ -64,8 +64,10 @@ TEST_F(ModuleRegistryTest, ConstructingAModuleRegistersItWithTheSingletonControl
 {
     const std::vector<IModule*>& modules = Singleton<GameController>::instance()->getModules();
     size_t nBefore = modules.size();
-    // Kept by the controller for the process, as real modules are; a new one each run.
+    // A new one each run, kept for the process as real modules are.
+    static std::vector<RecordingModule*>* s_pLateModules = new std::vector<RecordingModule*>();
     RecordingModule* pLate = new RecordingModule("late");
+    s_pLateModules->push_back(pLate);
     ASSERT_EQ(modules.size(), nBefore + 1);
     EXPECT_EQ(modules.back(), pLate);
     EXPECT_EQ(pLate->getModuleName(), "Unknown Module");
