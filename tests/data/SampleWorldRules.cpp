@@ -7,6 +7,24 @@ const RecordField::Kind kInt = RecordField::kKindInteger;
 const RecordField::Kind kText = RecordField::kKindText;
 const RecordField::Kind kNumber = RecordField::kKindNumber;
 const RecordField::Kind kFlag = RecordField::kKindFlag;
+
+// The five task tables share one record class, so one list of columns.
+std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
+{
+    const struct
+    {
+        const char* m_pszColumn;
+        RecordField::Kind m_kind;
+    } taskColumns[] = {
+        {"name", kText},    {"story", kText},   {"describtion", kText}, {"sort", kInt},
+        {"openLevel", kText}, {"goto", kInt},   {"picture", kText},     {"storygroup", kInt},
+        {"type", kInt},     {"secondType", kInt}, {"num", kInt},        {"rewardId", kText},
+        {"dialogueGroup", kText},
+    };
+    for (const char* pszTable : {DailyTask, MissionConfig, WeekLoginTaskConfig, LevelGiftConfig, LoopTaskConfig})
+        for (const auto& column : taskColumns) rules.push_back({pszTable, column.m_pszColumn, column.m_kind});
+    return rules;
+}
 }  // namespace
 
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
@@ -194,14 +212,44 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {SpecialLotteryConfig, "rewardType", kInt},
         {SpecialLotteryConfig, "detail", kText},
         {SpecialLotteryConfig, "condition", kText},
+        // Shops.
+        {ExchangeConfig, "targetType", kInt},
+        {ExchangeConfig, "targetID", kInt},
+        {ExchangeConfig, "minLevel", kInt},
+        {ExchangeConfig, "showLevel", kInt},
+        {ExchangeConfig, "changeTab", kInt},
+        {ExchangeConfig, "vocation", kInt},
+        {ExchangeConfig, "sourceStuff", kText},
+        {ExchangeConfig, "expendResource", kText},
+        {ExchangeConfig, "successRate", kInt},
+        {ExchangeConfig, "countLimitFormula", kText},
+        {ExchangeConfig, "type", kInt},
+        {ExchangeConfig, "shopTab", kInt},
+        {MysticalShopConfig, "group", kInt},
+        {MysticalShopConfig, "rewardId", kInt},
+        {MysticalShopConfig, "resourceType", kInt},
+        {UpStarItemConfig, "type", kInt},
+        {UpStarItemConfig, "name", kText},
+        {UpStarItemConfig, "itemId", kInt},
+        {UpStarItemConfig, "number", kInt},
+        {UpStarItemConfig, "count", kInt},
         // Activities.
+        {ActivityTabConfig, "title", kText},
+        {ActivityTabConfig, "order", kInt},
+        {ActivityTabConfig, "image", kText},
+        {ActivityIconConfig, "title", kText},
+        {ActivityIconConfig, "image", kText},
+        {NotableNoticeConfig, "noticeType", kInt},
+        {NotableNoticeConfig, "priority", kInt},
+        {NotableNoticeConfig, "contents", kText},
         {SignInConfig, "group", kInt},
         {SignInConfig, "times", kInt},
         {SignInConfig, "vipDouble", kFlag},
         {SignInConfig, "vipLevel", kInt},
         {SignInConfig, "rewards", kText},
     };
-    return s_rules;
+    static const std::vector<ColumnKindRule> s_withTasks = withTaskRules(s_rules);
+    return s_withTasks;
 }
 
 const std::vector<ReferenceRule>& getSampleWorldReferenceRules()
@@ -261,6 +309,7 @@ const std::vector<ReferenceRule>& getSampleWorldReferenceRules()
         {NewRewardConfig, "detail", kRefRewardRow, nullptr, "rewardType"},
         {TaskDropConfig, "rewardId", kRefId, NewRewardConfig, nullptr},
         {MysticalShopConfig, "rewardId", kRefId, NewRewardConfig, nullptr},
+        {ExchangeConfig, "sourceStuff", kRefCostList, ItemConfig, nullptr},
         {UpStarItemConfig, "itemId", kRefId, ItemConfig, nullptr},
         {MissionConfig, "rewardId", kRefIdList, TaskDropConfig, nullptr},
         {DailyTask, "rewardId", kRefIdList, TaskDropConfig, nullptr},
