@@ -57,6 +57,9 @@ public:
     // no node. A GUI widget's rectangle is shifted so its anchor point sits at the origin.
     static bool isHitUIWidgetTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
     static bool isHitCCNodeTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
+    // The node's origin in world space with its content size, unscaled: the rectangle that touch
+    // clipping and touch checks test against.
+    static cocos2d::CCRect getNodeWorldRect(cocos2d::CCNode* pNode);
 
 private:
     static std::string jointIntList(const std::string& strBase, std::initializer_list<int> values);

@@ -31,3 +31,9 @@ bool Utils::isHitCCNodeTarget(CCNode* pNode, CCPoint worldPoint)
     const cocos2d::CCSize& size = pNode->getContentSize();
     return isInside(local, 0.f, 0.f, size.width, size.height);
 }
+
+cocos2d::CCRect Utils::getNodeWorldRect(CCNode* pNode)
+{
+    CCPoint origin = pNode->convertToWorldSpace(cocos2d::CCPointZero);
+    return cocos2d::CCRect(origin.x, origin.y, pNode->getContentSize().width, pNode->getContentSize().height);
+}

@@ -1,0 +1,162 @@
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
+
+#include "CCScene.h"
+#include "CCTouch.h"
+#include "Common/Units/Utils.h"
+#include "UIWidget.h"
+#include "ccCreateHelpers.h"
+
+using cocos2d::CCArray;
+using cocos2d::CCEvent;
+using cocos2d::CCNode;
+using cocos2d::CCObject;
+using cocos2d::CCTouch;
+using cocos2d::ui::Widget;
+
+TouchRouteNode::TouchRouteNode() : m_pRouteNodes(new CCArray()), m_pTakenNodes(new CCArray()), m_pScene(NULL)
+{
+    m_pRouteNodes->init();
+    m_pTakenNodes->init();
+}
+
+TouchRouteNode::~TouchRouteNode()
+{
+    m_pRouteNodes->release();
+    m_pTakenNodes->release();
+}
+
+TouchRouteNode* TouchRouteNode::create()
+{
+    TouchRouteNode* pRet = new TouchRouteNode();
+    return cocos2d::ccAutoreleaseOrDelete(pRet, pRet->init());
+}
+
+bool TouchRouteNode::init()
+{
+    if (!CCNode::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void TouchRouteNode::addRouteNode(CCNode* pNode, bool bRoute)
+{
+    CC_UNUSED_PARAM(bRoute);
+    m_pRouteNodes->addObject(pNode);
+}
+
+void TouchRouteNode::setParent(CCNode* parent)
+{
+    if (!parent && isTouchEnabled() && m_pScene) unregisterWithTouchDispatcher();
+    CCNode::setParent(parent);
+}
+
+void TouchRouteNode::registerWithTouchDispatcher()
+{
+    CCAssert(!m_pScene, "!m_pScene");
+    cocos2d::CCScene* pScene = getScene();
+    CCAssert(pScene, "scene");
+    if (!pScene) return;
+    pScene->addTouchableNode(this);
+    m_pScene = pScene;
+    m_bNeedTouchRoute = true;
+}
+
+void TouchRouteNode::unregisterWithTouchDispatcher()
+{
+    CCAssert(m_pScene, "m_pScene");
+    if (!m_pScene) return;
+    // The scene may hold the last reference; keep this node alive until the flags are cleared.
+    retain();
+    m_pScene->removeTouchableNode(this);
+    m_pScene = NULL;
+    m_bNeedTouchRoute = false;
+    release();
+}
+
+bool TouchRouteNode::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
+{
+    if (!isTouchEnabled()) return false;
+    checkTouchEvent(this, pTouch, pEvent);
+    // A node of an earlier touch that has not ended keeps this one routed here too.
+    return m_pTakenNodes->count() > 0;
+}
+
+bool TouchRouteNode::checkTouchEvent(CCNode* pNode, CCTouch* pTouch, CCEvent* pEvent)
+{
+    if (!pNode->isRunning() || !pNode->isVisible() || !pNode->isTouchRouteEnabled() ||
+        !pNode->isTouchCaptureEnabled()) {
+        return false;
+    }
+    if (pNode->isNeedTouchClip() &&
+        !Utils::getNodeWorldRect(pNode).containsPoint(pTouch->getLocation())) {
+        return false;
+    }
+
+    // A handler may change the tree; the snapshot keeps the candidates alive and the walk stable.
+    CCArray* pCandidates = CCArray::createWithArray(pNode->getChildren());
+    Widget* pWidget = dynamic_cast<Widget*>(pNode);
+    if (pWidget) {
+        // A disabled panel blocks whatever it covers.
+        if (!pWidget->isEnabled() && pWidget->getChildrenCount() > 0) return false;
+        pCandidates->addObjectsFromArray(pWidget->getNodes());
+    }
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH_REVERSE(pCandidates, pObject)
+    {
+        if (checkTouchEvent(static_cast<CCNode*>(pObject), pTouch, pEvent)) return true;
+    }
+    return offerTouch(pNode, pTouch, pEvent);
+}
+
+bool TouchRouteNode::offerTouch(CCNode* pNode, CCTouch* pTouch, CCEvent* pEvent)
+{
+    // Route nodes route for themselves.
+    if (dynamic_cast<TouchRouteNode*>(pNode)) return false;
+    Widget* pWidget = dynamic_cast<Widget*>(pNode);
+    bool bTaken = pWidget ? pWidget->onTouchBegan(pTouch, pEvent)
+                          : pNode->isNeedTouchRoute() && pNode->ccTouchBegan(pTouch, pEvent);
+    if (bTaken) m_pTakenNodes->addObject(pNode);
+    return bTaken;
+}
+
+void TouchRouteNode::forwardToTakers(CCTouch* pTouch, CCEvent* pEvent, TouchPhase phase)
+{
+    // Handlers may take new touches or leave the tree; they see the list as it was.
+    CCArray* pTakers = CCArray::createWithArray(m_pTakenNodes);
+    if (phase != kRouteMoved) m_pTakenNodes->removeAllObjects();
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(pTakers, pObject)
+    {
+        CCNode* pNode = static_cast<CCNode*>(pObject);
+        Widget* pWidget = dynamic_cast<Widget*>(pNode);
+        switch (phase) {
+            case kRouteMoved:
+                if (pWidget) pWidget->onTouchMoved(pTouch, pEvent);
+                else pNode->ccTouchMoved(pTouch, pEvent);
+                break;
+            case kRouteEnded:
+                if (pWidget) pWidget->onTouchEnded(pTouch, pEvent);
+                else pNode->ccTouchEnded(pTouch, pEvent);
+                break;
+            case kRouteCancelled:
+                if (pWidget) pWidget->onTouchCancelled(pTouch, pEvent);
+                else pNode->ccTouchCancelled(pTouch, pEvent);
+                break;
+        }
+    }
+}
+
+void TouchRouteNode::ccTouchMoved(CCTouch* pTouch, CCEvent* pEvent)
+{
+    forwardToTakers(pTouch, pEvent, kRouteMoved);
+}
+
+void TouchRouteNode::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
+{
+    forwardToTakers(pTouch, pEvent, kRouteEnded);
+}
+
+void TouchRouteNode::ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
+{
+    forwardToTakers(pTouch, pEvent, kRouteCancelled);
+}
