@@ -4,15 +4,23 @@
 #include "GameUI/CocoStudioUI/WidgetUtils.h"
 #include "cocos-ext.h"
 
+#include <typeinfo>
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
-CCWidgetLayer::CCWidgetLayer() {}
+CCWidgetLayer::CCWidgetLayer() : m_pTouchLayouts(new CCArray())
+{
+    m_pTouchLayouts->init();
+}
 
 // The node's own destructor lets the children go; removing them here would hold this layer
 // again while it is being destroyed.
-CCWidgetLayer::~CCWidgetLayer() {}
+CCWidgetLayer::~CCWidgetLayer()
+{
+    m_pTouchLayouts->release();
+}
 
 CCWidgetLayer* CCWidgetLayer::create()
 {
@@ -66,6 +74,28 @@ void CCWidgetLayer::attachToWidget(Widget* pWidget)
     if (m_pUIWidget || !pWidget) return;
     m_pUIWidget = pWidget;
     m_strName = pWidget->getName();
+}
+
+void CCWidgetLayer::bindToWidget(Widget* pWidget)
+{
+    attachToWidget(pWidget);
+    setupTouchEnabled();
+}
+
+void CCWidgetLayer::setupTouchEnabled()
+{
+    if (m_pUIWidget) setupTouchEnabledWidgets(m_pUIWidget);
+}
+
+void CCWidgetLayer::setupTouchEnabledWidgets(Widget* pWidget)
+{
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(pWidget->getChildren(), pObject)
+    {
+        Widget* pChild = static_cast<Widget*>(pObject);
+        if (typeid(*pChild) == typeid(Layout)) m_pTouchLayouts->addObject(pChild);
+        setupTouchEnabledWidgets(pChild);
+    }
 }
 
 void CCWidgetLayer::layoutUI()

@@ -36,6 +36,8 @@ public:
 
     // Takes the widget as root without adding it to the node tree.
     virtual void attachToWidget(cocos2d::ui::Widget* pWidget);
+    // attachToWidget, then collects the tree's layouts: how a component layer takes its tree.
+    virtual void bindToWidget(cocos2d::ui::Widget* pWidget);
     // Anchor honoured at (0, 0), at (0, 0), as large as the root widget.
     virtual void layoutUI();
     // Installs a loaded tree as root under a plain node of this layer.
@@ -43,6 +45,9 @@ public:
     // Runs the init-button-events selector, then initButtonEvents.
     virtual void setupButtonEvents();
     virtual void initButtonEvents();
+    // Appends every widget of exact type Layout below the widget, in child order, depth first.
+    virtual void setupTouchEnabledWidgets(cocos2d::ui::Widget* pWidget);
+    virtual void setupTouchEnabled();
 
     // Also hides or shows the root widget.
     void setVisible(bool bVisible) override;
@@ -56,6 +61,9 @@ public:
     cocos2d::extension::ActionObject* getActionByName(const char* pszName);
 
     const std::string& getFileName() const { return m_strFileName; }
+    // The root widget's name (a bound component's name).
+    const std::string& getName() const { return m_strName; }
+    cocos2d::CCArray* getTouchLayouts() { return m_pTouchLayouts; }
     const std::string& getFilePath() const { return m_strFilePath; }
 
 protected:
@@ -69,6 +77,7 @@ protected:
     cocos2d::CCObject* m_pTarget = nullptr;
     std::string m_strFilePath;
     cocos2d::ui::Widget* m_pUIWidget = nullptr;
+    cocos2d::CCArray* m_pTouchLayouts = nullptr;
 };
 
 #endif

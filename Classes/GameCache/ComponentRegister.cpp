@@ -1,0 +1,47 @@
+#include "GameCache/GUIFileCache.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIWidget.h"
+
+#include <vector>
+
+namespace {
+
+struct BuiltInComponent
+{
+    const char* pszName;
+    GuiFileCache::ComponentFactory factory;
+};
+
+// The shared widgets that layouts bind by component name; each widget class adds its entry when it lands.
+const std::vector<BuiltInComponent> kBuiltInComponents = {};
+
+}  // namespace
+
+void GuiFileCache::registerAllComponents()
+{
+    for (const BuiltInComponent& component : kBuiltInComponents) {
+        registerComonentFactory(component.pszName, component.factory);
+    }
+}
+
+bool GuiFileCache::registerComonentFactory(const char* pszName, ComponentFactory factory)
+{
+    if (m_factories.count(pszName)) {
+        CCLOG("Component factory already exist: %s", pszName);
+        CCAssert(false, "component factory already registered");
+        return false;
+    }
+    m_factories[pszName] = factory;
+    return true;
+}
+
+CCWidgetLayer* GuiFileCache::createComponent(const char* pszName)
+{
+    cocos2d::ui::Widget* pWidget = createUIWidget(pszName);
+    if (!pWidget) return NULL;
+    auto found = m_factories.find(pszName);
+    CCWidgetLayer* pLayer = found != m_factories.end() && found->second ? found->second(pszName) : NULL;
+    if (!pLayer) pLayer = CCWidgetLayer::create();
+    pLayer->bindToWidget(pWidget);
+    return pLayer;
+}
