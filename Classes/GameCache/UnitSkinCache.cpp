@@ -1,0 +1,56 @@
+#include "GameCache/UnitSkinCache.h"
+
+#include "CCArmature.h"
+#include "CCArmatureDataManager.h"
+#include "CCTexture2D.h"
+#include "Common/Common.h"
+
+using cocos2d::CCTexture2D;
+using cocos2d::extension::CCArmature;
+using cocos2d::extension::CCArmatureDataManager;
+
+CCArmature* UnitSkinCache::loadUnitSkin(const char* pszName, const char* pszFolder)
+{
+    const std::string key = std::string(pszFolder) + pszName;
+    auto found = m_skins.find(key);
+    if (found == m_skins.end()) {
+        found = m_skins.insert(std::make_pair(key, UnitSkinInfo())).first;
+        found->second.m_strPath = key;
+        CCTexture2D::setDefaultAlphaPixelFormat(cocos2d::kCCTexture2DPixelFormat_RGBA4444);
+        CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo((key + ejExtension).c_str());
+        CCTexture2D::setDefaultAlphaPixelFormat(cocos2d::kCCTexture2DPixelFormat_RGBA8888);
+    }
+    CCArmature* pArmature = CCArmature::create(pszName);
+    pArmature->retain();
+    ++found->second.m_nCount;
+    m_armatures[pArmature] = &found->second;
+    return pArmature;
+}
+
+void UnitSkinCache::unloadUnitSkin(CCArmature* pArmature)
+{
+    auto found = m_armatures.find(pArmature);
+    if (found == m_armatures.end()) return;
+    --found->second->m_nCount;
+    CCAssert(found->second->m_nCount >= 0, "m_nCount >= 0");
+    m_armatures.erase(found);
+    pArmature->release();
+}
+
+void UnitSkinCache::removeAll()
+{
+    for (auto& entry : m_skins) {
+        CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(
+            (entry.second.m_strPath + ejExtension).c_str());
+    }
+    std::map<CCArmature*, UnitSkinInfo*> armatures;
+    armatures.swap(m_armatures);
+    m_skins.clear();
+    for (auto& entry : armatures) entry.first->release();
+}
+
+const UnitSkinCache::UnitSkinInfo* UnitSkinCache::getSkinInfo(const std::string& key) const
+{
+    auto found = m_skins.find(key);
+    return found == m_skins.end() ? NULL : &found->second;
+}
