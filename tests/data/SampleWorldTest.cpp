@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "SampleWorldCheck.h"
 #include "testing/Harness.h"
@@ -69,6 +70,9 @@ protected:
 
 TEST_F(SampleWorldTest, ShippedTablesKeepEveryKindAndReference)
 {
+    // The kinds of registered classes come from their reads: without registrations half the check is gone.
+    ASSERT_TRUE(DataRecordFactory::isRecordClassRegistered("AudioVo"))
+        << "register the record classes before checking the tables";
     const std::vector<std::string> problems = checkSampleWorld(kShippedData);
     EXPECT_TRUE(problems.empty()) << joinLines(problems);
 }
