@@ -231,6 +231,15 @@ private:
         case kRefMoneyList:
             if (!bPair || numbers[1] < 1 || (numbers[0] != kRewardGold && numbers[0] != kRewardCrystal)) break;
             return;
+        case kRefResourceList: {
+            const char* pszGoods = nullptr;
+            int nBaseId = 0;
+            if (!bPair || numbers[1] < 1 || numbers[0] == kRewardItem || numbers[0] == kRewardEquip ||
+                numbers[0] == kRewardHero || !goodsOfKind(numbers[0], 0, pszGoods, nBaseId))
+                break;
+            expectRow(strTable, r, rule, pszGoods, nBaseId);
+            return;
+        }
         case kRefFormation: {
             if (!bPair) break;
             const int nSite = numbers[0];

@@ -28,6 +28,8 @@ enum ReferenceShape
     kRefCostList,
     // Entries separated by "|", of a money kind (2 gold, 3 crystal) and an amount above 0.
     kRefMoneyList,
+    // Entries separated by "|", of a resource kind shown by an item row (Rewards) and an amount above 0.
+    kRefResourceList,
     // Entries separated by "|", each a grid site (11 to 33, row and column 1 to 3) and a monster id.
     kRefFormation,
     // A reward row: a reward kind in m_pszAuxColumn and this column's detail ("id" or "id_extra").
