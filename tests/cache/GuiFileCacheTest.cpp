@@ -2,6 +2,7 @@
 #include "CallCounter.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIImageView.h"
 #include "UILayout.h"
 #include "UIHelper.h"
 #include "UIWidget.h"
@@ -212,6 +213,33 @@ TEST_F(GuiFileCacheTest, AsyncBatchLoadsEachMissingFileAndCompletesOnce)
     EXPECT_EQ(m_done.count(), 1);
     EXPECT_TRUE(m_pCache->hasComponent("async_comp"));
     EXPECT_FALSE(m_pCache->isLoadingAsync());
+}
+
+TEST_F(GuiFileCacheTest, LayoutVersionChoosesTheReaderOfItsComponents)
+{
+    // Only the older reader takes the flat resource keys of early editor files.
+    m_pCache->loadResouces(kShippedLayout);
+    struct
+    {
+        const char* pszVersion;
+        bool bOlderReader;
+    } cases[] = {{"\"0.2.4.0\"", true}, {"\"1.2.0.0\"", false}, {"\"0.2.5.0\"", false},
+                 {"\"1.2.3\"", true}, {"null", true}};
+    int nFile = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.pszVersion);
+        const std::string file = "Version" + std::to_string(++nFile) + ".ExportJson";
+        const std::string component = "legacy_img_" + std::to_string(nFile);
+        writeLayout(file, std::string("{\"version\": ") + row.pszVersion +
+                              ", \"widgetTree\": {\"classname\": \"Panel\", \"options\": {}, \"children\": ["
+                              "{\"classname\": \"ImageView\", \"children\": [], \"options\": {\"name\": \"" +
+                              component +
+                              "\", \"fileName\": \"goodsinfo_gold.png\", \"useMergedTexture\": true}}]}}");
+        m_pCache->loadResouces(file);
+        ui::ImageView* pImage = dynamic_cast<ui::ImageView*>(m_pCache->createUIWidget(component.c_str()));
+        ASSERT_NE(pImage, nullptr);
+        EXPECT_EQ(pImage->getTextureName(), row.bOlderReader ? "goodsinfo_gold.png" : "");
+    }
 }
 
 }  // namespace
