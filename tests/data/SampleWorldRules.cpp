@@ -262,6 +262,18 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {PetCombinationConfig, "attributeDes", kText},
         {PetCombinationConfig, "condition", kText},
         {PetCombinationConfig, "addAttributes", kText},
+        // Arena.
+        {ArenaTaskConfig, "describtion", kText},
+        {ArenaTaskConfig, "num", kInt},
+        {ArenaTaskConfig, "rewardId", kText},
+        {ArenaWishConfig, "name", kText},
+        {ArenaWishConfig, "buyGoodsType", kInt},
+        {ArenaWishConfig, "buyCost", kInt},
+        {ArenaWishConfig, "wishNum", kInt},
+        {ArenaWishConfig, "honor", kInt},
+        {ArenaWishConfig, "add", kInt},
+        {ArenaRewardConfig, "id", kInt},
+        {ArenaRewardConfig, "honor", kInt},
         // Ranking.
         {ArenaRankRewardConfig, "beginRank", kInt},
         {ArenaRankRewardConfig, "endRank", kInt},
