@@ -71,6 +71,21 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {MapStarRewardsConfig, "type", kInt},
         {MapStarRewardsConfig, "starNum", kInt},
         {MapStarRewardsConfig, "rewards", kText},
+        // Story dialogues.
+        {DramagroupConfig, "type", kInt},
+        {DramagroupConfig, "value", kInt},
+        {DramagroupConfig, "group", kInt},
+        {PlotConfig, "id ", kInt},
+        {PlotConfig, "group", kInt},
+        {PlotConfig, "step", kInt},
+        {PlotConfig, "playtype", kInt},
+        {PlotConfig, "npcImage", kText},
+        {PlotConfig, "speaker", kText},
+        {PlotConfig, "content", kText},
+        {DialogueNPCConfig, "id ", kInt},
+        {DialogueNPCConfig, "name", kText},
+        {DialogueNPCConfig, "anchorPoint", kText},
+        {DialogueNPCConfig, "rotate", kFlag},
         // Time dungeons.
         {TimeDungeonConfig, "title", kText},
         {TimeDungeonConfig, "dungeonName", kText},
@@ -262,7 +277,11 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {PetCombinationConfig, "attributeDes", kText},
         {PetCombinationConfig, "condition", kText},
         {PetCombinationConfig, "addAttributes", kText},
-        // Arena.
+        // Arena and the equipment tower.
+        {EquipTowerPositionConfig, "name", kText},
+        {EquipTowerPositionConfig, "type", kInt},
+        {EquipTowerPositionConfig, "rewardId", kText},
+        {EquipTowerPositionConfig, "rewardId2", kText},
         {ArenaTaskConfig, "describtion", kText},
         {ArenaTaskConfig, "num", kInt},
         {ArenaTaskConfig, "rewardId", kText},
@@ -431,6 +450,7 @@ const std::vector<ReferenceRule>& getSampleWorldReferenceRules()
         {TimeDungeonCustomConfig, "preId", kRefOptionalId, TimeDungeonCustomConfig, nullptr},
         {TimeDungeonCustomConfig, "monsterFormat", kRefFormation, MonsterConfig, nullptr},
         {DramagroupConfig, "value", kRefId, PositionConfig, nullptr},
+        {EquipTowerPositionConfig, "rewardId", kRefCostList, ItemConfig, nullptr},
         {BubbleConfig, "mstId", kRefId, MonsterConfig, nullptr},
         // Goods, rewards and drops.
         {ItemConfig, "type", kRefId, ItemTypeConfig, nullptr},
