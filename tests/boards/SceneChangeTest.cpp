@@ -1,4 +1,5 @@
 #include "BoardTestSupport.h"
+#include "RecordingScene.h"
 
 #include "Common/CommonImp.h"
 #include "CoreController/GameController.h"
@@ -11,34 +12,6 @@
 USING_NS_CC;
 
 namespace {
-
-// A scene that only writes what the controller asks of it.
-class RecordingScene : public IGameScene
-{
-public:
-    RecordingScene(const std::string& strName, EventLog& log) : m_strName(strName), m_log(log) {}
-
-    void joinToSceneRootNode(CCNode* pRoot) override
-    {
-        m_log.add("join " + m_strName + (pRoot->getParent() ? " in scene" : " alone"));
-    }
-    void exitSceneRootNode(CCNode*) override { m_log.add("exit " + m_strName); }
-    CCTask* getLoadTask() override { return nullptr; }
-    void loadGameScene() override { m_log.add("loadScene " + m_strName); }
-    void unloadGameScene() override { m_log.add("unloadScene " + m_strName); }
-    void onDidEnter() override { m_log.add("didEnter " + m_strName); }
-    void onDidExit() override { m_log.add("didExit " + m_strName); }
-    UIBoardMgrList& getBoards() override { return m_boards; }
-    void addBoard(UIBoard* pBoard, bool bLoad, bool bUnload) override
-    {
-        m_boards.push_back(UIBoardMgrInfo{pBoard, bLoad, bUnload});
-    }
-
-private:
-    std::string m_strName;
-    EventLog& m_log;
-    UIBoardMgrList m_boards;
-};
 
 class SceneChangeTest : public ::testing::Test
 {
