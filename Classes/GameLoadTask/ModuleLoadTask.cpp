@@ -1,0 +1,152 @@
+#include "GameLoadTask/ModuleLoadTask.h"
+
+#include "Common/CommonImp.h"
+#include "CoreController/GameController.h"
+#include "CoreUI/UIBoard.h"
+#include "GameCache/GUIFileCache.h"
+#include "GameCache/UnitSkinCache.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+template <class Task, class... Args>
+Task* createTask(const Args&... args)
+{
+    Task* pTask = new Task();
+    if (pTask->init(args...)) {
+        pTask->autorelease();
+        return pTask;
+    }
+    delete pTask;
+    return nullptr;
+}
+
+// Collects a module's first-data task, or loads it at once when it has none.
+void addModuleLoad(CCTaskSet* pSet, IModule* pModule)
+{
+    if (CCTask* pTask = pModule->getLoadTasks())
+        pSet->addLoadTask(pTask);
+    else
+        pModule->load();
+}
+
+}  // namespace
+
+void GameLoadTask::startTaskAction()
+{
+    Singleton<GameController>::instance()->startAllModule();
+    // The set empties itself as its tasks finish, so every start collects them again.
+    addModuleLoad(this, Singleton<PetEnlistManager>::instance());
+    addModuleLoad(this, Singleton<BackpackManager>::instance());
+    addModuleLoad(this, Singleton<FormationManager>::instance());
+    addModuleLoad(this, Singleton<GoldMstManager>::instance());
+    addModuleLoad(this, Singleton<MstKingManager>::instance());
+    CCTaskSet::startTaskAction();
+}
+
+UIBoardLoaddTask* UIBoardLoaddTask::create(const UIBoardMgrList& boards)
+{
+    return createTask<UIBoardLoaddTask>(boards);
+}
+
+bool UIBoardLoaddTask::init(const UIBoardMgrList& boards)
+{
+    m_boards = boards;
+    return true;
+}
+
+void UIBoardLoaddTask::startTaskAction()
+{
+    int nCount = 0;
+    for (const UIBoardMgrInfo& info : m_boards) {
+        CCLog("count = %d", ++nCount);
+        // A board that loads over several frames finishes on its own; the switch does not wait.
+        if (info.m_bLoadWithScene && info.m_pUIBoard && !info.m_pUIBoard->isLoaded()) info.m_pUIBoard->onSceneLoad();
+    }
+    completeTask();
+}
+
+UIBoardUnLoaddTask* UIBoardUnLoaddTask::create(const UIBoardMgrList& boards)
+{
+    return createTask<UIBoardUnLoaddTask>(boards);
+}
+
+bool UIBoardUnLoaddTask::init(const UIBoardMgrList& boards)
+{
+    m_boards = boards;
+    return true;
+}
+
+void UIBoardUnLoaddTask::startTaskAction()
+{
+    for (const UIBoardMgrInfo& info : m_boards) {
+        if (!info.m_bUnloadWithScene || !info.m_pUIBoard || !info.m_pUIBoard->isLoaded()) continue;
+        info.m_pUIBoard->onSceneUnload();
+        CCAssert(!info.m_pUIBoard->isLoaded(), "!itr->m_pUIBoard->isLoaded()");
+    }
+    completeTask();
+}
+
+ClearResourceTask* ClearResourceTask::create()
+{
+    ClearResourceTask* pTask = new ClearResourceTask();
+    pTask->autorelease();
+    return pTask;
+}
+
+void ClearResourceTask::startTaskAction()
+{
+    Singleton<GuiFileCache>::instance()->removeAll();
+    Singleton<UnitSkinCache>::instance()->removeAll();
+    CCArmatureDataManager::purge();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCLog("%s", "");
+    CCLog("=============!!HAVE TEXTURE NO RELEASE!!============");
+    CCTextureCache::sharedTextureCache()->dumpCachedTextureInfo();
+    CCLog("====================================================");
+    CCLog("%s", "");
+    completeTask();
+}
+
+SceneLoaddTask* SceneLoaddTask::create(IGameScene* pScene)
+{
+    return createTask<SceneLoaddTask>(pScene);
+}
+
+bool SceneLoaddTask::init(IGameScene* pScene)
+{
+    m_pScene = pScene;
+    return true;
+}
+
+void SceneLoaddTask::startTaskAction()
+{
+    if (m_pScene) m_pScene->loadGameScene();
+    completeTask();
+}
+
+SceneUnLoaddTask* SceneUnLoaddTask::create(IGameScene* pScene)
+{
+    return createTask<SceneUnLoaddTask>(pScene);
+}
+
+bool SceneUnLoaddTask::init(IGameScene* pScene)
+{
+    m_pScene = pScene;
+    return true;
+}
+
+void SceneUnLoaddTask::startTaskAction()
+{
+    if (m_pScene) m_pScene->unloadGameScene();
+    completeTask();
+}

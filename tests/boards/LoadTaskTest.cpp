@@ -1,0 +1,104 @@
+#include "BoardTestSupport.h"
+
+#include "Common/CommonImp.h"
+#include "CoreController/GameController.h"
+#include "GameLoadTask/ModuleLoadTask.h"
+#include "testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+USING_NS_CC;
+
+namespace {
+
+class LoadTaskTest : public ::testing::Test
+{
+protected:
+    LoadTaskTest() : m_x(new RecordingBoard("X", m_log)), m_y(new RecordingBoard("Y", m_log)) {}
+
+    void TearDown() override
+    {
+        destroyBoardSingletons();
+        m_harness.drainPool();
+    }
+
+    // Runs the task alone and tells whether it completed within its start.
+    bool runAlone(CCTask* pTask)
+    {
+        CCTaskSet* pSet = CCTaskSet::create();
+        pSet->addLoadTask(pTask);
+        pSet->startTask(nullptr);
+        return !pSet->isRunning();
+    }
+
+    cocos2d::testing::Harness m_harness;
+    EventLog m_log;
+    Held<RecordingBoard> m_x;
+    Held<RecordingBoard> m_y;
+};
+
+TEST_F(LoadTaskTest, BoardLoadSkipsUnflaggedAndLoadedBoards)
+{
+    m_y->onSceneLoad();
+    m_log.take();
+    UIBoardMgrList boards{{m_x.get(), false, true}, {m_y.get(), true, true}, {m_x.get(), true, false}};
+    EXPECT_TRUE(runAlone(UIBoardLoaddTask::create(boards)));
+    EXPECT_EQ(m_log.take(), "load X") << "the loaded Y is not loaded again; the unflagged entry is skipped";
+    EXPECT_TRUE(m_harness.captureLog().contains("count = 3"));
+}
+
+TEST_F(LoadTaskTest, BoardUnloadSkipsUnflaggedAndUnloadedBoards)
+{
+    m_x->onSceneLoad();
+    m_log.take();
+    UIBoardMgrList boards{{m_y.get(), true, true}, {m_x.get(), true, false}, {m_x.get(), false, true}};
+    EXPECT_TRUE(runAlone(UIBoardUnLoaddTask::create(boards)));
+    EXPECT_EQ(m_log.take(), "unload X");
+    EXPECT_FALSE(m_x->isLoaded());
+}
+
+TEST_F(LoadTaskTest, ListWithoutFlagsOnlyLogsAndCompletes)
+{
+    UIBoardMgrList boards{{m_x.get(), false, false}};
+    EXPECT_TRUE(runAlone(UIBoardLoaddTask::create(boards)));
+    EXPECT_TRUE(runAlone(UIBoardUnLoaddTask::create(boards)));
+    EXPECT_EQ(m_log.take(), "");
+}
+
+class StickyBoard : public UIBoard
+{
+public:
+    void onSceneUnload() override {}
+};
+
+TEST_F(LoadTaskTest, BoardStillLoadedAfterItsUnloadStops)
+{
+    Held<StickyBoard> board(new StickyBoard());
+    board->onSceneLoad();
+    UIBoardMgrList boards{{board.get(), true, true}};
+    EXPECT_THROW(runAlone(UIBoardUnLoaddTask::create(boards)), CCAssertionError);
+}
+
+TEST_F(LoadTaskTest, ClearingEmptiesTheEngineCachesOfUnusedFrames)
+{
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Common0.plist");
+    ASSERT_NE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("tips_bg.png"), nullptr);
+    m_harness.drainPool();
+    EXPECT_TRUE(runAlone(ClearResourceTask::create()));
+    EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("tips_bg.png"), nullptr);
+}
+
+TEST_F(LoadTaskTest, GameLoadWithoutModuleTasksCompletesRightAfterTheStartPass)
+{
+    GameLoadTask* pTask = Singleton<GameLoadTask>::instance();
+    EXPECT_FALSE(Singleton<GameController>::instance()->isModulesStarted());
+    CCTaskSet* pSet = CCTaskSet::create();
+    pSet->addLoadTask(pTask);
+    pSet->startTask(nullptr);
+    EXPECT_FALSE(pSet->isRunning());
+    EXPECT_TRUE(Singleton<GameController>::instance()->isModulesStarted());
+    Singleton<GameLoadTask>::destroyInstance();
+}
+
+}  // namespace
