@@ -20,6 +20,9 @@ CCOffscreenRenderer* CCOffscreenRenderer::s_pCurrent = NULL;
 
 namespace {
 
+// Cairo's image surfaces end at 32767 pixels a side; a frame this large is a mistake anyway.
+const float kMaxFrameSide = 16384;
+
 cairo_matrix_t toCairo(const CCAffineTransform& t)
 {
     cairo_matrix_t m;
@@ -97,10 +100,14 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
     }
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     const CCSize frame = view->getFrameSize();
+    if (!(frame.width >= 1 && frame.height >= 1 && frame.width <= kMaxFrameSide && frame.height <= kMaxFrameSide)) {
+        CCLOG("cocos2d: CCOffscreenRenderer: frame size %gx%g cannot be rendered; nothing drawn", frame.width,
+              frame.height);
+        return CCRenderImage();
+    }
     const int width = static_cast<int>(std::lround(frame.width));
     const int height = static_cast<int>(std::lround(frame.height));
     CCRenderImage image(width, height);
-    if (width <= 0 || height <= 0) return image;
 
     CCOffscreenRenderer renderer(image);
     cairo_t* cr = renderer.m_pContext;

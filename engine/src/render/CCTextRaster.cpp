@@ -1,5 +1,6 @@
 #include "CCTextRaster.h"
 
+#include "CCConsole.h"
 #include "CCFontFace.h"
 #include "CCTextMetrics.h"
 #include "ccUTF8.h"
@@ -13,6 +14,8 @@
 NS_CC_BEGIN
 
 namespace {
+
+const int kMaxTextSide = 4096;
 
 struct Canvas
 {
@@ -95,8 +98,18 @@ std::string CCTextBlock::key() const
 
 cairo_surface_t* rasterizeText(const CCTextBlock& block)
 {
-    const int width = static_cast<int>(std::ceil(block.box.width));
-    const int height = static_cast<int>(std::ceil(block.box.height));
+    // A box from broken data may be huge (or not a number): the picture keeps to a bounded size and the
+    // text beyond it is not drawn.
+    const auto side = [](float length) {
+        if (!(length > 0)) return 0;
+        return length >= kMaxTextSide ? kMaxTextSide : static_cast<int>(std::ceil(length));
+    };
+    const int width = side(block.box.width);
+    const int height = side(block.box.height);
+    if (width == kMaxTextSide || height == kMaxTextSide) {
+        CCLOG("cocos2d: text box %gx%g cut to %dx%d pixels for drawing", block.box.width, block.box.height, width,
+              height);
+    }
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_A8, width > 0 ? width : 0, height > 0 ? height : 0);
     if (width <= 0 || height <= 0 || block.lines.empty()) return surface;

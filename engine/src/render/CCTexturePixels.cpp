@@ -4,6 +4,7 @@
 #include "CCFileUtils.h"
 #include "CCImageDecoder.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cstdint>
 
@@ -13,6 +14,7 @@ namespace {
 
 const unsigned int kMaxTextureSide = 8192;
 const int kCheckerCell = 8;
+const int kMaxPlaceholderSide = 2048;
 
 cairo_surface_t* createTransparentSurface(int width, int height)
 {
@@ -86,7 +88,8 @@ CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width
     if (m_pSurface) return;
     CCLOG("cocos2d: CCTexture2D: cannot decode %s (%s); drawing a placeholder", filePath.c_str(),
           error.c_str());
-    m_pSurface = createPlaceholderSurface(w, h);
+    // The placeholder of an oversized picture covers its first part only.
+    m_pSurface = createPlaceholderSurface(std::min(w, kMaxPlaceholderSide), std::min(h, kMaxPlaceholderSide));
     m_bPlaceholder = true;
 }
 

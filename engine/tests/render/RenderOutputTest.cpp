@@ -4,6 +4,7 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "CCLabelTTF.h"
 #include "CCLayer.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
@@ -81,6 +82,20 @@ TEST_F(RenderOutputTest, TheDesignAreaIsScaledAndPlacedByTheViewPolicy)
     EXPECT_TRUE(sameColor(image.pixelAt(219, 139), kRed, 0));
     EXPECT_TRUE(sameColor(image.pixelAt(220, 139), kBlack, 0));
     EXPECT_TRUE(sameColor(image.pixelAt(19, 40), kBlack, 0));
+}
+
+TEST_F(RenderOutputTest, BoxesAndFramesFromBrokenDataAreBoundedAndLogged)
+{
+    CCScene* scene = CCScene::create();
+    CCLabelTTF* label = CCLabelTTF::create("huge", "Arial", 20, CCSize(100000, 100000), kCCTextAlignmentLeft);
+    label->setPosition(CCPoint(100, 100));
+    scene->addChild(label);
+    EXPECT_FALSE(render(scene).isEmpty());
+    EXPECT_TRUE(m_harness.captureLog().contains("cut to 4096x4096"));
+
+    CCEGLView::sharedOpenGLView()->setFrameSize(100000, 100000);
+    EXPECT_TRUE(CCOffscreenRenderer::renderScene().isEmpty());
+    EXPECT_TRUE(m_harness.captureLog().contains("cannot be rendered"));
 }
 
 TEST_F(RenderOutputTest, RenderingTwiceGivesTheSameBytesAndAPngThatDecodesBack)
