@@ -2,6 +2,7 @@
 
 #include "CCConsole.h"
 #include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -31,10 +32,15 @@ void onChannelLogout()
     pLogin->setStayLoginView(true);
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
     if (pNet->isConnected()) pNet->closeNet();
+    // The tutorial's pointers belong to the session that ends here.
+    UIController* pBoards = Singleton<UIController>::instance();
+    pBoards->getGuiderNode()->removeAllChildren();
     pLogin->resetLogin();
     GameController* pController = Singleton<GameController>::instance();
     pController->stopAllModule();
     pController->unloadAllModule();
     pNet->freeTrans();
     pNet->closeNet();
+    // Whatever held the interaction lock was part of the ended session; touch must work on the login.
+    pBoards->getDisableInteractLock()->freeLock();
 }

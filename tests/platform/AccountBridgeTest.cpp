@@ -4,6 +4,8 @@
 
 #include "Common/CommonImp.h"
 #include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "cocos2d.h"
 #include "GameAccount/AccountEvents.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -147,8 +149,16 @@ TEST_F(AccountBridgeTest, ALogoutInTheGameStopsAndUnloadsTheModulesOnce)
     pController->loadAllModule();
     pController->startAllModule();
     logIn();
+    UIController* pBoards = Singleton<UIController>::instance();
+    pBoards->getGuiderNode()->addChild(cocos2d::CCNode::create());
+    pBoards->getDisableInteractLock()->lock();
+    ASSERT_FALSE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
 
     logOut();
+
+    EXPECT_EQ(pBoards->getGuiderNode()->getChildrenCount(), 0u);
+    EXPECT_TRUE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    pBoards->getDisableInteractLock()->unlock();
 
     EXPECT_TRUE(m_pLogin->getStayLoginView());
     EXPECT_FALSE(m_pLogin->getIIAppleLoginSuccess());
