@@ -47,6 +47,8 @@ protected:
         GameController* pController = Singleton<GameController>::instance();
         pController->stopAllModule();
         pController->unloadAllModule();
+        // The board controller holds engine objects; it must go while the engine is still there.
+        Singleton<UIController>::destroyInstance();
     }
 
     void logIn()
