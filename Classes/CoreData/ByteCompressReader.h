@@ -13,6 +13,11 @@
 // empty. Callers read a whole record and then check failed() once before the
 // record is used: a failed reader means the record is half-read and must be
 // dropped.
+//
+// It also holds the message's allocation budget: a decoder charges what a
+// list will take (count x element size) before sizing it, so that a message
+// of absent records cannot claim far more memory than it has bytes. Running
+// over the budget fails the reader like an overrun.
 class ByteCompressReader
 {
 public:
@@ -21,9 +26,29 @@ public:
         : m_pBegin(reinterpret_cast<const unsigned char*>(data)),
           m_pCursor(m_pBegin),
           m_pLimit(data != nullptr ? m_pBegin + length : m_pBegin),
-          m_pEnd(m_pLimit)
+          m_pEnd(m_pLimit),
+          m_nBudget(kBudgetFloor + kBudgetPerByte * static_cast<std::size_t>(m_pEnd - m_pBegin))
     {
     }
+
+    // Heap bytes a message may claim: a small multiple of its size, and room
+    // for the small messages whose records are large beside their bytes.
+    static const std::size_t kBudgetPerByte = 16;
+    static const std::size_t kBudgetFloor = 64 * 1024;
+
+    // Takes `bytes` from the budget; false, and the reader failed, when they
+    // are not left.
+    bool charge(std::size_t bytes)
+    {
+        if (bytes > m_nBudget) {
+            m_bOverBudget = true;
+            failHere();
+            return false;
+        }
+        m_nBudget -= bytes;
+        return true;
+    }
+    bool isOverBudget() const { return m_bOverBudget; }
 
     // One plain byte, not a varint: the command byte that opens every message.
     unsigned char readByte()
@@ -97,6 +122,7 @@ public:
 
     std::size_t getPosition() const { return static_cast<std::size_t>(m_pCursor - m_pBegin); }
     std::size_t getRemaining() const { return static_cast<std::size_t>(m_pEnd - m_pCursor); }
+    std::size_t getLength() const { return static_cast<std::size_t>(m_pEnd - m_pBegin); }
 
 private:
     struct LongVarint
@@ -137,5 +163,7 @@ private:
     // The end of the message, or the cursor once the reader failed.
     const unsigned char* m_pLimit;
     const unsigned char* m_pEnd;
+    std::size_t m_nBudget;
     bool m_bFailed = false;
+    bool m_bOverBudget = false;
 };

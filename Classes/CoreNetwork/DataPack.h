@@ -18,6 +18,7 @@ struct DataPack
     std::vector<char> recvData;
     // Reply handler of a request: true when it took the message.
     protocol::ReplyHandler callback;
-    // Carried with the request and never called.
+    // The sender's failure callback; the reply handler calls it for a reply
+    // it could not read.
     std::function<void()> failCallback;
 };

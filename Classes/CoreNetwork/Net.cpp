@@ -1,5 +1,8 @@
 #include "CoreNetwork/Net.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <utility>
 
@@ -11,32 +14,57 @@ namespace {
 
 // The timer of a running wait ticks at this interval.
 const float kWaitTimerInterval = 0.2f;
+// Main-thread time one frame may spend on received messages; at least one is
+// handled each frame whatever it costs. Measured on the steady clock: this is
+// the frame's own work, not game time.
+const std::chrono::microseconds kReceiveBudget(8000);
 
-bool isReconnectOrAccountLogin(int module, int method)
+// A reconnect or account login built while no session exists goes before the
+// requests the game queued meanwhile.
+bool isSessionRequest(int module, int method)
 {
-    return module == Module_User && (method == 15 || method == 19);
+    return module == Module_User &&
+           (method == UserProtocol::SendReconnect::kMethod || method == UserProtocol::kAccountLoginMethod);
 }
 
 }  // namespace
+
+bool NetWorkCtrl::isHeartBeatPack(const DataPack& pack)
+{
+    return pack.module == Module_User && pack.method == UserProtocol::SendHeartBeat::kMethod;
+}
 
 NetWorkCtrl::NetWorkCtrl() : m_pSocket(new NetSocket()) {}
 
 NetWorkCtrl::~NetWorkCtrl()
 {
+    shutdown();
+}
+
+void NetWorkCtrl::shutdown()
+{
     if (m_pScheduler) {
         m_pScheduler->unscheduleAllForTarget(this);
         m_pScheduler->release();
+        m_pScheduler = nullptr;
     }
     if (m_netThread.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_netTaskMutex);
-            m_bStopThread = true;
-        }
-        m_netWakeCondition.notify_all();
+        m_bStopThread = true;
+        wakeNetThread();
         m_netThread.join();
-        UserProtocol::msgContainer().removeNotifyInterface(this);
     }
-    if (m_bSinkInstalled) protocol::setRequestSink(std::move(m_previousSink));
+    for (int& end : m_aWakePipe) {
+        if (end >= 0) close(end);
+        end = -1;
+    }
+    if (m_bListening) {
+        UserProtocol::msgContainer().removeNotifyInterface(this);
+        m_bListening = false;
+    }
+    if (m_bSinkInstalled) {
+        protocol::setRequestSink(std::move(m_previousSink));
+        m_bSinkInstalled = false;
+    }
     m_pSocket->Close();
 }
 
@@ -58,17 +86,28 @@ void NetWorkCtrl::startNet(const NetSettings& settings)
     CCAssert(m_netTipTime > 0.0, "m_netTipTime > 0.0");
     CCAssert(m_heartBeatTime > 0.0, "m_heartBeatTime > 0.0");
     m_pSocket->setSendTimeout(settings.sendRecvTimeout);
+    if (pipe(m_aWakePipe) != 0) {
+        cocos2d::CCLog("NetWorkCtrl: no wake pipe, the network thread rests its full interval");
+        m_aWakePipe[0] = m_aWakePipe[1] = -1;
+    } else {
+        for (int end : m_aWakePipe) {
+            fcntl(end, F_SETFL, fcntl(end, F_GETFL, 0) | O_NONBLOCK);
+            fcntl(end, F_SETFD, FD_CLOEXEC);
+        }
+    }
 
     m_previousSink = protocol::setRequestSink([this](int module, int method, const char* packet,
                                                      std::size_t length, protocol::ReplyHandler handler,
-                                                     std::function<void()> second) {
-        sendPacket(module, method, packet, static_cast<int>(length), std::move(handler), std::move(second));
+                                                     std::function<void()> onFailure) {
+        sendPacket(module, method, packet, static_cast<int>(length), std::move(handler), std::move(onFailure));
     });
     m_bSinkInstalled = true;
     UserProtocol::msgContainer().addNotifyInterface(this);
+    m_bListening = true;
     m_pScheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
     m_pScheduler->retain();
     m_pScheduler->scheduleUpdateForTarget(this, 0, false);
+    m_bStopThread = false;
     m_netThread = std::thread(&NetWorkCtrl::_threadEntry, this);
 }
 
@@ -129,16 +168,12 @@ void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int len
     }
 
     DataPack pack;
-    pack.module = static_cast<unsigned char>(packet[4]);
-    pack.method = static_cast<unsigned char>(packet[5]);
-    if (pack.module != module || pack.method != method) {
-        cocos2d::CCLog("NetWorkCtrl: request %d of module %d carries module %d method %d in its header",
-                       method, module, pack.module, pack.method);
-    }
+    pack.module = module;
+    pack.method = method;
     pack.data.assign(packet, packet + length);
     pack.callback = std::move(callback);
     pack.failCallback = std::move(failCallback);
-    const bool bHeartBeat = pack.module == Module_User && pack.method == 0;
+    const bool bHeartBeat = isHeartBeatPack(pack);
 
     {
         std::lock_guard<std::mutex> lock(m_rawDataMutex);
@@ -147,37 +182,69 @@ void NetWorkCtrl::sendPacket(int module, int method, const char* packet, int len
             cocos2d::CCLog("NetWorkCtrl: heartbeat dropped, the connection is busy or closed");
             return;
         }
-        if (m_bDoBuilding && isReconnectOrAccountLogin(pack.module, pack.method)) {
+        if (m_bDoBuilding && isSessionRequest(pack.module, pack.method)) {
             m_rawDataQueue.push_front(std::move(pack));
         } else {
             m_rawDataQueue.push_back(std::move(pack));
         }
     }
-    if (!bHeartBeat) startWaitIfSending();
+    startWaitIfSending();
     wakeNetThread();
+}
+
+NetWorkCtrl::InFlight NetWorkCtrl::getInFlight()
+{
+    std::lock_guard<std::mutex> lock(m_rawDataMutex);
+    if (!m_bSending || m_rawDataQueue.empty()) return InFlight::kNone;
+    return isHeartBeatPack(m_rawDataQueue.front()) ? InFlight::kHeartBeat : InFlight::kRequest;
 }
 
 void NetWorkCtrl::startWaitIfSending()
 {
-    if (m_bTrans) return;
     bool bCanSend;
     {
         std::lock_guard<std::mutex> lock(m_canSendMutex);
         bCanSend = m_bCanSend;
     }
-    if (!bCanSend || !isConnected() || getRequestCount() == 0) return;
+    if (!bCanSend || !isConnected()) return;
+    bool bQuiet = true;
+    {
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        if (m_rawDataQueue.empty()) return;
+        for (const DataPack& pack : m_rawDataQueue) {
+            if (!isHeartBeatPack(pack)) bQuiet = false;
+        }
+    }
+    startWait(bQuiet);
+}
+
+void NetWorkCtrl::startWait(bool bQuiet)
+{
+    if (m_bTrans) {
+        // A request of the game joined the heartbeat's wait: now the player waits too.
+        if (m_bQuietWait && !bQuiet) {
+            m_bQuietWait = false;
+            m_pInteractLock->lock();
+        }
+        return;
+    }
     m_bTrans = true;
-    m_pInteractLock->lock();
+    m_bQuietWait = bQuiet;
+    if (!bQuiet) m_pInteractLock->lock();
     if (m_pScheduler)
         m_pScheduler->scheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this,
                                        kWaitTimerInterval, false);
     m_transTime = 0.0f;
 }
 
-void NetWorkCtrl::update(float)
+void NetWorkCtrl::update(float dt)
 {
     handleNetTask();
     handleRevQueue();
+    // Whatever went on the wire waits for its reply: also a login, a reconnect,
+    // a heartbeat, or a request kept across a reconnect and sent again.
+    if (!m_bTrans && m_bSending) startWaitIfSending();
+    runAutoReconnect(dt);
     handleHeartBeat();
 }
 
@@ -195,17 +262,30 @@ void NetWorkCtrl::handleNetTask()
 
 void NetWorkCtrl::handleRevQueue()
 {
+    const auto deadline = std::chrono::steady_clock::now() + kReceiveBudget;
+    while (handleOneReceived()) {
+        if (std::chrono::steady_clock::now() >= deadline) return;
+    }
+}
+
+bool NetWorkCtrl::handleOneReceived()
+{
     DataPack pack;
     {
         std::lock_guard<std::mutex> lock(m_recvDataMutex);
-        if (m_recvDataQueue.empty()) return;
+        if (m_recvDataQueue.empty()) return false;
         m_transTime = 0.0f;
         pack = std::move(m_recvDataQueue.front());
         m_recvDataQueue.pop_front();
     }
     m_lastActiveTime = nowSeconds();
+    // A reply to anything after the reconnect shows that the session works.
+    if (pack.callback && !(pack.module == Module_User && pack.method == UserProtocol::SendReconnect::kMethod)) {
+        m_nAutoReconnects = 0;
+    }
     handlePack(pack);
     endWaitIfIdle();
+    return true;
 }
 
 void NetWorkCtrl::endWaitIfIdle()
@@ -219,7 +299,7 @@ void NetWorkCtrl::handlePack(DataPack& pack)
     const char* message = pack.recvData.data();
     const std::size_t length = pack.recvData.size();
     const unsigned char command = static_cast<unsigned char>(message[0]);
-    if (command < netframe::kFirstPushCommand && pack.callback && pack.callback(message, length)) return;
+    if (pack.callback && pack.callback(message, length)) return;
     DoMessage(pack.module, command, message, length);
 }
 
@@ -234,11 +314,17 @@ void NetWorkCtrl::postNetTask(Task task)
 
 void NetWorkCtrl::wakeNetThread()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_netTaskMutex);
-        m_bNetWake = true;
-    }
-    m_netWakeCondition.notify_all();
+    if (m_aWakePipe[1] < 0) return;
+    const char byte = 1;
+    // A full pipe already wakes the thread.
+    ssize_t ignored = write(m_aWakePipe[1], &byte, 1);
+    (void)ignored;
+}
+
+void NetWorkCtrl::notifyMainWork()
+{
+    std::lock_guard<std::mutex> lock(m_mainWorkMutex);
+    m_mainWorkCondition.notify_all();
 }
 
 void NetWorkCtrl::postMainTask(Task task)
@@ -247,8 +333,7 @@ void NetWorkCtrl::postMainTask(Task task)
         std::lock_guard<std::mutex> lock(m_mainTaskMutex);
         m_mainTaskQueue.push_front(std::move(task));
     }
-    std::lock_guard<std::mutex> lock(m_mainWorkMutex);
-    m_mainWorkCondition.notify_all();
+    notifyMainWork();
 }
 
 bool NetWorkCtrl::waitForMainWork(int milliseconds)

@@ -4,6 +4,44 @@
 // queues through which the main thread and that thread meet, and the per-frame
 // work on the main thread that hands received messages to their takers.
 // At most one request is on the wire; replies are matched to it by order.
+//
+// Threads. The main thread runs every public operation, update() and the
+// timers; the network thread runs the posted network tasks (connect, close)
+// and all socket work: Connect, send, receive, framing. They meet only in the
+// queues below and in the fields marked as shared.
+//
+//   network thread only   m_pSocket (while the thread runs), m_frameCutter,
+//                         m_sequence (atomic: reset writes it while no
+//                         connection is in use)
+//   m_netTaskMutex        m_netTaskQueue, m_bStopThread
+//   m_mainTaskMutex       m_mainTaskQueue (tasks for the main thread, error reports)
+//   m_rawDataMutex        m_rawDataQueue (requests; the front one is on the wire
+//                         while m_bSending is set)
+//   m_recvDataMutex       m_recvDataQueue (received messages, bounded)
+//   m_connectMutex        m_bConnected, m_nSocketConnectionId and the close of
+//                         the descriptor
+//   m_canSendMutex        m_bCanSend
+//   m_closeMutex          m_bCloseDone, the hand-shake of closeNet
+//   m_mainWorkMutex       m_nNetPasses and the waits of tests on either thread
+//   atomics               m_bSending, m_netState, m_nConnectionId, m_bStopThread
+//   everything else       main thread only
+//
+// Lock order, where two are held: m_rawDataMutex, then m_recvDataMutex or
+// m_connectMutex; m_connectMutex, then m_canSendMutex. m_mainWorkMutex and the
+// task mutexes are taken alone.
+//
+// The request classes reach the controller through the request sink that
+// startNet installs (protocol::setRequestSink); the controller sends its own
+// login, reconnect and heartbeat the same way, so every request takes one path.
+//
+// Every request on the wire waits for its reply with the time-out: a request
+// of the game locks the input and shows the waiting tip; the heartbeat waits
+// quietly. A silent server is thus found within the time-out after the next
+// heartbeat. A dropped (malformed) reply reaches the request's failure
+// callback; for the login and the reconnect it is a refusal.
+//
+// shutdown() stops the thread and leaves the shared lists; the application's
+// exit path calls it, and the destructor calls it when it was not.
 
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +51,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CCObject.h"
 #include "CCScheduler.h"
@@ -32,8 +71,15 @@ class NetWorkCtrl : public cocos2d::CCObject, private UserProtocol::IMsgEvent
 public:
     typedef std::function<void()> Task;
 
+    // Received messages waiting for the main thread; a peer that sends more
+    // than this before the main thread catches up floods us and is cut off.
+    static const size_t kMaxReceivedMessages = 50000;
+    // Automatic reconnects after a loss while idle, one after another without
+    // a working session between them, before the loss is reported.
+    static const int kMaxAutoReconnects = 4;
+
     NetWorkCtrl();
-    // Stops and joins the network thread; closes the socket.
+    // Calls shutdown() when the exit path did not.
     ~NetWorkCtrl() override;
     NetWorkCtrl(const NetWorkCtrl&) = delete;
     NetWorkCtrl& operator=(const NetWorkCtrl&) = delete;
@@ -44,6 +90,9 @@ public:
     void startNet();
     void startNet(const NetSettings& settings);
     bool isStarted() const { return m_netThread.joinable(); }
+    // Stops and joins the network thread, closes the socket, unschedules and
+    // leaves the request seam and the user module's listeners. Idempotent.
+    void shutdown();
 
     void setIp(const std::string& ip, int port);
     void setLoginInfo(const std::string& account, const std::string& password);
@@ -54,13 +103,13 @@ public:
 
     bool isConnected();
 
-    // Queues a request (module, method, the whole packet with its header and
-    // the reply handler); the caller keeps its buffer.
+    // Queues a request (module, method, the whole packet with its header, the
+    // reply handler and the failure callback); the caller keeps its buffer.
     void sendPacket(int module, int method, const char* packet, int length, protocol::ReplyHandler callback,
                     std::function<void()> failCallback);
 
-    // One frame of main-thread work: one network task, one received message
-    // and the heartbeat check.
+    // One frame of main-thread work: one network task, the received messages
+    // that fit into the frame's budget, the wait and the heartbeat check.
     void update(float dt) override;
 
     // Connection life cycle (main thread).
@@ -96,7 +145,8 @@ public:
     CountLock* getInteractLock() const { return m_pInteractLock; }
     void setServerTimeFunc(std::function<void(long long)> func) { m_serverTimeFunc = std::move(func); }
 
-    // Milliseconds the network thread rests between passes (100 by default).
+    // Longest rest of the network thread between passes, in milliseconds (100
+    // by default); bytes to read and work to do end it at once.
     void setLoopInterval(int milliseconds) { m_nLoopIntervalMs.store(milliseconds); }
     // Waits until the network thread has handed the main thread work (a task
     // or a received message), or the time passed; true when work is waiting.
@@ -110,6 +160,7 @@ public:
     bool isDoBuilding() const { return m_bDoBuilding; }
     bool isHeartBeat() const { return m_bHeartBeat; }
     float getTransTime() const { return m_transTime; }
+    int getAutoReconnectCount() const { return m_nAutoReconnects; }
     size_t getRequestCount();
     size_t getReceivedCount();
     // Tasks queued for the network thread and not yet taken.
@@ -121,6 +172,16 @@ public:
     std::function<void()> m_netErrorCallback;
 
 private:
+    // What the request on the wire is, for the wait and the error reports.
+    enum class InFlight
+    {
+        kNone,
+        kHeartBeat,
+        kRequest,
+    };
+
+    static bool isHeartBeatPack(const DataPack& pack);
+
     // Network thread.
     void _threadEntry();
     bool waitForNextPass();
@@ -129,7 +190,14 @@ private:
     void recvData();
     bool sendData(DataPack& pack);
     void DealData(const char* data, int length);
-    void queueFrame(netframe::Frame& frame);
+    bool queueFrame(netframe::Frame& frame);
+    // Ends the connection for a protocol fault of the peer.
+    void dropForFault();
+    // Closes after a read failure or the peer's close and reports it.
+    void dropAfterLoss();
+    // A heartbeat at the front of the queue is stale once its connection is
+    // gone; it is never sent again. Called with m_rawDataMutex held.
+    void dropStaleHeartBeat();
     void _connectAsyc(const std::string& ip, int port, int connectionId, std::function<void(bool)> done);
     void _closeNet();
     void closeSocket();
@@ -139,6 +207,7 @@ private:
     void postMainTask(Task task);
     // Ends the network thread's rest early: work for it is waiting.
     void wakeNetThread();
+    void notifyMainWork();
     // An error report of the connection the network thread works on now; the
     // main thread drops it when that connection was closed or replaced since.
     void postConnectionError(void (NetWorkCtrl::*handler)());
@@ -147,9 +216,12 @@ private:
     // Main thread.
     void handleNetTask();
     void handleRevQueue();
+    bool handleOneReceived();
     void handlePack(DataPack& pack);
     void endWaitIfIdle();
     void startWaitIfSending();
+    void startWait(bool bQuiet);
+    InFlight getInFlight();
     void connectAsyc(std::function<void(bool)> done);
     // The socket is open and belongs to the connection the main thread last
     // heard of as made; the socket of a dropped attempt does not count.
@@ -160,6 +232,10 @@ private:
     // A login or reconnect was accepted.
     void startSession(const std::function<void()>& done);
     void allowSend();
+    // The loss of an idle, logged-in connection: an automatic reconnect, after
+    // a growing rest, until kMaxAutoReconnects; then the loss is reported.
+    void onIdleLoss();
+    void runAutoReconnect(float dt);
     void reportError(int errorType);
     void report();
     void showConnectTip();
@@ -171,7 +247,6 @@ private:
 
     std::deque<Task> m_netTaskQueue;
     std::mutex m_netTaskMutex;
-    std::condition_variable m_netWakeCondition;
     std::deque<Task> m_mainTaskQueue;
     std::mutex m_mainTaskMutex;
     std::deque<DataPack> m_rawDataQueue;
@@ -188,6 +263,7 @@ private:
     bool m_bCloseDone = false;
     std::atomic<bool> m_bSending{false};
     netframe::FrameCutter m_frameCutter;
+    std::vector<char> m_readBuffer;
     double m_lastActiveTime = 0.0;
     std::atomic<unsigned char> m_sequence{0};
     std::string m_ip;
@@ -201,6 +277,8 @@ private:
     long long m_reconnectId = 0;
     bool m_bHeartBeat = false;
     bool m_bTrans = false;
+    // The running wait is the heartbeat's: no input lock, no tip.
+    bool m_bQuietWait = false;
     bool m_bTipShown = false;
     bool m_bDoBuilding = false;
     float m_transTime = 0.0f;
@@ -209,6 +287,11 @@ private:
     float m_heartBeatTime = 20.0f;
     int m_platformType = 0;
     int m_kickCode = 0;
+    // Automatic reconnects since the last session that worked; the rest
+    // before the next one while it is scheduled.
+    int m_nAutoReconnects = 0;
+    float m_fReconnectRest = 0.0f;
+    bool m_bReconnectScheduled = false;
 
     NetSettings m_settings;
     // Identifies the connection the main thread works with; bumped by every
@@ -221,7 +304,8 @@ private:
     int m_nHeardConnectionId = 0;
     std::thread m_netThread;
     std::atomic<bool> m_bStopThread{false};
-    bool m_bNetWake = false;
+    // Written by any thread to end the network thread's rest.
+    int m_aWakePipe[2] = {-1, -1};
     std::atomic<int> m_nLoopIntervalMs{100};
     std::condition_variable m_mainWorkCondition;
     std::mutex m_mainWorkMutex;
@@ -235,4 +319,5 @@ private:
     std::function<void(long long)> m_serverTimeFunc;
     protocol::RequestSink m_previousSink;
     bool m_bSinkInstalled = false;
+    bool m_bListening = false;
 };

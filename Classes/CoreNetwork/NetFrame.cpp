@@ -29,6 +29,13 @@ unsigned char checkByte(unsigned char sequence, unsigned char module, unsigned c
     return static_cast<unsigned char>(x * kMultiplier);
 }
 
+void writeQueuedHeader(char* packet, std::uint32_t length, int module, int method)
+{
+    writeLength(packet, length);
+    packet[4] = static_cast<char>(module);
+    packet[5] = static_cast<char>(method);
+}
+
 void writeRequestHeader(char* packet, int module, int method, unsigned char sequence)
 {
     const std::uint32_t length = readLength(packet);

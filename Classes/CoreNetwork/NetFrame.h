@@ -4,20 +4,26 @@
 #include <cstdint>
 #include <vector>
 
-// The two frame formats of the game-server connection.
+// The frame formats of the game-server connection, described here only.
 //
-// Request, as sent: 4-byte big-endian total length L (header included), check
-// byte, sequence number, module id, method id, then the body.
+// Request, as a request class hands it to the controller (writeQueuedHeader):
+// 4-byte big-endian total length L (header included), module id, method id,
+// two bytes left for the wire header, then the body.
+// Request, as sent (writeRequestHeader): the same length, check byte,
+// sequence number, module id, method id, then the body.
 // Reply or push, as received: 4-byte big-endian total length L, one byte the
 // client does not read, module id (signed), command id, then the body.
-// Commands below 100 answer the oldest request; 100 and above are pushes.
+// Commands below 100 answer the request on the wire; 100 and above are pushes.
 namespace netframe {
 
 const int kRequestHeaderSize = 8;
 const int kFrameHeaderSize = 7;
 // A frame must at least hold its module and command bytes.
 const std::uint32_t kMinFrameLength = kFrameHeaderSize;
-// Nothing the server sends comes near this; a larger length is a broken stream.
+// The largest message the game receives is a fight playback: two formations
+// of at most nine units over a bounded number of rounds, each action a few
+// dozen bytes, far below 256 KiB. Sixteen times that still refuses a length
+// that only a broken or hostile stream carries, before anything is buffered.
 const std::uint32_t kMaxFrameLength = 4 * 1024 * 1024;
 const int kFirstPushCommand = 100;
 
@@ -28,6 +34,9 @@ void writeLength(char* bytes, std::uint32_t length);
 // and the low 16 bits of the total length.
 unsigned char checkByte(unsigned char sequence, unsigned char module, unsigned char method,
                         std::uint32_t length);
+
+// Writes the header of a request packet as the request classes build it.
+void writeQueuedHeader(char* packet, std::uint32_t length, int module, int method);
 
 // Writes the wire header of a request packet (length already in bytes 0-3)
 // from the given module and method, so a packet can be sent again unchanged

@@ -120,6 +120,24 @@ int NetSocket::Recv(char* buffer, int size, int)
     return -1;
 }
 
+void NetSocket::waitReadable(int sock, int wakeFd, int timeoutMs)
+{
+    pollfd entries[2];
+    nfds_t count = 0;
+    if (wakeFd >= 0) entries[count++] = {wakeFd, POLLIN, 0};
+    if (sock >= 0) entries[count++] = {sock, POLLIN, 0};
+    if (count == 0) {
+        poll(nullptr, 0, timeoutMs);
+        return;
+    }
+    if (poll(entries, count, timeoutMs) <= 0) return;
+    if (wakeFd >= 0 && (entries[0].revents & POLLIN)) {
+        char drain[64];
+        while (read(wakeFd, drain, sizeof(drain)) > 0) {
+        }
+    }
+}
+
 int sendAllBytes(int sock, const char* data, int length)
 {
     int sent = 0;

@@ -26,6 +26,10 @@ public:
     // the send time-out passed or nothing could be sent. Never raises SIGPIPE.
     bool SendAll(const char* data, int length);
     void Close();
+    // Rests until `sock` has bytes (or its peer closed), `wakeFd` was written
+    // to, or the milliseconds passed; either descriptor may be -1. Empties
+    // the wake descriptor.
+    static void waitReadable(int sock, int wakeFd, int timeoutMs);
 
     // Seconds a blocked send may wait for a peer that stops reading; applied
     // to the next connection. 0 or less waits without bound.

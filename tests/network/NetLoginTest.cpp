@@ -3,8 +3,10 @@
 #include "NetThreadHold.h"
 #include "support/ClosedPort.h"
 
+using testsupport::Bytes;
 using testsupport::ReplyBody;
 using testsupport::ScriptedGameServer;
+using testsupport::ServerOutput;
 
 namespace {
 
@@ -104,14 +106,64 @@ TEST_F(NetLoginTest, SecondLoginWhileOneIsPendingIsRefused)
     EXPECT_EQ(1u, m_server.frames().size());
 }
 
-TEST_F(NetLoginTest, UnansweredLoginStartsNoWait)
+// Whatever ends a login without an accepted reply is a refusal the game can
+// start over from: tip stopped, socket closed, a new login possible.
+TEST_F(NetLoginTest, LoginThatGetsNoUsableReplyIsRefusedAndCanBeStartedAgain)
 {
-    m_ctrl.loginGame(nullptr);
-    ASSERT_TRUE(pumpUntil([&]() { return m_server.frames().size() == 1; }));
-    advance(60.0f);
-    EXPECT_TRUE(m_errors.empty());
-    EXPECT_FALSE(m_ctrl.isTrans());
-    EXPECT_TRUE(m_ctrl.isConnected());
+    struct Case
+    {
+        const char* name;
+        ScriptedGameServer::Responder answer;
+        double silence;  // seconds of game time the reply may take
+    };
+    const Bytes accepted = testsupport::accountReply(0);
+    const Case cases[] = {
+        {"silent server", ScriptedGameServer::silence(), 21.0},
+        {"reply cut short", ScriptedGameServer::replyWith(Bytes(accepted.begin(), accepted.begin() + 3)), 0.0},
+        {"absent record", ScriptedGameServer::replyWith(ReplyBody().int8(0).bytes()), 0.0},
+        {"reply to another method",
+         [](const testsupport::ClientFrame& request, ServerOutput& out) {
+             out.frame(request.module, UserProtocol::SendSelect::kMethod, testsupport::bindPlayerReply(1, 0));
+         },
+         21.0},
+        {"stops inside the frame",
+         [accepted](const testsupport::ClientFrame& request, ServerOutput& out) {
+             const Bytes frame = testsupport::serverFrame(request.module, request.method, accepted);
+             out.raw(Bytes(frame.begin(), frame.begin() + 9));
+         },
+         21.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_errors.clear();
+        m_tip.m_calls.clear();
+        m_server.once(Module_User, 1, c.answer);
+        m_ctrl.resetNet(true);
+        const std::size_t sent = m_server.framesOf(Module_User, 1).size();
+        m_ctrl.loginGame(nullptr);
+        if (c.silence > 0) {
+            ASSERT_TRUE(
+                pumpUntil([&]() { return m_server.framesOf(Module_User, 1).size() > sent && m_ctrl.isTrans(); }));
+            advance(c.silence - 1.5);
+            EXPECT_TRUE(m_errors.empty()) << "not before the time-out";
+            advance(1.5);
+        } else {
+            ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
+        }
+        EXPECT_EQ(std::vector<int>{kNetErrorLoginRefused}, m_errors);
+        EXPECT_EQ("stop", m_tip.m_calls.back());
+        EXPECT_FALSE(m_ctrl.isConnected());
+        EXPECT_FALSE(m_ctrl.isDoBuilding());
+        EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    }
+
+    // The game's relogin.
+    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    m_ctrl.resetNet(true);
+    bool bDone = false;
+    ASSERT_NO_THROW(m_ctrl.loginGame([&bDone]() { bDone = true; }));
+    ASSERT_TRUE(pumpUntil([&bDone]() { return bDone; }));
+    EXPECT_EQ(NetEnvState::eLoggedIn, m_ctrl.getNetState());
 }
 
 TEST_F(NetLoginTest, OnlyAResetThatDropsRequestsTellsTheListeners)

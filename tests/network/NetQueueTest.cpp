@@ -47,7 +47,7 @@ TEST_F(NetQueueTest, SecondRequestGoesOutOnlyAfterTheFirstReply)
     EXPECT_EQ(2u, m_server.framesOf(Module_User, 7).size());
 }
 
-TEST_F(NetQueueTest, TenPushesInOneWriteAreHandledOnTenFrames)
+TEST_F(NetQueueTest, PushesReadTogetherAreHandledInOneFrame)
 {
     loginAccepted();
     testsupport::RecordingUserListener listener;
@@ -56,11 +56,9 @@ TEST_F(NetQueueTest, TenPushesInOneWriteAreHandledOnTenFrames)
     m_server.write(pushes);
     ASSERT_TRUE(waitUntil([&]() { return m_ctrl.getReceivedCount() == 10; }));
 
-    for (int i = 0; i < 10; ++i) {
-        m_ctrl.update(0.0f);
-        ASSERT_EQ(static_cast<std::size_t>(i + 1), listener.size()) << "frame " << i;
-        EXPECT_EQ(i, listener.value<int>(i));
-    }
+    m_ctrl.update(0.0f);
+    ASSERT_EQ(10u, listener.size());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(i, listener.value<int>(i));
 }
 
 struct DeliveryCase
@@ -112,15 +110,18 @@ TEST_F(NetQueueTest, ImplausibleFrameLengthsAreFramingErrors)
     }
 }
 
-TEST_F(NetQueueTest, RepliesWithoutTheirRequestAreDropped)
+TEST_F(NetQueueTest, RepliesThatAnswerNoRequestOnTheWireReachTheModuleDecoder)
 {
     loginAccepted();
     testsupport::RecordingUserListener listener;
     // Nothing waits for this reply.
     m_server.write(ServerOutput().frame(Module_User, 7, ReplyBody().int32(5).bytes()));
-    ASSERT_TRUE(waitUntil([&]() { return m_harness.captureLog().contains("with no request waiting"); }));
+    ASSERT_TRUE(pumpUntil([&]() { return listener.size() == 1; }));
+    EXPECT_EQ("msgSendGetNowBuyCount", listener.names()[0]);
+    EXPECT_EQ(5, listener.value<int>(0));
+    EXPECT_TRUE(m_harness.captureLog().contains("reply 7 of module 1 with no request waiting"));
 
-    // A reply to another method than the one on the wire is dropped too.
+    // A reply to another method than the one on the wire leaves the request waiting.
     m_server.once(Module_User, 7, [](const testsupport::ClientFrame& request, ServerOutput& out) {
         out.frame(Module_User, 8, ReplyBody().int32(6).bytes())
             .frame(request.module, request.method, request.body);
@@ -129,9 +130,12 @@ TEST_F(NetQueueTest, RepliesWithoutTheirRequestAreDropped)
     sendBuyCount(3, [&replies](const int& value) { replies.push_back(value); });
     ASSERT_TRUE(pumpUntil([&]() { return !replies.empty(); }));
     EXPECT_EQ(std::vector<int>{3}, replies);
-    EXPECT_TRUE(m_harness.captureLog().contains("does not answer request 7"));
-    EXPECT_TRUE(listener.empty());
+    EXPECT_TRUE(m_harness.captureLog().contains("reply 8 of module 1 does not answer request 7 of module 1"));
+    ASSERT_EQ(2u, listener.size());
+    EXPECT_EQ("msgSendBuyAttribute", listener.names()[1]);
+    EXPECT_EQ(6, listener.value<int>(1));
     EXPECT_EQ(NetEnvState::eLoggedIn, m_ctrl.getNetState());
+    EXPECT_FALSE(m_ctrl.isTrans());
 }
 
 TEST_F(NetQueueTest, ResetKeepsOrDropsQueuedRequestsWithoutCallingHandlers)

@@ -54,40 +54,43 @@ TEST_F(UserRoutingTest, PushReachesTheListeners)
     EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
 }
 
-TEST_F(UserRoutingTest, PushHandedToAReplyHandlerStillReachesOnlyTheListeners)
+// The network controller matches replies to requests; what it hands a
+// handler is read as the reply, whatever its command byte says.
+TEST_F(UserRoutingTest, FailureCallbackRunsOnlyForAReplyThatCannotBeRead)
 {
-    int replies = 0;
-    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
-    EXPECT_FALSE(m_sink.deliverReply(0, kKickPush));
-    EXPECT_EQ(0, replies);
-    ASSERT_EQ(1u, m_listener.size());
-    EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
-    EXPECT_EQ(1, m_log.count("reply 100 does not answer request 1"));
-}
-
-TEST_F(UserRoutingTest, ReplyOfAnotherCommandGoesToTheDecoderAndIsLogged)
-{
-    int replies = 0;
-    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
-    m_sink.deliverReply(0, fromHex("03  01 01 00 08"));  // a BindPlayerVO
-    EXPECT_EQ(0, replies);
-    ASSERT_EQ(1u, m_listener.size());
-    EXPECT_EQ("msgSendSelect", m_listener.names()[0]);
-    EXPECT_EQ(1u, m_log.lines().size());
-}
-
-TEST_F(UserRoutingTest, SecondCallbackIsNeverCalled)
-{
-    bool secondCalled = false;
+    struct Case
     {
-        RecordingRequestSink sink;
-        SendSignIn().send([](const int&) {}, [&secondCalled] { secondCalled = true; });
-        SendSignIn().send(nullptr, [&secondCalled] { secondCalled = true; });
-        sink.deliverReply(0, fromHex("10 01"));
-        sink.deliverReply(1, fromHex("10 01"));
-        ASSERT_TRUE(static_cast<bool>(sink.last().second));
+        const char* name;
+        Bytes reply;
+        int replies;
+        int failures;
+    };
+    const Case cases[] = {
+        {"whole reply", fromHex("10 01"), 1, 0},
+        {"no command byte", Bytes(), 0, 1},
+        {"value cut short", fromHex("10"), 0, 1},
+        {"value cut inside a varint", fromHex("10 FF"), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int replies = 0;
+        int failures = 0;
+        SendSignIn().send([&replies](const int&) { ++replies; }, [&failures] { ++failures; });
+        EXPECT_TRUE(m_sink.deliverReply(m_sink.requests().size() - 1, c.reply));
+        EXPECT_EQ(c.replies, replies);
+        EXPECT_EQ(c.failures, failures);
+        EXPECT_TRUE(m_listener.empty());
     }
-    EXPECT_FALSE(secondCalled);
+}
+
+TEST_F(UserRoutingTest, WithoutAReplyCallbackTheListenersHearAndNoFailureIsReported)
+{
+    int failures = 0;
+    SendSignIn().send(nullptr, [&failures] { ++failures; });
+    EXPECT_FALSE(m_sink.deliverReply(0, fromHex("10 01")));
+    EXPECT_EQ(0, failures);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendSignIn", m_listener.names()[0]);
 }
 
 TEST_F(UserRoutingTest, CommandsTheModuleDoesNotHandleNotifyNobody)

@@ -17,6 +17,9 @@ namespace UserProtocol {
 
 inline constexpr protocol::ModuleInfo kModule{Module_User, "UserProtocol"};
 
+// The account login (reply 19): the server answers it, the client has no request class for it.
+inline constexpr int kAccountLoginMethod = 19;
+
 // One role of the account.
 struct PlayerInfoVO
 {

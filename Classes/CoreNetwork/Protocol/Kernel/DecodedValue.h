@@ -27,6 +27,10 @@ public:
     ~DecodedValue()
     {
         if (!m_fresh) {
+            // A large message leaves large lists behind: give their memory back.
+            if (m_nReadBytes > kKeepLimit) {
+                m_pSlot->value = T{};
+            }
             m_pSlot->bInUse = false;
         }
     }
@@ -36,9 +40,14 @@ public:
     // Reads the whole value; false when the message ends inside it.
     bool read(ByteCompressReader& reader)
     {
+        const std::size_t start = reader.getPosition();
         readValue(reader, get());
+        m_nReadBytes = reader.getLength() - start;
         return !reader.failed();
     }
+
+    // Messages up to this size keep their decoded storage for the next one.
+    static const std::size_t kKeepLimit = 16 * 1024;
 
     T& get() { return m_fresh ? *m_fresh : m_pSlot->value; }
 
@@ -56,6 +65,7 @@ private:
 
     Slot* m_pSlot;
     std::optional<T> m_fresh;
+    std::size_t m_nReadBytes = 0;
 };
 
 }  // namespace protocol

@@ -79,7 +79,7 @@ public:
         for (const DecoderEntry<I>& entry : m_entries) {
             if (entry.command == command) {
                 if (!entry.decode(reader, m_container())) {
-                    logDroppedMessage(m_module, command, length);
+                    logDroppedMessage(m_module, command, reader);
                 }
                 return;
             }

@@ -44,6 +44,11 @@
 // Decoders and reply handlers decode into a value kept per type and thread
 // (DecodedValue.h), so that a warm decode allocates nothing; listeners get a
 // const reference valid for the call and copy what they keep.
+// A sender calls `request.send(onReply, onFailure)`: onReply gets the decoded
+// reply; onFailure runs instead when the reply came but could not be read (it
+// was dropped), so a manager that keeps a pending state always hears back.
+// Replies reach a request's handler only when the network controller matched
+// them to it; any other reply goes to the module's listeners.
 // Requests go out through the RequestSink seam (RequestSink.h); register the
 // module's decoder in DoMessage (CoreNetwork/Message.cpp). Records of the same
 // name in two modules are distinct types, each in its module's namespace.

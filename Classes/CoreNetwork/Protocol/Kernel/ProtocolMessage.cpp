@@ -15,24 +15,15 @@ int beginMessage(const ModuleInfo& module, ByteCompressReader& reader)
     return command;
 }
 
-ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader)
+void logDroppedMessage(const ModuleInfo& module, int command, const ByteCompressReader& reader)
 {
-    const int command = beginMessage(module, reader);
-    if (command < 0) {
-        return ReplyStart::Malformed;
+    if (reader.isOverBudget()) {
+        cocos2d::CCLog("%s: message %d of %zu bytes claims more memory than its size allows, dropped",
+                       module.name, command, reader.getLength());
+        return;
     }
-    if (command != method) {
-        cocos2d::CCLog("%s: reply %d does not answer request %d, handed to the module decoder", module.name,
-                       command, method);
-        return ReplyStart::Mismatch;
-    }
-    return ReplyStart::Matches;
-}
-
-void logDroppedMessage(const ModuleInfo& module, int command, std::size_t length)
-{
     cocos2d::CCLog("%s: message %d of %zu bytes ends inside its value, dropped", module.name, command,
-                   length);
+                   reader.getLength());
 }
 
 void logIgnoredCommand(const ModuleInfo& module, int command)

@@ -12,21 +12,10 @@ namespace protocol {
 // dropped and gives -1.
 int beginMessage(const ModuleInfo& module, ByteCompressReader& reader);
 
-enum class ReplyStart
-{
-    Matches,
-    // The command is not the request's method: logged, handed to DoMessage.
-    Mismatch,
-    // Empty message: logged and dropped.
-    Malformed,
-};
-
-// Reads a reply's command byte and checks it against the request's method.
-ReplyStart beginReply(const ModuleInfo& module, int method, ByteCompressReader& reader);
-
-// The message's value ended early: logged with module and command, dropped.
+// The message's value could not be read (it ended early, or its lists claimed
+// more than its allocation budget): logged with module and command, dropped.
 // Never the bytes themselves: they may hold login keys.
-void logDroppedMessage(const ModuleInfo& module, int command, std::size_t length);
+void logDroppedMessage(const ModuleInfo& module, int command, const ByteCompressReader& reader);
 
 // A command the module does not handle.
 void logIgnoredCommand(const ModuleInfo& module, int command);

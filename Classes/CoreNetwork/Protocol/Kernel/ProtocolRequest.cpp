@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CoreNetwork/NetFrame.h"
 #include "cocos2d.h"
 
 namespace protocol {
@@ -12,7 +13,7 @@ PacketBuilder::PacketBuilder() : m_writer(m_aPacket + kPacketHeaderSize, kPacket
 }
 
 bool PacketBuilder::submit(const ModuleInfo& module, int method, ReplyHandler handler,
-                           std::function<void()> second)
+                           std::function<void()> onFailure)
 {
     // The body is never described in the log: it may hold login keys and passwords.
     if (m_writer.failed()) {
@@ -21,13 +22,8 @@ bool PacketBuilder::submit(const ModuleInfo& module, int method, ReplyHandler ha
         return false;
     }
     const std::size_t length = kPacketHeaderSize + m_writer.getSize();
-    m_aPacket[0] = static_cast<char>((length >> 24) & 0xFF);
-    m_aPacket[1] = static_cast<char>((length >> 16) & 0xFF);
-    m_aPacket[2] = static_cast<char>((length >> 8) & 0xFF);
-    m_aPacket[3] = static_cast<char>(length & 0xFF);
-    m_aPacket[4] = static_cast<char>(module.id);
-    m_aPacket[5] = static_cast<char>(method);
-    submitRequest(module.id, method, m_aPacket, length, std::move(handler), std::move(second));
+    netframe::writeQueuedHeader(m_aPacket, static_cast<std::uint32_t>(length), module.id, method);
+    submitRequest(module.id, method, m_aPacket, length, std::move(handler), std::move(onFailure));
     return true;
 }
 

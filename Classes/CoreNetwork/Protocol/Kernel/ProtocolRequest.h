@@ -6,6 +6,7 @@
 
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
+#include "CoreNetwork/NetFrame.h"
 #include "CoreNetwork/Protocol/Kernel/DecodedValue.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"
@@ -14,10 +15,9 @@
 
 namespace protocol {
 
-// A request packet: 4-byte big-endian total length, module id, method id, two
-// bytes the network controller fills, then the body.
+// A request packet, laid out as netframe::writeQueuedHeader describes.
 const std::size_t kPacketSize = 10240;
-const std::size_t kPacketHeaderSize = 8;
+const std::size_t kPacketHeaderSize = netframe::kRequestHeaderSize;
 
 // The packet of one request, built on the stack. The body is written through a
 // bounded writer; submit() refuses and logs a body that did not fit or held a
@@ -31,7 +31,7 @@ public:
 
     ByteCompressWriter& body() { return m_writer; }
     // Returns false when the request was refused.
-    bool submit(const ModuleInfo& module, int method, ReplyHandler handler, std::function<void()> second);
+    bool submit(const ModuleInfo& module, int method, ReplyHandler handler, std::function<void()> onFailure);
 
 private:
     char m_aPacket[kPacketSize];
@@ -39,27 +39,28 @@ private:
 };
 
 // The reply handler of one request: decodes the reply for the callback, or,
-// with no callback, leaves the message to the module's listeners. A reply
-// that ends inside its value reaches nobody.
+// with no callback, leaves the message to the module's listeners. The network
+// controller hands it only the reply that answers its request (module and
+// method matched there). A reply that cannot be read reaches the failure
+// callback instead, so the sender never waits for a reply that was dropped.
 template <class Reply>
-ReplyHandler makeReplyHandler(const ModuleInfo& module, int method, std::function<void(const Reply&)> onReply)
+ReplyHandler makeReplyHandler(const ModuleInfo& module, int method, std::function<void(const Reply&)> onReply,
+                              std::function<void()> onFailure = nullptr)
 {
-    return [&module, method, onReply = std::move(onReply)](const char* data, std::size_t length) {
+    return [&module, method, onReply = std::move(onReply), onFailure = std::move(onFailure)](
+               const char* data, std::size_t length) {
         if (!onReply) {
             return false;
         }
         ByteCompressReader reader(data, length);
-        switch (beginReply(module, method, reader)) {
-            case ReplyStart::Mismatch:
-                return false;
-            case ReplyStart::Malformed:
-                return true;
-            case ReplyStart::Matches:
-                break;
+        if (beginMessage(module, reader) < 0) {
+            if (onFailure) onFailure();
+            return true;
         }
         DecodedValue<Reply> value;
         if (!value.read(reader)) {
-            logDroppedMessage(module, method, length);
+            logDroppedMessage(module, method, reader);
+            if (onFailure) onFailure();
             return true;
         }
         onReply(value.get());
@@ -78,13 +79,14 @@ public:
     using ReplyCallback = std::function<void(const Reply&)>;
     static const int kMethod = Method;
 
-    // The second callback travels with the packet and is never called.
-    void send(ReplyCallback onReply, std::function<void()> second) const
+    // onFailure runs instead of onReply when the reply came but could not be
+    // read; a sender that keeps a pending state clears it there.
+    void send(ReplyCallback onReply, std::function<void()> onFailure) const
     {
         PacketBuilder packet;
         writeFields(packet.body(), static_cast<const Self&>(*this));
-        packet.submit(Module, Method, makeReplyHandler<Reply>(Module, Method, std::move(onReply)),
-                      std::move(second));
+        packet.submit(Module, Method, makeReplyHandler<Reply>(Module, Method, std::move(onReply), onFailure),
+                      onFailure);
     }
     void send(ReplyCallback onReply) const { send(std::move(onReply), std::function<void()>()); }
     // Without a callback the reply reaches the module's listeners.

@@ -105,12 +105,16 @@ std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, cons
 // Every value is read in place over what it held: the result is what a fresh
 // value would get, but strings and lists, also inside the elements of a list,
 // keep their storage. The count was already checked against the bytes left, so
-// the list is sized from it once; a failed element is taken off again and ends
-// the list.
+// the list is sized from it once, after its size was charged to the message's
+// allocation budget; a failed element is taken off again and ends the list.
 template <class T>
 void readValue(ByteCompressReader& reader, std::vector<T>& list)
 {
     const int count = reader.readCount();
+    if (!reader.charge(static_cast<std::size_t>(count) * sizeof(T))) {
+        list.clear();
+        return;
+    }
     list.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         readValue(reader, list[static_cast<std::size_t>(i)]);

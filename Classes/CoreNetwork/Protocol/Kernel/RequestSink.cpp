@@ -24,7 +24,7 @@ RequestSink setRequestSink(RequestSink sink)
 }
 
 void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,
-                   std::function<void()> second)
+                   std::function<void()> onFailure)
 {
     const RequestSink& sink = installedSink();
     if (!sink) {
@@ -32,7 +32,7 @@ void submitRequest(int module, int method, const char* packet, std::size_t lengt
                        module);
         return;
     }
-    sink(module, method, packet, length, std::move(handler), std::move(second));
+    sink(module, method, packet, length, std::move(handler), std::move(onFailure));
 }
 
 }  // namespace protocol

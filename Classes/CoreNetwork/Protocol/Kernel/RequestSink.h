@@ -5,17 +5,19 @@
 
 namespace protocol {
 
-// Takes a reply to a queued request: the received message from its command
+// Takes the reply to a queued request: the received message from its command
 // byte on, with its length. Returns true when it took the message (or dropped
-// it as malformed); false hands the message to DoMessage.
+// it as malformed and told the sender's failure callback); false hands the
+// message to DoMessage.
 using ReplyHandler = std::function<bool(const char* data, std::size_t length)>;
 
 // The one door from the request classes to the network controller: module id,
 // method id, the whole packet (8-byte header included) and the handlers. The
 // packet bytes are the caller's and are valid only during the call, so the
-// sink copies what it keeps. The second callback is carried and never called.
+// sink copies what it keeps. The failure callback travels with the request;
+// the reply handler calls it for a reply it could not read.
 using RequestSink = std::function<void(int module, int method, const char* packet, std::size_t length,
-                                       ReplyHandler handler, std::function<void()> second)>;
+                                       ReplyHandler handler, std::function<void()> onFailure)>;
 
 // Installs where requests go and returns the previous sink. The network
 // controller installs itself here; tests install a recorder.
@@ -24,6 +26,6 @@ RequestSink setRequestSink(RequestSink sink);
 // Hands a finished packet to the installed sink; without one the request is
 // dropped and logged.
 void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,
-                   std::function<void()> second);
+                   std::function<void()> onFailure);
 
 }  // namespace protocol

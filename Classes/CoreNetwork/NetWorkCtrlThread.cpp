@@ -8,7 +8,9 @@
 
 namespace {
 
-const int kReadSize = 4096;
+const int kReadSize = 64 * 1024;
+// Bytes read in one pass before the thread sends and takes tasks again.
+const int kMaxReadPerPass = 1024 * 1024;
 
 }  // namespace
 
@@ -27,11 +29,24 @@ void NetWorkCtrl::_threadEntry()
 
 bool NetWorkCtrl::waitForNextPass()
 {
-    std::unique_lock<std::mutex> lock(m_netTaskMutex);
-    // Rests for the loop interval; posted work cuts the rest short.
-    m_netWakeCondition.wait_for(lock, std::chrono::milliseconds(m_nLoopIntervalMs.load()),
-                                [this]() { return m_bStopThread.load() || m_bNetWake; });
-    m_bNetWake = false;
+    if (m_bStopThread) return false;
+    {
+        std::lock_guard<std::mutex> lock(m_netTaskMutex);
+        if (!m_netTaskQueue.empty()) return true;
+    }
+    bool bReading;
+    {
+        std::lock_guard<std::mutex> lock(m_canSendMutex);
+        bReading = m_bCanSend;
+    }
+    if (bReading && !m_bSending) {
+        // The reply just read lets the next request go at once.
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        if (!m_rawDataQueue.empty()) return true;
+    }
+    // Rests for the loop interval at most: bytes from the server or a wake
+    // (work posted, a request queued, the stop) end the rest at once.
+    m_pSocket->waitReadable(bReading ? m_pSocket->getSocket() : -1, m_aWakePipe[0], m_nLoopIntervalMs.load());
     return !m_bStopThread;
 }
 
@@ -43,8 +58,6 @@ void NetWorkCtrl::runNetTask()
         if (m_netTaskQueue.empty()) return;
         task = std::move(m_netTaskQueue.front());
         m_netTaskQueue.pop_front();
-        // More tasks wait: take the next one on the next pass without resting.
-        if (!m_netTaskQueue.empty()) m_bNetWake = true;
     }
     task();
 }
@@ -56,9 +69,15 @@ void NetWorkCtrl::sendQueue()
         if (!m_bCanSend) return;
     }
     if (!isConnected() || m_bSending) return;
-    std::lock_guard<std::mutex> lock(m_rawDataMutex);
-    if (m_rawDataQueue.empty()) return;
-    m_bSending = sendData(m_rawDataQueue.front());
+    bool bSent = false;
+    {
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        if (m_rawDataQueue.empty()) return;
+        bSent = sendData(m_rawDataQueue.front());
+        m_bSending = bSent;
+    }
+    // The main thread arms the wait for what went out.
+    if (bSent) notifyMainWork();
 }
 
 bool NetWorkCtrl::sendData(DataPack& pack)
@@ -74,8 +93,11 @@ bool NetWorkCtrl::sendData(DataPack& pack)
         bSent = m_pSocket->SendAll(pack.data.data(), length);
     }
     if (!bSent) {
+        // A heartbeat that could not go out was all there was: an idle loss.
+        const bool bHeartBeat = isHeartBeatPack(pack);
+        dropStaleHeartBeat();
         closeSocket();
-        postConnectionError(&NetWorkCtrl::onNetSendError);
+        postConnectionError(bHeartBeat ? &NetWorkCtrl::onNetRecvError : &NetWorkCtrl::onNetSendError);
     }
     return bSent;
 }
@@ -88,70 +110,109 @@ void NetWorkCtrl::recvData()
     }
     if (!isConnected()) return;
 
-    char buffer[kReadSize];
-    const int count = m_pSocket->Recv(buffer, kReadSize, 0);
-    if (count > 0) {
-        DealData(buffer, count);
-    } else if (count < 0) {
-        const bool bInFlight = m_bSending;
-        closeSocket();
-        postConnectionError(bInFlight ? &NetWorkCtrl::onNetTransError : &NetWorkCtrl::onNetRecvError);
+    // Takes what the socket holds now, so a large reply is not paced by the loop.
+    std::vector<char>& buffer = m_readBuffer;
+    buffer.resize(kReadSize);
+    for (int total = 0; total < kMaxReadPerPass;) {
+        const int count = m_pSocket->Recv(buffer.data(), kReadSize, 0);
+        if (count == 0) return;
+        if (count < 0) {
+            dropAfterLoss();
+            return;
+        }
+        DealData(buffer.data(), count);
+        // A framing fault or a flood closed the connection.
+        if (m_pSocket->getSocket() == -1) return;
+        total += count;
     }
+}
+
+void NetWorkCtrl::dropAfterLoss()
+{
+    bool bInFlight;
+    {
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        // Only a heartbeat on the wire: the connection was idle.
+        dropStaleHeartBeat();
+        bInFlight = m_bSending;
+    }
+    closeSocket();
+    postConnectionError(bInFlight ? &NetWorkCtrl::onNetTransError : &NetWorkCtrl::onNetRecvError);
+}
+
+void NetWorkCtrl::dropStaleHeartBeat()
+{
+    if (!m_rawDataQueue.empty() && isHeartBeatPack(m_rawDataQueue.front())) {
+        m_rawDataQueue.pop_front();
+        m_bSending = false;
+    }
+}
+
+void NetWorkCtrl::dropForFault()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        dropStaleHeartBeat();
+    }
+    closeSocket();
+    postConnectionError(&NetWorkCtrl::onNetRecvError);
 }
 
 void NetWorkCtrl::DealData(const char* data, int length)
 {
     m_frameCutter.append(data, static_cast<std::size_t>(length));
     netframe::Frame frame;
+    bool bQueued = false;
     for (;;) {
         const netframe::FrameCutter::Result result = m_frameCutter.next(frame);
-        if (result == netframe::FrameCutter::kNeedMore) return;
+        if (result == netframe::FrameCutter::kNeedMore) break;
         if (result == netframe::FrameCutter::kBadLength) {
             cocos2d::CCLog("Data Length Error: %u", m_frameCutter.getFrontLength());
-            closeSocket();
-            postConnectionError(&NetWorkCtrl::onNetRecvError);
-            return;
+            dropForFault();
+            break;
         }
-        queueFrame(frame);
+        if (!queueFrame(frame)) {
+            cocos2d::CCLog("NetWorkCtrl: more than %zu messages wait for the main thread, the server floods us",
+                           kMaxReceivedMessages);
+            dropForFault();
+            break;
+        }
+        bQueued = true;
     }
+    if (bQueued) notifyMainWork();
 }
 
-void NetWorkCtrl::queueFrame(netframe::Frame& frame)
+bool NetWorkCtrl::queueFrame(netframe::Frame& frame)
 {
-    bool bQueued = false;
-    {
-        std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
-        std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
-        if (frame.command >= netframe::kFirstPushCommand) {
-            DataPack pack;
-            pack.module = frame.module;
-            pack.method = frame.command;
-            pack.recvData = std::move(frame.message);
-            m_recvDataQueue.push_back(std::move(pack));
-            bQueued = true;
-        } else if (!m_bSending || m_rawDataQueue.empty()) {
-            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d with no request waiting, dropped",
+    std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
+    std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
+    if (m_recvDataQueue.size() >= kMaxReceivedMessages) return false;
+    DataPack pack;
+    const bool bReply = frame.command < netframe::kFirstPushCommand;
+    // The one place where a reply is matched to its request: the request on
+    // the wire, by module and method.
+    if (bReply && m_bSending && !m_rawDataQueue.empty() && m_rawDataQueue.front().module == frame.module &&
+        m_rawDataQueue.front().method == frame.command) {
+        pack = std::move(m_rawDataQueue.front());
+        m_rawDataQueue.pop_front();
+        pack.data.clear();
+        m_bSending = false;
+    } else {
+        if (bReply && m_bSending && !m_rawDataQueue.empty()) {
+            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d does not answer request %d of module %d, "
+                           "handed to the module decoder",
+                           frame.command, frame.module, m_rawDataQueue.front().method,
+                           m_rawDataQueue.front().module);
+        } else if (bReply) {
+            cocos2d::CCLog("NetWorkCtrl: reply %d of module %d with no request waiting, handed to the module decoder",
                            frame.command, frame.module);
-            if (m_rawDataQueue.empty()) m_bSending = false;
-        } else if (m_rawDataQueue.front().module != frame.module ||
-                   m_rawDataQueue.front().method != frame.command) {
-            cocos2d::CCLog(
-                "NetWorkCtrl: reply %d of module %d does not answer request %d of module %d, dropped",
-                frame.command, frame.module, m_rawDataQueue.front().method, m_rawDataQueue.front().module);
-        } else {
-            DataPack pack = std::move(m_rawDataQueue.front());
-            m_rawDataQueue.pop_front();
-            pack.data.clear();
-            pack.recvData = std::move(frame.message);
-            m_recvDataQueue.push_back(std::move(pack));
-            m_bSending = false;
-            bQueued = true;
         }
+        pack.module = frame.module;
+        pack.method = frame.command;
     }
-    if (bQueued) {
-        std::lock_guard<std::mutex> lock(m_mainWorkMutex);
-        m_mainWorkCondition.notify_all();
-    }
+    pack.recvData = std::move(frame.message);
+    m_recvDataQueue.push_back(std::move(pack));
+    return true;
 }
 
 void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId,

@@ -86,15 +86,17 @@ void NetWorkCtrl::login(bool bPP, std::function<void()> done)
         auto onReply = [this, bPP, done](const UserProtocol::AccountVO& account) {
             onLoginReply(bPP, account, done);
         };
+        // A reply that could not be read refuses the login like an absent record.
+        auto onFailure = [onReply]() { onReply(UserProtocol::AccountVO()); };
         if (bPP) {
             UserProtocol::SendLoginForPP request;
             request.loginString = m_loginAccount;
-            request.send(onReply);
+            request.send(onReply, onFailure);
         } else {
             UserProtocol::SendVisitorLogin request;
             request.userName = m_loginAccount;
             request.password = m_loginPassword;
-            request.send(onReply);
+            request.send(onReply, onFailure);
         }
         allowSend();
     });
@@ -110,6 +112,8 @@ void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
         closeNet();
         reportError(kNetErrorLoginRefused);
     } else {
+        // A login of the player's starts the automatic reconnects afresh.
+        m_nAutoReconnects = 0;
         startSession(done);
         void* record = const_cast<UserProtocol::AccountVO*>(&account);
         m_netEvents.notifyInterface([bPP, record](INetEvent* pEvent) {
@@ -155,7 +159,8 @@ void NetWorkCtrl::reactiveGame(std::function<void()> done)
         request.password = std::string();
         request.playerId = m_roleId;
         request.reconnectKey = m_reconnectId;
-        request.send([this, done](const UserProtocol::BindPlayerVO& bind) { onReconnectReply(bind, done); });
+        auto onReply = [this, done](const UserProtocol::BindPlayerVO& bind) { onReconnectReply(bind, done); };
+        request.send(onReply, [onReply]() { onReply(UserProtocol::BindPlayerVO()); });
         allowSend();
     });
 }
@@ -216,6 +221,9 @@ void NetWorkCtrl::resetNet(bool bClear)
         std::lock_guard<std::mutex> lock(m_canSendMutex);
         m_bCanSend = false;
     }
+    // The game's own relogin or retry follows: automatic reconnects start afresh.
+    m_bReconnectScheduled = false;
+    m_nAutoReconnects = 0;
     m_processState = kProcessNone;
     m_netState = NetEnvState::eDisConnected;
     m_errorType = kNetErrorNone;

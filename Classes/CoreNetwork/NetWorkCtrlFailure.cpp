@@ -7,6 +7,8 @@
 namespace {
 
 const int kHeartBeatFrames = 60;
+// The rest before the second automatic reconnect; it doubles with each further one.
+const float kFirstReconnectRest = 1.0f;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void NetWorkCtrl::handleHeartBeat()
 void NetWorkCtrl::timeoutSchedule(float dt)
 {
     m_transTime += dt;
-    if (m_transTime > m_netTipTime && !m_bTipShown) {
+    // The heartbeat's wait shows no tip: the player is not waiting on it.
+    if (!m_bQuietWait && m_transTime > m_netTipTime && !m_bTipShown) {
         onTimeoutTip();
     } else if (m_transTime > m_transTimeout) {
         m_transTime = 0.0f;
@@ -48,10 +51,35 @@ void NetWorkCtrl::onRecvTimeout()
 {
     cocos2d::CCLog("NetWorkCtrl: no reply within %g seconds, closing the connection",
                    static_cast<double>(m_transTimeout));
+    const bool bHeartBeatOnly = getInFlight() == InFlight::kHeartBeat;
     m_bHeartBeat = false;
     closeNet();
+    {
+        std::lock_guard<std::mutex> lock(m_rawDataMutex);
+        dropStaleHeartBeat();
+    }
     freeTrans();
-    if (m_netState.load() < NetEnvState::eLoggedIn) stopTip();
+    switch (m_netState.load()) {
+        case NetEnvState::eLoggingIn:
+        case NetEnvState::eReconnecting:
+            // A silent server refuses the login or the reconnect.
+            stopTip();
+            reportError(m_netState.load() == NetEnvState::eLoggingIn ? kNetErrorLoginRefused
+                                                                     : kNetErrorReconnectFailed);
+            m_processState = kProcessNone;
+            m_bDoBuilding = false;
+            return;
+        case NetEnvState::eLoggedIn:
+            if (bHeartBeatOnly) {
+                // Nothing of the player's waited: the loss of an idle connection.
+                onIdleLoss();
+                return;
+            }
+            break;
+        default:
+            stopTip();
+            break;
+    }
     if (m_errorType == kNetErrorNone) m_errorType = kNetErrorTimeout;
     report();
 }
@@ -60,7 +88,8 @@ void NetWorkCtrl::freeTrans()
 {
     if (!m_bTrans) return;
     m_bTrans = false;
-    m_pInteractLock->unlock();
+    if (!m_bQuietWait) m_pInteractLock->unlock();
+    m_bQuietWait = false;
     if (m_pScheduler) m_pScheduler->unscheduleSelector(schedule_selector(NetWorkCtrl::timeoutSchedule), this);
     m_transTime = 0.0f;
     if (m_bTipShown) {
@@ -89,6 +118,11 @@ void NetWorkCtrl::onNetRecvError()
         case NetEnvState::eLoggedIn:
             break;
     }
+    onIdleLoss();
+}
+
+void NetWorkCtrl::onIdleLoss()
+{
     if (m_errorType == kNetErrorKicked) {
         report();
         return;
@@ -96,15 +130,35 @@ void NetWorkCtrl::onNetRecvError()
     m_errorType = kNetErrorLostIdle;
     switch (m_processState) {
         case kProcessNone:
-            // Lost while idle: reconnect on our own, nothing to report.
-            reactiveGame(std::function<void()>());
             break;
         case kProcessRelogin:
-            break;
+            return;
         default:
             report();
-            break;
+            return;
     }
+    // Lost while idle: reconnect on our own and report nothing, unless the
+    // reconnects keep ending in losses; then the player decides.
+    if (m_nAutoReconnects >= kMaxAutoReconnects) {
+        cocos2d::CCLog("NetWorkCtrl: connection lost again after %d reconnects, reported", m_nAutoReconnects);
+        m_nAutoReconnects = 0;
+        report();
+        return;
+    }
+    // No rest before the first; then 1, 2, 4 ... seconds.
+    m_fReconnectRest = m_nAutoReconnects == 0 ? 0.0f : kFirstReconnectRest * float(1 << (m_nAutoReconnects - 1));
+    ++m_nAutoReconnects;
+    m_bReconnectScheduled = true;
+    runAutoReconnect(0.0f);
+}
+
+void NetWorkCtrl::runAutoReconnect(float dt)
+{
+    if (!m_bReconnectScheduled) return;
+    m_fReconnectRest -= dt;
+    if (m_fReconnectRest > 0.0f) return;
+    m_bReconnectScheduled = false;
+    reactiveGame(std::function<void()>());
 }
 
 void NetWorkCtrl::onNetTransError()
@@ -123,7 +177,13 @@ void NetWorkCtrl::onNetTransError()
             break;
         case NetEnvState::eDisConnected:
         case NetEnvState::eLoggedIn:
-            reportError(kNetErrorLostInFlight);
+            // The server closed after kicking the player: a request sent
+            // into the closing connection does not hide the kick.
+            if (m_errorType == kNetErrorKicked) {
+                report();
+            } else {
+                reportError(kNetErrorLostInFlight);
+            }
             break;
     }
 }
