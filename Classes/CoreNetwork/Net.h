@@ -73,7 +73,7 @@ public:
 
     // Received messages waiting for the main thread; a peer that sends more
     // than this before the main thread catches up floods us and is cut off.
-    static const size_t kMaxReceivedMessages = 50000;
+    static const size_t kMaxReceivedMessages = 20000;
     // Automatic reconnects after a loss while idle, one after another without
     // a working session between them, before the loss is reported.
     static const int kMaxAutoReconnects = 4;
