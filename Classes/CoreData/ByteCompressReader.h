@@ -33,8 +33,8 @@ public:
 
     // Heap bytes a message may claim: a small multiple of its size, and room
     // for the small messages whose records are large beside their bytes.
-    static const std::size_t kBudgetPerByte = 16;
-    static const std::size_t kBudgetFloor = 64 * 1024;
+    static constexpr std::size_t kBudgetPerByte = 16;
+    static constexpr std::size_t kBudgetFloor = 64 * 1024;
 
     // Takes `bytes` from the budget; false, and the reader failed, when they
     // are not left.

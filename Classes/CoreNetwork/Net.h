@@ -73,10 +73,10 @@ public:
 
     // Received messages waiting for the main thread; a peer that sends more
     // than this before the main thread catches up floods us and is cut off.
-    static const size_t kMaxReceivedMessages = 20000;
+    static constexpr size_t kMaxReceivedMessages = 20000;
     // Automatic reconnects after a loss while idle, one after another without
     // a working session between them, before the loss is reported.
-    static const int kMaxAutoReconnects = 4;
+    static constexpr int kMaxAutoReconnects = 4;
 
     NetWorkCtrl();
     // Calls shutdown() when the exit path did not.

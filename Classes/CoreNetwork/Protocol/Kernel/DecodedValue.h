@@ -47,7 +47,7 @@ public:
     }
 
     // Messages up to this size keep their decoded storage for the next one.
-    static const std::size_t kKeepLimit = 16 * 1024;
+    static constexpr std::size_t kKeepLimit = 16 * 1024;
 
     T& get() { return m_fresh ? *m_fresh : m_pSlot->value; }
 

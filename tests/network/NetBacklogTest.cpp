@@ -1,0 +1,138 @@
+// Large replies, long chains of requests and floods of pushes: the network
+// thread reads what arrives at once, the main thread drains a backlog within
+// a frame's budget, and neither queue nor frame can claim unbounded memory.
+#include "NetFixture.h"
+#include "support/AllocationMeter.h"
+#include "support/RecordingUserListener.h"
+
+using testsupport::Bytes;
+using testsupport::ReplyBody;
+using testsupport::ScriptedGameServer;
+using testsupport::ServerOutput;
+
+namespace {
+
+class NetBacklogTest : public NetFixture
+{
+protected:
+    // A rest far longer than any wait below: a thread that rested between
+    // reads or between a reply and the next request could not finish in time.
+    NetBacklogTest() { m_ctrl.setLoopInterval(60 * 1000); }
+};
+
+TEST_F(NetBacklogTest, LargeReplyIsReadAsItArrivesNotPacedByTheLoop)
+{
+    loginAccepted();
+    // The int the request asks for, then 200 KB the reply carries beyond it.
+    m_server.on(Module_User, 7, [](const testsupport::ClientFrame& request, ServerOutput& out) {
+        Bytes body = request.body;
+        body.resize(body.size() + 200 * 1024, 0x01);
+        out.frame(request.module, request.method, body).split(16 * 1024);
+    });
+    std::vector<int> replies;
+    sendBuyCount(42, [&replies](const int& value) { replies.push_back(value); });
+    ASSERT_TRUE(pumpUntil([&]() { return !replies.empty(); }, 5000));
+    EXPECT_EQ(std::vector<int>{42}, replies);
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(NetBacklogTest, ChainedRequestsGoOutAsSoonAsEachReplyIsRead)
+{
+    loginAccepted();
+    m_server.on(Module_User, 7, ScriptedGameServer::echo());
+    const int kCount = 300;
+    std::vector<int> replies;
+    std::function<void(const int&)> next = [&](const int& value) {
+        replies.push_back(value);
+        if (value + 1 < kCount) sendBuyCount(value + 1, next);
+    };
+    sendBuyCount(0, next);
+    ASSERT_TRUE(pumpUntil([&]() { return replies.size() == std::size_t(kCount); }, 10000))
+        << replies.size() << " replies";
+    EXPECT_EQ(kCount - 1, replies.back());
+    EXPECT_FALSE(m_ctrl.isTrans());
+}
+
+TEST_F(NetBacklogTest, ReplyBehindTenThousandPushesIsHandledWithinAFewFrames)
+{
+    loginAccepted();
+    const int kPushes = 10000;
+    m_server.on(Module_User, 7, [](const testsupport::ClientFrame& request, ServerOutput& out) {
+        for (int i = 0; i < kPushes; ++i) out.frame(Module_User, 104, ReplyBody().int32(i).bytes());
+        out.frame(request.module, request.method, request.body);
+    });
+    testsupport::RecordingUserListener listener;
+    std::vector<int> replies;
+    sendBuyCount(9, [&replies](const int& value) { replies.push_back(value); });
+    ASSERT_TRUE(waitUntil([&]() { return m_ctrl.getReceivedCount() == std::size_t(kPushes + 1); }));
+
+    // One frame handles messages for 8 ms at least one; each takes microseconds.
+    int frames = 0;
+    while (replies.empty() && frames < kPushes) {
+        m_ctrl.update(0.0f);
+        ++frames;
+    }
+    EXPECT_EQ(std::vector<int>{9}, replies);
+    EXPECT_LT(frames, 100) << "a frame took " << kPushes / frames << " messages";
+    EXPECT_EQ(std::size_t(kPushes), listener.size());
+    EXPECT_EQ(kPushes - 1, listener.value<int>(kPushes - 1));
+}
+
+TEST_F(NetBacklogTest, FloodPastTheQueueBoundEndsTheConnection)
+{
+    loginAccepted();
+    m_server.on(Module_User, 15, ScriptedGameServer::replyWith(testsupport::bindPlayerReply(1, 0)));
+    ServerOutput flood;
+    const Bytes push = testsupport::serverFrame(Module_User, 104, ReplyBody().int32(1).bytes());
+    for (std::size_t i = 0; i <= NetWorkCtrl::kMaxReceivedMessages; ++i) flood.raw(push);
+    // Nothing handles messages meanwhile: the main thread is busy elsewhere.
+    m_server.write(flood);
+    ASSERT_TRUE(m_server.waitForClientClosed());
+    EXPECT_TRUE(m_harness.captureLog().contains("messages wait for the main thread, the server floods us"));
+    EXPECT_EQ(NetWorkCtrl::kMaxReceivedMessages, m_ctrl.getReceivedCount());
+
+    // What came before the cut is handled; then the idle loss reconnects.
+    testsupport::RecordingUserListener listener;
+    ASSERT_TRUE(pumpUntil([&]() { return m_server.framesOf(Module_User, 15).size() == 1; }));
+    EXPECT_EQ(NetWorkCtrl::kMaxReceivedMessages, listener.size());
+}
+
+// A fight playback whose events each hold 32,767 absent actions: one byte on
+// the wire each, a whole record in memory. Its lists are charged against the
+// message's budget before they are sized, so the decode stops long before it
+// could claim hundreds of megabytes.
+TEST(NetFrameBudgetTest, LargestFrameOfAbsentRecordsStaysWithinItsBudget)
+{
+    if (!testsupport::AllocationMeter::isAvailable()) {
+        GTEST_SKIP() << "allocations can be measured only in builds with AddressSanitizer";
+    }
+    cocos2d::testing::Harness harness;
+    ReplyBody event;
+    event.int8(1).count(32767);
+    Bytes message{6};  // the playback reply
+    message.push_back(1);
+    const Bytes eventHead = event.bytes();
+    const std::size_t eventSize = eventHead.size() + 32767 + 3;
+    const std::size_t events = (netframe::kMaxFrameLength - netframe::kFrameHeaderSize - 4) / eventSize;
+    ReplyBody count;
+    count.count(events);
+    const Bytes countBytes = count.bytes();
+    message.insert(message.end(), countBytes.begin(), countBytes.end());
+    for (std::size_t i = 0; i < events; ++i) {
+        message.insert(message.end(), eventHead.begin(), eventHead.end());
+        message.insert(message.end(), 32767 + 3, 0);  // absent actions, fight message, flag, end
+    }
+    ASSERT_LE(message.size() + netframe::kFrameHeaderSize - 1, netframe::kMaxFrameLength);
+
+    std::size_t allocated = 0;
+    {
+        testsupport::AllocationMeter meter;
+        DoMessage(Module_Fight, 6, reinterpret_cast<const char*>(message.data()), message.size());
+        allocated = meter.totalBytes();
+    }
+    EXPECT_LE(allocated, ByteCompressReader::kBudgetFloor + ByteCompressReader::kBudgetPerByte * message.size() +
+                             64 * 1024);
+    EXPECT_TRUE(harness.captureLog().contains("claims more memory than its size allows"));
+}
+
+}  // namespace
