@@ -102,8 +102,9 @@ private:
 #define PROTOCOL_DECODER(Listener, ...)                                                        \
     NotifyContainer<Listener>& msgContainer()                                                  \
     {                                                                                          \
-        static NotifyContainer<Listener> container;                                            \
-        return container;                                                                      \
+        /* Never destroyed: listeners leave it from destructors that run at exit. */           \
+        static NotifyContainer<Listener>* container = new NotifyContainer<Listener>();         \
+        return *container;                                                                     \
     }                                                                                          \
     void doMessage(const char* data, std::size_t length)                                       \
     {                                                                                          \

@@ -10,8 +10,10 @@ namespace {
 
 RequestSink& installedSink()
 {
-    static RequestSink sink;
-    return sink;
+    // Never destroyed: the network controller, a process-wide singleton,
+    // takes itself out of it from its destructor at exit.
+    static RequestSink* sink = new RequestSink();
+    return *sink;
 }
 
 }  // namespace
