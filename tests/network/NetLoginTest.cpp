@@ -55,6 +55,38 @@ TEST_F(NetLoginTest, AcceptedLoginNotifiesListenersAndStartsTheSession)
     EXPECT_EQ(ReplyBody().string("player").string("secret").bytes(), frames[0].body);
 }
 
+TEST_F(NetLoginTest, RoleOfTheAcceptedLoginCanBeSelected)
+{
+    std::vector<UserProtocol::AccountVO> accounts;
+    class AccountListener : public INetEvent
+    {
+    public:
+        explicit AccountListener(std::vector<UserProtocol::AccountVO>& accounts) : m_accounts(accounts) {}
+        void onLogin(void* record) override { m_accounts.push_back(*static_cast<UserProtocol::AccountVO*>(record)); }
+        std::vector<UserProtocol::AccountVO>& m_accounts;
+    } listener(accounts);
+    m_ctrl.m_netEvents.addNotifyInterface(&listener);
+    m_server.on(Module_User, 3, ScriptedGameServer::replyWith(testsupport::bindPlayerReply(1700000000000LL, 0)));
+    loginAccepted();
+    m_ctrl.m_netEvents.removeNotifyInterface(&listener);
+    ASSERT_EQ(1u, accounts.size());
+    ASSERT_EQ(1u, accounts[0].roles.size());
+    EXPECT_EQ(testsupport::kScriptedRoleId, accounts[0].roles[0].playerId);
+    EXPECT_EQ(testsupport::kScriptedRoleName, accounts[0].roles[0].roleName);
+
+    std::vector<UserProtocol::BindPlayerVO> binds;
+    UserProtocol::SendSelect select;
+    select.userName = accounts[0].userName;
+    select.playerId = accounts[0].roles[0].playerId;
+    select.send([&binds](const UserProtocol::BindPlayerVO& bind) { binds.push_back(bind); });
+    ASSERT_TRUE(pumpUntil([&]() { return !binds.empty(); }));
+    EXPECT_EQ(1, binds[0].present);
+    EXPECT_EQ(0, binds[0].result);
+    ASSERT_EQ(1u, m_server.framesOf(Module_User, 3).size());
+    EXPECT_EQ(ReplyBody().string("player").string("").int64(testsupport::kScriptedRoleId).bytes(),
+              m_server.framesOf(Module_User, 3)[0].body);
+}
+
 TEST_F(NetLoginTest, ChannelLoginSendsItsLoginStringAndNotifiesOnLoginPP)
 {
     m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0, "pp")));

@@ -47,8 +47,22 @@ Bytes ReplyBody::bytes() const
 
 Bytes accountReply(int result, const std::string& userName)
 {
-    // present, userName, roles (none), result, loginKey
-    return ReplyBody().int8(1).string(userName).count(0).int32(result).string("").bytes();
+    // present, userName, roles, result, loginKey; a role: present, value1,
+    // playerId, value2, roleName, value3, value4
+    return ReplyBody()
+        .int8(1)
+        .string(userName)
+        .count(1)
+        .int8(1)
+        .int32(1)
+        .int64(kScriptedRoleId)
+        .int32(1)
+        .string(kScriptedRoleName)
+        .int32(0)
+        .int32(0)
+        .int32(result)
+        .string("")
+        .bytes();
 }
 
 Bytes bindPlayerReply(long long serverMilliseconds, int result)

@@ -31,7 +31,12 @@ private:
     ByteCompressWriter m_writer;
 };
 
-// The user module's login reply (an account with no roles) with its result.
+// The role that the scripted server's accounts own.
+const long long kScriptedRoleId = 10001;
+const char* const kScriptedRoleName = "Aria";
+
+// The user module's login reply with its result: an account owning one role
+// (kScriptedRoleId), so that role selection can follow.
 Bytes accountReply(int result, const std::string& userName = "player");
 // The reconnect reply: server time in milliseconds and result.
 Bytes bindPlayerReply(long long serverMilliseconds, int result);
