@@ -189,10 +189,9 @@ bool NetWorkCtrl::queueFrame(netframe::Frame& frame)
     if (m_recvDataQueue.size() >= kMaxReceivedMessages) return false;
     DataPack pack;
     const bool bReply = frame.command < netframe::kFirstPushCommand;
-    // The one place where a reply is matched to its request: the request on
-    // the wire, by module and method.
-    if (bReply && m_bSending && !m_rawDataQueue.empty() && m_rawDataQueue.front().module == frame.module &&
-        m_rawDataQueue.front().method == frame.command) {
+    if (m_bSending && !m_rawDataQueue.empty() &&
+        protocol::answersRequest(m_rawDataQueue.front().module, m_rawDataQueue.front().method, frame.module,
+                                 frame.command)) {
         pack = std::move(m_rawDataQueue.front());
         m_rawDataQueue.pop_front();
         pack.data.clear();

@@ -119,8 +119,8 @@ TEST_P(NetErrorTableTest, ReportsTheErrorOfItsState)
     if (row.state == State::kNoConnection && row.reports.empty()) {
         EXPECT_TRUE(m_harness.captureLog().contains("ignored"));
     }
-    if (row.state == State::kLoggingIn || row.state == State::kReconnecting) {
-        if (!row.reports.empty()) EXPECT_EQ("stop", m_tip.m_calls.back()) << "the connect tip is stopped";
+    if ((row.state == State::kLoggingIn || row.state == State::kReconnecting) && !row.reports.empty()) {
+        EXPECT_EQ("stop", m_tip.m_calls.back()) << "the connect tip is stopped";
     }
 }
 

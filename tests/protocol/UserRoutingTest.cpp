@@ -54,8 +54,29 @@ TEST_F(UserRoutingTest, PushReachesTheListeners)
     EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
 }
 
-// The network controller matches replies to requests; what it hands a
-// handler is read as the reply, whatever its command byte says.
+TEST_F(UserRoutingTest, PushHandedToAReplyHandlerStillReachesOnlyTheListeners)
+{
+    int replies = 0;
+    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
+    EXPECT_FALSE(m_sink.deliverReply(0, kKickPush));
+    EXPECT_EQ(0, replies);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendPushPlayerKickoff", m_listener.names()[0]);
+}
+
+// The network controller logs such a reply (tests/network).
+TEST_F(UserRoutingTest, ReplyOfAnotherCommandGoesToTheDecoder)
+{
+    int replies = 0;
+    SendVisitorLogin().send([&replies](const AccountVO&) { ++replies; });
+    m_sink.deliverReply(0, fromHex("03  01 01 00 08"));  // a BindPlayerVO
+    EXPECT_EQ(0, replies);
+    ASSERT_EQ(1u, m_listener.size());
+    EXPECT_EQ("msgSendSelect", m_listener.names()[0]);
+}
+
+// What the network controller pairs with the request reaches its callback, or
+// its failure callback when it cannot be read.
 TEST_F(UserRoutingTest, FailureCallbackRunsOnlyForAReplyThatCannotBeRead)
 {
     struct Case
@@ -67,7 +88,6 @@ TEST_F(UserRoutingTest, FailureCallbackRunsOnlyForAReplyThatCannotBeRead)
     };
     const Case cases[] = {
         {"whole reply", fromHex("10 01"), 1, 0},
-        {"no command byte", Bytes(), 0, 1},
         {"value cut short", fromHex("10"), 0, 1},
         {"value cut inside a varint", fromHex("10 FF"), 0, 1},
     };

@@ -40,10 +40,12 @@ const RecordedRequest& RecordingRequestSink::last() const
 
 bool handOverReply(const RecordedRequest& request, const char* data, std::size_t length)
 {
-    if (request.handler && request.handler(data, length)) {
+    // Paired as the network controller pairs a message with the request on the wire.
+    const unsigned char command = length > 0 ? static_cast<unsigned char>(data[0]) : 0;
+    if (request.handler && protocol::answersRequest(request.module, request.method, request.module, command) &&
+        request.handler(data, length)) {
         return true;
     }
-    const unsigned char command = length > 0 ? static_cast<unsigned char>(data[0]) : 0;
     DoMessage(request.module, command, data, length);
     return false;
 }

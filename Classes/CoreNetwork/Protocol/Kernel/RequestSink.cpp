@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CoreNetwork/NetFrame.h"
 #include "cocos2d.h"
 
 namespace protocol {
@@ -17,6 +18,11 @@ RequestSink& installedSink()
 }
 
 }  // namespace
+
+bool answersRequest(int requestModule, int requestMethod, int module, int command)
+{
+    return command < netframe::kFirstPushCommand && module == requestModule && command == requestMethod;
+}
 
 RequestSink setRequestSink(RequestSink sink)
 {

@@ -19,6 +19,11 @@ using ReplyHandler = std::function<bool(const char* data, std::size_t length)>;
 using RequestSink = std::function<void(int module, int method, const char* packet, std::size_t length,
                                        ReplyHandler handler, std::function<void()> onFailure)>;
 
+// The one rule that pairs a received message with the request on the wire: a
+// reply (command below 100) of the request's module and method. The network
+// controller applies it; anything it does not pair goes to the module decoder.
+bool answersRequest(int requestModule, int requestMethod, int module, int command);
+
 // Installs where requests go and returns the previous sink. The network
 // controller installs itself here; tests install a recorder.
 RequestSink setRequestSink(RequestSink sink);
