@@ -16,26 +16,16 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// One running UI animation and what runs at its end. The animation holds it through its
-// completion call; when the animation drops that call unrun (replayed, stopped, its widgets
-// cleaned up), the hold it took on the interaction lock is given back here.
-class UIActionCallBackInfo : public CCObject
+// Forwards a board's load callback to the controller. The callback action holds this object
+// rather than the controller, so nothing outside the controller keeps it alive.
+class LoadFinishForwarder : public CCObject
 {
 public:
-    UIActionCallBackInfo(ActionObject* pAction, const std::function<void()>& func, CountLock* pLock)
-        : m_pAction(pAction), m_func(func), m_pLock(pLock)
-    {
-    }
+    explicit LoadFinishForwarder(std::function<void(CCNode*)> func) : m_func(std::move(func)) {}
+    void onLoadFinish(CCNode* pNode) { m_func(pNode); }
 
-    ~UIActionCallBackInfo() override
-    {
-        if (m_bPending) m_pLock->unlock();
-    }
-
-    ActionObject* m_pAction;
-    std::function<void()> m_func;
-    CountLock* m_pLock;
-    bool m_bPending = true;
+private:
+    std::function<void(CCNode*)> m_func;
 };
 
 // Position of the board's record in the stack or the queue, -1 when it has none.
@@ -49,6 +39,37 @@ int indexOf(const List& list, UIBoard* pBoard)
 }
 
 }  // namespace
+
+// One running UI animation and what runs at its end. The animation holds it through its
+// completion call; when the animation drops that call unrun (replayed, stopped, its widgets
+// cleaned up), the hold it took on the interaction lock is given back here. A controller that
+// goes first cuts it loose.
+class UIActionCallBackInfo : public CCObject
+{
+public:
+    UIActionCallBackInfo(ActionObject* pAction, const std::function<void()>& func, UIController* pCtrl)
+        : m_pAction(pAction), m_func(func), m_pCtrl(pCtrl)
+    {
+        m_pCtrl->m_pendingActions.insert(this);
+    }
+
+    ~UIActionCallBackInfo() override
+    {
+        if (!m_pCtrl) return;
+        m_pCtrl->m_pendingActions.erase(this);
+        if (m_bPending) m_pCtrl->m_interactLock.unlock();
+    }
+
+    void onComplete()
+    {
+        if (m_pCtrl) m_pCtrl->actionCallback(this);
+    }
+
+    ActionObject* m_pAction;
+    std::function<void()> m_func;
+    UIController* m_pCtrl;
+    bool m_bPending = true;
+};
 
 UIController::UIBoardShowInfo::UIBoardShowInfo(UIBoard* pBoard, bool bHideBelow, bool bDelayShow,
                                                CCCallFunc* pCallFunc, const std::function<void()>& completion)
@@ -89,8 +110,10 @@ UIController::UIBoardShowInfo::~UIBoardShowInfo()
 
 UIController::UIController()
 {
-    m_pLoadFinishFunc = CCCallFuncN::create(this, callfuncN_selector(UIController::onBoardLoadFinish));
-    m_pLoadFinishFunc->retain();
+    LoadFinishForwarder* pForwarder = new LoadFinishForwarder([this](CCNode* pNode) { onBoardLoadFinish(pNode); });
+    m_pLoadFinishFunc = new CCCallFuncN();
+    m_pLoadFinishFunc->initWithTarget(pForwarder, callfuncN_selector(LoadFinishForwarder::onLoadFinish));
+    pForwarder->release();
     m_interactLock.setSwitchFunc(
         [](bool bOn) { CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(!bOn); });
     m_faceLock.setSwitchFunc([this](bool bOn) {
@@ -108,6 +131,8 @@ UIController::~UIController()
     m_shownBoards.clear();
     m_waitingBoards.clear();
     CC_SAFE_RELEASE_NULL(m_pDelayUIBoard);
+    for (UIActionCallBackInfo* pInfo : m_pendingActions) pInfo->m_pCtrl = nullptr;
+    m_pendingActions.clear();
     m_pUIRootNode->removeFromParentAndCleanup(true);
     m_pUIRootNode->release();
     m_pLoadFinishFunc->release();
@@ -425,16 +450,15 @@ void UIController::palyUIAction(ActionObject* pAction, const std::function<void(
         if (func) func();
         return;
     }
-    UIActionCallBackInfo* pInfo = new UIActionCallBackInfo(pAction, func, &m_interactLock);
-    CCCallFuncO* pCall = CCCallFuncO::create(this, callfuncO_selector(UIController::actionCallback), pInfo);
+    UIActionCallBackInfo* pInfo = new UIActionCallBackInfo(pAction, func, this);
+    CCCallFunc* pCall = CCCallFunc::create(pInfo, callfunc_selector(UIActionCallBackInfo::onComplete));
     pInfo->release();
     m_interactLock.lock();
     pAction->play(pCall);
 }
 
-void UIController::actionCallback(CCObject* pObject)
+void UIController::actionCallback(UIActionCallBackInfo* pInfo)
 {
-    UIActionCallBackInfo* pInfo = static_cast<UIActionCallBackInfo*>(pObject);
     CCAssert(pInfo, "pAoObject");
     CCAssert(pInfo && pInfo->m_pAction, "pAO");
     if (!pInfo || !pInfo->m_pAction) return;

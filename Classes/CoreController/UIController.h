@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
@@ -13,6 +14,7 @@ class UIFace;
 class TouchModel;
 class TipNode;
 class ScrollNoticeBar;
+class UIActionCallBackInfo;
 namespace cocos2d {
 namespace extension {
 class ActionObject;
@@ -27,6 +29,8 @@ class UIController : public cocos2d::CCObject,
                      public cocos2d::CCTargetedTouchDelegate,
                      public cocos2d::CCStandardTouchDelegate
 {
+    friend class UIActionCallBackInfo;
+
 public:
     // One push: the board, how it is shown and what runs when it is closed with callbacks.
     struct UIBoardShowInfo
@@ -111,7 +115,7 @@ private:
     void coverBoardsBelowTop(bool bHideBelow);
     void activateTop();
     void setLoadingTipVisible(bool bVisible);
-    void actionCallback(cocos2d::CCObject* pInfo);
+    void actionCallback(UIActionCallBackInfo* pInfo);
 
     cocos2d::CCNode* m_pUIRootNode = nullptr;
     cocos2d::CCNode* m_pBoardLayer = nullptr;
@@ -134,6 +138,8 @@ private:
     bool m_bDelayShowBoard = false;
     UIFace* m_pFace = nullptr;
     TouchModel* m_pTouchModel = nullptr;
+    // Animations still to complete, told when the controller goes first.
+    std::set<UIActionCallBackInfo*> m_pendingActions;
 };
 
 #endif

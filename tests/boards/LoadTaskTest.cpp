@@ -76,7 +76,10 @@ TEST_F(LoadTaskTest, BoardStillLoadedAfterItsUnloadStops)
     Held<StickyBoard> board(new StickyBoard());
     board->onSceneLoad();
     UIBoardMgrList boards{{board.get(), true, true}};
-    EXPECT_THROW(runAlone(UIBoardUnLoaddTask::create(boards)), CCAssertionError);
+    UIBoardUnLoaddTask* pTask = UIBoardUnLoaddTask::create(boards);
+    EXPECT_THROW(pTask->startTask(nullptr), CCAssertionError);
+    // The assertion left it running and holding itself.
+    pTask->completeTask();
 }
 
 TEST_F(LoadTaskTest, ClearingEmptiesTheEngineCachesOfUnusedFrames)
