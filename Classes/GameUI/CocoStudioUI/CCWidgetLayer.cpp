@@ -1,6 +1,9 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 #include "Common/Common.h"
+#include "Common/CommonImp.h"
+#include "GameCache/GUIFileCache.h"
+#include "GameUI/CocoStudioUI/ButtonEventHelper.h"
 #include "GameUI/CocoStudioUI/WidgetUtils.h"
 #include "cocos-ext.h"
 
@@ -10,8 +13,17 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
-CCWidgetLayer::CCWidgetLayer() : m_pTouchLayouts(new CCArray())
+namespace {
+
+const char kBindPrefix[] = "bind_";
+const char kSuffixMark[] = "_#";
+
+}  // namespace
+
+CCWidgetLayer::CCWidgetLayer()
+    : m_pButtonEventHelper(new ButtonEventHelper(this)), m_pComponents(new CCArray()), m_pTouchLayouts(new CCArray())
 {
+    m_pComponents->init();
     m_pTouchLayouts->init();
 }
 
@@ -19,6 +31,8 @@ CCWidgetLayer::CCWidgetLayer() : m_pTouchLayouts(new CCArray())
 // again while it is being destroyed.
 CCWidgetLayer::~CCWidgetLayer()
 {
+    m_pButtonEventHelper->release();
+    m_pComponents->release();
     m_pTouchLayouts->release();
 }
 
@@ -41,6 +55,98 @@ CCWidgetLayer* CCWidgetLayer::create(const char* pszFile, CCObject* pTarget, SEL
     return pLayer;
 }
 
+CCWidgetLayer* CCWidgetLayer::create(const std::vector<std::string>& includePaths, CCObject* pTarget,
+                                     SEL_InitButtonEvent selector)
+{
+    CCWidgetLayer* pLayer = new CCWidgetLayer();
+    pLayer->initWidgetLayer(includePaths, pTarget, selector);
+    pLayer->autorelease();
+    return pLayer;
+}
+
+CCWidgetLayer* CCWidgetLayer::attachWidgetWithRoot(Widget* pRoot, const char* pszName)
+{
+    CCWidgetLayer* pLayer = new CCWidgetLayer();
+    if (!pLayer->init() || !pLayer->attachToWidgetWithRoot(pRoot, pszName)) {
+        delete pLayer;
+        return nullptr;
+    }
+    pLayer->autorelease();
+    return pLayer;
+}
+
+bool CCWidgetLayer::attachToWidgetWithRoot(Widget* pRoot, const char* pszName)
+{
+    Widget* pWidget = pRoot ? UIHelper::seekWidgetByName(pRoot, pszName) : nullptr;
+    if (!pWidget) return false;
+    attachToWidget(pWidget);
+    return true;
+}
+
+bool CCWidgetLayer::initWidgetLayer(const std::vector<std::string>& includePaths, CCObject* pTarget,
+                                    SEL_InitButtonEvent selector)
+{
+    CCAssert(!includePaths.empty(), "!includePaths.empty()");
+    if (includePaths.empty()) return false;
+    if (!initWidgetLayer(includePaths.front().c_str(), pTarget, selector)) return false;
+    initWidgetWithIncludeFile(includePaths);
+    return true;
+}
+
+void CCWidgetLayer::initWidgetWithIncludeFile(const std::vector<std::string>& includePaths)
+{
+    if (includePaths.size() < 2 || !m_pUIWidget) return;
+    Singleton<GuiFileCache>::instance()->addResouces(
+        std::vector<std::string>(includePaths.begin() + 1, includePaths.end()));
+    setupBindWidgets(this, m_pUIWidget);
+}
+
+void CCWidgetLayer::setupBindWidgets(CCWidgetLayer* pHost, Widget* pWidget)
+{
+    CCObject* pObj = nullptr;
+    CCARRAY_FOREACH(pWidget->getChildren(), pObj)
+    {
+        Widget* pChild = static_cast<Widget*>(pObj);
+        const std::string strName = pChild->getName();
+        if (strName.compare(0, sizeof(kBindPrefix) - 1, kBindPrefix) == 0) {
+            std::string strComponent = strName.substr(sizeof(kBindPrefix) - 1);
+            const size_t nMark = strComponent.find(kSuffixMark);
+            if (nMark != std::string::npos) strComponent.erase(nMark);
+            CCWidgetLayer* pComponent = Singleton<GuiFileCache>::instance()->createComponent(strComponent.c_str());
+            CCAssert(pComponent, "pWidgetLayer");
+            if (pComponent) {
+                Widget* pComponentRoot = pComponent->getRootUIWidget();
+                CCAssert(pComponentRoot, "pUIWidget");
+                pComponent->m_strName = strName;
+                pHost->addComponent(pComponent);
+                if (pComponentRoot) {
+                    pComponentRoot->setPosition(CCPointZero);
+                    pChild->addChild(pComponentRoot);
+                }
+            }
+        }
+        setupBindWidgets(pHost, pChild);
+    }
+}
+
+void CCWidgetLayer::addComponent(CCWidgetLayer* pComponent)
+{
+    const std::string& strKey = pComponent->m_strName;
+    if (m_componentMap.count(strKey)) {
+        CCLog("Component already exist: %s", strKey.c_str());
+        CCAssert(false, "component already exist");
+        return;
+    }
+    m_componentMap[strKey] = pComponent;
+    m_pComponents->addObject(pComponent);
+}
+
+CCWidgetLayer* CCWidgetLayer::getWLComponent(const std::string& strName) const
+{
+    auto found = m_componentMap.find(strName);
+    return found == m_componentMap.end() ? nullptr : found->second;
+}
+
 bool CCWidgetLayer::initWidgetLayer(const char* pszFile, CCObject* pTarget, SEL_InitButtonEvent selector)
 {
     if (!CCNode::init()) return false;
@@ -60,6 +166,7 @@ bool CCWidgetLayer::initWidgetWithFile(const char* pszFile)
     if (!pWidget) {
         // A broken layout leaves an empty layer: the screen shows less, the client goes on.
         CCLog("Load UI Failed: %s", m_strFilePath.c_str());
+        CCAssert(false, "pWidget");
         return false;
     }
     setupUIWidget(pWidget);
@@ -113,7 +220,68 @@ void CCWidgetLayer::setupUIWidget(Widget* pWidget)
     CCNode* pHolder = CCNode::create();
     addChild(pHolder);
     pHolder->addChild(pWidget);
+    setupUIButtonSelector(pWidget);
+    setupTouchEnabledWidgets(pWidget);
     setupButtonEvents();
+}
+
+void CCWidgetLayer::setupUIButtonSelector(Widget* pWidget)
+{
+    CCObject* pObj = nullptr;
+    CCARRAY_FOREACH(pWidget->getChildren(), pObj)
+    {
+        Widget* pChild = static_cast<Widget*>(pObj);
+        // Derived buttons and check boxes handle their own touches; a button's inner parts are its own.
+        if (typeid(*pChild) == typeid(Button)) {
+            pChild->addTouchEventListener(m_pButtonEventHelper, toucheventselector(ButtonEventHelper::onButtonEvent));
+        } else {
+            setupUIButtonSelector(pChild);
+        }
+    }
+}
+
+void CCWidgetLayer::onUIButton(Button* pButton)
+{
+    if (m_buttonEventSelector) {
+        if (m_pTarget) (m_pTarget->*m_buttonEventSelector)(pButton);
+        return;
+    }
+    auto found = m_buttonEventMap.find(pButton->getName());
+    if (found == m_buttonEventMap.end()) {
+        CCLog("unhandler button event: %s", pButton->getName());
+        return;
+    }
+    if (found->second.target && found->second.selector) (found->second.target->*found->second.selector)(pButton);
+}
+
+void CCWidgetLayer::registerButtonEvent(const std::string& strName, CCObject* pTarget, SEL_UIButtonEvent selector)
+{
+    m_buttonEventMap.insert(std::make_pair(strName, _ButtonEventSelector{pTarget, selector}));
+}
+
+void CCWidgetLayer::setEnable(bool bEnable)
+{
+    setVisible(bEnable);
+    setTouchRouteEnabled(bEnable);
+}
+
+void CCWidgetLayer::setLayoutOpacity(int nOpacity)
+{
+    CCObject* pObj = nullptr;
+    CCARRAY_FOREACH(m_pTouchLayouts, pObj)
+    {
+        static_cast<Layout*>(pObj)->setBackGroundColorOpacity(static_cast<GLubyte>(nOpacity));
+    }
+}
+
+void CCWidgetLayer::onSwitchEnter()
+{
+    setEnable(true);
+}
+
+void CCWidgetLayer::onSwitchExit()
+{
+    setEnable(false);
 }
 
 void CCWidgetLayer::setupButtonEvents()

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -30,4 +31,15 @@ Widget* UIHelperX::seekWidgetWithLog(Widget* pRoot, const char* pszName)
     Widget* pWidget = seekWidgetByName(pRoot, pszName);
     if (!pWidget) CCLog("pUIWidget '%s' is not exist!", pszName);
     return pWidget;
+}
+
+CCWidgetLayer* UIHelperX::getComponentWithLog(CCWidgetLayer* pLayer, const char* pszName)
+{
+    if (!pLayer) {
+        CCLog("pWidgetLayer '%s' is NULL!", pszName);
+        return nullptr;
+    }
+    CCWidgetLayer* pComponent = pLayer->getWLComponent(pszName);
+    if (!pComponent) CCLog("pComponent '%s' do not exist!", pszName);
+    return pComponent;
 }

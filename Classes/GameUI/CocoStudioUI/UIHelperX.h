@@ -7,6 +7,8 @@ class Widget;
 }
 }  // namespace cocos2d
 
+class CCWidgetLayer;
+
 class UIHelperX
 {
 public:
@@ -15,6 +17,8 @@ public:
     // As seekWidgetByName, logging a missing root or widget by name; the caller decides what a
     // missing one means.
     static cocos2d::ui::Widget* seekWidgetWithLog(cocos2d::ui::Widget* pRoot, const char* pszName);
+    // The layer's component of that full placeholder name, logging a missing layer or component.
+    static CCWidgetLayer* getComponentWithLog(CCWidgetLayer* pLayer, const char* pszName);
 };
 
 #endif
