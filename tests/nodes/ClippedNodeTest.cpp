@@ -1,5 +1,6 @@
 #include "CCOffscreenRenderer.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"
@@ -62,7 +63,7 @@ TEST_F(ClippedNodeTest, ClipsItsSubtreeAndSwitchesTheScissorOffAfterwards)
 TEST_F(ClippedNodeTest, InsideAScrollViewTheViewsClipHoldsForWhatFollows)
 {
     // A view of 200 x 200 at (100, 100); in it the clipped square at its origin, then a wide green layer.
-    extension::CCScrollView* pView = extension::CCScrollView::create(CCSize(200, 200));
+    CCScrollViewEx* pView = CCScrollViewEx::create(CCSize(200, 200));
     pView->setPosition(CCPoint(100, 100));
     m_pScene->addChild(pView);
     addClippedSquare(pView->getContainer(), 0, 0);
