@@ -1,5 +1,7 @@
 #include "GameUI/CommonUI/TipNode.h"
 
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+
 #include "cocos-ext.h"
 #include "testing/HarnessTest.h"
 

@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/CommonImp.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
 #include "cocos-ext.h"
 
@@ -39,7 +40,7 @@ TipNode::TipNode()
     m_pTipBg->setPosition(CCPointZero);
     m_pTipHolder->addChild(m_pTipBg, 1);
 
-    m_pTipContent = CCNode::create();
+    m_pTipContent = CCAlignNode::create();
     m_pTipBg->addChild(m_pTipContent);
 }
 
@@ -154,27 +155,9 @@ CCLabelTTF* TipNode::addContentLabel(const char* pszText, const ccColor3B& color
 
 void TipNode::regularContext()
 {
-    float fWidth = 0;
-    float fHeight = 0;
-    CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(m_pTipContent->getChildren(), pObj)
-    {
-        const CCSize& size = static_cast<CCNode*>(pObj)->getContentSize();
-        fWidth += size.width;
-        if (size.height > fHeight) fHeight = size.height;
-    }
-    float fX = 0;
-    CCARRAY_FOREACH(m_pTipContent->getChildren(), pObj)
-    {
-        CCNode* pItem = static_cast<CCNode*>(pObj);
-        const CCSize& size = pItem->getContentSize();
-        const CCPoint& anchor = pItem->getAnchorPoint();
-        pItem->setPosition(ccp(fX + size.width * anchor.x, fHeight * anchor.y));
-        fX += size.width;
-    }
-    m_pTipContent->setContentSize(CCSizeMake(fWidth, fHeight));
-
-    const CCSize bgSize = CCSizeMake(fWidth + 30, fHeight + 20);
+    m_pTipContent->alignItemsHorizontallyWithPadding(0, true);
+    const CCSize content = m_pTipContent->getContentSize();
+    const CCSize bgSize = CCSizeMake(content.width + 30, content.height + 20);
     m_pTipBg->setContentSize(bgSize);
     m_pTipContent->ignoreAnchorPointForPosition(false);
     m_pTipContent->setAnchorPoint(ccp(0.5f, 0.5f));

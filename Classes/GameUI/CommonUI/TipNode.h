@@ -11,6 +11,7 @@ namespace extension {
 class CCScale9Sprite;
 }
 }  // namespace cocos2d
+class CCAlignNode;
 
 // The one floating tip of the game: a short text in a bubble that fades in, stays for a time
 // that grows with its length and fades out; also the two-colour tip and the network wait sign.
@@ -39,7 +40,7 @@ public:
     // Seconds a text tip stays: half a second per started ten bytes, at least two.
     static float getDisplayTime(const std::string& strText);
 
-    cocos2d::CCNode* getTipContent() const { return m_pTipContent; }
+    CCAlignNode* getTipContent() const { return m_pTipContent; }
     cocos2d::extension::CCScale9Sprite* getTipBg() const { return m_pTipBg; }
 
 private:
@@ -50,7 +51,7 @@ private:
 
     cocos2d::CCNode* m_pTipHolder;
     cocos2d::extension::CCScale9Sprite* m_pTipBg;
-    cocos2d::CCNode* m_pTipContent;
+    CCAlignNode* m_pTipContent;
 };
 
 #endif

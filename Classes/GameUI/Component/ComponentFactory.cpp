@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Common.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 
 USING_NS_CC;
 
@@ -17,19 +18,17 @@ CCNode* ComponentFactory::createSenceBg(const char* pszSheet, const char* pszFol
               strPrefix.c_str(), pszExtension);
         return nullptr;
     }
-    // Side by side with no gap, as one row.
-    CCNode* pRow = CCNode::create();
-    const CCSize first = pFirst->getContentSize();
-    const CCSize second = pSecond->getContentSize();
     pFirst->setAnchorPoint(CCPointZero);
     pFirst->setPosition(CCPointZero);
     if (pFirst->getTexture()) pFirst->getTexture()->setAliasTexParameters();
     pSecond->setAnchorPoint(CCPointZero);
-    pSecond->setPosition(ccp(first.width, 0));
+    pSecond->setPosition(ccp(pFirst->getContentSize().width, 0));
     if (pSecond->getTexture()) pSecond->getTexture()->setAliasTexParameters();
+    // Side by side with no gap, as one row.
+    CCAlignNode* pRow = CCAlignNode::create();
     pRow->addChild(pFirst);
     pRow->addChild(pSecond);
-    pRow->setContentSize(CCSizeMake(first.width + second.width, first.height > second.height ? first.height : second.height));
+    pRow->alignItemsHorizontallyWithPadding(0, true);
     pRow->ignoreAnchorPointForPosition(false);
     pRow->setAnchorPoint(ccp(0.5f, 0.5f));
     return pRow;
