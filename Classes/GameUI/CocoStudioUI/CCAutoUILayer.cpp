@@ -30,10 +30,13 @@ bool tagPoint(const CCWinRect& rect, int nTag, CCPoint& point)
 
 CCAutoUILayer* CCAutoUILayer::create(const char* pszFile, CCObject* pTarget, SEL_InitButtonEvent selector)
 {
-    CCAutoUILayer* pLayer = new CCAutoUILayer();
-    pLayer->initWidgetLayer(pszFile, pTarget, selector);
-    pLayer->autorelease();
-    return pLayer;
+    return createLayer<CCAutoUILayer>(pszFile, pTarget, selector);
+}
+
+CCAutoUILayer* CCAutoUILayer::create(const std::vector<std::string>& includePaths, CCObject* pTarget,
+                                     SEL_InitButtonEvent selector)
+{
+    return createLayer<CCAutoUILayer>(includePaths, pTarget, selector);
 }
 
 void CCAutoUILayer::layoutUI()

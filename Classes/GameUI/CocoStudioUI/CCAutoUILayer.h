@@ -10,9 +10,24 @@ class CCAutoUILayer : public CCWidgetLayer
 public:
     static CCAutoUILayer* create(const char* pszFile, cocos2d::CCObject* pTarget = nullptr,
                                  SEL_InitButtonEvent selector = nullptr);
+    // The layout, then the component files that fill its placeholders.
+    static CCAutoUILayer* create(const std::vector<std::string>& includePaths, cocos2d::CCObject* pTarget = nullptr,
+                                 SEL_InitButtonEvent selector = nullptr);
 
+    // Centres the root on the base area and pins the tagged children; the layer itself stays as it is.
     void layoutUI() override;
     virtual void alignUI();
+};
+
+// An auto layer for screens and pop-ups that bring a background of their own.
+class CCWidgetBgLayer : public CCAutoUILayer
+{
+public:
+    static CCWidgetBgLayer* create(const char* pszFile, cocos2d::CCObject* pTarget = nullptr,
+                                   SEL_InitButtonEvent selector = nullptr)
+    {
+        return createLayer<CCWidgetBgLayer>(pszFile, pTarget, selector);
+    }
 };
 
 #endif

@@ -49,19 +49,13 @@ CCWidgetLayer* CCWidgetLayer::create()
 
 CCWidgetLayer* CCWidgetLayer::create(const char* pszFile, CCObject* pTarget, SEL_InitButtonEvent selector)
 {
-    CCWidgetLayer* pLayer = new CCWidgetLayer();
-    pLayer->initWidgetLayer(pszFile, pTarget, selector);
-    pLayer->autorelease();
-    return pLayer;
+    return createLayer<CCWidgetLayer>(pszFile, pTarget, selector);
 }
 
 CCWidgetLayer* CCWidgetLayer::create(const std::vector<std::string>& includePaths, CCObject* pTarget,
                                      SEL_InitButtonEvent selector)
 {
-    CCWidgetLayer* pLayer = new CCWidgetLayer();
-    pLayer->initWidgetLayer(includePaths, pTarget, selector);
-    pLayer->autorelease();
-    return pLayer;
+    return createLayer<CCWidgetLayer>(includePaths, pTarget, selector);
 }
 
 CCWidgetLayer* CCWidgetLayer::attachWidgetWithRoot(Widget* pRoot, const char* pszName)

@@ -114,6 +114,16 @@ public:
     void setSwitchState(int nState) { m_nSwitchState = nState; }
 
 protected:
+    // Allocates T, so that T's own layoutUI runs while its layout(s) load, and autoreleases it.
+    template <class T, class Files>
+    static T* createLayer(const Files& files, cocos2d::CCObject* pTarget, SEL_InitButtonEvent selector)
+    {
+        T* pLayer = new T();
+        pLayer->initWidgetLayer(files, pTarget, selector);
+        pLayer->autorelease();
+        return pLayer;
+    }
+
     bool initWidgetLayer(const char* pszFile, cocos2d::CCObject* pTarget, SEL_InitButtonEvent selector);
     bool initWidgetLayer(const std::vector<std::string>& includePaths, cocos2d::CCObject* pTarget,
                          SEL_InitButtonEvent selector);
