@@ -3,6 +3,8 @@
 // a frame's budget, and neither queue nor frame can claim unbounded memory.
 #include "NetFixture.h"
 #include "support/AllocationMeter.h"
+#include "support/CallRecorder.h"
+#include "support/RandomSweep.h"
 #include "support/RecordingUserListener.h"
 
 using testsupport::Bytes;
@@ -133,6 +135,31 @@ TEST(NetFrameBudgetTest, LargestFrameOfAbsentRecordsStaysWithinItsBudget)
     EXPECT_LE(allocated, ByteCompressReader::kBudgetFloor + ByteCompressReader::kBudgetPerByte * message.size() +
                              64 * 1024);
     EXPECT_TRUE(harness.captureLog().contains("claims more memory than its size allows"));
+}
+
+// Messages of several KiB, made of the bytes that matter to the codec: what
+// their decode claims stays a small multiple of their size.
+TEST(NetFrameBudgetTest, LargeRandomMessagesAllocateASmallMultipleOfTheirSize)
+{
+    if (!testsupport::AllocationMeter::isAvailable()) {
+        GTEST_SKIP() << "allocations can be measured only in builds with AddressSanitizer";
+    }
+    testsupport::RandomSweepConfig config;
+    config.name = "fight messages of several KiB";
+    config.seed = 19;
+    config.count = 400;
+    config.commands = {3, 5, 6, 7, 101, 102};
+    config.minBodyLength = 4 * 1024;
+    config.maxBodyLength = 16 * 1024;
+    // The budget per byte, its floor spread over the smallest message, and
+    // the recorded copy of what reached a listener.
+    config.bytesPerInputByte = 2 * (ByteCompressReader::kBudgetPerByte +
+                                    ByteCompressReader::kBudgetFloor / config.minBodyLength);
+    testsupport::CallRecorder calls;
+    const testsupport::RandomSweepStats stats =
+        testsupport::sweepModuleRandomMessages(config, Module_Fight, calls);
+    EXPECT_EQ(config.count, stats.buffers);
+    EXPECT_GT(stats.mostBytesAllocated, 0u);
 }
 
 }  // namespace

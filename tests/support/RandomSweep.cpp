@@ -55,7 +55,8 @@ private:
 
     Bytes fresh()
     {
-        const std::size_t length = below(m_config.maxBodyLength + 1);
+        const std::size_t length =
+            m_config.minBodyLength + below(m_config.maxBodyLength - m_config.minBodyLength + 1);
         Bytes message;
         message.reserve(1 + length);
         message.push_back(command());

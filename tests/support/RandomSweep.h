@@ -26,6 +26,7 @@ struct RandomSweepConfig
     std::size_t count = 100000;
     std::vector<int> commands;
     std::vector<Bytes> seeds;
+    std::size_t minBodyLength = 0;
     std::size_t maxBodyLength = 40;
     // Bytes a decoder may allocate for each byte of its message: enough for the
     // geometric growth of a list of large records one flag byte each, and the

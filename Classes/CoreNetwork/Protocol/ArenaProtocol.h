@@ -83,7 +83,7 @@ struct ArenaDailyTaskVO
     PROTOCOL_FIELDS(finishNum, received, taskId)
 };
 
-using RewardVO = ItemProtocol::RewardVO;
+using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct ArenaFightRewardVO
 {

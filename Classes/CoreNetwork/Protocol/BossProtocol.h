@@ -77,7 +77,7 @@ struct BossDmgRankPageVO
     PROTOCOL_FIELDS(longValue, value, entry, entries)
 };
 
-using RewardVO = ItemProtocol::RewardVO;
+using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct BossRewardPreviewVO
 {

@@ -51,7 +51,7 @@ struct PetHpVO
 };
 
 // One unit on a formation site (11 to 33); targetType 0 a role, 2 a pet.
-using FormationUnitVO = FormationProtocol::FormationUnitVO;
+using FormationUnitVO = FormationProtocol::FormationUnitRecord<kModule.id>;
 
 struct FormationUnitWithHpVO
 {
@@ -82,7 +82,7 @@ struct EquipTowerLayerInfoVO
 };
 
 // star: of an equipment reward, taken as a signed 8-bit value.
-using RewardVO = ItemProtocol::RewardVO;
+using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 PROTOCOL_READER(EquipTowerVO)
 PROTOCOL_READER(EquipTowerLayerInfoVO)

@@ -25,7 +25,7 @@ struct UnitIdVO
 };
 
 // One attribute of a unit by its role-attribute key.
-using IkIvVO = UserProtocol::IkIvVO;
+using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 // A unit at the start of a fight, or one called onto the field.
 struct UnitAttributesVO

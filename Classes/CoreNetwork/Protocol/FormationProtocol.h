@@ -34,7 +34,8 @@ struct FormationChangeVO
 };
 
 // site: tens the row, units the column, both from 1; targetType 0 monster king, 2 pet.
-struct FormationUnitVO
+template <int ModuleId>
+struct FormationUnitRecord
 {
     int present = 0;
     int baseId = 0;
@@ -49,6 +50,9 @@ struct FormationUnitVO
     PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount,
                     targetType)
 };
+// One field list, a type per module: each module that carries the record
+// names its own instance, so the records of two modules never mix.
+using FormationUnitVO = FormationUnitRecord<kModule.id>;
 
 // A whole formation of a player.
 struct FormationInfoVO

@@ -112,7 +112,7 @@ struct MapFightEvilMstVO
 };
 
 // rewardType: 0 item, 1 equipment (id is their table id), else a resource.
-using RewardVO = ItemProtocol::RewardVO;
+using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct RewardReceiveVO
 {
@@ -135,7 +135,7 @@ struct FriendRecommendVO
     PROTOCOL_FIELDS(value, heroId, level, roleName, playerId, quality, star)
 };
 
-using IkIvVO = UserProtocol::IkIvVO;
+using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 struct GoldMstStoreVO
 {

@@ -22,7 +22,7 @@ struct HeroEvolutionVO
     PROTOCOL_FIELDS(heroId, qualityIdentity, result)
 };
 
-using RiseTalentVO = PetProtocol::RiseTalentVO;
+using RiseTalentVO = PetProtocol::RiseTalentRecord<kModule.id>;
 
 // Listener of module 21: replies whose request had no callback.
 class IMsgEvent

@@ -80,7 +80,8 @@ struct BackpackVO
 // One reward. rewardType: 0 item, 1 equipment, 14 pet (id is the base id of
 // those), 2 gold, 3 crystal, 4 experience, 5 skill points, 6 honour,
 // 9 stamina, 8, 15 and 16 further resources. star: of an equipment reward.
-struct RewardVO
+template <int ModuleId>
+struct RewardRecord
 {
     int present = 0;
     int id = 0;
@@ -89,6 +90,9 @@ struct RewardVO
     int star = 0;
     PROTOCOL_FIELDS(id, count, rewardType, star)
 };
+// One field list, a type per module: each module that carries the record
+// names its own instance, so the records of two modules never mix.
+using RewardVO = RewardRecord<kModule.id>;
 
 // What using an item gave.
 struct UseItemResultVO
@@ -118,7 +122,7 @@ struct GridsExpandVO
     PROTOCOL_FIELDS(value1, value2, value3)
 };
 
-using IkIvVO = UserProtocol::IkIvVO;
+using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 // Listener of module 4: replies whose request had no callback, and the push.
 class IMsgEvent

@@ -22,7 +22,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Mail, "MailProtocol"};
 
 // One attachment. rewardType: 0 item, 1 equipment (with its star), 14 pet,
 // other values resources, whose amount is `count`.
-using RewardVO = ItemProtocol::RewardVO;
+using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 // One mail. Times are milliseconds since 1970. senderId 0 and an empty
 // senderName mark a system mail; an empty content or theme is taken from the

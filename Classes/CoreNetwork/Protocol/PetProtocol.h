@@ -17,7 +17,7 @@ namespace PetProtocol {
 inline constexpr protocol::ModuleInfo kModule{Module_Pet, "PetProtocol"};
 
 // One attribute of a pet by its role-attribute key.
-using IkIvVO = UserProtocol::IkIvVO;
+using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 // One pet. baseId is the kind (pet table row); talents: "type_level" entries
 // joined by "|"; modelId names the armature in decimal.
@@ -45,7 +45,8 @@ struct PetDataVO
     PROTOCOL_FIELDS(pet, result)
 };
 
-struct RiseTalentVO
+template <int ModuleId>
+struct RiseTalentRecord
 {
     int present = 0;
     int result = 0;
@@ -54,6 +55,9 @@ struct RiseTalentVO
     int value3 = 0;
     PROTOCOL_FIELDS(result, value1, value2, value3)
 };
+// One field list, a type per module: each module that carries the record
+// names its own instance, so the records of two modules never mix.
+using RiseTalentVO = RiseTalentRecord<kModule.id>;
 
 // -1 in qualityReceived or starReceived: no such reward received yet.
 struct PetAchievementVO

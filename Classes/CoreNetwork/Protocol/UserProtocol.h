@@ -64,13 +64,17 @@ struct BindPlayerVO
     PROTOCOL_FIELDS(serverTime, result, timeZoneDiff)
 };
 
-struct IkIvVO
+template <int ModuleId>
+struct IkIvRecord
 {
     int present = 0;
     int key = 0;
     int value = 0;
     PROTOCOL_FIELDS(key, value)
 };
+// One field list, a type per module: each module that carries the record
+// names its own instance, so the records of two modules never mix.
+using IkIvVO = IkIvRecord<kModule.id>;
 
 struct IkLvVO
 {
