@@ -144,14 +144,29 @@ TEST_F(ScrollViewExTest, WithoutBounceEveryOffsetIsClamped)
 
 TEST_F(ScrollViewExTest, EndingOneOfTwoTouchesForgetsBoth)
 {
+    // Straight to the handlers: the route node would end both fingers itself.
+    auto touchAt = [](int id, const CCPoint& world) {
+        CCTouch* pTouch = new CCTouch();
+        pTouch->autorelease();
+        const CCPoint pixel = cocos2d::testing::TouchDriver::toFramePixels(world);
+        pTouch->setTouchInfo(id, pixel.x, pixel.y);
+        return pTouch;
+    };
     m_pView->setContentOffset(CCPoint(0, -200));
-    m_touches.began(0, CCPoint(150, 150));
-    m_touches.began(1, CCPoint(250, 250));
-    m_touches.ended(1, CCPoint(250, 250));
-    EXPECT_FALSE(m_pView->isDragging());
-    m_touches.moved(0, CCPoint(150, 180));
-    m_touches.moved(0, CCPoint(150, 200));
+    CCTouch* pFirst = touchAt(0, CCPoint(150, 150));
+    CCTouch* pSecond = touchAt(1, CCPoint(250, 250));
+    ASSERT_TRUE(m_pView->ccTouchBegan(pFirst, NULL));
+    ASSERT_TRUE(m_pView->ccTouchBegan(pSecond, NULL));
+    m_pView->ccTouchEnded(pSecond, NULL);
+
+    // The finger left down is no longer tracked: a new one starts a drag of its own, not a pinch.
+    CCTouch* pThird = touchAt(2, CCPoint(200, 200));
+    ASSERT_TRUE(m_pView->ccTouchBegan(pThird, NULL));
+    EXPECT_TRUE(m_pView->isDragging());
+    pFirst->setTouchInfo(0, 150, 640 - 200);
+    m_pView->ccTouchMoved(pFirst, NULL);
     EXPECT_FLOAT_EQ(offsetY(), -200);
+    EXPECT_FLOAT_EQ(m_pView->getContainer()->getScale(), 1.0f);
 }
 
 TEST_F(ScrollViewExTest, StoppingAGlideLeavesTheContentWhereItIs)

@@ -22,7 +22,8 @@ CCSize CellViewDataSource::cellSizeForTable(CCTableViewEx* table)
 
 CCTableViewCell* CellViewDataSource::tableCellAtIndex(CCTableViewEx* table, unsigned int row)
 {
-    return MultItemBox::create(static_cast<int>(row), static_cast<CellView*>(table), m_nCellNumOfLine);
+    // Rows only make sense in a grid; any other table gets no cell.
+    return MultItemBox::create(static_cast<int>(row), dynamic_cast<CellView*>(table), m_nCellNumOfLine);
 }
 
 MultItemBox::MultItemBox() : m_pAlignNode(NULL), m_nCellNumOfLine(0)
