@@ -6,6 +6,7 @@
 #include "GameCache/GUIFileCache.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "CCOffscreenRenderer.h"
 #include "UIButton.h"
 #include "UIHelper.h"
 #include "UILayout.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,37 @@ TEST_F(WidgetLayerTest, BrokenLayoutIsLoggedAndAsserted)
     BindingLayer* pEmpty = new BindingLayer();
     EXPECT_THROW(pEmpty->initWidgetLayer(std::vector<std::string>{}, nullptr, nullptr), CCAssertionError);
     pEmpty->release();
+}
+
+// The bound components draw inside their placeholders: the hero names of both attribute sheets and
+// the badge of the card.
+TEST_F(WidgetLayerTest, BoundComponentsDrawInTheirPlaceholders)
+{
+    CCWidgetLayer* pLayer = CCWidgetLayer::create(std::vector<std::string>{kHost, kComponents});
+    show(pLayer);
+    m_harness.step();
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    // For a person to look at: GAME_SCREENSHOT_DIR=<folder> keeps the picture.
+    if (const char* pszDir = std::getenv("GAME_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(CCOffscreenRenderer::saveScreenshot(std::string(pszDir) + "/widget_host.png"));
+    }
+
+    // box_attr at (400, 300); sheets at x 0 and 200, card at y 200; each name label at (20, 150)
+    // with size 160 x 30 inside its sheet.
+    auto drawnIn = [&image](int nLeft, int nBottom, int nWidth, int nHeight) {
+        for (int y = nBottom; y < nBottom + nHeight; ++y) {
+            for (int x = nLeft; x < nLeft + nWidth; ++x) {
+                const ccColor4B pixel = image.pixelAt(x, y);
+                if (pixel.r + pixel.g + pixel.b > 0) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawnIn(420, 450, 160, 30));
+    EXPECT_TRUE(drawnIn(620, 450, 160, 30));
+    EXPECT_TRUE(drawnIn(425, 525, 50, 20));
+    // Nothing between the sheets' labels and the box's bottom edge but the cleared panels.
+    EXPECT_FALSE(drawnIn(590, 300, 20, 100));
 }
 
 }  // namespace
