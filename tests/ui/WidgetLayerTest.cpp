@@ -136,14 +136,17 @@ TEST_F(WidgetLayerTest, SingleFileLeavesPlaceholdersEmpty)
     EXPECT_EQ(pLayer->getWLComponent("bind_board_role_attr_#1"), nullptr);
 }
 
-TEST_F(WidgetLayerTest, TwoPlaceholdersOfOneFullNameAreReported)
+TEST_F(WidgetLayerTest, TwoPlaceholdersOfOneFullNameAreReportedAndTheSecondStaysEmpty)
 {
     cocos2d::testing::LogCapture log;
-    CCWidgetLayer* pLayer = CCWidgetLayer::create(kDuplicate);
-    Singleton<GuiFileCache>::instance()->loadResouces(kComponents);
-    EXPECT_THROW(BindingLayer::setupBindWidgets(pLayer, pLayer->getRootUIWidget()), CCAssertionError);
+    CCWidgetLayer* pLayer = CCWidgetLayer::create(std::vector<std::string>{kDuplicate, kComponents});
     EXPECT_TRUE(log.contains("Component already exist: bind_role_badge_#1")) << log.joined();
-    EXPECT_EQ(pLayer->getComponents()->count(), 1u);
+    ASSERT_EQ(pLayer->getComponents()->count(), 1u);
+    Widget* pFirst = static_cast<Widget*>(pLayer->getRootUIWidget()->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(pLayer->getWLComponent("bind_role_badge_#1")->getRootUIWidget()->getParent(), pFirst);
+    EXPECT_EQ(pLayer->getChildUIWidgetByName("holder")->getChildByName("bind_role_badge_#1")
+                  ->getChildrenCount(),
+              0u);
 }
 
 TEST_F(WidgetLayerTest, UnknownComponentStopsOnTheCacheAssertion)
@@ -259,12 +262,11 @@ TEST_F(WidgetLayerTest, SwitchingAPageShowsItAndLetsItTakeTouches)
     EXPECT_TRUE(pLayer->isTouchRouteEnabled());
 }
 
-TEST_F(WidgetLayerTest, BrokenLayoutIsLoggedAndAsserted)
+TEST_F(WidgetLayerTest, BrokenLayoutIsLoggedAndLeavesAnEmptyLayer)
 {
     cocos2d::testing::LogCapture log;
-    BindingLayer* pLayer = new BindingLayer();
-    EXPECT_THROW(pLayer->initWidgetLayer("WidgetLayer/Missing.ExportJson", nullptr, nullptr), CCAssertionError);
-    pLayer->release();
+    CCWidgetLayer* pLayer = CCWidgetLayer::create("WidgetLayer/Missing.ExportJson");
+    EXPECT_EQ(pLayer->getRootUIWidget(), nullptr);
     EXPECT_TRUE(log.contains("Load UI Failed: android/ui/WidgetLayer/Missing.ExportJson")) << log.joined();
     BindingLayer* pEmpty = new BindingLayer();
     EXPECT_THROW(pEmpty->initWidgetLayer(std::vector<std::string>{}, nullptr, nullptr), CCAssertionError);

@@ -112,8 +112,7 @@ void CCWidgetLayer::setupBindWidgets(CCWidgetLayer* pHost, Widget* pWidget)
                 Widget* pComponentRoot = pComponent->getRootUIWidget();
                 CCAssert(pComponentRoot, "pUIWidget");
                 pComponent->m_strName = strName;
-                pHost->addComponent(pComponent);
-                if (pComponentRoot) {
+                if (pHost->addComponent(pComponent) && pComponentRoot) {
                     pComponentRoot->setPosition(CCPointZero);
                     pChild->addChild(pComponentRoot);
                 }
@@ -123,16 +122,17 @@ void CCWidgetLayer::setupBindWidgets(CCWidgetLayer* pHost, Widget* pWidget)
     }
 }
 
-void CCWidgetLayer::addComponent(CCWidgetLayer* pComponent)
+bool CCWidgetLayer::addComponent(CCWidgetLayer* pComponent)
 {
     const std::string& strKey = pComponent->m_strName;
     if (m_componentMap.count(strKey)) {
+        // A layout fault: the second placeholder stays empty and the screen goes on.
         CCLog("Component already exist: %s", strKey.c_str());
-        CCAssert(false, "component already exist");
-        return;
+        return false;
     }
     m_componentMap[strKey] = pComponent;
     m_pComponents->addObject(pComponent);
+    return true;
 }
 
 CCWidgetLayer* CCWidgetLayer::getWLComponent(const std::string& strName) const
@@ -160,7 +160,6 @@ bool CCWidgetLayer::initWidgetWithFile(const char* pszFile)
     if (!pWidget) {
         // A broken layout leaves an empty layer: the screen shows less, the client goes on.
         CCLog("Load UI Failed: %s", m_strFilePath.c_str());
-        CCAssert(false, "pWidget");
         return false;
     }
     setupUIWidget(pWidget);

@@ -99,8 +99,8 @@ public:
     cocos2d::ui::Widget* getChildUIWidgetByName(const char* pszName);
     // The bound component filed under the full placeholder name, or null.
     CCWidgetLayer* getWLComponent(const std::string& strName) const;
-    // Files a component under its name; a name filed twice is a layout fault.
-    void addComponent(CCWidgetLayer* pComponent);
+    // Files a component under its name; false, with a log line, for a name already filed.
+    bool addComponent(CCWidgetLayer* pComponent);
     cocos2d::CCArray* getComponents() { return m_pComponents; }
     // The animation of that name in this layer's layout file, or null.
     cocos2d::extension::ActionObject* getActionByName(const char* pszName);
@@ -127,7 +127,7 @@ protected:
     bool initWidgetLayer(const char* pszFile, cocos2d::CCObject* pTarget, SEL_InitButtonEvent selector);
     bool initWidgetLayer(const std::vector<std::string>& includePaths, cocos2d::CCObject* pTarget,
                          SEL_InitButtonEvent selector);
-    // False, with a log line, when the file gives no widget tree.
+    // False, with a log line, when the file gives no widget tree: the layer stays empty.
     bool initWidgetWithFile(const char* pszFile);
     // Loads the component files after the first path and binds the layout's placeholders.
     void initWidgetWithIncludeFile(const std::vector<std::string>& includePaths);
