@@ -43,6 +43,7 @@ public:
     // frame is missing.
     static cocos2d::CCNode* createSenceBg(const char* pszSheet, const char* pszFolder, const char* pszExtension);
 
+private:
     static std::string buttonFrame(const char* pszButtonName, bool bPressed);
 };
 
