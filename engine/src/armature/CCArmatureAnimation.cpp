@@ -3,6 +3,7 @@
 #include "CCArmature.h"
 #include "CCBone.h"
 #include "CCDirector.h"
+#include "CCKeepAlive.h"
 
 #include <cmath>
 
@@ -239,9 +240,8 @@ void CCArmatureAnimation::updateDisplays()
 void CCArmatureAnimation::update(float dt)
 {
     // A callback may remove or release the armature and with it this animation.
-    retain();
-    CCArmature* pArmature = m_pArmature;
-    CC_SAFE_RETAIN(pArmature);
+    CCKeepAlive keep(this);
+    CCKeepAlive keepArmature(m_pArmature);
 
     if (m_bIsPlaying && !m_bIsPause && m_pMovementData) {
         const float duration = static_cast<float>(m_pMovementData->duration);
@@ -279,9 +279,6 @@ void CCArmatureAnimation::update(float dt)
         updateDisplays();
     }
     deliverEvents();
-
-    CC_SAFE_RELEASE(pArmature);
-    release();
 }
 
 void CCArmatureAnimation::deliverEvents()

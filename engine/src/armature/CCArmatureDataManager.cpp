@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "CCFileUtils.h"
+#include "CCKeepAlive.h"
 #include "CCScheduler.h"
 #include "CCSingletonRegistry.h"
 #include "CCSpriteFrameCache.h"
@@ -290,14 +291,13 @@ void CCArmatureDataManager::update(float dt)
 void CCArmatureDataManager::startAsyncRequest()
 {
     // A callback may purge the manager.
-    retain();
+    CCKeepAlive keep(this);
     m_bAsyncInProgress = true;
     const AsyncRequest& request = m_asyncRequests.front();
     const std::string key = fileKey(request.configFilePath.c_str());
     CCArmatureFileData* pData = NULL;
     if (key.empty() || countLoaded(key) || !(pData = readFile(key))) {
         finishAsyncRequest();
-        release();
         return;
     }
 
@@ -314,7 +314,6 @@ void CCArmatureDataManager::startAsyncRequest()
                                  callfuncO_selector(CCArmatureDataManager::onSheetTexture));
     }
     onSheetTexture(NULL);
-    release();
 }
 
 void CCArmatureDataManager::onSheetTexture(CCObject* texture)
@@ -330,9 +329,8 @@ void CCArmatureDataManager::onSheetTexture(CCObject* texture)
         if (!countLoaded(key)) registerFile(key, pData, request.imagePath, request.plistPath);
         pData->release();
     }
-    retain();
+    CCKeepAlive keep(this);
     finishAsyncRequest();
-    release();
 }
 
 void CCArmatureDataManager::finishAsyncRequest()

@@ -1,5 +1,6 @@
 #include "UIPageView.h"
 
+#include "CCKeepAlive.h"
 #include "CCPointExtension.h"
 #include "ccCreateHelpers.h"
 
@@ -237,35 +238,31 @@ void PageView::handleReleaseLogic(const CCPoint& touchPoint)
 bool PageView::onTouchBegan(CCTouch* touch, CCEvent* event)
 {
     // Its own listener may drop the view: kept alive to the end of the handler, as Widget's are.
-    retain();
+    CCKeepAlive keep(this);
     const bool taken = Layout::onTouchBegan(touch, event);
     if (m_bTouchBeganInside) handlePressLogic(m_touchStartPos);
-    release();
     return taken;
 }
 
 void PageView::onTouchMoved(CCTouch* touch, CCEvent* event)
 {
-    retain();
+    CCKeepAlive keep(this);
     Layout::onTouchMoved(touch, event);
     handleMoveLogic(m_touchMovePos);
-    release();
 }
 
 void PageView::onTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    retain();
+    CCKeepAlive keep(this);
     Layout::onTouchEnded(touch, event);
     handleReleaseLogic(m_touchEndPos);
-    release();
 }
 
 void PageView::onTouchCancelled(CCTouch* touch, CCEvent* event)
 {
-    retain();
+    CCKeepAlive keep(this);
     Layout::onTouchCancelled(touch, event);
     handleReleaseLogic(m_touchEndPos);
-    release();
 }
 
 void PageView::checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint)

@@ -1,5 +1,6 @@
 #include "UITextField.h"
 
+#include "CCKeepAlive.h"
 #include "CCTextFieldTTF.h"
 #include "UIImageRenderer.h"
 #include "ccCreateHelpers.h"
@@ -68,10 +69,9 @@ protected:
         typed = m_pOwner->limitText(line, static_cast<size_t>(m_nCharCount)) + rest;
         const std::string before = m_strInputText;
         // A newline detaches, and the detach listener may drop the owner and with it this field.
-        retain();
+        CCKeepAlive keep(this);
         CCTextFieldTTF::insertText(typed.c_str(), static_cast<int>(typed.size()));
         if (m_strInputText != before) report(TEXTFIELD_EVENT_INSERT_TEXT);
-        release();
     }
 
     virtual void deleteBackward() override

@@ -1,5 +1,6 @@
 #include "UITouchGroup.h"
 
+#include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "UIHelper.h"
 #include "ccCreateHelpers.h"
@@ -93,12 +94,11 @@ bool TouchGroup::checkTouchEvent(Widget* root, CCTouch* touch, CCEvent* pEvent)
     for (Widget* pChild : children) {
         if (checkTouchEvent(pChild, touch, pEvent)) return true;
     }
-    // Retained first: a BEGAN listener may remove the widget it was sent to.
+    // A BEGAN listener may remove the widget it was sent to; a widget that took the touch is then held by
+    // the taker list.
+    CCKeepAlive keep(root);
+    if (!root->onTouchBegan(touch, pEvent)) return false;
     root->retain();
-    if (!root->onTouchBegan(touch, pEvent)) {
-        root->release();
-        return false;
-    }
     m_takers.push_back(Taker(touch, root));
     return true;
 }

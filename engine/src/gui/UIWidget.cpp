@@ -1,5 +1,6 @@
 #include "UIWidget.h"
 
+#include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "CCTouch.h"
 #include "UILayout.h"
@@ -24,19 +25,6 @@ void sortByDrawingOrder(CCArray* pArray)
     std::vector<CCObject*>& items = pArray->data();
     std::stable_sort(items.begin(), items.end(), drawsBefore);
 }
-
-// Keeps the widget alive through a touch handler whose listener may remove it from its parent.
-class KeepAlive
-{
-public:
-    explicit KeepAlive(CCObject* pObject) : m_pObject(pObject) { m_pObject->retain(); }
-    ~KeepAlive() { m_pObject->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-
-private:
-    CCObject* m_pObject;
-};
 
 }  // namespace
 
@@ -519,7 +507,7 @@ void Widget::addTouchEventListener(CCObject* target, SEL_TouchEvent selector)
 bool Widget::onTouchBegan(CCTouch* touch, CCEvent* event)
 {
     CC_UNUSED_PARAM(event);
-    KeepAlive keep(this);
+    CCKeepAlive keep(this);  // the listener may remove the widget from its parent
     m_touchStartPos = touch->getLocation();
     m_bTouchBeganInside = isAncestorsEnabled() && isTouchEnabled() && isAncestorsVisible() &&
                           hitTest(m_touchStartPos) && clippingParentAreaContainPoint(m_touchStartPos);
@@ -533,7 +521,7 @@ bool Widget::onTouchBegan(CCTouch* touch, CCEvent* event)
 void Widget::onTouchMoved(CCTouch* touch, CCEvent* event)
 {
     CC_UNUSED_PARAM(event);
-    KeepAlive keep(this);
+    CCKeepAlive keep(this);
     m_touchMovePos = touch->getLocation();
     setFocused(hitTest(m_touchMovePos));
     if (Widget* pParent = getWidgetParent()) pParent->checkChildInfo(1, this, m_touchMovePos);
@@ -543,7 +531,7 @@ void Widget::onTouchMoved(CCTouch* touch, CCEvent* event)
 void Widget::onTouchEnded(CCTouch* touch, CCEvent* event)
 {
     CC_UNUSED_PARAM(event);
-    KeepAlive keep(this);
+    CCKeepAlive keep(this);
     m_touchEndPos = touch->getLocation();
     const bool releasedOnWidget = m_bFocus;
     setFocused(false);
@@ -558,7 +546,7 @@ void Widget::onTouchEnded(CCTouch* touch, CCEvent* event)
 void Widget::onTouchCancelled(CCTouch* touch, CCEvent* event)
 {
     CC_UNUSED_PARAM(event);
-    KeepAlive keep(this);
+    CCKeepAlive keep(this);
     m_touchEndPos = touch->getLocation();
     setFocused(false);
     if (Widget* pParent = getWidgetParent()) pParent->checkChildInfo(3, this, m_touchEndPos);

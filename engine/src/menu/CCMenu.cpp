@@ -2,6 +2,7 @@
 
 #include "CCArray.h"
 #include "CCDirector.h"
+#include "CCKeepAlive.h"
 #include "CCMenuItem.h"
 #include "CCTouch.h"
 #include "ccCreateHelpers.h"
@@ -176,12 +177,10 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
     m_pSelectedItem = NULL;
     if (!pItem) return;
     // The handler may remove the item or the whole menu.
-    pItem->retain();
-    retain();
+    CCKeepAlive keepItem(pItem);
+    CCKeepAlive keepMenu(this);
     pItem->unselected();
     if (itemForTouch(touch) == pItem) pItem->activate();
-    release();
-    pItem->release();
 }
 
 void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent* event)

@@ -2,6 +2,7 @@
 
 #include "CCActionManager.h"
 #include "CCDirector.h"
+#include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "CCOffscreenRenderer.h"
 #include "CCScene.h"
@@ -241,7 +242,7 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
     // Every child exits and is unlinked first; the list then loses them all in one pass, where removing
     // them one by one would be quadratic in large trees.
     std::unordered_set<CCObject*> unlinked;
-    retain();  // an exiting child may remove this node from its own parent
+    CCKeepAlive keep(this);  // an exiting child may remove this node from its own parent
     forEachAttachedChild(this, m_pChildren, [this, cleanup, &unlinked](CCNode* pChild) {
         exitChild(pChild, cleanup);
         if (pChild->m_pParent != this) return;  // moved elsewhere by a handler
@@ -255,20 +256,17 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
     removed.assign(kept, children.end());
     children.erase(kept, children.end());
     for (CCObject* pChild : removed) pChild->release();
-    release();
 }
 
 void CCNode::detachChild(CCNode* child, bool doCleanup)
 {
-    child->retain();
-    retain();  // the child's exit may remove this node from its own parent
+    CCKeepAlive keepChild(child);
+    CCKeepAlive keep(this);  // the child's exit may remove this node from its own parent
     exitChild(child, doCleanup);
     if (m_pChildren->containsObject(child)) {
         unlinkChild(child);
         m_pChildren->removeObject(child);
     }
-    release();
-    child->release();
 }
 
 void CCNode::unlinkChild(CCNode* child)

@@ -1,6 +1,7 @@
 #include "CCScene.h"
 
 #include "CCDirector.h"
+#include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "CCSet.h"
 #include "CCTouch.h"
@@ -148,7 +149,7 @@ void CCScene::forwardToTakers(CCSet* pTouches, CCEvent* pEvent, TouchPhase phase
         if (found == m_takers.end()) continue;
         CCNode* pNode = found->second;
         // The handler may unregister or drop its node; it stays alive until the handler returns.
-        pNode->retain();
+        CCKeepAlive keep(pNode);
         if (phase != kTouchMoved) {
             m_takers.erase(found);
             pNode->release();
@@ -165,7 +166,6 @@ void CCScene::forwardToTakers(CCSet* pTouches, CCEvent* pEvent, TouchPhase phase
                 pNode->ccTouchCancelled(pTouch, pEvent);
                 break;
         }
-        pNode->release();
     }
 }
 

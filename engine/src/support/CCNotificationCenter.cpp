@@ -1,5 +1,6 @@
 #include "CCNotificationCenter.h"
 
+#include "CCKeepAlive.h"
 #include "CCSingletonRegistry.h"
 
 NS_CC_BEGIN
@@ -102,14 +103,13 @@ void CCNotificationCenter::postNotification(const char* name, CCObject* object)
     // A snapshot: observers may add or remove registrations, or purge the centre, from inside a call.
     const std::vector<std::shared_ptr<CCNotificationObserver>> snapshot = m_observers;
     // An observer may release the posted object; the later ones still get it.
-    CC_SAFE_RETAIN(object);
+    CCKeepAlive keep(object);
     for (const auto& pObserver : snapshot) {
         if (pObserver->m_bRemoved || pObserver->m_strName != strName) continue;
         if (pObserver->m_pSender == NULL || pObserver->m_pSender == object || object == NULL) {
             pObserver->performSelector(object);
         }
     }
-    CC_SAFE_RELEASE(object);
 }
 
 int CCNotificationCenter::getObserverCount(const char* name) const

@@ -2,6 +2,7 @@
 
 #include "CCEGLView.h"
 #include "CCIMEDispatcher.h"
+#include "CCKeepAlive.h"
 #include "ccCreateHelpers.h"
 #include "ccUTF8.h"
 
@@ -86,7 +87,7 @@ void CCTextFieldTTF::insertText(const char* text, int len)
 
     // The delegate may drop the last reference to the field while it is offered the text (Enter closing
     // a chat box): kept alive to the end.
-    retain();
+    CCKeepAlive keep(this);
     const bool refused =
         !inserted.empty() && m_pDelegate &&
         m_pDelegate->onTextFieldInsertText(this, inserted.c_str(), static_cast<int>(inserted.size()));
@@ -95,7 +96,6 @@ void CCTextFieldTTF::insertText(const char* text, int len)
         !(m_pDelegate && m_pDelegate->onTextFieldInsertText(this, "\n", 1))) {
         detachWithIME();
     }
-    release();
 }
 
 void CCTextFieldTTF::deleteBackward()
@@ -104,12 +104,11 @@ void CCTextFieldTTF::deleteBackward()
     if (deleteLength == 0) return;
     const size_t keep = m_strInputText.size() - deleteLength;
     // The delegate may drop the last reference to the field (erasing the last character closes a box).
-    retain();
+    CCKeepAlive alive(this);
     if (!(m_pDelegate && m_pDelegate->onTextFieldDeleteBackward(this, m_strInputText.c_str() + keep,
                                                                 static_cast<int>(deleteLength)))) {
         setString(m_strInputText.substr(0, keep).c_str());
     }
-    release();
 }
 
 void CCTextFieldTTF::setString(const char* text)

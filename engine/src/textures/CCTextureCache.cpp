@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "CCDirector.h"
 #include "CCFileUtils.h"
+#include "CCKeepAlive.h"
 #include "CCScheduler.h"
 #include "CCSingletonRegistry.h"
 #include "CCString.h"
@@ -90,14 +91,13 @@ void CCTextureCache::update(float dt)
         return;
     }
     // Keep the cache alive through the call: a callback may purge it.
-    retain();
+    CCKeepAlive keep(this);
     AsyncRequest request = m_asyncRequests.front();
     m_asyncRequests.pop_front();
     CCTexture2D* pTexture = addImage(request.path.c_str());
     if (request.pTarget && request.selector) (request.pTarget->*request.selector)(pTexture);
     CC_SAFE_RELEASE(request.pTarget);
     if (m_asyncRequests.empty()) stopTicking();
-    release();
 }
 
 void CCTextureCache::stopTicking()

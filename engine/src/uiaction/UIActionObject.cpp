@@ -3,6 +3,7 @@
 #include "CCActionInstant.h"
 #include "CCConsole.h"
 #include "CCDirector.h"
+#include "CCKeepAlive.h"
 #include "CCScheduler.h"
 #include "CCSingletonRegistry.h"
 #include "UIActionBinding.h"
@@ -172,13 +173,12 @@ void ActionObject::update(float)
     cocos2d::CCCallFunc* pFunc = m_pCallFunc;
     m_pCallFunc = NULL;
     // Kept alive through the call: it may release the last owner of this object.
-    retain();
+    CCKeepAlive keep(this);
     if (pFunc) {
         pFunc->execute();
         pFunc->release();
     }
     if (!m_bPlaying) stopWatching();
-    release();
 }
 
 void ActionObject::setPendingCall(cocos2d::CCCallFunc* pFunc)
