@@ -1,6 +1,7 @@
 #include "CCActionManager.h"
 
 #include "CCAction.h"
+#include "CCKeepAlive.h"
 #include "CCNode.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ struct CCActionManager::Element
     std::vector<CCAction*> actions;
     bool paused;
     bool retired;  // out of the lookup, waiting for the next compaction
+    size_t next;   // during a tick: the index of the next action to step; removals before it move it back
 };
 
 CCActionManager::CCActionManager() : m_bUpdating(false) {}
@@ -38,7 +40,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
 
     Element* pElement = findElement(pTarget);
     if (!pElement) {
-        pElement = new Element{pTarget, {}, paused, false};
+        pElement = new Element{pTarget, {}, paused, false, 0};
         pTarget->retain();
         m_elements.push_back(pElement);
         m_byTarget[pTarget] = pElement;
@@ -61,6 +63,7 @@ void CCActionManager::removeActionAt(Element* pElement, size_t index)
 {
     CCAction* pAction = pElement->actions[index];
     pElement->actions.erase(pElement->actions.begin() + static_cast<long>(index));
+    if (index < pElement->next) --pElement->next;
     pAction->release();
     dropIfEmpty(pElement);
 }
@@ -81,6 +84,7 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
     if (!pElement) return;
     std::vector<CCAction*> actions;
     actions.swap(pElement->actions);
+    pElement->next = 0;
     for (CCAction* pAction : actions) pAction->release();
     dropIfEmpty(pElement);
 }
@@ -166,41 +170,43 @@ void CCActionManager::compactElements()
 
 void CCActionManager::update(float dt)
 {
-    if (!m_bUpdating) compactElements();
-    const bool bWasUpdating = m_bUpdating;
-    m_bUpdating = true;
-    const std::vector<Element*> elements = m_elements;
-    for (Element* pElement : elements) {
-        if (pElement->retired || pElement->paused || pElement->actions.empty()) continue;
-        // Kept alive through the step even when a step removes the node or its element empties.
-        CCObject* pTarget = pElement->target;
-        pTarget->retain();
-        const std::vector<CCAction*> actions = pElement->actions;
-        for (CCAction* pAction : actions) {
-            if (pElement->paused) break;
-            auto& live = pElement->actions;
-            if (std::find(live.begin(), live.end(), pAction) == live.end()) continue;
-            pAction->retain();
-            pAction->step(dt);
-            if (pAction->isDone()) {
-                auto found = std::find(live.begin(), live.end(), pAction);
-                if (found != live.end()) {
-                    pAction->stop();
-                    // stop() may have removed it already.
-                    found = std::find(live.begin(), live.end(), pAction);
-                    if (found != live.end())
-                        removeActionAt(pElement, static_cast<size_t>(found - live.begin()));
-                }
-            }
-            pAction->release();
-        }
-        pTarget->release();
-    }
-    m_bUpdating = bWasUpdating;
+    // A step that ticks this manager again would step its own target twice; the outer tick goes on.
     if (m_bUpdating) return;
+    compactElements();
+    m_bUpdating = true;
+    // By index over the live lists: a target first added during the tick is appended and visited in it,
+    // and so is an action appended to the target being stepped. Elements are not deleted before the
+    // compaction of the next tick.
+    for (size_t e = 0; e < m_elements.size(); ++e) {
+        Element* pElement = m_elements[e];
+        if (pElement->retired || pElement->paused || pElement->actions.empty()) continue;
+        stepElement(pElement, dt);
+    }
+    m_bUpdating = false;
     std::vector<Element*> emptied;
     emptied.swap(m_emptiedDuringUpdate);
     for (Element* pElement : emptied) dropIfEmpty(pElement);
+}
+
+void CCActionManager::stepElement(Element* pElement, float dt)
+{
+    // Kept alive through the steps even when a step removes the node or its element empties.
+    CCKeepAlive keepTarget(pElement->target);
+    auto& live = pElement->actions;
+    for (pElement->next = 0; pElement->next < live.size() && !pElement->paused;) {
+        CCAction* pAction = live[pElement->next++];
+        CCKeepAlive keepAction(pAction);
+        pAction->step(dt);
+        if (pAction->isDone()) {
+            auto found = std::find(live.begin(), live.end(), pAction);
+            if (found != live.end()) {
+                pAction->stop();
+                // stop() may have removed it already.
+                found = std::find(live.begin(), live.end(), pAction);
+                if (found != live.end()) removeActionAt(pElement, static_cast<size_t>(found - live.begin()));
+            }
+        }
+    }
 }
 
 NS_CC_END

@@ -2,9 +2,11 @@
 #define ENGINE_ACTIONS_CCACTIONMANAGER_H
 
 // Runs actions on their nodes. Each tick steps the actions of every unpaused target, targets and their
-// actions in the order added, and removes finished ones (after stop()). Actions added during a tick are
-// first stepped by the next one. Running actions and their targets are retained; an action may stop itself
-// or others, or remove its node, during its own step.
+// actions in the order added, and removes finished ones (after stop()). An action added during a tick to
+// the target being stepped, or to a target not yet visited in it, is stepped in that tick (its first step
+// takes no time), so a chain started from call actions loses no frame per link; one added to a target
+// already visited waits for the next tick. Running actions and their targets are retained; an action may
+// stop itself or others, or remove its node, during its own step.
 
 #include "CCObject.h"
 
@@ -41,6 +43,7 @@ private:
 
     Element* findElement(const CCObject* pTarget);
     void removeActionAt(Element* pElement, size_t index);
+    void stepElement(Element* pElement, float dt);
     // An element without actions leaves the lookup and releases its target (after the tick when one runs);
     // the list drops it at the next compaction, so removing many targets stays linear.
     void dropIfEmpty(Element* pElement);

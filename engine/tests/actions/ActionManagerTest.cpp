@@ -83,19 +83,40 @@ TEST_F(ActionManagerTest, ActionStoppingAnotherDuringItsStepSkipsIt)
     EXPECT_EQ(m_pManager->numberOfRunningActionsInTarget(m_pNode), 1u);
 }
 
-TEST_F(ActionManagerTest, ActionAddedDuringAStepWaitsForTheNextTick)
+TEST_F(ActionManagerTest, ActionAddedDuringATickStartsInItUnlessItsTargetWasVisited)
 {
-    LoggingAction* pAdder = LoggingAction::create("adder", &m_log);
-    LoggingAction* pAdded = LoggingAction::create("added", &m_log);
-    pAdder->m_hook = [this, pAdded]() {
-        if (m_pManager->numberOfRunningActionsInTarget(m_pNode) == 1)
-            m_pManager->addAction(pAdded, m_pNode, false);
+    // Where the addition lands decides whether it steps in this tick.
+    struct Case
+    {
+        const char* name;
+        int target;  // 0 the node being stepped, 1 a node visited before it, 2 a node after it, 3 a new node
+        std::vector<std::string> firstTick;
     };
-    m_pManager->addAction(pAdder, m_pNode, false);
-    m_pManager->update(0.25f);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"adder"}));
-    m_pManager->update(0.25f);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"adder", "adder", "added"}));
+    const Case cases[] = {
+        {"same target", 0, {"before", "adder", "added", "after"}},
+        {"visited target", 1, {"before", "adder", "after"}},
+        {"target not yet visited", 2, {"before", "adder", "after", "added"}},
+        {"new target", 3, {"before", "adder", "after", "added"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.clear();
+        CCNode* pBefore = CCNode::create();
+        CCNode* pAfter = CCNode::create();
+        CCNode* pNew = CCNode::create();
+        CCNode* targets[] = {m_pNode, pBefore, pAfter, pNew};
+        LoggingAction* pAdder = LoggingAction::create("adder", &m_log);
+        LoggingAction* pAdded = LoggingAction::create("added", &m_log);
+        pAdder->m_hook = [this, pAdded, &targets, &c]() {
+            if (m_log.size() == 2) m_pManager->addAction(pAdded, targets[c.target], false);
+        };
+        m_pManager->addAction(LoggingAction::create("before", &m_log), pBefore, false);
+        m_pManager->addAction(pAdder, m_pNode, false);
+        m_pManager->addAction(LoggingAction::create("after", &m_log), pAfter, false);
+        m_pManager->update(0.25f);
+        EXPECT_EQ(m_log, c.firstTick);
+        m_pManager->removeAllActions();
+    }
 }
 
 TEST_F(ActionManagerTest, ActionRemovingEverythingOfItsNodeSurvivesItsOwnStep)

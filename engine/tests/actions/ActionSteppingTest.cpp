@@ -361,4 +361,73 @@ TEST_F(ActionSteppingTest, SubclassedFadeKeepsTheBaseSteppingAndCopies)
     pCopy->release();
 }
 
+// Starts a 0.1 s link from its call action until ten have run, noting the frame each one ends on.
+class ChainRunner : public CCObject
+{
+public:
+    explicit ChainRunner(CCNode* pNode) : m_pNode(pNode) {}
+    void startLink()
+    {
+        // The frame being run is counted once it is drawn.
+        if (m_nLinks > 0) m_endFrames.push_back(CCDirector::sharedDirector()->getTotalFrames() + 1);
+        if (m_nLinks == 10) return;
+        ++m_nLinks;
+        m_pNode->runAction(
+            CCSequence::create(CCDelayTime::create(0.1f),
+                               CCCallFunc::create(this, callfunc_selector(ChainRunner::startLink)), NULL));
+    }
+
+    CCNode* m_pNode;
+    int m_nLinks = 0;
+    std::vector<unsigned int> m_endFrames;
+};
+
+TEST_F(ActionSteppingTest, ChainStartedFromCallsStepsEachLinkInTheTickItStarts)
+{
+    // A link started inside the tick used to wait for the next frame, so ten links took 40 frames.
+    CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 30);
+    ChainRunner runner(addNode());
+    const unsigned int start = CCDirector::sharedDirector()->getTotalFrames();
+    runner.startLink();
+    m_harness.step(40);
+    ASSERT_EQ(runner.m_endFrames.size(), 10u);
+    EXPECT_EQ(runner.m_endFrames.back() - start, 31u);
+    EXPECT_EQ(runner.m_endFrames.front() - start, 4u);
+}
+
+// Inside one call: starts a move on another node, removes that node, then removes its own node.
+class Demolisher : public CCObject
+{
+public:
+    void onCall(CCNode* pNode)
+    {
+        m_pOther->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+        m_pOther->removeFromParentAndCleanup(true);
+        pNode->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+        pNode->stopAllActions();
+        pNode->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+        pNode->removeFromParentAndCleanup(true);
+    }
+    CCNode* m_pOther = nullptr;
+};
+
+TEST_F(ActionSteppingTest, CallRemovingNodesAndActionsItJustStartedIsSafe)
+{
+    CountedNode* pNode = CountedNode::create();
+    CountedNode* pOther = CountedNode::create();
+    m_pScene->addChild(pNode);
+    m_pScene->addChild(pOther);
+    Demolisher demolisher;
+    demolisher.m_pOther = pOther;
+    pNode->runAction(CCSequence::create(
+        CCDelayTime::create(0.25f), CCCallFuncN::create(&demolisher, callfuncN_selector(Demolisher::onCall)),
+        CCMoveBy::create(1.0f, CCPoint(10, 0)), NULL));
+    pNode->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+    pOther->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+    m_harness.step(2);
+    m_harness.drainPool();
+    EXPECT_EQ(s_nNodeDeaths, 2);
+    m_harness.step(2);
+}
+
 }  // namespace
