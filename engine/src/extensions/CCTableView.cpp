@@ -401,12 +401,11 @@ void CCTableView::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
 {
     if (!isVisible()) return;
     if (m_pTouchedCell) {
+        // The cell under the touch's start is the one tapped, whatever its own size (cells often set
+        // none) and wherever the finger lifts inside the view: a slip onto the next row still taps it.
         CCTableViewCell* pCell = m_pTouchedCell;
         m_pTouchedCell = NULL;
-        CCRect box = pCell->boundingBox();
-        box.origin = pCell->getParent()->convertToWorldSpace(box.origin);
-        const bool inside =
-            box.containsPoint(pTouch->getLocation()) && getViewRect().containsPoint(pTouch->getLocation());
+        const bool inside = getViewRect().containsPoint(pTouch->getLocation());
         if (m_pTableViewDelegate) {
             m_pTableViewDelegate->tableCellUnhighlight(this, pCell);
             if (inside) m_pTableViewDelegate->tableCellTouched(this, pCell);

@@ -25,7 +25,7 @@ public:
         CCTableViewCell* pCell = table->dequeueCell();
         if (!pCell) {
             pCell = CCTableViewCell::create();
-            pCell->setContentSize(CCSizeMake(200, 40));
+            if (m_bSizedCells) pCell->setContentSize(CCSizeMake(200, 40));
             ++m_nCreated;
         } else {
             ++m_nReused;
@@ -49,6 +49,7 @@ public:
     void scrollViewDidScroll(CCScrollView*) override { ++m_nScrolled; }
 
     unsigned int m_uCount = 20;
+    bool m_bSizedCells = true;
     int m_nCreated = 0;
     int m_nReused = 0;
     int m_nScrolled = 0;
@@ -166,6 +167,36 @@ TEST_F(TableViewTest, DragReportsNoCell)
     // A touch outside the view is not taken at all.
     m_touches.tap(ccp(50, 200));
     EXPECT_TRUE(m_source.m_touched.empty());
+}
+
+TEST_F(TableViewTest, CellsWithoutSizeTakeTapsByWhereTheTouchBegan)
+{
+    // Cells that set no size once got no taps, and a slip of a few points onto the next row lost the tap.
+    m_source.m_bSizedCells = false;
+    m_pTable->reloadData();
+    // Row 10 (container y 360-400) in the middle of the view: world y 180-220.
+    m_pTable->setContentOffset(ccp(0, -280));
+    struct Case
+    {
+        const char* name;
+        CCPoint from;
+        CCPoint to;
+        std::vector<unsigned int> touched;
+    };
+    const Case cases[] = {
+        {"tap on row 10", ccp(150, 200), ccp(150, 200), {10}},
+        {"slip onto row 11", ccp(150, 182), ccp(150, 179), {10}},
+        {"slip sideways", ccp(150, 218), ccp(153, 221), {10}},
+        {"drag", ccp(150, 200), ccp(150, 160), {}},
+        {"lift outside the view", ccp(150, 102), ccp(150, 98), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_source.m_touched.clear();
+        m_pTable->setContentOffset(ccp(0, -280));
+        m_touches.drag(c.from, c.to, 1);
+        EXPECT_EQ(m_source.m_touched, c.touched);
+    }
 }
 
 TEST_F(TableViewTest, DelegateHearsEveryOffsetChange)
