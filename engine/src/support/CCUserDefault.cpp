@@ -181,8 +181,14 @@ void CCUserDefault::store(const char* pKey, const std::string& value)
     if (nul != std::string::npos) {
         CCLog("CCUserDefault: the value for %s has a NUL byte; only the text before it is stored", pKey);
     }
-    m_values[pKey] = value.substr(0, nul);
+    const std::string kept = value.substr(0, nul);
+    const std::string* pOld = find(pKey);
+    // Without pending changes the file already holds what memory holds.
+    if (!m_bDirty && pOld && *pOld == kept) return;
+    m_values[pKey] = kept;
     m_bDirty = true;
+    // Written at once: the game flushes only now and then, and a process can end without a purge.
+    flush();
 }
 
 bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue)

@@ -1,8 +1,9 @@
 #ifndef ENGINE_SUPPORT_CCUSERDEFAULT_H
 #define ENGINE_SUPPORT_CCUSERDEFAULT_H
 
-// Small persistent settings, kept as text in <writable path>/UserDefault.xml. Setters change memory;
-// flush() and the purge write the file.
+// Small persistent settings, kept as text in <writable path>/UserDefault.xml. Every setter that changes a
+// value writes the file (through a temporary file and a rename), so settings survive a process that ends
+// without a purge; a failed write is logged and retried by the next setter, flush() or the purge.
 
 #include "CCPlatformMacros.h"
 
