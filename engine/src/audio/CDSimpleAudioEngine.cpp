@@ -45,6 +45,9 @@ void SimpleAudioEngine::record(const std::string& call, const char* pszFilePath,
     std::string line = call;
     if (pszFilePath) line += std::string(" ") + pszFilePath;
     if (bLoop) line += " loop";
+    // Dropping the older half at once keeps the cost per call constant.
+    if (m_callLog.size() >= 2 * kCallLogKept)
+        m_callLog.erase(m_callLog.begin(), m_callLog.end() - static_cast<long>(kCallLogKept - 1));
     m_callLog.push_back(line);
 }
 
@@ -130,8 +133,21 @@ unsigned int SimpleAudioEngine::playEffect(const char* pszFilePath, bool bLoop)
     // Skip 0 and handles still in use after a wrap-around.
     while (m_uNextEffectId == 0 || m_effects.count(m_uNextEffectId) > 0) ++m_uNextEffectId;
     const unsigned int nSoundId = m_uNextEffectId++;
+    if (!bLoop) endOldestOneShotWhenVoicesAreFull();
     m_effects[nSoundId] = EffectState{pszFilePath, bLoop, false};
     return nSoundId;
+}
+
+void SimpleAudioEngine::endOldestOneShotWhenVoicesAreFull()
+{
+    auto oldest = m_effects.end();
+    size_t oneShots = 0;
+    // Handles grow with each play, so the lowest one-shot handle is the oldest (until a wrap-around).
+    for (auto it = m_effects.begin(); it != m_effects.end(); ++it) {
+        if (it->second.loop) continue;
+        if (oneShots++ == 0) oldest = it;
+    }
+    if (oneShots >= kOneShotVoices) m_effects.erase(oldest);
 }
 
 void SimpleAudioEngine::setEffectsPaused(unsigned int nSoundId, bool bPaused)

@@ -1,9 +1,12 @@
 #ifndef ENGINE_AUDIO_CDSIMPLEAUDIOENGINE_H
 #define ENGINE_AUDIO_CDSIMPLEAUDIOENGINE_H
 
-// Background music and sound effects as state only: nothing is decoded or heard, sounds never end by
-// themselves, and every call is recorded so tests can inspect what the game asked for.
+// Background music and sound effects as state only: nothing is decoded or heard. Music and looping effects
+// play until stopped; one-shot effects share a bounded number of voices, the oldest taken as ended when a
+// newer one needs its voice, so a long game keeps bounded state. Recent calls are recorded so tests can
+// inspect what the game asked for.
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +17,10 @@ namespace CocosDenshion {
 class SimpleAudioEngine
 {
 public:
+    // One-shot effects playing at once at most (looping effects do not count).
+    static constexpr size_t kOneShotVoices = 32;
+    static constexpr size_t kCallLogKept = 512;
+
     struct EffectState
     {
         std::string path;
@@ -58,7 +65,8 @@ public:
     const std::map<unsigned int, EffectState>& getEffects() const { return m_effects; }
     bool isEffectPlaying(unsigned int nSoundId) const;
     const std::set<std::string>& getPreloadedEffects() const { return m_preloadedEffects; }
-    // One line per call, e.g. "playBackgroundMusic music/main.mp3 loop".
+    // One line per call, e.g. "playBackgroundMusic music/main.mp3 loop"; at least the last
+    // kCallLogKept calls, never more than twice that.
     const std::vector<std::string>& getCallLog() const { return m_callLog; }
     void clearCallLog() { m_callLog.clear(); }
 
@@ -73,6 +81,7 @@ private:
     SimpleAudioEngine();
     void record(const std::string& call, const char* pszFilePath = NULL, bool bLoop = false);
     void setEffectsPaused(unsigned int nSoundId, bool bPaused);
+    void endOldestOneShotWhenVoicesAreFull();
 
     std::string m_strMusicPath;
     bool m_bMusicLoop;

@@ -57,6 +57,25 @@ TEST_F(AudioEngineTest, EffectsGetDistinctNonZeroHandles)
     EXPECT_EQ(pAudio->playEffect(""), 0u);
 }
 
+TEST_F(AudioEngineTest, ManyOneShotEffectsLeaveBoundedState)
+{
+    // Every one-shot effect and every call used to be kept for ever.
+    SimpleAudioEngine* pAudio = SimpleAudioEngine::sharedEngine();
+    const unsigned int loop = pAudio->playEffect("sfx/rain.mp3", true);
+    const unsigned int first = pAudio->playEffect("sfx/hit.mp3");
+    unsigned int last = 0;
+    for (int i = 0; i < 100000; ++i) last = pAudio->playEffect("sfx/hit.mp3");
+    EXPECT_EQ(pAudio->getEffects().size(), SimpleAudioEngine::kOneShotVoices + 1);
+    EXPECT_TRUE(pAudio->isEffectPlaying(loop));
+    EXPECT_TRUE(pAudio->isEffectPlaying(last));
+    EXPECT_FALSE(pAudio->isEffectPlaying(first));
+    EXPECT_GE(pAudio->getCallLog().size(), SimpleAudioEngine::kCallLogKept);
+    EXPECT_LE(pAudio->getCallLog().size(), 2 * SimpleAudioEngine::kCallLogKept);
+    EXPECT_EQ(pAudio->getCallLog().back(), "playEffect sfx/hit.mp3");
+    pAudio->stopAllEffects();
+    EXPECT_TRUE(pAudio->getEffects().empty());
+}
+
 TEST_F(AudioEngineTest, VolumesAreClamped)
 {
     SimpleAudioEngine* pAudio = SimpleAudioEngine::sharedEngine();
