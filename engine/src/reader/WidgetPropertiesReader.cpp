@@ -163,8 +163,11 @@ void WidgetPropertiesReader::setPropsForWidget(cocos2d::ui::Widget* pWidget, con
 
     pWidget->setTag(jsonInt(options, "tag", pWidget->getTag()));
     pWidget->setActionTag(jsonInt(options, "actiontag", pWidget->getActionTag()));
-    pWidget->setTouchEnabled(jsonBool(options, "touchAble", pWidget->isTouchEnabled()));
-    pWidget->setName(jsonString(options, "name").c_str());
+    // The editor writes both for every widget it saves; without them a widget takes no touches (even a
+    // button) and answers to "default".
+    pWidget->setTouchEnabled(jsonBool(options, "touchAble", false));
+    const JsonValue* pName = jsonMember(options, "name");
+    pWidget->setName(pName && pName->IsString() ? pName->GetString() : "default");
     pWidget->setPosition(ccp(jsonFloat(options, "x", 0.0f), jsonFloat(options, "y", 0.0f)));
     if (jsonHas(options, "scaleX")) pWidget->setScaleX(jsonFloat(options, "scaleX", 1.0f));
     if (jsonHas(options, "scaleY")) pWidget->setScaleY(jsonFloat(options, "scaleY", 1.0f));
