@@ -43,7 +43,10 @@ int luaPrintToLog(lua_State* L)
 int resultAsInt(lua_State* L)
 {
     switch (lua_type(L, -1)) {
-        case LUA_TNUMBER: {
+        case LUA_TNUMBER:
+        case LUA_TSTRING: {
+            // A numeric string ("12", " 0x10 ", "1e2") reads as its number, as Lua's own conversion does.
+            if (!lua_isnumber(L, -1)) return 0;
             const double number = lua_tonumber(L, -1);
             if (std::isnan(number)) return 0;
             if (number >= static_cast<double>(INT_MAX)) return INT_MAX;

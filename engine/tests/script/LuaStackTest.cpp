@@ -25,9 +25,11 @@ TEST_F(LuaStackTest, ExecuteStringReturnsTheFirstResultAsAnInt)
         int expected;
     };
     const Case cases[] = {
-        {"return 7.9", 7},  {"return -7.9", -7},       {"return true", 1}, {"return false", 0},
-        {"return 'x'", 0},  {"return '5'", 0},         {"return nil", 0},  {"local a = 1", 0},
-        {"return 3, 9", 3}, {"return 1e300", INT_MAX},
+        {"return 7.9", 7},         {"return -7.9", -7},     {"return true", 1},
+        {"return false", 0},       {"return 'x'", 0},       {"return '12'", 12},
+        {"return nil", 0},         {"local a = 1", 0},      {"return 3, 9", 3},
+        {"return 1e300", INT_MAX}, {"return ' 0x10 '", 16}, {"return '7.9'", 7},
+        {"return '12abc'", 0},     {"return ''", 0},        {"return '-1e300'", INT_MIN},
     };
     CCLuaStack* pStack = CCLuaStack::create();
     for (const Case& c : cases) {
