@@ -103,9 +103,13 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     auto cached = m_fullPathCache.find(name);
     if (cached != m_fullPathCache.end()) return cached->second;
 
+    // A resolution folder sits beside the file: "images/x.png" in "hd/" is "images/hd/x.png".
+    const size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
     for (const std::string& searchPath : m_searchPaths) {
         for (const std::string& resolution : m_resolutionsOrder) {
-            const std::string candidate = searchPath + resolution + name;
+            const std::string candidate = searchPath + folder + resolution + file;
             if (pathExists(candidate)) {
                 m_fullPathCache[name] = candidate;
                 return candidate;

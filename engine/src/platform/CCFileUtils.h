@@ -23,8 +23,9 @@ public:
     virtual ~CCFileUtils();
 
     // An absolute name is returned as is. Otherwise each search path, and within it each resolution-order
-    // entry, gives searchPath + entry + name; the first that exists wins and is cached. A name found
-    // nowhere comes back unchanged and is not cached.
+    // entry, gives searchPath + the name's folder + entry + the name's file ("images/x.png" in "hd/":
+    // "images/hd/x.png"); the first that exists wins and is cached. A name found nowhere comes back
+    // unchanged and is not cached.
     virtual std::string fullPathForFilename(const char* pszFileName);
     // The folder of relativeFile (up to its last "/") followed by name.
     virtual const char* fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile);

@@ -102,6 +102,17 @@ TEST_F(FileLookupTest, ResolutionOrderEntriesAreTriedWithinEachSearchPath)
     EXPECT_EQ(m_pUtils->fullPathForFilename("icon.png"), m_resources.file("hd/icon.png"));
 }
 
+TEST_F(FileLookupTest, ResolutionFolderSitsBesideTheFileNotAtTheSearchPath)
+{
+    // Once looked up as <search path>/hd/images/x.png.
+    ASSERT_TRUE(writeFile(m_resources.file("hd/images/x.png"), "wrong place"));
+    ASSERT_TRUE(writeFile(m_resources.file("images/hd/x.png"), "hd"));
+    ASSERT_TRUE(writeFile(m_resources.file("images/y.png"), "sd"));
+    m_pUtils->setSearchResolutionsOrder(std::vector<std::string>{"hd", ""});
+    EXPECT_EQ(m_pUtils->fullPathForFilename("images/x.png"), m_resources.file("images/hd/x.png"));
+    EXPECT_EQ(m_pUtils->fullPathForFilename("images/y.png"), m_resources.file("images/y.png"));
+}
+
 TEST_F(FileLookupTest, PathHelpers)
 {
     EXPECT_TRUE(m_pUtils->isAbsolutePath("/etc/x"));
