@@ -1,6 +1,7 @@
 #include "CCSingletonRegistry.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,17 @@ void registerSingletonPurge(const char* name, int order, void (*purge)())
 
 void purgeAllSingletons()
 {
+    purgeSingletonsInOrders(INT_MIN, INT_MAX);
+}
+
+void purgeSingletonsInOrders(int firstOrder, int lastOrder)
+{
     // A copy: a purge may create and register another singleton.
     std::vector<PurgeEntry> entries = registry();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const PurgeEntry& a, const PurgeEntry& b) { return a.order < b.order; });
     for (const PurgeEntry& entry : entries) {
-        if (entry.purge) entry.purge();
+        if (entry.purge && entry.order >= firstOrder && entry.order <= lastOrder) entry.purge();
     }
 }
 

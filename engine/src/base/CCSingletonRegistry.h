@@ -13,10 +13,11 @@ enum CCPurgeOrder
 {
     kCCPurgeOrderDirector = 100,    // running scenes, and with them their nodes
     kCCPurgeOrderScheduling = 200,  // scheduler, action manager, touch dispatch
-    kCCPurgeOrderCaches = 300,      // textures, frames, armature data, readers
-    kCCPurgeOrderServices = 400,    // notification centre, audio, script engines
-    kCCPurgeOrderStorage = 500,     // user defaults, file utilities
-    kCCPurgeOrderPool = 1000,       // autorelease pools last
+    kCCPurgeOrderCaches =
+        300,  // textures, frames, armature data, readers; also purged by the director's end()
+    kCCPurgeOrderServices = 400,  // notification centre, audio, script engines
+    kCCPurgeOrderStorage = 500,   // user defaults, file utilities
+    kCCPurgeOrderPool = 1000,     // autorelease pools last
 };
 
 // Registering the same name again only updates the order and function.
@@ -44,6 +45,9 @@ T* takeSingleton(T*& pInstance)
 
 // Runs every registered purge in order. A purge of a singleton that was never created must do nothing.
 void purgeAllSingletons();
+// Runs, in order, the purges registered with an order from firstOrder to lastOrder (both included); the
+// director's end() releases the caches band this way.
+void purgeSingletonsInOrders(int firstOrder, int lastOrder);
 
 NS_CC_END
 

@@ -255,6 +255,8 @@ void CCDirector::mainLoop()
     if (m_bPurgeDirectorInNextLoop) {
         m_bPurgeDirectorInNextLoop = false;
         releaseScenes();
+        // What the scenes loaded (textures, frames, armature data, layouts and their actions) goes too.
+        purgeSingletonsInOrders(kCCPurgeOrderCaches, kCCPurgeOrderServices - 1);
         m_bInvalid = true;
         m_bEnded = true;
     } else if (!m_bInvalid) {

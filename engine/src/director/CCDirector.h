@@ -60,7 +60,8 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimationRunning() { return !m_bInvalid; }
-    // Ends the loop at the next frame and releases the scenes.
+    // Ends the loop at the next frame: releases the scenes, then purges the caches (textures, frames,
+    // armature data, the layout reader and its actions: every singleton registered in the caches band).
     void end();
     // [H] True once a frame after end() has run.
     bool hasEnded() { return m_bEnded; }

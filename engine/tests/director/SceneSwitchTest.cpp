@@ -1,5 +1,7 @@
+#include "cocos-ext.h"
 #include "cocos2d.h"
 #include "testing/Harness.h"
+#include "testing/PngFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,28 @@ TEST_F(SceneSwitchTest, EndReleasesTheScenesAndStopsTheLoop)
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
     EXPECT_FALSE(pNode->isRunning());
     pNode->release();
+}
+
+TEST_F(SceneSwitchTest, EndReleasesTheCachesAfterTheScenes)
+{
+    const std::string image = m_harness.writablePath() + "hero.png";
+    ASSERT_TRUE(cocos2d::testing::writePng(image, 32, 16));
+    CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(image.c_str());
+    ASSERT_NE(pTexture, nullptr);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+        CCSpriteFrame::createWithTexture(pTexture, CCRectMake(0, 0, 16, 16)), "hero_0.png");
+    extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureData(
+        "hero", extension::CCArmatureData::create());
+    CCScene* pScene = CCScene::create();
+    pScene->addChild(CCSprite::createWithSpriteFrameName("hero_0.png"));
+    m_harness.runScene(pScene);
+
+    CCDirector::sharedDirector()->end();
+    m_harness.step();
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey(image.c_str()), nullptr);
+    EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("hero_0.png"), nullptr);
+    EXPECT_EQ(extension::CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData("hero"),
+              nullptr);
 }
 
 TEST_F(SceneSwitchTest, WithoutAFixedStepTheDeltaComesFromTheTimeSource)
