@@ -1,5 +1,6 @@
 #include "KnightFixture.h"
 
+#include "testing/EditorFixtures.h"
 #include "testing/PngFixture.h"
 
 #include <cmath>
@@ -268,21 +269,15 @@ TEST_F(ArmatureDataManagerTest, UnknownNameGivesAnEmptyArmature)
     EXPECT_THROW(pArmature->getAnimation()->play("attack"), CCAssertionError);
 }
 
-// Editor files read in place; skipped when the store is not there.
+// Editor files read in place.
 class EditorArmatureTest : public KnightTest
 {
-protected:
-    std::string editorFile(const char* name)
-    {
-        return std::string(GAME_EDITOR_FIXTURES) + "/armature/" + name;
-    }
-    bool present(const std::string& path) { return std::ifstream(path).good(); }
 };
 
 TEST_F(EditorArmatureTest, HorseLoadsWithHiddenDisplayAndBoneWithoutDisplays)
 {
-    const std::string path = editorFile("horse.ExportJson");
-    if (!present(path)) GTEST_SKIP() << "editor fixtures absent: " << path;
+    SKIP_WITHOUT_EDITOR_FILE("armature/horse.ExportJson");
+    const std::string path = cocos2d::testing::editorFile("armature/horse.ExportJson");
     CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
     pManager->addArmatureFileInfo(path.c_str());
 
@@ -310,8 +305,8 @@ TEST_F(EditorArmatureTest, HorseLoadsWithHiddenDisplayAndBoneWithoutDisplays)
 
 TEST_F(EditorArmatureTest, HundredSwitchesBetweenItsTwoDisplays)
 {
-    const std::string path = editorFile("100.ExportJson");
-    if (!present(path)) GTEST_SKIP() << "editor fixtures absent: " << path;
+    SKIP_WITHOUT_EDITOR_FILE("armature/100.ExportJson");
+    const std::string path = cocos2d::testing::editorFile("armature/100.ExportJson");
     CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
     pManager->addArmatureFileInfo(path.c_str());
     ASSERT_NE(pManager->getTextureData("bbb"), nullptr);

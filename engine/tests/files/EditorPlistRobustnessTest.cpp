@@ -1,4 +1,5 @@
 #include "cocos2d.h"
+#include "testing/EditorFixtures.h"
 #include "testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,8 @@ namespace {
 TEST(EditorPlistRobustnessTest, SpriteSheetListsLoad)
 {
     cocos2d::testing::Harness harness;
-    const std::filesystem::path folder = std::filesystem::path(GAME_EDITOR_FIXTURES) / "spritesheets";
-    if (!std::filesystem::is_directory(folder)) {
-        GTEST_SKIP() << "editor fixtures not found at " << folder;
-    }
+    SKIP_WITHOUT_EDITOR_FILE("spritesheets");
+    const std::filesystem::path folder = cocos2d::testing::editorFile("spritesheets");
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".plist") continue;

@@ -6,6 +6,7 @@
 #include "UILayout.h"
 #include "UIPageView.h"
 #include "UIWidget.h"
+#include "testing/EditorFixtures.h"
 #include "testing/HarnessTest.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,11 @@ std::vector<std::string> editorLayouts()
 
 class EditorLayoutsTest : public cocos2d::testing::HarnessTest
 {
-protected:
-    void SetUp() override
-    {
-        if (!std::filesystem::is_directory(kLayouts)) {
-            GTEST_SKIP() << "editor layout fixtures not found at " << kLayouts.string();
-        }
-    }
 };
 
 TEST_F(EditorLayoutsTest, EveryLayoutLoadsInPlace)
 {
+    SKIP_WITHOUT_EDITOR_FILE("layouts");
     const std::vector<std::string> files = editorLayouts();
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
@@ -61,6 +56,8 @@ TEST_F(EditorLayoutsTest, EveryLayoutLoadsInPlace)
 
 TEST_F(EditorLayoutsTest, PageViewPagesAndUnknownClassesKeepTheirChildren)
 {
+    SKIP_WITHOUT_EDITOR_FILE("layouts/ui_pageview_editor_1.json");
+    SKIP_WITHOUT_EDITOR_FILE("layouts/ui_scrollview_both_editor_1.json");
     Widget* pRoot =
         GUIReader::shareReader()->widgetFromJsonFile((kLayouts / "ui_pageview_editor_1.json").c_str());
     ASSERT_NE(nullptr, pRoot);
@@ -87,6 +84,7 @@ TEST_F(EditorLayoutsTest, PageViewPagesAndUnknownClassesKeepTheirChildren)
 
 TEST_F(EditorLayoutsTest, FramesOfTheFileTexturesAreLoadedAndTheCustomClassBecomesALayout)
 {
+    SKIP_WITHOUT_EDITOR_FILE("layouts/NewProject_2_1.ExportJson");
     Widget* pRoot =
         GUIReader::shareReader()->widgetFromJsonFile((kLayouts / "NewProject_2_1.ExportJson").c_str());
     ASSERT_NE(nullptr, pRoot);

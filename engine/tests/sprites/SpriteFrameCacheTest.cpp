@@ -4,6 +4,7 @@
 #include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
+#include "testing/EditorFixtures.h"
 #include "testing/TempDir.h"
 #include "SheetTestSupport.h"
 
@@ -241,7 +242,6 @@ protected:
     {
         SpriteFrameCacheTest::SetUp();
         m_folder = std::string(GAME_EDITOR_FIXTURES) + "/spritesheets/";
-        if (!std::filesystem::exists(m_folder)) GTEST_SKIP() << "editor fixtures absent: " << m_folder;
         // The sheets are read in place; their textures are named relative to them and resolve into the
         // resource root, where the test writes them.
         std::vector<std::string> paths;
@@ -254,6 +254,7 @@ protected:
 
 TEST_F(EditorSheetTest, FormatZeroWithoutMetadataUsesThePlistName)
 {
+    SKIP_WITHOUT_EDITOR_FILE("spritesheets/grossini_blue.plist");
     writeTexture("grossini_blue.png", 256, 128);
     cache()->addSpriteFramesWithFile("grossini_blue.plist");
     EXPECT_TRUE(m_harness.captureLog().contains("Trying to use file grossini_blue.png as texture"));
@@ -268,6 +269,7 @@ TEST_F(EditorSheetTest, FormatZeroWithoutMetadataUsesThePlistName)
 
 TEST_F(EditorSheetTest, ArmatureSheetWithCjkFrameNames)
 {
+    SKIP_WITHOUT_EDITOR_FILE("armature/horse0.plist");
     std::vector<std::string> paths;
     paths.push_back(std::string(GAME_EDITOR_FIXTURES) + "/armature/");
     CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
@@ -288,6 +290,7 @@ TEST_F(EditorSheetTest, ArmatureSheetWithCjkFrameNames)
 
 TEST_F(EditorSheetTest, FormatTwoSingleFrame)
 {
+    SKIP_WITHOUT_EDITOR_FILE("spritesheets/bug12847_spriteframe.plist");
     writeTexture("bug12847_spriteframe.png", 254, 34);
     cache()->addSpriteFramesWithFile("bug12847_spriteframe.plist");
     CCSpriteFrame* pFrame = cache()->spriteFrameByName("bug12847_sprite2.png");
@@ -299,6 +302,7 @@ TEST_F(EditorSheetTest, FormatTwoSingleFrame)
 
 TEST_F(EditorSheetTest, FormatThreeWithRotatedFramesAndSlashedNames)
 {
+    SKIP_WITHOUT_EDITOR_FILE("spritesheets/issue_17116.plist");
     writeTexture("issue_17116.png", 243, 496);
     cache()->addSpriteFramesWithFile("issue_17116.plist");
     EXPECT_EQ(cache()->getSpriteFrameCount(), 24u);
@@ -315,6 +319,7 @@ TEST_F(EditorSheetTest, FormatThreeWithRotatedFramesAndSlashedNames)
 
 TEST_F(EditorSheetTest, FormatThreeCountsFiveRotatedFrames)
 {
+    SKIP_WITHOUT_EDITOR_FILE("spritesheets/issue_17116.plist");
     CCTexture2D* pTexture =
         CCTextureCache::sharedTextureCache()->addImage(writeTexture("elsewhere.png", 243, 496).c_str());
     cache()->addSpriteFramesWithFile("issue_17116.plist", pTexture);
