@@ -279,7 +279,8 @@ TEST_F(NetLoginTest, LoginRightAfterResetDroppedAnAttemptThatSucceededConnectsAn
     EXPECT_EQ(2, m_server.connectionCount());
     ASSERT_EQ(1u, m_server.frames().size());
     EXPECT_EQ(2, m_server.frames()[0].connection) << "the login went out on the new connection";
-    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    // The dropped attempt's result may still be queued behind the login's: it unlocks when it runs.
+    EXPECT_TRUE(pumpUntil([&]() { return m_ctrl.getInteractLock()->getRefCount() == 0; }));
 }
 
 TEST_F(NetLoginTest, CloseBeforeAQueuedConnectRunsLeavesNoConnectionOpen)

@@ -158,7 +158,8 @@ TEST_F(NetReconnectTest, ReconnectRightAfterResetDroppedAnAttemptThatSucceededCo
     EXPECT_TRUE(m_errors.empty());
     EXPECT_EQ(2, m_server.connectionCount());
     EXPECT_EQ(2, m_server.framesOf(Module_User, 15)[0].connection) << "sent on the new connection";
-    EXPECT_EQ(0, m_ctrl.getInteractLock()->getRefCount());
+    // The dropped attempt's result may still be queued behind the reconnect's: it unlocks when it runs.
+    EXPECT_TRUE(pumpUntil([&]() { return m_ctrl.getInteractLock()->getRefCount() == 0; }));
 }
 
 }  // namespace

@@ -77,7 +77,11 @@ TEST_F(NetSocketTest, SendToAClosedPeerFailsAndTheProcessLives)
     const char packet[8] = {0, 0, 0, 8, 1, 0, 0, 0};
     bool bSent = true;
     // The first sends may still be accepted locally; the peer's reset ends them.
-    for (int i = 0; i < 1000 && bSent; ++i) bSent = m_socket.SendAll(packet, sizeof(packet));
+    // Between sends the socket is given time for that reset to arrive.
+    for (int i = 0; i < 1000 && bSent; ++i) {
+        bSent = m_socket.SendAll(packet, sizeof(packet));
+        if (bSent) NetSocket::waitReadable(m_socket.getSocket(), -1, 10);
+    }
     EXPECT_FALSE(bSent);
     EXPECT_TRUE(m_log.contains("send m_sock:")) << m_log.joined();
 }
