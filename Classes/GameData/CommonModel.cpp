@@ -1,6 +1,7 @@
 #include "GameData/CommonModel.h"
 
 #include "Common/Units/Utils.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
 AttributeDescription::AttributeDescription(const CSJson::Value& row)
@@ -17,4 +18,9 @@ void AttributeDescription::getAttrStrValue(int nValue, std::string& strResult)
         strResult = "+" + Utils::converFloatToString(static_cast<float>(nValue) / 10.0f) + "%";
     else
         strResult = Utils::convertToString(nValue);
+}
+
+void registerCommonRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<AttributeDescription>("AttributeDescription");
 }

@@ -32,4 +32,7 @@ private:
     int m_nType;
 };
 
+// Registers the record classes of the attribute descriptions with the record factory.
+void registerCommonRecordClasses();
+
 #endif

@@ -60,7 +60,4 @@ private:
     }
 };
 
-// The record classes of the foundation layer (attribute descriptions, formulas).
-void registerFoundationRecordClasses();
-
 #endif

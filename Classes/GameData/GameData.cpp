@@ -194,7 +194,6 @@ DataTable* GameData::getTableByName(const char* pszTableName)
 
 GameModuleData::GameModuleData()
 {
-    registerFoundationRecordClasses();
     initDataTable();
 }
 

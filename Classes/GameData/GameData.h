@@ -61,6 +61,7 @@ private:
 };
 
 // The registry singleton (Singleton<GameModuleData>::instanceInit()), filled with the whole catalogue.
+// The record classes are registered from above, by whoever loads the tables, before they load.
 class GameModuleData : public GameData
 {
 public:

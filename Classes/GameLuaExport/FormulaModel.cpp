@@ -1,6 +1,7 @@
 #include "GameLuaExport/FormulaModel.h"
 
 #include "Common/CommonImp.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -20,4 +21,9 @@ FormulaVo* FormulaTable::indexFormulaVoByBaseId(int nId)
 {
     return dynamic_cast<FormulaVo*>(
         Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(FormulaConfig, nId));
+}
+
+void registerFormulaRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<FormulaVo>("FormulaVo");
 }

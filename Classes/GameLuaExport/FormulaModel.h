@@ -31,4 +31,7 @@ public:
     FormulaVo* indexFormulaVoByBaseId(int nId);
 };
 
+// Registers the record classes of the formulas with the record factory.
+void registerFormulaRecordClasses();
+
 #endif

@@ -9,6 +9,7 @@
 
 #include "CCConsole.h"
 #include "GameData/DataCatalogue.h"
+#include "GameModule/GameDataSetup.h"
 #include "testing/TempDir.h"
 
 namespace bench {
@@ -100,7 +101,7 @@ StartUpState runStartUp()
 {
     StartUpState state;
     state.data.reset(new GameModuleData());
-    state.data->loadTablesData();
+    registerAndLoadTables(*state.data);
     state.texts.reset(new LocalString());
     state.settings.reset(new SystemConfig());
     return state;

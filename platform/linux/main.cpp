@@ -9,6 +9,7 @@
 #include "CCFileUtils.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameDataSetup.h"
 #include "Screenshots.h"
 
 namespace {
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     SystemConfig config;
     LocalString texts;
     GameModuleData data;
-    data.loadTablesData();
+    registerAndLoadTables(data);
 
     std::printf("client: settings %zu, game server %s:%d, resource version %s\n",
                 config.getKeyValueMap().size(), config.getServerIp().c_str(), config.getServerPort(),

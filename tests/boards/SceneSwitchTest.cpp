@@ -6,6 +6,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
 #include "GameLoadTask/ModuleLoadTask.h"
+#include "GameModule/GameDataSetup.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -239,7 +240,7 @@ TEST(LoadingTipsTest, RandomTipComesFromTheLoadingRange)
 {
     cocos2d::testing::Harness harness;
     harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    Singleton<GameModuleData>::instanceInit()->loadTablesData();
+    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
     // Made after the tables loaded: it files their records once.
     Singleton<TipsManager>::destroyInstance();
     TipsManager* pTips = Singleton<TipsManager>::instance();

@@ -10,6 +10,7 @@
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
+#include "GameModule/GameDataSetup.h"
 #include "lua.hpp"
 #include "testing/Harness.h"
 
@@ -184,7 +185,7 @@ TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
 {
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
     GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) pData->loadTablesData();
+    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
 
     FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(10014);
     ASSERT_NE(pFormula, nullptr);

@@ -8,6 +8,7 @@
 
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
+#include "GameModule/GameDataSetup.h"
 #include "SampleWorldCheck.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
@@ -40,7 +41,11 @@ std::string readText(const std::string& strPath)
 class SampleWorldTest : public ::testing::Test
 {
 protected:
-    SampleWorldTest() { m_harness.setResourceRoot(GAME_RESOURCE_ROOT); }
+    SampleWorldTest()
+    {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+        registerGameRecordClasses();
+    }
 
     // The shipped tables copied, with one table's file given another text.
     std::vector<std::string> checkWithFile(const std::string& strTable, const std::string& strText)
@@ -63,8 +68,6 @@ protected:
     }
 
     cocos2d::testing::Harness m_harness;
-    // Registers the record classes whose reads state the kinds of their columns.
-    GameModuleData m_data;
     cocos2d::testing::TempDir m_copy;
 };
 

@@ -16,6 +16,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameDataSetup.h"
 #include "testing/Harness.h"
 
 using namespace cocos2d;
@@ -44,7 +45,7 @@ protected:
     ShippedTablesTest()
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        m_data.loadTablesData();
+        registerAndLoadTables(m_data);
     }
 
     cocos2d::testing::Harness m_harness;

@@ -5,7 +5,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameModule/SharedRecordClasses.h"
+#include "GameModule/GameDataSetup.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
 
@@ -13,7 +13,7 @@ namespace {
 class PrestigeTest : public ::testing::Test
 {
 protected:
-    PrestigeTest() { registerSharedRecordClasses(); }
+    PrestigeTest() { registerGameRecordClasses(); }
 
     // A registry holding only the prestige table of one fixture folder.
     GameData& loadLadder(const char* pszFolder)

@@ -3,6 +3,7 @@
 #include "CSJsonReader.h"
 #include "Common/CommonImp.h"
 #include "GameData/GameData.h"
+#include "GameModule/GameDataSetup.h"
 #include "testing/Harness.h"
 
 GameModuleData* loadRecordWorld(cocos2d::testing::Harness& harness)
@@ -10,7 +11,7 @@ GameModuleData* loadRecordWorld(cocos2d::testing::Harness& harness)
     GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
     if (pData->getLoadedTableCount() == 0) {
         harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/world/");
-        pData->loadTablesData();
+        registerAndLoadTables(*pData);
         harness.captureLog().clear();
     }
     return pData;

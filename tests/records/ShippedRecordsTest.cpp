@@ -5,6 +5,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameDataSetup.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskModel.h"
@@ -22,7 +23,7 @@ protected:
     ShippedRecordsTest()
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        m_data.loadTablesData();
+        registerAndLoadTables(m_data);
     }
 
     template <class Record, class Check>

@@ -3,6 +3,7 @@
 #include "CCConsole.h"
 #include "CCDictionary.h"
 #include "Common/CommonImp.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -53,4 +54,9 @@ int PrestigeTable::getPrestigeLevByValue(int nPrestige)
         if (pVo->getPrestige() <= nPrestige) return pVo->getLevel();
     }
     return 0;
+}
+
+void registerArenaRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<PrestigeVo>("PrestigeVo");
 }

@@ -56,4 +56,7 @@ private:
     GameData* m_pData;
 };
 
+// Registers the record classes of the prestige ladder with the record factory.
+void registerArenaRecordClasses();
+
 #endif

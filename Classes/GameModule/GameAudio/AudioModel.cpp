@@ -1,5 +1,6 @@
 #include "GameModule/GameAudio/AudioModel.h"
 
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
 AudioVo::AudioVo(const CSJson::Value& row)
@@ -14,4 +15,10 @@ AudioVo::AudioVo(const CSJson::Value& row)
 UIAudioVo::UIAudioVo(const CSJson::Value& row)
     : m_nId(RecordField::readInt(row, "id")), m_nAudioId(RecordField::readInt(row, "audioId"))
 {
+}
+
+void registerAudioRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<AudioVo>("AudioVo");
+    DataRecordFactory::registerRecordClass<UIAudioVo>("UIAudioVo");
 }

@@ -54,4 +54,7 @@ private:
     int m_nAudioId;
 };
 
+// Registers the record classes of the sounds with the record factory.
+void registerAudioRecordClasses();
+
 #endif

@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -89,3 +90,8 @@ bool showsBarButton(const ConditionVo& condition, int nLevel)
            nLevel >= condition.getMinLevel();
 }
 }  // namespace ConditionRule
+
+void registerBattlespaceRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<ConditionVo>("ConditionVo");
+}

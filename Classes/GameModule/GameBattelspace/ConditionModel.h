@@ -59,4 +59,7 @@ bool isNewSystemAtLevel(const ConditionVo& condition, int nLevel);
 bool showsBarButton(const ConditionVo& condition, int nLevel);
 }  // namespace ConditionRule
 
+// Registers the record classes of the unlock conditions with the record factory.
+void registerBattlespaceRecordClasses();
+
 #endif

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CCConsole.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
@@ -76,4 +77,9 @@ int MonsterVo::calcMonsterPower()
     for (int i = 0; i < 10; ++i) pActuator->setFloatParamter(i + 1, static_cast<float>(parameters[i]));
     m_nTotalPower = truncateToInt(pActuator->execExpressResult(pFormula->getExpression().c_str(), true));
     return m_nTotalPower;
+}
+
+void registerGoldMonsterRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<MonsterVo>("MonsterVo");
 }

@@ -83,4 +83,7 @@ private:
     int m_nGenre;
 };
 
+// Registers the record classes of the monsters with the record factory.
+void registerGoldMonsterRecordClasses();
+
 #endif

@@ -23,4 +23,7 @@ private:
     int m_nJob;
 };
 
+// Registers the record classes of the monster kings with the record factory.
+void registerMstKingRecordClasses();
+
 #endif

@@ -1,5 +1,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
 RoleDataEntry::RoleDataEntry() : DataEntry(""), m_llOwnerId(0), m_nOwnerValue(0) {}
@@ -24,4 +25,9 @@ UpgradeConfigVo::UpgradeConfigVo(const CSJson::Value& row)
       m_nAddConsValue(RecordField::readInt(row, "addConsValue")),
       m_nExchangeLuckyStoneLimit(RecordField::readInt(row, "exchangeLuckyStoneLimit"))
 {
+}
+
+void registerRoleRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<UpgradeConfigVo>("UpgradeConfigVo");
 }

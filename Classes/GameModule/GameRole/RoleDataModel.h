@@ -96,4 +96,7 @@ private:
     int m_nExchangeLuckyStoneLimit;
 };
 
+// Registers the record classes of the role levels with the record factory.
+void registerRoleRecordClasses();
+
 #endif

@@ -1,5 +1,6 @@
 #include "GameModule/GameShop/ShopModel.h"
 
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
 RewardNewBaseVo::RewardNewBaseVo(const CSJson::Value& row)
@@ -7,4 +8,9 @@ RewardNewBaseVo::RewardNewBaseVo(const CSJson::Value& row)
       m_nRewardType(RecordField::readInt(row, "rewardType")),
       m_strDetail(RecordField::readString(row, "detail"))
 {
+}
+
+void registerShopRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<RewardNewBaseVo>("RewardNewBaseVo");
 }

@@ -23,4 +23,7 @@ private:
     std::string m_strDetail;
 };
 
+// Registers the record classes of the rewards with the record factory.
+void registerShopRecordClasses();
+
 #endif

@@ -1,6 +1,7 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 
 #include "Common/CommonImp.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -77,4 +78,11 @@ SkillBaseVo* SkillBaseTable::indexRecordForKey(const char* pszKey)
     SkillBaseTable* pTable = sharedTable();
     if (!pTable || !pszKey) return nullptr;
     return dynamic_cast<SkillBaseVo*>(pTable->_indexRecordForKey(pszKey));
+}
+
+void registerSkillRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<SkillBaseVo>("SkillBaseVo");
+    DataRecordFactory::registerTableClass<SkillBaseTable>("SkillBaseTable");
+    DataRecordFactory::registerRecordClass<SkillBufferVo>("SkillBufferVo");
 }

@@ -107,4 +107,7 @@ public:
     static SkillBaseVo* indexRecordForKey(const char* pszKey);
 };
 
+// Registers the record classes of the skills and their table with the record factory.
+void registerSkillRecordClasses();
+
 #endif

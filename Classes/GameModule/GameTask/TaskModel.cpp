@@ -2,6 +2,7 @@
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameModule/RecordText.h"
 
@@ -40,4 +41,9 @@ void TaskDropConfigVo::updateTaskCondition()
         else if (nType == 1)
             m_nConHeroId = nValue;
     }
+}
+
+void registerTaskRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<TaskDropConfigVo>("TaskDropConfigVo");
 }

@@ -36,4 +36,7 @@ private:
     int m_nConHeroId;
 };
 
+// Registers the record classes of the task drops with the record factory.
+void registerTaskRecordClasses();
+
 #endif

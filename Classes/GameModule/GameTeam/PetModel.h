@@ -20,4 +20,7 @@ private:
     std::string m_strName;
 };
 
+// Registers the record classes of the heroes with the record factory.
+void registerTeamRecordClasses();
+
 #endif

@@ -1,5 +1,6 @@
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 
+#include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
 MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
@@ -7,4 +8,9 @@ MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
       m_nRewardId(RecordField::readInt(row, "rewardId")),
       m_strNum(RecordField::readString(row, "num"))
 {
+}
+
+void registerWorldMapRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
 }

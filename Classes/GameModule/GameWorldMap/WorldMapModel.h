@@ -24,4 +24,7 @@ private:
     std::string m_strNum;
 };
 
+// Registers the record classes of the map star drops with the record factory.
+void registerWorldMapRecordClasses();
+
 #endif

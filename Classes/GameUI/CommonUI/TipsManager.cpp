@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/CommonImp.h"
 #include "Common/Units/RandomSource.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -69,4 +70,9 @@ std::string TipsManager::getRandomTipsContentForLoading()
     TipVo* pRanTip = m_loadingTips[nIndex];
     CCAssert(pRanTip, "pRanTip");
     return pRanTip ? pRanTip->getTips() : "";
+}
+
+void registerTipsRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<TipVo>("TipVo");
 }

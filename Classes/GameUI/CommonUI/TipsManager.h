@@ -49,4 +49,7 @@ private:
     std::vector<TipVo*> m_loadingTips;
 };
 
+// Registers the record classes of the tips with the record factory.
+void registerTipsRecordClasses();
+
 #endif

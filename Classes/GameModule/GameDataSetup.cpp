@@ -1,0 +1,41 @@
+#include "GameModule/GameDataSetup.h"
+
+#include "GameData/CommonModel.h"
+#include "GameData/GameData.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameAudio/AudioModel.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameSkill/SkillDataModel.h"
+#include "GameModule/GameTask/TaskModel.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameWorldMap/WorldMapModel.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+void registerGameRecordClasses()
+{
+    registerCommonRecordClasses();
+    registerFormulaRecordClasses();
+    registerArenaRecordClasses();
+    registerAudioRecordClasses();
+    registerBattlespaceRecordClasses();
+    registerGoldMonsterRecordClasses();
+    registerMstKingRecordClasses();
+    registerRoleRecordClasses();
+    registerShopRecordClasses();
+    registerSkillRecordClasses();
+    registerTaskRecordClasses();
+    registerTeamRecordClasses();
+    registerWorldMapRecordClasses();
+    registerTipsRecordClasses();
+}
+
+void registerAndLoadTables(GameData& data)
+{
+    registerGameRecordClasses();
+    data.loadTablesData();
+}
