@@ -1,46 +1,13 @@
 #ifndef COMMON_COMMONIMP_H
 #define COMMON_COMMONIMP_H
 
-#include <memory>
+// The feature module base, with the singleton template every manager is reached through.
+
 #include <string>
 
+#include "Common/Singleton.h"
+
 class CCTask;
-
-// The lazily created, process-wide instance of T, deleted at process exit. The owning
-// pointer is constant-initialised, so a use during static initialisation of another file
-// finds it empty rather than unconstructed; every file shares the one instance per T.
-template <class T>
-class Singleton
-{
-public:
-    static T* instance()
-    {
-        if (!_instance) _instance.reset(new T());
-        return _instance.get();
-    }
-
-    // As instance(), and calls initSingleton() on the object when this call created it.
-    static T* instanceInit()
-    {
-        if (!_instance) {
-            _instance.reset(new T());
-            _instance->initSingleton();
-        }
-        return _instance.get();
-    }
-
-    // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
-    // object whose engine nodes belong to the current engine.
-    static void destroyInstance() { _instance.reset(); }
-
-    Singleton() = delete;
-
-private:
-    static std::unique_ptr<T> _instance;
-};
-
-template <class T>
-std::unique_ptr<T> Singleton<T>::_instance;
 
 // The base of every feature manager. Constructing a module registers it with the game
 // controller, whose passes then reach the modules in creation order.

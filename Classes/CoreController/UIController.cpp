@@ -1,7 +1,7 @@
 #include "CoreController/UIController.h"
 
 #include "Common/Common.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "CoreUI/UIBoard.h"
 #include "CoreUI/UIFace.h"
 #include "GameData/LanguageManager.h"

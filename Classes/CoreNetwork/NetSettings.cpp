@@ -1,6 +1,6 @@
 #include "CoreNetwork/NetSettings.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 
 NetSettings loadNetSettings()

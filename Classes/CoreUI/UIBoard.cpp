@@ -1,6 +1,6 @@
 #include "CoreUI/UIBoard.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"

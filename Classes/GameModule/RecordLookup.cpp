@@ -1,6 +1,6 @@
 #include "GameModule/RecordLookup.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/GameData.h"
 
 cocos2d::CCObject* findGameRecord(const char* pszTableName, int nId)

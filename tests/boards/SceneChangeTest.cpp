@@ -1,7 +1,7 @@
 #include "BoardTestSupport.h"
 #include "RecordingScene.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameScene/IGameScene.h"

@@ -1,6 +1,6 @@
 #include "BoardTestSupport.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreUI/UIFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

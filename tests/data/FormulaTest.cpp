@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CCAssertion.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "Common/Units/RandomSource.h"
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "RecordWorld.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameLuaExport/FormulaModel.h"

@@ -1,7 +1,7 @@
 #include "RecordWorld.h"
 
 #include "CSJsonReader.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameDataSetup.h"
 #include "testing/Harness.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskModel.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "RecordWorld.h"

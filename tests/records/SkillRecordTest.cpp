@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "RecordWorld.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"

@@ -1,6 +1,6 @@
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"

@@ -1,6 +1,6 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Common/Common.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
 #include "cocos-ext.h"

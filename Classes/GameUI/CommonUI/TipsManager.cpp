@@ -2,7 +2,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
-#include "Common/CommonImp.h"
+#include "Common/Singleton.h"
 #include "Common/Units/RandomSource.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
