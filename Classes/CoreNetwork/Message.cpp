@@ -35,32 +35,37 @@ struct DecoderRoute
     ModuleDecoder decoder;
 };
 
-// One line per server module with a decoder.
+// A module's id and decoder both come from its own namespace, so each module
+// is named once.
+#define MODULE_ROUTE(Module) {Module::kModule.id, &Module::doMessage}
+
 const DecoderRoute kRoutes[] = {
-    {Module_User, &UserProtocol::doMessage},
-    {Module_Fight, &FightProtocol::doMessage},
-    {Module_Item, &ItemProtocol::doMessage},
-    {Module_Pet, &PetProtocol::doMessage},
-    {Module_Hero, &HeroProtocol::doMessage},
-    {Module_Arena, &ArenaProtocol::doMessage},
-    {BossProtocol::kModule.id, &BossProtocol::doMessage},
-    {Module_GoldMst, &GoldMstProtocol::doMessage},
-    {Module_EquipTower, &EquipTowerProtocol::doMessage},
-    {Module_Chat, &ChatProtocol::doMessage},
-    {Module_Task, &TaskProtocol::doMessage},
-    {Module_Friend, &FriendProtocol::doMessage},
-    {Module_Mail, &MailProtocol::doMessage},
-    {Module_Notice, &NoticeProtocol::doMessage},
-    {ChargeProtocol::kModule.id, &ChargeProtocol::doMessage},
-    {Module_Vip, &VipProtocol::doMessage},
-    {Module_Rank, &RankProtocol::doMessage},
-    {Module_Formation, &FormationProtocol::doMessage},
-    {Module_Shop, &ShopProtocol::doMessage},
-    {Module_Map, &MapProtocol::doMessage},
-    {Module_Equip, &EquipProtocol::doMessage},
-    {Module_TimeDungeon, &TimeDungeonProtocol::doMessage},
-    {Module_Lottery, &LotteryProtocol::doMessage},
+    MODULE_ROUTE(UserProtocol),
+    MODULE_ROUTE(FightProtocol),
+    MODULE_ROUTE(ItemProtocol),
+    MODULE_ROUTE(PetProtocol),
+    MODULE_ROUTE(HeroProtocol),
+    MODULE_ROUTE(ArenaProtocol),
+    MODULE_ROUTE(BossProtocol),
+    MODULE_ROUTE(GoldMstProtocol),
+    MODULE_ROUTE(EquipTowerProtocol),
+    MODULE_ROUTE(ChatProtocol),
+    MODULE_ROUTE(TaskProtocol),
+    MODULE_ROUTE(FriendProtocol),
+    MODULE_ROUTE(MailProtocol),
+    MODULE_ROUTE(NoticeProtocol),
+    MODULE_ROUTE(ChargeProtocol),
+    MODULE_ROUTE(VipProtocol),
+    MODULE_ROUTE(RankProtocol),
+    MODULE_ROUTE(FormationProtocol),
+    MODULE_ROUTE(ShopProtocol),
+    MODULE_ROUTE(MapProtocol),
+    MODULE_ROUTE(EquipProtocol),
+    MODULE_ROUTE(TimeDungeonProtocol),
+    MODULE_ROUTE(LotteryProtocol),
 };
+
+#undef MODULE_ROUTE
 
 }  // namespace
 

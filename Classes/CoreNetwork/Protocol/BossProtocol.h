@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 
 namespace BossProtocol {
 
-// The module has no requests, so no Module_ constant of the network layer.
-inline constexpr protocol::ModuleInfo kModule{28, "BossProtocol"};
+inline constexpr protocol::ModuleInfo kModule{Module_Boss, "BossProtocol"};
 
 struct BossVO
 {

@@ -1,14 +1,14 @@
 #pragma once
 
 // Server module 22: recharge results and notices. Receive only: the client
-// sends this module nothing, so it has no request class and no module
-// constant among the network layer's; DoMessage reaches it by its id.
+// sends this module nothing, so it has no request class.
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 
 namespace ChargeProtocol {
 
-inline constexpr protocol::ModuleInfo kModule{22, "ChargeProtocol"};
+inline constexpr protocol::ModuleInfo kModule{Module_Charge, "ChargeProtocol"};
 
 // A recharge result; the client reads none of its fields, named here by type
 // and place.

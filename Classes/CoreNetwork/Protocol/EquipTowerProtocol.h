@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 #include "CoreNetwork/Protocol/FormationProtocol.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 
 namespace FormationProtocol {

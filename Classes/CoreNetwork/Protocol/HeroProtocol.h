@@ -4,7 +4,7 @@
 // quality (evolution) and star rises and talent training. The server knows
 // which hero is meant; only the talent travels. No pushes.
 
-#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 

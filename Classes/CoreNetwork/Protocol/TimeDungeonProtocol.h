@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 
 namespace TimeDungeonProtocol {

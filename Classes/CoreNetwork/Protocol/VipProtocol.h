@@ -3,7 +3,7 @@
 // Server module 23: the VIP bargain, the goods pack offered at each VIP level.
 // Buying it and asking how often it was bought.
 
-#include "CoreNetwork/Message.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolKernel.h"
 
 namespace VipProtocol {

@@ -49,9 +49,10 @@
 // was dropped), so a manager that keeps a pending state always hears back.
 // Replies reach a request's handler only when the network controller matched
 // them to it; any other reply goes to the module's listeners.
-// Requests go out through the RequestSink seam (RequestSink.h); register the
-// module's decoder in DoMessage (CoreNetwork/Message.cpp). Records of the same
-// name in two modules are distinct types, each in its module's namespace.
+// Requests go out through the RequestSink seam (RequestSink.h); the module's
+// id goes in ModuleIds.h and its route in DoMessage (CoreNetwork/Message.cpp).
+// Records of the same name in two modules are distinct types, each in its
+// module's namespace.
 // The decoder template lives in ProtocolDecoder.h, which only the modules'
 // .cpp files include, so that this header, read by every module and its
 // callers, stays small.
