@@ -138,8 +138,11 @@ TEST_F(ClockTest, LongAbsenceWhileLoggedInStartsANewLogin)
         EXPECT_EQ(login.m_nRelogins, c.m_nRelogins);
         EXPECT_FLOAT_EQ(m_pClock->getUnuseDuration(), static_cast<float>(c.m_dAwaySeconds));
         EXPECT_EQ(login.m_bLoggedIn, c.m_bLoggedIn && c.m_nRelogins == 0);
-        if (c.m_pszLogLine) EXPECT_TRUE(logged(c.m_pszLogLine)) << m_harness.captureLog().joined();
-        if (!c.m_pszLogLine) EXPECT_TRUE(m_harness.captureLog().lines().empty());
+        if (c.m_pszLogLine) {
+            EXPECT_TRUE(logged(c.m_pszLogLine)) << m_harness.captureLog().joined();
+        } else {
+            EXPECT_TRUE(m_harness.captureLog().lines().empty());
+        }
         m_pClock->setLoginHandler(nullptr);
     }
 }

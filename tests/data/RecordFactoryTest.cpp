@@ -66,7 +66,9 @@ TEST(RecordFactoryTest, CatalogueHasEveryTableOnceInLoadOrder)
     int nOwnClassTables = 0;
     for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
         const DataTableInfo& info = DataCatalogue::at(i);
-        if (i > 0) EXPECT_LT(std::string(DataCatalogue::at(i - 1).m_pszName), info.m_pszName);
+        if (i > 0) {
+            EXPECT_LT(std::string(DataCatalogue::at(i - 1).m_pszName), info.m_pszName);
+        }
         EXPECT_EQ(DataCatalogue::find(info.m_pszName), &info);
         if (*info.m_pszTableClass) ++nOwnClassTables;
     }

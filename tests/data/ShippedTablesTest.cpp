@@ -75,10 +75,12 @@ TEST_F(ShippedTablesTest, EveryCatalogueTableLoadsWithItsRecordClass)
             CCObject* pRecord =
                 m_data.getRecordFromTableById(info.m_pszName, rows[r][info.m_pszKeyColumn].asInt());
             ASSERT_NE(pRecord, nullptr);
-            if (bRegistered && !*info.m_pszTableClass)
+            if (bRegistered && !*info.m_pszTableClass) {
                 EXPECT_EQ(dynamicClassName(pRecord), info.m_pszRecordClass);
-            if (!bRegistered && !*info.m_pszTableClass)
+            }
+            if (!bRegistered && !*info.m_pszTableClass) {
                 EXPECT_NE(dynamic_cast<DataRowRecord*>(pRecord), nullptr);
+            }
         }
     }
 }
