@@ -78,11 +78,10 @@ void jpegWarning(j_common_ptr info, int level)
 }
 
 // Kept free of C++ objects with destructors between setjmp and the library calls, so the jump out of a
-// failing decode skips nothing that needs cleaning up.
-cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
+// failing decode skips nothing that needs cleaning up; null on failure, with the reason in the manager.
+cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long length, JpegErrorManager& manager)
 {
     jpeg_decompress_struct info;
-    JpegErrorManager manager;
     info.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = jpegErrorExit;
     manager.base.emit_message = jpegWarning;
@@ -94,12 +93,10 @@ cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
         jpeg_destroy_decompress(&info);
         delete[] row;
         if (surface) cairo_surface_destroy(surface);
-        error = std::string("JPEG: ") + manager.message;
         return NULL;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&info, bytes, length);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
@@ -131,6 +128,16 @@ cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
     jpeg_destroy_decompress(&info);
     delete[] row;
     cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// The text of a failure is made outside the function that jumps, where no string may live.
+cairo_surface_t* decodeJpeg(const std::string& bytes, std::string& error)
+{
+    JpegErrorManager manager;
+    cairo_surface_t* surface = decodeJpegPixels(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<unsigned long>(bytes.size()), manager);
+    if (!surface) error = std::string("JPEG: ") + manager.message;
     return surface;
 }
 
