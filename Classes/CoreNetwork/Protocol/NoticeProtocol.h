@@ -59,6 +59,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
+// The commands the decoder reads, for tests that go over every one.
+std::vector<int> decodedCommands();
 
 PROTOCOL_READER(NoticeVO)
 PROTOCOL_READER(PlayerEventNoticeVO)

@@ -149,6 +149,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
+// The commands the decoder reads, for tests that go over every one.
+std::vector<int> decodedCommands();
 
 // Readers of the records that have one; each reads the presence flag first.
 PROTOCOL_READER(AccountVO)

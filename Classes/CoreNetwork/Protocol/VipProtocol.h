@@ -32,6 +32,8 @@ NotifyContainer<IMsgEvent>& msgContainer();
 
 // The module's decoder; DoMessage calls it with the message from its command byte.
 void doMessage(const char* data, std::size_t length);
+// The commands the decoder reads, for tests that go over every one.
+std::vector<int> decodedCommands();
 
 template <class Self, int Method, class Reply>
 using Request = protocol::Request<Self, kModule, Method, Reply>;

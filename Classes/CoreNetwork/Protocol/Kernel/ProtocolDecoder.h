@@ -87,6 +87,14 @@ public:
         logIgnoredCommand(m_module, command);
     }
 
+    // The commands of the table, in its order.
+    std::vector<int> commands() const
+    {
+        std::vector<int> commands;
+        for (const DecoderEntry<I>& entry : m_entries) commands.push_back(entry.command);
+        return commands;
+    }
+
 private:
     const ModuleInfo& m_module;
     Container m_container;
@@ -95,10 +103,10 @@ private:
 
 }  // namespace protocol
 
-// Defines, inside a module's namespace, the module's listener list `msgContainer()` and its decoder
-// `doMessage(data, length)` from its listener interface and its braced table, one `on<&I::op>(command)`
-// line per command (the table's commas pass through the variable arguments). The module's `kModule`
-// names it in the log.
+// Defines, inside a module's namespace, the module's listener list `msgContainer()`, its decoder
+// `doMessage(data, length)` and the list of the commands it reads `decodedCommands()` from its listener
+// interface and its braced table, one `on<&I::op>(command)` line per command (the table's commas pass
+// through the variable arguments). The module's `kModule` names it in the log.
 #define PROTOCOL_DECODER(Listener, ...)                                                        \
     NotifyContainer<Listener>& msgContainer()                                                  \
     {                                                                                          \
@@ -106,9 +114,17 @@ private:
         static NotifyContainer<Listener>* container = new NotifyContainer<Listener>();         \
         return *container;                                                                     \
     }                                                                                          \
-    void doMessage(const char* data, std::size_t length)                                       \
+    static const protocol::Decoder<Listener>& moduleDecoder()                                  \
     {                                                                                          \
         using protocol::on;                                                                    \
         static const protocol::Decoder<Listener> decoder(kModule, &msgContainer, __VA_ARGS__); \
-        decoder.decode(data, length);                                                          \
+        return decoder;                                                                        \
+    }                                                                                          \
+    void doMessage(const char* data, std::size_t length)                                       \
+    {                                                                                          \
+        moduleDecoder().decode(data, length);                                                  \
+    }                                                                                          \
+    std::vector<int> decodedCommands()                                                         \
+    {                                                                                          \
+        return moduleDecoder().commands();                                                     \
     }

@@ -56,11 +56,12 @@
 // The decoder template lives in ProtocolDecoder.h, which only the modules'
 // .cpp files include, so that this header, read by every module and its
 // callers, stays small.
-// Tests of a module use tests/support: RecordingRequestSink (the seam), a
-// RecordingListener with one RECORD_OPERATION line per operation,
-// expectRequestPacketRows for hand-computed request packets, sendWith for the
-// request of a reply, ModuleRouting's reply and unknown-command checks, the
-// module truncation and random sweeps, and the hex helpers.
+// A module's tests are one file under tests/protocol/modules/ that declares its
+// module case (tests/protocol/ModuleCase.h): a RecordingListener with one
+// RECORD_OPERATION line per operation, whole messages computed by hand with the
+// record each must decode to, and request packets computed by hand. The shared
+// suites run every case: decoding, replies, unknown commands, truncations, a
+// random sweep over the commands of decodedCommands(), and the packets.
 
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"

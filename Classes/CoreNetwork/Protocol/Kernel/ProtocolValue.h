@@ -19,17 +19,22 @@
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
 
-// Names the members that travel on the wire, in wire order (leave `present` out).
-#define PROTOCOL_FIELDS(...)     \
-    template <class F>           \
-    void fields(F&& visit)       \
-    {                            \
-        visit(__VA_ARGS__);      \
-    }                            \
-    template <class F>           \
-    void fields(F&& visit) const \
-    {                            \
-        visit(__VA_ARGS__);      \
+// Names the members that travel on the wire, in wire order (leave `present` out). The same list as
+// text, "a, b, c", names the fields where a record is shown field by field.
+#define PROTOCOL_FIELDS(...)                                \
+    template <class F>                                      \
+    void fields(F&& visit)                                  \
+    {                                                       \
+        visit(__VA_ARGS__);                                 \
+    }                                                       \
+    template <class F>                                      \
+    void fields(F&& visit) const                            \
+    {                                                       \
+        visit(__VA_ARGS__);                                 \
+    }                                                       \
+    static constexpr const char* fieldNames()               \
+    {                                                       \
+        return #__VA_ARGS__;                                \
     }
 
 // Declares a module's named reader of a record, `readXxxVO(reader, vo)`, for
