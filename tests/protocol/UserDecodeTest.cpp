@@ -1,10 +1,8 @@
-// Decoding of module 1: every hand-computed vector reaches the listeners as
-// the record it describes.
+// Decoding of module 1 beyond its module case: list counts, trailing bytes and
+// absent records.
 #include <gtest/gtest.h>
 
 #include "CoreNetwork/Message.h"
-#include "UserDecodeVectors.h"
-#include "support/ModuleRouting.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RecordingUserListener.h"
 #include "testing/LogCapture.h"
@@ -14,26 +12,6 @@ using testsupport::RecordingRequestSink;
 using testsupport::RecordingUserListener;
 
 namespace {
-
-TEST(UserDecode, EveryVectorReachesTheListenersAsItsRecord)
-{
-    for (const UserDecodeVector& vector : userDecodeVectors()) {
-        SCOPED_TRACE(vector.name);
-        RecordingUserListener listener;
-        testsupport::expectPushDecodes(Module_User, vector.message, listener, vector.check);
-    }
-}
-
-TEST(UserDecode, EveryReplyVectorReachesItsCallbackAlone)
-{
-    for (const UserDecodeVector& vector : userDecodeVectors()) {
-        if (!vector.sendRequest) continue;
-        SCOPED_TRACE(vector.name);
-        RecordingUserListener listener;
-        testsupport::expectReplyReachesItsCallbackAlone(Module_User, vector.message, vector.sendRequest,
-                                                        [&listener] { return listener.size(); });
-    }
-}
 
 TEST(UserDecode, NegativeListCountIsAnEmptyList)
 {

@@ -113,18 +113,6 @@ TEST_F(UserRoutingTest, WithoutAReplyCallbackTheListenersHearAndNoFailureIsRepor
     EXPECT_EQ("msgSendSignIn", m_listener.names()[0]);
 }
 
-TEST_F(UserRoutingTest, CommandsTheModuleDoesNotHandleNotifyNobody)
-{
-    const int ignored[] = {5, 6, 9, 12, 13, 14, 17, 30, 99, 102, 105, 128, 255};
-    for (int command : ignored) {
-        SCOPED_TRACE(command);
-        m_log.clear();
-        RecordingRequestSink::deliverPush(Module_User, Bytes{static_cast<unsigned char>(command), 0x01});
-        EXPECT_TRUE(m_listener.empty());
-        EXPECT_EQ(1u, m_log.lines().size());
-    }
-}
-
 TEST_F(UserRoutingTest, ModulesWithoutADecoderAreDropped)
 {
     for (int module : {0, 2, 5, 12, 17, 29, 127}) {

@@ -11,10 +11,4 @@ std::vector<std::string> CallRecorder::names() const
     return names;
 }
 
-void expectSingleCall(const CallRecorder& calls, const char* operation)
-{
-    ASSERT_EQ(1u, calls.size());
-    EXPECT_EQ(operation, calls.names()[0]);
-}
-
 }  // namespace testsupport

@@ -51,9 +51,6 @@ private:
     std::vector<Call> m_calls;
 };
 
-// Expects exactly one call, of the named operation.
-void expectSingleCall(const CallRecorder& calls, const char* operation);
-
 // Registers a listener with its module's container for its own lifetime, with
 // false as the second argument as the game's listeners do.
 template <class Container, class Listener>

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "support/Hex.h"
-#include "support/ReplySender.h"
 
 namespace testsupport {
+
+// Sends the request of a hand-computed reply, with a callback that calls `replied`.
+using SendRequest = std::function<void(std::function<void()> replied)>;
 
 // The truncation sweep (TruncationSweep.h) of one whole message of a server
 // module, fed the way the network controller hands messages on.

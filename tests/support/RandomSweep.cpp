@@ -160,7 +160,13 @@ RandomSweepStats sweepRandomMessages(const RandomSweepConfig& config,
         }
         ++stats.buffers;
         stats.logLines += logged;
-        if (deliveries() != deliveredBefore) ++stats.delivered;
+        const std::size_t delivered = deliveries() - deliveredBefore;
+        if (delivered != 0) ++stats.delivered;
+        if (delivered + logged != 1 && stats.notOneOutcome++ == 0) {
+            stats.firstNotOneOutcome = "message " + std::to_string(i) + " (" + toHex(message) + "): " +
+                                       std::to_string(delivered) + " deliveries, " + std::to_string(logged) +
+                                       " log lines";
+        }
         if (allocated > stats.mostBytesAllocated) stats.mostBytesAllocated = allocated;
     }
     cocos2d::setLogSink(std::move(previous));

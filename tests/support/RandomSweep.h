@@ -40,6 +40,10 @@ struct RandomSweepStats
     // Messages after which `deliveries` had grown.
     std::size_t delivered = 0;
     std::size_t logLines = 0;
+    // Messages that ended in anything but exactly one delivery or exactly one
+    // log line, and the first of them in hex.
+    std::size_t notOneOutcome = 0;
+    std::string firstNotOneOutcome;
     // Largest total that one message's decoding allocated; 0 where the build
     // cannot measure allocations.
     std::size_t mostBytesAllocated = 0;
