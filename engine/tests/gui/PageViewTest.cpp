@@ -1,3 +1,4 @@
+#include "CCTouch.h"
 #include "GuiTestSupport.h"
 #include "UIButton.h"
 #include "UIPageView.h"
@@ -217,6 +218,62 @@ TEST_F(PageViewTest, TouchThatBeganBeforeTheViewEnteredDoesNotTurnPages)
     m_touch.ended(0, CCPoint(200, 300));
 
     EXPECT_EQ(0, m_pView->getCurPageIndex());
+}
+
+// Releases the widget it owns when that widget reports the given touch event.
+class ReleasingTouchListener : public CCObject
+{
+public:
+    ReleasingTouchListener(ui::Widget* pWidget, ui::TouchEventType releaseOn)
+        : m_pWidget(pWidget), m_eReleaseOn(releaseOn)
+    {
+    }
+    void onTouch(CCObject*, ui::TouchEventType type)
+    {
+        if (type != m_eReleaseOn || !m_pWidget) return;
+        ui::Widget* pWidget = m_pWidget;
+        m_pWidget = NULL;
+        pWidget->release();
+    }
+    ui::Widget* m_pWidget;
+    ui::TouchEventType m_eReleaseOn;
+};
+
+// Regression: a listener that dropped the page view from one of its touch handlers left the view in use after it
+// was freed. A route node hands touches to the view directly; the listener may close it on any event.
+TEST_F(PageViewTest, ListenerReleasingTheViewIsSafe)
+{
+    const ui::TouchEventType events[] = {ui::TOUCH_EVENT_BEGAN, ui::TOUCH_EVENT_MOVED, ui::TOUCH_EVENT_ENDED,
+                                         ui::TOUCH_EVENT_CANCELED};
+    for (ui::TouchEventType releaseOn : events) {
+        SCOPED_TRACE(releaseOn);
+        ui::PageView* pView = new ui::PageView();
+        ASSERT_TRUE(pView->init());
+        pView->setSize(CCSize(200, 100));
+        pView->addPage(ui::Layout::create());
+        pView->addPage(ui::Layout::create());
+        ReleasingTouchListener listener(pView, releaseOn);
+        pView->addTouchEventListener(&listener, toucheventselector(ReleasingTouchListener::onTouch));
+        m_harness.drainPool();
+
+        CCTouch* pTouch = new CCTouch();
+        const CCPoint start = TouchDriver::toFramePixels(CCPoint(150, 50));
+        const CCPoint end = TouchDriver::toFramePixels(CCPoint(20, 50));
+        pTouch->setTouchInfo(0, start.x, start.y);
+        if (pView->onTouchBegan(pTouch, NULL) && listener.m_pWidget) {
+            pTouch->setTouchInfo(0, end.x, end.y);
+            pView->onTouchMoved(pTouch, NULL);
+        }
+        if (listener.m_pWidget) {
+            if (releaseOn == ui::TOUCH_EVENT_CANCELED) {
+                pView->onTouchCancelled(pTouch, NULL);
+            } else {
+                pView->onTouchEnded(pTouch, NULL);
+            }
+        }
+        pTouch->release();
+        EXPECT_EQ(NULL, listener.m_pWidget);
+    }
 }
 
 }  // namespace

@@ -120,6 +120,37 @@ TEST_F(TouchGroupTest, LookupsAndClear)
     EXPECT_EQ(0u, m_pGroup->getRootWidget()->getChildrenCount());
 }
 
+// A full-screen cover that closes on the first touch: its listener removes it from the group on BEGAN.
+class RemovingOnBeganListener : public CCObject
+{
+public:
+    void onTouch(CCObject* pSender, ui::TouchEventType type)
+    {
+        m_events.push_back(type);
+        if (type == ui::TOUCH_EVENT_BEGAN) static_cast<ui::Widget*>(pSender)->removeFromParent();
+    }
+    std::vector<int> m_events;
+};
+
+// Regression: a widget removed by its own began listener was freed while the group still held it for the touch.
+TEST_F(TouchGroupTest, WidgetRemovedByItsBeganListenerIsSafe)
+{
+    ui::TouchGroup* pGroup = m_pGroup;
+    ui::Widget* pCover = ui::Widget::create();
+    pCover->setSize(CCSize(100, 100));
+    pCover->setPosition(CCPoint(200, 200));
+    pCover->setTouchEnabled(true);
+    RemovingOnBeganListener listener;
+    pCover->addTouchEventListener(&listener, toucheventselector(RemovingOnBeganListener::onTouch));
+    pGroup->addWidget(pCover);
+    m_harness.drainPool();
+
+    m_touch.tap(CCPoint(200, 200));
+
+    EXPECT_EQ(0u, pGroup->getRootWidget()->getChildrenCount());
+    EXPECT_EQ((std::vector<int>{ui::TOUCH_EVENT_BEGAN, ui::TOUCH_EVENT_ENDED}), listener.m_events);
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace cocos2d

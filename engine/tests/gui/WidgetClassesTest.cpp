@@ -13,9 +13,13 @@
 #include "UILabelAtlas.h"
 #include "UILoadingBar.h"
 #include "UITextField.h"
+#include "ccUTF8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 namespace cocos2d {
 namespace testing {
@@ -319,6 +323,68 @@ TEST_F(TextFieldTest, TouchSizeReplacesTheHitArea)
     m_pField->setTouchSize(CCSize(100, 40));
     EXPECT_TRUE(m_pField->hitTest(CCPoint(140, 100)));
     EXPECT_FALSE(m_pField->hitTest(CCPoint(160, 100)));
+}
+
+// Regression: stray UTF-8 continuation bytes were not counted as characters, so they passed the maximum length.
+TEST_F(TextFieldTest, StrayContinuationBytesCannotPassTheMaximumLength)
+{
+    ui::TextField* pField = ui::TextField::create();
+    pField->setMaxLengthEnabled(true);
+    pField->setMaxLength(2);
+
+    const std::string stray = "\x80\xBF\x80";
+    pField->setText(stray);
+    EXPECT_EQ(2u, ccUtf8Length(pField->getStringValue()));
+
+    pField->setText("");
+    pField->attachWithIME();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("a", 1);
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(stray.c_str(), static_cast<int>(stray.size()));
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(stray.c_str(), static_cast<int>(stray.size()));
+    EXPECT_EQ("a\x80", std::string(pField->getStringValue()));
+    pField->didNotSelectSelf();
+}
+
+// Releases the field it owns when the field reports the given event.
+class ReleasingFieldListener : public CCObject
+{
+public:
+    ReleasingFieldListener(ui::TextField* pField, ui::TextFiledEventType releaseOn)
+        : m_pField(pField), m_eReleaseOn(releaseOn)
+    {
+    }
+    void onField(CCObject*, ui::TextFiledEventType type)
+    {
+        m_events.push_back(type);
+        if (type != m_eReleaseOn || !m_pField) return;
+        ui::TextField* pField = m_pField;
+        m_pField = NULL;
+        pField->release();
+    }
+    ui::TextField* m_pField;
+    ui::TextFiledEventType m_eReleaseOn;
+    std::vector<int> m_events;
+};
+
+// Regression: a detach listener that dropped the field while Enter was typed left the field in use after it was freed.
+TEST_F(TextFieldTest, EnterClosingTheFieldFromItsDetachEventIsSafe)
+{
+    ui::TextField* pField = new ui::TextField();
+    ASSERT_TRUE(pField->init());
+    ReleasingFieldListener listener(pField, ui::TEXTFIELD_EVENT_DETACH_WITH_IME);
+    pField->addEventListenerTextField(&listener, textfieldeventselector(ReleasingFieldListener::onField));
+    pField->attachWithIME();
+    m_harness.drainPool();
+
+    const char* typed = "ok\n";
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(typed, static_cast<int>(strlen(typed)));
+
+    EXPECT_EQ(NULL, listener.m_pField);
+    ASSERT_FALSE(listener.m_events.empty());
+    EXPECT_EQ(ui::TEXTFIELD_EVENT_ATTACH_WITH_IME, listener.m_events.front());
+    // Typing goes to nobody once the field is gone.
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
+    CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
 }
 
 }  // namespace

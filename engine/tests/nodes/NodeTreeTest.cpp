@@ -212,4 +212,52 @@ TEST_F(NodeTreeTest, RemovingAllChildrenExitsEachAndEmptiesTheList)
     pKept->release();
 }
 
+// A child whose exit closes the panel holding it, as a popup's content closing the popup would.
+class ClosesPanelOnExit : public CCNode
+{
+public:
+    static ClosesPanelOnExit* create()
+    {
+        ClosesPanelOnExit* pNode = new ClosesPanelOnExit();
+        pNode->autorelease();
+        return pNode;
+    }
+    void onExit() override
+    {
+        CCNode::onExit();
+        if (getParent()) getParent()->removeFromParentAndCleanup(true);
+    }
+};
+
+// A panel, held by the running scene alone, with a plain child and a child that closes it.
+CCNode* runPanelWithClosingChild(cocos2d::testing::Harness& harness, CCScene*& pScene)
+{
+    pScene = CCScene::create();
+    harness.runScene(pScene);
+    CCNode* pPanel = CCNode::create();
+    pScene->addChild(pPanel);
+    pPanel->addChild(CCNode::create());
+    pPanel->addChild(ClosesPanelOnExit::create());
+    harness.drainPool();
+    return pPanel;
+}
+
+// Regression: the parent was freed by its child's exit while it was still removing that child.
+TEST_F(NodeTreeTest, RemovingAChildWhoseExitRemovesTheParentIsSafe)
+{
+    CCScene* pScene = nullptr;
+    CCNode* pPanel = runPanelWithClosingChild(m_harness, pScene);
+    pPanel->removeChild(static_cast<CCNode*>(pPanel->getChildren()->lastObject()), true);
+    EXPECT_EQ(pScene->getChildrenCount(), 0u);
+}
+
+// Regression: the same, for every child removed at once.
+TEST_F(NodeTreeTest, RemovingAllChildrenWhenOneRemovesTheParentIsSafe)
+{
+    CCScene* pScene = nullptr;
+    CCNode* pPanel = runPanelWithClosingChild(m_harness, pScene);
+    pPanel->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(pScene->getChildrenCount(), 0u);
+}
+
 }  // namespace
