@@ -85,6 +85,7 @@ std::vector<DecodeVector> arenaVectors()
              player.value2 = 7;
              vo.players[1].present = 0;
              vo.result = 0;
+             player.present = 1;
          }),
          sendWith<SendChangeFightPlayers>()},
         {"empty fight log",
@@ -107,6 +108,7 @@ std::vector<DecodeVector> arenaVectors()
              log[0].roleName = "Bob";
              log[0].playerId = 300;
              log[0].rank = 40;
+             log[0].present = 1;
          }),
          nullptr},
         {"daily tasks: three, the second absent",
@@ -122,6 +124,8 @@ std::vector<DecodeVector> arenaVectors()
              tasks[0].taskId = 1001;
              tasks[1].present = 0;
              tasks[2].taskId = 3;
+             tasks[0].present = 1;
+             tasks[2].present = 1;
          }),
          nullptr},
         {"target rewards",
@@ -136,6 +140,7 @@ std::vector<DecodeVector> arenaVectors()
              vo.firstRewards[0].count = 2;
              vo.firstRewards[0].rewardType = 3;
              vo.firstRewards[0].star = 4;
+             vo.firstRewards[0].present = 1;
          }),
          nullptr},
         {"challenge answered with the opponent's new rank",

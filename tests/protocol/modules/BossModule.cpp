@@ -59,6 +59,7 @@ std::vector<DecodeVector> bossVectors()
              boss.text = "boss";
              list[1].value = 9;
              list[1].longValue = 128;
+             list[1].present = 1;
          }),
          nullptr},
         {"boss list with a bare boss",
@@ -116,6 +117,7 @@ std::vector<DecodeVector> bossVectors()
              vo.entries[0].value4 = 4;
              vo.entries[0].text = "x";
              vo.entries[0].value5 = 5;
+             vo.entries[0].present = 1;
          }),
          nullptr},
         {"reward preview with three lists",
@@ -130,6 +132,7 @@ std::vector<DecodeVector> bossVectors()
              vo.firstRewards[0].star = 4;
              vo.thirdRewards.resize(1);
              vo.thirdRewards[0].present = 0;
+             vo.firstRewards[0].present = 1;
          }),
          nullptr},
     };

@@ -79,6 +79,7 @@ std::vector<DecodeVector> equipVectors()
              vo.rewards[0].goodsId = 1001;
              vo.rewards[0].count = 1;
              vo.rewards[1].present = 0;
+             vo.rewards[0].present = 1;
          }),
          sendWith<SendSmelt>()},
         {"absent smelt record", fromHex("06 00"),  // command 6, SmeltVO absent

@@ -70,6 +70,8 @@ std::vector<DecodeVector> equipTowerVectors()
              unit.targetType = 2;
              vo.enemyUnits[1].maxHp = 200;
              vo.enemyUnits[1].hp = 0;
+             unit.present = 1;
+             vo.enemyUnits[1].present = 1;
          }),
          sendWith<SendGetPositionInfo>()},
         {"floor info with a kept pet and nothing else",
@@ -84,6 +86,7 @@ std::vector<DecodeVector> equipTowerVectors()
              vo.petHps[0].maxHp = 100;
              vo.petHps[0].hp = 50;
              vo.petHps[0].petId = 5;
+             vo.petHps[0].present = 1;
          }),
          nullptr},
         {"tower state with a friend on floor 127 and an absent friend",
@@ -105,6 +108,7 @@ std::vector<DecodeVector> equipTowerVectors()
              vo.friends[1].present = 0;
              vo.layer = 5;
              vo.resetCount = 2;
+             vo.friends[0].present = 1;
          }),
          sendWith<SendEnter>()},
         {"no friends",
@@ -121,6 +125,7 @@ std::vector<DecodeVector> equipTowerVectors()
              rewards[0].id = 1001;
              rewards[0].rewardType = 1;
              rewards[0].star = 3;
+             rewards[0].present = 1;
          }),
          sendWith<SendGetTotalRewards>()},
         {"challenge refused with -10010",

@@ -65,6 +65,7 @@ std::vector<DecodeVector> fightVectors()
              vo.fightMsg.rewards[0].goodsId = 1001;
              vo.fightMsg.rewards[0].rewardType = 1;
              vo.endCode = 3;
+             vo.fightMsg.rewards[0].present = 1;
          }),
          sendWith<SendEndFight>()},
         {"stored fight with two rounds", concat({fromHex("06"), playbackFixture()}),
@@ -124,6 +125,9 @@ std::vector<DecodeVector> fightVectors()
              action.skillId = 0;
              vo.fightMsg.present = 0;
              vo.fightEnd = 1;
+             action.present = 1;
+             action.effect5[0].present = 1;
+             action.effect5[0].target.present = 1;
          }),
          nullptr},
     };

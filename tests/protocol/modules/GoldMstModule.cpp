@@ -84,6 +84,7 @@ std::vector<DecodeVector> goldMstVectors()
              monster.ownerId = 300;
              monster.rewardReceived = 1;
              vo.flag = 1;
+             monster.present = 1;
          }),
          nullptr},
         {"sites: the first absent",
@@ -99,6 +100,7 @@ std::vector<DecodeVector> goldMstVectors()
              sites[1].value1 = 5;
              sites[1].flag = 1;
              sites[1].value2 = 6;
+             sites[1].present = 1;
          }),
          nullptr},
         {"fight log of a negative count is empty",
@@ -120,6 +122,7 @@ std::vector<DecodeVector> goldMstVectors()
              log[0].friendState = 1;
              log[0].roleName = "Bob";
              log[0].playerId = 300;
+             log[0].present = 1;
          }),
          nullptr},
         {"appearance push absent: only the command and the flag",
@@ -160,6 +163,7 @@ std::vector<DecodeVector> goldMstVectors()
              vo.present = 1;
              vo.monsterId = 1;
              vo.endTime = 2;
+             vo.hp = 3;
              vo.maxHp = 4;
              vo.interactEndTime = 5;
          }),
@@ -174,10 +178,12 @@ std::vector<DecodeVector> goldMstVectors()
          expectRecord<GoldMstStoreVO>([](GoldMstStoreVO& vo) {
              vo.present = 1;
              vo.firstPairs.resize(1);
+             vo.firstPairs[0].key = 1;
              vo.firstPairs[0].value = 2;
              vo.firstIds = (std::vector<int>{3, 4});
              vo.secondPairs.resize(1);
              vo.secondPairs[0].present = 0;
+             vo.firstPairs[0].present = 1;
          }),
          nullptr},
         {"gold cropped",
@@ -218,6 +224,8 @@ std::vector<DecodeVector> goldMstVectors()
              rewards[0].count = 10;
              rewards[1].count = 1000;
              rewards[1].rewardType = 2;
+             rewards[0].present = 1;
+             rewards[1].present = 1;
          }),
          nullptr},
         {"kill rewards received",
@@ -229,6 +237,7 @@ std::vector<DecodeVector> goldMstVectors()
              vo.rewards.resize(1);
              vo.rewards[0].id = 5;
              vo.rewards[0].rewardType = 1;
+             vo.rewards[0].present = 1;
          }),
          nullptr},
         {"hit points",
@@ -236,6 +245,7 @@ std::vector<DecodeVector> goldMstVectors()
          "msgSendGetEvilMstHp",
          expectRecord<EvilMstHpVO>([](EvilMstHpVO& vo) {
              vo.present = 1;
+             vo.hp = 10;
              vo.maxHp = 100;
          }),
          nullptr},
@@ -244,6 +254,7 @@ std::vector<DecodeVector> goldMstVectors()
          "msgSendPushNewMstId",
          expectRecord<IkIvVO>([](IkIvVO& vo) {
              vo.present = 1;
+             vo.key = 1;
              vo.value = 2;
          }),
          nullptr},

@@ -86,6 +86,7 @@ std::vector<DecodeVector> itemVectors()
              vo.items[0].goods.goodsId = 77;
              vo.items[1].present = 0;
              vo.items[1].goods.goodsId = 0;
+             equip.present = 1;
          }),
          nullptr},
         {"queried equipment: an absent piece, then a worn piece without goods and with two holes",
@@ -106,6 +107,7 @@ std::vector<DecodeVector> itemVectors()
              list[0].present = 0;
              list[1].present = 1;
              list[1].wearerId = 300;
+             list[1].fightCapacity = 10;
              list[1].goods.present = 0;
              list[1].gems.resize(2);
              list[1].gems[0].gemId = 5;
@@ -114,6 +116,7 @@ std::vector<DecodeVector> itemVectors()
              list[1].starLevel = 1;
              list[1].wearerType = 2;
              list[1].blessValue = -1;
+             list[1].gems[0].present = 1;
          }),
          sendWith<SendQueryUserEquip>()},
         {"use result with an item reward and a gold reward of an unlisted kind",
@@ -133,6 +136,8 @@ std::vector<DecodeVector> itemVectors()
              vo.rewards[0].rewardType = 0;
              vo.rewards[1].count = 1000;
              vo.rewards[1].rewardType = 7;
+             vo.rewards[0].present = 1;
+             vo.rewards[1].present = 1;
          }),
          sendWith<SendUseItem>()},
         {"take-off-all result: one bare piece, refused",
@@ -174,6 +179,8 @@ std::vector<DecodeVector> itemVectors()
              list[0].goods.baseId = 10;
              list[0].goods.count = 2;
              list[0].goods.goodsId = 11;
+             list[0].goods.present = 1;
+             list[0].present = 1;
          }),
          sendWith<SendQueryUserItem>()},
         {"exchange info pairs",
@@ -184,6 +191,7 @@ std::vector<DecodeVector> itemVectors()
              list.resize(1);
              list[0].key = 3;
              list[0].value = 4;
+             list[0].present = 1;
          }),
          nullptr},
         {"whole stock with two empty lists",

@@ -52,6 +52,8 @@ std::vector<DecodeVector> lotteryVectors()
              state.freeTime = 1700000000999LL;
              state.drawValue = 3;
              vo.modules[0].typeStates[1].present = 0;
+             vo.modules[0].present = 1;
+             state.present = 1;
          }),
          sendWith<SendGetLotteryInfo>()},
         {"draw of two entries",
@@ -82,6 +84,8 @@ std::vector<DecodeVector> lotteryVectors()
              vo.freeTime = 1700000000999LL;
              vo.result = 0;
              vo.drawValue = 5;
+             vo.items[0].present = 1;
+             vo.items[1].present = 1;
          }),
          sendWith<SendLottery>()},
     };

@@ -97,6 +97,7 @@ std::vector<DecodeVector> mapVectors()
              vo.positions[0].star = 2;
              vo.positions[1].present = 0;
              vo.result = 1;
+             vo.positions[0].present = 1;
          }),
          nullptr},
         {"reset", fromHex("04 00"),  // command 4, result 0
@@ -120,6 +121,8 @@ std::vector<DecodeVector> mapVectors()
              vo.sweepRewards.resize(2);
              vo.sweepRewards[0].rewards = {reward(1001, 2, 1, 3), RewardVO{}};
              vo.sweepRewards[1].rewards = {reward(0, 10, 3, 0)};
+             vo.sweepRewards[0].present = 1;
+             vo.sweepRewards[1].present = 1;
          }),
          sendWith<SendPlayerWipeout>()},
         {"challenge", fromHex("06 00"),  // command 6, result 0
@@ -145,6 +148,7 @@ std::vector<DecodeVector> mapVectors()
              tips[0].fightId = 88001;
              tips[0].extra = 9;
              tips[1].present = 0;
+             tips[0].present = 1;
          }),
          sendWith<SendViewTips>()},
         {"no strategy tips", fromHex("07 00"),  // command 7, list: none
@@ -163,6 +167,8 @@ std::vector<DecodeVector> mapVectors()
              stars[0].star = 3;
              stars[1].positionId = (1LL << 32) + 5;
              stars[1].star = 1;
+             stars[0].present = 1;
+             stars[1].present = 1;
          }),
          sendWith<SendGetStarInfo>()},
         {"star chests: areaStar right after an empty chest list",
@@ -178,6 +184,8 @@ std::vector<DecodeVector> mapVectors()
              areas[0].areaStar = 9;
              areas[1].areaId = 12;
              areas[1].areaStar = 4;
+             areas[0].present = 1;
+             areas[1].present = 1;
          }),
          sendWith<SendGetStarRewardsVo>()},
         {"chest opened", fromHex("0A 00"),  // command 10, result 0

@@ -60,6 +60,7 @@ std::vector<DecodeVector> petVectors()
              vo.qualityIdentity = 11;
              vo.star = 3;
              vo.talents = "1_2|3_4";
+             vo.attributes[0].present = 1;
          }),
          nullptr},
         {"recruit refused as an absent record: neither pet nor result is read",
@@ -100,6 +101,8 @@ std::vector<DecodeVector> petVectors()
              list[1].present = 0;
              list[2].baseId = 2;
              list[2].petId = 2;
+             list[0].present = 1;
+             list[2].present = 1;
          }),
          sendWith<SendListSameOneAllPet>()},
         {"achievements with combination ids and one pet's record",
@@ -124,6 +127,7 @@ std::vector<DecodeVector> petVectors()
              vo.achievements[0].qualityReceived = -1;
              vo.achievements[0].starReceived = -1;
              vo.achievements[0].gainReceived = 1;
+             vo.achievements[0].present = 1;
          }),
          sendWith<SendGetPetAchievements>()},
         {"achievements with a negative combination count: the next int32 is value",
@@ -144,6 +148,7 @@ std::vector<DecodeVector> petVectors()
              vo.present = 1;
              vo.result = 0;
              vo.value1 = 1;
+             vo.value2 = 2;
              vo.value3 = 3;
          }),
          sendWith<SendRiseTalent>()},

@@ -82,6 +82,7 @@ std::vector<DecodeVector> rankVectors()
              page.elements[2].rank = 3;
              page.elements[2].fightCapacity = 5;
              page.elements[2].level = 6;
+             page.elements[0].present = 1;
          }),
          sendWith<SendGetArenaRanks>()},
         {"fight-capacity page without elements",
@@ -113,6 +114,7 @@ std::vector<DecodeVector> rankVectors()
              page.elements = {withSharedFields<EvilMstRankElementVO>()};
              page.elements[0].finishTime = 1700000000000LL;
              page.elements[0].value = 1000;
+             page.elements[0].present = 1;
          }),
          sendWith<SendGetEvilMstHurtRanks>()},
         {"evil-monster level page absent",

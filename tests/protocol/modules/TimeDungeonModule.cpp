@@ -43,6 +43,7 @@ std::vector<DecodeVector> timeDungeonVectors()
              customs[2].present = 1;
              customs[2].customId = 1002;
              customs[2].passed = 0;
+             customs[0].present = 1;
          }),
          sendWith<SendListCustoms>()},
         {"no dungeon stages", fromHex("01 00"),  // command 1, list: none

@@ -74,6 +74,7 @@ const std::vector<DecodeVector>& userDecodeVectors()
              vo.roles[0].playerId = 128;
              vo.roles[0].roleName = "";
              vo.result = -1;
+             vo.roles[0].present = 1;
          }),
          sendWith<SendCreate>()},
         {"BindPlayerVO of a selection",
@@ -128,6 +129,9 @@ const std::vector<DecodeVector>& userDecodeVectors()
              vo.target.present = 1;
              vo.target.targetId = 300;
              vo.target.targetType = 0;
+             vo.intAttributes[0].present = 1;
+             vo.longAttributes[0].present = 1;
+             vo.stringAttributes[0].present = 1;
          }),
          nullptr},
         {"AttributesVO reply with empty lists and an absent target",
