@@ -120,7 +120,7 @@ int readGlobal(lua_State* L)
 
 int clearGlobals(lua_State* L)
 {
-    char szName[8];
+    char szName[16];
     for (int i = 1; i <= MAX_EXP_PARAM_NUM; ++i) {
         std::snprintf(szName, sizeof(szName), "n%d", i);
         lua_pushnumber(L, 0);
