@@ -1,6 +1,7 @@
 // Large replies, long chains of requests and floods of pushes: the network
 // thread reads what arrives at once, the main thread drains a backlog within
 // a frame's budget, and neither queue nor frame can claim unbounded memory.
+#include "CoreNetwork/Message.h"
 #include "NetFixture.h"
 #include "support/AllocationMeter.h"
 #include "support/CallRecorder.h"
