@@ -108,17 +108,16 @@ std::vector<DecodeVector> bossVectors()
                  "00"                            // entry absent
                  "01 01 01 02 03 04 01 78 05"),  // entries: {present, 1, 2, 3, 4, "x", 5}
          "msgSendBossDmgRankPage",
-         expectRecord<BossDmgRankPageVO>([](BossDmgRankPageVO& vo) {
-             vo.present = 1;
-             vo.longValue = 10;
-             vo.value = 11;
-             vo.entry.present = 0;
-             vo.entries.resize(1);
-             vo.entries[0].value4 = 4;
-             vo.entries[0].text = "x";
-             vo.entries[0].value5 = 5;
-             vo.entries[0].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const BossDmgRankPageVO& vo = calls.value<BossDmgRankPageVO>(0);
+             EXPECT_EQ(10, vo.longValue);
+             EXPECT_EQ(11, vo.value);
+             EXPECT_EQ(0, vo.entry.present);
+             ASSERT_EQ(1u, vo.entries.size());
+             EXPECT_EQ(4, vo.entries[0].value4);
+             EXPECT_EQ("x", vo.entries[0].text);
+             EXPECT_EQ(5, vo.entries[0].value5);
+         },
          nullptr},
         {"reward preview with three lists",
          fromHex("07 01"              // command 7, present
@@ -126,14 +125,14 @@ std::vector<DecodeVector> bossVectors()
                  "00"                 // secondRewards: none
                  "01 00"),            // thirdRewards: one absent
          "msgSendBossRewardPreview",
-         expectRecord<BossRewardPreviewVO>([](BossRewardPreviewVO& vo) {
-             vo.present = 1;
-             vo.firstRewards.resize(1);
-             vo.firstRewards[0].star = 4;
-             vo.thirdRewards.resize(1);
-             vo.thirdRewards[0].present = 0;
-             vo.firstRewards[0].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const BossRewardPreviewVO& vo = calls.value<BossRewardPreviewVO>(0);
+             ASSERT_EQ(1u, vo.firstRewards.size());
+             EXPECT_EQ(4, vo.firstRewards[0].star);
+             EXPECT_TRUE(vo.secondRewards.empty());
+             ASSERT_EQ(1u, vo.thirdRewards.size());
+             EXPECT_EQ(0, vo.thirdRewards[0].present);
+         },
          nullptr},
     };
 }

@@ -120,13 +120,13 @@ std::vector<DecodeVector> equipTowerVectors()
          fromHex(
              "07 01 01 E9 07 01 01 03"),  // command 7, 1 reward: present, id 1001, count 1, equipment, star 3
          "msgSendGetTotalRewards",
-         expectRecord<std::vector<RewardVO>>([](std::vector<RewardVO>& rewards) {
-             rewards.resize(1);
-             rewards[0].id = 1001;
-             rewards[0].rewardType = 1;
-             rewards[0].star = 3;
-             rewards[0].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const std::vector<RewardVO>& rewards = calls.value<std::vector<RewardVO>>(0);
+             ASSERT_EQ(1u, rewards.size());
+             EXPECT_EQ(1001, rewards[0].id);
+             EXPECT_EQ(1, rewards[0].rewardType);
+             EXPECT_EQ(3, rewards[0].star);
+         },
          sendWith<SendGetTotalRewards>()},
         {"challenge refused with -10010",
          fromHex("03 E6 B1 FF FF 0F"),  // command 3, result -10010

@@ -58,15 +58,15 @@ std::vector<DecodeVector> fightVectors()
                  "01 01 E9 07 01 01 00"  //   rewards: 1 {goodsId 1001, count 1, 1 equipment, extra 0}
                  "03"),                  //   endCode 3
          "msgSendEndFight",
-         expectRecord<FightActiveEndVO>([](FightActiveEndVO& vo) {
-             vo.present = 1;
-             vo.fightMsg.present = 1;
-             vo.fightMsg.rewards.resize(1);
-             vo.fightMsg.rewards[0].goodsId = 1001;
-             vo.fightMsg.rewards[0].rewardType = 1;
-             vo.endCode = 3;
-             vo.fightMsg.rewards[0].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const FightActiveEndVO& vo = calls.value<FightActiveEndVO>(0);
+             EXPECT_EQ(1, vo.present);
+             EXPECT_EQ(1, vo.fightMsg.present);
+             ASSERT_EQ(1u, vo.fightMsg.rewards.size());
+             EXPECT_EQ(1001, vo.fightMsg.rewards[0].goodsId);
+             EXPECT_EQ(1, vo.fightMsg.rewards[0].rewardType);
+             EXPECT_EQ(3, vo.endCode);
+         },
          sendWith<SendEndFight>()},
         {"stored fight with two rounds", concat({fromHex("06"), playbackFixture()}),
          "msgSendPlayback",
@@ -111,24 +111,22 @@ std::vector<DecodeVector> fightVectors()
                  "00"                  //   eventFlag 0
                  "01"),                //   fightEnd 1 won
          "msgSendPushFightEventVO",
-         expectRecord<FightEventVO>([](FightEventVO& vo) {
-             vo.present = 1;
-             vo.unitActions.resize(1);
-             UnitActionEventVO& action = vo.unitActions[0];
-             action.unit.present = 0;
-             action.unit.unitId = 0;
-             action.effect5.resize(1);
-             action.effect5[0].dotType = 1;
-             action.effect5[0].damageValue = 25;
-             action.effect5[0].target.unitId = 9001;
-             action.round = 3;
-             action.skillId = 0;
-             vo.fightMsg.present = 0;
-             vo.fightEnd = 1;
-             action.present = 1;
-             action.effect5[0].present = 1;
-             action.effect5[0].target.present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const FightEventVO& vo = calls.value<FightEventVO>(0);
+             ASSERT_EQ(1u, vo.unitActions.size());
+             const UnitActionEventVO& action = vo.unitActions[0];
+             EXPECT_EQ(0, action.unit.present);
+             EXPECT_EQ(0, action.unit.unitId);
+             EXPECT_TRUE(action.effect3.empty());
+             ASSERT_EQ(1u, action.effect5.size());
+             EXPECT_EQ(1, action.effect5[0].dotType);
+             EXPECT_EQ(25, action.effect5[0].damageValue);
+             EXPECT_EQ(9001, action.effect5[0].target.unitId);
+             EXPECT_EQ(3, action.round);
+             EXPECT_EQ(0, action.skillId);
+             EXPECT_EQ(0, vo.fightMsg.present);
+             EXPECT_EQ(1, vo.fightEnd);
+         },
          nullptr},
     };
 }

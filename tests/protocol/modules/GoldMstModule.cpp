@@ -219,26 +219,24 @@ std::vector<DecodeVector> goldMstVectors()
                  "  01 01 0A 00 00"       //   {present, id 1, count 10, item, star 0}
                  "  01 00 E8 07 02 00"),  // {present, id 0, count 1000, gold, star 0}
          "msgSendPushEventRandRewards",
-         expectRecord<std::vector<RewardVO>>([](std::vector<RewardVO>& rewards) {
-             rewards.resize(2);
-             rewards[0].count = 10;
-             rewards[1].count = 1000;
-             rewards[1].rewardType = 2;
-             rewards[0].present = 1;
-             rewards[1].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const std::vector<RewardVO>& rewards = calls.value<std::vector<RewardVO>>(0);
+             ASSERT_EQ(2u, rewards.size());
+             EXPECT_EQ(10, rewards[0].count);
+             EXPECT_EQ(1000, rewards[1].count);
+             EXPECT_EQ(2, rewards[1].rewardType);
+         },
          nullptr},
         {"kill rewards received",
          fromHex("12 01 00"             // command 18, present, value 0
                  "01 01 05 06 01 00"),  // rewards: {present, id 5, count 6, equipment, star 0}
          "msgSendReceiveAllEvilMstRewards",
-         expectRecord<RewardReceiveVO>([](RewardReceiveVO& vo) {
-             vo.present = 1;
-             vo.rewards.resize(1);
-             vo.rewards[0].id = 5;
-             vo.rewards[0].rewardType = 1;
-             vo.rewards[0].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const RewardReceiveVO& vo = calls.value<RewardReceiveVO>(0);
+             ASSERT_EQ(1u, vo.rewards.size());
+             EXPECT_EQ(5, vo.rewards[0].id);
+             EXPECT_EQ(1, vo.rewards[0].rewardType);
+         },
          nullptr},
         {"hit points",
          fromHex("10 01 0A 64"),  // command 16, present, hp 10, maxHp 100

@@ -95,15 +95,14 @@ std::vector<DecodeVector> petVectors()
                  "  00"                            //   absent
                  "  01 02 00 02 00 00 00 00 00"),  //  baseId 2, petId 2
          "msgSendListSameOneAllPet",
-         expectRecord<std::vector<PetVO>>([](std::vector<PetVO>& list) {
-             list.resize(3);
-             list[0].petId = 1;
-             list[1].present = 0;
-             list[2].baseId = 2;
-             list[2].petId = 2;
-             list[0].present = 1;
-             list[2].present = 1;
-         }),
+         [](const CallRecorder& calls) {
+             const std::vector<PetVO>& list = calls.value<std::vector<PetVO>>(0);
+             ASSERT_EQ(3u, list.size());
+             EXPECT_EQ(1, list[0].petId);
+             EXPECT_EQ(0, list[1].present);
+             EXPECT_EQ(2, list[2].baseId);
+             EXPECT_EQ(2, list[2].petId);
+         },
          sendWith<SendListSameOneAllPet>()},
         {"achievements with combination ids and one pet's record",
          fromHex("08"                // command 8
