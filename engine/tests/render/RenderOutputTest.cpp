@@ -65,6 +65,29 @@ public:
 
 class RenderOutputTest : public RenderTest
 {
+protected:
+    // Draws two sprites side by side, renders twice and expects the checkered placeholder in both
+    // and the log line once: a broken picture is reported once, not every frame.
+    template <typename MakeSprite>
+    void expectPlaceholderLoggedOnce(MakeSprite makeSprite, const char* logText)
+    {
+        CCScene* scene = CCScene::create();
+        for (int i = 0; i < 2; ++i) {
+            CCSprite* sprite = makeSprite();
+            ASSERT_NE(sprite, nullptr);
+            sprite->setAnchorPoint(CCPointZero);
+            sprite->setPosition(CCPoint(100 * i, 0));
+            scene->addChild(sprite);
+        }
+        const CCRenderImage image = render(scene);
+        CCOffscreenRenderer::renderScene();
+        // The top-left cell is magenta, the one right of it black.
+        const ccColor4B magenta = {255, 0, 255, 255};
+        EXPECT_TRUE(sameColor(image.pixelAt(1, 14), magenta, 0));
+        EXPECT_TRUE(sameColor(image.pixelAt(9, 14), kBlack, 0));
+        EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
+        EXPECT_EQ(m_harness.captureLog().count(logText), 1) << m_harness.captureLog().joined();
+    }
 };
 
 TEST_F(RenderOutputTest, TheDesignAreaIsScaledAndPlacedByTheViewPolicy)
@@ -157,42 +180,15 @@ TEST_F(RenderOutputTest, ImagesThatCannotBeDecodedDrawAPlaceholderAndLogOnce)
     for (const char* file : files) {
         SCOPED_TRACE(file);
         m_harness.captureLog().clear();
-        CCScene* scene = CCScene::create();
-        for (int i = 0; i < 2; ++i) {
-            CCSprite* sprite = CCSprite::create(file);
-            ASSERT_NE(sprite, nullptr);
-            sprite->setAnchorPoint(CCPointZero);
-            sprite->setPosition(CCPoint(100 * i, 0));
-            scene->addChild(sprite);
-        }
-        const CCRenderImage image = render(scene);
-        CCOffscreenRenderer::renderScene();
-        // The top-left cell is magenta, the one right of it black.
-        const ccColor4B magenta = {255, 0, 255, 255};
-        EXPECT_TRUE(sameColor(image.pixelAt(1, 14), magenta, 0));
-        EXPECT_TRUE(sameColor(image.pixelAt(9, 14), kBlack, 0));
-        EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
-        EXPECT_EQ(m_harness.captureLog().count("cannot decode"), 1) << m_harness.captureLog().joined();
+        expectPlaceholderLoggedOnce([file] { return CCSprite::create(file); }, "cannot decode");
     }
 }
 
 TEST_F(RenderOutputTest, ASheetFrameWhoseImageIsMissingDrawsAPlaceholderAndLogsOnce)
 {
-    CCScene* scene = CCScene::create();
-    for (int i = 0; i < 2; ++i) {
-        CCSprite* sprite = CCSprite::createWithSpriteFrame(CCSpriteFrame::create("no_such_sheet.png", CCRect(0, 0, 16, 16)));
-        ASSERT_NE(sprite, nullptr);
-        sprite->setAnchorPoint(CCPointZero);
-        sprite->setPosition(CCPoint(100 * i, 0));
-        scene->addChild(sprite);
-    }
-    const CCRenderImage image = render(scene);
-    CCOffscreenRenderer::renderScene();
-    const ccColor4B magenta = {255, 0, 255, 255};
-    EXPECT_TRUE(sameColor(image.pixelAt(1, 14), magenta, 0));
-    EXPECT_TRUE(sameColor(image.pixelAt(9, 14), kBlack, 0));
-    EXPECT_TRUE(sameColor(image.pixelAt(101, 14), magenta, 0));
-    EXPECT_EQ(m_harness.captureLog().count("has no image; drawing a placeholder"), 1) << m_harness.captureLog().joined();
+    expectPlaceholderLoggedOnce(
+        [] { return CCSprite::createWithSpriteFrame(CCSpriteFrame::create("no_such_sheet.png", CCRect(0, 0, 16, 16))); },
+        "has no image; drawing a placeholder");
 }
 
 TEST_F(RenderOutputTest, AClassItCannotDrawIsSkippedWithOneLogLine)
