@@ -1,0 +1,198 @@
+#include "GameModule/GameFight/View/ValueProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameFight/View/FightLayer.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kLayerValueFormula = 10031;
+const char* const kFightImageFolder = "android/ui/fight/";
+const int kColorCount = 7;
+
+// Front bar, bar beneath and trailing bar of each colour index; the bar beneath takes the colour of the
+// next lower layer.
+const ccColor3B kFrontColors[kColorCount] = {{230, 40, 40}, {255, 128, 0},  {255, 255, 0}, {0, 255, 0},
+                                             {0, 255, 255}, {50, 50, 230}, {128, 0, 255}};
+const ccColor3B kUnderColors[kColorCount] = {{128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0},
+                                             {0, 255, 0},   {0, 255, 255}, {50, 50, 230}};
+const ccColor3B kTrailColors[kColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125}, {201, 251, 126},
+                                             {124, 247, 240}, {134, 202, 251}, {210, 166, 252}};
+
+float readLayerValue()
+{
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kLayerValueFormula);
+    const float fValue = pFormula ? Utils::converToFloat(pFormula->getExpression()) : 0.0f;
+    if (fValue > 0 && std::isfinite(fValue)) return fValue;
+    CCLog("ValueProgress: formula %d gives no positive layer value; each bar is one layer", kLayerValueFormula);
+    return std::numeric_limits<float>::infinity();
+}
+
+CCProgressTimer* createBarTimer(const char* pszName, bool bHorizontal)
+{
+    const std::string strPath = std::string(kFightImageFolder) + pszName;
+    CCSprite* pSprite = CCSprite::create(strPath.c_str());
+    if (!pSprite) {
+        CCLog("ValueProgress: the image %s is missing", strPath.c_str());
+        pSprite = CCSprite::create();
+    }
+    CCProgressTimer* pTimer = CCProgressTimer::create(pSprite);
+    pTimer->setType(kCCProgressTimerTypeBar);
+    pTimer->setAnchorPoint(CCPointZero);
+    pTimer->setPosition(CCPointZero);
+    pTimer->setMidpoint(bHorizontal ? ccp(0, 1) : ccp(1, 0));
+    pTimer->setBarChangeRate(bHorizontal ? ccp(1, 0) : ccp(0, 1));
+    pTimer->setPercentage(100);
+    return pTimer;
+}
+
+}  // namespace
+
+bool playPercentAnimate(CCProgressTimer* pTimer, float fPercent, CCCallFunc* pCompletion)
+{
+    const float fFrom = pTimer->getPercentage();
+    const float fDuration = std::fabs(fFrom - fPercent) / 200.0f;
+    if (fDuration == 0) return false;
+    pTimer->stopAllActions();
+    pTimer->runAction(CCSequence::create(CCDelayTime::create(0.1f), CCProgressFromTo::create(fDuration, fFrom, fPercent),
+                                         pCompletion, NULL));
+    return true;
+}
+
+ValueProgress* ValueProgress::create(const char* pszBar, const char* pszTrail, const char* pszUnder, float,
+                                     bool bHorizontal)
+{
+    ValueProgress* pBar = new ValueProgress();
+    if (!pBar->init(pszBar, pszTrail, pszUnder, bHorizontal)) {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->autorelease();
+    return pBar;
+}
+
+ValueProgress::~ValueProgress()
+{
+    releaseLock();
+}
+
+bool ValueProgress::init(const char* pszBar, const char* pszTrail, const char* pszUnder, bool bHorizontal)
+{
+    if (!CCNode::init()) return false;
+    m_fLayerValue = readLayerValue();
+    m_pUnderTimer = createBarTimer(pszUnder, bHorizontal);
+    addChild(m_pUnderTimer);
+    m_pTrailTimer = createBarTimer(pszTrail, bHorizontal);
+    addChild(m_pTrailTimer);
+    m_pBarTimer = createBarTimer(pszBar, bHorizontal);
+    addChild(m_pBarTimer);
+    setContentSize(m_pUnderTimer->getContentSize());
+    applyColors();
+    return true;
+}
+
+void ValueProgress::applyColors()
+{
+    if (m_fHp < m_fLayerValue) {
+        m_pBarTimer->setColor(kFrontColors[0]);
+        m_pUnderTimer->setColor(kFrontColors[0]);
+        m_pTrailTimer->setColor(kTrailColors[0]);
+        return;
+    }
+    m_pBarTimer->setColor(kFrontColors[m_nColorIndex]);
+    m_pUnderTimer->setColor(kUnderColors[m_nColorIndex]);
+    m_pTrailTimer->setColor(kTrailColors[m_nColorIndex]);
+}
+
+void ValueProgress::setPercent(float fPercent, bool)
+{
+    const bool bEmpty = m_fHp == 0 && m_fMaxHp == 0;
+    m_pBarTimer->setVisible(!bEmpty);
+    m_pTrailTimer->setVisible(!bEmpty);
+    m_pUnderTimer->setVisible(!bEmpty);
+
+    const float fFraction = std::isnan(fPercent) ? 0.0f : std::min(1.0f, std::max(0.0f, fPercent));
+    const float fValue = fFraction * m_fMaxHp;
+    m_fHp = fValue;
+    m_nLayers = static_cast<int>(fValue / m_fLayerValue);
+    m_nColorIndex = m_nLayers % kColorCount;
+    const float fTop =
+        m_fMaxHp > m_fLayerValue ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue : fFraction;
+    const float fTopPercent = fTop * 100;
+    const bool bFullLayerBeneath = fValue >= m_fLayerValue;
+    applyColors();
+
+    // An unchanged value lets a running animation finish with its lock.
+    if (fValue == m_fLastHp) return;
+    cancelRunningUpdate();
+
+    if (fValue < m_fLastHp) {
+        m_pBarTimer->setPercentage(fTopPercent);
+        m_pUnderTimer->setPercentage(bFullLayerBeneath ? 100 : fTopPercent);
+        // A layer was crossed: the trail runs down from a full bar.
+        if (m_fLastPercent < fTop || m_fLastHp - fValue > m_fLayerValue) m_pTrailTimer->setPercentage(100);
+        animateTo(m_pTrailTimer, fTopPercent);
+    } else if (m_fLastPercent < fTop && fValue - m_fLastHp < m_fLayerValue) {
+        animateTo(m_pTrailTimer, fTopPercent);
+        animateTo(m_pBarTimer, fTopPercent);
+        if (bFullLayerBeneath)
+            m_pUnderTimer->setPercentage(100);
+        else
+            animateTo(m_pUnderTimer, fTopPercent);
+    } else {
+        m_pBarTimer->setPercentage(fTopPercent);
+        m_pTrailTimer->setPercentage(fTopPercent);
+        m_pUnderTimer->setPercentage(bFullLayerBeneath ? 100 : fTopPercent);
+    }
+    m_fLastPercent = fTop;
+    m_fLastHp = fValue;
+}
+
+void ValueProgress::animateTo(CCProgressTimer* pTimer, float fPercent)
+{
+    CCCallFunc* pDone = CCCallFunc::create(this, callfunc_selector(ValueProgress::actionCallback));
+    if (!playPercentAnimate(pTimer, fPercent, pDone)) return;
+    if (!m_bHoldsLock) {
+        Singleton<FightLayer>::instance()->lockAction();
+        m_bHoldsLock = true;
+    }
+    ++m_nPendingAnimations;
+}
+
+void ValueProgress::actionCallback()
+{
+    if (m_nPendingAnimations > 0 && --m_nPendingAnimations == 0) releaseLock();
+    if (m_pTrailTimer->getPercentage() != m_pBarTimer->getPercentage())
+        m_pTrailTimer->setPercentage(m_pBarTimer->getPercentage());
+}
+
+void ValueProgress::cancelRunningUpdate()
+{
+    m_pBarTimer->stopAllActions();
+    m_pTrailTimer->stopAllActions();
+    m_pUnderTimer->stopAllActions();
+    m_nPendingAnimations = 0;
+    releaseLock();
+}
+
+void ValueProgress::releaseLock()
+{
+    if (!m_bHoldsLock) return;
+    m_bHoldsLock = false;
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    if (!pField->emptyLock()) pField->unlockAction();
+}
+
+void ValueProgress::cleanup()
+{
+    cancelRunningUpdate();
+    CCNode::cleanup();
+}

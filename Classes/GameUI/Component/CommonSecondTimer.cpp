@@ -1,0 +1,104 @@
+#include "GameUI/Component/CommonSecondTimer.h"
+
+USING_NS_CC;
+
+namespace {
+
+CCScheduler* scheduler()
+{
+    return CCDirector::sharedDirector()->getScheduler();
+}
+
+}  // namespace
+
+CommonSecondTimer* CommonSecondTimer::create(int nCount, float fInterval)
+{
+    CommonSecondTimer* pTimer = new CommonSecondTimer(nCount, fInterval);
+    pTimer->autorelease();
+    return pTimer;
+}
+
+CommonSecondTimer::CommonSecondTimer(int nCount, float fInterval) : m_count(nCount), m_fInterval(fInterval) {}
+
+CommonSecondTimer::~CommonSecondTimer()
+{
+    // A scheduled selector retains its target, so nothing is pending here but a paused run; its
+    // completion is not deferred past the timer's own life.
+    scheduler()->unscheduleAllForTarget(this);
+    CC_SAFE_RELEASE(m_pSecondCallBack);
+    CC_SAFE_RELEASE(m_pCompleteCallBack);
+}
+
+void CommonSecondTimer::setSecondCallBack(CCCallFunc* pAction)
+{
+    CC_SAFE_RETAIN(pAction);
+    CC_SAFE_RELEASE(m_pSecondCallBack);
+    m_pSecondCallBack = pAction;
+}
+
+void CommonSecondTimer::setCompletetCallBack(CCCallFunc* pAction)
+{
+    CC_SAFE_RETAIN(pAction);
+    CC_SAFE_RELEASE(m_pCompleteCallBack);
+    m_pCompleteCallBack = pAction;
+}
+
+void CommonSecondTimer::startTimer()
+{
+    // Starting without ticks or twice is the caller's bug.
+    CCAssert(m_count > 0, "Timer Count 0! Do not Need to Start Timer!");
+    CCAssert(!m_bIsRunning, "Timer is Running!");
+    if (m_count <= 0 || m_bIsRunning) return;
+    scheduler()->scheduleSelector(schedule_selector(CommonSecondTimer::update), this, m_fInterval,
+                                  kCCRepeatForever, 0.0f, false);
+    m_bIsRunning = true;
+}
+
+void CommonSecondTimer::update(float)
+{
+    // An action may drop the owner's last reference to the timer.
+    retain();
+    if (m_count >= 1) {
+        --m_count;
+        if (m_pSecondCallBack) m_pSecondCallBack->execute();
+    }
+    if (m_count <= 0 && m_bIsRunning) {
+        if (m_pCompleteCallBack) m_pCompleteCallBack->execute();
+        m_bBreakPending = false;
+        stopTimer();
+    }
+    release();
+}
+
+void CommonSecondTimer::stopTimer()
+{
+    scheduler()->unscheduleSelector(schedule_selector(CommonSecondTimer::update), this);
+    if (m_bIsRunning && m_count > 0) {
+        m_bBreakPending = true;
+        scheduler()->scheduleSelector(schedule_selector(CommonSecondTimer::breakTimer), this, 0.0f, false);
+    }
+    m_bIsRunning = false;
+    m_count = 0;
+}
+
+void CommonSecondTimer::breakTimer(float)
+{
+    retain();
+    const bool bPending = m_bBreakPending;
+    m_bBreakPending = false;
+    scheduler()->unscheduleSelector(schedule_selector(CommonSecondTimer::breakTimer), this);
+    if (bPending && m_pCompleteCallBack) m_pCompleteCallBack->execute();
+    release();
+}
+
+void CommonSecondTimer::pauseTimer()
+{
+    scheduler()->unscheduleSelector(schedule_selector(CommonSecondTimer::update), this);
+}
+
+void CommonSecondTimer::resetTimer(int nCount, float fInterval)
+{
+    if (m_bIsRunning) stopTimer();
+    m_count = nCount;
+    m_fInterval = fInterval;
+}

@@ -1,0 +1,40 @@
+#ifndef GAMEUI_COMPONENT_GAMELOADINGBAR_H
+#define GAMEUI_COMPONENT_GAMELOADINGBAR_H
+
+#include "cocos2d.h"
+
+namespace cocos2d {
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace cocos2d
+
+// A bar filled from the left with one sprite frame: long fills stretch the frame as a nine-slice image,
+// fills shorter than the frame itself squeeze the plain sprite instead, so the image's caps never overlap.
+class GameLoadingBar : public cocos2d::CCNode
+{
+public:
+    // Empty until setPercent. A height of 0 takes the frame's own height. Null, after a log line naming
+    // the frame, when the frame is not cached.
+    static GameLoadingBar* create(const char* pszFrameName, float fWidth, float fHeight);
+
+    // The fill as a fraction of the width, 0 to 1.
+    void setPercent(float fPercent);
+    float getPercent() const { return m_fPercent; }
+
+    cocos2d::extension::CCScale9Sprite* getFillImage() const { return m_pFillImage; }
+    cocos2d::CCSprite* getShortSprite() const { return m_pShortSprite; }
+
+private:
+    bool init(const char* pszFrameName, float fWidth, float fHeight);
+    void redraw();
+
+    cocos2d::extension::CCScale9Sprite* m_pFillImage = nullptr;
+    cocos2d::CCSprite* m_pShortSprite = nullptr;
+    float m_fWidth = 0;
+    float m_fSpriteWidth = 0;
+    float m_fHeight = 0;
+    float m_fPercent = 0;
+};
+
+#endif
