@@ -2,6 +2,7 @@
 
 #include "GameData/CommonModel.h"
 #include "GameData/GameData.h"
+#include "GameData/TipVo.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "GameModule/GameAudio/AudioModel.h"
@@ -14,7 +15,6 @@
 #include "GameModule/GameTask/TaskModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
-#include "GameUI/CommonUI/TipsManager.h"
 
 void registerGameRecordClasses()
 {
@@ -31,7 +31,7 @@ void registerGameRecordClasses()
     registerTaskRecordClasses();
     registerTeamRecordClasses();
     registerWorldMapRecordClasses();
-    registerTipsRecordClasses();
+    registerTipRecordClasses();
 }
 
 void registerAndLoadTables(GameData& data)

@@ -5,6 +5,7 @@
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
+#include "GameData/TipVo.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameDataSetup.h"
 #include "GameScene/SceneSwitchLoad.h"

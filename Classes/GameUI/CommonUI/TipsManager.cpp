@@ -4,9 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Singleton.h"
 #include "Common/Units/RandomSource.h"
-#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
 USING_NS_CC;
@@ -29,15 +27,6 @@ void forEachTipVo(Visit visit)
 }
 
 }  // namespace
-
-TipVo::TipVo(const CSJson::Value& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_strCode(RecordField::readString(row, "code")),
-      m_nType(RecordField::readInt(row, "type")),
-      m_strTips(RecordField::readString(row, "tips")),
-      m_nColor(RecordField::readInt(row, "color"))
-{
-}
 
 TipsManager::TipsManager()
 {
@@ -70,9 +59,4 @@ std::string TipsManager::getRandomTipsContentForLoading()
     TipVo* pRanTip = m_loadingTips[nIndex];
     CCAssert(pRanTip, "pRanTip");
     return pRanTip ? pRanTip->getTips() : "";
-}
-
-void registerTipsRecordClasses()
-{
-    DataRecordFactory::registerRecordClass<TipVo>("TipVo");
 }

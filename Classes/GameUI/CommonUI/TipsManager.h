@@ -5,29 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CCObject.h"
-#include "CSJsonValue.h"
-
-// A row of "TipConfig": a text keyed by module and result code ("M_C" or "M_C_V"); ids 4000 to
-// 4999 are the tips of the loading screen.
-class TipVo : public cocos2d::CCObject
-{
-public:
-    explicit TipVo(const CSJson::Value& row);
-
-    virtual int getId() const { return m_nId; }
-    virtual std::string getCode() const { return m_strCode; }
-    virtual int getType() const { return m_nType; }
-    virtual std::string getTips() const { return m_strTips; }
-    virtual int getColor() const { return m_nColor; }
-
-private:
-    int m_nId;
-    std::string m_strCode;
-    int m_nType;
-    std::string m_strTips;
-    int m_nColor;
-};
+#include "GameData/TipVo.h"
 
 // The tips of "TipConfig" by code, and the loading-screen tips. The records belong to the table.
 class TipsManager
@@ -48,8 +26,5 @@ private:
     std::map<std::string, TipVo*> m_tipsByCode;
     std::vector<TipVo*> m_loadingTips;
 };
-
-// Registers the record classes of the tips with the record factory.
-void registerTipsRecordClasses();
 
 #endif

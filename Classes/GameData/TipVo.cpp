@@ -1,0 +1,18 @@
+#include "GameData/TipVo.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+
+TipVo::TipVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_strCode(RecordField::readString(row, "code")),
+      m_nType(RecordField::readInt(row, "type")),
+      m_strTips(RecordField::readString(row, "tips")),
+      m_nColor(RecordField::readInt(row, "color"))
+{
+}
+
+void registerTipRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<TipVo>("TipVo");
+}

@@ -1,0 +1,34 @@
+#ifndef GAMEDATA_TIPVO_H
+#define GAMEDATA_TIPVO_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "TipConfig": a text keyed by module and result code ("M_C" or "M_C_V", a negative
+// number keeping its sign); ids 4000 to 4999 are the tips of the loading screen. The colour is an
+// index into the tip colours of whoever shows it.
+class TipVo : public cocos2d::CCObject
+{
+public:
+    explicit TipVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual std::string getCode() const { return m_strCode; }
+    virtual int getType() const { return m_nType; }
+    virtual std::string getTips() const { return m_strTips; }
+    virtual int getColor() const { return m_nColor; }
+
+private:
+    int m_nId;
+    std::string m_strCode;
+    int m_nType;
+    std::string m_strTips;
+    int m_nColor;
+};
+
+// Registers the record class of the tips with the record factory.
+void registerTipRecordClasses();
+
+#endif
