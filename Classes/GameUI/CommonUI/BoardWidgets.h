@@ -1,0 +1,34 @@
+#ifndef GAMEUI_COMMONUI_BOARDWIDGETS_H
+#define GAMEUI_COMMONUI_BOARDWIDGETS_H
+
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos2d.h"
+
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+// Pieces the framework's boards share.
+class BoardWidgets
+{
+public:
+    // A black layer over the whole world rectangle from (0, 0): the modal veil behind a pop-up.
+    static cocos2d::CCLayerColor* createVeil(unsigned char opacity);
+
+    // The widget of that name and type under the root. A missing or mistyped one is logged with the
+    // member it was to fill and gives null: the board goes on without it.
+    template <class T>
+    static T* find(cocos2d::ui::Widget* pRoot, const char* pszName, const char* pszMember)
+    {
+        T* pWidget = dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
+        if (!pWidget) logMissing(pszName, pszMember);
+        return pWidget;
+    }
+
+private:
+    static void logMissing(const char* pszName, const char* pszMember);
+};
+
+#endif

@@ -1,0 +1,68 @@
+#include "GameUI/CommonUI/TipPanel.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/PopupMotion.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kPopupCloseSoundId = 106;
+const GLubyte kDimmerOpacity = 180;
+const PopupMotion kTipPanelMotion = {0.5f, 0.05f, 0.1f, 0.05f, 0.15f, 1.0f, 0.1f, 0.15f};
+
+}  // namespace
+
+TipPanel::TipPanel() = default;
+
+void TipPanel::initPanel()
+{
+    getBackLayer()->addChild(BoardWidgets::createVeil(kDimmerOpacity));
+    m_bPlayingAction = false;
+}
+
+void TipPanel::initShowStyle()
+{
+    setShowStyle(false, false, false);
+}
+
+void TipPanel::initPosition()
+{
+    FramePanel::initPosition();
+}
+
+void TipPanel::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc, bool bShowLoading)
+{
+    UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, true);
+}
+
+void TipPanel::onOpen()
+{
+    UIBoard::onOpen();
+    playOpenAction();
+}
+
+void TipPanel::onClose()
+{
+    PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
+    UIBoard::onClose();
+    Singleton<SoundManager>::instance()->playAudio(kPopupCloseSoundId, false);
+}
+
+void TipPanel::playOpenAction()
+{
+    kTipPanelMotion.playOpen(getUIRootLayer(), getUIRootLayer()->getPosition(), m_bPlayingAction, this,
+                   callfunc_selector(TipPanel::playActionEndCallBack));
+}
+
+void TipPanel::playCloseAction()
+{
+    kTipPanelMotion.playClose(getUIRootLayer(), m_bPlayingAction, this, callfunc_selector(TipPanel::playActionEndCallBack));
+}
+
+void TipPanel::playActionEndCallBack()
+{
+    PopupMotion::end(m_bPlayingAction);
+}

@@ -1,0 +1,85 @@
+#include "PanelTestSupport.h"
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
+#include "GameData/GameData.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameDataSetup.h"
+#include "SimpleAudioEngine.h"
+
+USING_NS_CC;
+
+void HookRecorder::postNotification(const char* pszName, CCObject* pObject, void*)
+{
+    m_hooks.push_back(pszName);
+    m_objects.push_back(pObject);
+}
+
+PanelTest::PanelTest()
+{
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    CCDirector::sharedDirector()->setFixedDeltaTime(kFrame);
+    Singleton<GameController>::instance()->autoScreenAdapt();
+    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    pFrames->addSpriteFramesWithFile("android/ui/Common/Common0.plist");
+    pFrames->addSpriteFramesWithFile("android/ui/Common/Common2.plist");
+    m_ctrl = Singleton<UIController>::instance();
+    // Touches reach widgets through the scene's route node, as in the game's scenes.
+    CCScene* pScene = CCScene::create();
+    TouchRouteNode* pRoute = TouchRouteNode::create();
+    pScene->addChild(pRoute);
+    m_ctrl->joinToRootNode(pRoute);
+    m_harness.runScene(pScene);
+    Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
+    clearAudio();
+}
+
+void PanelTest::TearDown()
+{
+    Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
+    Singleton<SoundManager>::destroyInstance();
+    destroyBoardSingletons();
+    m_harness.drainPool();
+}
+
+int PanelTest::lockCount()
+{
+    return m_ctrl->getDisableInteractLock()->getRefCount();
+}
+
+int PanelTest::stepAndPeak(int nFrames)
+{
+    int nPeak = lockCount();
+    for (int i = 0; i < nFrames; ++i) {
+        m_harness.step();
+        nPeak = std::max(nPeak, lockCount());
+    }
+    return nPeak;
+}
+
+int PanelTest::takeAudio(const std::string& strCall, const std::string& strSuffix)
+{
+    CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    int nCount = 0;
+    for (const std::string& strLine : pEngine->getCallLog()) {
+        if (strLine.compare(0, strCall.size(), strCall) != 0) continue;
+        if (strLine.find(strSuffix) != std::string::npos) ++nCount;
+    }
+    pEngine->clearCallLog();
+    return nCount;
+}
+
+void PanelTest::clearAudio()
+{
+    CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
+}
+
+void PanelTest::pushNow(UIBoard* pBoard)
+{
+    m_ctrl->pushUIBoard(pBoard, false, nullptr, true, false);
+}
