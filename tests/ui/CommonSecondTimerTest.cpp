@@ -103,6 +103,27 @@ TEST_F(CommonSecondTimerTest, ResetWithTicksLeftCompletesTheOldRunAndWaitsForASt
     EXPECT_EQ(countOf("tick 0"), 1u);
 }
 
+TEST_F(CommonSecondTimerTest, RunStartedBeforeTheDeferredCompletionKeepsItsOwn)
+{
+    struct Other : public CCObject
+    {
+        void onComplete() { ++calls; }
+        int calls = 0;
+    } other;
+    m_pTimer->startTimer();
+    m_harness.step(1 + 2);
+    m_pTimer->stopTimer();
+    m_pTimer->setCompletetCallBack(CCCallFunc::create(&other, callfunc_selector(Other::onComplete)));
+    m_pTimer->resetTimer(2, 0.05f);
+    m_pTimer->startTimer();
+    m_harness.step(3);
+    EXPECT_EQ(countOf("complete"), 1u) << "the stopped run's completion";
+    EXPECT_EQ(other.calls, 0);
+    m_harness.step(10);
+    EXPECT_EQ(countOf("complete"), 1u);
+    EXPECT_EQ(other.calls, 1);
+}
+
 TEST_F(CommonSecondTimerTest, StopAfterTheLastTickDoesNotCompleteAgain)
 {
     m_pTimer->startTimer();

@@ -9,6 +9,15 @@ CCScheduler* scheduler()
     return CCDirector::sharedDirector()->getScheduler();
 }
 
+// The action may replace itself on the timer; it stays alive until it returns.
+void runCallBack(CCCallFunc* pAction)
+{
+    if (!pAction) return;
+    pAction->retain();
+    pAction->execute();
+    pAction->release();
+}
+
 }  // namespace
 
 CommonSecondTimer* CommonSecondTimer::create(int nCount, float fInterval)
@@ -27,6 +36,7 @@ CommonSecondTimer::~CommonSecondTimer()
     scheduler()->unscheduleAllForTarget(this);
     CC_SAFE_RELEASE(m_pSecondCallBack);
     CC_SAFE_RELEASE(m_pCompleteCallBack);
+    CC_SAFE_RELEASE(m_pBreakCallBack);
 }
 
 void CommonSecondTimer::setSecondCallBack(CCCallFunc* pAction)
@@ -60,10 +70,10 @@ void CommonSecondTimer::update(float)
     retain();
     if (m_count >= 1) {
         --m_count;
-        if (m_pSecondCallBack) m_pSecondCallBack->execute();
+        runCallBack(m_pSecondCallBack);
     }
     if (m_count <= 0 && m_bIsRunning) {
-        if (m_pCompleteCallBack) m_pCompleteCallBack->execute();
+        runCallBack(m_pCompleteCallBack);
         m_bBreakPending = false;
         stopTimer();
     }
@@ -75,6 +85,10 @@ void CommonSecondTimer::stopTimer()
     scheduler()->unscheduleSelector(schedule_selector(CommonSecondTimer::update), this);
     if (m_bIsRunning && m_count > 0) {
         m_bBreakPending = true;
+        // The completion of the run that stopped, even when a new run sets another one meanwhile.
+        CC_SAFE_RETAIN(m_pCompleteCallBack);
+        CC_SAFE_RELEASE(m_pBreakCallBack);
+        m_pBreakCallBack = m_pCompleteCallBack;
         scheduler()->scheduleSelector(schedule_selector(CommonSecondTimer::breakTimer), this, 0.0f, false);
     }
     m_bIsRunning = false;
@@ -84,10 +98,13 @@ void CommonSecondTimer::stopTimer()
 void CommonSecondTimer::breakTimer(float)
 {
     retain();
+    CCCallFunc* pCompletion = m_pBreakCallBack;
+    m_pBreakCallBack = nullptr;
     const bool bPending = m_bBreakPending;
     m_bBreakPending = false;
     scheduler()->unscheduleSelector(schedule_selector(CommonSecondTimer::breakTimer), this);
-    if (bPending && m_pCompleteCallBack) m_pCompleteCallBack->execute();
+    if (bPending) runCallBack(pCompletion);
+    CC_SAFE_RELEASE(pCompletion);
     release();
 }
 

@@ -5,7 +5,8 @@
 
 // Runs a number of ticks at a fixed interval on the director's scheduler, calling a per-tick action on
 // each and a completion action once per run: right after the last tick, or on the frame after an early
-// stop. Main thread only.
+// stop. A new run may begin before that frame: the stopped run's completion still runs, not the new
+// run's. Main thread only.
 class CommonSecondTimer : public cocos2d::CCObject
 {
 public:
@@ -38,6 +39,8 @@ private:
     float m_fInterval;
     cocos2d::CCCallFunc* m_pSecondCallBack = nullptr;
     cocos2d::CCCallFunc* m_pCompleteCallBack = nullptr;
+    // Retained from an early stop until the next frame runs it.
+    cocos2d::CCCallFunc* m_pBreakCallBack = nullptr;
     bool m_bIsRunning = false;
     bool m_bBreakPending = false;
 };
