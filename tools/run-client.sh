@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and runs it on the shipped resources.
-# Arguments are passed to the client (see its --help).
+# Installs what is missing, builds the client and the scripted game server, starts the server on
+# loopback and runs the client on the shipped resources against it. Arguments are passed to the client
+# (see its --help); without --frames it runs until interrupted (Ctrl-C), then both stop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
 
 build="$root/build/client"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target client
-exec "$build/platform/linux/client" --resources "$root/Resources" "$@"
+# The scripted server is the test-support library's, so the tests are configured (only these two build).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target client scripted_game_server
+
+# Any free port; the server names it on its first line.
+coproc SERVER { exec "$build/tools/scripted_game_server" 0; }
+server_pid=$SERVER_PID
+read -r first <&"${SERVER[0]}"
+port=${first##*:}
+echo "server: $first" >&2
+# Coprocess descriptors are closed in subshells: the reader of the rest gets a copy.
+exec {server_out}<&"${SERVER[0]}"
+sed -u 's/^/server: /' <&"$server_out" >&2 &
+stop_server() {
+  echo quit >&"${SERVER[1]}" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+trap stop_server EXIT
+
+status=0
+GAME_ACCOUNT_TOKEN=${GAME_ACCOUNT_TOKEN:-run-client-account} \
+  "$build/platform/linux/client" --resources "$root/Resources" --writable "$build/writable" \
+  --server "127.0.0.1:$port" "$@" || status=$?
+exit $status

@@ -20,13 +20,14 @@ cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
 
-# In CI the network suites run once more under ThreadSanitizer: they are the
+# In CI the network suites (and the start-up suite, which runs the network thread) run once more under
+# ThreadSanitizer: they are the
 # code where the main thread and the network thread meet.
 if [[ "${CI:-}" == "true" ]]; then
   tsan="$root/build/ci-tsan"
   cmake -S "$root" -B "$tsan" -G Ninja -DGAME_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
         -DGAME_SANITIZE=thread -DGAME_WARNINGS_AS_ERRORS=ON >/dev/null
-  cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests
+  cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests game_startup_tests
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$tsan" -R '^game\.(network|update)$' --output-on-failure --timeout 300
+    ctest --test-dir "$tsan" -R '^game\.(network|update|startup)$' --output-on-failure --timeout 300
 fi

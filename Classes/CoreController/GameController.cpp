@@ -1,9 +1,15 @@
 #include "CoreController/GameController.h"
 
-#include "CoreNetwork/Net.h"
-#include "cocos2d.h"
+#include "CCConsole.h"
+#include "CCDirector.h"
+#include "CCNode.h"
+#include "CCScheduler.h"
 
-GameController::GameController() {}
+GameController::GameController()
+{
+    cocos2d::CCDirector::sharedDirector()->getScheduler()->setTimeScale(1.0f);
+    m_interruptLock.setSwitchFunc([this](bool bOn) { setInterruptable(bOn); });
+}
 
 GameController::~GameController()
 {
@@ -52,11 +58,4 @@ void GameController::callEachModule(ModuleStep step)
     // By index: a module created inside a pass joins the list but not the running pass.
     const size_t nCount = m_vecModules.size();
     for (size_t i = 0; i < nCount; ++i) (m_vecModules[i]->*step)();
-}
-
-void GameController::onNetError()
-{
-    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
-    cocos2d::CCLog("GameController: network error %d, kick code %d", pNet->getErrorType(),
-                   pNet->getKickCode());
 }

@@ -112,6 +112,7 @@ void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
         closeNet();
         reportError(kNetErrorLoginRefused);
     } else {
+        cocos2d::CCLog("NetWorkCtrl: login accepted");
         // A login of the player's starts the automatic reconnects afresh.
         m_nAutoReconnects = 0;
         startSession(done);

@@ -1,23 +1,22 @@
 #ifndef PLATFORM_LINUX_SCREENSHOTS_H
 #define PLATFORM_LINUX_SCREENSHOTS_H
 
-// The shell's --screenshot FRAME:FILE requests: run the director that many frames and write the screen
-// to a PNG after each requested frame.
+// The shell's --screenshot FRAME:FILE requests: the screen written to a PNG after the frame.
 
 #include <string>
 #include <vector>
 
-struct ScreenshotRequest
+// Something the shell does before or after a given frame (counted from 1).
+struct FrameRequest
 {
-    unsigned int frame;
-    std::string file;
+    unsigned int frame = 0;
+    std::string text;
 };
 
-// "FRAME:FILE" with FRAME a whole number from 1 and a non-empty FILE; false when malformed.
-bool parseScreenshotRequest(const std::string& text, ScreenshotRequest& request);
+// "FRAME:TEXT" with FRAME a whole number from 1 and a non-empty TEXT; false when malformed.
+bool parseFrameRequest(const std::string& strText, FrameRequest& request);
 
-// Sets up the view at the design size, runs frames at 30 per second up to the last requested one and
-// writes each screenshot after its frame. True when every file was written.
-bool runScreenshots(const std::vector<ScreenshotRequest>& requests);
+// Writes every screenshot requested after this frame; true when each was written.
+bool writeScreenshotsAfter(unsigned int frame, const std::vector<FrameRequest>& requests);
 
 #endif

@@ -48,6 +48,7 @@ public:
     // Ticks every 1.1 s on the director's scheduler; setting up again while it runs changes nothing.
     void setupClock();
     void closeClock();
+    bool isTicking() const { return m_bTicking; }
     void updateClock(float dt);
 
     long getServerUtcTimeNow();

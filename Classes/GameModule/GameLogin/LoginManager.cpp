@@ -1,5 +1,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 
+#include "CoreNetwork/Net.h"
+
 void LoginManager::setPlayerInfo(std::string strUserName, std::string strPassword, int nServerId)
 {
     m_strUserName = strUserName;
@@ -10,4 +12,16 @@ void LoginManager::setPlayerInfo(std::string strUserName, std::string strPasswor
 void LoginManager::resetLogin()
 {
     m_bFirstLogin = true;
+}
+
+void LoginManager::loginGame()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    if (!pNet->isConnected()) pNet->loginGame(nullptr);
+}
+
+void LoginManager::loginPP()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    if (!pNet->isConnected()) pNet->loginPPGame(nullptr);
 }

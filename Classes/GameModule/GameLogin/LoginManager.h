@@ -24,6 +24,13 @@ public:
 
     // Back to the first-login state for the next login.
     void resetLogin();
+    // Connects and logs in with the stored account, unless connected: the own account (loginGame)
+    // or the channel's token (loginPP).
+    void loginGame();
+    void loginPP();
+    // The player is logged in, or on the way; the away rule of the clock reads and clears it.
+    virtual bool getLoginState() const { return m_bLoginState; }
+    virtual void setLoginState(bool bLoginState) { m_bLoginState = bLoginState; }
 
     // The channel login succeeded, so the login view may enter the game.
     virtual bool getIIAppleLoginSuccess() const { return m_bIIAppleLoginSuccess; }
@@ -39,6 +46,7 @@ private:
     bool m_bFirstLogin = true;
     bool m_bIIAppleLoginSuccess = false;
     bool m_bStayLoginView = false;
+    bool m_bLoginState = false;
 };
 
 #endif

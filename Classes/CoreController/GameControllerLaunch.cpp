@@ -1,0 +1,88 @@
+// GameController: the launch (loadGame, startGame) and the version check that follows it.
+
+#include "CCLuaEngine.h"
+#include "Common/Common.h"
+#include "Common/Units/Time.h"
+#include "Common/Units/Utils.h"
+#include "CoreController/ClockLoginHandler.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
+#include "GameCache/SpriteFramePlistCache.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameLuaExport/LuaManager.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameModuleSetup.h"
+#include "GameUI/CommonUI/TipNode.h"
+#include "GameUpdate/UpdateBoard.h"
+#include "GameUpdate/UpdateManager.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+void GameController::loadGame()
+{
+    autoScreenAdapt();
+    preloadCommonSheets();
+    startNetwork();
+    // Modules load before the texts and tables: a module's load finds neither.
+    createGameModules();
+    loadAllModule();
+    SystemConfig* pConfig = Singleton<SystemConfig>::instance();
+    Singleton<NetWorkCtrl>::instance()->setIp((*pConfig)["ip"].getValue(),
+                                             Utils::converToInt((*pConfig)["port"].getValue()));
+    putUpdateFolderFirst();
+    Singleton<LocalString>::instance();
+    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+}
+
+void GameController::preloadCommonSheets()
+{
+    const char* names[] = {"Common/Common0", "Common/Common1", "Common/Common2"};
+    Singleton<SpriteFramePlistCache>::instance()->addResouces(names, 3, uiPath.c_str(), plistExtension.c_str());
+}
+
+void GameController::startNetwork()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    UIController* pBoards = Singleton<UIController>::instance();
+    // The waiting tip and the input lock of a request are the board controller's.
+    pNet->setWaitTip(pBoards->getTipNode());
+    pNet->setInteractLock(pBoards->getDisableInteractLock());
+    pNet->setServerTimeFunc([](long long llSeconds) {
+        Singleton<Clock>::instance()->adjustServerTime(static_cast<long>(llSeconds));
+    });
+    pNet->startNet();
+    pNet->m_netErrorCallback = [this]() { onNetError(); };
+    static ClockLoginHandler s_clockLoginHandler;
+    Singleton<Clock>::instance()->setLoginHandler(&s_clockLoginHandler);
+}
+
+void GameController::putUpdateFolderFirst()
+{
+    CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+    std::vector<std::string> paths = pFiles->getSearchPaths();
+    // The file lookup appends the relative name to a search path as it stands: the separator is kept.
+    m_strUpdateFolderPath = pFiles->getWritablePath() + "update" + "/";
+    paths.insert(paths.begin(), m_strUpdateFolderPath);
+    CCLog("Update Folder Path:%s", m_strUpdateFolderPath.c_str());
+    pFiles->setSearchPaths(paths);
+}
+
+void GameController::startGame()
+{
+    CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
+    Singleton<LuaManager>::instance()->openGameLibs();
+    CCDirector::sharedDirector()->runWithScene(CCScene::create());
+    // The login scene shows first, so an update board opens over it.
+    changeScene(Singleton<SceneLogin>::instance());
+    updateGame();
+}
+
+void GameController::updateGame()
+{
+    if (Singleton<UpdateManager>::instance()->checkUpdate() != 1) return;
+    Singleton<UpdateBoard>::instance()->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,118 @@
+#include "ClientShell.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "AppDelegate.h"
+#include "Common/Singleton.h"
+#include "EntryHooks.h"
+#include "GameData/LanguageManager.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+const double kFrameInterval = 1.0 / 30.0;
+
+std::atomic<bool> s_bQuit{false};
+
+void askToQuit(int)
+{
+    s_bQuit = true;
+}
+
+void logToStandardError()
+{
+    setLogSink([](const char* pszLine) {
+        std::fputs(pszLine, stderr);
+        std::fputc('\n', stderr);
+    });
+}
+
+void pointAtFolders(const ShellOptions& options)
+{
+    CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+    pFiles->setResourceRootPath(options.resources);
+    if (!options.writable.empty()) pFiles->setWritablePath(options.writable);
+    CCLog("client: resources at %s, writable folder %s", options.resources.c_str(), pFiles->getWritablePath().c_str());
+}
+
+// The settings are read before the launch so the launch points the network at this server.
+void overrideGameServer(const ShellOptions& options)
+{
+    if (options.serverIp.empty()) return;
+    SystemConfig* pConfig = Singleton<SystemConfig>::instance();
+    pConfig->removeByKey("ip");
+    pConfig->addKeyValue("ip", options.serverIp);
+    pConfig->removeByKey("port");
+    pConfig->addKeyValue("port", std::to_string(options.serverPort));
+}
+
+void fillHookTable()
+{
+    fnCreateView = &CreateView;
+    fnGameLaunch = &GameLaunch;
+    fnGameAppEvent = &GameAppEvent;
+    CCLog("fnCreateView :%p", reinterpret_cast<void*>(fnCreateView));
+    CCLog("fnGameLaunch :%p", reinterpret_cast<void*>(fnGameLaunch));
+    CCLog("fnGameAppEvent :%p", reinterpret_cast<void*>(fnGameAppEvent));
+}
+
+void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
+{
+    for (const FrameRequest& event : options.events)
+        if (event.frame == frame) fnGameAppEvent(event.text.c_str(), &sharedAppDelegate());
+}
+
+}  // namespace
+
+int runClientShell(const ShellOptions& options)
+{
+    logToStandardError();
+    pointAtFolders(options);
+    overrideGameServer(options);
+
+    // Virtual time starts at the real time, so dates and the server clock read as they would.
+    CCManualTimeSource virtualTime(CCTime::now());
+    if (options.fast) {
+        CCTime::setTimeSource(&virtualTime);
+        CCDirector::sharedDirector()->setFixedDeltaTime(static_cast<float>(kFrameInterval));
+    }
+    std::signal(SIGINT, askToQuit);
+    std::signal(SIGTERM, askToQuit);
+
+    fillHookTable();
+    ShellWindow window;
+    window.width = options.width;
+    window.height = options.height;
+    fnCreateView(&sharedAppDelegate(), nullptr, &window, nullptr);
+    fnGameLaunch(&sharedAppDelegate(), nullptr, &window, nullptr);
+
+    const unsigned int nLast = lastShellFrame(options);
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    bool bScreenshotsWritten = true;
+    unsigned int frame = 0;
+    while (!s_bQuit && !pDirector->hasEnded() && (nLast == 0 || frame < nLast)) {
+        ++frame;
+        const double dStart = CCTime::monotonic();
+        deliverEventsBefore(frame, options);
+        pDirector->mainLoop();
+        bScreenshotsWritten = writeScreenshotsAfter(frame, options.screenshots) && bScreenshotsWritten;
+        if (options.fast) {
+            virtualTime.advance(kFrameInterval);
+        } else {
+            const double dRest = kFrameInterval - (CCTime::monotonic() - dStart);
+            if (dRest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(dRest));
+        }
+    }
+    CCLog("client: stopping after %u frames%s", frame, s_bQuit ? " (asked to quit)" : "");
+    sharedAppDelegate().applicationWillTerminate();
+    if (options.fast) CCTime::setTimeSource(nullptr);
+    CCLog("client: stopped");
+    setLogSink(nullptr);
+    return bScreenshotsWritten ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "ShellOptions.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A whole number in [nMin, nMax]; false otherwise.
+bool parseNumber(const std::string& strText, unsigned long nMin, unsigned long nMax, unsigned long& nValue)
+{
+    if (strText.empty() || strText.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    nValue = std::strtoul(strText.c_str(), nullptr, 10);
+    return errno == 0 && nValue >= nMin && nValue <= nMax;
+}
+
+// "WxH", each side 1 to 8192 pixels.
+bool parseSize(const std::string& strText, ShellOptions& options)
+{
+    const size_t x = strText.find('x');
+    unsigned long nWidth = 0;
+    unsigned long nHeight = 0;
+    if (x == std::string::npos || !parseNumber(strText.substr(0, x), 1, 8192, nWidth) ||
+        !parseNumber(strText.substr(x + 1), 1, 8192, nHeight))
+        return false;
+    options.width = static_cast<float>(nWidth);
+    options.height = static_cast<float>(nHeight);
+    return true;
+}
+
+// "HOST:PORT" with a port from 1.
+bool parseServer(const std::string& strText, ShellOptions& options)
+{
+    const size_t colon = strText.rfind(':');
+    unsigned long nPort = 0;
+    if (colon == std::string::npos || colon == 0 || !parseNumber(strText.substr(colon + 1), 1, 65535, nPort))
+        return false;
+    options.serverIp = strText.substr(0, colon);
+    options.serverPort = static_cast<int>(nPort);
+    return true;
+}
+
+bool parseFrames(const std::string& strText, ShellOptions& options)
+{
+    unsigned long nFrames = 0;
+    if (!parseNumber(strText, 1, 100000000, nFrames)) return false;
+    options.frames = static_cast<unsigned int>(nFrames);
+    return true;
+}
+
+bool addFrameRequest(const std::string& strText, std::vector<FrameRequest>& requests)
+{
+    FrameRequest request;
+    if (!parseFrameRequest(strText, request)) return false;
+    requests.push_back(request);
+    return true;
+}
+
+}  // namespace
+
+void printShellUsage(const char* pszProgram)
+{
+    std::fprintf(stderr,
+                 "usage: %s [options]\n"
+                 "  --resources DIR         resource folder (default: the shipped Resources/)\n"
+                 "  --writable DIR          writable folder (user defaults, updates, analytics)\n"
+                 "  --size WxH              frame size in pixels (default 960x640)\n"
+                 "  --frames N              stop after N frames (default: until interrupted)\n"
+                 "  --fast                  virtual time: 1/30 s per frame, no waiting\n"
+                 "  --event FRAME:NAME      lifecycle event before FRAME (ResignActive, EnterBackground,\n"
+                 "                          EnterForeground, BecomeActive); repeatable\n"
+                 "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
+                 "  --server HOST:PORT      game server in place of the settings' ip and port\n",
+                 pszProgram);
+}
+
+ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string strName = argv[i];
+        if (strName == "--help") return ParseResult::kHelp;
+        if (strName == "--fast") {
+            options.fast = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "client: %s needs a value\n", strName.c_str());
+            return ParseResult::kError;
+        }
+        const std::string strValue = argv[++i];
+        bool bOk = true;
+        if (strName == "--resources") {
+            options.resources = strValue;
+        } else if (strName == "--writable") {
+            options.writable = strValue;
+        } else if (strName == "--size") {
+            bOk = parseSize(strValue, options);
+        } else if (strName == "--frames") {
+            bOk = parseFrames(strValue, options);
+        } else if (strName == "--event") {
+            bOk = addFrameRequest(strValue, options.events);
+        } else if (strName == "--screenshot") {
+            bOk = addFrameRequest(strValue, options.screenshots);
+        } else if (strName == "--server") {
+            bOk = parseServer(strValue, options);
+        } else {
+            std::fprintf(stderr, "client: unknown argument %s\n", strName.c_str());
+            return ParseResult::kError;
+        }
+        if (!bOk) {
+            std::fprintf(stderr, "client: %s does not take %s\n", strName.c_str(), strValue.c_str());
+            return ParseResult::kError;
+        }
+    }
+    return ParseResult::kRun;
+}
+
+unsigned int lastShellFrame(const ShellOptions& options)
+{
+    if (options.frames > 0) return options.frames;
+    unsigned int nLast = 0;
+    for (const FrameRequest& request : options.screenshots) nLast = std::max(nLast, request.frame);
+    return nLast;
+}

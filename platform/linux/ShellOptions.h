@@ -1,0 +1,45 @@
+#ifndef PLATFORM_LINUX_SHELLOPTIONS_H
+#define PLATFORM_LINUX_SHELLOPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "Screenshots.h"
+
+// How the desktop shell runs the client: what a device would fix (the screen) and what the person
+// running it chooses (how long, how fast, which lifecycle events, which folders).
+struct ShellOptions
+{
+    std::string resources;
+    // Empty: the engine's default writable folder.
+    std::string writable;
+    float width = 960;
+    float height = 640;
+    // 0: until asked to quit, or after the last screenshot when screenshots are asked for.
+    unsigned int frames = 0;
+    // Virtual time: every frame moves the clock by exactly 1/30 s and nothing waits.
+    bool fast = false;
+    // Lifecycle events by name, delivered before their frame.
+    std::vector<FrameRequest> events;
+    std::vector<FrameRequest> screenshots;
+    // Empty: the game server of the settings.
+    std::string serverIp;
+    int serverPort = 0;
+};
+
+enum class ParseResult
+{
+    kRun,
+    kHelp,
+    kError,
+};
+
+// Reads the arguments into options (whose fields hold the defaults); a bad argument is reported on
+// standard error.
+ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options);
+void printShellUsage(const char* pszProgram);
+
+// The last frame the shell runs, or 0 for no limit.
+unsigned int lastShellFrame(const ShellOptions& options);
+
+#endif

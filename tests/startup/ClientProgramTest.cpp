@@ -1,0 +1,136 @@
+// The client program itself, as the run command starts it, against the scripted game server.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
+#include "testing/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+using testsupport::ScriptedGameServer;
+
+class ClientProgramTest : public ::testing::Test
+{
+protected:
+    ClientProgramTest()
+    {
+        EXPECT_TRUE(m_server.start());
+        m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    }
+
+    // Starts the client with its log going to a file; the run command's options plus these.
+    pid_t start(const std::vector<std::string>& extra)
+    {
+        std::vector<std::string> args = {GAME_CLIENT_PROGRAM, "--resources", GAME_RESOURCE_ROOT, "--writable",
+                                         m_dir.path() + "writable", "--server",
+                                         "127.0.0.1:" + std::to_string(m_server.port())};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(&arg[0]);
+        argv.push_back(nullptr);
+
+        std::vector<std::string> env = {"GAME_ACCOUNT_TOKEN=program-token"};
+        for (char** p = environ; *p; ++p)
+            if (std::string(*p).rfind("GAME_ACCOUNT_TOKEN=", 0) != 0) env.push_back(*p);
+        std::vector<char*> envp;
+        for (std::string& entry : env) envp.push_back(&entry[0]);
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, logFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int nError = posix_spawn(&pid, GAME_CLIENT_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(0, nError) << GAME_CLIENT_PROGRAM;
+        return nError == 0 ? pid : -1;
+    }
+
+    // The exit status, or -1 when it did not end within the bound (it is killed then).
+    int waitForExit(pid_t pid, int nSeconds = 60)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
+        int nStatus = 0;
+        while (waitpid(pid, &nStatus, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &nStatus, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    }
+
+    std::string logFile() const { return m_dir.path() + "client.log"; }
+    std::string log() const
+    {
+        std::ifstream file(logFile());
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Each line in order, each after the one before.
+    void expectInOrder(const std::vector<std::string>& lines)
+    {
+        const std::string strLog = log();
+        size_t nFrom = 0;
+        for (const std::string& line : lines) {
+            const size_t nAt = strLog.find(line, nFrom);
+            ASSERT_NE(std::string::npos, nAt) << "missing after offset " << nFrom << ": " << line << "\n" << strLog;
+            nFrom = nAt + line.size();
+        }
+    }
+
+    cocos2d::testing::TempDir m_dir;
+    ScriptedGameServer m_server;
+};
+
+TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThenStopsCleanly)
+{
+    const pid_t pid = start({"--frames", "60"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(0, waitForExit(pid));
+
+    expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()", "Update Folder Path:", "WritablePath :",
+                   "Get version infomation fail!!", "GameLaunch OK!", "connect ip:127.0.0.1",
+                   "NetWorkCtrl: login accepted", "client: stopping after 60 frames", "client: stopped"});
+    EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
+    EXPECT_TRUE(m_server.waitForClientClosed());
+    EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
+}
+
+TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
+{
+    const pid_t pid = start({});
+    ASSERT_GT(pid, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (log().find("NetWorkCtrl: login accepted") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(0, waitForExit(pid));
+    expectInOrder({"NetWorkCtrl: login accepted", "(asked to quit)", "client: stopped"});
+    EXPECT_TRUE(m_server.waitForClientClosed());
+}
+
+}  // namespace

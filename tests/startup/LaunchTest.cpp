@@ -1,0 +1,77 @@
+#include <filesystem>
+#include <fstream>
+
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUpdate/UpdateManager.h"
+#include "StartupFixture.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+class LaunchTest : public StartupFixture
+{
+};
+
+TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDataLoaded)
+{
+    controller()->loadGame();
+
+    // The order of every pass: the launch's creation order, the data registry not being a module.
+    const std::vector<IModule*> expected = {
+        Singleton<UpdateManager>::instance(),    Singleton<LoginManager>::instance(),
+        Singleton<RoleManager>::instance(),      Singleton<PetEnlistManager>::instance(),
+        Singleton<FormationManager>::instance(), Singleton<SkillManager>::instance(),
+        Singleton<BackpackManager>::instance(),  Singleton<MstKingManager>::instance(),
+    };
+    EXPECT_EQ(expected, controller()->getModules());
+    EXPECT_TRUE(controller()->isModulesLoaded());
+    EXPECT_FALSE(controller()->isModulesStarted());
+    EXPECT_TRUE(network()->isStarted());
+
+    const std::string strUpdate = m_harness.writablePath() + "update/";
+    EXPECT_EQ(strUpdate, controller()->getUpdateFolderPath());
+    ASSERT_FALSE(CCFileUtils::sharedFileUtils()->getSearchPaths().empty());
+    EXPECT_EQ(strUpdate, CCFileUtils::sharedFileUtils()->getSearchPaths()[0]);
+
+    EXPECT_STREQ("Retry", (*Singleton<LocalString>::instance())["98_BtnRetry"]);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    EXPECT_GT(pData->getLoadedTableCount(), 0u);
+    EXPECT_EQ(pData->getTableList().size(), pData->getLoadedTableCount());
+}
+
+TEST_F(LaunchTest, AFileInTheUpdateFolderShadowsThePackagedOne)
+{
+    controller()->loadGame();
+    const std::string strShadow = controller()->getUpdateFolderPath() + "data/usr/config.xml";
+    std::filesystem::create_directories(controller()->getUpdateFolderPath() + "data/usr");
+    std::ofstream(strShadow) << "<plist/>";
+
+    CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+    EXPECT_EQ(strShadow, pFiles->fullPathForFilename("data/usr/config.xml"));
+    EXPECT_EQ(std::string(GAME_RESOURCE_ROOT) + "/data/usr/language.xml",
+              pFiles->fullPathForFilename("data/usr/language.xml"));
+}
+
+TEST_F(LaunchTest, TheLaunchShowsTheLoginSceneAndTheAutomaticLoginReachesTheServer)
+{
+    launchAndLogIn();
+    EXPECT_EQ(loginScene(), runScene());
+    EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
+    EXPECT_TRUE(Singleton<LoginManager>::instance()->getLoginState());
+    // The network's tip and lock are the board controller's.
+    EXPECT_EQ(Singleton<UIController>::instance()->getDisableInteractLock(), network()->getInteractLock());
+}
+
+}  // namespace

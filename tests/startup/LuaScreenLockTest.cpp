@@ -1,0 +1,46 @@
+#include "CCLuaEngine.h"
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "StartupFixture.h"
+
+USING_NS_CC;
+
+namespace {
+
+class LuaScreenLockTest : public StartupFixture
+{
+protected:
+    int run(const char* pszCode) { return CCLuaEngine::defaultEngine()->executeString(pszCode); }
+    CountLock* lock() { return Singleton<UIController>::instance()->getDisableInteractLock(); }
+    bool touchOn() { return CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents(); }
+};
+
+TEST_F(LuaScreenLockTest, TheGamesLuaCodeHoldsAndReleasesTheInteractionLockOnTheClassTable)
+{
+    launch();
+    run("UICtrl:lockScreen()");
+    run("UICtrl:lockScreen()");
+    EXPECT_EQ(2, lock()->getRefCount());
+    EXPECT_FALSE(touchOn());
+    run("UICtrl:unlockScreen()");
+    run("UICtrl:unlockScreen()");
+    EXPECT_EQ(0, lock()->getRefCount());
+    EXPECT_TRUE(touchOn());
+}
+
+TEST_F(LuaScreenLockTest, AnotherArgumentCountDoesNothingAndAnotherFirstArgumentIsALuaError)
+{
+    launch();
+    run("UICtrl.lockScreen()");
+    run("UICtrl.lockScreen(UICtrl, 1)");
+    EXPECT_EQ(0, lock()->getRefCount());
+
+    m_harness.captureLog().clear();
+    run("UICtrl.lockScreen(5)");
+    run("UICtrl.unlockScreen({})");
+    EXPECT_EQ(0, lock()->getRefCount());
+    EXPECT_TRUE(m_harness.captureLog().contains("error in function 'lua_auto_bindings_UICtrl_lockScreen'."));
+    EXPECT_TRUE(m_harness.captureLog().contains("error in function 'lua_auto_bindings_UICtrl_unlockScreen'."));
+}
+
+}  // namespace

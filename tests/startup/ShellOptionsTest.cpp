@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "EntryHooks.h"
+#include "ShellOptions.h"
+#include "cocos2d.h"
+#include "testing/Harness.h"
+
+namespace {
+
+ParseResult parse(std::vector<std::string> args, ShellOptions& options)
+{
+    args.insert(args.begin(), "client");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    return parseShellOptions(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(ShellOptionsTest, EachOptionReadsItsValue)
+{
+    ShellOptions options;
+    ASSERT_EQ(ParseResult::kRun,
+              parse({"--resources", "/r", "--writable", "/w", "--size", "1136x640", "--frames", "90", "--fast",
+                     "--event", "3:EnterBackground", "--event", "40:EnterForeground", "--screenshot", "2:a.png",
+                     "--server", "127.0.0.1:8002"},
+                    options));
+    EXPECT_EQ("/r", options.resources);
+    EXPECT_EQ("/w", options.writable);
+    EXPECT_EQ(1136, options.width);
+    EXPECT_EQ(640, options.height);
+    EXPECT_EQ(90u, options.frames);
+    EXPECT_TRUE(options.fast);
+    ASSERT_EQ(2u, options.events.size());
+    EXPECT_EQ(40u, options.events[1].frame);
+    EXPECT_EQ("EnterForeground", options.events[1].text);
+    ASSERT_EQ(1u, options.screenshots.size());
+    EXPECT_EQ("a.png", options.screenshots[0].text);
+    EXPECT_EQ("127.0.0.1", options.serverIp);
+    EXPECT_EQ(8002, options.serverPort);
+}
+
+TEST(ShellOptionsTest, MalformedValuesAreRefused)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "0x640"},     {"--size", "960"},        {"--size", "960x"},   {"--frames", "0"},
+        {"--frames", "-3"},      {"--event", "0:EnterBackground"}, {"--event", "5:"}, {"--screenshot", "x:a.png"},
+        {"--server", "host"},    {"--server", "host:0"},   {"--server", ":80"},  {"--frames"},
+        {"--unknown", "1"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        ShellOptions options;
+        EXPECT_EQ(ParseResult::kError, parse(args, options)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    }
+    ShellOptions options;
+    EXPECT_EQ(ParseResult::kHelp, parse({"--help"}, options));
+}
+
+TEST(ShellOptionsTest, TheRunEndsAtTheFrameLimitElseAfterTheLastScreenshotElseNever)
+{
+    ShellOptions options;
+    EXPECT_EQ(0u, lastShellFrame(options));
+    ASSERT_EQ(ParseResult::kRun, parse({"--screenshot", "7:a.png", "--screenshot", "3:b.png"}, options));
+    EXPECT_EQ(7u, lastShellFrame(options));
+    ASSERT_EQ(ParseResult::kRun, parse({"--frames", "2"}, options));
+    EXPECT_EQ(2u, lastShellFrame(options));
+}
+
+TEST(EntryHooksTest, LifecycleNamesAreMatchedExactlyAndEveryEventAnswersTrue)
+{
+    cocos2d::testing::Harness harness;
+    cocos2d::CCDirector* pDirector = cocos2d::CCDirector::sharedDirector();
+    void* pApp = &sharedAppDelegate();
+
+    EXPECT_TRUE(GameAppEvent("ResignActive", pApp));
+    EXPECT_TRUE(pDirector->isPaused());
+    EXPECT_TRUE(GameAppEvent("BecomeActive", pApp));
+    EXPECT_FALSE(pDirector->isPaused());
+
+    harness.captureLog().clear();
+    EXPECT_TRUE(GameAppEvent("resignactive", pApp));
+    EXPECT_TRUE(GameAppEvent("Terminate", pApp));
+    EXPECT_FALSE(pDirector->isPaused());
+    EXPECT_TRUE(harness.captureLog().contains("GameAppEvent: - resignactive"));
+    EXPECT_TRUE(harness.captureLog().contains("GameAppEvent: - Terminate"));
+}
+
+TEST(EntryHooksTest, TheViewTakesTheWindowsSizeAndNoWindowGivesAZeroFrame)
+{
+    cocos2d::testing::Harness harness;
+    ShellWindow window;
+    window.width = 1024;
+    window.height = 768;
+    auto* pView = static_cast<cocos2d::CCEGLView*>(CreateView(nullptr, nullptr, &window, nullptr));
+    EXPECT_EQ(1024, pView->getFrameSize().width);
+    EXPECT_EQ(768, pView->getFrameSize().height);
+    CreateView(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(0, pView->getFrameSize().width);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "StartupFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "Common/Units/Time.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreUI/UIFace.h"
+#include "EntryHooks.h"
+#include "GameAccount/AccountManager.h"
+#include "GameCache/SpriteFramePlistCache.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameLuaExport/LuaManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameScene/TouchModel.h"
+#include "GameUpdate/UpdateBoard.h"
+#include "GameUpdate/UpdateManager.h"
+#include "StandInAccountMode.h"
+#include "StandInDataMode.h"
+#include "support/ScriptedReplies.h"
+#include "support/Settings.h"
+
+using testsupport::ScriptedGameServer;
+
+namespace {
+
+// Everything the launch makes, the controller first so no list keeps a module that is gone, the
+// network before the board controller whose tip and lock it uses.
+void destroyLaunchSingletons()
+{
+    Singleton<NetWorkCtrl>::instance()->shutdown();
+    Singleton<NetWorkCtrl>::destroyInstance();
+    Singleton<GameController>::destroyInstance();
+    Singleton<UpdateManager>::destroyInstance();
+    Singleton<GameModuleData>::destroyInstance();
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<PetEnlistManager>::destroyInstance();
+    Singleton<FormationManager>::destroyInstance();
+    Singleton<SkillManager>::destroyInstance();
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<MstKingManager>::destroyInstance();
+    Singleton<SceneLogin>::destroyInstance();
+    Singleton<SceneNormalTrs>::destroyInstance();
+    Singleton<UpdateBoard>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<UIController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
+    Singleton<SpriteFramePlistCache>::destroyInstance();
+    Singleton<AccountManager>::destroyInstance();
+    Singleton<StandInAccountMode>::destroyInstance();
+    Singleton<DataAnalysisManager>::destroyInstance();
+    Singleton<StandInDataMode>::destroyInstance();
+    Singleton<LuaManager>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
+    Singleton<LocalString>::destroyInstance();
+    Singleton<SystemConfig>::destroyInstance();
+}
+
+}  // namespace
+
+StartupFixture::StartupFixture()
+{
+    destroyLaunchSingletons();
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    EXPECT_TRUE(m_server.start());
+    m_server.on(Module_User, 0, [](const testsupport::ClientFrame& request, testsupport::ServerOutput& out) {
+        out.frame(request.module, request.method, testsupport::heartBeatReply(0));
+    });
+    m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    testsupport::setSetting("ip", "127.0.0.1");
+    testsupport::setSetting("port", std::to_string(m_server.port()));
+    // No version document: the check answers "no update" at once.
+    testsupport::setSetting("OuterServerListUrl", "http://127.0.0.1:1/serverlist?ch=");
+    setenv("GAME_ACCOUNT_TOKEN", "scripted-token", 1);
+    SceneLogin::setAutoLogin(true);
+    Singleton<NetWorkCtrl>::instance()->setLoopInterval(2);
+}
+
+StartupFixture::~StartupFixture()
+{
+    unsetenv("GAME_ACCOUNT_TOKEN");
+    destroyLaunchSingletons();
+    EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+}
+
+void StartupFixture::launch()
+{
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
+    ASSERT_TRUE(sharedAppDelegate().applicationDidFinishLaunching());
+}
+
+void StartupFixture::launchAndLogIn()
+{
+    launch();
+    ASSERT_TRUE(pumpUntil([this]() { return network()->getNetState() == NetEnvState::eLoggedIn; }));
+    ASSERT_EQ(1, m_server.connectionCount());
+}
+
+bool StartupFixture::pumpUntil(const std::function<bool()>& reached, int milliseconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    cocos2d::CCDirector* pDirector = cocos2d::CCDirector::sharedDirector();
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        network()->waitForMainWork(5);
+        pDirector->mainLoop();
+    }
+    return true;
+}
+
+void StartupFixture::stayAway(double seconds)
+{
+    void* pApp = &sharedAppDelegate();
+    GameAppEvent("ResignActive", pApp);
+    GameAppEvent("EnterBackground", pApp);
+    m_harness.clock().advanceWallClock(seconds);
+    GameAppEvent("EnterForeground", pApp);
+    GameAppEvent("BecomeActive", pApp);
+}
+
+GameController* StartupFixture::controller()
+{
+    return Singleton<GameController>::instance();
+}
+
+NetWorkCtrl* StartupFixture::network()
+{
+    return Singleton<NetWorkCtrl>::instance();
+}
+
+IGameScene* StartupFixture::loginScene()
+{
+    return Singleton<SceneLogin>::instance();
+}
+
+IGameScene* StartupFixture::runScene()
+{
+    return controller()->getRunScene();
+}

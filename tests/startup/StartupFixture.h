@@ -1,0 +1,46 @@
+#ifndef TESTS_STARTUP_STARTUPFIXTURE_H
+#define TESTS_STARTUP_STARTUPFIXTURE_H
+
+// The client launched as the desktop shell launches it, against the scripted game server on loopback,
+// on a manual clock. Every singleton the launch makes is new for the test and gone before the engine.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CoreNetwork/Net.h"
+#include "support/ScriptedGameServer.h"
+#include "testing/Harness.h"
+
+class GameController;
+class IGameScene;
+
+class StartupFixture : public ::testing::Test
+{
+protected:
+    static const int kWaitMs = 10000;
+
+    StartupFixture();
+    ~StartupFixture() override;
+
+    // The application delegate's launch: loadGame, startGame, the account and analytics services.
+    void launch();
+    // Launches and runs frames until the automatic login of the login scene is accepted.
+    void launchAndLogIn();
+    // Runs frames without moving time until the condition holds; false on the bound.
+    bool pumpUntil(const std::function<bool()>& reached, int milliseconds = kWaitMs);
+    // Moves the manual clock, running the frames that fit.
+    void advance(double seconds) { m_harness.advance(seconds); }
+    // The shell's way out and back: the four lifecycle events, the wall clock moved meanwhile.
+    void stayAway(double seconds);
+
+    GameController* controller();
+    NetWorkCtrl* network();
+    IGameScene* loginScene();
+    IGameScene* runScene();
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::ScriptedGameServer m_server;
+};
+
+#endif
