@@ -31,6 +31,7 @@ class TipNodeTest : public cocos2d::testing::HarnessTest
 protected:
     TipNodeTest()
     {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
         CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 32);
         CCScene* pScene = CCScene::create();
         m_pTip = TipNode::create();
@@ -83,6 +84,23 @@ TEST_F(TipNodeTest, NewTipCutsThePreviousShort)
     m_harness.step(32);
     EXPECT_EQ(m_pTip->getTipBg()->getOpacity(), 255) << "the second tip runs its own two seconds";
     EXPECT_EQ(m_pTip->getTipContent()->getChildrenCount(), 1u);
+}
+
+TEST_F(TipNodeTest, NetworkWaitSpinsUntilStopped)
+{
+    m_pTip->showNetWaitREQ();
+    ASSERT_EQ(m_pTip->getTipContent()->getChildrenCount(), 2u) << "the spinner and the text";
+    CCNode* pSpinner = static_cast<CCNode*>(m_pTip->getTipContent()->getChildren()->objectAtIndex(0));
+    CCLabelTTF* pText = static_cast<CCLabelTTF*>(m_pTip->getTipContent()->getChildren()->objectAtIndex(1));
+    EXPECT_STRNE(pText->getString(), "");
+    m_harness.step(16);
+    const float fHalfTurn = pSpinner->getRotation();
+    EXPECT_GT(fHalfTurn, 0);
+    m_harness.step(32 * 30);
+    EXPECT_TRUE(m_pTip->isVisible()) << "thirty seconds on, still waiting";
+    EXPECT_EQ(m_pTip->getTipBg()->getOpacity(), 255);
+    m_pTip->stopTip();
+    EXPECT_FALSE(m_pTip->isVisible());
 }
 
 }  // namespace
