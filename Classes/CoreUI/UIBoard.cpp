@@ -80,6 +80,8 @@ void UIBoard::onSceneUnload()
     m_pContentLayer->removeAllChildren();
     m_pUIRootLayer->removeAllChildren();
     m_pTopLayer->removeAllChildren();
+    // The widget layer was a child of the root layer.
+    m_pWidgetLayer = nullptr;
     m_bLoaded = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CoreUI/UIBoard.h"
 #include "CoreUI/UIFace.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,19 @@ TEST_F(UIBoardTest, SceneUnloadEmptiesTheLayersButKeepsThem)
     EXPECT_EQ(board->getBackLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(board->getContentLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(board->getTopLayer()->getChildrenCount(), 0u);
+}
+
+// The widget layer went with the root layer's children, and the board kept pointing at it.
+TEST_F(UIBoardTest, SceneUnloadForgetsTheWidgetLayerItRemoved)
+{
+    Held<CountingBoard> board(new CountingBoard());
+    board->onSceneLoad();
+    board->setWidgetLayer(CCWidgetLayer::create());
+    board->onSceneUnload();
+    EXPECT_EQ(board->getWidgetLayer(), nullptr);
+    EXPECT_EQ(board->getActionByName("action_open"), nullptr);
+    board->setWidgetLayer(CCWidgetLayer::create());
+    EXPECT_EQ(board->getUIRootLayer()->getChildrenCount(), 1u);
 }
 
 TEST_F(UIBoardTest, BoardWithoutWidgetLayerOpensAndClosesSynchronously)
