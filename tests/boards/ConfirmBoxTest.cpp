@@ -25,12 +25,6 @@ protected:
                                                                   createLogCall(m_log, strSecond));
         return Singleton<ConfirmBox>::instance()->getBox();
     }
-    bool shown(UIBoard* pBoard)
-    {
-        for (UIBoard* pShown : m_ctrl->getShownBoards())
-            if (pShown == pBoard) return true;
-        return false;
-    }
     void press(GameButton* pButton)
     {
         CCMenuItem* pItem = static_cast<CCMenuItem*>(pButton->getMenu()->getChildren()->objectAtIndex(0));

@@ -45,12 +45,6 @@ protected:
         m_harness.step(14);
         ASSERT_EQ(lockCount(), 0);
     }
-    bool shown(UIBoard* pBoard)
-    {
-        for (UIBoard* pShown : m_ctrl->getShownBoards())
-            if (pShown == pBoard) return true;
-        return false;
-    }
 
     Held<BoxBoard> m_board;
 };

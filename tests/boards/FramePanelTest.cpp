@@ -51,13 +51,6 @@ class FramePanelTest : public PanelTest
 protected:
     FramePanelTest() : m_panel(new TitledPanel()) { m_panel->initSingleton(); }
 
-    bool shown(UIBoard* pBoard)
-    {
-        for (UIBoard* pShown : m_ctrl->getShownBoards())
-            if (pShown == pBoard) return true;
-        return false;
-    }
-
     Held<TitledPanel> m_panel;
 };
 

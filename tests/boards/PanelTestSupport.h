@@ -39,6 +39,8 @@ protected:
     // Effects and music played since the last look whose file name ends with the suffix.
     int takeAudio(const std::string& strCall, const std::string& strSuffix);
     void clearAudio();
+    // Whether the board is on the controller's stack.
+    bool shown(UIBoard* pBoard);
     // Loaded and shown within the call.
     void pushNow(UIBoard* pBoard);
 
