@@ -1,0 +1,47 @@
+#include "WidgetWorld.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/GameData.h"
+#include "GameModule/GameDataSetup.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+
+WidgetWorld::WidgetWorld(cocos2d::testing::Harness& harness)
+{
+    harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + "Common/Common1.plist").c_str());
+    for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"}) {
+        const std::string strFile = animationPath + "ui/hero_star/" + pszGlitter + ejExtension;
+        extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(strFile.c_str());
+    }
+    harness.captureLog().clear();
+    m_pScene = CCScene::create();
+    harness.runScene(m_pScene);
+}
+
+std::string labelText(CCNode* pLabel)
+{
+    CCLabelAtlas* pAtlas = dynamic_cast<CCLabelAtlas*>(pLabel);
+    return pAtlas && pAtlas->getString() ? pAtlas->getString() : "";
+}
+
+std::string frameNameOf(CCNode* pSprite)
+{
+    CCSprite* pAsSprite = dynamic_cast<CCSprite*>(pSprite);
+    return pAsSprite ? pAsSprite->getFrameName() : "";
+}
+
+int countChildrenWithFrame(CCNode* pNode, const std::string& strFrame)
+{
+    int nCount = 0;
+    CCObject* pChild = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pChild)
+    {
+        if (frameNameOf(static_cast<CCNode*>(pChild)) == strFrame) ++nCount;
+    }
+    return nCount;
+}
