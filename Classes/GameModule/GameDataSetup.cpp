@@ -6,6 +6,7 @@
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "GameModule/GameAudio/AudioModel.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
@@ -22,6 +23,7 @@ void registerGameRecordClasses()
     registerFormulaRecordClasses();
     registerArenaRecordClasses();
     registerAudioRecordClasses();
+    registerBackpackRecordClasses();
     registerBattlespaceRecordClasses();
     registerGoldMonsterRecordClasses();
     registerMstKingRecordClasses();

@@ -34,6 +34,14 @@ CCLabelAtlas* digitLabel(const std::string& strText, const std::string& strCharM
     return pLabel;
 }
 
+const char* qualityFrameName(int nQuality)
+{
+    static const char* const szQualityNames[] = {"quality_1.png", "quality_1.png", "quality_2.png",
+                                                 "quality_3.png", "quality_4.png", "quality_5.png"};
+    const int nFrames = static_cast<int>(sizeof(szQualityNames) / sizeof(szQualityNames[0]));
+    return nQuality >= 0 && nQuality < nFrames ? szQualityNames[nQuality] : szQualityNames[0];
+}
+
 CCPoint fractionOf(CCNode* pNode, float fX, float fY)
 {
     const CCSize& size = pNode->getContentSize();

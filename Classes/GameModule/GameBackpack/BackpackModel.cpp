@@ -1,0 +1,166 @@
+#include "GameModule/GameBackpack/BackpackModel.h"
+
+#include "Common/Units/ColorUtils.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+#include <string>
+
+using RecordField::readFlag;
+using RecordField::readInt;
+using RecordField::readString;
+
+namespace {
+
+template <class Record>
+Record* recordOfTable(const char* pszTable, int nBaseId)
+{
+    return dynamic_cast<Record*>(
+        Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(pszTable, nBaseId));
+}
+
+template <class Record>
+Record* indexOfTable(const char* pszTable, const char* pszKey)
+{
+    DataTable* pTable = Singleton<GameModuleData>::instanceInit()->getTableByName(pszTable);
+    if (!pTable || !pszKey) return nullptr;
+    return dynamic_cast<Record*>(pTable->_indexRecordForKey(pszKey));
+}
+
+// A display goods of the record, or null when there is none.
+template <class Mo, class Vo>
+Mo* createDisplayGoods(Vo* pRecord, int nBaseId)
+{
+    if (!pRecord) {
+        CCLOG("goods %d has no record; not shown", nBaseId);
+        return nullptr;
+    }
+    Mo* pGoods = new Mo();
+    pGoods->setGoodsVo(pRecord);
+    pGoods->autorelease();
+    return pGoods;
+}
+
+}  // namespace
+
+GoodsVo::GoodsVo(const CSJson::Value& row, GoodsType type)
+    : m_llBaseId(readInt(row, "id")),
+      m_nGoodsType(type),
+      m_strName(readString(row, "name")),
+      m_strImage(readString(row, "image")),
+      m_nQuality(readInt(row, "quality")),
+      m_nLevel(readInt(row, "level")),
+      m_nGoldenPrice(readInt(row, "goldenPrice")),
+      m_nOrder(readInt(row, "order"))
+{
+}
+
+cocos2d::ccColor3B GoodsVo::getQualityColor() const
+{
+    return ColorUtils::getColor3BByType(m_nQuality);
+}
+
+ItemVo::ItemVo(const CSJson::Value& row)
+    : GoodsVo(row, kGoodsTypeItem),
+      m_bCanSales(readFlag(row, "canSales")),
+      m_bCanUse(readFlag(row, "canUse")),
+      m_nType(readInt(row, "type"))
+{
+}
+
+ItemVo* ItemVo::sharedVo(int nBaseId)
+{
+    return recordOfTable<ItemVo>(ItemConfig, nBaseId);
+}
+
+EquipVo::EquipVo(const CSJson::Value& row)
+    : GoodsVo(row, kGoodsTypeEquip),
+      m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
+      m_nEquipType(readInt(row, "type"))
+{
+}
+
+EquipVo* EquipVo::sharedVo(int nBaseId)
+{
+    return recordOfTable<EquipVo>(EquipConfig, nBaseId);
+}
+
+ItemVo* ItemTable::indexRecordForKey(const char* pszKey)
+{
+    return indexOfTable<ItemVo>(ItemConfig, pszKey);
+}
+
+EquipVo* EquipTable::indexRecordForKey(const char* pszKey)
+{
+    return indexOfTable<EquipVo>(EquipConfig, pszKey);
+}
+
+Goods::Goods()
+    : m_llId(0),
+      m_nGridIndex(kDisplayGridIndex),
+      m_pGoodsGrid(nullptr),
+      m_nBackpack(kPackageNone),
+      m_nExpireTime(0),
+      m_bIsSelect(false),
+      m_nCount(0),
+      m_bIsNewGoods(false),
+      m_pGoodsVo(nullptr)
+{
+}
+
+std::string Goods::indentification() const
+{
+    return std::to_string(m_pGoodsVo ? m_pGoodsVo->getGoodsType() : 0) + "_" + std::to_string(m_llId);
+}
+
+void Goods::setGoodsVo(GoodsVo* pGoodsVo)
+{
+    CCAssert(pGoodsVo, "var");
+    if (pGoodsVo) m_pGoodsVo = pGoodsVo;
+}
+
+ItemMo* ItemMo::create(int nBaseId)
+{
+    return createDisplayGoods<ItemMo>(ItemVo::sharedVo(nBaseId), nBaseId);
+}
+
+EquipMo::EquipMo() : m_nRefineLevel(0), m_cStarLevel(0)
+{
+}
+
+EquipMo* EquipMo::create(int nBaseId)
+{
+    return createDisplayGoods<EquipMo>(EquipVo::sharedVo(nBaseId), nBaseId);
+}
+
+GoodsGrid::GoodsGrid() : m_bIsSelected(false), m_nIndex(-1), m_pGoods(nullptr)
+{
+}
+
+GoodsGrid::~GoodsGrid()
+{
+    CC_SAFE_RELEASE(m_pGoods);
+}
+
+void GoodsGrid::setIndex(int nIndex)
+{
+    m_nIndex = nIndex;
+    if (m_pGoods) m_pGoods->setGridIndex(nIndex);
+}
+
+void GoodsGrid::setGoods(Goods* pGoods)
+{
+    if (pGoods == m_pGoods) return;
+    CC_SAFE_RETAIN(pGoods);
+    CC_SAFE_RELEASE(m_pGoods);
+    m_pGoods = pGoods;
+}
+
+void registerBackpackRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<ItemVo>("ItemVo");
+    DataRecordFactory::registerTableClass<ItemTable>("ItemTable");
+    DataRecordFactory::registerRecordClass<EquipVo>("EquipVo");
+    DataRecordFactory::registerTableClass<EquipTable>("EquipTable");
+}

@@ -1,0 +1,209 @@
+#ifndef GAMEMODULE_GAMEBACKPACK_BACKPACKMODEL_H
+#define GAMEMODULE_GAMEBACKPACK_BACKPACKMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+#include "GameData/RecordTable.h"
+#include "ccTypes.h"
+
+// The kind of a goods record.
+enum GoodsType
+{
+    kGoodsTypeItem = 0,
+    kGoodsTypeEquip = 1,
+};
+
+// The packages of the player.
+enum PackageType
+{
+    kPackageNone = -1,
+    kPackageMain = 0,
+    kPackageShop = 2,
+    kPackageDressed = 3,
+};
+
+// What every goods record says: a row of "ItemConfig" or "EquipConfig".
+class GoodsVo : public cocos2d::CCObject
+{
+public:
+    GoodsVo(const CSJson::Value& row, GoodsType type);
+
+    virtual long long getBaseId() const { return m_llBaseId; }
+    virtual int getGoodsType() const { return m_nGoodsType; }
+    virtual std::string getName() const { return m_strName; }
+    // The picture's name, without folder or extension.
+    virtual std::string getImage() const { return m_strImage; }
+    virtual int getQuality() const { return m_nQuality; }
+    virtual int getLevel() const { return m_nLevel; }
+    virtual int getGoldenPrice() const { return m_nGoldenPrice; }
+    virtual int getOrder() const { return m_nOrder; }
+    cocos2d::ccColor3B getQualityColor() const;
+
+private:
+    long long m_llBaseId;
+    int m_nGoodsType;
+    std::string m_strName;
+    std::string m_strImage;
+    int m_nQuality;
+    int m_nLevel;
+    int m_nGoldenPrice;
+    int m_nOrder;
+};
+
+// A row of "ItemConfig".
+class ItemVo : public GoodsVo
+{
+public:
+    // Item types the widgets tell apart.
+    enum
+    {
+        kTypeHeroSoulStone = 16,
+        kTypeKingSoulStone = 19,
+        kTypeLevelShown = 99,
+    };
+
+    explicit ItemVo(const CSJson::Value& row);
+
+    virtual bool getCanSales() const { return m_bCanSales; }
+    virtual bool getCanUse() const { return m_bCanUse; }
+    virtual int getType() const { return m_nType; }
+
+    // The record of a base id; null (the registry logs the table and id) when there is none.
+    static ItemVo* sharedVo(int nBaseId);
+
+private:
+    bool m_bCanSales;
+    bool m_bCanUse;
+    int m_nType;
+};
+
+// A row of "EquipConfig".
+class EquipVo : public GoodsVo
+{
+public:
+    explicit EquipVo(const CSJson::Value& row);
+
+    virtual int getStrengtheMaxLevel() const { return m_nStrengtheMaxLevel; }
+    virtual int getEquipType() const { return m_nEquipType; }
+
+    // The record of a base id; null (the registry logs the table and id) when there is none.
+    static EquipVo* sharedVo(int nBaseId);
+
+private:
+    int m_nStrengtheMaxLevel;
+    int m_nEquipType;
+};
+
+class ItemTable : public RecordTable<ItemTable, ItemVo>
+{
+public:
+    using RecordTable::RecordTable;
+    // Null when the table is not loaded or no record has the key.
+    static ItemVo* indexRecordForKey(const char* pszKey);
+};
+
+class EquipTable : public RecordTable<EquipTable, EquipVo>
+{
+public:
+    using RecordTable::RecordTable;
+    static EquipVo* indexRecordForKey(const char* pszKey);
+};
+
+class GoodsGrid;
+
+// One stack of an item or one equipment piece the player holds, or a goods made only to be shown
+// (id 0, grid index -5).
+class Goods : public cocos2d::CCObject
+{
+public:
+    static const int kDisplayGridIndex = -5;
+
+    Goods();
+
+    virtual long long getId() const { return m_llId; }
+    virtual void setId(long long llId) { m_llId = llId; }
+    virtual int getGridIndex() const { return m_nGridIndex; }
+    virtual void setGridIndex(int nIndex) { m_nGridIndex = nIndex; }
+    virtual GoodsGrid* getGoodsGrid() const { return m_pGoodsGrid; }
+    virtual void setGoodsGrid(GoodsGrid* pGrid) { m_pGoodsGrid = pGrid; }
+    virtual int getBackpack() const { return m_nBackpack; }
+    virtual void setBackpack(int nPackage) { m_nBackpack = nPackage; }
+    // Server seconds; 0 or below: never expires.
+    virtual int getExpireTime() const { return m_nExpireTime; }
+    virtual void setExpireTime(int nSeconds) { m_nExpireTime = nSeconds; }
+    virtual bool getIsSelect() const { return m_bIsSelect; }
+    virtual void setIsSelect(bool bSelect) { m_bIsSelect = bSelect; }
+    virtual int getCount() const { return m_nCount; }
+    virtual void setCount(int nCount) { m_nCount = nCount; }
+    virtual bool getIsNewGoods() const { return m_bIsNewGoods; }
+    virtual void setIsNewGoods(bool bNew) { m_bIsNewGoods = bNew; }
+    // The goods type and the id, "1_1234567" for an equipment piece of id 1234567.
+    virtual std::string indentification() const;
+
+    GoodsVo* getGoodsVo() const { return m_pGoodsVo; }
+    void setGoodsVo(GoodsVo* pGoodsVo);
+
+private:
+    long long m_llId;
+    int m_nGridIndex;
+    GoodsGrid* m_pGoodsGrid;
+    int m_nBackpack;
+    int m_nExpireTime;
+    bool m_bIsSelect;
+    int m_nCount;
+    bool m_bIsNewGoods;
+    // Borrowed from its table, which lives as long as the process.
+    GoodsVo* m_pGoodsVo;
+};
+
+class ItemMo : public Goods
+{
+public:
+    // A display item of the base id; null, logged, when the id has no record.
+    static ItemMo* create(int nBaseId);
+};
+
+class EquipMo : public Goods
+{
+public:
+    EquipMo();
+    // A display piece of the base id; null, logged, when the id has no record.
+    static EquipMo* create(int nBaseId);
+
+    virtual int getRefineLevel() const { return m_nRefineLevel; }
+    virtual void setRefineLevel(int nLevel) { m_nRefineLevel = nLevel; }
+    virtual signed char getStarLevel() const { return m_cStarLevel; }
+    virtual void setStarLevel(signed char cLevel) { m_cStarLevel = cLevel; }
+
+private:
+    int m_nRefineLevel;
+    signed char m_cStarLevel;
+};
+
+// One cell of a package; it keeps its goods alive.
+class GoodsGrid : public cocos2d::CCObject
+{
+public:
+    GoodsGrid();
+    ~GoodsGrid() override;
+
+    virtual bool getIsSelected() const { return m_bIsSelected; }
+    virtual void setIsSelected(bool bSelected) { m_bIsSelected = bSelected; }
+    virtual int getIndex() const { return m_nIndex; }
+    // The goods held takes the same grid index.
+    virtual void setIndex(int nIndex);
+    virtual Goods* getGoods() const { return m_pGoods; }
+    virtual void setGoods(Goods* pGoods);
+
+private:
+    bool m_bIsSelected;
+    int m_nIndex;
+    Goods* m_pGoods;
+};
+
+// Registers the goods record classes and their tables with the record factory.
+void registerBackpackRecordClasses();
+
+#endif
