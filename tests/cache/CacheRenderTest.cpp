@@ -1,4 +1,5 @@
 #include "CCOffscreenRenderer.h"
+#include "support/RenderChecks.h"
 #include "Common/Common.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameCache/UnitSkinCache.h"
@@ -12,14 +13,7 @@ USING_NS_CC;
 
 namespace {
 
-// Drawn by a frame of a sheet: opaque and not the black of an empty screen.
-void expectDrawnAt(const CCRenderImage& image, int nX, int nY)
-{
-    SCOPED_TRACE(::testing::Message() << "pixel (" << nX << ", " << nY << ")");
-    const ccColor4B pixel = image.pixelAt(nX, nY);
-    EXPECT_EQ(pixel.a, 255);
-    EXPECT_GT(pixel.r + pixel.g + pixel.b, 0);
-}
+using testsupport::expectDrawnAt;
 
 class CacheRenderTest : public ::testing::Test
 {

@@ -1,0 +1,45 @@
+#ifndef GAMEMODULE_GAMEFRIEND_FRIENDMANAGER_H
+#define GAMEMODULE_GAMEFRIEND_FRIENDMANAGER_H
+
+#include <map>
+
+#include "Common/CommonImp.h"
+
+class FriendElementVo;
+
+// The friend module. Its requests, replies and pushes come with the friend feature; until then it keeps
+// the three lists of other players by 64-bit player id and answers lookups in them.
+class FriendManager : public IModule
+{
+public:
+    enum ListType
+    {
+        kListFriends = 3,
+        kListApplications = 4,
+        kListRecommended = 5,
+    };
+
+    FriendManager() = default;
+    ~FriendManager();
+    FriendManager(const FriendManager&) = delete;
+    FriendManager& operator=(const FriendManager&) = delete;
+
+    std::string getModuleName() override { return "FriendManager"; }
+
+    // Files the record in its list under its player id, replacing a record of the same id.
+    void putFriendVo(int nListType, FriendElementVo* pFriend);
+    void clearList(int nListType);
+    bool isPlayerIDInList(long long llPlayerId, int nListType);
+    // Null when the player is not in that list.
+    FriendElementVo* getFriendVoByTargetIdAndTab(long long llPlayerId, int nListType);
+
+private:
+    // Null for a list type that is not one of the three.
+    std::map<long long, FriendElementVo*>* listOfType(int nListType);
+
+    std::map<long long, FriendElementVo*> m_friendMap;
+    std::map<long long, FriendElementVo*> m_applyMap;
+    std::map<long long, FriendElementVo*> m_recommendMap;
+};
+
+#endif
