@@ -1,5 +1,6 @@
 #include "GameCache/GUIFileCache.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/Component/TableViewBar.h"
 #include "UIWidget.h"
 
 #include <vector>
@@ -13,7 +14,9 @@ struct BuiltInComponent
 };
 
 // The shared widgets that layouts bind by component name; each widget class adds its entry when it lands.
-const std::vector<BuiltInComponent> kBuiltInComponents = {};
+const std::vector<BuiltInComponent> kBuiltInComponents = {
+    {"btn_bar_box", TableViewBar::componentFactory},
+};
 
 }  // namespace
 

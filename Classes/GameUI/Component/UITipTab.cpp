@@ -1,0 +1,89 @@
+#include "GameUI/Component/UITipTab.h"
+
+USING_NS_CC;
+
+namespace {
+
+CCSprite* frameSprite(const char* pszFrame)
+{
+    CCSprite* pSprite = CCSprite::createWithSpriteFrameName(pszFrame);
+    if (pSprite) return pSprite;
+    CCLog("TogglePage: the sprite frame %s is not loaded", pszFrame);
+    return CCSprite::create();
+}
+
+}  // namespace
+
+TogglePage* TogglePage::create(const char* pszNormalFrame, const char* pszSelectedFrame)
+{
+    TogglePage* pPage = new TogglePage();
+    if (!pPage->init(pszNormalFrame, pszSelectedFrame)) {
+        delete pPage;
+        return nullptr;
+    }
+    pPage->autorelease();
+    return pPage;
+}
+
+bool TogglePage::init(const char* pszNormalFrame, const char* pszSelectedFrame)
+{
+    if (!CCNode::init()) return false;
+    m_pNormalSprite = frameSprite(pszNormalFrame);
+    m_pSelectedSprite = frameSprite(pszSelectedFrame);
+    addChild(m_pNormalSprite);
+    addChild(m_pSelectedSprite);
+    setContentSize(m_pNormalSprite->getContentSize());
+    return true;
+}
+
+void TogglePage::setSelected(bool bSelected)
+{
+    m_pSelectedSprite->setVisible(bSelected);
+    m_pNormalSprite->setVisible(!bSelected);
+}
+
+UITipTab* UITipTab::create()
+{
+    UITipTab* pTab = new UITipTab();
+    if (!pTab->init()) {
+        delete pTab;
+        return nullptr;
+    }
+    pTab->autorelease();
+    return pTab;
+}
+
+void UITipTab::setTotalPage(int nTotalPage)
+{
+    if (nTotalPage == m_nTotalPage) return;
+    m_nTotalPage = nTotalPage;
+    m_vecPages.clear();
+    removeAllChildren();
+    for (int i = 0; i < nTotalPage; ++i) {
+        TogglePage* pPage = TogglePage::create("tab_pageNormal.png", "tab_pageSelected.png");
+        addChild(pPage);
+        m_vecPages.push_back(pPage);
+    }
+    alignItemsHorizontallyWithPadding(10.0f, true);
+    adjustChild(TipTabAdjustCenter);
+}
+
+void UITipTab::setCurrentPage(int nCurrentPage)
+{
+    m_nCurrentPage = nCurrentPage;
+    if (nCurrentPage < 0 || nCurrentPage >= static_cast<int>(m_vecPages.size())) return;
+    for (size_t i = 0; i < m_vecPages.size(); ++i) m_vecPages[i]->setSelected(static_cast<int>(i) == nCurrentPage);
+}
+
+void UITipTab::adjustChild(TipTabAdjustMode mode)
+{
+    if (getChildrenCount() == 0) return;
+    const float fWidth = getContentSize().width;
+    const float fShift = mode == TipTabAdjustLeft ? 0 : (mode == TipTabAdjustCenter ? fWidth / 2 : fWidth);
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(getChildren(), pObject)
+    {
+        CCNode* pChild = static_cast<CCNode*>(pObject);
+        pChild->setPosition(pChild->getPosition() + ccp(-fShift, 0));
+    }
+}
