@@ -8,6 +8,7 @@
 #include "GameModule/GameTeam/HeadIconData.h"
 #include "GameUI/CommonUI/CCFriendTable.h"
 #include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Component/TeamHeadsUI.h"
 #include "WidgetWorld.h"
@@ -52,6 +53,16 @@ TEST_F(WidgetRenderTest, IconsHeadsStarsAndFriendRowsDraw)
     pStars->setStarCount(4);
     place(pStars, 400, 500);
 
+    HeadCompForTeamPet* pPetHead = HeadCompForTeamPet::create();
+    HeadIconData* pHeadData = HeadIconData::create();
+    pHeadData->setIconId(10001);
+    pHeadData->setQuality(2);
+    pHeadData->setStarCount(3);
+    pHeadData->setGenre(1);
+    pHeadData->setRiseStonePercent(0.5f);
+    pPetHead->setHeadDetail(pHeadData);
+    place(pPetHead, 600, 460);
+
     FriendElementVo* pFriend = FriendElementVo::create();
     pFriend->m_lPlayerId = 0x300000001LL;
     pFriend->m_nHeadIconId = 10003;
@@ -67,6 +78,9 @@ TEST_F(WidgetRenderTest, IconsHeadsStarsAndFriendRowsDraw)
     expectDrawnAt(image, 100, 500);
     expectDrawnAt(image, 128, 472);
     expectDrawnAt(image, 240, 460);
+    expectDrawnAt(image, 640, 500);
+    // The soul-stone bar under the head.
+    expectDrawnAt(image, 620, 456);
     const CCRect starBox = pStars->boundingBox();
     expectDrawnAt(image, static_cast<int>(starBox.getMidX()), static_cast<int>(starBox.getMidY()));
     expectDrawnAt(image, 500 + 58, 100 + 58);

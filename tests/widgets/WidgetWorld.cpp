@@ -13,7 +13,8 @@ WidgetWorld::WidgetWorld(cocos2d::testing::Harness& harness)
     harness.setResourceRoot(GAME_RESOURCE_ROOT);
     GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
     if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + "Common/Common1.plist").c_str());
+    for (const char* pszSheet : {"Common/Common1.plist", "Common/Widgets0.plist"})
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + pszSheet).c_str());
     for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"}) {
         const std::string strFile = animationPath + "ui/hero_star/" + pszGlitter + ejExtension;
         extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(strFile.c_str());
