@@ -22,10 +22,11 @@ public:
     virtual std::string getEditUTF8String() = 0;
     // Length counted against input limits.
     virtual int getSymbolCharNum() = 0;
-    // Bytes its chat data takes at most (without the type byte).
+    // Bytes its chat data takes (without the type byte).
     virtual int getSymbolDataSize() = 0;
-    // Chat data without the type byte; false, with nothing consumed, when the bytes do not hold the
-    // symbol. pCursor and nRemaining move past what was read or written.
+    // Chat data without the type byte, moving pCursor and nRemaining past what was read or written.
+    // False when the bytes do not hold the symbol (or it does not fit); the position is then undefined
+    // and the message is dropped whole.
     virtual bool paserSymbolData(void*& pCursor, int& nRemaining) = 0;
     virtual bool writeSymbolData(void*& pCursor, int& nRemaining) = 0;
 };

@@ -1,0 +1,61 @@
+#include "GameUI/RichText/CCSymbolGoodsLink.h"
+
+#include "Common/Units/Utf16.h"
+#include "CoreData/ByteStream.h"
+#include "GameUI/RichText/CCLinkNode.h"
+
+USING_NS_CC;
+
+const ccColor4B quolityColors[8] = {
+    {255, 255, 255, 255}, {125, 217, 54, 255}, {71, 178, 231, 255}, {207, 59, 207, 255},
+    {230, 186, 53, 255},  {0, 0, 0, 0},        {0, 0, 0, 0},        {0, 0, 0, 0},
+};
+
+CCSymbolGoodsLink::CCSymbolGoodsLink() : m_nQualityIndex(0), m_llGoodsId(0), m_nGoodsKind(-1)
+{
+}
+
+bool CCSymbolGoodsLink::setGoodsInfo(int nQualityIndex, long long llGoodsId, int nGoodsKind, const std::string& strName)
+{
+    if (nQualityIndex < 0 || nQualityIndex >= kQualityCount) {
+        CCLOG("CCSymbolGoodsLink: quality index %d has no colour", nQualityIndex);
+        return false;
+    }
+    m_nQualityIndex = static_cast<short>(nQualityIndex);
+    m_llGoodsId = llGoodsId;
+    m_nGoodsKind = nGoodsKind;
+    m_fontColor = quolityColors[nQualityIndex];
+    m_strText = utf8ToUtf16(strName);
+    return true;
+}
+
+int CCSymbolGoodsLink::getSymbolDataSize()
+{
+    return 1 + 8 + 4 + CCSymbolText::getSymbolDataSize();
+}
+
+bool CCSymbolGoodsLink::paserSymbolData(void*& pCursor, int& nRemaining)
+{
+    signed char nQuality = 0;
+    long long llId = 0;
+    int nKind = 0;
+    std::string strName;
+    if (!ByteStream::readInt8(&pCursor, nRemaining, nQuality) || !ByteStream::readInt64(&pCursor, nRemaining, llId) ||
+        !ByteStream::readInt32(&pCursor, nRemaining, nKind) || !ByteStream::readString(&pCursor, nRemaining, strName))
+        return false;
+    return setGoodsInfo(nQuality, llId, nKind, strName);
+}
+
+bool CCSymbolGoodsLink::writeSymbolData(void*& pCursor, int& nRemaining)
+{
+    return ByteStream::writeInt8(static_cast<signed char>(m_nQualityIndex), &pCursor, nRemaining) &&
+           ByteStream::writeInt64(m_llGoodsId, &pCursor, nRemaining) &&
+           ByteStream::writeInt32(m_nGoodsKind, &pCursor, nRemaining) && CCSymbolText::writeSymbolData(pCursor, nRemaining);
+}
+
+CCNode* CCSymbolGoodsLink::makeLinkNode(CCNode* pLabel)
+{
+    CCLinkNodeGoods* pNode = CCLinkNodeGoods::create(m_pLinker, pLabel, m_llGoodsId);
+    if (pNode) pNode->setTag(m_nGoodsKind);
+    return pNode;
+}

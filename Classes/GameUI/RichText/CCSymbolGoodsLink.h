@@ -1,0 +1,39 @@
+#ifndef GAMEUI_RICHTEXT_CCSYMBOLGOODSLINK_H
+#define GAMEUI_RICHTEXT_CCSYMBOLGOODSLINK_H
+
+#include "GameUI/RichText/CCSymbolLinkLabel.h"
+
+// Colours of goods links by quality - 1; the last three are unused qualities.
+extern const cocos2d::ccColor4B quolityColors[8];
+
+// A goods a player shows off in chat: its name in its quality's colour, a link to the goods.
+class CCSymbolGoodsLink : public CCSymbolLinkLabel
+{
+public:
+    static const int kQualityCount = 8;
+
+    CCSymbolGoodsLink();
+
+    // False, keeping the symbol as it was, for a quality index without a colour.
+    bool setGoodsInfo(int nQualityIndex, long long llGoodsId, int nGoodsKind, const std::string& strName);
+
+    // Exact: quality, id, kind and the name with its length.
+    virtual int getSymbolDataSize() override;
+    // Refuses a quality index outside the colour table.
+    virtual bool paserSymbolData(void*& pCursor, int& nRemaining) override;
+    virtual bool writeSymbolData(void*& pCursor, int& nRemaining) override;
+
+    int getQualityIndex() const { return m_nQualityIndex; }
+    long long getGoodsId() const { return m_llGoodsId; }
+    int getGoodsKind() const { return m_nGoodsKind; }
+
+protected:
+    virtual cocos2d::CCNode* makeLinkNode(cocos2d::CCNode* pLabel) override;
+
+private:
+    short m_nQualityIndex;
+    long long m_llGoodsId;
+    int m_nGoodsKind;
+};
+
+#endif
