@@ -122,6 +122,8 @@ TEST_F(CommonSecondTimerTest, RunStartedBeforeTheDeferredCompletionKeepsItsOwn)
     m_harness.step(10);
     EXPECT_EQ(countOf("complete"), 1u);
     EXPECT_EQ(other.calls, 1);
+    // The action holds its target, which goes with this test.
+    m_pTimer->setCompletetCallBack(nullptr);
 }
 
 TEST_F(CommonSecondTimerTest, StopAfterTheLastTickDoesNotCompleteAgain)

@@ -176,9 +176,10 @@ void ValueProgress::actionCallback()
 
 void ValueProgress::cancelRunningUpdate()
 {
-    m_pBarTimer->stopAllActions();
-    m_pTrailTimer->stopAllActions();
-    m_pUnderTimer->stopAllActions();
+    // Variants that draw otherwise have no timers.
+    for (CCProgressTimer* pTimer : {m_pBarTimer, m_pTrailTimer, m_pUnderTimer}) {
+        if (pTimer) pTimer->stopAllActions();
+    }
     m_nPendingAnimations = 0;
     releaseLock();
 }
