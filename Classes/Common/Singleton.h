@@ -26,6 +26,10 @@ public:
         return _instance.get();
     }
 
+    // The instance when one exists, without creating it: for destructors that leave a service which
+    // may already be gone at exit.
+    static T* peekInstance() { return _instance.get(); }
+
     // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
     // object whose engine nodes belong to the current engine.
     static void destroyInstance() { _instance.reset(); }

@@ -9,6 +9,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ShopModel.h"
@@ -26,6 +27,7 @@ void registerGameRecordClasses()
     registerBackpackRecordClasses();
     registerBattlespaceRecordClasses();
     registerGoldMonsterRecordClasses();
+    registerLoginRecordClasses();
     registerMstKingRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();

@@ -17,7 +17,7 @@ std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
         RecordField::Kind m_kind;
     } taskColumns[] = {
         {"name", kText},    {"story", kText},   {"describtion", kText}, {"sort", kInt},
-        {"openLevel", kText}, {"goto", kInt},   {"picture", kText},     {"storygroup", kInt},
+        {"goto", kInt},     {"picture", kText}, {"storygroup", kInt},
         {"type", kInt},     {"secondType", kInt}, {"num", kInt},        {"rewardId", kText},
         {"dialogueGroup", kText},
     };
@@ -352,9 +352,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {LoopTaskStageConfig, "firstRoundRewards", kText},
         {LoopTaskStageConfig, "otherRoundRewards", kText},
         {MaskWordConfig, "word", kText},
-        {CrystalCostConfig, "type", kInt},
-        {CrystalCostConfig, "buyCount", kInt},
-        {CrystalCostConfig, "crystalCost", kInt},
         // Recharge and VIP.
         {ChargeDataConfig, "type", kInt},
         {ChargeDataConfig, "crystalNum", kInt},
@@ -391,9 +388,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {ActivityTabConfig, "image", kText},
         {ActivityIconConfig, "title", kText},
         {ActivityIconConfig, "image", kText},
-        {NotableNoticeConfig, "noticeType", kInt},
-        {NotableNoticeConfig, "priority", kInt},
-        {NotableNoticeConfig, "contents", kText},
         {SignInConfig, "group", kInt},
         {SignInConfig, "times", kInt},
         {SignInConfig, "vipDouble", kFlag},

@@ -1,5 +1,9 @@
 #include "support/ScriptedReplies.h"
 
+#include <iterator>
+
+#include "GameModule/GameLogin/LoginManager.h"
+
 namespace testsupport {
 
 namespace {
@@ -79,6 +83,55 @@ Bytes heartBeatReply(long long serverMilliseconds)
 Bytes kickOffBody(int code)
 {
     return ReplyBody().int32(code).bytes();
+}
+
+Bytes roleAttributesReply(long long serverMilliseconds)
+{
+    std::vector<int> ints;
+    std::vector<int> longs;
+    std::vector<int> texts;
+    for (int key : LoginManager::getRoleValueKeys()) {
+        if (key == 1005 || key == 2024 || key == 2025 || key == 2026)
+            longs.push_back(key);
+        else if (key == 1002 || key == 1025 || key == 1035)
+            texts.push_back(key);
+        else
+            ints.push_back(key);
+    }
+    // present; int values, long values, text values (each present, key, value); owner: present, id, kind
+    ReplyBody body;
+    body.int8(1).count(ints.size());
+    for (int key : ints) {
+        int value = 10;
+        if (key == 2006) value = kScriptedRoleLevel;
+        if (key == 2016) value = 0;
+        if (key == 2020) value = 1;  // the king of MstKingConfig
+        body.int8(1).int32(key).int32(value);
+    }
+    body.count(longs.size());
+    for (int key : longs) body.int8(1).int32(key).int64(key == 1005 ? kScriptedRoleId : serverMilliseconds);
+    body.count(texts.size());
+    for (int key : texts) body.int8(1).int32(key).string(key == 1002 ? kScriptedRoleName : "");
+    return body.int8(1).int64(kScriptedRoleId).int32(0).bytes();
+}
+
+Bytes lastTaskReply(int taskId, int state)
+{
+    // present, doneNum, state (8-bit), taskId
+    return ReplyBody().int8(1).int32(0).int8(static_cast<signed char>(state)).int32(taskId).bytes();
+}
+
+Bytes noticesReply(long long serverMilliseconds)
+{
+    const long long day = 24LL * 3600 * 1000;
+    ReplyBody body;
+    body.count(2);
+    // present, endTime, noticeId, intervalTime, message, priority, startTime, title, noticeType
+    body.int8(1).int64(serverMilliseconds + day).int64(1).int32(60).string("Welcome to the game!").int32(1);
+    body.int64(serverMilliseconds - day).string("").int32(2);
+    body.int8(1).int64(serverMilliseconds + day).int64(2).int32(0).string("New heroes arrived.").int32(1);
+    body.int64(serverMilliseconds - day).string("Update").int32(4);
+    return body.bytes();
 }
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // Runs the scripted game server on 127.0.0.1 for trying the client by hand.
-// It accepts every login, role selection and reconnect, answers heartbeats,
-// prints every request it reads and stays silent on all others. Commands on
+// It accepts every login (an account with one role), role selection and
+// reconnect, answers heartbeats, the role's attributes, the last story task
+// and the notices list, prints every request it reads and stays silent on all
+// others. Commands on
 // standard input act on the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
@@ -27,6 +29,10 @@ using testsupport::ServerOutput;
 namespace {
 
 const int kUserModule = 1;
+const int kTaskModule = 11;
+const int kNoticeModule = 20;
+// The tutorial's last step: the scripted role is past the tutorial.
+const int kScriptedLastTask = 6018;
 
 long long nowMilliseconds()
 {
@@ -56,6 +62,16 @@ ScriptedGameServer::Responder replyNow(Bytes (*body)(long long, int))
 Bytes heartBeat(long long milliseconds, int)
 {
     return testsupport::heartBeatReply(milliseconds);
+}
+
+Bytes roleAttributes(long long milliseconds, int)
+{
+    return testsupport::roleAttributesReply(milliseconds);
+}
+
+Bytes notices(long long milliseconds, int)
+{
+    return testsupport::noticesReply(milliseconds);
 }
 
 // Clears bOk when the text is not whole hex bytes.
@@ -119,7 +135,10 @@ int main(int argc, char** argv)
     server.on(kUserModule, 0, printed(replyNow(heartBeat)));
     server.on(kUserModule, 1, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
     server.on(kUserModule, 3, printed(replyNow(testsupport::bindPlayerReply)));
+    server.on(kUserModule, 4, printed(replyNow(roleAttributes)));
     server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
+    server.on(kTaskModule, 2, printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
+    server.on(kNoticeModule, 1, printed(replyNow(notices)));
     server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {

@@ -25,6 +25,9 @@ public:
     GridBackpack* getCurrentPackage();
     int getCurrentPackgetType() const { return m_nCurrentPackageType; }
     void setCurrentPackgetType(int nPackageType) { m_nCurrentPackageType = nPackageType; }
+    // Whether goods of the main backpack carry the new flag; none does before the items feature fills
+    // the packages.
+    bool checkHaveNewGoods() const { return false; }
 
 private:
     std::map<int, GridBackpack*> m_packages;

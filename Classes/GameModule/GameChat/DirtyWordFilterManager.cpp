@@ -33,6 +33,15 @@ void DirtyWordFilterManager::loadMaskWords()
     setMaskWords(words);
 }
 
+bool DirtyWordFilterManager::isContainsMaskWord(const std::string& strText)
+{
+    if (!m_bLoaded) loadMaskWords();
+    for (const std::string& strWord : m_maskWords) {
+        if (strText.find(strWord) != std::string::npos) return true;
+    }
+    return false;
+}
+
 void DirtyWordFilterManager::FilterWord(std::string& strText)
 {
     if (!m_bLoaded) loadMaskWords();

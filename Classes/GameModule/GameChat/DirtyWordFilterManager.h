@@ -14,6 +14,8 @@ public:
 
     // Overwrites in place every occurrence of every masked word with one "*" per byte.
     void FilterWord(std::string& strText);
+    // True when the text contains a masked word.
+    bool isContainsMaskWord(const std::string& strText);
 
     // Replaces the word list (read from the table on first use otherwise).
     void setMaskWords(const std::vector<std::string>& words);

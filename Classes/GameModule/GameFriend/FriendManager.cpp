@@ -1,6 +1,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 
 #include "CCConsole.h"
+#include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 
 FriendManager::~FriendManager()
@@ -51,4 +52,9 @@ FriendElementVo* FriendManager::getFriendVoByTargetIdAndTab(long long llPlayerId
     if (!pList) return nullptr;
     auto found = pList->find(llPlayerId);
     return found == pList->end() ? nullptr : found->second;
+}
+
+void FriendManager::reqSendFriendList()
+{
+    FriendProtocol::SendFriends().send();
 }

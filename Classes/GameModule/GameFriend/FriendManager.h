@@ -33,6 +33,11 @@ public:
     // Null when the player is not in that list.
     FriendElementVo* getFriendVoByTargetIdAndTab(long long llPlayerId, int nListType);
 
+    // Asks the server for the friend list; the reply reaches the friend module's listeners.
+    void reqSendFriendList();
+    // Whether a friend application waits.
+    bool getNewApply() const { return !m_applyMap.empty(); }
+
 private:
     // Null for a list type that is not one of the three.
     std::map<long long, FriendElementVo*>* listOfType(int nListType);

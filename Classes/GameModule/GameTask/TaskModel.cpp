@@ -1,5 +1,7 @@
 #include "GameModule/GameTask/TaskModel.h"
 
+#include "GameModule/GameTask/TaskConfigModel.h"
+
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
@@ -46,4 +48,6 @@ void TaskDropConfigVo::updateTaskCondition()
 void registerTaskRecordClasses()
 {
     DataRecordFactory::registerRecordClass<TaskDropConfigVo>("TaskDropConfigVo");
+    DataRecordFactory::registerRecordClass<TaskConfig>("TaskConfig");
+    DataRecordFactory::registerRecordClass<NotableNoticeConfigVo>("NotableNoticeConfigVo");
 }

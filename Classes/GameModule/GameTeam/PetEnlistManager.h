@@ -13,6 +13,11 @@ public:
     // The common top star of heroes: the star of the first "PetStarConfig" row without cost items;
     // 0 when there is none (or the table is not loaded).
     int getMaxStarNormal();
+
+    // Asks for every hero again (the role's level rose); the reply reaches the pet module's listeners.
+    void reqUpgradeAllPetRecruited();
+    // Sets red-dot hint 2 from what the heroes could do: nothing before the roster is held.
+    void checkPetNeedHandle();
 };
 
 #endif

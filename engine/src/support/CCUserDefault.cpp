@@ -162,6 +162,13 @@ bool CCUserDefault::hasKey(const char* pKey) const
     return find(pKey) != NULL;
 }
 
+void CCUserDefault::deleteValueForKey(const char* pKey)
+{
+    if (!pKey || m_values.erase(pKey) == 0) return;
+    m_bDirty = true;
+    flush();
+}
+
 const std::string* CCUserDefault::find(const char* pKey) const
 {
     if (!pKey) return NULL;

@@ -39,6 +39,8 @@ public:
 
     // Headless addition: whether a key is stored.
     bool hasKey(const char* pKey) const;
+    // Removes a key and its value (written at once, like a setter); an absent key changes nothing.
+    void deleteValueForKey(const char* pKey);
 
 private:
     CCUserDefault();

@@ -79,4 +79,18 @@ TEST_F(UserDefaultSurvivesExitTest, FailedWriteIsLoggedAndRetriedByTheNextSetter
     EXPECT_NE(written.find("\"gems\">2<"), std::string::npos) << written;
 }
 
+TEST_F(UserDefaultSurvivesExitTest, DeletedKeyIsGoneFromTheFileAndTheNextProcess)
+{
+    ASSERT_TRUE(runInProcessThatDies([] {
+        CCUserDefault::sharedUserDefault()->setStringForKey("usr_pwd", "old");
+        CCUserDefault::sharedUserDefault()->setStringForKey("usr_name", "knight");
+        CCUserDefault::sharedUserDefault()->deleteValueForKey("usr_pwd");
+        CCUserDefault::sharedUserDefault()->deleteValueForKey("never_set");
+    }));
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    EXPECT_FALSE(pDefaults->hasKey("usr_pwd"));
+    EXPECT_EQ(pDefaults->getStringForKey("usr_pwd", "none"), "none");
+    EXPECT_EQ(pDefaults->getStringForKey("usr_name"), "knight");
+}
+
 }  // namespace

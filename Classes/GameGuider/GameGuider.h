@@ -1,0 +1,35 @@
+#ifndef GAMEGUIDER_GAMEGUIDER_H
+#define GAMEGUIDER_GAMEGUIDER_H
+
+// The tutorial guide. For now it keeps the state the login sets and the step it would start from; the
+// guide's groups, steps and highlights come with the tutorial feature.
+class GameGuider
+{
+public:
+    // The step a role without a stored step starts from.
+    static const int kFirstStep = 6001;
+
+    // Starts the tutorial once per process, from the role's stored step.
+    void startGuider();
+    bool isStarted() const { return m_bStarted; }
+    // The step the guide started from; 0 before it started.
+    int getStartStep() const { return m_nStartStep; }
+
+    // Whether a guide runs.
+    void setGuideState(bool bState) { m_bGuideState = bState; }
+    bool getGuideState() const { return m_bGuideState; }
+    // Whether the guide resumes an interrupted step: 1 when it restarts.
+    void setReStartState(bool bState) { m_bReStartState = bState; }
+    int getReStartState() const { return m_bReStartState ? 1 : 0; }
+
+    // The role's stored tutorial step (user defaults), kFirstStep when none is stored.
+    static int readStoredStep();
+
+private:
+    bool m_bStarted = false;
+    int m_nStartStep = 0;
+    bool m_bGuideState = false;
+    bool m_bReStartState = false;
+};
+
+#endif

@@ -1,0 +1,87 @@
+#include "GameModule/GameLogin/CrystalCostModel.h"
+
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+CrystalCostConfigVo::CrystalCostConfigVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nBuyType(RecordField::readInt(row, "type")),
+      m_nBuyCount(RecordField::readInt(row, "buyCount")),
+      m_nCrystalCost(RecordField::readInt(row, "crystalCost"))
+{
+}
+
+DataTable* CrystalCostConfigTable::create(const char* pszTableName, const char* pszKeyColumn)
+{
+    CrystalCostConfigTable* pTable = new CrystalCostConfigTable(pszTableName, pszKeyColumn);
+    pTable->autorelease();
+    return pTable;
+}
+
+CrystalCostConfigTable* CrystalCostConfigTable::sharedTable()
+{
+    return dynamic_cast<CrystalCostConfigTable*>(
+        Singleton<GameModuleData>::instanceInit()->getTableByName(CrystalCostConfig));
+}
+
+std::string CrystalCostConfigTable::makeCostKey(int nBuyType, int nBuyCount)
+{
+    return std::to_string(static_cast<long long>(nBuyType) * 10000 + nBuyCount);
+}
+
+CrystalCostConfigTable::CrystalCostConfigTable(const char* pszTableName, const char* pszKeyColumn)
+    : DataTable(pszTableName, pszKeyColumn)
+{
+}
+
+CrystalCostConfigTable::~CrystalCostConfigTable() = default;
+
+void CrystalCostConfigTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+{
+    CrystalCostConfigVo* pRecord = new CrystalCostConfigVo(row);
+    buildPrimaryIndex(pRecord, pszKey);
+    pRecord->release();
+}
+
+bool CrystalCostConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    CrystalCostConfigVo* pCost = dynamic_cast<CrystalCostConfigVo*>(pRecord);
+    if (!pCost) return true;
+    const std::string strKey = makeCostKey(pCost->getBuyType(), pCost->getBuyCount());
+    if (!m_costIndex.insert(std::make_pair(strKey, pCost)).second)
+        cocos2d::CCLog("%s id = %s: purchase %d of kind %d is priced by an earlier row", getTableName().c_str(),
+                       pszKey, pCost->getBuyCount(), pCost->getBuyType());
+    return true;
+}
+
+CrystalCostConfigVo* CrystalCostConfigTable::indexRecord(int nBuyType, int nBuyCount) const
+{
+    auto it = m_costIndex.find(makeCostKey(nBuyType, nBuyCount));
+    return it == m_costIndex.end() ? nullptr : it->second;
+}
+
+int CrystalCostConfigTable::getMaxBuyCountConfig(int nBuyType) const
+{
+    int nCount = 0;
+    while (indexRecord(nBuyType, nCount + 1)) ++nCount;
+    return nCount;
+}
+
+CrystalCostConfigVo* CrystalCostConfigTable::indexPurchaseRecord(int nBuyType, int nPurchase) const
+{
+    const int nMax = getMaxBuyCountConfig(nBuyType);
+    return nMax > 0 ? indexRecord(nBuyType, std::min(nPurchase, nMax)) : nullptr;
+}
+
+void registerLoginRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<CrystalCostConfigVo>("CrystalCostConfigVo");
+    DataRecordFactory::registerTableClass<CrystalCostConfigTable>("CrystalCostConfigTable");
+}

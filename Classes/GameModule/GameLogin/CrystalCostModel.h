@@ -1,0 +1,63 @@
+#ifndef GAMEMODULE_GAMELOGIN_CRYSTALCOSTMODEL_H
+#define GAMEMODULE_GAMELOGIN_CRYSTALCOSTMODEL_H
+
+#include <map>
+#include <string>
+
+#include "CSJsonValue.h"
+#include "GameData/DataTable.h"
+
+// A row of "CrystalCostConfig": the crystals the n-th purchase of one kind costs in a day.
+class CrystalCostConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit CrystalCostConfigVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    // The kind of purchase (ResBuyType and the kinds of other screens).
+    virtual int getBuyType() const { return m_nBuyType; }
+    // The ordinal of the purchase in the day, from 1.
+    virtual int getBuyCount() const { return m_nBuyCount; }
+    virtual int getCrystailCost() const { return m_nCrystalCost; }
+
+private:
+    int m_nId;
+    int m_nBuyType;
+    int m_nBuyCount;
+    int m_nCrystalCost;
+};
+
+// The table of "CrystalCostConfig", with a second index by kind and ordinal: the decimal text of
+// kind x 10000 + ordinal.
+class CrystalCostConfigTable : public DataTable
+{
+public:
+    static DataTable* create(const char* pszTableName, const char* pszKeyColumn);
+    // The registry's table; null while it is not loaded.
+    static CrystalCostConfigTable* sharedTable();
+    // The second index's key of a kind and an ordinal.
+    static std::string makeCostKey(int nBuyType, int nBuyCount);
+
+    CrystalCostConfigTable(const char* pszTableName, const char* pszKeyColumn);
+    ~CrystalCostConfigTable() override;
+
+    void makeRecord(const CSJson::Value& row, const char* pszKey) override;
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+
+    // The record pricing that purchase; null when no row does.
+    CrystalCostConfigVo* indexRecord(int nBuyType, int nBuyCount) const;
+    // How many ordinals 1, 2, 3, ... in a row have a record for the kind; 0 when 1 has none.
+    int getMaxBuyCountConfig(int nBuyType) const;
+    // The record pricing purchase n: the kind's row of min(n, its largest ordinal); null when the kind
+    // has no row for its first purchase, so the purchase boards refuse.
+    CrystalCostConfigVo* indexPurchaseRecord(int nBuyType, int nPurchase) const;
+
+private:
+    // The first row of a key stays; the records belong to the base dictionary.
+    std::map<std::string, CrystalCostConfigVo*> m_costIndex;
+};
+
+// Registers the record and table classes of the login with the record factory.
+void registerLoginRecordClasses();
+
+#endif

@@ -1,0 +1,201 @@
+// Applying attributes records to the role record, the values derived from them, and regeneration.
+
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Units/Time.h"
+#include "CoreData/KeyValue.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameModule/RecordText.h"
+
+namespace {
+
+// A record with fewer values during the first login is a push that came before the full reply.
+const std::size_t kFullRecordValues = 11;
+// The story task asked for at the end of a first login.
+const int kLastTaskType = 4;
+const int kLoopTaskSystem = 48;
+
+const int kRecoverValue2017 = 2017;
+const int kRecoverValue1806 = 1806;
+const int kCapFormula2017 = 1047;
+const int kCapFormula1806 = 1050;
+// Formulas the first login needs besides the two caps.
+const int kFirstLoginFormula = 1017;
+
+RoleDataEntry* ownRole()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+// The plain integer a FormulaConfig record holds; false (logged) when the row is missing or holds no
+// whole number.
+bool readFormulaInt(int nFormulaId, int& nValue)
+{
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(nFormulaId);
+    if (!pFormula) return false;
+    if (!RecordText::readInt(pFormula->getExpression(), nValue)) {
+        cocos2d::CCLog("%s id = %d: \"%s\" is not a whole number", FormulaConfig, nFormulaId,
+              pFormula->getExpression().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys)
+{
+    UserProtocol::SendAttributes request;
+    request.playerId = llPlayerId;
+    request.keys = vecKeys;
+    request.send([this](const UserProtocol::AttributesVO& attributes) { respSendAttributes(attributes); });
+}
+
+RoleDataEntry* LoginManager::chooseAttributesTarget(const UserProtocol::AttributesVO& attributes) const
+{
+    const long long llOwner = attributes.target.targetId;
+    RoleDataEntry* pTarget = nullptr;
+    RoleDataEntry* pOwn = ownRole();
+    if (attributes.target.targetType == 0 && (m_bFirstLogin || llOwner == pOwn->getOwnerId())) pTarget = pOwn;
+    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+    if (pViewer->getPlayerIdViewing() == llOwner && pViewer->getOtherPlayerHero())
+        pTarget = pViewer->getOtherPlayerHero();
+    return pTarget;
+}
+
+void LoginManager::respSendAttributes(const UserProtocol::AttributesVO& attributes)
+{
+    if (attributes.present == 0) {
+        cocos2d::CCLog("LoginManager: the attributes reply holds no record; nothing changes");
+        return;
+    }
+    RoleDataEntry* pTarget = chooseAttributesTarget(attributes);
+    if (!pTarget) return;
+
+    const long long llOwner = attributes.target.targetId;
+    pTarget->setOwnerId(llOwner);
+    pTarget->setOwnerValue(attributes.target.targetType);
+    for (const UserProtocol::IkIvVO& cell : attributes.intAttributes) {
+        pTarget->addKeyValue(KeyValue(KeyValue::IntKey(cell.key), cell.value));
+        setRoleJob(cell.key);
+    }
+    for (const UserProtocol::IkLvVO& cell : attributes.longAttributes) {
+        pTarget->addKeyValue(KeyValue(KeyValue::IntKey(cell.key), cell.value));
+        setRoleJob(cell.key);
+    }
+    for (const UserProtocol::IkSvVO& cell : attributes.stringAttributes)
+        pTarget->addKeyValue(KeyValue(KeyValue::IntKey(cell.key), cell.value));
+
+    DataAnalysisManager* pAnalysis = Singleton<DataAnalysisManager>::instance();
+    if (m_bFirstLogin) {
+        const std::size_t nValues = attributes.intAttributes.size() + attributes.longAttributes.size() +
+                                    attributes.stringAttributes.size();
+        if (nValues < kFullRecordValues) return;
+        cocos2d::CCLog("LoginManager: player info for analytics");
+        pAnalysis->trackPlayerInfo();
+        if (m_bNeedCreate) {
+            pAnalysis->trackSelectRole(m_strRoleName);
+            m_bNeedCreate = false;
+        }
+    }
+
+    RoleDataEntry* pOwn = ownRole();
+    if (attributes.target.targetType == 0 && llOwner == pOwn->getOwnerId()) {
+        if (m_nFirstLoginLevel < pOwn->getIntAttribute(RoleKey::kLevel)) pAnalysis->trackUpdatePlayerInfo();
+        m_attributeEvents.notifyInterface([](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
+    }
+    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+    if (pViewer->getPlayerIdViewing() == llOwner) pViewer->respAttributesFromOther(true);
+
+    if (m_bFirstLogin) finishFirstLogin();
+    handlerLevelUpdate();
+}
+
+void LoginManager::finishFirstLogin()
+{
+    m_bFirstLogin = false;
+    // Logged by the registry when missing; the login goes on without them.
+    FormulaTable* pFormulas = FormulaTable::sharedTable();
+    for (int nFormulaId : {kCapFormula1806, kCapFormula2017, kFirstLoginFormula}) pFormulas->indexFormulaVoByBaseId(nFormulaId);
+    RoleDataEntry* pOwn = ownRole();
+    m_nFirstLoginLevel = pOwn->getIntAttribute(RoleKey::kLevel);
+    m_nLoginVIPLevel = pOwn->getIntAttribute(RoleKey::kVipLevel);
+    TaskProtocol::SendGetLastTaskUnitVO request;
+    request.taskType = kLastTaskType;
+    request.send([this](const TaskProtocol::TaskUnitVO& unit) { respSendGetLastTaskUnitVO(unit); });
+}
+
+void LoginManager::setRoleJob(int nKey)
+{
+    if (nKey != RoleKey::kKingId) return;
+    RoleDataEntry* pOwn = ownRole();
+    const int nKingId = pOwn->getIntAttribute(RoleKey::kKingId);
+    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
+    if (!pKing) return;
+    pOwn->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kJob), pKing->getJob()));
+}
+
+void LoginManager::handlerLevelUpdate()
+{
+    const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
+    if (nLevel <= m_nMyLevelLastUpdate) return;
+    Singleton<PetEnlistManager>::instance()->reqUpgradeAllPetRecruited();
+    if (checkSystemOpenById(kLoopTaskSystem) && m_nMyLevelLastUpdate >= 1) {
+        TaskManager* pTask = Singleton<TaskManager>::instance();
+        pTask->reqLoopTaskClient();
+        pTask->reqSendGetLoopTaskInfo();
+    }
+    m_nMyLevelLastUpdate = nLevel;
+}
+
+bool LoginManager::getRecoverCap(int nValueKey, int& nCap) const
+{
+    nCap = 0;
+    if (nValueKey == RoleKey::kStamina) {
+        const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
+        UpgradeConfigVo* pLevel = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel);
+        if (!pLevel) return false;
+        nCap = pLevel->getConsValueUpperLimit();
+        return true;
+    }
+    if (nValueKey == kRecoverValue2017) return readFormulaInt(kCapFormula2017, nCap);
+    if (nValueKey == kRecoverValue1806) return readFormulaInt(kCapFormula1806, nCap);
+    return true;
+}
+
+void LoginManager::updateCountDownCallback(int nValueKey, int nTimeKey, int nPeriod)
+{
+    if (nPeriod < 1) {
+        cocos2d::CCLog("LoginManager: regeneration of %d with a period of %d s is skipped", nValueKey, nPeriod);
+    } else {
+        RoleDataEntry* pOwn = ownRole();
+        const long long llNow = Singleton<Clock>::instance()->getServerUtcTimeNow();
+        const long long llStored = pOwn->getLongAttribute(nTimeKey);
+        const int nValue = pOwn->getIntAttribute(nValueKey);
+        // 64-bit throughout: an absent time (0) puts billions of seconds between the two.
+        const long long llPeriods = (llNow - llStored / 1000) / nPeriod;
+        int nCap = 0;
+        if (llPeriods > 0 && getRecoverCap(nValueKey, nCap)) {
+            // A value already at or above its cap stays where it is.
+            if (nValue < nCap) {
+                const long long llGrown = std::min<long long>(static_cast<long long>(nValue) + llPeriods, nCap);
+                pOwn->addKeyValue(KeyValue(KeyValue::IntKey(nValueKey), static_cast<int>(llGrown)));
+            }
+            pOwn->addKeyValue(
+                KeyValue(KeyValue::IntKey(nTimeKey), llStored + static_cast<long long>(nPeriod) * llPeriods * 1000));
+        }
+    }
+    m_attributeEvents.notifyInterface([](IUpdateAttribute* pListener) { pListener->updateAutoRecoverAttrs(); });
+}

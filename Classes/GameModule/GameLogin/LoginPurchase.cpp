@@ -1,0 +1,68 @@
+// The day's purchases counted by the server, and sign-in.
+
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginTips.h"
+
+namespace {
+const int kUserModule = 1;
+const int kShopModule = 8;
+const int kStaminaBoughtCode = 81;
+const int kEnergyBoughtCode = 82;
+}  // namespace
+
+void LoginManager::reqSendGetNowBuyCount(int nBuyType)
+{
+    UserProtocol::SendGetNowBuyCount request;
+    request.buyType = nBuyType;
+    request.send([this](const int& nCount) { respSendGetNowBuyCount(nCount); });
+    setResBuyType(nBuyType);
+}
+
+void LoginManager::respSendGetNowBuyCount(int nCount)
+{
+    setLevyCount(nCount);
+    m_loginEvents.notifyInterface([nCount](ILoginEvent* pListener) { pListener->onGetLevyCountSuccess(nCount); });
+}
+
+void LoginManager::reqSendGoldLevy(int nPurchase, int nBuyType)
+{
+    UserProtocol::SendBuyAttribute request;
+    request.buyCount = nPurchase;
+    request.buyType = nBuyType;
+    request.send([this](const int& nResult) { respSendGoldLevy(nResult); });
+}
+
+void LoginManager::respSendGoldLevy(int nResult)
+{
+    showLoginNetTip(kUserModule, nResult);
+    if (nResult != 0) return;
+    switch (m_nResBuyType) {
+    case kResBuyGold:
+        m_loginEvents.notifyInterface([](ILoginEvent* pListener) { pListener->onGetLevySuccess(); });
+        break;
+    case kResBuyStamina:
+        Singleton<DataAnalysisManager>::instance()->trackPointCharge(
+            Singleton<LocalString>::instance()->replaceString("0_BuyCons", m_nBuyConsTimes), 1,
+            static_cast<double>(m_nConsCrystalCost));
+        showLoginNetTip(kShopModule, kStaminaBoughtCode);
+        break;
+    case kResBuyEnergy:
+        showLoginNetTip(kShopModule, kEnergyBoughtCode);
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginManager::reqSendSignIn()
+{
+    UserProtocol::SendSignIn().send([this](const int& nResult) { respSendSignIn(nResult); });
+}
+
+void LoginManager::respSendSignIn(int nResult)
+{
+    m_loginEvents.notifyInterface([nResult](ILoginEvent* pListener) { pListener->onSignInSuccess(nResult); });
+}

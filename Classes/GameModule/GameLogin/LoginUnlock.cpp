@@ -1,0 +1,56 @@
+// Whether a game system is open for the role, and the role's text of completed guides (key 1025): each
+// guide id followed by "_", in the order completed.
+
+#include "CCConsole.h"
+#include "Common/Units/Utils.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginTips.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/RecordText.h"
+
+namespace {
+const int kUserModule = 1;
+const int kGuideStateKey = 1025;
+
+std::string guideStateText()
+{
+    const KeyValue* pCell = Singleton<RoleManager>::instance()->getHero()->valueForKey(kGuideStateKey);
+    return KeyValue::stringValue(pCell, "");
+}
+}  // namespace
+
+bool LoginManager::checkSystemOpenById(int nId)
+{
+    return ConditionRule::isSystemOpenById(nId);
+}
+
+bool LoginManager::checkGuideStatePass(int nGuideId)
+{
+    Utils::StringDeque pieces;
+    Utils::split(guideStateText(), "_", pieces, true);
+    for (const std::string& strPiece : pieces) {
+        int nPassed = 0;
+        // The text comes from the server: a piece that is no number is logged and passes nothing.
+        if (!RecordText::readInt(strPiece, nPassed)) {
+            cocos2d::CCLog("LoginManager: guide state piece \"%s\" is not a guide id", strPiece.c_str());
+            continue;
+        }
+        if (nPassed == nGuideId) return true;
+    }
+    return false;
+}
+
+void LoginManager::reqSendSetGuideState(int nGuideId)
+{
+    if (checkGuideStatePass(nGuideId)) return;
+    UserProtocol::SendSetGuideState request;
+    request.guideState = guideStateText() + std::to_string(nGuideId) + "_";
+    request.send([this](const int& nResult) { respSendSetGuideState(nResult); });
+}
+
+void LoginManager::respSendSetGuideState(int nResult)
+{
+    showLoginNetTip(kUserModule, nResult);
+}

@@ -1,0 +1,9 @@
+#include "GameModule/GameRole/RoleDefaultsKey.h"
+
+const char* const kGuiderStepKeySuffix = "_GuiderStep";
+const char* const kOpenFightKeySuffix = "_OpenFight";
+
+std::string makeRoleDefaultsKey(long long llPlayerId, const char* pszSuffix)
+{
+    return std::to_string(llPlayerId) + (pszSuffix ? pszSuffix : "");
+}

@@ -1,0 +1,174 @@
+#include "LoginFixture.h"
+
+#include "CCDictionary.h"
+#include "CCDirector.h"
+#include "CSJsonReader.h"
+#include "Common/Units/Time.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameLoadTask/ModuleLoadTask.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFight/BeginPlayMode.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameMainUI/SceneMain.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+USING_NS_CC;
+
+void RecordingAnalytics::pointCharge(std::string strItem, int nCount, double dPrice)
+{
+    add("pointCharge:" + strItem + ":" + std::to_string(nCount) + ":" + std::to_string(static_cast<int>(dPrice)));
+}
+
+LoginFixture::LoginFixture()
+{
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
+    m_pLogin = Singleton<LoginManager>::instance();
+    m_pLogin->m_loginEvents.addNotifyInterface(&m_events);
+    m_pLogin->m_attributeEvents.addNotifyInterface(&m_events);
+    m_harness.captureLog().clear();
+}
+
+LoginFixture::~LoginFixture()
+{
+    m_pLogin->m_loginEvents.removeNotifyInterface(&m_events);
+    m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<NoticeManager>::destroyInstance();
+    Singleton<NetWorkCtrl>::destroyInstance();
+    Singleton<SceneNormalTrs>::destroyInstance();
+    Singleton<SceneMain>::destroyInstance();
+    Singleton<GameLoadTask>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<GameController>::destroyInstance();
+    Singleton<UIController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<ViewOtherPlayerManager>::destroyInstance();
+    Singleton<GameGuider>::destroyInstance();
+    Singleton<BeginPlayMode>::destroyInstance();
+    Singleton<FriendManager>::destroyInstance();
+    Singleton<TaskManager>::destroyInstance();
+    Singleton<PetEnlistManager>::destroyInstance();
+    Singleton<MstKingManager>::destroyInstance();
+    Singleton<DirtyWordFilterManager>::destroyInstance();
+    Singleton<MainUITipManager>::destroyInstance();
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<LuckDrawManager>::destroyInstance();
+    Singleton<AchievementManager>::destroyInstance();
+    Singleton<MailManager>::destroyInstance();
+    Singleton<EquipManager>::destroyInstance();
+    Singleton<LocalString>::destroyInstance();
+    Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
+    m_harness.drainPool();
+}
+
+std::vector<std::string> LoginFixture::sentRequests() const
+{
+    std::vector<std::string> sent;
+    for (const testsupport::RecordedRequest& request : m_sink.requests())
+        sent.push_back(std::to_string(request.module) + "." + std::to_string(request.method));
+    return sent;
+}
+
+std::string LoginFixture::shownTip()
+{
+    TipNode* pTip = Singleton<UIController>::instance()->getTipNode();
+    if (!pTip->isVisible() || pTip->getTipContent()->getChildrenCount() == 0) return "";
+    CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
+    return pLabel ? pLabel->getString() : "";
+}
+
+void LoginFixture::setOwnAttributes(const std::vector<std::pair<int, long long>>& values)
+{
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    for (const auto& value : values) pHero->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
+}
+
+ScopedTableRow::ScopedTableRow(const char* pszTable, int nId, const std::string& strRowJson)
+    : m_strTable(pszTable), m_strKey(std::to_string(nId)), m_pReplaced(nullptr)
+{
+    CSJson::Value row;
+    CSJson::Reader().parse(strRowJson, row, false);
+    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(m_strTable);
+    m_pReplaced = pRows->objectForKey(m_strKey);
+    CC_SAFE_RETAIN(m_pReplaced);
+    pRows->setObject(DataRecordFactory::create(m_strTable, row), m_strKey);
+}
+
+ScopedTableRow::~ScopedTableRow()
+{
+    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(m_strTable);
+    pRows->removeObjectForKey(m_strKey);
+    if (m_pReplaced) {
+        pRows->setObject(m_pReplaced, m_strKey);
+        m_pReplaced->release();
+    }
+}
+
+namespace {
+template <class Cell, class Value>
+std::vector<Cell> makeCells(const std::vector<std::pair<int, Value>>& values)
+{
+    std::vector<Cell> cells;
+    for (const auto& value : values) {
+        Cell cell;
+        cell.present = 1;
+        cell.key = value.first;
+        cell.value = value.second;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+}  // namespace
+
+UserProtocol::AttributesVO makeAttributes(const AttributeValues& values)
+{
+    UserProtocol::AttributesVO attributes;
+    attributes.present = 1;
+    attributes.intAttributes = makeCells<UserProtocol::IkIvVO>(values.ints);
+    attributes.longAttributes = makeCells<UserProtocol::IkLvVO>(values.longs);
+    attributes.stringAttributes = makeCells<UserProtocol::IkSvVO>(values.texts);
+    attributes.target.present = 1;
+    attributes.target.targetId = values.owner;
+    attributes.target.targetType = values.kind;
+    return attributes;
+}
+
+AttributeValues fullRole(long long llPlayerId, int nLevel)
+{
+    AttributeValues values;
+    values.ints = {{2006, nLevel}, {2016, 0}, {1800, 500}, {1801, 20}, {2012, 30}, {2014, 60},
+                   {2004, 0},      {2000, 90}, {2001, 100}, {2021, 1}};
+    values.longs = {{1005, llPlayerId}};
+    values.owner = llPlayerId;
+    return values;
+}

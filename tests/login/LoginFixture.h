@@ -1,0 +1,110 @@
+#ifndef TESTS_LOGIN_LOGINFIXTURE_H
+#define TESTS_LOGIN_LOGINFIXTURE_H
+
+// The login module against the recording request seam, on the shipped sample tables and texts, with a
+// manual clock. Every singleton the module reaches is destroyed after each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CSJsonValue.h"
+#include "GameDataAnalysis/DataAnalysisMode.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/Harness.h"
+
+// Writes every analytics event as "name" or "name:detail".
+class RecordingAnalytics : public DataAnalysisMode
+{
+public:
+    void startGame() override { add("startGame"); }
+    void endGame() override { add("endGame"); }
+    void playerInfo() override { add("playerInfo"); }
+    void updatePlayerInfo() override { add("updatePlayerInfo"); }
+    void requestRecharge(std::string, std::string, double, double) override { add("requestRecharge"); }
+    void successRecharge(std::string) override { add("successRecharge"); }
+    void freeCrystal(double, std::string) override { add("freeCrystal"); }
+    void pointCharge(std::string strItem, int nCount, double dPrice) override;
+    void useItem(std::string, int) override { add("useItem"); }
+    void taskBegin(std::string) override { add("taskBegin"); }
+    void taskCompleted(std::string) override { add("taskCompleted"); }
+    void selectRole(std::string strRole) override { add("selectRole:" + strRole); }
+    void enterBackground() override { add("enterBackground"); }
+    void changeAccount() override { add("changeAccount"); }
+    void customEvents(std::string strEvent) override { add("customEvents:" + strEvent); }
+
+    std::vector<std::string> m_events;
+
+private:
+    void add(const std::string& strEvent) { m_events.push_back(strEvent); }
+};
+
+// Writes every login event as its name, with its number where it has one.
+class RecordingLoginEvents : public ILoginEvent, public IUpdateAttribute
+{
+public:
+    void onLoginSuccess() override { m_events.push_back("loginSuccess"); }
+    void onCreateRoleSuccess() override { m_events.push_back("createRoleSuccess"); }
+    void onGetLevyCountSuccess(int nCount) override { m_events.push_back("levyCount:" + std::to_string(nCount)); }
+    void onGetLevySuccess() override { m_events.push_back("levySuccess"); }
+    void onTimeToUpdate() override { m_events.push_back("timeToUpdate"); }
+    void onTimeToReceive() override { m_events.push_back("timeToReceive"); }
+    void onSignInSuccess(int nResult) override { m_events.push_back("signIn:" + std::to_string(nResult)); }
+    void updateAttribuite() override { m_events.push_back("updateAttribuite"); }
+    void updateAutoRecoverAttrs() override { m_events.push_back("updateAutoRecoverAttrs"); }
+
+    std::vector<std::string> m_events;
+};
+
+class LoginFixture : public ::testing::Test
+{
+protected:
+    LoginFixture();
+    ~LoginFixture() override;
+
+    // The request module and method of every recorded request, as "module.method".
+    std::vector<std::string> sentRequests() const;
+    // The text of the floating tip on show; "" when none is.
+    std::string shownTip();
+    // Writes attributes straight into the own role record.
+    void setOwnAttributes(const std::vector<std::pair<int, long long>>& values);
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::RecordingRequestSink m_sink;
+    RecordingAnalytics m_analytics;
+    RecordingLoginEvents m_events;
+    LoginManager* m_pLogin;
+};
+
+// A row added to a loaded table for one test, removed again at its end.
+class ScopedTableRow
+{
+public:
+    ScopedTableRow(const char* pszTable, int nId, const std::string& strRowJson);
+    ~ScopedTableRow();
+    ScopedTableRow(const ScopedTableRow&) = delete;
+    ScopedTableRow& operator=(const ScopedTableRow&) = delete;
+
+private:
+    std::string m_strTable;
+    std::string m_strKey;
+    cocos2d::CCObject* m_pReplaced;
+};
+
+// Attribute record bodies, built field by field with the body codec.
+struct AttributeValues
+{
+    std::vector<std::pair<int, int>> ints;
+    std::vector<std::pair<int, long long>> longs;
+    std::vector<std::pair<int, std::string>> texts;
+    long long owner = 0;
+    int kind = 0;
+};
+UserProtocol::AttributesVO makeAttributes(const AttributeValues& values);
+// The 11 values that end a first login: player id (64-bit), level, VIP level 0 and eight more.
+AttributeValues fullRole(long long llPlayerId, int nLevel);
+
+#endif
