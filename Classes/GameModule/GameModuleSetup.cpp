@@ -1,11 +1,19 @@
 #include "GameModule/GameModuleSetup.h"
 
 #include "GameData/GameData.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUpdate/UpdateManager.h"
@@ -22,6 +30,14 @@ void createGameModules()
     Singleton<PetEnlistManager>::instance();
     Singleton<FormationManager>::instance();
     Singleton<SkillManager>::instance();
+    Singleton<FriendManager>::instance();
     Singleton<BackpackManager>::instance();
+    Singleton<MailManager>::instance();
+    Singleton<TaskManager>::instance();
+    Singleton<EquipManager>::instance();
     Singleton<MstKingManager>::instance();
+    Singleton<NoticeManager>::instance();
+    Singleton<MainUITipManager>::instance();
+    Singleton<LuckDrawManager>::instance();
+    Singleton<AchievementManager>::instance();
 }

@@ -5,11 +5,19 @@
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUpdate/UpdateManager.h"
@@ -33,7 +41,11 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<UpdateManager>::instance(),    Singleton<LoginManager>::instance(),
         Singleton<RoleManager>::instance(),      Singleton<PetEnlistManager>::instance(),
         Singleton<FormationManager>::instance(), Singleton<SkillManager>::instance(),
-        Singleton<BackpackManager>::instance(),  Singleton<MstKingManager>::instance(),
+        Singleton<FriendManager>::instance(),    Singleton<BackpackManager>::instance(),
+        Singleton<MailManager>::instance(),      Singleton<TaskManager>::instance(),
+        Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
+        Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
+        Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());

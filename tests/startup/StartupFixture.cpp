@@ -15,12 +15,20 @@
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/LuaManager.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -53,6 +61,14 @@ void destroyLaunchSingletons()
     Singleton<SkillManager>::destroyInstance();
     Singleton<BackpackManager>::destroyInstance();
     Singleton<MstKingManager>::destroyInstance();
+    Singleton<FriendManager>::destroyInstance();
+    Singleton<MailManager>::destroyInstance();
+    Singleton<TaskManager>::destroyInstance();
+    Singleton<EquipManager>::destroyInstance();
+    Singleton<NoticeManager>::destroyInstance();
+    Singleton<MainUITipManager>::destroyInstance();
+    Singleton<LuckDrawManager>::destroyInstance();
+    Singleton<AchievementManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<UpdateBoard>::destroyInstance();
