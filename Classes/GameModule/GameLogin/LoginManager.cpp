@@ -4,7 +4,7 @@
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameLogin/LoginTips.h"
+#include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ bool LoginManager::takeAccountReply(const UserProtocol::AccountVO& account)
         return false;
     }
     if (account.result != 0) {
-        showLoginNetTip(kUserModule, account.result);
+        Singleton<TipsManager>::instance()->showNetOptTip(kUserModule, account.result, -1);
         return false;
     }
     m_vecRoles = account.roles;
@@ -255,7 +255,7 @@ void LoginManager::respSendSelect(const UserProtocol::BindPlayerVO& bind)
 void LoginManager::reqSendCreate(std::string strRoleName, int nKingId)
 {
     if (Singleton<DirtyWordFilterManager>::instance()->isContainsMaskWord(strRoleName)) {
-        showLoginNetTip(kChatModule, kMaskWordCode);
+        Singleton<TipsManager>::instance()->showNetOptTip(kChatModule, kMaskWordCode, -1);
         return;
     }
     switch (Singleton<NetWorkCtrl>::instance()->getPlatformType()) {
@@ -315,7 +315,7 @@ void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)
         return;
     }
     if (create.result != 0) {
-        showLoginNetTip(kUserModule, create.result);
+        Singleton<TipsManager>::instance()->showNetOptTip(kUserModule, create.result, -1);
         return;
     }
     m_vecRoles = create.roles;

@@ -4,7 +4,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/LoginTips.h"
+#include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 const int kUserModule = 1;
@@ -37,7 +37,7 @@ void LoginManager::reqSendGoldLevy(int nPurchase, int nBuyType)
 
 void LoginManager::respSendGoldLevy(int nResult)
 {
-    showLoginNetTip(kUserModule, nResult);
+    Singleton<TipsManager>::instance()->showNetOptTip(kUserModule, nResult, -1);
     if (nResult != 0) return;
     switch (m_nResBuyType) {
     case kResBuyGold:
@@ -47,10 +47,10 @@ void LoginManager::respSendGoldLevy(int nResult)
         Singleton<DataAnalysisManager>::instance()->trackPointCharge(
             Singleton<LocalString>::instance()->replaceString("0_BuyCons", m_nBuyConsTimes), 1,
             static_cast<double>(m_nConsCrystalCost));
-        showLoginNetTip(kShopModule, kStaminaBoughtCode);
+        Singleton<TipsManager>::instance()->showNetOptTip(kShopModule, kStaminaBoughtCode, -1);
         break;
     case kResBuyEnergy:
-        showLoginNetTip(kShopModule, kEnergyBoughtCode);
+        Singleton<TipsManager>::instance()->showNetOptTip(kShopModule, kEnergyBoughtCode, -1);
         break;
     default:
         break;

@@ -5,7 +5,7 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/LoginTips.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordText.h"
@@ -52,5 +52,5 @@ void LoginManager::reqSendSetGuideState(int nGuideId)
 
 void LoginManager::respSendSetGuideState(int nResult)
 {
-    showLoginNetTip(kUserModule, nResult);
+    Singleton<TipsManager>::instance()->showNetOptTip(kUserModule, nResult, -1);
 }
