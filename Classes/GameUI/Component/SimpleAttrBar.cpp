@@ -1,18 +1,11 @@
 #include "GameUI/Component/SimpleAttrBar.h"
 
 #include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/IconParts.h"
 
 USING_NS_CC;
 
 namespace {
-
-CCSprite* frameSprite(const std::string& strFrame)
-{
-    CCSprite* pSprite = CCSprite::createWithSpriteFrameName(strFrame.c_str());
-    if (pSprite) return pSprite;
-    CCLog("SimpleAttrBar: the sprite frame %s is not loaded", strFrame.c_str());
-    return CCSprite::create();
-}
 
 // A scale that stretches a size to a length; 0 for an empty image.
 float stretch(float fLength, float fSize)
@@ -48,14 +41,14 @@ bool SimpleAttrBar::init()
     m_nCurValue = 0;
     setContentSize(CCSizeMake(m_fWidth, m_fHeight));
 
-    m_pBgSprite = frameSprite(m_strBgFrame);
+    m_pBgSprite = IconParts::frameSprite(m_strBgFrame);
     m_pBgSprite->setAnchorPoint(ccp(0, 0.5f));
     m_pBgSprite->setScaleX(stretch(m_fWidth, m_pBgSprite->getContentSize().width));
     m_pBgSprite->setScaleY(stretch(m_fHeight, m_pBgSprite->getContentSize().height));
     m_pBgSprite->setPosition(ccp(0, m_fHeight / 2));
     addChild(m_pBgSprite);
 
-    m_pFillSprite = frameSprite(m_strFillFrame);
+    m_pFillSprite = IconParts::frameSprite(m_strFillFrame);
     m_pFillSprite->setAnchorPoint(ccp(0, 0.5f));
     m_pFillSprite->setScaleX(0);
     m_pFillSprite->setScaleY(stretch(m_fFillHeight, m_pFillSprite->getContentSize().height));

@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlign.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -17,14 +18,6 @@ const float kDefaultRowHeight = 56;
 // The default row counts 46 points high when stacked: its background overlaps the next row.
 const float kDefaultRowStep = 46;
 const float kToggleFrameHeight = 56;
-
-CCSprite* frameSprite(const char* pszFrame)
-{
-    CCSprite* pSprite = CCSprite::createWithSpriteFrameName(pszFrame);
-    if (pSprite) return pSprite;
-    CCLog("UIPopList: the sprite frame %s is not loaded", pszFrame);
-    return CCSprite::create();
-}
 
 }  // namespace
 
@@ -134,10 +127,11 @@ bool UIPopList::checkItems(CCArray* pItems, int nSelectIdx)
 
 CCMenuItem* UIPopList::createToggleState(const char* pszFrame)
 {
-    CCMenuItemSprite* pState = CCMenuItemSprite::create(frameSprite(pszFrame), frameSprite(pszFrame));
+    CCMenuItemSprite* pState =
+        CCMenuItemSprite::create(IconParts::frameSprite(pszFrame), IconParts::frameSprite(pszFrame));
     const float fHeight = getContentSize().height;
     pState->setScale(fHeight / kToggleFrameHeight);
-    CCSprite* pArrow = frameSprite("btn_down.png");
+    CCSprite* pArrow = IconParts::frameSprite("btn_down.png");
     pArrow->setAnchorPoint(ccp(0.5f, 0.5f));
     pArrow->setPosition(ccp(fHeight / 2, fHeight / 2));
     pState->addChild(pArrow, 1);

@@ -1,18 +1,8 @@
 #include "GameUI/Component/UITipTab.h"
 
+#include "GameUI/Component/IconParts.h"
+
 USING_NS_CC;
-
-namespace {
-
-CCSprite* frameSprite(const char* pszFrame)
-{
-    CCSprite* pSprite = CCSprite::createWithSpriteFrameName(pszFrame);
-    if (pSprite) return pSprite;
-    CCLog("TogglePage: the sprite frame %s is not loaded", pszFrame);
-    return CCSprite::create();
-}
-
-}  // namespace
 
 TogglePage* TogglePage::create(const char* pszNormalFrame, const char* pszSelectedFrame)
 {
@@ -28,8 +18,8 @@ TogglePage* TogglePage::create(const char* pszNormalFrame, const char* pszSelect
 bool TogglePage::init(const char* pszNormalFrame, const char* pszSelectedFrame)
 {
     if (!CCNode::init()) return false;
-    m_pNormalSprite = frameSprite(pszNormalFrame);
-    m_pSelectedSprite = frameSprite(pszSelectedFrame);
+    m_pNormalSprite = IconParts::frameSprite(pszNormalFrame);
+    m_pSelectedSprite = IconParts::frameSprite(pszSelectedFrame);
     addChild(m_pNormalSprite);
     addChild(m_pSelectedSprite);
     setContentSize(m_pNormalSprite->getContentSize());

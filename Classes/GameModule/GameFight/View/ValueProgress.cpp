@@ -9,6 +9,7 @@
 #include "Common/Units/Utils.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameFight/View/FightLayer.h"
+#include "GameUI/Component/IconParts.h"
 
 USING_NS_CC;
 
@@ -38,13 +39,7 @@ float readLayerValue()
 
 CCProgressTimer* createBarTimer(const char* pszName, bool bHorizontal)
 {
-    const std::string strPath = std::string(kFightImageFolder) + pszName;
-    CCSprite* pSprite = CCSprite::create(strPath.c_str());
-    if (!pSprite) {
-        CCLog("ValueProgress: the image %s is missing", strPath.c_str());
-        pSprite = CCSprite::create();
-    }
-    CCProgressTimer* pTimer = CCProgressTimer::create(pSprite);
+    CCProgressTimer* pTimer = CCProgressTimer::create(IconParts::fileSprite(std::string(kFightImageFolder) + pszName));
     pTimer->setType(kCCProgressTimerTypeBar);
     pTimer->setAnchorPoint(CCPointZero);
     pTimer->setPosition(CCPointZero);
