@@ -111,6 +111,8 @@ TEST_F(FriendTableTest, ListsFriendsButNeverThePlayerOrAStranger)
     EXPECT_EQ(pTop->getContentLabel()->getStringValue(), std::string(""));
     ASSERT_NE(pTop->getHeadNode(), nullptr);
     EXPECT_FALSE(pTop->isSelected());
+    // The shipped row layout has every widget the row looks up.
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
     EXPECT_EQ(rowOf(pTable, 1)->getFriendData()->m_lPlayerId, kFriendB);
 }
 

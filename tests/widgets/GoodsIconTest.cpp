@@ -164,6 +164,24 @@ TEST_F(GoodsIconTest, SelectionOverlayFollowsTheGoods)
     EXPECT_EQ(countChildrenWithFrame(pIcon, "grid_selected.png"), 0);
 }
 
+TEST_F(GoodsIconTest, ScaleActionFadesInGrowsAndSettles)
+{
+    GoodsIcon* pIcon = GoodsIcon::create(item(21001, 9));
+    m_world.getScene()->addChild(pIcon);
+    pIcon->playScaleAction(0.25f);
+    EXPECT_EQ(pIcon->getOpacity(), 0);
+    EXPECT_EQ(pIcon->getCountLabel()->getOpacity(), 0);
+    // Twelve frames of 1/30 s: faded in, grown to 1.2 and on the way back.
+    m_harness.step(12);
+    EXPECT_EQ(pIcon->getOpacity(), 255);
+    EXPECT_EQ(pIcon->getCountLabel()->getOpacity(), 255);
+    EXPECT_GT(pIcon->getScaleX(), 1.05f);
+    EXPECT_LT(pIcon->getScaleX(), 1.2f);
+    m_harness.step(20);
+    EXPECT_FLOAT_EQ(pIcon->getScaleX(), 1.0f);
+    EXPECT_EQ(pIcon->numberOfRunningActions(), 0u);
+}
+
 TEST_F(GoodsIconTest, QualitiesWithoutAFrameOfTheirOwnShowTheFirst)
 {
     const struct
