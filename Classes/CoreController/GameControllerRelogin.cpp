@@ -7,6 +7,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "cocos2d.h"
 
@@ -159,7 +160,7 @@ void GameController::returnToLoginScene()
     SceneLogin* pLoginScene = Singleton<SceneLogin>::instance();
     if (m_pRunScene == pLoginScene) {
         // Nothing of the game was entered: the modules stay as they are.
-        CCLog("GameController: relogin on the login scene");
+        Singleton<Login>::instanceInit()->openPlatformView();
         return;
     }
     unloadAllModule();

@@ -2,6 +2,7 @@
 
 #include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -57,4 +58,7 @@ void AppDelegate::applicationWillEnterForeground()
 void AppDelegate::applicationWillTerminate()
 {
     Singleton<NetWorkCtrl>::instance()->shutdown();
+    // The board controller's tree goes while every board in it still lives: the boards are singletons
+    // too, and the order in which the process deletes those is not ours.
+    Singleton<UIController>::destroyInstance();
 }

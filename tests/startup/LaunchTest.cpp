@@ -10,6 +10,7 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -80,6 +81,11 @@ TEST_F(LaunchTest, TheLaunchShowsTheLoginSceneAndTheAutomaticLoginReachesTheServ
 {
     launchAndLogIn();
     EXPECT_EQ(loginScene(), runScene());
+    // The login panel shows over it, with the login background hanging from the top.
+    Login* pPanel = Singleton<Login>::instance();
+    EXPECT_EQ(pPanel, Singleton<UIController>::instance()->getTopBoard());
+    ASSERT_NE(nullptr, pPanel->getBackgroundNode());
+    EXPECT_EQ(1u, pPanel->getBackgroundNode()->getChildrenCount());
     EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
     EXPECT_TRUE(Singleton<LoginManager>::instance()->getLoginState());
     // The network's tip and lock are the board controller's.

@@ -1,6 +1,7 @@
 #include "CCLuaEngine.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameModule/GameLogin/SceneLogin.h"
 #include "StartupFixture.h"
 
 USING_NS_CC;
@@ -12,12 +13,20 @@ class LuaScreenLockTest : public StartupFixture
 protected:
     int run(const char* pszCode) { return CCLuaEngine::defaultEngine()->executeString(pszCode); }
     CountLock* lock() { return Singleton<UIController>::instance()->getDisableInteractLock(); }
+    // Launched without the automatic login, the login panel's opening over: nothing else holds the lock.
+    void launchAndSettle()
+    {
+        SceneLogin::setAutoLogin(false);
+        launch();
+        advance(1);
+        ASSERT_EQ(0, lock()->getRefCount());
+    }
     bool touchOn() { return CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents(); }
 };
 
 TEST_F(LuaScreenLockTest, TheGamesLuaCodeHoldsAndReleasesTheInteractionLockOnTheClassTable)
 {
-    launch();
+    launchAndSettle();
     run("UICtrl:lockScreen()");
     run("UICtrl:lockScreen()");
     EXPECT_EQ(2, lock()->getRefCount());
@@ -30,7 +39,7 @@ TEST_F(LuaScreenLockTest, TheGamesLuaCodeHoldsAndReleasesTheInteractionLockOnThe
 
 TEST_F(LuaScreenLockTest, AnotherArgumentCountDoesNothingAndAnotherFirstArgumentIsALuaError)
 {
-    launch();
+    launchAndSettle();
     run("UICtrl.lockScreen()");
     run("UICtrl.lockScreen(UICtrl, 1)");
     EXPECT_EQ(0, lock()->getRefCount());

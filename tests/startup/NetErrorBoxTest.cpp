@@ -6,6 +6,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "StartupFixture.h"
 #include "support/ClosedPort.h"
@@ -208,13 +209,17 @@ TEST_F(NetErrorBoxTest, ReloginFromTheLoadingSceneSwitchesToTheLoginSceneDirectl
     EXPECT_FALSE(controller()->isModulesLoaded());
 }
 
-TEST_F(NetErrorBoxTest, ReloginOnTheLoginSceneKeepsTheModules)
+TEST_F(NetErrorBoxTest, ReloginOnTheLoginSceneKeepsTheModulesAndOpensTheAccountView)
 {
     launch();
+    advance(1);
     controller()->startAllModule();
+    Login* pPanel = Singleton<Login>::instance();
+    pPanel->getUIRootLayer()->addChild(cocos2d::CCNode::create());
     controller()->showNetErrorBox(kNetErrorTimeout, 0);
     pressButton();
     EXPECT_EQ(loginScene(), runScene());
+    EXPECT_EQ(0u, pPanel->getUIRootLayer()->getChildrenCount());
     EXPECT_TRUE(controller()->isModulesLoaded());
     EXPECT_TRUE(controller()->isModulesStarted());
 }

@@ -21,6 +21,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -74,6 +75,8 @@ void destroyLaunchSingletons()
     Singleton<UpdateBoard>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
     Singleton<UIController>::destroyInstance();
+    // Boards after the controller whose tree holds them.
+    Singleton<Login>::destroyInstance();
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     Singleton<SpriteFramePlistCache>::destroyInstance();

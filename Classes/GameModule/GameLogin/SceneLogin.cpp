@@ -3,6 +3,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameAccount/AccountManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -54,6 +55,7 @@ SceneLogin::~SceneLogin()
 void SceneLogin::onDidEnter()
 {
     TGameScene<UIFace, TouchModel>::onDidEnter();
+    Singleton<Login>::instanceInit()->pushUIBoard(false, nullptr, true, true);
     CCLog("WritablePath :%s", CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
     if (!s_bAutoLogin) return;
     s_bAutoLogin = false;

@@ -8,7 +8,7 @@
 class SceneLoginEntry;
 
 // The scene of the login, shown at start and whenever the player must log in again. It owns no
-// widgets of its own. Until the login panel with its views exists, the scene does the one automatic
+// widgets of its own: on entry it pushes the login frame panel. Until the login panel with its views exists, the scene does the one automatic
 // login of a process itself: on its first entry it asks the channel account service for a login and,
 // once the channel answered, logs in to the game server as the login view's enter button would.
 class SceneLogin : public TGameScene<UIFace, TouchModel>
