@@ -11,12 +11,17 @@ build="$root/build/client"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target client scripted_game_server
 
-# Any free port; the server names it on its first line.
-coproc SERVER { exec "$build/tools/scripted_game_server" 0; }
+# Any free port; the server names it on its first line and the version document's address on its
+# second. The document offers the installed version, so the check finds no update.
+version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
+coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version"; }
 server_pid=$SERVER_PID
 read -r first <&"${SERVER[0]}"
+read -r second <&"${SERVER[0]}"
 port=${first##*:}
+document=${second#version document at }
 echo "server: $first" >&2
+echo "server: $second" >&2
 # Coprocess descriptors are closed in subshells: the reader of the rest gets a copy.
 exec {server_out}<&"${SERVER[0]}"
 sed -u 's/^/server: /' <&"$server_out" >&2 &
@@ -29,5 +34,5 @@ trap stop_server EXIT
 status=0
 GAME_ACCOUNT_TOKEN=${GAME_ACCOUNT_TOKEN:-run-client-account} \
   "$build/platform/linux/client" --resources "$root/Resources" --writable "$build/writable" \
-  --server "127.0.0.1:$port" "$@" || status=$?
+  --server "127.0.0.1:$port" --setting "OuterServerListUrl=$document" "$@" || status=$?
 exit $status

@@ -83,6 +83,9 @@ void GameController::startGame()
 
 void GameController::updateGame()
 {
-    if (Singleton<UpdateManager>::instance()->checkUpdate() != 1) return;
-    Singleton<UpdateBoard>::instance()->pushUIBoard(false, nullptr, true, true);
+    UpdateManager* pUpdate = Singleton<UpdateManager>::instance();
+    const bool bUpdate = pUpdate->checkUpdate() == 1;
+    CCLog("Version check: %s offered, %s", pUpdate->getServerVersion().empty() ? "nothing" : pUpdate->getServerVersion().c_str(),
+          bUpdate ? "the update board opens" : "no update");
+    if (bUpdate) Singleton<UpdateBoard>::instance()->pushUIBoard(false, nullptr, true, true);
 }

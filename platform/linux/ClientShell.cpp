@@ -41,15 +41,15 @@ void pointAtFolders(const ShellOptions& options)
     CCLog("client: resources at %s, writable folder %s", options.resources.c_str(), pFiles->getWritablePath().c_str());
 }
 
-// The settings are read before the launch so the launch points the network at this server.
-void overrideGameServer(const ShellOptions& options)
+// The settings are read now, before the launch reads them.
+void overrideSettings(const ShellOptions& options)
 {
-    if (options.serverIp.empty()) return;
     SystemConfig* pConfig = Singleton<SystemConfig>::instance();
-    pConfig->removeByKey("ip");
-    pConfig->addKeyValue("ip", options.serverIp);
-    pConfig->removeByKey("port");
-    pConfig->addKeyValue("port", std::to_string(options.serverPort));
+    for (const auto& setting : options.settings) {
+        pConfig->removeByKey(setting.first.c_str());
+        pConfig->addKeyValue(setting.first, setting.second);
+        CCLog("client: setting %s replaced", setting.first.c_str());
+    }
 }
 
 void fillHookTable()
@@ -74,7 +74,7 @@ int runClientShell(const ShellOptions& options)
 {
     logToStandardError();
     pointAtFolders(options);
-    overrideGameServer(options);
+    overrideSettings(options);
 
     // Virtual time starts at the real time, so dates and the server clock read as they would.
     CCManualTimeSource virtualTime(CCTime::now());

@@ -37,8 +37,17 @@ bool parseServer(const std::string& strText, ShellOptions& options)
     unsigned long nPort = 0;
     if (colon == std::string::npos || colon == 0 || !parseNumber(strText.substr(colon + 1), 1, 65535, nPort))
         return false;
-    options.serverIp = strText.substr(0, colon);
-    options.serverPort = static_cast<int>(nPort);
+    options.settings.emplace_back("ip", strText.substr(0, colon));
+    options.settings.emplace_back("port", std::to_string(nPort));
+    return true;
+}
+
+// "KEY=VALUE" with a non-empty key.
+bool parseSetting(const std::string& strText, ShellOptions& options)
+{
+    const size_t equals = strText.find('=');
+    if (equals == std::string::npos || equals == 0) return false;
+    options.settings.emplace_back(strText.substr(0, equals), strText.substr(equals + 1));
     return true;
 }
 
@@ -72,7 +81,8 @@ void printShellUsage(const char* pszProgram)
                  "  --event FRAME:NAME      lifecycle event before FRAME (ResignActive, EnterBackground,\n"
                  "                          EnterForeground, BecomeActive); repeatable\n"
                  "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
-                 "  --server HOST:PORT      game server in place of the settings' ip and port\n",
+                 "  --server HOST:PORT      game server in place of the settings' ip and port\n"
+                 "  --setting KEY=VALUE     a setting in place of the settings file's; repeatable\n",
                  pszProgram);
 }
 
@@ -105,6 +115,8 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
             bOk = addFrameRequest(strValue, options.screenshots);
         } else if (strName == "--server") {
             bOk = parseServer(strValue, options);
+        } else if (strName == "--setting") {
+            bOk = parseSetting(strValue, options);
         } else {
             std::fprintf(stderr, "client: unknown argument %s\n", strName.c_str());
             return ParseResult::kError;

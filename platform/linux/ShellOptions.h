@@ -2,6 +2,7 @@
 #define PLATFORM_LINUX_SHELLOPTIONS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Screenshots.h"
@@ -22,9 +23,9 @@ struct ShellOptions
     // Lifecycle events by name, delivered before their frame.
     std::vector<FrameRequest> events;
     std::vector<FrameRequest> screenshots;
-    // Empty: the game server of the settings.
-    std::string serverIp;
-    int serverPort = 0;
+    // Settings that replace those of the settings file, in order (--setting, and --server as "ip" and
+    // "port").
+    std::vector<std::pair<std::string, std::string>> settings;
 };
 
 enum class ParseResult

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 #include "testing/TempDir.h"
@@ -107,12 +108,15 @@ protected:
 
 TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThenStopsCleanly)
 {
-    const pid_t pid = start({"--frames", "60"});
+    // The version check's document offers the version the client has.
+    testsupport::LocalHttpServer http;
+    http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
+    const pid_t pid = start({"--frames", "60", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, waitForExit(pid));
 
     expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()", "Update Folder Path:", "WritablePath :",
-                   "Get version infomation fail!!", "GameLaunch OK!", "connect ip:127.0.0.1",
+                   "Version check: 1.0.0 offered, no update", "GameLaunch OK!", "connect ip:127.0.0.1",
                    "NetWorkCtrl: login accepted", "client: stopping after 60 frames", "client: stopped"});
     EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
     EXPECT_TRUE(m_server.waitForClientClosed());
@@ -121,7 +125,8 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThen
 
 TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
 {
-    const pid_t pid = start({});
+    // No update server answers: the check goes on without one.
+    const pid_t pid = start({"--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
     ASSERT_GT(pid, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (log().find("NetWorkCtrl: login accepted") == std::string::npos &&
@@ -129,7 +134,8 @@ TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(pid, SIGTERM);
     EXPECT_EQ(0, waitForExit(pid));
-    expectInOrder({"NetWorkCtrl: login accepted", "(asked to quit)", "client: stopped"});
+    expectInOrder({"Version check: nothing offered, no update", "NetWorkCtrl: login accepted", "(asked to quit)",
+                   "client: stopped"});
     EXPECT_TRUE(m_server.waitForClientClosed());
 }
 

@@ -25,7 +25,7 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
     ASSERT_EQ(ParseResult::kRun,
               parse({"--resources", "/r", "--writable", "/w", "--size", "1136x640", "--frames", "90", "--fast",
                      "--event", "3:EnterBackground", "--event", "40:EnterForeground", "--screenshot", "2:a.png",
-                     "--server", "127.0.0.1:8002"},
+                     "--server", "127.0.0.1:8002", "--setting", "OuterServerListUrl=http://h/x?a=b"},
                     options));
     EXPECT_EQ("/r", options.resources);
     EXPECT_EQ("/w", options.writable);
@@ -38,8 +38,9 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
     EXPECT_EQ("EnterForeground", options.events[1].text);
     ASSERT_EQ(1u, options.screenshots.size());
     EXPECT_EQ("a.png", options.screenshots[0].text);
-    EXPECT_EQ("127.0.0.1", options.serverIp);
-    EXPECT_EQ(8002, options.serverPort);
+    const std::vector<std::pair<std::string, std::string>> settings = {
+        {"ip", "127.0.0.1"}, {"port", "8002"}, {"OuterServerListUrl", "http://h/x?a=b"}};
+    EXPECT_EQ(settings, options.settings);
 }
 
 TEST(ShellOptionsTest, MalformedValuesAreRefused)
@@ -48,7 +49,7 @@ TEST(ShellOptionsTest, MalformedValuesAreRefused)
         {"--size", "0x640"},     {"--size", "960"},        {"--size", "960x"},   {"--frames", "0"},
         {"--frames", "-3"},      {"--event", "0:EnterBackground"}, {"--event", "5:"}, {"--screenshot", "x:a.png"},
         {"--server", "host"},    {"--server", "host:0"},   {"--server", ":80"},  {"--frames"},
-        {"--unknown", "1"},
+        {"--setting", "=1"},     {"--setting", "ip"},      {"--unknown", "1"},
     };
     for (const std::vector<std::string>& args : cases) {
         ShellOptions options;

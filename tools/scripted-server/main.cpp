@@ -2,8 +2,9 @@
 // It accepts every login (an account with one role), role selection and
 // reconnect, answers heartbeats, the role's attributes, the last story task
 // and the notices list, prints every request it reads and stays silent on all
-// others. Commands on
-// standard input act on the current connection:
+// others. With --version-document VERSION it also serves the version check's
+// document, offering that resource version, and names its address on its
+// second line. Commands on standard input act on the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
 //   close                                close the connection
@@ -18,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 
@@ -121,13 +123,29 @@ void runCommand(ScriptedGameServer& server, const std::string& line, bool& bQuit
     }
 }
 
+// The document of the version check: no error, the offered version, no package address, one area.
+std::string versionDocument(const std::string& version)
+{
+    return "{\"error\":0,\"message\":\"\",\"version\":\"" + version +
+           "\",\"url\":\"\",\"serverList\":[{\"domain\":\"\",\"ip\":\"127.0.0.1\",\"platformIdentity\":\"\","
+           "\"port\":0,\"serverName\":\"1\",\"state\":1}]}";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int port = argc > 1 ? std::atoi(argv[1]) : 8001;
+    int port = 8001;
+    std::string version;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--version-document" && i + 1 < argc)
+            version = argv[++i];
+        else
+            port = std::atoi(argv[i]);
+    }
     if (port < 0 || port > 65535) {
-        std::fprintf(stderr, "usage: %s [port]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [port] [--version-document VERSION]\n", argv[0]);
         return 2;
     }
 
@@ -146,6 +164,12 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("scripted game server on 127.0.0.1:%d\n", server.port());
+    testsupport::LocalHttpServer http;
+    if (!version.empty()) {
+        // The client asks for the configured address followed by its channel tag.
+        http.setRoute("/serverlist?ch=ch", 200, versionDocument(version));
+        std::printf("version document at %s\n", http.url("/serverlist?ch=").c_str());
+    }
     std::fflush(stdout);
 
     bool bQuit = false;
