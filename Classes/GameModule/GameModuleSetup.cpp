@@ -20,9 +20,7 @@
 
 void createGameModules()
 {
-    // Managers whose features have not landed yet take their places in this order when they do: fight
-    // after login; map and friends after skills; arena, mail, tasks, equipment, shops and the tower after
-    // the backpack; notices and the rest after the monster king.
+    // Managers whose features have not landed yet take their places in this order when they do.
     Singleton<UpdateManager>::instance();
     Singleton<GameModuleData>::instanceInit();
     Singleton<LoginManager>::instance();
