@@ -31,9 +31,10 @@ Button* Button::create()
 
 bool Button::init()
 {
-    m_normal.attach(this, -1);
-    m_pressed.attach(this, -1);
-    m_disabled.attach(this, -1);
+    // Below the title, whenever the pictures are loaded.
+    m_normal.attach(this, -2);
+    m_pressed.attach(this, -2);
+    m_disabled.attach(this, -2);
     m_images.add(&m_normal);
     m_images.add(&m_pressed);
     m_images.add(&m_disabled);

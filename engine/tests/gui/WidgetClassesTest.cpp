@@ -1,6 +1,7 @@
 #include "CCEGLView.h"
 #include "CCIMEDispatcher.h"
 #include "CCLabelTTF.h"
+#include "CCNodeOrder.h"
 #include "CCScale9Sprite.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
@@ -110,6 +111,15 @@ TEST_F(WidgetClassesTest, ButtonTitleAndColours)
     EXPECT_EQ(3, pButton->getTitleColor().b);
     EXPECT_EQ(100, pButton->getVirtualRenderer()->getColor().g);
     EXPECT_EQ(128, pButton->getVirtualRenderer()->getOpacity());
+}
+
+// The pictures load after the title was made; they still draw below it.
+TEST_F(WidgetClassesTest, ButtonTitleDrawsOverPicturesLoadedLater)
+{
+    ui::Button* pButton = ui::Button::create();
+    pButton->setTitleText("OK");
+    pButton->loadTextures(image("n.png", 100, 40).c_str(), image("p.png", 100, 40).c_str(), "");
+    EXPECT_TRUE(ccNodeDrawsBefore(pButton->getVirtualRenderer(), pButton->getTitleRenderer()));
 }
 
 // ImageView
