@@ -15,6 +15,7 @@
 #include "GameModule/GameDataSetup.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameModuleSetup.h"
+#include "GameUI/CommonUI/NetTipBoard.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUpdate/UpdateBoard.h"
 #include "GameUpdate/UpdateManager.h"
@@ -56,6 +57,9 @@ void GameController::startNetwork()
     });
     pNet->startNet();
     pNet->m_netErrorCallback = [this]() { onNetError(); };
+    setNetTipFunc([](const char* pszText, const char* pszButton, const std::function<void()>& action) {
+        Singleton<NetTipBoard>::instanceInit()->showCustom(pszText ? pszText : "", pszButton ? pszButton : "", action);
+    });
     static ClockLoginHandler s_clockLoginHandler;
     Singleton<Clock>::instance()->setLoginHandler(&s_clockLoginHandler);
 }

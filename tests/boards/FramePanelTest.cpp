@@ -7,6 +7,7 @@
 #include "GameUI/CommonUI/AudioFramePanel.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "SimpleAudioEngine.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -250,6 +251,31 @@ TEST_F(TipPanelTest, FlyOutRisesAScreenAndEveryCloseSounds)
     m_harness.step(8);
     m_ctrl->closeUIBoard(m_tip.get(), true, true);
     EXPECT_EQ(takeAudio("playEffect", "cancel.mp3"), 1);
+}
+
+TEST_F(TipPanelTest, WaitingPanelIgnoresASecondPushWhileShowing)
+{
+    Held<WaitNetTipPanel> waiting(new WaitNetTipPanel());
+    waiting->initSingleton();
+    ASSERT_EQ(waiting->getUIRootLayer()->getChildrenCount(), 1u) << "the box with its text";
+    CCNode* pBox = static_cast<CCNode*>(waiting->getUIRootLayer()->getChildren()->objectAtIndex(0));
+    ASSERT_EQ(pBox->getChildrenCount(), 1u);
+    CCNode* pText = static_cast<CCNode*>(pBox->getChildren()->objectAtIndex(0));
+    EXPECT_FLOAT_EQ(pBox->getContentSize().width, pText->getContentSize().width + 30);
+    EXPECT_TRUE(WinEnv::originWinRect().center().equals(pBox->getPosition()));
+
+    waiting->pushUIBoard(false, nullptr, true);
+    EXPECT_TRUE(waiting->isShowing());
+    m_harness.step(2);
+    waiting->pushUIBoard(false, nullptr, true);
+    EXPECT_TRUE(m_ctrl->getWaitingBoards().empty()) << "the second push does nothing";
+    EXPECT_EQ(m_ctrl->getShownBoards().size(), 1u);
+    waiting->close();
+    EXPECT_FALSE(waiting->isShowing());
+    EXPECT_FALSE(shown(waiting.get()));
+    waiting->pushUIBoard(false, nullptr, true);
+    m_harness.step(2);
+    EXPECT_TRUE(shown(waiting.get()));
 }
 
 }  // namespace
