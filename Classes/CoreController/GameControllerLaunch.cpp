@@ -57,9 +57,13 @@ void GameController::startNetwork()
     });
     pNet->startNet();
     pNet->m_netErrorCallback = [this]() { onNetError(); };
-    setNetTipFunc([](const char* pszText, const char* pszButton, const std::function<void()>& action) {
-        Singleton<NetTipBoard>::instanceInit()->showCustom(pszText ? pszText : "", pszButton ? pszButton : "", action);
-    });
+    // The game's network box, unless another one was put in first.
+    if (!m_netTipFunc) {
+        setNetTipFunc([](const char* pszText, const char* pszButton, const std::function<void()>& action) {
+            Singleton<NetTipBoard>::instanceInit()->showCustom(pszText ? pszText : "", pszButton ? pszButton : "",
+                                                               action);
+        });
+    }
     static ClockLoginHandler s_clockLoginHandler;
     Singleton<Clock>::instance()->setLoginHandler(&s_clockLoginHandler);
 }

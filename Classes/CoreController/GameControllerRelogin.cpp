@@ -107,8 +107,9 @@ void GameController::retry(const char* pszText, const char* pszButton)
 
 void GameController::loginError(const char* pszText, const char* pszButton)
 {
-    Singleton<UIController>::instance()->enablePushBoard(false);
+    // The box first: a push while pushing is off is ignored, and the player would have no way on.
     showNetTip(pszText, pszButton, &GameController::onReloginNoSwitch);
+    Singleton<UIController>::instance()->enablePushBoard(false);
 }
 
 void GameController::onRelogin()
