@@ -1,40 +1,18 @@
 #include "LoginFixture.h"
 
+#include "support/LoginSingletons.h"
+
 #include "CCDictionary.h"
-#include "CCDirector.h"
 #include "CSJsonReader.h"
-#include "Common/Units/Time.h"
-#include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameGuider/GameGuider.h"
-#include "GameLoadTask/ModuleLoadTask.h"
-#include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameDataSetup.h"
-#include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameFight/BeginPlayMode.h"
-#include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMainUI/SceneMain.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/TipNode.h"
-#include "GameUI/CommonUI/TipsManager.h"
 
 USING_NS_CC;
 
@@ -59,34 +37,7 @@ LoginFixture::~LoginFixture()
 {
     m_pLogin->m_loginEvents.removeNotifyInterface(&m_events);
     m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<NoticeManager>::destroyInstance();
-    Singleton<NetWorkCtrl>::destroyInstance();
-    Singleton<SceneNormalTrs>::destroyInstance();
-    Singleton<SceneMain>::destroyInstance();
-    Singleton<GameLoadTask>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    Singleton<Clock>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<ViewOtherPlayerManager>::destroyInstance();
-    Singleton<GameGuider>::destroyInstance();
-    Singleton<BeginPlayMode>::destroyInstance();
-    Singleton<FriendManager>::destroyInstance();
-    Singleton<TaskManager>::destroyInstance();
-    Singleton<PetEnlistManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    Singleton<DirtyWordFilterManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<LuckDrawManager>::destroyInstance();
-    Singleton<AchievementManager>::destroyInstance();
-    Singleton<MailManager>::destroyInstance();
-    Singleton<EquipManager>::destroyInstance();
-    Singleton<LocalString>::destroyInstance();
+    destroyLoginSingletons();
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
 }

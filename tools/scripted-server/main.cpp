@@ -1,10 +1,11 @@
 // Runs the scripted game server on 127.0.0.1 for trying the client by hand.
 // It accepts every login (an account with one role), role selection and
-// reconnect, answers heartbeats, the role's attributes, the last story task
-// and the notices list, prints every request it reads and stays silent on all
-// others. With --version-document VERSION it also serves the version check's
-// document, offering that resource version, and names its address on its
-// second line. Commands on standard input act on the current connection:
+// reconnect, answers heartbeats, the role's attributes, the last story task,
+// the notices list and the (empty) hero and friend lists, prints every request
+// it reads and stays silent on all others. With --version-document VERSION it
+// also serves the version check's document, offering that resource version,
+// and names its address on its second line. Commands on standard input act on
+// the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
 //   close                                close the connection
@@ -31,7 +32,9 @@ using testsupport::ServerOutput;
 namespace {
 
 const int kUserModule = 1;
+const int kPetModule = 10;
 const int kTaskModule = 11;
+const int kFriendModule = 14;
 const int kNoticeModule = 20;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
@@ -157,6 +160,9 @@ int main(int argc, char** argv)
     server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
     server.on(kTaskModule, 2, printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
     server.on(kNoticeModule, 1, printed(replyNow(notices)));
+    // The role owns no hero and has no friend yet: empty lists.
+    server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(Bytes{0})));
+    server.on(kFriendModule, 1, printed(ScriptedGameServer::replyWith(Bytes{0})));
     server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {
