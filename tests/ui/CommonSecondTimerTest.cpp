@@ -31,8 +31,10 @@ protected:
         m_pTimer = CommonSecondTimer::create(16, 0.05f);
         m_pTimer->retain();
         m_recorder.pTimer = m_pTimer;
-        m_pTimer->setSecondCallBack(CCCallFunc::create(&m_recorder, callfunc_selector(TimerRecorder::onTick)));
-        m_pTimer->setCompletetCallBack(CCCallFunc::create(&m_recorder, callfunc_selector(TimerRecorder::onComplete)));
+        m_pTimer->setSecondCallBack(
+            CCCallFunc::create(&m_recorder, callfunc_selector(TimerRecorder::onTick)));
+        m_pTimer->setCompletetCallBack(
+            CCCallFunc::create(&m_recorder, callfunc_selector(TimerRecorder::onComplete)));
     }
     ~CommonSecondTimerTest() override { m_pTimer->release(); }
 

@@ -33,7 +33,8 @@ protected:
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
         // Binary-exact quarter seconds, so a one-second tick falls on a known frame.
         CCDirector::sharedDirector()->setFixedDeltaTime(0.25f);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "android/ui/Common/Widgets0.plist");
         m_pScene = CCScene::create();
         m_harness.runScene(m_pScene);
     }
@@ -74,8 +75,8 @@ TEST_F(CoolDownTest, ThreeSecondsShowThreeTwoOneZeroAndCompleteAtTheFourth)
         shown.push_back(pCoolDown->getTimeLabel()->getString());
         EXPECT_EQ(m_first.calls, 0) << nSecond;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{getTimeFormate(3, 6), getTimeFormate(2, 6), getTimeFormate(1, 6),
-                                               getTimeFormate(0, 6)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{getTimeFormate(3, 6), getTimeFormate(2, 6),
+                                               getTimeFormate(1, 6), getTimeFormate(0, 6)}));
     EXPECT_EQ(shown.front(), "00:00:03");
     m_harness.step(4);
     EXPECT_EQ(m_first.calls, 1);

@@ -43,10 +43,11 @@ TEST(FightCapacityDigitsTest, LowDigitsThatRollByDistanceAndLength)
     };
     const Row rows[] = {
         {1001, 1000, 0},  // a difference of 1 changes no digit
-        {1002, 1000, 1},         {1010, 1000, 1},  {1011, 1000, 2},   {1100, 1000, 2}, {1101, 1000, 3},
-        {999, 1000, 4},  // one digit shorter: every digit rolls
-        {99, 100, 3},            {0, 100, 3},      {5, 0, 1},         {0, 5, 1},       {-50, 20, 2},
-        {5, -5, 1},              {-999, -1000, 0}, {INT_MAX, INT_MIN, 10}, {INT_MIN, INT_MAX, 10},
+        {1002, 1000, 1},        {1010, 1000, 1}, {1011, 1000, 2},  {1100, 1000, 2},
+        {1101, 1000, 3},        {999, 1000, 4},  // one digit shorter: every digit rolls
+        {99, 100, 3},           {0, 100, 3},     {5, 0, 1},        {0, 5, 1},
+        {-50, 20, 2},           {5, -5, 1},      {-999, -1000, 0}, {INT_MAX, INT_MIN, 10},
+        {INT_MIN, INT_MAX, 10},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(FightCapacityNodeHelper::rollingDigits(row.nTarget, row.nShown), row.nDigits)
@@ -76,7 +77,8 @@ protected:
         CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
             "android/animation/ui/numerical_rolling/numerical_rolling.ExportJson");
         m_pPrevious = RandomSource::set(&m_random);
-        ui::Widget* pRoot = GUIReader::shareReader()->widgetFromJsonFile("android/ui/Common/FightCapacity.ExportJson");
+        ui::Widget* pRoot =
+            GUIReader::shareReader()->widgetFromJsonFile("android/ui/Common/FightCapacity.ExportJson");
         m_pLabel = dynamic_cast<ui::LabelAtlas*>(ui::UIHelper::seekWidgetByName(pRoot, "lb_fight_capacity"));
         CCScene* pScene = CCScene::create();
         if (pRoot) pScene->addChild(pRoot);

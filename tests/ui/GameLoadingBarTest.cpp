@@ -15,7 +15,8 @@ protected:
     GameLoadingBarTest()
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "android/ui/Common/Widgets0.plist");
     }
 
     cocos2d::testing::Harness m_harness;

@@ -45,7 +45,8 @@ protected:
     PopListTest()
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "android/ui/Common/Widgets0.plist");
         m_pScene = CCScene::create();
         m_pRoute = TouchRouteNode::create();
         m_pScene->addChild(m_pRoute);

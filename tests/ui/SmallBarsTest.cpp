@@ -22,9 +22,10 @@ protected:
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
         CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 32);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
-        for (const char* pszFile :
-             {"android/animation/ui/anger/anger.ExportJson", "android/animation/ui/storage/storage.ExportJson"})
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "android/ui/Common/Widgets0.plist");
+        for (const char* pszFile : {"android/animation/ui/anger/anger.ExportJson",
+                                    "android/animation/ui/storage/storage.ExportJson"})
             CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(pszFile);
         m_pScene = CCScene::create();
         m_harness.runScene(m_pScene);
@@ -70,7 +71,8 @@ TEST_F(SmallBarsTest, GaugeFillsInACircleAndGlowsWhenFull)
 TEST_F(SmallBarsTest, AttributeBarShowsItsValueAsTextAndFill)
 {
     // "progress_golden.png" is 40 x 16: the fill stretches it to 100 x 8 when full.
-    SimpleAttrBar* pBar = SimpleAttrBar::createWithParams("progress_Yellow.png", "progress_golden.png", 120, 20, 100, 8, 0);
+    SimpleAttrBar* pBar =
+        SimpleAttrBar::createWithParams("progress_Yellow.png", "progress_golden.png", 120, 20, 100, 8, 0);
     ASSERT_NE(pBar, nullptr);
     EXPECT_EQ(pBar->getMaxValue(), 100);
     EXPECT_STREQ(pBar->getLabel()->getString(), "0/100");
@@ -82,7 +84,8 @@ TEST_F(SmallBarsTest, AttributeBarShowsItsValueAsTextAndFill)
     pBar->setMaxValue(0);
     EXPECT_FLOAT_EQ(pBar->getFillSprite()->getScaleX(), 0) << "an empty fill, not a division by 0";
 
-    SimpleAttrBar* pPercent = SimpleAttrBar::createWithParams("progress_Yellow.png", "progress_golden.png", 120, 20, 100, 8, 1);
+    SimpleAttrBar* pPercent =
+        SimpleAttrBar::createWithParams("progress_Yellow.png", "progress_golden.png", 120, 20, 100, 8, 1);
     pPercent->setCurValue(75);
     EXPECT_STREQ(pPercent->getLabel()->getString(), "75%");
 }

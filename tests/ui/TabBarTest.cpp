@@ -164,7 +164,8 @@ TEST_F(TabBarTest, PackingMovesTheShownTabsIntoTheFirstPlaces)
 {
     ASSERT_NE(m_pRoot, nullptr);
     std::vector<CCPoint> tabPlaces, labelPlaces;
-    for (const char* pszName : {"all_0", "alive_0", "output_0", "assist_0"}) tabPlaces.push_back(tab(pszName)->getPosition());
+    for (const char* pszName : {"all_0", "alive_0", "output_0", "assist_0"})
+        tabPlaces.push_back(tab(pszName)->getPosition());
     for (const char* pszName : {"all_text_0", "alive_text_0", "output_text_0", "assist_text_0"})
         labelPlaces.push_back(tab(pszName)->getPosition());
     CCTabBarAutoAlign* pBar = makeBar<CCTabBarAutoAlign>();
@@ -237,7 +238,8 @@ protected:
     TipTabTest()
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "android/ui/Common/Widgets0.plist");
     }
     cocos2d::testing::Harness m_harness;
 };

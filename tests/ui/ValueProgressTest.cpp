@@ -25,7 +25,8 @@ bool sameColor(const ccColor3B& left, const ccColor3B& right)
 
 std::string colorText(const ccColor3B& color)
 {
-    return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ")";
+    return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) +
+           ")";
 }
 
 // The shipped tables, with the layer value of formula 10031 set per test and put back afterwards.
@@ -55,8 +56,8 @@ protected:
 
     ValueProgress* makeBar(float fMaxHp)
     {
-        ValueProgress* pBar = ValueProgress::create("progress_right.png", "progress_right.png", "progress_right.png",
-                                                    1.0f, true);
+        ValueProgress* pBar = ValueProgress::create("progress_right.png", "progress_right.png",
+                                                    "progress_right.png", 1.0f, true);
         pBar->setMaxHp(fMaxHp);
         m_pScene->addChild(pBar);
         return pBar;
@@ -111,7 +112,8 @@ TEST_F(ValueProgressTest, ColoursAndPercentsByLayer)
         EXPECT_NEAR(pBar->getBarTimer()->getPercentage(), row.fFront, 1e-3);
         EXPECT_NEAR(pBar->getUnderTimer()->getPercentage(), row.fUnder, 1e-3);
         EXPECT_NEAR(pBar->getTrailTimer()->getPercentage(), row.fFront, 1e-3);
-        EXPECT_TRUE(sameColor(pBar->getBarTimer()->getColor(), row.front)) << colorText(pBar->getBarTimer()->getColor());
+        EXPECT_TRUE(sameColor(pBar->getBarTimer()->getColor(), row.front))
+            << colorText(pBar->getBarTimer()->getColor());
         EXPECT_TRUE(sameColor(pBar->getUnderTimer()->getColor(), row.under))
             << colorText(pBar->getUnderTimer()->getColor());
         EXPECT_TRUE(sameColor(pBar->getTrailTimer()->getColor(), row.trail))

@@ -55,8 +55,9 @@ void CCTabBar::update()
         ImageView* pItem = m_vecItems[nIndex - 1];
         const bool bSelected = nIndex == m_nCurrentIndex;
         if (pItem) {
-            pItem->loadTexture((bSelected ? createItemNameSelected(nIndex) : createItemNameNotSelected(nIndex)).c_str(),
-                               UI_TEX_TYPE_PLIST);
+            pItem->loadTexture(
+                (bSelected ? createItemNameSelected(nIndex) : createItemNameNotSelected(nIndex)).c_str(),
+                UI_TEX_TYPE_PLIST);
         }
         if (bSelected)
             updateCurrentSelectedItem(nIndex);
@@ -64,7 +65,8 @@ void CCTabBar::update()
             updateNotCurrentSelectedItem(nIndex);
     }
     const int nSelected = m_nCurrentIndex;
-    m_tabBarEvent.notifyInterface([this, nSelected](ITabBarEvent* pListener) { pListener->onSelectItem(this, nSelected); });
+    m_tabBarEvent.notifyInterface(
+        [this, nSelected](ITabBarEvent* pListener) { pListener->onSelectItem(this, nSelected); });
 }
 
 void CCTabBar::setSelectPage(int nIndex)
@@ -167,7 +169,8 @@ void CCTabBarAutoAlign::registerTabPosList()
         m_vecItemPositions.push_back(m_vecItems[i] ? m_vecItems[i]->getPosition() : CCPointZero);
         m_vecShownTabs.push_back(static_cast<int>(i) + 1);
     }
-    for (Label* pLabel : m_vecLabels) m_vecLabelPositions.push_back(pLabel ? pLabel->getPosition() : CCPointZero);
+    for (Label* pLabel : m_vecLabels)
+        m_vecLabelPositions.push_back(pLabel ? pLabel->getPosition() : CCPointZero);
 }
 
 void CCTabBarAutoAlign::handleTabStateChange(bool bShow, int nIndex)
@@ -186,7 +189,8 @@ void CCTabBarAutoAlign::refreshTabVisibleState()
     size_t nSlot = 0;
     for (size_t i = 0; i < m_vecItems.size() && i < m_vecItemPositions.size(); ++i) {
         const int nIndex = static_cast<int>(i) + 1;
-        const bool bShown = std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), nIndex) != m_vecShownTabs.end();
+        const bool bShown =
+            std::find(m_vecShownTabs.begin(), m_vecShownTabs.end(), nIndex) != m_vecShownTabs.end();
         if (m_vecItems[i]) {
             m_vecItems[i]->setPosition(m_vecItemPositions[nSlot]);
             m_vecItems[i]->setVisible(bShown);

@@ -98,7 +98,8 @@ protected:
 class CCTabBarAutoAlign : public CCTabBarText
 {
 public:
-    static CCTabBarAutoAlign* create(std::string strPrefix, cocos2d::ui::Widget* pRoot, const char* pszName, ...);
+    static CCTabBarAutoAlign* create(std::string strPrefix, cocos2d::ui::Widget* pRoot, const char* pszName,
+                                     ...);
 
     // Also records where the layout put every tab and label.
     void setTextUI(const char* pszFirst, ...) override;

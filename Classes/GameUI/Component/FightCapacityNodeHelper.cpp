@@ -120,8 +120,10 @@ void FightCapacityNodeHelper::setFightCapacityValue(int nValue)
     }
     m_bRolling = true;
     m_bNeedPlayAnimation = false;
-    m_pTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(FightCapacityNodeHelper::updateFightCapacity)));
-    m_pTimer->setCompletetCallBack(CCCallFunc::create(this, callfunc_selector(FightCapacityNodeHelper::overFightCapacity)));
+    m_pTimer->setSecondCallBack(
+        CCCallFunc::create(this, callfunc_selector(FightCapacityNodeHelper::updateFightCapacity)));
+    m_pTimer->setCompletetCallBack(
+        CCCallFunc::create(this, callfunc_selector(FightCapacityNodeHelper::overFightCapacity)));
     m_pTimer->resetTimer(kRollTicks, kRollInterval);
     m_pTimer->startTimer();
     m_pArrow->setVisible(false);
@@ -151,7 +153,8 @@ void FightCapacityNodeHelper::updateFightCapacity()
 {
     const int nDigits = rollingDigits(m_nTargetValue, m_nShownValue);
     const double fModulus = static_cast<double>(powerOfTen(nDigits));
-    const std::int64_t nRandom = static_cast<std::int64_t>(std::floor(RandomSource::get()->nextUnit() * fModulus));
+    const std::int64_t nRandom =
+        static_cast<std::int64_t>(std::floor(RandomSource::get()->nextUnit() * fModulus));
     showValue(rolledValue(m_nShownValue, m_nTargetValue, nDigits, nRandom));
 }
 

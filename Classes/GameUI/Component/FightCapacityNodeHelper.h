@@ -31,8 +31,8 @@ public:
     void overFightCapacity();
     void playArrowAction();
     void endArrowAction();
-    void armatureCallback(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType type,
-                          const char* pszMovement);
+    void armatureCallback(cocos2d::extension::CCArmature* pArmature,
+                          cocos2d::extension::MovementEventType type, const char* pszMovement);
 
     // The number of low digits that roll from the settled value to the target.
     static int rollingDigits(int nTarget, int nShown);

@@ -60,7 +60,8 @@ void GameLoadingBar::redraw()
         m_pFillImage->setVisible(true);
         m_pShortSprite->setVisible(false);
         const float fUnscaledHeight = m_pFillImage->getOriginalSize().height;
-        m_pFillImage->setPreferredSize(CCSizeMake(m_fWidth * m_fPercent, std::max(m_fHeight, fUnscaledHeight)));
+        m_pFillImage->setPreferredSize(
+            CCSizeMake(m_fWidth * m_fPercent, std::max(m_fHeight, fUnscaledHeight)));
         m_pFillImage->setScaleY(1.0f);
         if (m_fHeight < fUnscaledHeight) m_pFillImage->setScaleY(m_fHeight / fUnscaledHeight);
     } else {

@@ -80,6 +80,6 @@ void SimpleAttrBar::redraw()
                                              : std::to_string(m_nCurValue) + "%";
     m_pLabel->setString(strText.c_str());
     const float fFull = stretch(m_fFillWidth, m_pFillSprite->getContentSize().width);
-    m_pFillSprite->setScaleX(m_nMaxValue == 0 ? 0.0f
-                                              : fFull * static_cast<float>(m_nCurValue) / static_cast<float>(m_nMaxValue));
+    m_pFillSprite->setScaleX(
+        m_nMaxValue == 0 ? 0.0f : fFull * static_cast<float>(m_nCurValue) / static_cast<float>(m_nMaxValue));
 }

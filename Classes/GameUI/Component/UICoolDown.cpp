@@ -56,8 +56,8 @@ bool UICoolDown::initWithSkin(const char* pszSkin, float fWidth, float fHeight)
         m_pProgressBar = GameLoadingBar::create(pszSkin, kBarWidth, kBarHeight);
         if (m_pProgressBar) addChild(m_pProgressBar);
     }
-    m_pTimeLabel = ComponentFactory::createLabelTTF("", ccp(fWidth / 2, fHeight / 2), ColorUtils::getColor3BByType(1),
-                                                    16, kCCTextAlignmentLeft);
+    m_pTimeLabel = ComponentFactory::createLabelTTF(
+        "", ccp(fWidth / 2, fHeight / 2), ColorUtils::getColor3BByType(1), 16, kCCTextAlignmentLeft);
     addChild(m_pTimeLabel);
     return true;
 }
@@ -132,7 +132,8 @@ void UICoolDownEx::setDeparteTime(long)
     if (completeIfOver(lElapsed)) return;
     // The digit sheet has "/" where the text has ":".
     std::deque<std::string> parts;
-    Utils::split(getTimeFormate(static_cast<long>(m_fTotalTime - static_cast<float>(lElapsed)), 0), ":", parts, true);
+    Utils::split(getTimeFormate(static_cast<long>(m_fTotalTime - static_cast<float>(lElapsed)), 0), ":",
+                 parts, true);
     std::string strDigits;
     for (const std::string& strPart : parts) strDigits += (strDigits.empty() ? "" : "/") + strPart;
     m_pTimeAtlas->setStringValue(strDigits);

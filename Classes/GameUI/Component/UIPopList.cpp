@@ -87,8 +87,8 @@ void PopListItem::setText(const char* pszText)
     m_pLabel->setString(pszText);
 }
 
-UIPopList* UIPopList::createWithSize(CCArray* pItems, int nSelectIdx, CCObject* pTarget, SEL_CallFunc selector,
-                                     CCSize size)
+UIPopList* UIPopList::createWithSize(CCArray* pItems, int nSelectIdx, CCObject* pTarget,
+                                     SEL_CallFunc selector, CCSize size)
 {
     if (!checkItems(pItems, nSelectIdx)) return nullptr;
     UIPopList* pList = new UIPopList();
@@ -110,7 +110,8 @@ UIPopList::~UIPopList()
 
 bool UIPopList::checkItems(CCArray* pItems, int nSelectIdx)
 {
-    if (!pItems || pItems->count() == 0 || nSelectIdx < 0 || nSelectIdx >= static_cast<int>(pItems->count())) {
+    if (!pItems || pItems->count() == 0 || nSelectIdx < 0 ||
+        nSelectIdx >= static_cast<int>(pItems->count())) {
         CCLog("Assert failed: %s", "unAvalible data!");
         return false;
     }
@@ -235,9 +236,9 @@ void UIPopList::updateWithArray(CCArray* pItems)
     CCARRAY_FOREACH(pItems, pObject)
     {
         PopListData* pData = static_cast<PopListData*>(pObject);
-        PopListItem* pRow = m_itemSize.equals(CCSizeZero) ? PopListItem::create(pData->getText().c_str())
-                                                           : PopListItem::createWithSize(pData->getText().c_str(),
-                                                                                         m_itemSize);
+        PopListItem* pRow = m_itemSize.equals(CCSizeZero)
+                                ? PopListItem::create(pData->getText().c_str())
+                                : PopListItem::createWithSize(pData->getText().c_str(), m_itemSize);
         PressScaleMenuItem* pMenuItem =
             PressScaleMenuItem::create(pRow, 0.9f, this, menu_selector(UIPopList::clickItemCallBack));
         pMenuItem->setContentSize(pRow->getContentSize());

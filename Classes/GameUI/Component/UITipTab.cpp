@@ -20,9 +20,13 @@ bool TogglePage::init(const char* pszNormalFrame, const char* pszSelectedFrame)
     if (!CCNode::init()) return false;
     m_pNormalSprite = IconParts::frameSprite(pszNormalFrame);
     m_pSelectedSprite = IconParts::frameSprite(pszSelectedFrame);
+    setContentSize(m_pNormalSprite->getContentSize());
+    // Both drawn in the middle of the dot's box, where the row lays the dot out.
+    const CCPoint centre = ccp(getContentSize().width / 2, getContentSize().height / 2);
+    m_pNormalSprite->setPosition(centre);
+    m_pSelectedSprite->setPosition(centre);
     addChild(m_pNormalSprite);
     addChild(m_pSelectedSprite);
-    setContentSize(m_pNormalSprite->getContentSize());
     return true;
 }
 
@@ -62,7 +66,8 @@ void UITipTab::setCurrentPage(int nCurrentPage)
 {
     m_nCurrentPage = nCurrentPage;
     if (nCurrentPage < 0 || nCurrentPage >= static_cast<int>(m_vecPages.size())) return;
-    for (size_t i = 0; i < m_vecPages.size(); ++i) m_vecPages[i]->setSelected(static_cast<int>(i) == nCurrentPage);
+    for (size_t i = 0; i < m_vecPages.size(); ++i)
+        m_vecPages[i]->setSelected(static_cast<int>(i) == nCurrentPage);
 }
 
 void UITipTab::adjustChild(TipTabAdjustMode mode)

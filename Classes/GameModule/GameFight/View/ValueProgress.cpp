@@ -21,25 +21,28 @@ const int kColorCount = 7;
 
 // Front bar, bar beneath and trailing bar of each colour index; the bar beneath takes the colour of the
 // next lower layer.
-const ccColor3B kFrontColors[kColorCount] = {{230, 40, 40}, {255, 128, 0},  {255, 255, 0}, {0, 255, 0},
+const ccColor3B kFrontColors[kColorCount] = {{230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
                                              {0, 255, 255}, {50, 50, 230}, {128, 0, 255}};
 const ccColor3B kUnderColors[kColorCount] = {{128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0},
                                              {0, 255, 0},   {0, 255, 255}, {50, 50, 230}};
-const ccColor3B kTrailColors[kColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125}, {201, 251, 126},
-                                             {124, 247, 240}, {134, 202, 251}, {210, 166, 252}};
+const ccColor3B kTrailColors[kColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125},
+                                             {201, 251, 126}, {124, 247, 240}, {134, 202, 251},
+                                             {210, 166, 252}};
 
 float readLayerValue()
 {
     FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kLayerValueFormula);
     const float fValue = pFormula ? Utils::converToFloat(pFormula->getExpression()) : 0.0f;
     if (fValue > 0 && std::isfinite(fValue)) return fValue;
-    CCLog("ValueProgress: formula %d gives no positive layer value; each bar is one layer", kLayerValueFormula);
+    CCLog("ValueProgress: formula %d gives no positive layer value; each bar is one layer",
+          kLayerValueFormula);
     return std::numeric_limits<float>::infinity();
 }
 
 CCProgressTimer* createBarTimer(const char* pszName, bool bHorizontal)
 {
-    CCProgressTimer* pTimer = CCProgressTimer::create(IconParts::fileSprite(std::string(kFightImageFolder) + pszName));
+    CCProgressTimer* pTimer =
+        CCProgressTimer::create(IconParts::fileSprite(std::string(kFightImageFolder) + pszName));
     pTimer->setType(kCCProgressTimerTypeBar);
     pTimer->setAnchorPoint(CCPointZero);
     pTimer->setPosition(CCPointZero);
@@ -57,8 +60,8 @@ bool playPercentAnimate(CCProgressTimer* pTimer, float fPercent, CCCallFunc* pCo
     const float fDuration = std::fabs(fFrom - fPercent) / 200.0f;
     if (fDuration == 0) return false;
     pTimer->stopAllActions();
-    pTimer->runAction(CCSequence::create(CCDelayTime::create(0.1f), CCProgressFromTo::create(fDuration, fFrom, fPercent),
-                                         pCompletion, NULL));
+    pTimer->runAction(CCSequence::create(
+        CCDelayTime::create(0.1f), CCProgressFromTo::create(fDuration, fFrom, fPercent), pCompletion, NULL));
     return true;
 }
 
@@ -119,8 +122,9 @@ void ValueProgress::setPercent(float fPercent, bool)
     m_fHp = fValue;
     m_nLayers = static_cast<int>(fValue / m_fLayerValue);
     m_nColorIndex = m_nLayers % kColorCount;
-    const float fTop =
-        m_fMaxHp > m_fLayerValue ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue : fFraction;
+    const float fTop = m_fMaxHp > m_fLayerValue
+                           ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue
+                           : fFraction;
     const float fTopPercent = fTop * 100;
     const bool bFullLayerBeneath = fValue >= m_fLayerValue;
     applyColors();

@@ -11,8 +11,8 @@ class ValueProgress : public cocos2d::CCNode
 {
 public:
     // Images under the fight folder: front bar, trailing bar, bar beneath. The float is not used.
-    static ValueProgress* create(const char* pszBar, const char* pszTrail, const char* pszUnder, float fUnused,
-                                 bool bHorizontal);
+    static ValueProgress* create(const char* pszBar, const char* pszTrail, const char* pszUnder,
+                                 float fUnused, bool bHorizontal);
     ~ValueProgress() override;
 
     // Shows the fraction of the maximum; the bool is not used.
