@@ -15,6 +15,7 @@
 #include "GameModule/GameDataSetup.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameModuleSetup.h"
+#include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUpdate/UpdateBoard.h"
@@ -36,6 +37,7 @@ void GameController::loadGame()
                                              Utils::converToInt((*pConfig)["port"].getValue()));
     putUpdateFolderFirst();
     Singleton<LocalString>::instance();
+    Singleton<ConfirmBox>::instance();
     registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
 }
 

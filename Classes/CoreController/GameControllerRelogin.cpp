@@ -5,6 +5,7 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -94,6 +95,8 @@ void GameController::showNetTip(const char* pszText, const char* pszButton, void
 
 void GameController::relogin(const char* pszText, const char* pszButton)
 {
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    if (pGuider->getGuideState()) pGuider->stopGuider();
     Singleton<LoginManager>::instance()->setIIAppleLoginSuccess(false);
     showNetTip(pszText, pszButton, &GameController::onRelogin);
     Singleton<UIController>::instance()->enablePushBoard(false);

@@ -15,6 +15,8 @@ public:
     // The step the guide started from; 0 before it started.
     int getStartStep() const { return m_nStartStep; }
 
+    // Ends the running guide: a relogin or a logout leaves the session it belonged to.
+    void stopGuider() { m_bGuideState = false; }
     // Whether a guide runs.
     void setGuideState(bool bState) { m_bGuideState = bState; }
     bool getGuideState() const { return m_bGuideState; }

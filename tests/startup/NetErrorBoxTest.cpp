@@ -5,6 +5,7 @@
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -108,6 +109,7 @@ TEST_F(NetErrorBoxTest, EachErrorTypeAndKickCodeOpensItsBoxWhoseButtonLeadsOn)
         SCOPED_TRACE("error type " + std::to_string(c.nErrorType) + ", kick code " + std::to_string(c.nKickCode));
         enterGame();
         Singleton<LoginManager>::instance()->setIIAppleLoginSuccess(true);
+        Singleton<GameGuider>::instance()->setGuideState(true);
         m_resets.m_nResets = 0;
 
         controller()->showNetErrorBox(c.nErrorType, c.nKickCode);
@@ -115,8 +117,9 @@ TEST_F(NetErrorBoxTest, EachErrorTypeAndKickCodeOpensItsBoxWhoseButtonLeadsOn)
         EXPECT_STREQ(text(c.pszText), m_boxes[0].strText.c_str());
         EXPECT_STREQ(text(c.pszButton), m_boxes[0].strButton.c_str());
         EXPECT_FALSE(pushEnabled());
-        // A relogin box ends the channel login; the others keep it.
+        // A relogin box ends the channel login and the running guide; the others keep them.
         EXPECT_EQ(c.eAction != kReloginToLoginScene, Singleton<LoginManager>::instance()->getIIAppleLoginSuccess());
+        EXPECT_EQ(c.eAction != kReloginToLoginScene, Singleton<GameGuider>::instance()->getGuideState());
 
         pressButton();
         EXPECT_TRUE(pushEnabled());

@@ -14,6 +14,7 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameLuaExport/LuaManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -35,6 +36,7 @@
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameScene/TouchModel.h"
+#include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUpdate/UpdateBoard.h"
 #include "GameUpdate/UpdateManager.h"
 #include "StandInAccountMode.h"
@@ -85,6 +87,8 @@ void destroyLaunchSingletons()
     Singleton<DataAnalysisManager>::destroyInstance();
     Singleton<StandInDataMode>::destroyInstance();
     Singleton<LuaManager>::destroyInstance();
+    Singleton<GameGuider>::destroyInstance();
+    Singleton<ConfirmBox>::destroyInstance();
     Singleton<Clock>::destroyInstance();
     Singleton<LocalString>::destroyInstance();
     Singleton<SystemConfig>::destroyInstance();
