@@ -1,0 +1,56 @@
+#ifndef GAMEUPDATE_UPDATETIPBOARD_H
+#define GAMEUPDATE_UPDATETIPBOARD_H
+
+#include <functional>
+#include <string>
+
+#include "GameUI/CommonUI/TipPanel.h"
+
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The update's question and its end: the package size with a button that starts the download, and,
+// once the update is in, the end background with the button that ends the process so the game starts
+// again on the new resources.
+class UpdateTipBoard : public TipPanel
+{
+public:
+    typedef std::function<void()> ExitFunc;
+
+    UpdateTipBoard();
+
+    void initPanel() override;
+    virtual void initButtonEvent() {}
+    // Starts the download on a finished tap.
+    virtual void onConfirm(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+    // Ends the process on any touch.
+    void onCloseBtn(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+
+    // The after-update look: the end background and a touchable close button, or the question's.
+    void showFinished(bool bFinished);
+
+    // "850K" below a megabyte, else megabytes with one decimal, truncated ("1.5M").
+    static std::string packSizeText(float fKilobytes);
+    // What ending the process does; tests put in their own.
+    static void setExitFunc(const ExitFunc& func);
+
+    cocos2d::ui::Label* getContentLb() const { return m_pContenLb; }
+    cocos2d::ui::ImageView* getStartBg() const { return m_pStartBg; }
+    cocos2d::ui::ImageView* getEndBg() const { return m_pEndBg; }
+    cocos2d::ui::Button* getConfirmBtn() const { return m_pConfirmBtn; }
+    cocos2d::ui::Button* getCloseBtn() const { return m_pCloseBtn; }
+
+private:
+    cocos2d::ui::Label* m_pContenLb = nullptr;
+    cocos2d::ui::ImageView* m_pStartBg = nullptr;
+    cocos2d::ui::ImageView* m_pEndBg = nullptr;
+    cocos2d::ui::Button* m_pConfirmBtn = nullptr;
+    cocos2d::ui::Button* m_pCloseBtn = nullptr;
+};
+
+#endif
