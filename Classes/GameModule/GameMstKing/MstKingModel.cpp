@@ -1,16 +1,93 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 
+#include "CCConsole.h"
+#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+
+using RecordField::readInt;
+using RecordField::readString;
 
 MstKingVo::MstKingVo(const CSJson::Value& row)
-    : m_nBaseId(RecordField::readInt(row, "id")),
-      m_strName(RecordField::readString(row, "name")),
-      m_nJob(RecordField::readInt(row, "job"))
+    : m_nBaseId(readInt(row, "id")),
+      m_strName(readString(row, "name")),
+      m_strHonor(readString(row, "honor")),
+      m_strDesc(readString(row, "desc")),
+      m_strSlogan(readString(row, "slogan")),
+      m_nJob(readInt(row, "job")),
+      m_nGenre(readInt(row, "genre")),
+      m_nStar(readInt(row, "star")),
+      m_nQualityIdentity(readInt(row, "qualityIdentity")),
+      m_nSex(readInt(row, "sex")),
+      m_strClientSkills(readString(row, "clientSkills")),
+      m_nDefaultModel(readInt(row, "defaultModel")),
+      m_nLiveRate(readInt(row, "liveRate")),
+      m_nOutPutRate(readInt(row, "outputRate")),
+      m_nAssistRate(readInt(row, "assistRate")),
+      m_nPicture(readInt(row, "picture")),
+      m_strPositionId(readString(row, "PositionId")),
+      m_nGrowUpId(readInt(row, "growUp")),
+      m_nHpMax(readInt(row, "hpMax")),
+      m_nPhysiAttack(readInt(row, "physiAttack")),
+      m_nPhysiDefense(readInt(row, "physiDefense")),
+      m_nCritical(readInt(row, "critical")),
+      m_nCriticalResist(readInt(row, "criticalResist")),
+      m_nSpeed(readInt(row, "speed")),
+      m_nBlock(readInt(row, "block")),
+      m_nFocus(readInt(row, "focus")),
+      m_nHit(readInt(row, "hit")),
+      m_nDodge(readInt(row, "dodge")),
+      m_nStarCount(readInt(row, "star")),
+      m_strPlusFlag(readString(row, "plusFlag")),
+      m_strSkillDesc(readString(row, "skillDesc")),
+      m_nAudioId(readInt(row, "audioId"))
 {
+}
+
+MstKingTable* MstKingTable::sharedTable()
+{
+    return sharedTableNamed(MstKingConfig);
+}
+
+bool MstKingTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    MstKingVo* pKing = dynamic_cast<MstKingVo*>(pRecord);
+    if (pKing) m_kingsById.emplace(Utils::converToInt(pszKey), pKing);
+    return true;
+}
+
+MstKingVo* MstKingTable::indexRecordForKey(const std::string& strKey)
+{
+    return dynamic_cast<MstKingVo*>(_indexRecordForKey(strKey.c_str()));
+}
+
+MstKingVo* MstKingTable::indexMstKingVoByBaseId(int nKingId)
+{
+    auto found = m_kingsById.find(nKingId);
+    if (found != m_kingsById.end()) return found->second;
+    MstKingVo* pKing = dynamic_cast<MstKingVo*>(recordForId(nKingId));
+    if (!pKing) {
+        cocos2d::CCLog("Table %s has no king id = %d", getTableName().c_str(), nKingId);
+        return nullptr;
+    }
+    m_kingsById.emplace(nKingId, pKing);
+    return pKing;
 }
 
 void registerMstKingRecordClasses()
 {
     DataRecordFactory::registerRecordClass<MstKingVo>("MstKingVo");
+    DataRecordFactory::registerTableClass<MstKingTable>("MstKingTable");
+    DataRecordFactory::registerRecordClass<MstKingStarVo>("MstKingStarVo");
+    DataRecordFactory::registerTableClass<MstKingStarTable>("MstKingStarTable");
+    DataRecordFactory::registerRecordClass<MstKingGrowConfigVo>("MstKingGrowConfigVo");
+    DataRecordFactory::registerTableClass<MstKingGrowConfigTable>("MstKingGrowConfigTable");
+    DataRecordFactory::registerRecordClass<MstKingSkillClientVo>("MstKingSkillClientVo");
+    DataRecordFactory::registerTableClass<MstKingSkillClientTable>("MstKingSkillClientTable");
+    DataRecordFactory::registerRecordClass<MstKingSkillDescVo>("MstKingSkillDescVo");
 }

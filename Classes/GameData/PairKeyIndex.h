@@ -1,0 +1,63 @@
+#ifndef GAMEDATA_PAIRKEYINDEX_H
+#define GAMEDATA_PAIRKEYINDEX_H
+
+#include <map>
+#include <string>
+
+// owner * 10000 + step as decimal text, wrapping in 32 bits as the data's own tools compute it.
+std::string pairKeyText(int nOwner, int nStep);
+void logPairKeyHeld(const char* pszTable, const std::string& strKey, int nHeldRowId, int nRowId);
+
+// The second index of a table whose rows are found by an owner id and a step of it (a king and its
+// star, a hero and its quality): the decimal text of owner * 10000 + step, in byte order of the text.
+// The first row loaded under a key keeps it; a later one is logged with the table and both row ids.
+// The records belong to the table; the index only points at them.
+template <class Record>
+class PairKeyIndex
+{
+public:
+    // True when the record went in; false (logged) when its key was already held.
+    bool insert(const char* pszTable, int nOwner, int nStep, int nRowId, Record* pRecord)
+    {
+        auto inserted = m_entries.emplace(pairKeyText(nOwner, nStep), Entry{nOwner, nRowId, pRecord});
+        if (!inserted.second) logPairKeyHeld(pszTable, inserted.first->first, inserted.first->second.m_nRowId, nRowId);
+        return inserted.second;
+    }
+
+    // Null when no row has that pair.
+    Record* find(int nOwner, int nStep) const
+    {
+        auto found = m_entries.find(pairKeyText(nOwner, nStep));
+        return found == m_entries.end() ? nullptr : found->second.m_pRecord;
+    }
+
+    // The row of the same owner with the next higher step that has a row; null when the pair has no row
+    // or is the owner's last. An owner's keys all have one length, and among keys of one length byte
+    // order is number order, so the owner's next step is the first key of that length and owner met
+    // further on; a key of that length and another owner means the owner has no more.
+    Record* findNextOfOwner(int nOwner, int nStep) const
+    {
+        auto itr = m_entries.find(pairKeyText(nOwner, nStep));
+        if (itr == m_entries.end()) return nullptr;
+        const std::size_t nLength = itr->first.size();
+        for (++itr; itr != m_entries.end(); ++itr) {
+            if (itr->first.size() != nLength) continue;
+            return itr->second.m_nOwner == nOwner ? itr->second.m_pRecord : nullptr;
+        }
+        return nullptr;
+    }
+
+    std::size_t size() const { return m_entries.size(); }
+
+private:
+    struct Entry
+    {
+        int m_nOwner;
+        int m_nRowId;
+        Record* m_pRecord;
+    };
+    std::map<std::string, Entry> m_entries;
+};
+
+
+#endif

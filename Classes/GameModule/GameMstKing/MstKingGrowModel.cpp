@@ -1,0 +1,53 @@
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+
+#include "GameData/CostItems.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+using RecordField::readFloat;
+using RecordField::readInt;
+using RecordField::readString;
+
+MstKingGrowConfigVo::MstKingGrowConfigVo(const CSJson::Value& row)
+    : m_nGrowId(readInt(row, "id")),
+      m_fHpMax(readFloat(row, "hpMax")),
+      m_fPhysiAttack(readFloat(row, "physiAttack")),
+      m_fPhysiDefense(readFloat(row, "physiDefense")),
+      m_fCritical(readFloat(row, "critical")),
+      m_fCriticalResist(readFloat(row, "criticalResist")),
+      m_fSpeed(readFloat(row, "speed")),
+      m_fBlock(readFloat(row, "block")),
+      m_fFocus(readFloat(row, "focus")),
+      m_fHit(readFloat(row, "hit")),
+      m_fDodge(readFloat(row, "dodge")),
+      m_nHeroId(readInt(row, "heroId")),
+      m_nQualityIdentity(readInt(row, "qualityIdentity")),
+      m_strCostItems(readString(row, "costItems")),
+      m_strCostMoneys(readString(row, "costMoneys"))
+{
+}
+
+int MstKingGrowConfigVo::getConStoneId() const
+{
+    return CostItems::getFirstGoodsId(m_strCostItems);
+}
+
+int MstKingGrowConfigVo::getConStoneNum() const
+{
+    return CostItems::getFirstGoodsCount(m_strCostItems);
+}
+
+MstKingGrowConfigTable* MstKingGrowConfigTable::sharedTable()
+{
+    return sharedTableNamed(MstKingGrowConfig);
+}
+
+bool MstKingGrowConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    MstKingGrowConfigVo* pRow = dynamic_cast<MstKingGrowConfigVo*>(pRecord);
+    if (pRow)
+        m_byKingAndStep.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQualityIdentity(),
+                               pRow->getGrowId(), pRow);
+    return true;
+}

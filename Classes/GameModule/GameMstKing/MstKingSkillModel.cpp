@@ -1,0 +1,36 @@
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
+
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+using RecordField::readInt;
+using RecordField::readString;
+
+MstKingSkillClientVo::MstKingSkillClientVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nHeroId(readInt(row, "heroId")),
+      m_nQuality(readInt(row, "quality")),
+      m_strActSkill(readString(row, "activeSkill")),
+      m_strAttributeOfSkill(readString(row, "attributeOfSkill")),
+      m_strClientSkill(readString(row, "clientSkill"))
+{
+}
+
+MstKingSkillClientTable* MstKingSkillClientTable::sharedTable()
+{
+    return sharedTableNamed(MstKingSkillClientConfig);
+}
+
+bool MstKingSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    MstKingSkillClientVo* pRow = dynamic_cast<MstKingSkillClientVo*>(pRecord);
+    if (pRow)
+        m_byKingAndGrade.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQuality(), pRow->getId(), pRow);
+    return true;
+}
+
+MstKingSkillDescVo::MstKingSkillDescVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")), m_nType(readInt(row, "type")), m_strSkillDesc(readString(row, "skillDesc"))
+{
+}

@@ -1,0 +1,58 @@
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+
+#include "CCConsole.h"
+#include "GameData/CostItems.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+using RecordField::readInt;
+using RecordField::readString;
+
+MstKingStarVo::MstKingStarVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nHeroId(readInt(row, "heroId")),
+      m_nStar(readInt(row, "star")),
+      m_strCostItems(readString(row, "costItems")),
+      m_strCostMoneys(readString(row, "costMoneys")),
+      m_nAddAttribute(readInt(row, "addAttribute")),
+      m_strSkinPaint(readString(row, "skinPaint")),
+      m_strModel(readString(row, "model")),
+      m_strHeadIcon(readString(row, "head")),
+      m_strEyes(readString(row, "eyes"))
+{
+}
+
+int MstKingStarVo::getConStoneId() const
+{
+    return CostItems::getFirstGoodsId(m_strCostItems);
+}
+
+int MstKingStarVo::getConStoneNum() const
+{
+    return CostItems::getFirstGoodsCount(m_strCostItems);
+}
+
+MstKingStarTable* MstKingStarTable::sharedTable()
+{
+    return sharedTableNamed(MstKingStarConfig);
+}
+
+bool MstKingStarTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    MstKingStarVo* pRow = dynamic_cast<MstKingStarVo*>(pRecord);
+    if (pRow) m_byKingAndStar.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getStar(), pRow->getId(), pRow);
+    return true;
+}
+
+MstKingStarVo* MstKingStarTable::indexRecordForKey(const std::string& strKey)
+{
+    return dynamic_cast<MstKingStarVo*>(_indexRecordForKey(strKey.c_str()));
+}
+
+MstKingStarVo* MstKingStarTable::indexMstKingSkinVoByBaseId(int nSkinId)
+{
+    MstKingStarVo* pSkin = dynamic_cast<MstKingStarVo*>(recordForId(nSkinId));
+    if (!pSkin) cocos2d::CCLog("Table %s has no skin id = %d", getTableName().c_str(), nSkinId);
+    return pSkin;
+}
