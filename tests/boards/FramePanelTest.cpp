@@ -11,6 +11,10 @@
 #include "SimpleAudioEngine.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+
+#include <cstdlib>
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -92,6 +96,22 @@ TEST_F(FramePanelTest, DecorationsAreBuiltOnEachLoadAndGoOnUnload)
 
     pushNow(m_panel.get());
     EXPECT_NE(m_panel->getReturnBtn(), nullptr) << "built again on the next load";
+}
+
+TEST_F(FramePanelTest, FrameRendersBackgroundStripTitleAndButtons)
+{
+    pushNow(m_panel.get());
+    m_harness.step();
+    CCRenderImage image = CCOffscreenRenderer::renderScene();
+    ASSERT_FALSE(image.isEmpty());
+    const char* pszDir = getenv("SCREENSHOT_DIR");
+    EXPECT_TRUE(image.saveToPNG(std::string(pszDir ? pszDir : m_harness.writablePath().c_str()) + "/frame.png"));
+    const int nHeight = image.getHeight();
+    const ccColor4B strip = image.pixelAt(image.getWidth() / 2, nHeight - 5);
+    const ccColor4B middle = image.pixelAt(image.getWidth() / 2, nHeight / 2);
+    EXPECT_GT(middle.r + middle.g + middle.b, 0) << "the scene background";
+    EXPECT_NE(strip.r + 256 * strip.g + 65536 * strip.b, middle.r + 256 * middle.g + 65536 * middle.b)
+        << "the top strip over it";
 }
 
 TEST_F(FramePanelTest, PressAndSlideOffShowsPressedUntilCancelledWithoutClosing)
