@@ -134,6 +134,8 @@ UIController::~UIController()
     for (UIActionCallBackInfo* pInfo : m_pendingActions) pInfo->m_pCtrl = nullptr;
     m_pendingActions.clear();
     m_pUIRootNode->removeFromParentAndCleanup(true);
+    // Also when it never joined a scene: the tip's running fades hold their nodes until stopped.
+    m_pUIRootNode->cleanup();
     m_pUIRootNode->release();
     m_pLoadFinishFunc->release();
 }
