@@ -5,7 +5,11 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CommonUI/NetTipBoard.h"
 
 bool g_bPPCanLoginOut = false;
 
@@ -32,7 +36,10 @@ void onChannelLogout()
     pLogin->setStayLoginView(true);
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
     if (pNet->isConnected()) pNet->closeNet();
-    // The tutorial's pointers belong to the session that ends here.
+    NetTipBoard* pNetTip = Singleton<NetTipBoard>::instanceInit();
+    if (pNetTip->isOpened()) pNetTip->close();
+    // The tutorial and its pointers belong to the session that ends here.
+    Singleton<GameGuider>::instance()->stopGuider();
     UIController* pBoards = Singleton<UIController>::instance();
     pBoards->getGuiderNode()->removeAllChildren();
     pLogin->resetLogin();
@@ -41,6 +48,7 @@ void onChannelLogout()
     pController->unloadAllModule();
     pNet->freeTrans();
     pNet->closeNet();
+    Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneLogin>::instance(), nullptr);
     // Whatever held the interaction lock was part of the ended session; touch must work on the login.
     pBoards->getDisableInteractLock()->freeLock();
 }

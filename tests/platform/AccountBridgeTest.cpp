@@ -9,7 +9,13 @@
 #include "GameAccount/AccountEvents.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/Login.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CommonUI/NetTipBoard.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "PlatformTestSupport.h"
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"
@@ -26,6 +32,8 @@ protected:
     {
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
         g_bPPCanLoginOut = false;
+        // A logout that returns to the login scene finds the process's one automatic login done.
+        SceneLogin::setAutoLogin(false);
         m_pLogin->setPlayerInfo("", "", 7);
         m_pLogin->setIIAppleLoginSuccess(false);
         m_pLogin->setStayLoginView(false);
@@ -47,8 +55,15 @@ protected:
         GameController* pController = Singleton<GameController>::instance();
         pController->stopAllModule();
         pController->unloadAllModule();
-        // The board controller holds engine objects; it must go while the engine is still there.
+        // The board controller and the scenes hold engine objects; they must go while the engine is still
+        // there, the boards after the controller whose tree holds them.
+        Singleton<SceneLogin>::destroyInstance();
+        Singleton<SceneNormalTrs>::destroyInstance();
+        Singleton<GameController>::destroyInstance();
         Singleton<UIController>::destroyInstance();
+        Singleton<Login>::destroyInstance();
+        Singleton<NetTipBoard>::destroyInstance();
+        Singleton<TipsManager>::destroyInstance();
     }
 
     void logIn()
@@ -153,12 +168,14 @@ TEST_F(AccountBridgeTest, ALogoutInTheGameStopsAndUnloadsTheModulesOnce)
     logIn();
     UIController* pBoards = Singleton<UIController>::instance();
     pBoards->getGuiderNode()->addChild(cocos2d::CCNode::create());
+    Singleton<GameGuider>::instance()->setGuideState(true);
     pBoards->getDisableInteractLock()->lock();
     ASSERT_FALSE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
 
     logOut();
 
     EXPECT_EQ(pBoards->getGuiderNode()->getChildrenCount(), 0u);
+    EXPECT_FALSE(Singleton<GameGuider>::instance()->getGuideState());
     EXPECT_TRUE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     pBoards->getDisableInteractLock()->unlock();
 
@@ -167,6 +184,9 @@ TEST_F(AccountBridgeTest, ALogoutInTheGameStopsAndUnloadsTheModulesOnce)
     EXPECT_FALSE(pController->isModulesStarted());
     EXPECT_FALSE(pController->isModulesLoaded());
     EXPECT_EQ(switchedReports(), 1);
+    // Back at the login scene through the loading scene.
+    m_harness.advance(5);
+    EXPECT_EQ(Singleton<SceneLogin>::instance(), pController->getRunScene());
 
     // The service may call back twice; without a login in between the second changes nothing.
     pController->loadAllModule();
