@@ -37,7 +37,7 @@ LoginFixture::~LoginFixture()
 {
     m_pLogin->m_loginEvents.removeNotifyInterface(&m_events);
     m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
-    destroyLoginSingletons();
+    destroyLoginSingletons(m_harness);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
 }

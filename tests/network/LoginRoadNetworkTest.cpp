@@ -81,7 +81,7 @@ protected:
     {
         m_pLogin->m_loginEvents.removeNotifyInterface(&m_selector);
         m_pLogin->m_attributeEvents.removeNotifyInterface(&m_selector);
-        destroyLoginSingletons();
+        destroyLoginSingletons(m_harness);
         m_harness.drainPool();
         EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
     }

@@ -1,10 +1,13 @@
 #include "support/LoginSingletons.h"
 
+#include "testing/Harness.h"
+
 #include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "CoreUI/UIFace.h"
+#include "GameUI/CommonUI/TipNode.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameLoadTask/ModuleLoadTask.h"
@@ -29,15 +32,19 @@
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
-void destroyLoginSingletons()
+void destroyLoginSingletons(cocos2d::testing::Harness& harness)
 {
     Singleton<LoginManager>::destroyInstance();
     Singleton<NoticeManager>::destroyInstance();
     Singleton<NetWorkCtrl>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<SceneMain>::destroyInstance();
+    // A scene switch's task set may still hold the game load task until the pool lets it go.
+    harness.drainPool();
     Singleton<GameLoadTask>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
+    // A tip still fading holds its nodes in the action manager, which they hold in turn.
+    if (UIController* pBoards = Singleton<UIController>::peekInstance()) pBoards->getTipNode()->stopTip();
     Singleton<GameController>::destroyInstance();
     Singleton<UIController>::destroyInstance();
     Singleton<UIFace>::destroyInstance();

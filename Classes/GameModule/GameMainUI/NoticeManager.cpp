@@ -111,8 +111,10 @@ void NoticeManager::startRun()
 {
     if (!m_bListening) NoticeProtocol::msgContainer().addNotifyInterface(&s_eventSkin);
     m_bListening = true;
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(NoticeMgrHelper::updateNoticeListList), m_pHelper, kRebuildSeconds, false);
+    if (!m_bScheduled)
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(NoticeMgrHelper::updateNoticeListList), m_pHelper, kRebuildSeconds, false);
+    m_bScheduled = true;
     m_nEventCounter = 0;
 }
 
@@ -120,8 +122,11 @@ void NoticeManager::stopRun()
 {
     if (m_bListening) NoticeProtocol::msgContainer().removeNotifyInterface(&s_eventSkin);
     m_bListening = false;
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(NoticeMgrHelper::updateNoticeListList), m_pHelper);
+    // Only a running schedule touches the director: the module is also deleted at exit.
+    if (m_bScheduled)
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(NoticeMgrHelper::updateNoticeListList), m_pHelper);
+    m_bScheduled = false;
 }
 
 std::string NoticeManager::noticeKey(long long llNoticeId)

@@ -116,6 +116,7 @@ private:
     std::deque<NoticeElement*> m_lightQueue;
     NoticeMgrHelper* m_pHelper;
     bool m_bListening = false;
+    bool m_bScheduled = false;
 };
 
 #endif
