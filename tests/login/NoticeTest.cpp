@@ -8,6 +8,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "support/ScriptedReplies.h"
 
 using testsupport::fromHex;
 using testsupport::RecordingRequestSink;
@@ -109,6 +110,13 @@ TEST_F(NoticeTest, ServerListIsFiledByKindAndAnnounced)
     m_pNotices->getNoticeListByType(elements, kNoticeChatBox);
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0]->getMessage(), "Yo");
+}
+
+TEST_F(NoticeTest, ScriptedServersListHoldsALightAndAnUpdateNoticeInForce)
+{
+    m_pNotices->reqGetNotices();
+    m_sink.deliverReply(0, testsupport::concat({fromHex("01"), testsupport::noticesReply(1000000)}));
+    EXPECT_EQ(m_listener.m_events, std::vector<std::string>({"update:2", "scroll:1:5"}));
 }
 
 TEST_F(NoticeTest, PushesAddReplaceAndDeleteThroughTheModule)
