@@ -213,10 +213,8 @@ bool NoticeManager::checkSelfLightNotice(const NoticeProtocol::PlayerEventNotice
 void NoticeManager::respSendPushPlayerEventNoticeToPlayers(const NoticeProtocol::PlayerEventNoticeVO& event)
 {
     if (m_lightQueue.size() >= kLightQueueLimit && !checkSelfLightNotice(event)) return;
-    // Unsigned arithmetic wraps where the signed sum would overflow; the result is the same below that.
-    const int nId = static_cast<int>(
-        (static_cast<unsigned int>(event.notableId) + static_cast<unsigned int>(m_nEventCounter) * 100u)) %
-        10000;
+    // In 64 bits, so no sum overflows; the remainder keeps the sign of the sum as the 32-bit one does.
+    const int nId = static_cast<int>((static_cast<long long>(event.notableId) + m_nEventCounter * 100LL) % 10000);
     NoticeElement* pElement = NoticeElement::create();
     if (!pElement->parsePlayerEventNotice(nId, event)) return;
     fileElement(pElement);
