@@ -7,7 +7,6 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "CoreUI/UIFace.h"
-#include "GameUI/CommonUI/TipNode.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameLoadTask/ModuleLoadTask.h"
@@ -43,8 +42,6 @@ void destroyLoginSingletons(cocos2d::testing::Harness& harness)
     harness.drainPool();
     Singleton<GameLoadTask>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
-    // A tip still fading holds its nodes in the action manager, which they hold in turn.
-    if (UIController* pBoards = Singleton<UIController>::peekInstance()) pBoards->getTipNode()->stopTip();
     Singleton<GameController>::destroyInstance();
     Singleton<UIController>::destroyInstance();
     Singleton<UIFace>::destroyInstance();
