@@ -1,0 +1,57 @@
+#ifndef GAMEUI_INPUTUI_GAMEINPUTBAR_H
+#define GAMEUI_INPUTUI_GAMEINPUTBAR_H
+
+#include "Common/Notify.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+namespace cocos2d {
+namespace ui {
+class TextField;
+}
+}  // namespace cocos2d
+
+// Told which button of the input bar was pressed.
+class IUpdateInputText
+{
+public:
+    virtual ~IUpdateInputText() {}
+    virtual void onClickCancel() {}
+    virtual void onClickConfirm() {}
+};
+
+// The bar shown above the keyboard while the player types: a copy of the text with its length limit,
+// and cancel and confirm buttons reported to the listeners.
+class GameInputBar : public CCWidgetLayer
+{
+public:
+    static const char* const kLayoutFile;
+
+    GameInputBar();
+
+    static GameInputBar* create();
+    virtual bool init() override;
+
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    // The strip across the window, the field as wide, the buttons after it.
+    void setFrameSize();
+    void onClickCancel(cocos2d::ui::Button* pButton);
+    void onClickConfirm(cocos2d::ui::Button* pButton);
+
+    // The field applies its own length limit.
+    void setInputText(const char* pszText);
+    void setTextMaxSize(int nMaxSize);
+    cocos2d::ui::TextField* getTextField() const { return m_pInputText; }
+    // Hidden, the buttons take no touches.
+    void setBarVisible(bool bVisible);
+
+    NotifyContainer<IUpdateInputText> listeners;
+
+private:
+    cocos2d::ui::Widget* m_pBg;
+    cocos2d::ui::Widget* m_pInputField;
+    cocos2d::ui::TextField* m_pInputText;
+    cocos2d::ui::Button* m_pBtnCancel;
+    cocos2d::ui::Button* m_pBtnConfirm;
+};
+
+#endif
