@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
 #include "GameCache/SpriteFramePlistCache.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -45,19 +46,33 @@ protected:
         m_pBar->autorelease();
         m_pBar->retain();
         m_pNotices = Singleton<NoticeManager>::instance();
-        m_pNotices->getNoticeNotify().addNotifyInterface(&m_recorder);
+        m_pNotices->m_noticeEvents.addNotifyInterface(&m_recorder);
     }
     ~ScrollNoticeBarTest() override
     {
         if (m_pBar->isRunning()) m_pBar->removeFromParent();
         m_pBar->release();
-        m_pNotices->getNoticeNotify().removeNotifyInterface(&m_recorder);
+        m_pNotices->m_noticeEvents.removeNotifyInterface(&m_recorder);
         Singleton<NoticeManager>::destroyInstance();
         Singleton<RoleManager>::destroyInstance();
         Singleton<SpriteFramePlistCache>::destroyInstance();
     }
 
-    void queue(const char* pszMessage) { m_pNotices->addNoticeLight(NoticeElement::create(pszMessage)); }
+    // Light notices from the server, played once each, in the order given.
+    void queue(const std::vector<std::string>& messages)
+    {
+        std::vector<NoticeProtocol::NoticeVO> notices;
+        for (const std::string& strMessage : messages) {
+            NoticeProtocol::NoticeVO notice;
+            notice.present = 1;
+            notice.noticeId = static_cast<long long>(notices.size()) + 1;
+            notice.priority = static_cast<int>(notice.noticeId);
+            notice.noticeType = kNoticeLight;
+            notice.message = strMessage;
+            notices.push_back(notice);
+        }
+        m_pNotices->respSendGetNotices(notices);
+    }
     void enter() { m_pScene->addChild(m_pBar); }
     std::string shown() const
     {
@@ -89,8 +104,7 @@ protected:
 TEST_F(ScrollNoticeBarTest, RunsTheQueueOneNoticeAtATime)
 {
     const std::string strFirst = "第一条公告内容很长的";  // 30 bytes: 270 points
-    queue(strFirst.c_str());
-    queue("second notice text");
+    queue({strFirst, "second notice text"});
     enter();
     EXPECT_EQ(shown(), strFirst);
     EXPECT_TRUE(m_pBar->getIsRunningNotice());
@@ -98,7 +112,9 @@ TEST_F(ScrollNoticeBarTest, RunsTheQueueOneNoticeAtATime)
     EXPECT_FLOAT_EQ(m_recorder.duration, 5.0f);
 
     // A push while one runs is dropped.
-    m_pBar->pushScrollNotice(NoticeElement::create("intruder"), 5.0f);
+    NoticeElement* pIntruder = NoticeElement::create();
+    pIntruder->setMessage("intruder");
+    m_pBar->pushScrollNotice(pIntruder, 5.0f);
     EXPECT_EQ(shown(), strFirst);
 
     // Half a second still, then the move out at the left, then half a second more.
@@ -113,7 +129,7 @@ TEST_F(ScrollNoticeBarTest, RunsTheQueueOneNoticeAtATime)
     EXPECT_EQ(shown(), strFirst);
     m_harness.advance(0.4);
     EXPECT_EQ(shown(), "second notice text") << "the finish lets the module push the next";
-    EXPECT_EQ(m_pNotices->getNoticeLightList().size(), 1u);
+    EXPECT_EQ(m_pNotices->getLightQueue().size(), 1u);
     EXPECT_EQ(shownText(), "second ") << "one-byte characters are cut to the width (90 points)";
 
     m_harness.advance(6.1);
@@ -121,30 +137,27 @@ TEST_F(ScrollNoticeBarTest, RunsTheQueueOneNoticeAtATime)
     EXPECT_FALSE(m_pBar->getIsRunningNotice());
     EXPECT_FALSE(m_pBar->getNoticeBg()->isVisible());
     EXPECT_EQ(m_pBar->getNoticeNode(), nullptr);
-    EXPECT_TRUE(m_pNotices->getNoticeLightList().empty());
+    EXPECT_TRUE(m_pNotices->getLightQueue().empty());
 }
 
 TEST_F(ScrollNoticeBarTest, LeavingMidRunReportsTheFinishOnce)
 {
-    queue("first notice text");
-    queue("second notice text");
+    queue({"first notice text", "second notice text"});
     enter();
     m_harness.advance(2.0);
     m_recorder.pushes.clear();
     m_pBar->removeFromParent();
     EXPECT_FALSE(m_pBar->getIsRunningNotice());
-    EXPECT_EQ(m_pNotices->getNoticeLightList().size(), 1u) << "the first is off the queue";
+    EXPECT_EQ(m_pNotices->getLightQueue().size(), 1u) << "the first is off the queue";
     EXPECT_EQ(m_recorder.pushes, (std::vector<std::string>{"second notice text"}));
     m_harness.advance(10.0);
     EXPECT_EQ(m_recorder.pushes.size(), 1u) << "no second finish from the stopped move";
-    EXPECT_EQ(m_pNotices->getNoticeLightList().size(), 1u);
+    EXPECT_EQ(m_pNotices->getLightQueue().size(), 1u);
 }
 
 TEST_F(ScrollNoticeBarTest, ShortAndEmptyMessagesStillRunTheirTime)
 {
-    queue("short");  // 5 bytes: a width of 0 shows nothing
-    queue("");
-    queue("next notice");
+    queue({"short", "", "next notice"});  // 5 bytes: a width of 0 shows nothing
     enter();
     EXPECT_EQ(shown(), "short");
     EXPECT_EQ(shownText(), "");
@@ -157,8 +170,7 @@ TEST_F(ScrollNoticeBarTest, ShortAndEmptyMessagesStillRunTheirTime)
 
 TEST_F(ScrollNoticeBarTest, TagLeftOpenColoursTheNextNotice)
 {
-    queue("[c:ff0000]red notice text");
-    queue("plain notice text");
+    queue({"[c:ff0000]red notice text", "plain notice text"});
     enter();
     m_harness.advance(6.1);
     ASSERT_EQ(shown(), "plain notice text");
@@ -171,7 +183,7 @@ TEST_F(ScrollNoticeBarTest, TagLeftOpenColoursTheNextNotice)
 TEST_F(ScrollNoticeBarTest, NothingPlaysBeforeAPlayerIsKnown)
 {
     Singleton<RoleManager>::instance()->updateAttributes({KeyValue(KeyValue::IntKey(RoleKey::kPlayerId), "0")});
-    queue("first notice text");
+    queue({"first notice text"});
     enter();
     EXPECT_EQ(shown(), "<idle>");
 }

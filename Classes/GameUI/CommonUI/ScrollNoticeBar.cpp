@@ -64,14 +64,14 @@ void ScrollNoticeBar::onEnter()
     CCNode::onEnter();
     m_bIsRunningNotice = false;
     NoticeManager* pNotices = Singleton<NoticeManager>::instance();
-    pNotices->getNoticeNotify().addNotifyInterface(this);
+    pNotices->m_noticeEvents.addNotifyInterface(this);
     pNotices->updateNoticeLightList();
 }
 
 void ScrollNoticeBar::onExit()
 {
     CCNode::onExit();
-    Singleton<NoticeManager>::instance()->getNoticeNotify().removeNotifyInterface(this);
+    Singleton<NoticeManager>::instance()->m_noticeEvents.removeNotifyInterface(this);
     if (m_bIsRunningNotice) scrollNoticeActionEnd();
 }
 
@@ -88,7 +88,7 @@ void ScrollNoticeBar::pushScrollNotice(NoticeElement* pNotice, float fDuration)
     m_pNotice = pNotice;
     m_fDuration = fDuration;
 
-    const std::string& strMessage = pNotice->getMessage();
+    const std::string strMessage = pNotice->getMessage();
     const int nWidth = static_cast<int>(strMessage.size() / 10) * kWidthPerTenBytes;
     m_pNoticeNode = m_parser.parseSymbolFromString(strMessage.c_str(), nWidth, NULL, true);
     // An empty message still runs its time, so the queue moves on as after any notice.

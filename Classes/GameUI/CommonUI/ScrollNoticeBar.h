@@ -1,7 +1,7 @@
 #ifndef GAMEUI_COMMONUI_SCROLLNOTICEBAR_H
 #define GAMEUI_COMMONUI_SCROLLNOTICEBAR_H
 
-#include "GameModule/GameNotice/NoticeManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos2d.h"
 

@@ -2,7 +2,11 @@
 
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/RichText/CCLinkNode.h"
+
+#include <algorithm>
+#include <typeinfo>
 
 USING_NS_CC;
 
@@ -13,6 +17,28 @@ const ccColor4B quolityColors[8] = {
 
 CCSymbolGoodsLink::CCSymbolGoodsLink() : m_nQualityIndex(0), m_llGoodsId(0), m_nGoodsKind(-1)
 {
+}
+
+CCSymbolGoodsLink* CCSymbolGoodsLink::newGoodsLinkSymbol(Goods* pGoods)
+{
+    CCSymbolGoodsLink* pSymbol = new CCSymbolGoodsLink();
+    pSymbol->setGoods(pGoods);
+    return pSymbol;
+}
+
+void CCSymbolGoodsLink::setGoods(Goods* pGoods)
+{
+    GoodsVo* pVo = pGoods ? pGoods->getGoodsVo() : NULL;
+    CCAssert(pVo, "pGoods->getGoodsVo()");
+    if (!pVo) return;
+    int nKind = m_nGoodsKind;
+    if (typeid(*pGoods) == typeid(EquipMo))
+        nKind = 1;
+    else if (typeid(*pGoods) == typeid(ItemMo))
+        nKind = 0;
+    // Our own tables: a quality outside 1 to 8 takes the nearest colour rather than losing the link.
+    const int nQualityIndex = std::min(std::max(pVo->getQuality() - 1, 0), kQualityCount - 1);
+    setGoodsInfo(nQualityIndex, pGoods->getId(), nKind, pVo->getName());
 }
 
 bool CCSymbolGoodsLink::setGoodsInfo(int nQualityIndex, long long llGoodsId, int nGoodsKind, const std::string& strName)

@@ -3,6 +3,8 @@
 
 #include "GameUI/RichText/CCSymbolLinkLabel.h"
 
+class Goods;
+
 // Colours of goods links by quality - 1; the last three are unused qualities.
 extern const cocos2d::ccColor4B quolityColors[8];
 
@@ -13,6 +15,11 @@ public:
     static const int kQualityCount = 8;
 
     CCSymbolGoodsLink();
+
+    static CCSymbolGoodsLink* newGoodsLinkSymbol(Goods* pGoods);
+    // Name, id, kind (0 item, 1 equipment, else unchanged) and quality colour of a goods with its
+    // static record; one without is a programming error.
+    void setGoods(Goods* pGoods);
 
     // False, keeping the symbol as it was, for a quality index without a colour.
     bool setGoodsInfo(int nQualityIndex, long long llGoodsId, int nGoodsKind, const std::string& strName);
