@@ -71,7 +71,11 @@ void ScrollNoticeBar::onEnter()
 void ScrollNoticeBar::onExit()
 {
     CCNode::onExit();
-    Singleton<NoticeManager>::instance()->m_noticeEvents.removeNotifyInterface(this);
+    // The notice module may have been destroyed and made anew since the bar entered.
+    NotifyContainer<IUpdateNotice>& events = Singleton<NoticeManager>::instance()->m_noticeEvents;
+    IUpdateNotice* pListener = this;
+    if (events.getInterfaceMap().count(pListener) || events.getAddedInterfaceMap().count(pListener))
+        events.removeNotifyInterface(pListener);
     if (m_bIsRunningNotice) scrollNoticeActionEnd();
 }
 
