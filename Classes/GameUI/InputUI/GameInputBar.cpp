@@ -34,13 +34,10 @@ GameInputBar::GameInputBar()
 
 GameInputBar* GameInputBar::create()
 {
+    // In the pool before init, so a bar whose layout is broken goes with it, whatever init does.
     GameInputBar* pBar = new GameInputBar();
-    if (!pBar->init()) {
-        delete pBar;
-        return NULL;
-    }
     pBar->autorelease();
-    return pBar;
+    return pBar->init() ? pBar : NULL;
 }
 
 bool GameInputBar::init()

@@ -6,6 +6,7 @@
 #include "GameUI/RichText/CCLinkNode.h"
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 USING_NS_CC;
@@ -21,9 +22,9 @@ CCSymbolGoodsLink::CCSymbolGoodsLink() : m_nQualityIndex(0), m_llGoodsId(0), m_n
 
 CCSymbolGoodsLink* CCSymbolGoodsLink::newGoodsLinkSymbol(Goods* pGoods)
 {
-    CCSymbolGoodsLink* pSymbol = new CCSymbolGoodsLink();
+    std::unique_ptr<CCSymbolGoodsLink> pSymbol(new CCSymbolGoodsLink());
     pSymbol->setGoods(pGoods);
-    return pSymbol;
+    return pSymbol.release();
 }
 
 void CCSymbolGoodsLink::setGoods(Goods* pGoods)
