@@ -30,6 +30,10 @@ public:
     // may already be gone at exit.
     static T* peekInstance() { return _instance.get(); }
 
+    // The instance if there is one, without creating it: for code that runs while singletons are torn
+    // down and must not bring one back.
+    static T* existing() { return _instance.get(); }
+
     // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
     // object whose engine nodes belong to the current engine.
     static void destroyInstance() { _instance.reset(); }

@@ -188,4 +188,19 @@ TEST_F(ScrollNoticeBarTest, NothingPlaysBeforeAPlayerIsKnown)
     EXPECT_EQ(shown(), "<idle>");
 }
 
+// Teardown destroys the notice module before the board controller and its bar; a bar that made the
+// module anew on leaving left one alive past the engine, to crash at exit.
+TEST_F(ScrollNoticeBarTest, LeavingAfterTheModuleWentBringsNoneBack)
+{
+    queue({"first notice text"});
+    enter();
+    m_pNotices->m_noticeEvents.removeNotifyInterface(&m_recorder);
+    Singleton<NoticeManager>::destroyInstance();
+    m_pBar->removeFromParent();
+    EXPECT_EQ(Singleton<NoticeManager>::existing(), nullptr);
+    EXPECT_FALSE(m_pBar->getIsRunningNotice());
+    m_pNotices = Singleton<NoticeManager>::instance();
+    m_pNotices->m_noticeEvents.addNotifyInterface(&m_recorder);
+}
+
 }  // namespace

@@ -71,11 +71,13 @@ void ScrollNoticeBar::onEnter()
 void ScrollNoticeBar::onExit()
 {
     CCNode::onExit();
-    // The notice module may have been destroyed and made anew since the bar entered.
-    NotifyContainer<IUpdateNotice>& events = Singleton<NoticeManager>::instance()->m_noticeEvents;
-    IUpdateNotice* pListener = this;
-    if (events.getInterfaceMap().count(pListener) || events.getAddedInterfaceMap().count(pListener))
-        events.removeNotifyInterface(pListener);
+    // The notice module may be gone, or made anew, since the bar entered; leaving must not bring it back.
+    if (NoticeManager* pNotices = Singleton<NoticeManager>::existing()) {
+        NotifyContainer<IUpdateNotice>& events = pNotices->m_noticeEvents;
+        IUpdateNotice* pListener = this;
+        if (events.getInterfaceMap().count(pListener) || events.getAddedInterfaceMap().count(pListener))
+            events.removeNotifyInterface(pListener);
+    }
     if (m_bIsRunningNotice) scrollNoticeActionEnd();
 }
 
@@ -132,7 +134,7 @@ void ScrollNoticeBar::scrollNoticeActionEnd()
     }
     m_bIsRunningNotice = false;
     if (pNotice) {
-        Singleton<NoticeManager>::instance()->playNoticeLightFinish(pNotice);
+        if (NoticeManager* pNotices = Singleton<NoticeManager>::existing()) pNotices->playNoticeLightFinish(pNotice);
         pNotice->release();
     }
 }
