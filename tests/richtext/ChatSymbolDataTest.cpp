@@ -351,4 +351,22 @@ TEST_F(ChatSymbolDataTest, HeadWiderThanTheLineMovesWhole)
     EXPECT_EQ(lineTexts(m_editor.getSymbolNode(200)), (Strings{"abcdefghij", "【世界】A:"}));
 }
 
+// The head inside a received payload was written by another client; the chat shows the sender of the
+// server's record instead, which replaces what the payload claimed.
+TEST_F(ChatSymbolDataTest, SenderOfTheServerRecordReplacesThePayloadsClaim)
+{
+    setOwnName("B");
+    CCSymbolEditor editor;
+    ASSERT_TRUE(read(concat({fromHex("23 00"), fromHex(kHeadAToB), fromHex(kTextHi)}), editor));
+    CCSymbolMsgHeadLink* pHead = static_cast<CCSymbolMsgHeadLink*>(editor.frontSymbol());
+    EXPECT_EQ(pHead->getSenderName(), "A") << "the claim";
+    CCLinker* pLinker = CCLinker::create();
+    pHead->setLinker(pLinker);
+    pHead->setChatInfo(pHead->getChatType(), 4242, "Oren", pHead->getSenderVip(), pHead->getSenderValue(), 2002, "B");
+    EXPECT_EQ(lineTexts(editor.getSymbolNode(600)), (Strings{"【私聊】Oren对我:/hi"}));
+    ASSERT_EQ(pLinker->getLinkNodes()->count(), 1u);
+    EXPECT_EQ(static_cast<CCLinkNodePlayerName*>(pLinker->getLinkNodes()->objectAtIndex(0))->getPlayerId(), 4242);
+    editor.clear();
+}
+
 }  // namespace
