@@ -65,7 +65,7 @@ const DataTableInfo s_catalogue[] = {
     {MstkingSkillDescConfig, "id", "MstKingSkillDescVo", "", "id"},
     {MysticalShopConfig, "id", "ShopMstNewBaseVo", "", "id"},
     {NewRewardConfig, "id", "RewardNewBaseVo", "", "id"},
-    {PanelNpcConfig, "id", "PanelNpcVo", "", "id"},
+    {PanelNpcConfig, "id", "PanelNpcVo", "PanelNpcTable", "id"},
     {PetAssociationRewardConfig, "id", "PetAssociationRewardVo", "", "id"},
     {PetCombinationConfig, "id", "PetCombinationVo", "", "id"},
     {PetConfig, "id", "PetBaseAttrVo", "PetBaseAttrTable", "id"},

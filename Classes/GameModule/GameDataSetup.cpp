@@ -1,5 +1,6 @@
 #include "GameModule/GameDataSetup.h"
 
+#include "GameData/BubbleVo.h"
 #include "GameData/CommonModel.h"
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
@@ -36,6 +37,7 @@ void registerGameRecordClasses()
     registerTeamRecordClasses();
     registerWorldMapRecordClasses();
     registerTipRecordClasses();
+    registerBubbleRecordClasses();
 }
 
 void registerAndLoadTables(GameData& data)

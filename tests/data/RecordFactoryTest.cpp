@@ -72,7 +72,7 @@ TEST(RecordFactoryTest, CatalogueHasEveryTableOnceInLoadOrder)
         EXPECT_EQ(DataCatalogue::find(info.m_pszName), &info);
         if (*info.m_pszTableClass) ++nOwnClassTables;
     }
-    EXPECT_EQ(nOwnClassTables, 23);
+    EXPECT_EQ(nOwnClassTables, 24);
     EXPECT_STREQ(DataCatalogue::find(SkillConfig)->m_pszKeyColumn, "skillId");
     EXPECT_STREQ(DataCatalogue::find(StarRuleConfig)->m_pszTableClassKeyColumn, "level");
     EXPECT_STREQ(DataCatalogue::find(StarRuleConfig)->m_pszKeyColumn, "id");

@@ -1,0 +1,22 @@
+#include "GameData/PanelNpcVo.h"
+
+#include "CCConsole.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+
+PanelNpcVo::PanelNpcVo(const CSJson::Value& row)
+    : m_nBaseId(RecordField::readInt(row, "id")), m_strNpcId(RecordField::readString(row, "npcId"))
+{
+}
+
+PanelNpcTable* PanelNpcTable::sharedTable()
+{
+    return sharedTableNamed(PanelNpcConfig);
+}
+
+PanelNpcVo* PanelNpcTable::indexPncVoByBaseId(int nPanelId)
+{
+    PanelNpcVo* pVo = recordOfId(nPanelId);
+    if (!pVo) cocos2d::CCLog("table = %s id = %d: no panel figure", PanelNpcConfig, nPanelId);
+    return pVo;
+}

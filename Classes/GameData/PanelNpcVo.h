@@ -1,0 +1,35 @@
+#ifndef GAMEDATA_PANELNPCVO_H
+#define GAMEDATA_PANELNPCVO_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+#include "GameData/RecordTable.h"
+
+// A row of "PanelNpcConfig": the picture of the character beside a module panel, by panel id.
+class PanelNpcVo : public cocos2d::CCObject
+{
+public:
+    explicit PanelNpcVo(const CSJson::Value& row);
+
+    virtual int getBaseId() const { return m_nBaseId; }
+    virtual std::string getNpcId() const { return m_strNpcId; }
+
+private:
+    int m_nBaseId;
+    std::string m_strNpcId;
+};
+
+// The table of "PanelNpcConfig".
+class PanelNpcTable : public RecordTable<PanelNpcTable, PanelNpcVo>
+{
+public:
+    using RecordTable::RecordTable;
+    static PanelNpcTable* sharedTable();
+
+    // Null, logged with the table and id, for a panel without a figure.
+    PanelNpcVo* indexPncVoByBaseId(int nPanelId);
+};
+
+#endif

@@ -1,0 +1,20 @@
+#include "GameUI/Component/CCFadeInEx.h"
+
+USING_NS_CC;
+
+namespace {
+const float kTopOpacity = 220;
+}
+
+CCFadeInEx* CCFadeInEx::create(float fDuration)
+{
+    CCFadeInEx* pAction = new CCFadeInEx();
+    pAction->initWithDuration(fDuration);
+    pAction->autorelease();
+    return pAction;
+}
+
+void CCFadeInEx::update(float fTime)
+{
+    if (m_pTarget) m_pTarget->setOpacity(static_cast<GLubyte>(fTime * kTopOpacity));
+}
