@@ -16,6 +16,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameTask/TaskModel.h"
+#include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 
@@ -35,6 +36,7 @@ void registerGameRecordClasses()
     registerSkillRecordClasses();
     registerTaskRecordClasses();
     registerTeamRecordClasses();
+    registerFormationRecordClasses();
     registerWorldMapRecordClasses();
     registerTipRecordClasses();
     registerBubbleRecordClasses();

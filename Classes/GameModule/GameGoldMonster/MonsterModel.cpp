@@ -1,30 +1,14 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 
-#include <climits>
-#include <cmath>
-
 #include "CCConsole.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
-#include "GameLuaExport/FormulaModel.h"
-#include "GameLuaExport/LuaExpActuator.h"
+#include "GameLuaExport/PowerFormula.h"
 
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
 
-namespace {
-const int kPowerFormulaId = 10014;
-
-// Truncation toward zero, kept inside int for results no int can hold.
-int truncateToInt(float fValue)
-{
-    if (std::isnan(fValue)) return 0;
-    if (fValue >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (fValue <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(fValue);
-}
-}  // namespace
 
 MonsterVo::MonsterVo(const CSJson::Value& row)
     : m_nId(readInt(row, "id")),
@@ -64,18 +48,11 @@ int MonsterVo::calcMonsterPower()
 {
     if (m_nTotalPower > 0) return m_nTotalPower;
 
-    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kPowerFormulaId);
-    if (!pFormula) {
-        cocos2d::CCLog("calcMonsterPower: formula %d missing, power of monster %d left at 0", kPowerFormulaId,
-                       m_nId);
-        return m_nTotalPower;
-    }
-    LuaExpActuator* pActuator = LuaExpActuator::create();
     // The same order gives a hero's fight capacity from its attribute keys.
-    const int parameters[] = {m_nHpMax,    m_nPhysiAttack,    m_nPhysiDefense, m_nHit,   m_nDodge,
-                              m_nCritical, m_nCriticalResist, m_nFocus,        m_nBlock, m_nSpeed};
-    for (int i = 0; i < 10; ++i) pActuator->setFloatParamter(i + 1, static_cast<float>(parameters[i]));
-    m_nTotalPower = truncateToInt(pActuator->execExpressResult(pFormula->getExpression().c_str(), true));
+    const PowerAttributes attributes{{m_nHpMax, m_nPhysiAttack, m_nPhysiDefense, m_nHit, m_nDodge, m_nCritical,
+                                      m_nCriticalResist, m_nFocus, m_nBlock, m_nSpeed}};
+    if (!evalPowerFormula(attributes, m_nTotalPower))
+        cocos2d::CCLog("calcMonsterPower: formula 10014 missing, power of monster %d left at 0", m_nId);
     return m_nTotalPower;
 }
 

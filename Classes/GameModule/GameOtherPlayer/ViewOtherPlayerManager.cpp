@@ -1,12 +1,17 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 
 #include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
 
-ViewOtherPlayerManager::ViewOtherPlayerManager() : m_pOtherPlayerHero(new RoleDataEntry()) {}
+ViewOtherPlayerManager::ViewOtherPlayerManager()
+    : m_pOtherPlayerHero(new RoleDataEntry()), m_pOtherPlayerFormation(new FormationElementVo())
+{
+}
 
 ViewOtherPlayerManager::~ViewOtherPlayerManager()
 {
     m_pOtherPlayerHero->release();
+    delete m_pOtherPlayerFormation;
 }
 
 RoleDataEntry* ViewOtherPlayerManager::getOtherPlayerHero() const

@@ -1,10 +1,12 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 
+class FormationElementVo;
 class RoleDataEntry;
 
 // The fetch of another player's profile. The profile screens come with the friends feature; for now
-// it holds the id being viewed and that player's role record, which the login module fills.
+// it holds the id being viewed, that player's role record, which the login module fills, and that
+// player's formation, which the formation module fills.
 class ViewOtherPlayerManager
 {
 public:
@@ -21,11 +23,18 @@ public:
     // The attributes step of the running fetch is done.
     void respAttributesFromOther(bool bDone) { m_bAttributesDone = bDone; }
     bool getAttributesDone() const { return m_bAttributesDone; }
+    // True while the view waits for the player's formation.
+    bool getIsReqOtherInfo() const { return m_bIsReqOtherInfo; }
+    void setIsReqOtherInfo(bool bWaiting) { m_bIsReqOtherInfo = bWaiting; }
+    // The viewed player's formation, which the formation module fills.
+    FormationElementVo* getOtherPlayerFormation() const { return m_pOtherPlayerFormation; }
 
 private:
     long long m_llPlayerIdViewing = 0;
     RoleDataEntry* m_pOtherPlayerHero;
     bool m_bAttributesDone = false;
+    bool m_bIsReqOtherInfo = false;
+    FormationElementVo* m_pOtherPlayerFormation;
 };
 
 #endif

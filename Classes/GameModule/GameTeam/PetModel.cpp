@@ -20,7 +20,8 @@ PetBaseAttrVo::PetBaseAttrVo(const CSJson::Value& row)
       m_strHeadIcon(readString(row, "headIcon")),
       m_nSoulStoneId(readInt(row, "soulStoneId")),
       m_nJob(readInt(row, "job")),
-      m_nStarCount(readInt(row, "star"))
+      m_nStarCount(readInt(row, "star")),
+      m_strModel(readString(row, "model"))
 {
 }
 

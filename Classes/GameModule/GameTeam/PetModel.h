@@ -25,6 +25,8 @@ public:
     virtual int getJob() const { return m_nJob; }
     // The star the hero starts with.
     virtual int getStarCount() const { return m_nStarCount; }
+    // The figure's model number as text.
+    virtual std::string getModel() const { return m_strModel; }
 
 private:
     int m_nId;
@@ -36,6 +38,7 @@ private:
     int m_nSoulStoneId;
     int m_nJob;
     int m_nStarCount;
+    std::string m_strModel;
 };
 
 // The table of "PetConfig", with its heroes also by soul stone.

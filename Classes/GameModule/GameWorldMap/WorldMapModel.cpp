@@ -1,5 +1,7 @@
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 
+#include "GameModule/GameWorldMap/PositionModel.h"
+
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
@@ -13,4 +15,5 @@ MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
 void registerWorldMapRecordClasses()
 {
     DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
+    DataRecordFactory::registerRecordClass<PositionVo>("PositionVo");
 }

@@ -1,0 +1,53 @@
+#ifndef GAMEMODULE_GAMETEAM_PETELEMENTVO_H
+#define GAMEMODULE_GAMETEAM_PETELEMENTVO_H
+
+#include <string>
+
+#include "GameModule/GameRole/RoleDataModel.h"
+
+class PetBaseAttrVo;
+
+// The server part of a hero entry. A hero is owned once recruited with a server id other than 0.
+struct PetServerData
+{
+    bool m_bRecruited = false;
+    long long m_llServerId = 0;
+    int m_nModel = 0;
+    // The grade of the quality identity.
+    int m_nQuality = 0;
+    int m_nStar = 0;
+    int m_nQualityIdentity = 0;
+    std::string m_strTalents;
+};
+
+// One hero of the roster, owned or not: its "PetConfig" row, its server part and its attributes by key.
+class PetElementVo : public RoleDataEntry
+{
+public:
+    explicit PetElementVo(PetBaseAttrVo* pClientData);
+    ~PetElementVo() override;
+    PetElementVo(const PetElementVo&) = delete;
+    PetElementVo& operator=(const PetElementVo&) = delete;
+
+    virtual int getFightCapacity() const { return m_nFightCapacity; }
+    virtual bool getIsOnFormat() const { return m_bOnFormation; }
+    // The ranking key of the hero lists: the table's starting star and quality, the fight capacity, and
+    // 1,000,000 more on the user formation.
+    virtual int getSortFlag() const;
+
+    bool isOwned() const { return pPetServerData->m_bRecruited && pPetServerData->m_llServerId != 0; }
+    // Fight capacity by the power formula over the hero's attributes; 0, logged, without the formula.
+    void calcFightCapacity();
+    // Reads again whether the user formation holds the hero.
+    void updatePetFormatState();
+
+    // Not owned; null only for a hero the tables lack.
+    PetBaseAttrVo* pPetClientData;
+    PetServerData* pPetServerData;
+
+private:
+    int m_nFightCapacity;
+    bool m_bOnFormation;
+};
+
+#endif
