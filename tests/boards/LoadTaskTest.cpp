@@ -3,6 +3,9 @@
 #include "Common/CommonImp.h"
 #include "CoreController/GameController.h"
 #include "GameLoadTask/ModuleLoadTask.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -92,15 +95,24 @@ TEST_F(LoadTaskTest, ClearingEmptiesTheEngineCachesOfUnusedFrames)
     EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("tips_bg.png"), nullptr);
 }
 
-TEST_F(LoadTaskTest, GameLoadWithoutModuleTasksCompletesRightAfterTheStartPass)
+// The formation module's first-data task is the one that waits for the server: the game load ends
+// with its formation reply.
+TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
 {
+    testsupport::RecordingRequestSink sink;
     GameLoadTask* pTask = Singleton<GameLoadTask>::instance();
     EXPECT_FALSE(Singleton<GameController>::instance()->isModulesStarted());
     CCTaskSet* pSet = CCTaskSet::create();
     pSet->addLoadTask(pTask);
     pSet->startTask(nullptr);
-    EXPECT_FALSE(pSet->isRunning());
     EXPECT_TRUE(Singleton<GameController>::instance()->isModulesStarted());
+    EXPECT_TRUE(pSet->isRunning());
+    ASSERT_EQ(sink.requests().size(), 2u);
+    // present, formation 1, level 1, no formation text
+    sink.deliverReply(0, testsupport::fromHex("01  01 01 01 00"));
+    EXPECT_FALSE(pSet->isRunning());
+    Singleton<GameController>::instance()->stopAllModule();
+    Singleton<FormationManager>::destroyInstance();
     Singleton<GameLoadTask>::destroyInstance();
 }
 

@@ -379,8 +379,10 @@ const std::vector<ReferenceRule>& getSampleWorldReferenceRules()
         {MstKingSkillClientConfig, "activeSkill", kRefIdList, SkillConfig, nullptr},
         {MstKingSkillClientConfig, "clientSkill", kRefIdList, SkillConfig, nullptr},
         // Campaign and dungeons.
+        {PositionConfig, "mapId", kRefId, MapConfig, nullptr},
         {PositionConfig, "mapAreaId", kRefId, WorldPositionConfig, nullptr},
         {PositionConfig, "monster", kRefOptionalId, MonsterConfig, nullptr},
+        {PositionConfig, "monsterFormation", kRefFormation, MonsterConfig, nullptr},
         {PositionConfig, "prePositions", kRefIdList, PositionConfig, nullptr},
         {WorldPositionConfig, "worldMapId", kRefId, MapConfig, nullptr},
         {WorldPositionConfig, "sequence", kRefIdList, PositionConfig, nullptr},

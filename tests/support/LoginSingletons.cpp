@@ -26,6 +26,7 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameScene/TouchModel.h"
@@ -35,6 +36,7 @@ void destroyLoginSingletons(cocos2d::testing::Harness& harness)
 {
     Singleton<LoginManager>::destroyInstance();
     Singleton<NoticeManager>::destroyInstance();
+    Singleton<FormationManager>::destroyInstance();
     Singleton<NetWorkCtrl>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<SceneMain>::destroyInstance();

@@ -134,4 +134,36 @@ Bytes noticesReply(long long serverMilliseconds)
     return body.bytes();
 }
 
+Bytes formationsReply()
+{
+    const std::string role = std::to_string(kScriptedRoleId);
+    const std::string state = "11_0_-1#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
+    // present, formationId, formationLevel, formationStates
+    return ReplyBody().int8(1).int32(1).int32(1).string("1:1:" + state).bytes();
+}
+
+Bytes currentFormationReply()
+{
+    // present; combination ids; units (present, baseId, fightCapacity, targetId, petModel, qualityId, site,
+    // speedValue, starCount, targetType); formationId, formationLevel
+    return ReplyBody()
+        .int8(1)
+        .count(1)
+        .int32(1)
+        .count(1)
+        .int8(1)
+        .int32(1)
+        .int32(0)
+        .int64(kScriptedRoleId)
+        .int32(1)
+        .int32(1)
+        .int8(22)
+        .int32(10)
+        .int32(1)
+        .int8(0)
+        .int32(1)
+        .int32(1)
+        .bytes();
+}
+
 }  // namespace testsupport

@@ -55,4 +55,10 @@ Bytes lastTaskReply(int taskId, int state);
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.
 Bytes noticesReply(long long serverMilliseconds);
 
+// The formation module's formation reply: formation 1 at level 1, combination 1, the scripted role
+// alone on site 22.
+Bytes formationsReply();
+// The formation module's current formation of a player: the scripted role alone on site 22.
+Bytes currentFormationReply();
+
 }  // namespace testsupport

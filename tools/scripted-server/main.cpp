@@ -33,6 +33,7 @@ namespace {
 
 const int kUserModule = 1;
 const int kPetModule = 10;
+const int kFormationModule = 6;
 const int kTaskModule = 11;
 const int kFriendModule = 14;
 const int kNoticeModule = 20;
@@ -163,6 +164,9 @@ int main(int argc, char** argv)
     // The role owns no hero and has no friend yet: empty lists.
     server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(Bytes{0})));
     server.on(kFriendModule, 1, printed(ScriptedGameServer::replyWith(Bytes{0})));
+    // The role stands alone on its formation.
+    server.on(kFormationModule, 1, printed(ScriptedGameServer::replyWith(testsupport::formationsReply())));
+    server.on(kFormationModule, 6, printed(ScriptedGameServer::replyWith(testsupport::currentFormationReply())));
     server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {

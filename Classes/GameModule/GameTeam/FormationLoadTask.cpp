@@ -14,9 +14,9 @@ void listenForFormations(bool bListen)
     if (bListen == s_bSkinListening) return;
     s_bSkinListening = bListen;
     if (bListen)
-        listenForFormations(true);
+        FormationProtocol::msgContainer().addNotifyInterface(&s_loadSkin);
     else
-        listenForFormations(false);
+        FormationProtocol::msgContainer().removeNotifyInterface(&s_loadSkin);
 }
 }  // namespace
 

@@ -92,7 +92,7 @@ FormationManager::FormationManager()
       m_nFormatPetTabIndex(0),
       m_pOtherFormation(nullptr),
       m_pLoadTask(new TaskLoadFormation()),
-      m_bNetListener(false),
+      m_pNetJoined(nullptr),
       m_bRunning(false)
 {
 }
@@ -139,14 +139,15 @@ void FormationManager::deleteRecords()
 
 void FormationManager::joinNetEvents(bool bJoin)
 {
-    if (bJoin == m_bNetListener) return;
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
-    if (!pNet) return;
-    m_bNetListener = bJoin;
-    if (bJoin)
+    if (bJoin && !m_pNetJoined && pNet) {
         pNet->m_netEvents.addNotifyInterface(this);
-    else
-        pNet->m_netEvents.removeNotifyInterface(this);
+        m_pNetJoined = pNet;
+    } else if (!bJoin && m_pNetJoined) {
+        // A controller made since is another list, which never held this module.
+        if (pNet == m_pNetJoined) pNet->m_netEvents.removeNotifyInterface(this);
+        m_pNetJoined = nullptr;
+    }
 }
 
 void FormationManager::onNetReset()

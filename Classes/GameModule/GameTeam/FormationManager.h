@@ -13,6 +13,7 @@
 #include "GameModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
+class NetWorkCtrl;
 class PositionVo;
 class TaskLoadFormation;
 
@@ -130,7 +131,8 @@ private:
     FormatSpeedHelper m_towerSelfSpeed;
     FormatSpeedHelper m_towerEnemySpeed;
     TaskLoadFormation* m_pLoadTask;
-    bool m_bNetListener;
+    // The network controller whose resets this module hears; null when none.
+    NetWorkCtrl* m_pNetJoined;
     // The event skin listens from startRun to stopRun.
     bool m_bRunning;
 };
