@@ -1,0 +1,267 @@
+#include "GameUI/Component/GameResBar.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "ResBar/ResBar.ExportJson";
+const int kClickSoundId = 107;
+const int kStaminaBox = 3;
+const int kExperienceBox = 4;
+const int kBattleEnergyBox = 5;
+// Role attributes of the boxes that the role keys do not name.
+const int kExperienceKey = 1802;
+const int kBattleEnergyKey = 2017;
+const float kTipHideDelay = 0.2f;
+
+struct BoxInfo
+{
+    const char* pszBox;
+    const char* pszLabel;
+    const char* pszButton;  // null: the box has no add button
+    const char* pszLabelMember;
+};
+const BoxInfo kBoxInfo[GameResBar::kBoxes] = {
+    {"res_energy_box", "lb_energy_num", "energy_add", "m_pResNumLabel[0]"},
+    {"res_crystal_box", "blue_num", "btn_add", "m_pResNumLabel[1]"},
+    {"res_gold_box", "gold_num", "gold_add", "m_pResNumLabel[2]"},
+    {"res_tili_box", "tili_num", "tili_add", "m_pResNumLabel[3]"},
+    {"res_expe_box", "expe_num", NULL, "m_pResNumLabel[4]"},
+    {"res_zhyi_box", "zhyi_num", "zhyi_add", "m_pResNumLabel[5]"},
+};
+
+// The looping coin and gem shimmer on two of the boxes.
+struct BoxArmature
+{
+    int nBox;
+    const char* pszName;
+};
+const BoxArmature kBoxArmatures[] = {{1, "zhujiemian_jinbi"}, {0, "zhujiemian_zuanshi"}};
+
+std::string armatureFile(const char* pszName)
+{
+    return std::string("android/ui/Components/") + pszName + "/" + pszName + ".ExportJson";
+}
+}  // namespace
+
+GameResBar::GameResBar() : m_pTouchWidgets(CCArray::create()), m_pTiliTip(NULL), m_pZhyiTip(NULL)
+{
+    m_pTouchWidgets->retain();
+    for (int i = 0; i < kBoxes; ++i) {
+        m_pResNumLabel[i] = NULL;
+        m_pResButton[i] = NULL;
+        m_pResPanel[i] = NULL;
+    }
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+}
+
+GameResBar::~GameResBar()
+{
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
+        pLogin->m_attributeEvents.removeNotifyInterface(this);
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(GameResBar::deleteTips), this);
+    m_pTouchWidgets->release();
+}
+
+GameResBar* GameResBar::create(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)
+{
+    GameResBar* pBar = new GameResBar();
+    pBar->init();
+    pBar->sortResBar(b0, b1, b2, b3, b4, b5);
+    pBar->autorelease();
+    return pBar;
+}
+
+bool GameResBar::init()
+{
+    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(GameResBar::initButtonEvents))) return false;
+    Widget* pRoot = getRootUIWidget();
+    // A missing piece is logged and left out; the bar shows the rest.
+    for (int i = 0; i < kBoxes; ++i) {
+        const BoxInfo& info = kBoxInfo[i];
+        m_pResPanel[i] = BoardWidgets::find<Widget>(pRoot, info.pszBox, "m_pResPanel[i]");
+        m_pResNumLabel[i] = BoardWidgets::find<Label>(pRoot, info.pszLabel, info.pszLabelMember);
+        if (info.pszButton) m_pResButton[i] = BoardWidgets::find<Button>(pRoot, info.pszButton, "m_pResButton[i]");
+    }
+    for (int i = 0; i < kBoxes; ++i) {
+        Widget* pBox = m_pResPanel[kBoxes - 1 - i];
+        m_ptResSlots[i] = pBox ? pBox->getPosition() : CCPointZero;
+    }
+    if (m_pResPanel[kStaminaBox])
+        m_pResPanel[kStaminaBox]->addTouchEventListener(this, toucheventselector(GameResBar::onTouchTili));
+    if (m_pResPanel[kBattleEnergyBox])
+        m_pResPanel[kBattleEnergyBox]->addTouchEventListener(this, toucheventselector(GameResBar::onTouchzhyi));
+
+    CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
+    for (const BoxArmature& shimmer : kBoxArmatures) {
+        if (!m_pResPanel[shimmer.nBox]) continue;
+        pManager->addArmatureFileInfo(armatureFile(shimmer.pszName).c_str());
+        CCArmature* pArmature = CCArmature::create(shimmer.pszName);
+        pArmature->setPosition(ccp(22, 22));
+        if (pArmature->getAnimation()->getMovementCount() > 0) pArmature->getAnimation()->playWithIndex(0);
+        m_pResPanel[shimmer.nBox]->addNode(pArmature);
+    }
+    return true;
+}
+
+void GameResBar::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_add", this, uibuttoneventselector(GameResBar::addRedCrystal));
+    pLayer->registerButtonEvent("gold_add", this, uibuttoneventselector(GameResBar::addGold));
+    pLayer->registerButtonEvent("tili_add", this, uibuttoneventselector(GameResBar::addTili));
+    pLayer->registerButtonEvent("zhyi_add", this, uibuttoneventselector(GameResBar::addZhyi));
+}
+
+void GameResBar::makeTouchable(Widget* pWidget)
+{
+    if (!pWidget) return;
+    pWidget->setTouchEnabled(true);
+    m_pTouchWidgets->addObject(pWidget);
+}
+
+void GameResBar::hidePanel()
+{
+    for (int i = 0; i < kBoxes; ++i) {
+        if (m_pResPanel[i]) m_pResPanel[i]->setVisible(false);
+        if (m_pResButton[i]) m_pResButton[i]->setTouchEnabled(false);
+    }
+    for (int nBox : {kStaminaBox, kBattleEnergyBox})
+        if (m_pResPanel[nBox]) m_pResPanel[nBox]->setTouchEnabled(false);
+}
+
+void GameResBar::sortResBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)
+{
+    hidePanel();
+    m_pTouchWidgets->removeAllObjects();
+    const bool flags[kBoxes] = {b0, b1, b2, b3, b4, b5};
+    int nSlot = 0;
+    for (int i = 0; i < kBoxes; ++i) {
+        const int nBox = kBoxes - 1 - i;
+        if (!flags[i] || !m_pResPanel[nBox]) continue;
+        m_pResPanel[nBox]->setVisible(true);
+        m_pResPanel[nBox]->setPosition(m_ptResSlots[nSlot++]);
+        makeTouchable(m_pResButton[nBox]);
+        if (nBox == kStaminaBox || nBox == kBattleEnergyBox) makeTouchable(m_pResPanel[nBox]);
+    }
+    setResNum();
+}
+
+void GameResBar::setResNum()
+{
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    const std::string values[kBoxes] = {
+        std::to_string(pRole->getIntAttribute(RoleKey::kEnergy)),
+        std::to_string(pRole->getIntAttribute(RoleKey::kCrystal)),
+        std::to_string(pRole->getIntAttribute(RoleKey::kGold)),
+        std::to_string(pRole->getIntAttribute(RoleKey::kStamina)) + "/" +
+            std::to_string(pRole->getIntAttribute(RoleKey::kStaminaMax)),
+        std::to_string(pRole->getIntAttribute(kExperienceKey)),
+        std::to_string(pRole->getIntAttribute(kBattleEnergyKey)),
+    };
+    for (int i = 0; i < kBoxes; ++i)
+        if (m_pResNumLabel[i]) m_pResNumLabel[i]->setText(values[i]);
+}
+
+void GameResBar::updateAttribuite()
+{
+    setResNum();
+}
+
+void GameResBar::updateAutoRecoverAttrs()
+{
+    setResNum();
+}
+
+void GameResBar::setTouchEnable(bool bEnable)
+{
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(m_pTouchWidgets, pObject)
+    {
+        static_cast<Widget*>(pObject)->setTouchEnabled(bEnable);
+    }
+}
+
+void GameResBar::buy(int nBuyType)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+    Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(nBuyType);
+}
+
+void GameResBar::addGold(Button*)
+{
+    buy(kResBuyGold);
+}
+
+void GameResBar::addTili(Button*)
+{
+    CCLog("addTili");
+    buy(kResBuyStamina);
+}
+
+void GameResBar::addZhyi(Button*)
+{
+    CCLog("addZhyi");
+    buy(kResBuyEnergy);
+}
+
+void GameResBar::addRedCrystal(Button*)
+{
+    ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
+    if (pCharge->isOpened()) pCharge->close();
+    Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+    pCharge->pushUIBoard(false, NULL, true, true);
+}
+
+void GameResBar::onTouchTili(CCObject*, TouchEventType eType)
+{
+    touchTip(m_pTiliTip, RoleKey::kStamina, eType);
+}
+
+void GameResBar::onTouchzhyi(CCObject*, TouchEventType eType)
+{
+    touchTip(m_pZhyiTip, kBattleEnergyKey, eType);
+}
+
+void GameResBar::touchTip(CCNode*& pTip, int nAttributeKey, TouchEventType eType)
+{
+    if (!pTip) {
+        pTip = InterActTimeTip::create(nAttributeKey);
+        pTip->setVisible(false);
+        pTip->setAnchorPoint(ccp(0.5f, 1.0f));
+        addChild(pTip);
+    }
+    const float fParentWidth = getParent() ? getParent()->getContentSize().width : 0;
+    pTip->setPosition(ccp(fParentWidth, -20));
+    if (eType == TOUCH_EVENT_BEGAN) {
+        pTip->setVisible(true);
+        ActionFactory::fadeInDiGui(pTip);
+    } else if (eType == TOUCH_EVENT_ENDED) {
+        ActionFactory::fadeOutDiGui(pTip);
+        CCScheduler* pScheduler = CCDirector::sharedDirector()->getScheduler();
+        pScheduler->unscheduleSelector(schedule_selector(GameResBar::deleteTips), this);
+        pScheduler->scheduleSelector(schedule_selector(GameResBar::deleteTips), this, kTipHideDelay, 0, 0, false);
+    }
+}
+
+void GameResBar::deleteTips(float)
+{
+    if (m_pTiliTip) m_pTiliTip->setVisible(false);
+    if (m_pZhyiTip) m_pZhyiTip->setVisible(false);
+}

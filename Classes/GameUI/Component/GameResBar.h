@@ -1,0 +1,73 @@
+#ifndef GAMEUI_COMPONENT_GAMERESBAR_H
+#define GAMEUI_COMPONENT_GAMERESBAR_H
+
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIWidget.h"
+
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The resource bar at the top of most screens: up to six boxes with the player's energies, crystal,
+// gold, stamina and experience, add buttons that start a purchase, and press-and-hold tips with the
+// recovery of stamina and battle energy. Rewritten on every attribute update while it exists.
+class GameResBar : public CCWidgetLayer, public IUpdateAttribute
+{
+public:
+    static const int kBoxes = 6;
+
+    GameResBar();
+    ~GameResBar() override;
+
+    // The flags choose, in this order, boxes 5 (battle energy), 4 (experience), 3 (stamina), 2 (gold),
+    // 1 (crystal) and 0 (energy).
+    static GameResBar* create(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5);
+    bool init() override;
+    void initButtonEvents(CCWidgetLayer* pLayer);
+
+    void updateAttribuite() override;
+    void updateAutoRecoverAttrs() override;
+    virtual void setTouchEnable(bool bEnable);
+
+    // Shows the chosen boxes on the slots from the first, in the order of the flags.
+    void sortResBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5);
+    void hidePanel();
+    void setResNum();
+    // The screens' fade actions call it; the bar has nothing to fade.
+    void playWidgetAction() {}
+
+    cocos2d::ui::Widget* getResPanel(int nIndex) const { return m_pResPanel[nIndex]; }
+    cocos2d::ui::Label* getResNumLabel(int nIndex) const { return m_pResNumLabel[nIndex]; }
+    cocos2d::ui::Button* getResButton(int nIndex) const { return m_pResButton[nIndex]; }
+    const cocos2d::CCPoint& getResSlot(int nIndex) const { return m_ptResSlots[nIndex]; }
+    cocos2d::CCArray* getTouchWidgets() const { return m_pTouchWidgets; }
+    cocos2d::CCNode* getTiliTip() const { return m_pTiliTip; }
+    cocos2d::CCNode* getZhyiTip() const { return m_pZhyiTip; }
+
+protected:
+    void addRedCrystal(cocos2d::ui::Button* pButton);
+    void addGold(cocos2d::ui::Button* pButton);
+    void addTili(cocos2d::ui::Button* pButton);
+    void addZhyi(cocos2d::ui::Button* pButton);
+    void onTouchTili(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    void onTouchzhyi(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    // Makes the tip on the first touch, places it and shows or fades it by the touch event.
+    void touchTip(cocos2d::CCNode*& pTip, int nAttributeKey, cocos2d::ui::TouchEventType eType);
+    void deleteTips(float fDelta);
+    void makeTouchable(cocos2d::ui::Widget* pWidget);
+    void buy(int nBuyType);
+
+    cocos2d::ui::Label* m_pResNumLabel[kBoxes];
+    cocos2d::ui::Button* m_pResButton[kBoxes];
+    cocos2d::ui::Widget* m_pResPanel[kBoxes];
+    cocos2d::CCPoint m_ptResSlots[kBoxes];
+    cocos2d::CCArray* m_pTouchWidgets;
+    cocos2d::CCNode* m_pTiliTip;
+    cocos2d::CCNode* m_pZhyiTip;
+};
+
+#endif
