@@ -65,7 +65,10 @@ ItemVo::ItemVo(const CSJson::Value& row)
     : GoodsVo(row, kGoodsTypeItem),
       m_bCanSales(readFlag(row, "canSales")),
       m_bCanUse(readFlag(row, "canUse")),
-      m_nType(readInt(row, "type"))
+      m_nType(readInt(row, "type")),
+      m_strDescription(readString(row, "description")),
+      m_strToGetContent(readString(row, "toGetContent")),
+      m_strSoulStoneDesc(readString(row, "soulStoneDesc"))
 {
 }
 
@@ -77,8 +80,25 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
 EquipVo::EquipVo(const CSJson::Value& row)
     : GoodsVo(row, kGoodsTypeEquip),
       m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
-      m_nEquipType(readInt(row, "type"))
+      m_nEquipType(readInt(row, "type")),
+      m_nStrengthen(readFlag(row, "strengthen") ? 1 : 0),
+      m_strDescription(readString(row, "description")),
+      m_strToGetContent(readString(row, "toGetContent")),
+      m_strAttribute(readString(row, "attribute"))
 {
+    for (int i = 0; i < kAttributeColumns; ++i) {
+        const std::string strIndex = std::to_string(i + 1);
+        m_attrKeys[i] = readInt(row, ("attribute" + strIndex).c_str());
+        m_attrValues[i] = readInt(row, ("value" + strIndex).c_str());
+    }
+}
+
+int EquipVo::getValueByPropertyId(int nKey) const
+{
+    for (int i = 0; i < kAttributeColumns; ++i) {
+        if (m_attrKeys[i] != 0 && m_attrKeys[i] == nKey) return m_attrValues[i];
+    }
+    return 0;
 }
 
 EquipVo* EquipVo::sharedVo(int nBaseId)
@@ -125,8 +145,16 @@ ItemMo* ItemMo::create(int nBaseId)
     return createDisplayGoods<ItemMo>(ItemVo::sharedVo(nBaseId), nBaseId);
 }
 
-EquipMo::EquipMo() : m_nRefineLevel(0), m_cStarLevel(0)
+EquipMo::EquipMo() : m_nRefineLevel(0), m_cStarLevel(0), m_nFightCapacity(0), m_llDressingId(0)
 {
+}
+
+int EquipMo::getStrenAttrOnlyByKey(int nKey) const
+{
+    auto it = m_strenAttrs.find(nKey);
+    if (it != m_strenAttrs.end()) return it->second;
+    EquipVo* pVo = dynamic_cast<EquipVo*>(getGoodsVo());
+    return pVo ? pVo->getValueByPropertyId(nKey) : 0;
 }
 
 EquipMo* EquipMo::create(int nBaseId)

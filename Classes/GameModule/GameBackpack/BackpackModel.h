@@ -1,7 +1,9 @@
 #ifndef GAMEMODULE_GAMEBACKPACK_BACKPACKMODEL_H
 #define GAMEMODULE_GAMEBACKPACK_BACKPACKMODEL_H
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "CCObject.h"
 #include "CSJsonValue.h"
@@ -69,6 +71,11 @@ public:
     virtual bool getCanSales() const { return m_bCanSales; }
     virtual bool getCanUse() const { return m_bCanUse; }
     virtual int getType() const { return m_nType; }
+    // Rich-text markup.
+    virtual std::string getDescription() const { return m_strDescription; }
+    virtual std::string getToGetContent() const { return m_strToGetContent; }
+    // A soul stone's skills: "icon_title_description" entries joined by "|".
+    virtual std::string getSoulStoneDesc() const { return m_strSoulStoneDesc; }
 
     // The record of a base id; null (the registry logs the table and id) when there is none.
     static ItemVo* sharedVo(int nBaseId);
@@ -77,6 +84,9 @@ private:
     bool m_bCanSales;
     bool m_bCanUse;
     int m_nType;
+    std::string m_strDescription;
+    std::string m_strToGetContent;
+    std::string m_strSoulStoneDesc;
 };
 
 // A row of "EquipConfig".
@@ -87,13 +97,29 @@ public:
 
     virtual int getStrengtheMaxLevel() const { return m_nStrengtheMaxLevel; }
     virtual int getEquipType() const { return m_nEquipType; }
+    // 1 when the piece can be strengthened.
+    virtual int getStrengthen() const { return m_nStrengthen; }
+    virtual std::string getDescription() const { return m_strDescription; }
+    virtual std::string getToGetContent() const { return m_strToGetContent; }
+    // "key_value" entries joined by "|".
+    virtual std::string getAttributeStr() const { return m_strAttribute; }
+    // The record's value of an attribute key from its numbered attribute columns; 0 when absent.
+    virtual int getValueByPropertyId(int nKey) const;
 
     // The record of a base id; null (the registry logs the table and id) when there is none.
     static EquipVo* sharedVo(int nBaseId);
 
+    static const int kAttributeColumns = 6;
+
 private:
     int m_nStrengtheMaxLevel;
     int m_nEquipType;
+    int m_nStrengthen;
+    std::string m_strDescription;
+    std::string m_strToGetContent;
+    std::string m_strAttribute;
+    int m_attrKeys[kAttributeColumns];
+    int m_attrValues[kAttributeColumns];
 };
 
 class ItemTable : public RecordTable<ItemTable, ItemVo>
@@ -176,10 +202,26 @@ public:
     virtual void setRefineLevel(int nLevel) { m_nRefineLevel = nLevel; }
     virtual signed char getStarLevel() const { return m_cStarLevel; }
     virtual void setStarLevel(signed char cLevel) { m_cStarLevel = cLevel; }
+    virtual int getFightCapacity() const { return m_nFightCapacity; }
+    virtual void setFightCapacity(int nPower) { m_nFightCapacity = nPower; }
+    // The unit wearing the piece; 0 or less when nobody does.
+    virtual long long getDeressingId() const { return m_llDressingId; }
+    virtual void setDeressingId(long long llUnitId) { m_llDressingId = llUnitId; }
+    // The item ids of the gems set in the piece, in slot order; 0 or less for an empty slot.
+    virtual const std::vector<int>& getGemIds() const { return m_gemIds; }
+    virtual void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }
+    // The piece's value of an attribute key without what its gems add: the value the server gave, or the
+    // record's own value while the server has given none.
+    virtual int getStrenAttrOnlyByKey(int nKey) const;
+    virtual void setStrenAttrByKey(int nKey, int nValue) { m_strenAttrs[nKey] = nValue; }
 
 private:
     int m_nRefineLevel;
     signed char m_cStarLevel;
+    int m_nFightCapacity;
+    long long m_llDressingId;
+    std::vector<int> m_gemIds;
+    std::map<int, int> m_strenAttrs;
 };
 
 // One cell of a package; it keeps its goods alive.

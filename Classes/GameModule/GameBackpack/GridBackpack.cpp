@@ -53,3 +53,14 @@ bool GridBackpack::putGoods(int nIndex, Goods* pGoods)
     pGrid->setGoods(pGoods);
     return true;
 }
+
+int GridBackpack::getGoodsNumBaseId(int nGoodsType, int nBaseId) const
+{
+    int nCount = 0;
+    for (GoodsGrid* pGrid : m_grids) {
+        Goods* pGoods = pGrid->getGoods();
+        GoodsVo* pVo = pGoods ? pGoods->getGoodsVo() : nullptr;
+        if (pVo && pVo->getGoodsType() == nGoodsType && pVo->getBaseId() == nBaseId) nCount += pGoods->getCount();
+    }
+    return nCount;
+}

@@ -27,6 +27,8 @@ public:
     Goods* getGoodsByGridIndex(int nIndex) const;
     // Puts the goods (or none) on the grid and tells the goods where it lies; false outside the package.
     bool putGoods(int nIndex, Goods* pGoods);
+    // How many of that goods the package holds, stacks added up.
+    int getGoodsNumBaseId(int nGoodsType, int nBaseId) const;
 
 private:
     int m_nPackageType;
