@@ -138,6 +138,7 @@ GoodsCardWorld::GoodsCardWorld(cocos2d::testing::Harness& harness)
     GoodsCardLinks::setInfoBoard(&m_host);
     GoodsCardLinks::setBackpack(&m_host);
     GoodsCardLinks::setEquip(&m_host);
+    GoodsCardLinks::setPetEnlist(&m_host);
     harness.captureLog().clear();
     CCScene* pScene = CCScene::create();
     m_pRoot = TouchRouteNode::create();
@@ -150,6 +151,7 @@ GoodsCardWorld::~GoodsCardWorld()
     GoodsCardLinks::setInfoBoard(nullptr);
     GoodsCardLinks::setBackpack(nullptr);
     GoodsCardLinks::setEquip(nullptr);
+    GoodsCardLinks::setPetEnlist(nullptr);
     Singleton<GuiFileCache>::destroyInstance();
 }
 

@@ -13,7 +13,7 @@ class ItemMo;
 
 // Stands in for the goods pop-up, the packages and the equipment sums, writing every call into one log
 // so a test reads what happened in which order. Its answers are set per test.
-class RecordingCardHost : public IGoodsInfoBoard, public IBackpackCalls, public IEquipCalls
+class RecordingCardHost : public IGoodsInfoBoard, public IBackpackCalls, public IEquipCalls, public IPetEnlistCalls
 {
 public:
     bool checkGoodsIsValue(Goods* pGoods) override;

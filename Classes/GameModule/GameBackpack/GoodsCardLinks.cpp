@@ -5,6 +5,7 @@ namespace {
 IGoodsInfoBoard* s_pInfoBoard = nullptr;
 IBackpackCalls* s_pBackpack = nullptr;
 IEquipCalls* s_pEquip = nullptr;
+IPetEnlistCalls* s_pPetEnlist = nullptr;
 
 }  // namespace
 
@@ -23,6 +24,11 @@ IEquipCalls* GoodsCardLinks::equip()
     return s_pEquip;
 }
 
+IPetEnlistCalls* GoodsCardLinks::petEnlist()
+{
+    return s_pPetEnlist;
+}
+
 void GoodsCardLinks::setInfoBoard(IGoodsInfoBoard* pBoard)
 {
     s_pInfoBoard = pBoard;
@@ -36,4 +42,9 @@ void GoodsCardLinks::setBackpack(IBackpackCalls* pCalls)
 void GoodsCardLinks::setEquip(IEquipCalls* pCalls)
 {
     s_pEquip = pCalls;
+}
+
+void GoodsCardLinks::setPetEnlist(IPetEnlistCalls* pCalls)
+{
+    s_pPetEnlist = pCalls;
 }

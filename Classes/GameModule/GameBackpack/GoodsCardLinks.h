@@ -56,11 +56,19 @@ public:
     virtual int getEquipUpgradeOffsetValue(int nBase, int nLevel, int nFromStar, int nToStar) = 0;
     // What refining between the two levels adds; 0 for target level 0.
     virtual int getEquipRefineOffsetValue(int nBase, int nFromLevel, int nToLevel) = 0;
-    // Whether an owned hero uses the soul stone (the hero roster's answer).
+};
+
+// The hero roster's answer a soul stone's card needs, under the roster manager's name.
+class IPetEnlistCalls
+{
+public:
+    virtual ~IPetEnlistCalls() = default;
+
+    // Whether an owned hero uses the soul stone.
     virtual bool checkSoulStonePetSummoned(int nStoneId) = 0;
 };
 
-// Where the cards find the three. Each is borrowed: its owner sets it and clears it (null) before it goes.
+// Where the cards find them. Each is borrowed: its owner sets it and clears it (null) before it goes.
 // Without one a card logs what it could not ask and shows the neutral answer (false, 0).
 class GoodsCardLinks
 {
@@ -68,9 +76,11 @@ public:
     static IGoodsInfoBoard* infoBoard();
     static IBackpackCalls* backpack();
     static IEquipCalls* equip();
+    static IPetEnlistCalls* petEnlist();
     static void setInfoBoard(IGoodsInfoBoard* pBoard);
     static void setBackpack(IBackpackCalls* pCalls);
     static void setEquip(IEquipCalls* pCalls);
+    static void setPetEnlist(IPetEnlistCalls* pCalls);
 };
 
 #endif

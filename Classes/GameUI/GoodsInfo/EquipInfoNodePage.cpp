@@ -1,0 +1,119 @@
+#include "GameUI/GoodsInfo/EquipInfoNodePage.h"
+
+#include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/GoodsInfo/GoodsCardAsk.h"
+#include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
+#include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"
+#include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
+
+USING_NS_CC;
+
+namespace {
+
+CCCallFunc* action(EquipInfoNodePage* pCard, SEL_CallFunc selector)
+{
+    return CCCallFunc::create(pCard, selector);
+}
+
+}  // namespace
+
+EquipInfoNodePage::EquipInfoNodePage() : m_pEquipMo(nullptr)
+{
+}
+
+EquipInfoNodePage* EquipInfoNodePage::create()
+{
+    return createCard<EquipInfoNodePage>();
+}
+
+void EquipInfoNodePage::setGoodsInfo(Goods* pGoods)
+{
+    rebuildFor<EquipMo, EquipVo>(pGoods, m_pEquipMo, "m_pEquipMo");
+}
+
+void EquipInfoNodePage::createHeadNode()
+{
+    addElement<EquipInfoHeadNode>(m_pEquipMo);
+}
+
+void EquipInfoNodePage::createBodyNode()
+{
+    addElement<EquipInfoBodyNodeBase>(m_pEquipMo);
+}
+
+void EquipInfoNodePage::createTailNode()
+{
+    GoodsInfoTailNodeBase* pTail = addButtonTail();
+    if (m_pEquipMo->getDeressingId() > 0) {
+        pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelUnload"),
+                            action(this, callfunc_selector(EquipInfoNodePage::btnUnloadEquip)));
+        pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelUpgrade"),
+                            action(this, callfunc_selector(EquipInfoNodePage::btnUpgrade)));
+        pTail->setBtnsEnabled(true, true);
+        // Upgrading stays greyed until its system opens.
+        if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kUpgradeSystemId)) pTail->setBtnsEnabled(true, false);
+        pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, false, false);
+    } else if (Singleton<BackpackManager>::instance()->getCurrentPackgetType() != kPackageShop) {
+        pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelSell"),
+                            action(this, callfunc_selector(EquipInfoNodePage::btnSellGoods)));
+        pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelLoad"),
+                            action(this, callfunc_selector(EquipInfoNodePage::btnLoadEquip)));
+        IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the piece fits");
+        const bool bFits = pBoard && pBoard->checkEquipMoByLevel(m_pEquipMo) && pBoard->checkEquipMoByVocation(m_pEquipMo);
+        pTail->setBtnsEnabled(true, bFits);
+        pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxTwo, false, true);
+    } else {
+        pTail->setCallFunc1(GoodsCardAsk::text("16_btnPickLabel"),
+                            action(this, callfunc_selector(EquipInfoNodePage::pickFromMallBag)));
+        pTail->setBtnsEnabled(true, true);
+        pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
+    }
+}
+
+void EquipInfoNodePage::btnSellGoods()
+{
+    IGoodsInfoBoard* pBoard = GoodsCardAsk::board("selling a piece");
+    if (pBoard && pBoard->checkGoodsIsValue(m_pEquipMo)) {
+        pBoard->onOpenValueTips(m_pEquipMo);
+        return;
+    }
+    if (IBackpackCalls* pCalls = GoodsCardAsk::backpack("selling a piece")) pCalls->sellGoods(kPackageMain, m_pEquipMo, 1);
+}
+
+void EquipInfoNodePage::btnUnloadEquip()
+{
+    if (IBackpackCalls* pCalls = GoodsCardAsk::backpack("taking a piece off")) pCalls->reqUndressEquip(m_pEquipMo->getId());
+}
+
+void EquipInfoNodePage::btnLoadEquip()
+{
+    IBackpackCalls* pCalls = GoodsCardAsk::backpack("putting a piece on");
+    if (!pCalls) return;
+    RoleManager* pRole = Singleton<RoleManager>::instance();
+    pCalls->reqDressEquip(pRole->getCurrentPlayerId(), m_pEquipMo->getId(), pRole->getPreEquipId());
+}
+
+void EquipInfoNodePage::pickFromMallBag()
+{
+    pickFromShopBackpack(m_pEquipMo);
+}
+
+void EquipInfoNodePage::btnUpgrade()
+{
+    if (IBackpackCalls* pCalls = GoodsCardAsk::backpack("upgrading a piece")) pCalls->openEquipCtrl(m_pEquipMo, kUpgradeEnterType);
+}
+
+EquipInfoNodePageForChat* EquipInfoNodePageForChat::create()
+{
+    return createCard<EquipInfoNodePageForChat>();
+}
+
+void EquipInfoNodePageForChat::createBodyNode()
+{
+    addElement<EquipInfoBodyNodeBaseForChat>(m_pEquipMo);
+}

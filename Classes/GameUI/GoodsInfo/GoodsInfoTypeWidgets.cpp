@@ -1,0 +1,114 @@
+#include "GameUI/GoodsInfo/GoodsInfoTypeWidgets.h"
+
+#include "Common/Singleton.h"
+#include "GameData/DataRowRecord.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/GoodsInfo/GoodsCardAsk.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const ccColor3B kLevelReached = {229, 200, 160};
+const ccColor3B kLevelAbove = {229, 70, 70};
+
+void setLabel(Label* pLabel, const std::string& strText)
+{
+    if (pLabel) pLabel->setText(strText);
+}
+
+// The name of an item type; "" (logged by the lookup) for a type without a row.
+std::string itemTypeName(int nType)
+{
+    CCObject* pRecord = Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(ItemTypeConfig, nType);
+    DataRowRecord* pRow = dynamic_cast<DataRowRecord*>(pRecord);
+    return pRow ? pRow->getStringField("name") : "";
+}
+
+}  // namespace
+
+ItemInfoTypeWidget::ItemInfoTypeWidget() : m_pLabelType(nullptr), m_pLabelLevel(nullptr), m_pLabelCount(nullptr)
+{
+}
+
+bool ItemInfoTypeWidget::init()
+{
+    if (!CCNode::init()) return false;
+    Widget* pRoot = GoodsCardAsk::createTemplate("item_info_head");
+    m_pLabelType = BoardWidgets::find<Label>(pRoot, "lb_type_name_item", "m_pLabelType");
+    m_pLabelLevel = BoardWidgets::find<Label>(pRoot, "lb_level_item", "m_pLabelLevel");
+    m_pLabelCount = BoardWidgets::find<Label>(pRoot, "lb_count_item", "m_pLabelCount");
+    if (pRoot) addChild(pRoot);
+    return true;
+}
+
+void ItemInfoTypeWidget::setItemType(ItemMo* pItem)
+{
+    ItemVo* pVo = pItem ? dynamic_cast<ItemVo*>(pItem->getGoodsVo()) : nullptr;
+    if (!pVo) return;
+    int nCount = pItem->getCount();
+    if (nCount == 0) {
+        GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+        nCount = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, static_cast<int>(pVo->getBaseId())) : 0;
+    }
+    setLabel(m_pLabelCount, std::to_string(nCount));
+    setLabel(m_pLabelLevel, std::to_string(pVo->getLevel()));
+    setLabel(m_pLabelType, itemTypeName(pVo->getType()));
+}
+
+const char* const EquipInfoTypeWidget::kLayoutFile = "GoodsInfoNode/EquipInfoHead.ExportJson";
+
+EquipInfoTypeWidget::EquipInfoTypeWidget()
+    : m_pLabelType(nullptr), m_pLabelLevel(nullptr), m_pLabelStarlevelMax(nullptr), m_pLabelPower(nullptr), m_pImgState(nullptr)
+{
+}
+
+bool EquipInfoTypeWidget::init()
+{
+    if (!CCNode::init()) return false;
+    initWidgetWithFile(kLayoutFile);
+    Widget* pRoot = getRootUIWidget();
+    m_pLabelType = BoardWidgets::find<Label>(pRoot, "lb_type_name_equip", "m_pLabelType");
+    m_pLabelLevel = BoardWidgets::find<Label>(pRoot, "lb_level_equip", "m_pLabelLevel");
+    m_pLabelStarlevelMax = BoardWidgets::find<Label>(pRoot, "lb_starlevel_max", "m_pLabelStarlevelMax");
+    m_pImgState = BoardWidgets::find<ImageView>(pRoot, "img_power_state_equip", "m_pImgState");
+    m_pLabelPower = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_value_equip", "m_pLabelPower");
+    return true;
+}
+
+void EquipInfoTypeWidget::setEquipType(EquipMo* pEquip)
+{
+    EquipVo* pVo = pEquip ? dynamic_cast<EquipVo*>(pEquip->getGoodsVo()) : nullptr;
+    if (!pVo) return;
+    IGoodsInfoBoard* pBoard = GoodsCardAsk::board("the piece's level and comparison");
+    setLabel(m_pLabelLevel, std::to_string(pVo->getLevel()));
+    if (m_pLabelLevel)
+        m_pLabelLevel->setColor(pBoard && pBoard->checkEquipMoByLevel(pEquip) ? kLevelReached : kLevelAbove);
+    if (m_pLabelPower) m_pLabelPower->setStringValue(std::to_string(pEquip->getFightCapacity()));
+    setLabel(m_pLabelType, GoodsCardAsk::text("0_equipType") + std::to_string(pVo->getEquipType()));
+    setLabel(m_pLabelStarlevelMax, pVo->getStrengthen() == 1 ? std::to_string(pVo->getStrengtheMaxLevel())
+                                                             : GoodsCardAsk::text("16_cannotUpgradeLabel"));
+    const int nCmpPower = pBoard ? pBoard->getCmpPower() : 0;
+    setImgState(nCmpPower != 0 ? pEquip->getFightCapacity() - nCmpPower : 0);
+}
+
+void EquipInfoTypeWidget::setImgState(int nDifference)
+{
+    showComparison(m_pImgState, nDifference);
+}
+
+void EquipInfoTypeWidget::showComparison(ImageView* pArrow, int nDifference)
+{
+    if (!pArrow) return;
+    pArrow->setVisible(nDifference != 0);
+    pArrow->loadTexture(nDifference >= 1 ? "value_up.png" : "value_down.png", UI_TEX_TYPE_PLIST);
+}
