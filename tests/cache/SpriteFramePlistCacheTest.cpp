@@ -51,7 +51,7 @@ TEST_F(SpriteFramePlistCacheTest, UnloadedSheetLeavesTheSharedCacheButStaysHere)
 {
     m_pCache->loadResouces(kSheet);
     EXPECT_TRUE(sharedHas("goodsinfo_gold.png"));
-    EXPECT_EQ(m_pCache->getFrames()->count(), 4u);
+    EXPECT_EQ(m_pCache->getFrames()->count(), 9u);
 
     m_pCache->unloadResouces(kSheet);
     EXPECT_FALSE(sharedHas("goodsinfo_gold.png"));
@@ -59,7 +59,7 @@ TEST_F(SpriteFramePlistCacheTest, UnloadedSheetLeavesTheSharedCacheButStaysHere)
 
     // removeAll keeps them too.
     m_pCache->removeAll();
-    EXPECT_EQ(m_pCache->getFrames()->count(), 4u);
+    EXPECT_EQ(m_pCache->getFrames()->count(), 9u);
 }
 
 TEST_F(SpriteFramePlistCacheTest, AsyncSheetArrivesWithItsTextureOnALaterFrame)

@@ -110,8 +110,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {ItemTypeConfig, "name", kText},
         {EquipConfig, "model", kInt},
         {EquipConfig, "tree", kInt},
-        {EquipConfig, "attribute", kText},
-        {EquipConfig, "strengthen", kFlag},
         {EquipSaleConfig, "saleType", kInt},
         {EquipSaleConfig, "level", kInt},
         {EquipSaleConfig, "quality", kInt},

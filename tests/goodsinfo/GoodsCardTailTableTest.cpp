@@ -262,6 +262,19 @@ TEST_F(GoodsCardTailTableTest, ATapClosesThePageThenRunsTheCardsAction)
     }
 }
 
+TEST_F(GoodsCardTailTableTest, ACardWithButtonsIsNotKeptAliveByItsOwnActions)
+{
+    // The tail's actions once kept the card that holds the tail, so no card with buttons was ever freed.
+    for (Goods* pGoods : {static_cast<Goods*>(GoodsCardWorld::item(21001, 1)), static_cast<Goods*>(GoodsCardWorld::equip(30001, 0, 0))}) {
+        GoodsInfoNodeBase* pCard = dynamic_cast<ItemMo*>(pGoods) ? static_cast<GoodsInfoNodeBase*>(ItemInfoNodePage::create())
+                                                                 : EquipInfoNodePage::create();
+        EXPECT_EQ(pCard->retainCount(), 1u);
+        pCard->setGoodsInfo(pGoods);
+        ASSERT_NE(pCard->getTailNode(), nullptr);
+        EXPECT_EQ(pCard->retainCount(), 1u);
+    }
+}
+
 TEST_F(GoodsCardTailTableTest, SellingSomethingValuableAsksFirst)
 {
     m_world.host().valuable = true;

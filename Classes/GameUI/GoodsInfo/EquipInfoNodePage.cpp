@@ -7,20 +7,12 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
+#include "GameUI/GoodsInfo/GoodsCardCall.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 
 USING_NS_CC;
-
-namespace {
-
-CCCallFunc* action(EquipInfoNodePage* pCard, SEL_CallFunc selector)
-{
-    return CCCallFunc::create(pCard, selector);
-}
-
-}  // namespace
 
 EquipInfoNodePage::EquipInfoNodePage() : m_pEquipMo(nullptr)
 {
@@ -51,25 +43,25 @@ void EquipInfoNodePage::createTailNode()
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (m_pEquipMo->getDeressingId() > 0) {
         pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelUnload"),
-                            action(this, callfunc_selector(EquipInfoNodePage::btnUnloadEquip)));
+                            GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnUnloadEquip)));
         pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelUpgrade"),
-                            action(this, callfunc_selector(EquipInfoNodePage::btnUpgrade)));
+                            GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnUpgrade)));
         pTail->setBtnsEnabled(true, true);
         // Upgrading stays greyed until its system opens.
         if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kUpgradeSystemId)) pTail->setBtnsEnabled(true, false);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, false, false);
     } else if (Singleton<BackpackManager>::instance()->getCurrentPackgetType() != kPackageShop) {
         pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelSell"),
-                            action(this, callfunc_selector(EquipInfoNodePage::btnSellGoods)));
+                            GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnSellGoods)));
         pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelLoad"),
-                            action(this, callfunc_selector(EquipInfoNodePage::btnLoadEquip)));
+                            GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnLoadEquip)));
         IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the piece fits");
         const bool bFits = pBoard && pBoard->checkEquipMoByLevel(m_pEquipMo) && pBoard->checkEquipMoByVocation(m_pEquipMo);
         pTail->setBtnsEnabled(true, bFits);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxTwo, false, true);
     } else {
         pTail->setCallFunc1(GoodsCardAsk::text("16_btnPickLabel"),
-                            action(this, callfunc_selector(EquipInfoNodePage::pickFromMallBag)));
+                            GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::pickFromMallBag)));
         pTail->setBtnsEnabled(true, true);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
     }

@@ -7,6 +7,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
+#include "GameUI/GoodsInfo/GoodsCardCall.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"
@@ -84,13 +85,13 @@ void ItemInfoNodePage::createCanSaleTail(ItemVo* pVo)
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (bShopBackpack) {
         pTail->setCallFunc1(GoodsCardAsk::text("16_btnPickLabel"),
-                            CCCallFunc::create(this, callfunc_selector(ItemInfoNodePage::pickFromMallBag)));
+                            GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::pickFromMallBag)));
     } else {
         pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelSell"),
-                            CCCallFunc::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
+                            GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
     }
     pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelUse"),
-                        CCCallFunc::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
+                        GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
     if (bShopBackpack || !pVo->getCanUse()) {
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
     } else {
@@ -103,9 +104,9 @@ void ItemInfoNodePage::createOnlyCanUseTail(ItemVo* pVo)
 {
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelUse"),
-                        CCCallFunc::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
+                        GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
     pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelSell"),
-                        CCCallFunc::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
+                        GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
     pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
     pTail->setBtnsEnabled(pVo->getCanUse(), pVo->getCanSales());
 }
