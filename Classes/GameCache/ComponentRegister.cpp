@@ -1,5 +1,6 @@
 #include "GameCache/GUIFileCache.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/Component/ResInfoBar.h"
 #include "GameUI/Component/TableViewBar.h"
 #include "UIWidget.h"
 
@@ -16,6 +17,8 @@ struct BuiltInComponent
 // The shared widgets that layouts bind by component name; each widget class adds its entry when it lands.
 const std::vector<BuiltInComponent> kBuiltInComponents = {
     {"btn_bar_box", TableViewBar::componentFactory},
+    {"res_info_box", ResInfoBar::componentFactory},
+    {"res_crystal_box", ResCrystalBar::componentFactory},
 };
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "GameUI/Component/ResInfoBar.h"
+
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+template <class Bar>
+CCWidgetLayer* makeBar()
+{
+    Bar* pBar = new Bar();
+    pBar->init();
+    pBar->autorelease();
+    return pBar;
+}
+}  // namespace
+
+CCWidgetLayer* ResInfoBar::componentFactory(const char*)
+{
+    return makeBar<ResInfoBar>();
+}
+
+CCWidgetLayer* ResCrystalBar::componentFactory(const char*)
+{
+    return makeBar<ResCrystalBar>();
+}
+
+void ResInfoBar::attachToWidget(Widget* pWidget)
+{
+    CCWidgetLayer::attachToWidget(pWidget);
+    setupUIButtonSelector(getRootUIWidget());
+    setupButtonEvents();
+    m_pUILabel = BoardWidgets::find<Label>(pWidget, labelName(), "m_pUILabel");
+}
+
+void ResInfoBar::initButtonEvents()
+{
+    registerButtonEvent(addButtonName(), this, uibuttoneventselector(ResInfoBar::onButtonAdd));
+}
+
+void ResInfoBar::onButtonAdd(Button*) {}
+
+void ResCrystalBar::onButtonAdd(Button*)
+{
+    CCLog("reqAdd crystal~~");
+}
