@@ -24,9 +24,9 @@ public:
 class GainRewarAct : public FramePanel
 {
 public:
-    static const int kTenSlots = 10;
-    static const int kEightSlots = 8;
-    static const int kFires = 4;
+    static constexpr int kTenSlots = 10;
+    static constexpr int kEightSlots = 8;
+    static constexpr int kFires = 4;
 
     // Where the shown rewards go: the layout and its slots (0-based), one per reward shown.
     struct SlotPlan

@@ -18,7 +18,7 @@ class Label;
 class GameResBar : public CCWidgetLayer, public IUpdateAttribute
 {
 public:
-    static const int kBoxes = 6;
+    static constexpr int kBoxes = 6;
 
     GameResBar();
     ~GameResBar() override;
