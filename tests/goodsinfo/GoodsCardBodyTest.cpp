@@ -113,6 +113,22 @@ TEST_F(GoodsCardBodyTest, RowsStackFiveApartUnderTheFrameAndAMissingExpiryMovesT
     EXPECT_FALSE(pWith->getGMLabel()->isVisible());
 }
 
+TEST_F(GoodsCardBodyTest, TheScrolledContentStartsAtTheTopOfTheView)
+{
+    // A short text and the tall attribute stack of a refined piece both hang from the view's top edge.
+    ItemInfoBodyNodeBase* pShort = body<ItemInfoBodyNodeBase>(GoodsCardWorld::item(21002, 1));
+    EquipInfoBodyNodeBase* pTall = body<EquipInfoBodyNodeBase>(GoodsCardWorld::equip(30001, 3, 2));
+    for (GoodsInfoBodyNodeBase* pBody : {static_cast<GoodsInfoBodyNodeBase*>(pShort), static_cast<GoodsInfoBodyNodeBase*>(pTall)}) {
+        CCNode* pContent = pBody->getScrollView()->getContainer();
+        ASSERT_NE(pContent, nullptr);
+        EXPECT_EQ(pContent->getPositionY() + pContent->getContentSize().height, 220);
+        EXPECT_EQ(pBody->getScrollView()->getViewSize().width, 290);
+        EXPECT_EQ(pBody->getScrollView()->getPositionX(), 24);
+    }
+    EXPECT_LT(pShort->getScrollView()->getContainer()->getContentSize().height, 220);
+    EXPECT_GT(pTall->getScrollView()->getContainer()->getContentSize().height, 220);
+}
+
 TEST_F(GoodsCardBodyTest, AnExpiredPieceKeepsItsTimeColourAndShowsNoPrice)
 {
     EquipMo* pEquip = GoodsCardWorld::equip(30001, 0, 0);

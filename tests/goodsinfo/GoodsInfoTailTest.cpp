@@ -83,10 +83,11 @@ protected:
         m_touches.tap(at);
     }
 
+    // Declared first: the tails' actions still hold it when the harness lets the scene go.
+    ActionLog m_actions;
     cocos2d::testing::Harness m_harness;
     GoodsCardWorld m_world;
     cocos2d::testing::TouchDriver m_touches;
-    ActionLog m_actions;
     HookLog m_hooks;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -42,25 +43,25 @@ void EquipInfoNodePage::createTailNode()
 {
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (m_pEquipMo->getDeressingId() > 0) {
-        pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelUnload"),
+        pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelUnload")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnUnloadEquip)));
-        pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelUpgrade"),
+        pTail->setCallFunc2(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelUpgrade")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnUpgrade)));
         pTail->setBtnsEnabled(true, true);
         // Upgrading stays greyed until its system opens.
         if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kUpgradeSystemId)) pTail->setBtnsEnabled(true, false);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, false, false);
     } else if (Singleton<BackpackManager>::instance()->getCurrentPackgetType() != kPackageShop) {
-        pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelSell"),
+        pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelSell")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnSellGoods)));
-        pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelLoad"),
+        pTail->setCallFunc2(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelLoad")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnLoadEquip)));
         IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the piece fits");
         const bool bFits = pBoard && pBoard->checkEquipMoByLevel(m_pEquipMo) && pBoard->checkEquipMoByVocation(m_pEquipMo);
         pTail->setBtnsEnabled(true, bFits);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxTwo, false, true);
     } else {
-        pTail->setCallFunc1(GoodsCardAsk::text("16_btnPickLabel"),
+        pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnPickLabel")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::pickFromMallBag)));
         pTail->setBtnsEnabled(true, true);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);

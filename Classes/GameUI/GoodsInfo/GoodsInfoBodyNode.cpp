@@ -4,6 +4,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/TimeFormat.h"
+#include "GameData/LanguageManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -180,7 +181,7 @@ void ItemInfoBodyNodeBase::createPriceNode()
     IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the goods is out of date");
     const bool bInDate = pBoard && pBoard->checkGoodsNotOutofDate(m_pItemMo);
     if (pRow->getValueLabel()) pRow->getValueLabel()->setText(std::to_string(sellPrice(pVo->getGoldenPrice())));
-    if (pRow->getStateLabel()) pRow->getStateLabel()->setText(bInDate ? "" : GoodsCardAsk::text("16_timeLimitTips"));
+    if (pRow->getStateLabel()) pRow->getStateLabel()->setText(bInDate ? "" : std::string(Singleton<LocalString>::instance()->getStringByKey("16_timeLimitTips")));
     addChild(pRow);
 }
 

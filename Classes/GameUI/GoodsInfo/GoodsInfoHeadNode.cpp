@@ -1,5 +1,6 @@
 #include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"
 
+#include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -112,7 +113,7 @@ std::string EquipInfoHeadNode::composeName(EquipMo* pEquip, bool bStarMax)
     if (pEquip->getRefineLevel() >= 1)
         strName += Singleton<LocalString>::instance()->replaceString("16_equipRefineLevel", pEquip->getRefineLevel());
     if (pEquip->getStarLevel() >= 1) strName += "+" + std::to_string(pEquip->getStarLevel());
-    if (bStarMax) strName += GoodsCardAsk::text("16_equipStrengthenMax");
+    if (bStarMax) strName += std::string(Singleton<LocalString>::instance()->getStringByKey("16_equipStrengthenMax"));
     return strName;
 }
 

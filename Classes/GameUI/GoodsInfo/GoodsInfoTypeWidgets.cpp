@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/DataRowRecord.h"
 #include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -94,9 +95,9 @@ void EquipInfoTypeWidget::setEquipType(EquipMo* pEquip)
     if (m_pLabelLevel)
         m_pLabelLevel->setColor(pBoard && pBoard->checkEquipMoByLevel(pEquip) ? kLevelReached : kLevelAbove);
     if (m_pLabelPower) m_pLabelPower->setStringValue(std::to_string(pEquip->getFightCapacity()));
-    setLabel(m_pLabelType, GoodsCardAsk::text("0_equipType") + std::to_string(pVo->getEquipType()));
+    setLabel(m_pLabelType, std::string(Singleton<LocalString>::instance()->getStringByKey("0_equipType")) + std::to_string(pVo->getEquipType()));
     setLabel(m_pLabelStarlevelMax, pVo->getStrengthen() == 1 ? std::to_string(pVo->getStrengtheMaxLevel())
-                                                             : GoodsCardAsk::text("16_cannotUpgradeLabel"));
+                                                             : std::string(Singleton<LocalString>::instance()->getStringByKey("16_cannotUpgradeLabel")));
     const int nCmpPower = pBoard ? pBoard->getCmpPower() : 0;
     setImgState(nCmpPower != 0 ? pEquip->getFightCapacity() - nCmpPower : 0);
 }

@@ -1,5 +1,7 @@
 #include "GameUI/GoodsInfo/ItemInfoBaseAttrPanel.h"
 
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
@@ -79,7 +81,7 @@ void ItemInfoBaseAttrPanel::fillTexts(const char* pszDescTitleKey, const std::st
 {
     m_pDescTitle->setString(GoodsCardAsk::text(pszDescTitleKey).c_str());
     fillHolder(m_pDescNode, strDesc);
-    m_pGetTitle->setString(GoodsCardAsk::text("16_toGetTitle").c_str());
+    m_pGetTitle->setString(std::string(Singleton<LocalString>::instance()->getStringByKey("16_toGetTitle")).c_str());
     fillHolder(m_pGetNode, strToGet);
 }
 

@@ -2,10 +2,10 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
-#include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsCardCall.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
@@ -13,6 +13,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
+#include "cocos-ext.h"
 
 USING_NS_CC;
 
@@ -84,13 +85,13 @@ void ItemInfoNodePage::createCanSaleTail(ItemVo* pVo)
     const bool bShopBackpack = Singleton<BackpackManager>::instance()->getCurrentPackgetType() == kPackageShop;
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (bShopBackpack) {
-        pTail->setCallFunc1(GoodsCardAsk::text("16_btnPickLabel"),
+        pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnPickLabel")),
                             GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::pickFromMallBag)));
     } else {
-        pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelSell"),
+        pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelSell")),
                             GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
     }
-    pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelUse"),
+    pTail->setCallFunc2(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelUse")),
                         GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
     if (bShopBackpack || !pVo->getCanUse()) {
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
@@ -103,9 +104,9 @@ void ItemInfoNodePage::createCanSaleTail(ItemVo* pVo)
 void ItemInfoNodePage::createOnlyCanUseTail(ItemVo* pVo)
 {
     GoodsInfoTailNodeBase* pTail = addButtonTail();
-    pTail->setCallFunc1(GoodsCardAsk::text("16_btnLabelUse"),
+    pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelUse")),
                         GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnUseItem)));
-    pTail->setCallFunc2(GoodsCardAsk::text("16_btnLabelSell"),
+    pTail->setCallFunc2(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelSell")),
                         GoodsCardCall::create(this, callfunc_selector(ItemInfoNodePage::btnSellGoods)));
     pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, true, false);
     pTail->setBtnsEnabled(pVo->getCanUse(), pVo->getCanSales());
@@ -120,7 +121,7 @@ void ItemInfoNodePage::createCanNotSaleTail()
         pLine->setPosition(CCPoint(0, 35));
         pTail->addChild(pLine);
     }
-    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(GoodsCardAsk::text("16_cannotSaleTailLabel").c_str(),
+    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(std::string(Singleton<LocalString>::instance()->getStringByKey("16_cannotSaleTailLabel")).c_str(),
                                                           CCPoint(24, 5), kNoSaleColour, GoodsInfoStyle::kFontSize,
                                                           kCCTextAlignmentLeft);
     pLabel->setAnchorPoint(CCPoint(0, 0));
