@@ -13,6 +13,7 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "support/ScriptedReplies.h"
 
 using testsupport::Bytes;
 using testsupport::concat;
@@ -290,6 +291,24 @@ TEST_F(FormationManagerTest, HeroPagerListsTheRoleTheFormationThenTheRest)
     EXPECT_EQ(m_pFormations->getTargetIndexFromIdList(ids, 777, false), -1);
     EXPECT_EQ(m_pFormations->getTargetIndexFromIdList(ids, 43, false), 3);
     EXPECT_EQ(m_pFormations->getTargetIndexFromIdList({777}, 777, false), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the scripted game server answers the first-data task reads as the role alone on site 22.
+TEST_F(FormationManagerTest, ScriptedServerRepliesCompleteTheLoad)
+{
+    m_pFormations->getLoadTasks()->startTask(&m_watch);
+    m_sink.deliverReply(1, concat({fromHex("06"), testsupport::currentFormationReply()}));
+    m_sink.deliverReply(0, concat({fromHex("01"), testsupport::formationsReply()}));
+    EXPECT_EQ(m_watch.m_nCompleted, 1);
+    const std::string strRole = std::to_string(testsupport::kScriptedRoleId);
+    EXPECT_EQ(user()->getSiteByTargetId(strRole, "0"), "22");
+    EXPECT_EQ(user()->getCombinationIdList(), (std::vector<int>{1}));
+    ASSERT_NE(m_pFormations->getOtherFormatEle(), nullptr);
+    EXPECT_EQ(m_pFormations->getOtherFormatEle()->getSiteByTargetId(strRole, "0"), "22");
 }
 
 }  // namespace
