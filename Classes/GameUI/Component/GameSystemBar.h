@@ -1,0 +1,95 @@
+#ifndef GAMEUI_COMPONENT_GAMESYSTEMBAR_H
+#define GAMEUI_COMPONENT_GAMESYSTEMBAR_H
+
+#include <map>
+
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIWidget.h"
+
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The bar of module buttons in a corner of the main screen and of the side screens (world map, arena,
+// towers): only the buttons the player's level unlocks, laid out on fixed slots in the unlock table's
+// order, a panel that folds and unfolds with a short slide, and red dots from the main-screen hints.
+class GameSystemBar : public CCWidgetLayer, public IUpdateMainUITipsEvent
+{
+public:
+    static constexpr int kFuncButtons = 12;
+    static constexpr int kLowerSlots = 9;
+    static constexpr int kUpperSlots = 2;
+    static constexpr int kRedDots = 8;
+    // Screens the bar stands on.
+    static constexpr int kViewMain = 0;
+    static constexpr int kViewArena = 1;
+    static constexpr int kViewEquipTower = 2;
+    static constexpr int kViewWorldMap = 21;
+    static constexpr int kViewGoldMonster = 22;
+
+    GameSystemBar();
+    ~GameSystemBar() override;
+
+    static GameSystemBar* create();
+    bool init() override;
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void onEnter() override;
+    void onExit() override;
+
+    void updateMainUITips() override;
+    virtual bool isTurnningOn() { return m_bTurnningOn; }
+
+    // Callers set the screen and the starting fold state before the bar enters the scene.
+    void setViewTypeAndBtnSwitch(int nViewType, bool bTurnningOn);
+    // A node of the owning screen hidden while the panel is unfolded.
+    void setUIPanelHide(cocos2d::CCNode* pNode);
+    // Shows the buttons the player's level unlocks and lays them out.
+    void hideButton();
+    // World position of a module button's origin for n 1, 2, 3, 5, 6; the zero point otherwise.
+    cocos2d::CCPoint getBtnPos(int n);
+
+    cocos2d::ui::Widget* getFuncButton(int nIndex) const { return m_pFuncBar[nIndex]; }
+    cocos2d::ui::Widget* getFuncPanel() const { return m_pFuncPanel; }
+    cocos2d::ui::Widget* getSysPanel() const { return m_pSysPanel; }
+    cocos2d::ui::Button* getTurnBtn() const { return m_pTurnBtn; }
+    cocos2d::ui::ImageView* getImageNew(int nIndex) const { return m_pImageNews[nIndex]; }
+    const cocos2d::CCPoint& getSlot(int nIndex) const { return m_ptSlots[nIndex]; }
+    const cocos2d::CCPoint& getMapSlot(int nIndex) const { return m_ptMapSlots[nIndex]; }
+    const std::map<int, int>& getButtonOrder() const { return m_mapButtonOrder; }
+    bool hasNewTip() const { return m_bHasNewTip; }
+
+protected:
+    void onNavigation(cocos2d::ui::Button* pButton);
+    void sortButton();
+    void setButtonShown(int nIndex, bool bShown);
+    void playButtonAction();
+    void callBackSetVisble();
+    void hideUIPanelCallBack(float fDelta);
+    void actionOverGuider();
+    // The laid-out buttons except the map button take the touchability.
+    void setLaidOutTouchable(bool bTouchable);
+    void fadeHidePanels(bool bIn);
+
+    cocos2d::ui::Widget* m_pFuncBar[kFuncButtons];
+    cocos2d::ui::Widget* m_pMapAni;
+    cocos2d::ui::Button* m_pTurnBtn;
+    cocos2d::ui::Label* m_pChapter;
+    cocos2d::ui::Widget* m_pSysPanel;
+    cocos2d::ui::Widget* m_pFuncPanel;
+    cocos2d::CCPoint m_ptSlots[kLowerSlots];
+    cocos2d::CCPoint m_ptMapSlots[kUpperSlots];
+    std::map<int, int> m_mapButtonOrder;
+    cocos2d::ui::ImageView* m_pImageNews[kRedDots];
+    bool m_bTurnningOn;
+    int m_nViewType;
+    bool m_bNeedMoveBack;
+    bool m_bHasNewTip;
+    cocos2d::CCArray* m_pHidePanels;
+};
+
+#endif

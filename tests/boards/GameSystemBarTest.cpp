@@ -1,0 +1,187 @@
+// The module button bar over its shipped layout and a fixture unlock table: unlock by level and the slot
+// layout on each screen, rows that name no button or slot, folding, and the red dots of the hints.
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "CoreData/KeyValue.h"
+#include "GameData/GameData.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/Component/GameSystemBar.h"
+#include "PanelTestSupport.h"
+#include "UIButton.h"
+#include "UIImageView.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+enum
+{
+    kDevils = 0,
+    kMap = 1,
+    kGoldMonster = 2,
+    kDiary = 3,
+    kArena = 4,
+    kSynthesis = 5,
+    kForge = 6,
+    kRelic = 7,
+    kBackpack = 8,
+    kTeam = 9,
+    kTask = 10,
+};
+
+class GameSystemBarTest : public PanelTest
+{
+protected:
+    GameSystemBarTest()
+    {
+        // The registry again, with the fixture's unlock table found first.
+        Singleton<GameModuleData>::destroyInstance();
+        CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+        std::vector<std::string> paths = pFiles->getSearchPaths();
+        paths.insert(paths.begin(), std::string(GAME_TEST_DIR) + "/fixtures/systembar/");
+        pFiles->setSearchPaths(paths);
+        registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+        setLevel(15);
+        m_harness.captureLog().clear();
+    }
+    void TearDown() override
+    {
+        if (m_pBar) m_pBar->removeFromParent();
+        PanelTest::TearDown();
+        Singleton<MainUITipManager>::destroyInstance();
+        // The next suite loads the shipped tables again.
+        Singleton<GameModuleData>::destroyInstance();
+    }
+
+    static void setLevel(int nLevel)
+    {
+        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2006", nLevel)});
+    }
+    GameSystemBar* makeBar(int nViewType, bool bUnfolded)
+    {
+        m_pBar = GameSystemBar::create();
+        m_pBar->setViewTypeAndBtnSwitch(nViewType, bUnfolded);
+        CCNode* pRoute =
+            static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+        pRoute->addChild(m_pBar);
+        return m_pBar;
+    }
+    bool shownAt(int nButton, const CCPoint& slot)
+    {
+        Widget* pButton = m_pBar->getFuncButton(nButton);
+        return pButton->isVisible() && pButton->getPosition().equals(slot);
+    }
+    CCPoint centre(Widget* pWidget)
+    {
+        return pWidget->convertToWorldSpace(ccp(pWidget->getSize().width / 2, pWidget->getSize().height / 2));
+    }
+
+    GameSystemBar* m_pBar = nullptr;
+};
+
+TEST_F(GameSystemBarTest, MainScreenShowsWhatTheLevelUnlocksOnTheSlotsInOrder)
+{
+    makeBar(GameSystemBar::kViewMain, true);
+    // Orders 1 arena, 3 diary, 4 task, 5 forge, 7 backpack, 8 team, 9 devils; 21 the map above.
+    const int lower[] = {kArena, kDiary, kTask, kForge, kBackpack, kTeam, kDevils};
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(shownAt(lower[i], m_pBar->getSlot(i))) << lower[i];
+    EXPECT_TRUE(shownAt(kMap, m_pBar->getMapSlot(0)));
+    // The relic unlocks at 20; synthesis's level has no "_"; the gold-monster button never shows.
+    EXPECT_FALSE(m_pBar->getFuncButton(kRelic)->isVisible());
+    EXPECT_FALSE(m_pBar->getFuncButton(kRelic)->isTouchEnabled());
+    EXPECT_FALSE(m_pBar->getFuncButton(kGoldMonster)->isVisible());
+    EXPECT_EQ(m_pBar->getButtonOrder().count(22), 0u);
+    EXPECT_TRUE(m_pBar->getSysPanel()->isVisible());
+    EXPECT_TRUE(m_harness.captureLog().contains("ConditionConfig id = 8: posIndex 15 names no button"));
+    EXPECT_EQ(m_pBar->getButtonOrder().count(11), 0u);
+    // Fly targets: 1 the arena, 4 nothing.
+    EXPECT_TRUE(m_pBar->getBtnPos(1).equals(m_pBar->getFuncButton(kArena)->convertToWorldSpace(CCPointZero)));
+    EXPECT_TRUE(m_pBar->getBtnPos(4).equals(CCPointZero));
+    EXPECT_TRUE(m_pBar->getBtnPos(12).equals(CCPointZero));
+}
+
+TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
+{
+    setLevel(20);
+    struct Case
+    {
+        int nView;
+        int nDropped;
+        int nFirstLower;
+    };
+    for (const Case& c : {Case{GameSystemBar::kViewArena, kArena, kRelic}, Case{GameSystemBar::kViewEquipTower, kRelic, kArena},
+                          Case{GameSystemBar::kViewWorldMap, kMap, kArena}}) {
+        makeBar(c.nView, false);
+        EXPECT_FALSE(m_pBar->getFuncButton(c.nDropped)->isVisible()) << c.nView;
+        EXPECT_TRUE(shownAt(c.nFirstLower, m_pBar->getSlot(0))) << c.nView;
+        EXPECT_FALSE(m_pBar->getSysPanel()->isVisible());
+        EXPECT_FALSE(m_pBar->getFuncPanel()->isVisible());
+        m_pBar->removeFromParent();
+        m_pBar = nullptr;
+    }
+
+    // A player exactly at the arena's level sees it; one below does not.
+    setLevel(10);
+    makeBar(GameSystemBar::kViewMain, true);
+    EXPECT_TRUE(m_pBar->getFuncButton(kArena)->isVisible());
+    setLevel(9);
+    m_pBar->hideButton();
+    EXPECT_FALSE(m_pBar->getFuncButton(kArena)->isVisible());
+    EXPECT_TRUE(shownAt(kDiary, m_pBar->getSlot(0)));
+}
+
+TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
+{
+    makeBar(GameSystemBar::kViewMain, true);
+    CCNode* pHidden = CCNode::create();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pHidden);
+    m_pBar->setUIPanelHide(pHidden);
+    Button* pTurn = m_pBar->getTurnBtn();
+    const float fPanelX = m_pBar->getFuncPanel()->getPositionX();
+
+    m_touches.tap(centre(pTurn));
+    EXPECT_FALSE(m_pBar->isTurnningOn());
+    EXPECT_FALSE(pTurn->isTouchEnabled());
+    EXPECT_FALSE(m_pBar->getFuncButton(kArena)->isTouchEnabled());
+    EXPECT_TRUE(m_pBar->getFuncButton(kMap)->isTouchEnabled());
+    // A tap during the slide is refused.
+    m_touches.tap(centre(pTurn));
+    EXPECT_FALSE(m_pBar->isTurnningOn());
+    m_harness.advance(0.2);
+    EXPECT_FALSE(m_pBar->getFuncPanel()->isVisible());
+    EXPECT_FLOAT_EQ(m_pBar->getFuncPanel()->getPositionX(), fPanelX + 100);
+    EXPECT_TRUE(pTurn->isTouchEnabled());
+    EXPECT_TRUE(pHidden->isVisible());
+
+    m_touches.tap(centre(pTurn));
+    EXPECT_TRUE(m_pBar->isTurnningOn());
+    m_harness.advance(0.2);
+    EXPECT_TRUE(m_pBar->getFuncPanel()->isVisible());
+    EXPECT_FLOAT_EQ(m_pBar->getFuncPanel()->getPositionX(), fPanelX);
+    EXPECT_TRUE(m_pBar->getFuncButton(kArena)->isTouchEnabled());
+    EXPECT_FALSE(pHidden->isVisible());
+    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "GameSystemBar::callBackSetVisble-TaskButton"),
+              m_hooks.m_hooks.end());
+    pHidden->removeFromParent();
+}
+
+TEST_F(GameSystemBarTest, HintsLightTheDotsWithTheirTags)
+{
+    makeBar(GameSystemBar::kViewWorldMap, false);
+    MainUITipManager* pTips = Singleton<MainUITipManager>::instance();
+    pTips->changeTipValue(1, true);
+    EXPECT_TRUE(m_pBar->getImageNew(1)->isVisible());
+    EXPECT_TRUE(m_pBar->hasNewTip());
+    // Hint 5 has no dot: nothing shows for it.
+    pTips->changeTipValue(1, false);
+    pTips->changeTipValue(5, true);
+    for (int i = 1; i < GameSystemBar::kRedDots; ++i) EXPECT_FALSE(m_pBar->getImageNew(i)->isVisible()) << i;
+    EXPECT_FALSE(m_pBar->hasNewTip());
+}
+
+}  // namespace
