@@ -126,8 +126,9 @@ void registerRecordBenchmarks(const RecordMessage& message, std::vector<bench::F
     });
 
     const std::string size = " (" + bench::formatBytes(static_cast<double>(message.bytes.size())) + ")";
+    // Decoding whole battle records must stay clearly faster than protobuf reading the same varints.
     figures.push_back({base + size + " into records", records, baseline, bench::Compare::Throughput,
-                       "protobuf same varints"});
+                       "protobuf same varints", 1.0, bench::Goal{0, 1.2}});
     figures.push_back({base + size + " values only", reader, baseline, bench::Compare::Throughput,
                        "protobuf same varints"});
 }

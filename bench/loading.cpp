@@ -1,5 +1,8 @@
 // Start-up loading through the data-table registry, texts and settings, against only reading and
-// parsing the same files with rapidjson and tinyxml2; on the shipped data and on generated larger sets.
+// parsing the same files; on the shipped data and on generated larger sets. Both sides start every
+// repetition cold (the file-path cache emptied), read the files through the same file utilities and
+// count their teardown. The baseline parses JSON with rapidjson in place and recursively, comments
+// allowed: the flags of the client's own reader. XML goes through tinyxml2 on both sides.
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -20,6 +23,9 @@
 namespace {
 
 const int kScaledRows[] = {500, 1000, 2000};
+const char* const kBaselineLabel = "rapidjson in place + tinyxml2";
+// Start-up may cost at most this much more than parsing its files.
+const bench::Goal kLoadingGoal{1.2, 0};
 
 struct DataSet
 {
@@ -34,17 +40,22 @@ bool endsWith(const std::string& text, const char* suffix)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// What a fresh client has: no file path looked up yet.
+void forgetPaths()
+{
+    cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+}
+
 // What the registry does at the least: every file read and parsed, nothing built from it.
-bool readAndParse(const std::string& root, const std::vector<std::string>& files)
+bool readAndParse(const std::vector<std::string>& files)
 {
     bool ok = true;
     for (const std::string& file : files) {
         std::string contents;
-        ok &= bench::readWholeFile(root + file, contents);
+        ok &= cocos2d::CCFileUtils::sharedFileUtils()->getFileContents(file, contents);
         if (endsWith(file, ".json")) {
             rapidjson::Document document;
-            document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag>(contents.data(),
-                                                                                           contents.size());
+            document.ParseInsitu<rapidjson::kParseCommentsFlag>(&contents[0]);
             ok &= !document.HasParseError();
         } else {
             tinyxml2::XMLDocument document;
@@ -54,8 +65,8 @@ bool readAndParse(const std::string& root, const std::vector<std::string>& files
     return ok;
 }
 
-// The registry's first step alone: every file read through the file utilities into the JSON value tree
-// the records are built from (texts and settings left out).
+// The registry's first step alone: every table read through the file utilities into the JSON value
+// tree the records are built from (texts and settings left out).
 bool readIntoValueTrees(const std::vector<std::string>& files)
 {
     bool ok = true;
@@ -76,34 +87,36 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
 {
     const std::string registry = "load " + set.name + " / registry";
     const std::string parse = "load " + set.name + " / raw parse";
+    const std::string trees = "load " + set.name + " / value trees";
     benchmark::RegisterBenchmark(registry.c_str(), [set, &harness](benchmark::State& state) {
         harness.setResourceRoot(set.root);
         bench::QuietLog log;
         for (auto _ : state) {
+            forgetPaths();
             bench::StartUpState loaded = bench::runStartUp();
             benchmark::DoNotOptimize(loaded.data.get());
-            state.PauseTiming();
             loaded = bench::StartUpState();
             harness.drainPool();
-            state.ResumeTiming();
         }
         if (log.lineCount() > 0) {
             state.SetLabel(std::to_string(log.lineCount()) + " log lines, first: " + log.firstLine());
         }
     });
     const std::vector<std::string> files = bench::startUpFiles();
-    benchmark::RegisterBenchmark(parse.c_str(), [set, files](benchmark::State& state) {
+    benchmark::RegisterBenchmark(parse.c_str(), [set, files, &harness](benchmark::State& state) {
+        harness.setResourceRoot(set.root);
         for (auto _ : state) {
-            if (!readAndParse(set.root, files)) {
+            forgetPaths();
+            if (!readAndParse(files)) {
                 state.SkipWithError("a start-up file could not be read or parsed");
                 return;
             }
         }
     });
-    const std::string trees = "load " + set.name + " / value trees";
     benchmark::RegisterBenchmark(trees.c_str(), [set, files, &harness](benchmark::State& state) {
         harness.setResourceRoot(set.root);
         for (auto _ : state) {
+            forgetPaths();
             if (!readIntoValueTrees(files)) {
                 state.SkipWithError("a table could not be read or parsed");
                 return;
@@ -111,9 +124,9 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
         }
     });
     figures.push_back({"load " + set.name + " (" + bench::formatBytes(static_cast<double>(set.bytes)) + ")",
-                       registry, parse, bench::Compare::Cost, "rapidjson + tinyxml2 parse"});
+                       registry, parse, bench::Compare::Cost, kBaselineLabel, 1.0, kLoadingGoal});
     figures.push_back({"  of which JSON value trees, " + set.name, trees, parse, bench::Compare::Cost,
-                       "rapidjson + tinyxml2 parse"});
+                       kBaselineLabel});
 }
 
 }  // namespace
@@ -125,12 +138,14 @@ int main(int argc, char** argv)
     std::vector<DataSet> sets{{"shipped data", GAME_RESOURCE_ROOT "/", 0}};
     std::vector<std::unique_ptr<cocos2d::testing::TempDir>> folders;
     for (int rows : kScaledRows) {
+        bench::TableSize size;
+        size.rows = rows;
         folders.emplace_back(new cocos2d::testing::TempDir());
-        if (!bench::writeScaledData(GAME_RESOURCE_ROOT "/", folders.back()->path(), rows)) {
-            std::fprintf(stderr, "could not write the data set of %d rows per table\n", rows);
+        if (!bench::writeScaledData(GAME_RESOURCE_ROOT "/", folders.back()->path(), size)) {
+            std::fprintf(stderr, "could not write the data set of %s\n", size.name().c_str());
             return 1;
         }
-        sets.push_back({std::to_string(rows) + " rows per table", folders.back()->path(), 0});
+        sets.push_back({size.name(), folders.back()->path(), 0});
     }
     std::vector<bench::Figure> figures;
     for (DataSet& set : sets) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing (protobuf is the decoding baseline, used by the benchmarks only), builds the
-# benchmarks in Release and runs them all. Prints one line per figure with its ratio to the baseline
-# measured in the same run; Google Benchmark's full tables go to build/bench/results/.
-# Extra arguments go to every Google Benchmark program, e.g. --benchmark_min_time=0.1.
+# benchmarks in Release and runs them all. Prints one line per figure: the median, the baseline measured
+# in the same run, and the ratio as median [min .. max] n=repetitions with the goal it is held to.
+# Google Benchmark's full tables go to build/bench/results/. Extra arguments go to every Google
+# Benchmark program, e.g. --benchmark_repetitions=5. BENCH_CPU picks the core the runs are pinned to
+# (the last one by default; empty to not pin).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh" libprotobuf-dev
@@ -14,30 +16,41 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BE
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
 if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory \
-  >"$results/build.log" 2>&1; then
+  bench_process bench_parse_only client >"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
+fi
+
+# One core for every run, so that moving between cores and their caches does not decide a figure.
+pin=()
+cpu=${BENCH_CPU-$(( $(nproc) - 1 ))}
+if [[ -n "$cpu" ]] && command -v taskset >/dev/null && taskset -c "$cpu" true 2>/dev/null; then
+  pin=(taskset -c "$cpu")
+  echo "(pinned to CPU $cpu; load average $(cut -d' ' -f1-3 /proc/loadavg))"
+else
+  echo "(not pinned; load average $(cut -d' ' -f1-3 /proc/loadavg))"
 fi
 
 run() {
   local name=$1
   shift
-  "$build/bench/bench_$name" "$@" 2>"$results/$name.txt"
+  "${pin[@]}" "$build/bench/bench_$name" "$@" 2>"$results/$name.txt"
 }
 
-# Medians of three repetitions, run interleaved in random order, so a busy moment of the machine does
-# not decide a figure or its baseline alone.
-repeat=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true)
+# Fifteen repetitions run interleaved in random order, so a busy moment of the machine falls on a
+# figure and its baseline alike; each ratio pairs repetition i of both.
+repeat=(--benchmark_repetitions=15 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true)
 echo "== decoding (bytes per second; ratio = speed / protobuf's, 1.00 or more is at least as fast)"
 run decode "${repeat[@]}" "$@"
-echo "== start-up loading (time; ratio = cost / raw parse of the same files)"
+echo "== start-up loading in process (time, cold, teardown counted; ratio = cost / reading and parsing the same files)"
 run loading "${repeat[@]}" "$@"
+echo "== start-up as a whole process (CPU time of the child; ratio = client / reading and parsing the same files)"
+run process --runs=15
 echo "== frame cost (time per frame; share of the 33.3 ms budget)"
 run frame "${repeat[@]}" "$@"
-echo "(the battle scene with 18 units and effects is measured here once the battle scene exists)"
 echo "== off-screen render (time per screen; share of the 33.3 ms budget)"
 run render "${repeat[@]}" "$@"
-echo "== memory (peak resident size; ratio = bytes / bytes of the data loaded)"
+echo "== memory (resident size, each start-up in a process of its own)"
 run memory
-"$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"
+"${pin[@]}" "$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"
 echo "Full tables: $results/"

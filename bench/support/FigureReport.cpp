@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -18,7 +20,7 @@ struct Measurement
     double bytesPerSecond = 0;
 };
 
-// Keeps the figures of every run while the console reporter prints the usual table.
+// Keeps every repetition of every benchmark while the console reporter prints the usual table.
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -27,34 +29,31 @@ public:
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const std::string name = run.run_name.str();
             if (run.error_occurred) {
                 m_errors[name] = run.error_message;
                 continue;
             }
-            if (run.iterations == 0 || (run.run_type == Run::RT_Aggregate && !median)) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
                 continue;
             }
-            // A median replaces the single repetitions of the same benchmark.
-            if (!median && m_medianNames.count(name) != 0) {
-                continue;
-            }
-            if (median) {
-                m_medianNames[name] = true;
-            }
-            Measurement& m = m_results[name];
-            m.secondsPerIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            Measurement m;
+            // CPU time of the benchmark's thread: on a shared machine the time it waited for a core is
+            // not what the code cost.
+            m.secondsPerIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
             const auto bytes = run.counters.find("bytes_per_second");
             m.bytesPerSecond = bytes != run.counters.end() ? static_cast<double>(bytes->second) : 0;
+            m_results[name].push_back(m);
         }
         benchmark::ConsoleReporter::ReportRuns(reports);
     }
 
-    const Measurement* find(const std::string& name) const
+    // The repetitions in the order they ran; empty when the benchmark did not run.
+    const std::vector<Measurement>& find(const std::string& name) const
     {
+        static const std::vector<Measurement> none;
         const auto it = m_results.find(name);
-        return it != m_results.end() ? &it->second : nullptr;
+        return it != m_results.end() ? it->second : none;
     }
 
     // Empty when the benchmark did not report an error.
@@ -65,9 +64,8 @@ public:
     }
 
 private:
-    std::map<std::string, Measurement> m_results;
+    std::map<std::string, std::vector<Measurement>> m_results;
     std::map<std::string, std::string> m_errors;
-    std::map<std::string, bool> m_medianNames;
 };
 
 std::string formatRate(double bytesPerSecond)
@@ -75,18 +73,40 @@ std::string formatRate(double bytesPerSecond)
     return formatBytes(bytesPerSecond) + "/s";
 }
 
-std::string formatRatio(double ratio)
+std::string formatNumber(double value, bool share)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", ratio);
+    if (share) {
+        std::snprintf(text, sizeof text, "%.2f %%", value * 100);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f", value);
+    }
     return text;
 }
 
-std::string formatPercent(double share)
+// Repetition i of the figure against repetition i of its baseline.
+std::vector<double> pairwise(const std::vector<Measurement>& measured, const std::vector<Measurement>& baseline,
+                             const std::function<double(const Measurement&, const Measurement&)>& ratio)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", share * 100);
-    return text;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < measured.size() && i < baseline.size(); ++i) {
+        values.push_back(ratio(measured[i], baseline[i]));
+    }
+    return values;
+}
+
+std::vector<double> secondsOf(const std::vector<Measurement>& runs)
+{
+    std::vector<double> values;
+    for (const Measurement& m : runs) values.push_back(m.secondsPerIteration);
+    return values;
+}
+
+std::vector<double> ratesOf(const std::vector<Measurement>& runs)
+{
+    std::vector<double> values;
+    for (const Measurement& m : runs) values.push_back(m.bytesPerSecond);
+    return values;
 }
 
 void printFigure(const Figure& figure, const CollectingReporter& reporter)
@@ -98,40 +118,48 @@ void printFigure(const Figure& figure, const CollectingReporter& reporter)
             return;
         }
     }
-    const Measurement* measured = reporter.find(figure.measured);
-    if (measured == nullptr) {
+    const std::vector<Measurement>& measured = reporter.find(figure.measured);
+    if (measured.empty()) {
         return;
     }
     if (figure.compare == Compare::FrameBudget) {
-        printFigureLine(figure.label, formatSeconds(measured->secondsPerIteration),
+        std::vector<double> shares = secondsOf(measured);
+        for (double& share : shares) share /= kFrameBudgetSeconds;
+        printFigureLine(figure.label, formatSeconds(spreadOf(secondsOf(measured)).median),
                         figure.baseline + " " + formatSeconds(kFrameBudgetSeconds),
-                        "share " + formatPercent(measured->secondsPerIteration / kFrameBudgetSeconds));
+                        "share " + formatRatioSpread(spreadOf(shares), figure.goal, true));
         return;
     }
-    const Measurement* baseline = reporter.find(figure.baseline);
-    if (baseline == nullptr) {
+    const std::vector<Measurement>& baseline = reporter.find(figure.baseline);
+    if (baseline.empty()) {
         return;
     }
     const std::string& baselineLabel = figure.baselineLabel.empty() ? figure.baseline : figure.baselineLabel;
+    const double scale = figure.scale;
     switch (figure.compare) {
         case Compare::Throughput:
-            printFigureLine(figure.label, formatRate(measured->bytesPerSecond),
-                            baselineLabel + " " + formatRate(baseline->bytesPerSecond),
-                            "ratio " + formatRatio(measured->bytesPerSecond / baseline->bytesPerSecond));
+            printFigureLine(
+                figure.label, formatRate(spreadOf(ratesOf(measured)).median),
+                baselineLabel + " " + formatRate(spreadOf(ratesOf(baseline)).median),
+                "ratio " + formatRatioSpread(spreadOf(pairwise(measured, baseline,
+                                                               [](const Measurement& m, const Measurement& b) {
+                                                                   return m.bytesPerSecond / b.bytesPerSecond;
+                                                               })),
+                                             figure.goal));
             break;
         case Compare::Cost:
-            printFigureLine(
-                figure.label, formatSeconds(measured->secondsPerIteration),
-                baselineLabel + " " + formatSeconds(baseline->secondsPerIteration),
-                "ratio " + formatRatio(measured->secondsPerIteration / baseline->secondsPerIteration));
-            break;
         case Compare::Growth:
-            printFigureLine(figure.label, formatSeconds(measured->secondsPerIteration),
-                            baselineLabel + " " + formatSeconds(baseline->secondsPerIteration),
-                            "ratio " +
-                                formatRatio(measured->secondsPerIteration / baseline->secondsPerIteration /
-                                            figure.scale) +
-                                " (1.00 = linear)");
+            printFigureLine(
+                figure.label, formatSeconds(spreadOf(secondsOf(measured)).median),
+                baselineLabel + " " + formatSeconds(spreadOf(secondsOf(baseline)).median),
+                "ratio " +
+                    formatRatioSpread(spreadOf(pairwise(measured, baseline,
+                                                        [scale](const Measurement& m, const Measurement& b) {
+                                                            return m.secondsPerIteration /
+                                                                   b.secondsPerIteration / scale;
+                                                        })),
+                                      figure.goal) +
+                    (figure.compare == Compare::Growth ? " (1.00 = linear)" : ""));
             break;
         case Compare::FrameBudget:
             break;
@@ -139,6 +167,35 @@ void printFigure(const Figure& figure, const CollectingReporter& reporter)
 }
 
 }  // namespace
+
+Spread spreadOf(std::vector<double> values)
+{
+    Spread spread;
+    if (values.empty()) {
+        return spread;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    spread.min = values.front();
+    spread.max = values.back();
+    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    spread.count = n;
+    return spread;
+}
+
+std::string formatRatioSpread(const Spread& spread, const Goal& goal, bool share)
+{
+    std::string text = formatNumber(spread.median, share) + " [" + formatNumber(spread.min, share) + " .. " +
+                       formatNumber(spread.max, share) + "] n=" + std::to_string(spread.count);
+    if (goal.atMost > 0) {
+        text += ", goal <= " + formatNumber(goal.atMost, share) + (spread.median <= goal.atMost ? " met" : " MISSED");
+    }
+    if (goal.atLeast > 0) {
+        text += ", goal >= " + formatNumber(goal.atLeast, share) +
+                (spread.median >= goal.atLeast ? " met" : " MISSED");
+    }
+    return text;
+}
 
 int runFigures(int argc, char** argv, const std::vector<Figure>& figures)
 {
@@ -160,11 +217,9 @@ int runFigures(int argc, char** argv, const std::vector<Figure>& figures)
 void printFigureLine(const std::string& label, const std::string& measured, const std::string& baseline,
                      const std::string& ratio)
 {
-    std::printf("%-52s %14s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(),
-                ratio.c_str());
+    std::printf("%-52s %11s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(), ratio.c_str());
     std::fflush(stdout);
 }
-
 std::string formatBytes(double bytes)
 {
     char text[32];

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // The one-line-per-figure summary of a benchmark program: each figure pairs a measured benchmark with
-// the baseline measured in the same run and prints their ratio. Google Benchmark's own table goes to
-// stderr, the figure lines to stdout.
+// the baseline measured in the same run and prints their ratio with its spread over the repetitions
+// (repetition i of the figure against repetition i of its baseline, which random interleaving runs
+// close together), and the goal it is held to. Google Benchmark's own table goes to stderr, the figure
+// lines to stdout.
 namespace bench {
 
 enum class Compare
@@ -21,6 +24,13 @@ enum class Compare
     Growth,
 };
 
+// What a figure's median must be; none when both bounds are 0.
+struct Goal
+{
+    double atMost = 0;
+    double atLeast = 0;
+};
+
 struct Figure
 {
     std::string label;
@@ -30,15 +40,28 @@ struct Figure
     // How the baseline is named in the line; the benchmark name when empty.
     std::string baselineLabel;
     double scale = 1.0;
+    Goal goal = {};
 };
 
+// Smallest, middle and largest of a set of values; count 0 when there were none.
+struct Spread
+{
+    double min = 0;
+    double median = 0;
+    double max = 0;
+    std::size_t count = 0;
+};
+Spread spreadOf(std::vector<double> values);
+
 // Runs the benchmarks selected on the command line and prints every figure whose benchmarks ran.
-// With repetitions the median is used.
 int runFigures(int argc, char** argv, const std::vector<Figure>& figures);
 
-// One summary line, for figures that are not benchmark timings (memory).
+// One summary line, for figures that are not Google Benchmark timings (memory, whole processes).
 void printFigureLine(const std::string& label, const std::string& measured, const std::string& baseline,
                      const std::string& ratio);
+// "ratio 1.12 [1.05 .. 1.30] n=15, goal <= 1.20 met": the median, then min .. max of the values.
+// A share is printed as a percentage.
+std::string formatRatioSpread(const Spread& spread, const Goal& goal, bool share = false);
 
 std::string formatBytes(double bytes);
 std::string formatSeconds(double seconds);

@@ -4,6 +4,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -18,14 +20,16 @@ namespace {
 
 const char* const kTextFiles[] = {"data/usr/language.xml", "data/usr/config.xml"};
 
-// The shipped rows again and again until there are `rows`, keyed 1, 2, 3, ...
-bool scaleTable(const std::string& source, const char* keyColumn, int rows, std::string& scaled)
+// The shipped rows again and again until there are `rows` (or `factor` times as many as shipped),
+// keyed 1, 2, 3, ...
+bool scaleTable(const std::string& source, const char* keyColumn, const TableSize& size, std::string& scaled)
 {
     rapidjson::Document shipped;
     shipped.Parse(source.c_str(), source.size());
     if (shipped.HasParseError() || !shipped.IsArray() || shipped.Empty()) {
         return false;
     }
+    const int rows = size.rows > 0 ? size.rows : size.factor * static_cast<int>(shipped.Size());
     rapidjson::Document result(rapidjson::kArrayType);
     auto& allocator = result.GetAllocator();
     for (int i = 0; i < rows; ++i) {
@@ -89,12 +93,17 @@ std::size_t totalBytes(const std::string& root, const std::vector<std::string>& 
 {
     std::size_t total = 0;
     for (const std::string& file : files) {
-        std::string contents;
-        if (readWholeFile(root + file, contents)) {
-            total += contents.size();
+        struct stat st;
+        if (::stat((root + file).c_str(), &st) == 0) {
+            total += static_cast<std::size_t>(st.st_size);
         }
     }
     return total;
+}
+
+std::string TableSize::name() const
+{
+    return rows > 0 ? std::to_string(rows) + " rows per table" : std::to_string(factor) + "x shipped rows";
 }
 
 StartUpState runStartUp()
@@ -107,7 +116,7 @@ StartUpState runStartUp()
     return state;
 }
 
-bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoot, int rows)
+bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoot, const TableSize& size)
 {
     for (std::size_t i = 0; i < DataCatalogue::count(); ++i) {
         const DataTableInfo& info = DataCatalogue::at(i);
@@ -115,7 +124,7 @@ bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoo
         std::string source;
         std::string scaled;
         if (!readWholeFile(sourceRoot + file, source) ||
-            !scaleTable(source, info.m_pszKeyColumn, rows, scaled) ||
+            !scaleTable(source, info.m_pszKeyColumn, size, scaled) ||
             !cocos2d::testing::writeFile(targetRoot + file, scaled)) {
             return false;
         }

@@ -28,10 +28,19 @@ struct StartUpState
 };
 StartUpState runStartUp();
 
-// Writes a data set under `targetRoot` (ending in "/") in which every catalogue table has `rows` rows:
-// the shipped rows repeated with fresh keys. Texts and settings are copied as they are. False when a
-// file could not be read, parsed or written.
-bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoot, int rows);
+// How many rows each table of a generated data set has: `rows` each, or else `factor` times its
+// shipped rows.
+struct TableSize
+{
+    int rows = 0;
+    int factor = 0;
+    std::string name() const;
+};
+
+// Writes a data set under `targetRoot` (ending in "/") in which every catalogue table has the rows the
+// size gives: the shipped rows repeated with fresh keys. Texts and settings are copied as they are.
+// False when a file could not be read, parsed or written.
+bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoot, const TableSize& size);
 
 // Engine log lines are counted and dropped while it lives, so logging does not time itself.
 class QuietLog

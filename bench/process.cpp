@@ -1,0 +1,143 @@
+// Start-up as a whole process: the client's start-up command (settings, texts and every table loaded,
+// then exit) against a program that only reads and parses the same files, each a fresh process, in
+// CPU time (user + system) of the child. Runs alternate between the two so that a busy moment of the
+// machine falls on both. The floors (the client asked for its usage, the parse program given no files)
+// show what process start and dynamic linking cost before any data: at the shipped size they are most
+// of the figure. Usage: bench_process [--runs=N].
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/FigureReport.h"
+#include "support/StartUpData.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+const int kFactors[] = {100, 1000};
+// Start-up may cost at most this much more CPU than parsing its files, on the generated tables.
+const bench::Goal kProcessGoal{1.2, 0};
+
+struct Command
+{
+    std::vector<std::string> arguments;
+};
+
+// CPU seconds (user + system) of one run of the command, its output dropped; negative when it failed.
+// Spawned without copying this process's memory map, so the child's time is its own start.
+double cpuSecondsOf(const Command& command)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    struct rusage usage;
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Pair
+{
+    std::string label;
+    Command measured;
+    Command baseline;
+    bool judged;
+    std::vector<double> measuredSeconds;
+    std::vector<double> baselineSeconds;
+};
+
+int runsArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--runs=", 7) == 0) {
+            return std::atoi(argv[i] + 7);
+        }
+    }
+    return 15;
+}
+
+Pair startUpPair(const std::string& label, const std::string& root, bool judged)
+{
+    Pair pair{label, {{GAME_CLIENT_PATH, "--resources", root}}, {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}};
+    for (const std::string& file : bench::startUpFiles()) pair.baseline.arguments.push_back(file);
+    return pair;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = runsArgument(argc, argv);
+    const std::vector<std::string> files = bench::startUpFiles();
+    const std::string shipped = GAME_RESOURCE_ROOT "/";
+    std::vector<Pair> pairs;
+    pairs.push_back({"process floor (no data)", {{GAME_CLIENT_PATH, "--help"}}, {{GAME_PARSE_ONLY_PATH, shipped}},
+                     false, {}, {}});
+    pairs.push_back(startUpPair("process start-up, shipped data (" +
+                                    bench::formatBytes(static_cast<double>(bench::totalBytes(shipped, files))) + ")",
+                                shipped, false));
+    std::vector<std::unique_ptr<cocos2d::testing::TempDir>> folders;
+    for (int factor : kFactors) {
+        bench::TableSize size;
+        size.factor = factor;
+        folders.emplace_back(new cocos2d::testing::TempDir());
+        const std::string root = folders.back()->path();
+        if (!bench::writeScaledData(shipped, root, size)) {
+            std::fprintf(stderr, "could not write the data set of %s\n", size.name().c_str());
+            return 1;
+        }
+        pairs.push_back(startUpPair("process start-up, " + size.name() + " (" +
+                                        bench::formatBytes(static_cast<double>(bench::totalBytes(root, files))) + ")",
+                                    root, true));
+    }
+    for (int run = 0; run < runs; ++run) {
+        for (Pair& pair : pairs) {
+            // Which of the two goes first alternates from run to run.
+            const bool measuredFirst = run % 2 == 0;
+            const double first = cpuSecondsOf(measuredFirst ? pair.measured : pair.baseline);
+            const double second = cpuSecondsOf(measuredFirst ? pair.baseline : pair.measured);
+            if (first < 0 || second < 0) {
+                std::fprintf(stderr, "%s: a command failed or could not run\n", pair.label.c_str());
+                return 1;
+            }
+            pair.measuredSeconds.push_back(measuredFirst ? first : second);
+            pair.baselineSeconds.push_back(measuredFirst ? second : first);
+        }
+    }
+    for (const Pair& pair : pairs) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < pair.measuredSeconds.size(); ++i) {
+            ratios.push_back(pair.measuredSeconds[i] / pair.baselineSeconds[i]);
+        }
+        bench::printFigureLine(pair.label,
+                               "client " + bench::formatSeconds(bench::spreadOf(pair.measuredSeconds).median),
+                               "read + parse only " +
+                                   bench::formatSeconds(bench::spreadOf(pair.baselineSeconds).median),
+                               "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
+                                                                       pair.judged ? kProcessGoal : bench::Goal()));
+    }
+    return 0;
+}
