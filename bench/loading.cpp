@@ -46,18 +46,23 @@ void forgetPaths()
     cocos2d::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
-// What the registry does at the least: every file read and parsed, nothing built from it.
+// What the registry does at the least: every file read and parsed, nothing built from it and nothing
+// held (each parse is freed before the next file). Tables are read as the registry reads them (into
+// memory not cleared first, a zero after it).
 bool readAndParse(const std::vector<std::string>& files)
 {
     bool ok = true;
+    cocos2d::CCFileUtils* pFiles = cocos2d::CCFileUtils::sharedFileUtils();
     for (const std::string& file : files) {
-        std::string contents;
-        ok &= cocos2d::CCFileUtils::sharedFileUtils()->getFileContents(file, contents);
         if (endsWith(file, ".json")) {
+            cocos2d::CCFileText text;
+            ok &= pFiles->getFileText(file, text);
             rapidjson::Document document;
-            document.ParseInsitu<rapidjson::kParseCommentsFlag>(&contents[0]);
+            document.ParseInsitu<rapidjson::kParseCommentsFlag>(text.bytes.get());
             ok &= !document.HasParseError();
         } else {
+            std::string contents;
+            ok &= pFiles->getFileContents(file, contents);
             tinyxml2::XMLDocument document;
             ok &= document.Parse(contents.data(), contents.size()) == tinyxml2::XML_SUCCESS;
         }
@@ -65,8 +70,8 @@ bool readAndParse(const std::vector<std::string>& files)
     return ok;
 }
 
-// The registry's first step alone: every table read through the file utilities into the JSON value
-// tree the records are built from (texts and settings left out).
+// Every table read through the file utilities into a JSON value tree, the form records are built from,
+// each freed before the next (texts and settings left out).
 bool readIntoValueTrees(const std::vector<std::string>& files)
 {
     bool ok = true;
@@ -74,10 +79,10 @@ bool readIntoValueTrees(const std::vector<std::string>& files)
         if (!endsWith(file, ".json")) {
             continue;
         }
-        std::string contents;
+        cocos2d::CCFileText text;
         CSJson::Value document;
-        ok &= cocos2d::CCFileUtils::sharedFileUtils()->getFileContents(file, contents) &&
-              CSJson::Reader().parse(contents, document, false);
+        ok &= cocos2d::CCFileUtils::sharedFileUtils()->getFileText(file, text) &&
+              CSJson::Reader().parseInPlace(text.bytes.get(), text.size, document);
     }
     return ok;
 }
@@ -125,7 +130,9 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
     });
     figures.push_back({"load " + set.name + " (" + bench::formatBytes(static_cast<double>(set.bytes)) + ")",
                        registry, parse, bench::Compare::Cost, kBaselineLabel, 1.0, kLoadingGoal});
-    figures.push_back({"  of which JSON value trees, " + set.name, trees, parse, bench::Compare::Cost,
+    // What reading every table into values would cost, for comparison with the registry, which keeps
+    // the rows of tables without a record class as text.
+    figures.push_back({"  every table as value trees, " + set.name, trees, parse, bench::Compare::Cost,
                        kBaselineLabel});
 }
 

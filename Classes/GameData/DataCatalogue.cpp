@@ -117,17 +117,11 @@ const DataTableInfo& DataCatalogue::at(std::size_t nIndex)
 
 const DataTableInfo* DataCatalogue::find(const std::string& strName)
 {
-    if (strName.empty()) return nullptr;
-    // Loading asks for each table a few times running, then for the next one: those are tried first.
-    static thread_local const DataTableInfo* s_pLastFound = s_catalogue;
-    const DataTableInfo* pEnd = std::end(s_catalogue);
-    for (const DataTableInfo* pLikely = s_pLastFound; pLikely != pEnd && pLikely <= s_pLastFound + 1;
-         ++pLikely)
-        if (strName == pLikely->m_pszName) return s_pLastFound = pLikely;
     // The catalogue is in ascending byte order of the name.
+    const DataTableInfo* pEnd = std::end(s_catalogue);
     const DataTableInfo* pFound = std::lower_bound(
         std::begin(s_catalogue), pEnd, strName,
         [](const DataTableInfo& info, const std::string& name) { return name.compare(info.m_pszName) > 0; });
     if (pFound == pEnd || strName != pFound->m_pszName) return nullptr;
-    return s_pLastFound = pFound;
+    return pFound;
 }

@@ -30,8 +30,6 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
     return it == creators.end() ? nullptr : it->second;
 }
 
-unsigned int s_nRegistrationVersion = 0;
-
 cocos2d::CCObject* newPlainRow(const CSJson::Value& row)
 {
     return new DataRowRecord(row);
@@ -50,8 +48,12 @@ cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, co
 DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const std::string& strTableName)
 {
     const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
-    if (!pInfo) return nullptr;
-    RecordCreator creator = findCreator(recordCreators(), pInfo->m_pszRecordClass);
+    return pInfo ? resolveCreator(*pInfo) : nullptr;
+}
+
+DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const DataTableInfo& info)
+{
+    RecordCreator creator = findCreator(recordCreators(), info.m_pszRecordClass);
     return creator ? creator : &newPlainRow;
 }
 
@@ -60,30 +62,22 @@ bool DataRecordFactory::makesPlainRows(RecordCreator creator)
     return creator == &newPlainRow;
 }
 
-unsigned int DataRecordFactory::getRegistrationVersion()
-{
-    return s_nRegistrationVersion;
-}
-
 void DataRecordFactory::registerRecordClass(const std::string& strClassName, RecordCreator creator)
 {
     if (!creator) return;
     recordCreators()[strClassName] = creator;
-    ++s_nRegistrationVersion;
 }
 
 void DataRecordFactory::registerTableClass(const std::string& strClassName, TableCreator creator)
 {
     if (!creator) return;
     tableCreators()[strClassName] = creator;
-    ++s_nRegistrationVersion;
 }
 
 void DataRecordFactory::unregisterClass(const std::string& strClassName)
 {
     recordCreators().erase(strClassName);
     tableCreators().erase(strClassName);
-    ++s_nRegistrationVersion;
 }
 
 bool DataRecordFactory::isRecordClassRegistered(const std::string& strClassName)

@@ -7,6 +7,7 @@
 #include "CSJsonValue.h"
 
 class DataTable;
+struct DataTableInfo;
 
 // Turns rows into records by table name. The catalogue says which record class (and, for some tables,
 // which table class) belongs to a table; the features that own those classes register them here by
@@ -25,10 +26,9 @@ public:
     // The creator create() uses for a table: its registered record class, or one making DataRowRecord;
     // null outside the catalogue.
     static RecordCreator resolveCreator(const std::string& strTableName);
+    static RecordCreator resolveCreator(const DataTableInfo& info);
     // True for the creator making DataRowRecord.
     static bool makesPlainRows(RecordCreator creator);
-    // Changes with every registration and unregistration, so a resolved creator can be kept until then.
-    static unsigned int getRegistrationVersion();
 
     // Registering a class name again replaces its creator.
     static void registerRecordClass(const std::string& strClassName, RecordCreator creator);

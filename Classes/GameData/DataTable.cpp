@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "CSJsonReader.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataRowRecord.h"
 #include "GameData/KeyText.h"
@@ -18,44 +19,51 @@ DataTable* DataTable::create(const char* pszTableName, const char* pszKeyColumn)
 DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
     : m_strKeyColumn(pszKeyColumn ? pszKeyColumn : ""),
       m_strTableName(pszTableName ? pszTableName : ""),
-      m_bIdsAscending(true),
+      m_nRowsStored(0),
       m_pRecords(nullptr),
-      m_pRecordCreator(nullptr),
-      m_nCreatorVersion(0),
-      m_bCreatorResolved(false)
+      m_pRecordCreator(nullptr)
 {
 }
 
 DataTable::~DataTable()
 {
-    for (const StoredRecord& stored : m_records) stored.m_pRecord->release();
+    for (const StoredRecord& stored : m_records)
+        if (stored.m_pRecord) stored.m_pRecord->release();
     if (m_pRecords) m_pRecords->release();
 }
 
 void DataTable::makeRecord(const CSJson::Value& row, const char* pszKey)
 {
-    cocos2d::CCObject* pRecord = createRecord(row, nullptr);
-    if (!pRecord) {
+    DataRecordFactory::RecordCreator creator =
+        m_pRecordCreator ? m_pRecordCreator : DataRecordFactory::resolveCreator(m_strTableName);
+    if (!creator) {
         cocos2d::CCLog("Table %s has no record class; row id = %s skipped", m_strTableName.c_str(), pszKey);
         return;
     }
+    cocos2d::CCObject* pRecord = creator(row);
     // Released here rather than by the pool: the index holds what it keeps.
     buildPrimaryIndex(pRecord, pszKey);
     pRecord->release();
 }
 
-void DataTable::takeRow(CSJson::Value& row, int nId)
+void DataTable::keepRowTexts(cocos2d::CCFileText text)
 {
-    cocos2d::CCObject* pRecord = createRecord(row, &row);
-    if (!pRecord) {
-        cocos2d::CCLog("Table %s has no record class; row id = %d skipped", m_strTableName.c_str(), nId);
-        return;
+    m_rowTexts = std::move(text);
+}
+
+bool DataTable::addRowText(int nId, std::size_t nOffset, std::size_t nLength)
+{
+    if (m_pRecords) {
+        // The dictionary holds records only: this row is read now.
+        CSJson::Value row;
+        CSJson::Reader().parse(m_rowTexts.bytes.get() + nOffset, m_rowTexts.bytes.get() + nOffset + nLength, row,
+                               false);
+        cocos2d::CCObject* pRecord = new DataRowRecord(std::move(row));
+        const bool bStored = storeInDictionary(pRecord, KeyText(nId).c_str());
+        pRecord->release();
+        return bStored;
     }
-    if (m_pRecords)
-        storeInDictionary(pRecord, KeyText(nId).c_str());
-    else
-        storeById(pRecord, nId);
-    pRecord->release();
+    return storeById({nId, 0, nullptr, static_cast<unsigned int>(nOffset), static_cast<unsigned int>(nLength)});
 }
 
 void DataTable::reserveRecords(unsigned int nCount)
@@ -63,58 +71,38 @@ void DataTable::reserveRecords(unsigned int nCount)
     if (!m_pRecords) m_records.reserve(m_records.size() + nCount);
 }
 
-DataRecordFactory::RecordCreator DataTable::resolvedCreator()
-{
-    const unsigned int nVersion = DataRecordFactory::getRegistrationVersion();
-    if (!m_bCreatorResolved || m_nCreatorVersion != nVersion) {
-        m_pRecordCreator = DataRecordFactory::resolveCreator(m_strTableName);
-        m_nCreatorVersion = nVersion;
-        m_bCreatorResolved = true;
-    }
-    return m_pRecordCreator;
-}
-
-cocos2d::CCObject* DataTable::createRecord(const CSJson::Value& row, CSJson::Value* pRowToTake)
-{
-    DataRecordFactory::RecordCreator creator = resolvedCreator();
-    if (!creator) return nullptr;
-    if (pRowToTake && DataRecordFactory::makesPlainRows(creator))
-        return new DataRowRecord(std::move(*pRowToTake));
-    return creator(row);
-}
-
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
 {
     const char* pszText = pszKey ? pszKey : "";
     int nId = 0;
-    if (!m_pRecords && KeyText::readId(pszText, nId)) return storeById(pRecord, nId);
-    return storeInDictionary(pRecord, pszText);
+    if (m_pRecords || !KeyText::readId(pszText, nId)) return storeInDictionary(pRecord, pszText);
+    if (!storeById({nId, 0, pRecord, 0, 0})) return false;
+    pRecord->retain();
+    return true;
+}
+
+bool DataTable::storeById(StoredRecord stored)
+{
+    stored.m_nOrder = m_nRowsStored;
+    // Files in id order only ever append.
+    if (m_records.empty() || stored.m_nId > m_records.back().m_nId) {
+        m_records.push_back(stored);
+    } else {
+        auto place = std::lower_bound(m_records.begin(), m_records.end(), stored.m_nId,
+                                      [](const StoredRecord& held, int nWanted) { return held.m_nId < nWanted; });
+        if (place->m_nId == stored.m_nId) {
+            logRepeatedKey(KeyText(stored.m_nId).c_str());
+            return false;
+        }
+        m_records.insert(place, stored);
+    }
+    ++m_nRowsStored;
+    return true;
 }
 
 void DataTable::logRepeatedKey(const char* pszKey) const
 {
     cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), pszKey);
-}
-
-bool DataTable::storeById(cocos2d::CCObject* pRecord, int nId)
-{
-    const bool bAfterEvery = m_records.empty() || nId > m_records.back().m_nId;
-    if (!bAfterEvery || !m_bIdsAscending) {
-        if (findStored(nId)) {
-            logRepeatedKey(KeyText(nId).c_str());
-            return false;
-        }
-        if (m_bIdsAscending && !bAfterEvery) {
-            m_positionsById.reserve(m_records.capacity());
-            for (unsigned int i = 0; i < m_records.size(); ++i)
-                m_positionsById.emplace(m_records[i].m_nId, i);
-            m_bIdsAscending = false;
-        }
-        if (!m_bIdsAscending) m_positionsById.emplace(nId, static_cast<unsigned int>(m_records.size()));
-    }
-    pRecord->retain();
-    m_records.push_back({nId, pRecord});
-    return true;
 }
 
 bool DataTable::storeInDictionary(cocos2d::CCObject* pRecord, const std::string& strKey)
@@ -128,29 +116,37 @@ bool DataTable::storeInDictionary(cocos2d::CCObject* pRecord, const std::string&
     return true;
 }
 
-const DataTable::StoredRecord* DataTable::findStored(int nId) const
+DataTable::StoredRecord* DataTable::findStored(int nId)
 {
-    if (!m_bIdsAscending) {
-        auto itr = m_positionsById.find(nId);
-        return itr == m_positionsById.end() ? nullptr : &m_records[itr->second];
-    }
-    auto itr =
-        std::lower_bound(m_records.begin(), m_records.end(), nId,
-                         [](const StoredRecord& stored, int nWanted) { return stored.m_nId < nWanted; });
+    auto itr = std::lower_bound(m_records.begin(), m_records.end(), nId,
+                                [](const StoredRecord& stored, int nWanted) { return stored.m_nId < nWanted; });
     return itr != m_records.end() && itr->m_nId == nId ? &*itr : nullptr;
+}
+
+cocos2d::CCObject* DataTable::recordOf(StoredRecord& stored)
+{
+    if (!stored.m_pRecord) {
+        // The whole table was read when it loaded, so its rows read again without fault.
+        const char* pText = m_rowTexts.bytes.get() + stored.m_nTextOffset;
+        CSJson::Value row;
+        CSJson::Reader().parse(pText, pText + stored.m_nTextLength, row, false);
+        stored.m_pRecord = new DataRowRecord(std::move(row));
+    }
+    return stored.m_pRecord;
 }
 
 cocos2d::CCDictionary* DataTable::getDictionary()
 {
     if (m_pRecords) return m_pRecords;
+    std::sort(m_records.begin(), m_records.end(),
+              [](const StoredRecord& left, const StoredRecord& right) { return left.m_nOrder < right.m_nOrder; });
     m_pRecords = new cocos2d::CCDictionary();
-    for (const StoredRecord& stored : m_records) {
-        m_pRecords->setObject(stored.m_pRecord, KeyText(stored.m_nId).c_str());
+    for (StoredRecord& stored : m_records) {
+        m_pRecords->setObject(recordOf(stored), KeyText(stored.m_nId).c_str());
         stored.m_pRecord->release();
     }
     m_records.clear();
     m_records.shrink_to_fit();
-    m_positionsById.clear();
     return m_pRecords;
 }
 
@@ -165,6 +161,6 @@ cocos2d::CCObject* DataTable::_indexRecordForKey(const char* pszKey)
 cocos2d::CCObject* DataTable::recordForId(int nId)
 {
     if (m_pRecords) return m_pRecords->objectForKey(KeyText(nId).c_str());
-    const StoredRecord* pStored = findStored(nId);
-    return pStored ? pStored->m_pRecord : nullptr;
+    StoredRecord* pStored = findStored(nId);
+    return pStored ? recordOf(*pStored) : nullptr;
 }

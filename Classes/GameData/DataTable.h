@@ -2,9 +2,9 @@
 #define GAMEDATA_DATATABLE_H
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "CCFileUtils.h"
 #include "CCObject.h"
 #include "CSJsonValue.h"
 #include "GameData/DataRecordFactory.h"
@@ -14,8 +14,9 @@ class CCDictionary;
 }
 
 // One loaded data table: its records by key text, in the row order of the file. Records under integer
-// keys are kept in a flat list with an index by id; the dictionary of them is built on the first ask
-// and from then on is what the table holds, so changes made to it are what lookups see.
+// keys are kept in a list sorted by id; the dictionary of them is built on the first ask and from then
+// on is what the table holds, so changes made to it are what lookups see. Rows of a table without a
+// record class may stay as their JSON text until a lookup reads one into a DataRowRecord.
 class DataTable : public cocos2d::CCObject
 {
 public:
@@ -24,17 +25,20 @@ public:
     DataTable(const char* pszTableName, const char* pszKeyColumn);
     ~DataTable() override;
 
-    // Builds the record of one row and indexes it under the key text. The base builds the table's
-    // catalogue record class through DataRecordFactory; table classes of their own build theirs.
+    // Builds the record of one row and indexes it under the key text. The base builds it through the
+    // record creator it was given (DataRecordFactory's for the table's name when none was); table classes
+    // of their own build theirs.
     virtual void makeRecord(const CSJson::Value& row, const char* pszKey);
     // Stores a record under a key text. A key already held is a data error: logged with table and key,
     // the record is not stored and false comes back, so extended indexes skip it too.
     virtual bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey);
-    // makeRecord and buildPrimaryIndex of the base class for a row the caller gives up (it is left
-    // null): a plain row record takes it over instead of sharing it. Only for tables of this class.
-    void takeRow(CSJson::Value& row, int nId);
-    // True when the table's rows become DataRowRecord (its record class is not registered).
-    bool holdsPlainRows() { return DataRecordFactory::makesPlainRows(resolvedCreator()); }
+    // The creator makeRecord uses, resolved once by whoever loads the table.
+    void setRecordCreator(DataRecordFactory::RecordCreator creator) { m_pRecordCreator = creator; }
+    // The JSON text that addRowText points into; kept as long as the table.
+    void keepRowTexts(cocos2d::CCFileText text);
+    // Stores the row at [nOffset, nOffset + nLength) of the kept text under an id, read into a
+    // DataRowRecord when first asked for. A held id is logged and refused (false), as by buildPrimaryIndex.
+    bool addRowText(int nId, std::size_t nOffset, std::size_t nLength);
     // Room for that many records, before the rows of a file are added.
     void reserveRecords(unsigned int nCount);
 
@@ -50,31 +54,31 @@ private:
     struct StoredRecord
     {
         int m_nId;
+        // Place in the file's row order.
+        unsigned int m_nOrder;
+        // Null while the row is only text.
         cocos2d::CCObject* m_pRecord;
+        unsigned int m_nTextOffset;
+        unsigned int m_nTextLength;
     };
 
-    // A new record (count 1) of one row through the creator resolved for this table; null when the
-    // table is outside the catalogue. With a row to take, a plain row record takes it over.
-    cocos2d::CCObject* createRecord(const CSJson::Value& row, CSJson::Value* pRowToTake);
-    DataRecordFactory::RecordCreator resolvedCreator();
-    // Stores and retains the record under an id unless the id is held (logged, false).
-    bool storeById(cocos2d::CCObject* pRecord, int nId);
+    // Puts the record in its place by id; false when the id is held (logged).
+    bool storeById(StoredRecord stored);
     bool storeInDictionary(cocos2d::CCObject* pRecord, const std::string& strKey);
-    const StoredRecord* findStored(int nId) const;
+    StoredRecord* findStored(int nId);
+    // The record of a stored row, read from its text the first time.
+    cocos2d::CCObject* recordOf(StoredRecord& stored);
     void logRepeatedKey(const char* pszKey) const;
 
     std::string m_strKeyColumn;
     std::string m_strTableName;
-    // Row order; ascending ids are found by binary search, others through m_positionsById.
+    // Ascending ids.
     std::vector<StoredRecord> m_records;
-    std::unordered_map<int, unsigned int> m_positionsById;
-    bool m_bIdsAscending;
+    unsigned int m_nRowsStored;
     // Null until asked for (or until a key that is not an id); then it holds every record.
     cocos2d::CCDictionary* m_pRecords;
     DataRecordFactory::RecordCreator m_pRecordCreator;
-    // Registration version the creator was resolved at; none resolved before the first row.
-    unsigned int m_nCreatorVersion;
-    bool m_bCreatorResolved;
+    cocos2d::CCFileText m_rowTexts;
 };
 
 #endif

@@ -50,14 +50,13 @@ public:
 
 private:
     DataTable* findLoadedTable(const std::string& strTableName);
-    // Logs a table whose record class is not registered, or notes it for the one line of a full load.
-    void notePlainRows(const std::string& strName, DataTable* pTable);
+    // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
+    // registered and its rows are kept as plain rows.
+    bool readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;
     std::map<std::string, cocos2d::CCObject*> m_tableMap;
-    // Names noted by notePlainRows while loadTablesData runs; null otherwise.
-    std::string* m_pPlainRowTables;
 };
 
 // The registry singleton (Singleton<GameModuleData>::instanceInit()), filled with the whole catalogue.

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string root = argv[1];
-    // Kept to the end as the client keeps its tables; freed before exit as the client frees them.
+    // Kept to the end as the client keeps its tables, and freed at exit as the client frees them: both
+    // count their teardown.
     std::vector<std::unique_ptr<char[]>> texts;
     std::vector<std::unique_ptr<rapidjson::Document>> tables;
     std::vector<std::unique_ptr<tinyxml2::XMLDocument>> documents;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,23 +130,36 @@ TEST(LazyDictionaryTest, ChangesMadeThroughTheDictionaryAreWhatTheTableHolds)
     EXPECT_EQ(dictionaryKeys(pTable->getDictionary()), (std::vector<std::string>{"1", "3", "9", "2", "4"}));
 }
 
-TEST(LazyDictionaryTest, APlainRowRecordTakesTheRowOverAndKeepsItsFields)
+// A row kept as text is read into a plain row record when first asked for, once; a held id is refused
+// as any other record's would be, and the dictionary reads every row still waiting.
+TEST(LazyDictionaryTest, ARowKeptAsTextIsReadWhenAskedForAndKeepsItsFields)
 {
     cocos2d::testing::Harness harness;
-    ScopedRecordClass noClass("PetBaseAttrVo", static_cast<DataRecordFactory::RecordCreator>(nullptr));
     DataTable* pTable = DataTable::create("PetConfig", "id");
-    CSJson::Value document;
-    ASSERT_TRUE(CSJson::Reader().parse(
-        "[{\"id\": 4, \"name\": \"Ember Fox\"}, {\"id\": 4, \"name\": \"late\"}]", document, false));
-    pTable->takeRow(document[0u], 4);
-    pTable->takeRow(document[1u], 4);
-    EXPECT_TRUE(document[0u].isNull());
-    document = CSJson::Value();
+    const std::string text = "[{\"id\": 4, \"name\": \"Ember Fox\"}, {\"id\": 4, \"name\": \"late\"}, "
+                             "{\"id\": 2, \"name\": \"Moss Toad\"}]";
+    CCFileText kept;
+    kept.bytes.reset(new char[text.size() + 1]);
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, kept.bytes.get());
+    kept.size = text.size();
+    pTable->keepRowTexts(std::move(kept));
+    EXPECT_TRUE(pTable->addRowText(4, 1, 30));
+    EXPECT_FALSE(pTable->addRowText(4, 33, 25));
+    EXPECT_TRUE(harness.captureLog().contains("PetConfig already contain value for key - 4"));
+    EXPECT_TRUE(pTable->addRowText(2, 60, 30));
 
     DataRowRecord* pRecord = dynamic_cast<DataRowRecord*>(pTable->recordForId(4));
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(pRecord->getStringField("name"), "Ember Fox");
-    EXPECT_TRUE(harness.captureLog().contains("PetConfig already contain value for key - 4"));
+    EXPECT_EQ(pTable->_indexRecordForKey("4"), pRecord);
+    EXPECT_EQ(pTable->recordForId(3), nullptr);
+
+    CCDictionary* pRecords = pTable->getDictionary();
+    EXPECT_EQ(pRecords->objectForKey("4"), pRecord);
+    DataRowRecord* pSecond = dynamic_cast<DataRowRecord*>(pRecords->objectForKey("2"));
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->getIntField("id"), 2);
+    EXPECT_EQ(pSecond->getStringField("name"), "Moss Toad");
 }
 
 TEST(LazyDictionaryTest, AFullLoadNamesEveryTableWithoutARecordClassInOneLine)

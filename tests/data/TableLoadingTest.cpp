@@ -51,23 +51,44 @@ protected:
     GameData m_data;
 };
 
+// The name of a NamedRecord, or of a plain row record.
+std::string rowNameOf(CCObject* pRecord)
+{
+    DataRowRecord* pRow = dynamic_cast<DataRowRecord*>(pRecord);
+    return pRow ? pRow->getStringField("name") : nameOf(pRecord);
+}
+
+// Rows become records of the registered class, or stay plain rows (read when asked for) without one:
+// broken rows are said alike either way.
 TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
 {
-    ASSERT_TRUE(m_data.loadTable(MonsterConfig, "id"));
+    for (const bool bRecordClass : {true, false}) {
+        SCOPED_TRACE(bRecordClass ? "record class" : "plain rows");
+        cocos2d::testing::Harness harness;
+        harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/tables/");
+        ScopedRecordClass noClass("MonsterVo", bRecordClass ? &newNamedRecord : nullptr);
+        GameData data;
+        ASSERT_TRUE(data.loadTable(MonsterConfig, "id"));
 
-    CCDictionary* pRecords = m_data.getTableDictionaryByName(MonsterConfig);
-    ASSERT_NE(pRecords, nullptr);
-    EXPECT_EQ(pRecords->count(), 3u);
-    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, "7")), "Bramble Imp");
-    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, "-1")), "Placeholder");
-    EXPECT_EQ(nameOf(m_data.getRecordFromTableById(MonsterConfig, 9)), "Cave Bat");
+        EXPECT_EQ(rowNameOf(data.getRecordFromTableById(MonsterConfig, "7")), "Bramble Imp");
+        EXPECT_EQ(rowNameOf(data.getRecordFromTableById(MonsterConfig, "-1")), "Placeholder");
+        EXPECT_EQ(rowNameOf(data.getRecordFromTableById(MonsterConfig, 9)), "Cave Bat");
+        // A record read once is the record every later lookup gives.
+        EXPECT_EQ(data.getRecordFromTableById(MonsterConfig, 9), data.getRecordFromTableById(MonsterConfig, "9"));
+        CCDictionary* pRecords = data.getTableDictionaryByName(MonsterConfig);
+        ASSERT_NE(pRecords, nullptr);
+        EXPECT_EQ(pRecords->count(), 3u);
+        EXPECT_EQ(rowNameOf(pRecords->objectForKey("-1")), "Placeholder");
 
-    EXPECT_TRUE(logged("MonsterConfig already contain value for key - 7")) << m_harness.captureLog().joined();
-    EXPECT_TRUE(logged("Table MonsterConfig row 2 has no id"));
-    EXPECT_TRUE(logged("Table MonsterConfig row 3 has no id"));
-    EXPECT_TRUE(logged("Table MonsterConfig row 4: id = \"8\" is not an integer"));
-    EXPECT_TRUE(logged("Table MonsterConfig row 5: id = 2.5 is not an integer"));
-    EXPECT_TRUE(logged("Table MonsterConfig row 7 is not an object"));
+        const cocos2d::testing::LogCapture& log = harness.captureLog();
+        EXPECT_TRUE(log.contains("MonsterConfig already contain value for key - 7")) << log.joined();
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 2 has no id"));
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 3 has no id"));
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = \"8\" is not an integer"));
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 5: id = 2.5 is not an integer"));
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 7 is not an object"));
+        EXPECT_EQ(log.contains("Table MonsterConfig: record class MonsterVo not registered"), !bRecordClass);
+    }
 }
 
 TEST_F(TableLoadingTest, RecordsWalkInFileOrder)

@@ -43,15 +43,29 @@ bool Reader::parse(const char* beginDoc, const char* endDoc, Value& root, bool)
     }
     // Parsed in place in a copy: strings then need no second buffer, and the caller's text stays as it
     // was for the error position. The copy's zero ends the text as the end of the range would.
-    static thread_local std::vector<char> s_scratch;
-    s_scratch.assign(beginDoc, endDoc);
-    s_scratch.push_back('\0');
+    std::vector<char> copy(beginDoc, endDoc);
+    copy.push_back('\0');
+    return build(copy.data(), copy.size() - 1, beginDoc, root);
+}
+
+bool Reader::parseInPlace(char* text, std::size_t length, Value& root)
+{
+    m_strErrors.clear();
+    if (!text) {
+        m_strErrors = "* Line 1, Column 1\n  No document\n";
+        return false;
+    }
+    return build(text, length, text, root);
+}
+
+bool Reader::build(char* text, std::size_t length, const char* original, Value& root)
+{
     // Its buffers serve every parse on the thread; a table load parses many files one after another.
     static thread_local ValueBuilder s_builder;
     std::size_t errorOffset = 0;
     std::string problem;
-    if (!s_builder.build(s_scratch.data(), s_scratch.size(), kMaxJsonDepth, root, errorOffset, problem)) {
-        m_strErrors = describePosition(beginDoc, errorOffset) + "  " + problem + "\n";
+    if (!s_builder.build(text, length + 1, kMaxJsonDepth, root, errorOffset, problem)) {
+        m_strErrors = describePosition(original, errorOffset) + "  " + problem + "\n";
         return false;
     }
     return true;

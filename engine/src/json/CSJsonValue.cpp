@@ -331,42 +331,10 @@ const Value& Value::operator[](int index) const
     return (*this)[static_cast<ArrayIndex>(index)];
 }
 
-namespace {
-
-// Where a name was last found in an object of some size, by the address of the name asked for: rows
-// of one table have the same names in the same places, and callers ask with the same texts row after
-// row. A hint is only a first guess, checked against the name it points at.
-struct MemberHint
-{
-    const char* pKey;
-    std::size_t nMembers;
-    std::size_t nPosition;
-};
-const std::size_t kMemberHints = 32;
-thread_local MemberHint s_memberHints[kMemberHints];
-
-MemberHint& hintFor(const char* key)
-{
-    return s_memberHints[(reinterpret_cast<std::uintptr_t>(key) >> 3) % kMemberHints];
-}
-
-}  // namespace
-
 const Value* Value::findMember(const char* key, std::size_t length) const
 {
     if (m_nType != objectValue || !items()) return nullptr;
-    const Value* pMembers = items()->begin();
-    const std::size_t members = items()->m_nSize / 2;
-    MemberHint& hint = hintFor(key);
-    if (hint.pKey == key && hint.nMembers == members) {
-        const Value& name = pMembers[2 * hint.nPosition];
-        if (TextView(name.textData(), name.textLength()) == TextView(key, length)) {
-            return &pMembers[2 * hint.nPosition + 1];
-        }
-    }
-    const Value* pFound = searchMember(key, length);
-    if (pFound) hint = MemberHint{key, members, static_cast<std::size_t>(pFound - pMembers) / 2};
-    return pFound;
+    return searchMember(key, length);
 }
 
 const Value* Value::searchMember(const char* key, std::size_t length) const

@@ -186,7 +186,47 @@ void CCFileUtils::purgeCachedEntries()
     m_fullPathCache.clear();
 }
 
-bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& contents)
+namespace {
+
+// Where readWholeFile puts the bytes: a string, cleared as it grows, or a text buffer that is not.
+struct StringBuffer
+{
+    std::string& contents;
+    char* resize(size_t size)
+    {
+        contents.resize(size);
+        return &contents[0];
+    }
+    void finish(size_t size) { contents.resize(size); }
+};
+
+struct TextBuffer
+{
+    CCFileText& text;
+    size_t capacity = 0;
+    // One byte more than asked for, for the zero after the bytes.
+    char* resize(size_t size)
+    {
+        if (size + 1 > capacity) {
+            std::unique_ptr<char[]> larger(new char[size + 1]);
+            if (text.bytes) std::memcpy(larger.get(), text.bytes.get(), text.size);
+            text.bytes = std::move(larger);
+            capacity = size + 1;
+        }
+        text.size = size;
+        return text.bytes.get();
+    }
+    void finish(size_t size)
+    {
+        text.size = size;
+        text.bytes[size] = '\0';
+    }
+};
+
+}  // namespace
+
+template <class Buffer>
+bool CCFileUtils::readWholeFile(const std::string& fullPath, Buffer& buffer)
 {
     // Not blocking, so that a FIFO is refused by the check below instead of waiting for a writer.
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -197,19 +237,19 @@ bool CCFileUtils::readWholeFile(const std::string& fullPath, std::string& conten
         // One read asking a byte more than fstat gave: a regular file answers short only at its end, so a
         // short read ends the file without another call; a file that grew since is still read to its end.
         size_t wanted = static_cast<size_t>(st.st_size) + 1;
-        contents.resize(wanted);
+        char* pBytes = buffer.resize(wanted);
         size_t filled = 0;
         for (;;) {
-            const ssize_t count = ::read(fd, &contents[filled], wanted - filled);
+            const ssize_t count = ::read(fd, pBytes + filled, wanted - filled);
             if (count < 0 && errno == EINTR) continue;
             ok = count >= 0;
             if (count <= 0) break;
             filled += static_cast<size_t>(count);
             if (filled < wanted) break;
             wanted += 4096;
-            contents.resize(wanted);
+            pBytes = buffer.resize(wanted);
         }
-        contents.resize(filled);
+        buffer.finish(filled);
     }
     ::close(fd);
     return ok;
@@ -223,7 +263,18 @@ void CCFileUtils::logReadFailure(const char* pszFileName)
 bool CCFileUtils::getFileContents(const std::string& fileName, std::string& contents)
 {
     contents.clear();
-    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), contents)) return true;
+    StringBuffer buffer{contents};
+    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), buffer)) return true;
+    logReadFailure(fileName.c_str());
+    return false;
+}
+
+bool CCFileUtils::getFileText(const std::string& fileName, CCFileText& text)
+{
+    text = CCFileText();
+    TextBuffer buffer{text};
+    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), buffer)) return true;
+    text = CCFileText();
     logReadFailure(fileName.c_str());
     return false;
 }

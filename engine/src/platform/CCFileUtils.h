@@ -5,12 +5,21 @@
 
 #include "CCObject.h"
 
+#include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 NS_CC_BEGIN
+
+// A whole file as getFileText reads it: `size` bytes, then a zero.
+struct CCFileText
+{
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
 
 class CCArray;
 class CCDictionary;
@@ -45,6 +54,8 @@ public:
     virtual unsigned char* getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize);
     // The same into a string; false (and the same log line) when unreadable.
     bool getFileContents(const std::string& fileName, std::string& contents);
+    // The same with a zero after the bytes, in memory not cleared first: for parsers that work in place.
+    bool getFileText(const std::string& fileName, CCFileText& text);
 
     virtual bool isFileExist(const std::string& strFilePath);
     virtual bool isAbsolutePath(const std::string& strPath);
@@ -67,7 +78,8 @@ protected:
 
 private:
     std::string absoluteSearchPath(const std::string& path) const;
-    bool readWholeFile(const std::string& fullPath, std::string& contents);
+    template <class Buffer>
+    bool readWholeFile(const std::string& fullPath, Buffer& buffer);
     void logReadFailure(const char* pszFileName);
 
     std::recursive_mutex m_mutex;
