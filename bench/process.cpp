@@ -1,9 +1,10 @@
-// Start-up as a whole process: the client's start-up command (settings, texts and every table loaded,
-// then exit) against a program that only reads and parses the same files, each a fresh process, in
-// CPU time (user + system) of the child. Runs alternate between the two so that a busy moment of the
-// machine falls on both. The floors (the client asked for its usage, the parse program given no files)
-// show what process start and dynamic linking cost before any data: at the shipped size they are most
-// of the figure. Usage: bench_process [--runs=N].
+// Start-up as a whole process: the client launched for one frame in virtual time (settings, texts,
+// every table, modules, scripts and the first scene, then exit) against a program that only reads and
+// parses the same setting, text and table files, each a fresh process, in CPU time (user + system) of
+// the child. Runs alternate between the two so that a busy moment of the machine falls on both. Two
+// floors show what comes before any data: process start and dynamic linking (the client asked for its
+// usage, the parse program given no files), and the client's start-up on tables without rows (all it
+// does besides loading them). Usage: bench_process [--runs=N].
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -79,11 +81,28 @@ int runsArgument(int argc, char** argv)
     return 15;
 }
 
-Pair startUpPair(const std::string& label, const std::string& root, bool judged)
+// The client for one frame; its game server is a closed port on this machine, so no connection leaves it.
+Command clientStartUp(const std::string& root, const std::string& writable)
 {
-    Pair pair{label, {{GAME_CLIENT_PATH, "--resources", root}}, {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}};
+    return {{GAME_CLIENT_PATH, "--resources", root, "--writable", writable, "--frames", "1", "--fast", "--server",
+             "127.0.0.1:9"}};
+}
+
+Pair startUpPair(const std::string& label, const std::string& root, const std::string& writable, bool judged)
+{
+    Pair pair{label, clientStartUp(root, writable), {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}};
     for (const std::string& file : bench::startUpFiles()) pair.baseline.arguments.push_back(file);
     return pair;
+}
+
+// A copy of the shipped resources whose tables have the rows the size gives.
+bool writeResources(const std::string& shipped, const std::string& root, const bench::TableSize& size)
+{
+    std::error_code error;
+    std::filesystem::copy(shipped, root,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          error);
+    return !error && bench::writeScaledData(shipped, root, size);
 }
 
 }  // namespace
@@ -93,25 +112,34 @@ int main(int argc, char** argv)
     const int runs = runsArgument(argc, argv);
     const std::vector<std::string> files = bench::startUpFiles();
     const std::string shipped = GAME_RESOURCE_ROOT "/";
+    cocos2d::testing::TempDir writable;
     std::vector<Pair> pairs;
     pairs.push_back({"process floor (no data)", {{GAME_CLIENT_PATH, "--help"}}, {{GAME_PARSE_ONLY_PATH, shipped}},
                      false, {}, {}});
-    pairs.push_back(startUpPair("process start-up, shipped data (" +
-                                    bench::formatBytes(static_cast<double>(bench::totalBytes(shipped, files))) + ")",
-                                shipped, false));
     std::vector<std::unique_ptr<cocos2d::testing::TempDir>> folders;
+    std::vector<bench::TableSize> sizes(1);
     for (int factor : kFactors) {
-        bench::TableSize size;
-        size.factor = factor;
+        sizes.emplace_back();
+        sizes.back().factor = factor;
+    }
+    for (const bench::TableSize& size : sizes) {
         folders.emplace_back(new cocos2d::testing::TempDir());
         const std::string root = folders.back()->path();
-        if (!bench::writeScaledData(shipped, root, size)) {
+        if (!writeResources(shipped, root, size)) {
             std::fprintf(stderr, "could not write the data set of %s\n", size.name().c_str());
             return 1;
         }
-        pairs.push_back(startUpPair("process start-up, " + size.name() + " (" +
-                                        bench::formatBytes(static_cast<double>(bench::totalBytes(root, files))) + ")",
-                                    root, true));
+        if (size.factor == 0) {
+            pairs.push_back(startUpPair("client start-up on tables without rows", root, writable.path(), false));
+            pairs.push_back(startUpPair("process start-up, shipped data (" +
+                                            bench::formatBytes(static_cast<double>(bench::totalBytes(shipped, files))) +
+                                            ")",
+                                        shipped, writable.path(), false));
+        } else {
+            pairs.push_back(startUpPair("process start-up, " + size.name() + " (" +
+                                            bench::formatBytes(static_cast<double>(bench::totalBytes(root, files))) + ")",
+                                        root, writable.path(), true));
+        }
     }
     for (int run = 0; run < runs; ++run) {
         for (Pair& pair : pairs) {
