@@ -82,12 +82,16 @@ bool isNewSystemAtLevel(const ConditionVo& condition, int nLevel)
     return condition.getOrder() >= 1 && condition.getMinLevel() == nLevel;
 }
 
-bool showsBarButton(const ConditionVo& condition, int nLevel)
+bool namesBarButton(const ConditionVo& condition)
 {
     Utils::StringDeque parts;
     splitLevel(condition.getLevel(), parts);
-    return parts.size() >= 2 && condition.getPosIndex() >= 1 && condition.getPosOrder() >= 1 &&
-           nLevel >= condition.getMinLevel();
+    return parts.size() >= 2 && condition.getPosIndex() >= 1 && condition.getPosOrder() >= 1;
+}
+
+bool showsBarButton(const ConditionVo& condition, int nLevel)
+{
+    return namesBarButton(condition) && nLevel >= condition.getMinLevel();
 }
 }  // namespace ConditionRule
 

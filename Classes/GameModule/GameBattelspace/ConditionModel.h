@@ -54,6 +54,9 @@ bool isSystemOpen(const ConditionVo& condition, int nLevel, int nVipLevel);
 bool isSystemOpenById(int nConditionId);
 // Announced by the new-system board on reaching this level.
 bool isNewSystemAtLevel(const ConditionVo& condition, int nLevel);
+// Whether the row names a button of the module button bar: a level text with both bounds, a button
+// index and an order.
+bool namesBarButton(const ConditionVo& condition);
 // Whether the module button bar shows the row's button at this level (upper bound and VIP level are
 // not consulted there).
 bool showsBarButton(const ConditionVo& condition, int nLevel);

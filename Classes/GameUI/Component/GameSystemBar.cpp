@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
@@ -170,10 +169,7 @@ void GameSystemBar::hideButton()
     CCDICT_FOREACH(pRows, pElement)
     {
         ConditionVo* pRow = dynamic_cast<ConditionVo*>(pElement->getObject());
-        if (!pRow) continue;
-        Utils::StringDeque parts;
-        Utils::split(pRow->getLevel(), "_", parts, true);
-        if (parts.size() < 2 || pRow->getPosIndex() < 1 || pRow->getPosOrder() < 1) continue;
+        if (!pRow || !ConditionRule::namesBarButton(*pRow)) continue;
         const int nIndex = pRow->getPosIndex() - 1;
         // The table may only name the buttons the bar has.
         if (nIndex >= kNamedButtons) {
@@ -181,7 +177,7 @@ void GameSystemBar::hideButton()
                   pRow->getPosIndex());
             continue;
         }
-        if (nLevel >= pRow->getMinLevel()) {
+        if (ConditionRule::showsBarButton(*pRow, nLevel)) {
             setButtonShown(nIndex, true);
             m_mapButtonOrder.insert(std::make_pair(pRow->getPosOrder(), nIndex));
         } else if (pRow->getPosOrder() != kUpperOrder) {
