@@ -47,6 +47,15 @@ public:
         return nullptr;
     }
 
+    // The row under the key that follows the pair's key in text order, whoever owns it: after 10019 comes
+    // 1002. Null when the pair has no row or its key is the last.
+    Record* findNextInKeyOrder(int nOwner, int nStep) const
+    {
+        auto itr = m_entries.find(pairKeyText(nOwner, nStep));
+        if (itr == m_entries.end() || ++itr == m_entries.end()) return nullptr;
+        return itr->second.m_pRecord;
+    }
+
     std::size_t size() const { return m_entries.size(); }
 
 private:

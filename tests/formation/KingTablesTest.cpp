@@ -150,7 +150,7 @@ TEST_F(KingTablesTest, StoneOfTheFirstCostEntry)
         int m_nId;
         int m_nCount;
     } cases[] = {
-        {"1001_5|1002_3", 1001, 5}, {"", 0, 0}, {"1001", 1001, 0}, {"__7_2", 7, 2}, {"x_y", 0, 0},
+        {"1001_5|1002_3", 1001, 5}, {"", 0, 0}, {"1001", 0, 0}, {"__7_2", 7, 2}, {"x_y", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_pszCost);

@@ -2,17 +2,68 @@
 
 #include "CCArray.h"
 #include "CCDictionary.h"
+#include "GameData/CostItems.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
 #include <string>
 
+using RecordField::readFlag;
+using RecordField::readFloat;
 using RecordField::readInt;
 using RecordField::readString;
 
 PetBaseAttrVo::PetBaseAttrVo(const CSJson::Value& row)
-    : m_nId(readInt(row, "id")),
+    : m_nGroup(readInt(row, "group")),
+      m_strDescript(readString(row, "descript")),
+      m_nType(readInt(row, "type")),
+      m_nHpMax(readInt(row, "hpMax")),
+      m_nMinPhysiAttack(readInt(row, "minPhysiAttack")),
+      m_nMaxPhysiAttack(readInt(row, "maxPhysiAttack")),
+      m_nPhysiDefense(readInt(row, "physiDefense")),
+      m_nMagicDefense(readInt(row, "magicDefense")),
+      m_nMinMagicAttack(readInt(row, "minMagicAttack")),
+      m_nMaxMagicAttack(readInt(row, "maxMagicAttack")),
+      m_nHit(readInt(row, "hit")),
+      m_nDodge(readInt(row, "dodge")),
+      m_nCritical(readInt(row, "critical")),
+      m_nCriticalResist(readInt(row, "criticalResist")),
+      m_nBlock(readInt(row, "block")),
+      m_nFocus(readInt(row, "focus")),
+      m_nSpeed(readInt(row, "speed")),
+      m_nGrowUp(readInt(row, "growUp")),
+      m_strActiveSkill(readString(row, "activeSkill")),
+      m_strClientSkill(readString(row, "clientSkill")),
+      m_strPassiveSkill(readString(row, "passiveSkill")),
+      m_nLevel(readInt(row, "level")),
+      m_nPrestigeLevel(readInt(row, "prestigeLevel")),
+      m_nVipLevel(readInt(row, "vipLevel")),
+      m_nFriendlyLimit(readInt(row, "firendlyLimit")),
+      m_nCost(readInt(row, "cost")),
+      m_nCostBack(readInt(row, "costBack")),
+      m_bBook(readFlag(row, "book")),
+      m_strAttrAdd(readString(row, "attrAdd")),
+      m_nAudioId(readInt(row, "audioId")),
+      m_fHpGrow(readFloat(row, "hpGrow")),
+      m_fPhyAttGrow(readFloat(row, "phyAttGrow")),
+      m_fMagAttGrow(readFloat(row, "magAttGrow")),
+      m_fPhyDefGrow(readFloat(row, "phyDefGrow")),
+      m_fMagDefGrow(readFloat(row, "magDefGrow")),
+      m_fCriticalGrow(readFloat(row, "criticalGrow")),
+      m_fSpeedGrow(readFloat(row, "speedGrow")),
+      m_nLiveRate(readInt(row, "liveRate")),
+      m_nOutputRate(readInt(row, "outputRate")),
+      m_nAssistRate(readInt(row, "assistRate")),
+      m_nSoulStoneNum(readInt(row, "soulStoneNum")),
+      m_strRecoveryNum(readString(row, "recoveryGoods")),
+      m_strPositionId(readString(row, "PositionId")),
+      m_nGolden(readInt(row, "golden")),
+      m_nOrder(readInt(row, "order")),
+      m_nModelSize(readInt(row, "modelSize")),
+      m_bCanRecruited(readFlag(row, "canRecruited")),
+      m_strSkillDesc(readString(row, "skillDesc")),
+      m_nId(readInt(row, "id")),
       m_strName(readString(row, "name")),
       m_nGenre(readInt(row, "genre")),
       m_nIdentity(readInt(row, "qualityIdentity")),
@@ -47,6 +98,12 @@ PetBaseAttrVo* PetBaseAttrTable::indexRecord(int nBaseId)
     return pTable ? pTable->recordOfId(nBaseId) : nullptr;
 }
 
+PetBaseAttrVo* PetBaseAttrTable::indexRecordForKey(const std::string& strKey)
+{
+    PetBaseAttrTable* pTable = sharedTable();
+    return pTable ? dynamic_cast<PetBaseAttrVo*>(pTable->_indexRecordForKey(strKey.c_str())) : nullptr;
+}
+
 PetBaseAttrVo* PetBaseAttrTable::getPetBaseAttrVoByStoneId(int nStoneId)
 {
     PetBaseAttrTable* pTable = sharedTable();
@@ -70,6 +127,16 @@ PetStarConfigVo::PetStarConfigVo(const CSJson::Value& row)
 {
 }
 
+int PetStarConfigVo::getConStoneId() const
+{
+    return CostItems::getFirstGoodsId(m_strCostItems);
+}
+
+int PetStarConfigVo::getConStoneNum() const
+{
+    return CostItems::getFirstGoodsCount(m_strCostItems);
+}
+
 PetStarConfigTable* PetStarConfigTable::sharedTable()
 {
     return sharedTableNamed(PetStarConfig);
@@ -84,6 +151,160 @@ int PetStarConfigTable::getFirstStarWithoutCost()
         if (pRow && pRow->getCostItems().empty()) return pRow->getStar();
     }
     return 0;
+}
+
+int PetStarConfigTable::getTopStarOfPet(int nPetId)
+{
+    cocos2d::CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(getDictionary(), pElement)
+    {
+        PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pElement->getObject());
+        if (pRow && pRow->getPetId() == nPetId && pRow->getCostItems().empty()) return pRow->getStar();
+    }
+    return 0;
+}
+
+PetStarConfigVo* PetStarConfigTable::findRowInFileOrder(int nPetId, int nStar)
+{
+    cocos2d::CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(getDictionary(), pElement)
+    {
+        PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pElement->getObject());
+        if (pRow && pRow->getPetId() == nPetId && pRow->getStar() == nStar) return pRow;
+    }
+    return nullptr;
+}
+
+bool PetStarConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pRecord);
+    if (pRow) m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
+    return true;
+}
+
+PetStarConfigVo* PetStarConfigTable::indexRecord(int nPetId, int nStar)
+{
+    PetStarConfigTable* pTable = sharedTable();
+    return pTable ? pTable->m_byPetAndStar.find(nPetId, nStar) : nullptr;
+}
+
+PetGrowUpRateVo::PetGrowUpRateVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nPetBaseId(readInt(row, "petId")),
+      m_nQualityIdentity(readInt(row, "qualityIdentity")),
+      m_fHpMax(readFloat(row, "hpMax")),
+      m_fPhysiAttack(readFloat(row, "physiAttack")),
+      m_fMagicAttack(readFloat(row, "magicAttack")),
+      m_fPhysiDefense(readFloat(row, "physiDefense")),
+      m_fMagicDefense(readFloat(row, "magicDefense")),
+      m_fHit(readFloat(row, "hit")),
+      m_fDodge(readFloat(row, "dodge")),
+      m_fCritical(readFloat(row, "critical")),
+      m_fCriticalResist(readFloat(row, "criticalResist")),
+      m_fSpeed(readFloat(row, "speed")),
+      m_fBlock(readFloat(row, "block")),
+      m_fFocus(readFloat(row, "focus")),
+      m_strCostItems(readString(row, "costItems")),
+      m_strCostMoneys(readString(row, "costMoneys"))
+{
+}
+
+int PetGrowUpRateVo::getConStoneId() const
+{
+    return CostItems::getFirstGoodsId(m_strCostItems);
+}
+
+int PetGrowUpRateVo::getConStoneNum() const
+{
+    return CostItems::getFirstGoodsCount(m_strCostItems);
+}
+
+PetGrowUpRateTable* PetGrowUpRateTable::sharedTable()
+{
+    return sharedTableNamed(PetGrowConfig);
+}
+
+bool PetGrowUpRateTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    PetGrowUpRateVo* pRow = dynamic_cast<PetGrowUpRateVo*>(pRecord);
+    if (pRow)
+        m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(), pRow->getId(),
+                              pRow);
+    return true;
+}
+
+PetGrowUpRateVo* PetGrowUpRateTable::indexRecord(int nPetId, int nQualityIdentity)
+{
+    PetGrowUpRateTable* pTable = sharedTable();
+    return pTable ? pTable->m_byPetAndStep.find(nPetId, nQualityIdentity) : nullptr;
+}
+
+PetGrowUpRateVo* PetGrowUpRateTable::indexNextRecord(int nPetId, int nQualityIdentity)
+{
+    PetGrowUpRateTable* pTable = sharedTable();
+    return pTable ? pTable->m_byPetAndStep.findNextInKeyOrder(nPetId, nQualityIdentity) : nullptr;
+}
+
+int PetGrowUpRateTable::getNextQualityIdentity(int nPetId, int nQualityIdentity)
+{
+    cocos2d::CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(getDictionary(), pElement)
+    {
+        PetGrowUpRateVo* pRow = dynamic_cast<PetGrowUpRateVo*>(pElement->getObject());
+        if (pRow && pRow->getPetBaseId() == nPetId && pRow->getQualityIdentity() > nQualityIdentity)
+            return pRow->getQualityIdentity();
+    }
+    return 0;
+}
+
+PetSkillClientVo::PetSkillClientVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nPetBaseId(readInt(row, "petId")),
+      m_nQuality(readInt(row, "quality")),
+      m_strActSkill(readString(row, "activeSkill")),
+      m_strClientSkill(readString(row, "clientSkill")),
+      m_strAttributeOfSkill(readString(row, "attributeOfSkill"))
+{
+}
+
+PetSkillClientTable* PetSkillClientTable::sharedTable()
+{
+    return sharedTableNamed(PetSkillConfig);
+}
+
+bool PetSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    PetSkillClientVo* pRow = dynamic_cast<PetSkillClientVo*>(pRecord);
+    if (pRow)
+        m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(), pRow->getId(), pRow);
+    return true;
+}
+
+PetSkillClientVo* PetSkillClientTable::indexRecord(int nPetId, int nQuality)
+{
+    PetSkillClientTable* pTable = sharedTable();
+    return pTable ? pTable->m_byPetAndGrade.find(nPetId, nQuality) : nullptr;
+}
+
+EvolutionConfigVo::EvolutionConfigVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nEvoType(readInt(row, "evolutionType")),
+      m_nBeforeId(readInt(row, "beforeId")),
+      m_nAfterId(readInt(row, "afterId")),
+      m_strCostItems(readString(row, "costItems")),
+      m_strCostMoneys(readString(row, "costMoneys"))
+{
+}
+
+bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    EvolutionConfigVo* pRow = dynamic_cast<EvolutionConfigVo*>(pRecord);
+    if (pRow) m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(), pRow->getId(), pRow);
+    return true;
 }
 
 QualityUpgradeClientVo::QualityUpgradeClientVo(const CSJson::Value& row)
@@ -130,4 +351,10 @@ void registerTeamRecordClasses()
     DataRecordFactory::registerTableClass<PetStarConfigTable>("PetStarConfigTable");
     DataRecordFactory::registerRecordClass<QualityUpgradeClientVo>("QualityUpgradeClientVo");
     DataRecordFactory::registerTableClass<QualityUpgradeClientTable>("QualityUpgradeClientTable");
+    DataRecordFactory::registerRecordClass<PetGrowUpRateVo>("PetGrowUpRateVo");
+    DataRecordFactory::registerTableClass<PetGrowUpRateTable>("PetGrowUpRateTable");
+    DataRecordFactory::registerRecordClass<PetSkillClientVo>("PetSkillClientVo");
+    DataRecordFactory::registerTableClass<PetSkillClientTable>("PetSkillClientTable");
+    DataRecordFactory::registerRecordClass<EvolutionConfigVo>("EvolutionConfigVo");
+    DataRecordFactory::registerTableClass<EvolutionConfigTable>("EvolutionConfigTable");
 }

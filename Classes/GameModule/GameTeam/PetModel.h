@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "CSJsonValue.h"
+#include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
 // A row of "PetConfig": the base record of a hero.
@@ -15,6 +16,62 @@ public:
     explicit PetBaseAttrVo(const CSJson::Value& row);
 
     virtual int getId() const { return m_nId; }
+
+    CC_SYNTHESIZE_READONLY(int, m_nGroup, Group);
+    CC_SYNTHESIZE_READONLY(std::string, m_strDescript, Descript);
+    CC_SYNTHESIZE_READONLY(int, m_nType, Type);
+    CC_SYNTHESIZE_READONLY(int, m_nHpMax, HpMax);
+    CC_SYNTHESIZE_READONLY(int, m_nMinPhysiAttack, MinPhysiAttack);
+    CC_SYNTHESIZE_READONLY(int, m_nMaxPhysiAttack, MaxPhysiAttack);
+    CC_SYNTHESIZE_READONLY(int, m_nPhysiDefense, PhysiDefense);
+    CC_SYNTHESIZE_READONLY(int, m_nMagicDefense, MagicDefense);
+    CC_SYNTHESIZE_READONLY(int, m_nMinMagicAttack, MinMagicAttack);
+    CC_SYNTHESIZE_READONLY(int, m_nMaxMagicAttack, MaxMagicAttack);
+    CC_SYNTHESIZE_READONLY(int, m_nHit, Hit);
+    CC_SYNTHESIZE_READONLY(int, m_nDodge, Dodge);
+    CC_SYNTHESIZE_READONLY(int, m_nCritical, Critical);
+    CC_SYNTHESIZE_READONLY(int, m_nCriticalResist, CriticalResist);
+    CC_SYNTHESIZE_READONLY(int, m_nBlock, Block);
+    CC_SYNTHESIZE_READONLY(int, m_nFocus, Focus);
+    CC_SYNTHESIZE_READONLY(int, m_nSpeed, Speed);
+    CC_SYNTHESIZE_READONLY(int, m_nGrowUp, GrowUp);
+    CC_SYNTHESIZE_READONLY(std::string, m_strActiveSkill, ActiveSkill);
+    CC_SYNTHESIZE_READONLY(std::string, m_strClientSkill, ClientSkill);
+    CC_SYNTHESIZE_READONLY(std::string, m_strPassiveSkill, PassiveSkill);
+    CC_SYNTHESIZE_READONLY(int, m_nLevel, Level);
+    CC_SYNTHESIZE_READONLY(int, m_nPrestigeLevel, PrestigeLevel);
+    CC_SYNTHESIZE_READONLY(int, m_nVipLevel, VipLevel);
+    CC_SYNTHESIZE_READONLY(int, m_nFriendlyLimit, FriendlyLimit);
+    CC_SYNTHESIZE_READONLY(int, m_nCost, Cost);
+    CC_SYNTHESIZE_READONLY(int, m_nCostBack, CostBack);
+    CC_SYNTHESIZE_READONLY(bool, m_bBook, Book);
+    CC_SYNTHESIZE_READONLY(std::string, m_strAttrAdd, AttrAdd);
+    CC_SYNTHESIZE_READONLY(int, m_nAudioId, AudioId);
+    // Gained per level.
+    CC_SYNTHESIZE_READONLY(float, m_fHpGrow, HpGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fPhyAttGrow, PhyAttGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fMagAttGrow, MagAttGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fPhyDefGrow, PhyDefGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fMagDefGrow, MagDefGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fCriticalGrow, CriticalGrow);
+    CC_SYNTHESIZE_READONLY(float, m_fSpeedGrow, SpeedGrow);
+    // The three rating bars of the hero detail.
+    CC_SYNTHESIZE_READONLY(int, m_nLiveRate, LiveRate);
+    CC_SYNTHESIZE_READONLY(int, m_nOutputRate, OutputRate);
+    CC_SYNTHESIZE_READONLY(int, m_nAssistRate, AssistRate);
+    // Soul stones needed to summon the hero.
+    CC_SYNTHESIZE_READONLY(int, m_nSoulStoneNum, SoulStoneNum);
+    // "goodsId_count": what a draw of an owned hero turns into.
+    CC_SYNTHESIZE_READONLY(std::string, m_strRecoveryNum, RecoveryNum);
+    // Where the stones are got: "kind_positionId|positionId" entries joined by "#".
+    CC_SYNTHESIZE_READONLY(std::string, m_strPositionId, PositionId);
+    CC_SYNTHESIZE_READONLY(int, m_nGolden, Golden);
+    CC_SYNTHESIZE_READONLY(int, m_nOrder, Order);
+    CC_SYNTHESIZE_READONLY(int, m_nModelSize, ModelSize);
+    CC_SYNTHESIZE_READONLY(bool, m_bCanRecruited, CanRecruited);
+    CC_SYNTHESIZE_READONLY(std::string, m_strSkillDesc, SkillDesc);
+
+public:
     virtual std::string getName() const { return m_strName; }
     virtual int getGenre() const { return m_nGenre; }
     virtual int getIdentity() const { return m_nIdentity; }
@@ -51,6 +108,8 @@ public:
     bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
     // Null when the table is not loaded or has no such hero.
     static PetBaseAttrVo* indexRecord(int nBaseId);
+    // The record under a key text; null when none.
+    static PetBaseAttrVo* indexRecordForKey(const std::string& strKey);
     // The hero whose soul stone is that goods (when several share it, the one whose id sorts first as
     // text); null when none.
     static PetBaseAttrVo* getPetBaseAttrVoByStoneId(int nStoneId);
@@ -76,6 +135,10 @@ public:
     virtual std::string getCostMoneys() const { return m_strCostMoneys; }
     virtual int getAddAttribute() const { return m_nAddAttribute; }
 
+    // The stone of the star rise: the first cost entry; 0 and 0 on the top star.
+    int getConStoneId() const;
+    int getConStoneNum() const;
+
 private:
     int m_nId;
     int m_nPetId;
@@ -93,6 +156,124 @@ public:
     static PetStarConfigTable* sharedTable();
     // The star of the first row, in file order, whose cost items are empty; 0 when none.
     int getFirstStarWithoutCost();
+    // The same among the rows of one hero: its top star.
+    int getTopStarOfPet(int nPetId);
+    // The first row, in file order, of that hero and star; null when none.
+    PetStarConfigVo* findRowInFileOrder(int nPetId, int nStar);
+
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+    // Null when the table is not loaded or has no row of that hero and star.
+    static PetStarConfigVo* indexRecord(int nPetId, int nStar);
+
+private:
+    PairKeyIndex<PetStarConfigVo> m_byPetAndStar;
+};
+
+// A row of "PetGrowConfig": one quality step of a hero, with the growth of each attribute per level at
+// that step and the cost of rising from it.
+class PetGrowUpRateVo : public cocos2d::CCObject
+{
+public:
+    explicit PetGrowUpRateVo(const CSJson::Value& row);
+
+    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
+    CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
+    CC_SYNTHESIZE_READONLY(int, m_nQualityIdentity, QualityIdentity);
+    CC_SYNTHESIZE_READONLY(float, m_fHpMax, HpMax);
+    CC_SYNTHESIZE_READONLY(float, m_fPhysiAttack, PhysiAttack);
+    CC_SYNTHESIZE_READONLY(float, m_fMagicAttack, MagicAttack);
+    CC_SYNTHESIZE_READONLY(float, m_fPhysiDefense, PhysiDefense);
+    CC_SYNTHESIZE_READONLY(float, m_fMagicDefense, MagicDefense);
+    CC_SYNTHESIZE_READONLY(float, m_fHit, Hit);
+    CC_SYNTHESIZE_READONLY(float, m_fDodge, Dodge);
+    CC_SYNTHESIZE_READONLY(float, m_fCritical, Critical);
+    CC_SYNTHESIZE_READONLY(float, m_fCriticalResist, CriticalResist);
+    CC_SYNTHESIZE_READONLY(float, m_fSpeed, Speed);
+    CC_SYNTHESIZE_READONLY(float, m_fBlock, Block);
+    CC_SYNTHESIZE_READONLY(float, m_fFocus, Focus);
+    // The hero's stone and how many; empty at the top quality.
+    CC_SYNTHESIZE_READONLY(std::string, m_strCostItems, CostItems);
+    CC_SYNTHESIZE_READONLY(std::string, m_strCostMoneys, CostMoneys);
+
+public:
+    int getConStoneId() const;
+    int getConStoneNum() const;
+};
+
+class PetGrowUpRateTable : public RecordTable<PetGrowUpRateTable, PetGrowUpRateVo>
+{
+public:
+    using RecordTable::RecordTable;
+    static PetGrowUpRateTable* sharedTable();
+
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+    // Null when the table is not loaded or has no row of that hero and quality identity.
+    static PetGrowUpRateVo* indexRecord(int nPetId, int nQualityIdentity);
+    // The row under the key that follows the pair's in text order (after 10019 comes 1002); null when the
+    // pair has no row or is the last.
+    static PetGrowUpRateVo* indexNextRecord(int nPetId, int nQualityIdentity);
+    // The quality identity of the first row, in file order, of that hero above the given one; 0 when none.
+    int getNextQualityIdentity(int nPetId, int nQualityIdentity);
+
+private:
+    PairKeyIndex<PetGrowUpRateVo> m_byPetAndStep;
+};
+
+// A row of "PetSkillConfig": the skills of a hero at one quality grade.
+class PetSkillClientVo : public cocos2d::CCObject
+{
+public:
+    explicit PetSkillClientVo(const CSJson::Value& row);
+
+    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
+    CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
+    CC_SYNTHESIZE_READONLY(int, m_nQuality, Quality);
+    // Skill ids joined by "|".
+    CC_SYNTHESIZE_READONLY(std::string, m_strActSkill, ActSkill);
+    CC_SYNTHESIZE_READONLY(std::string, m_strClientSkill, ClientSkill);
+    // "attributeKey_value" entries joined by "|".
+    CC_SYNTHESIZE_READONLY(std::string, m_strAttributeOfSkill, AttributeOfSkill);
+};
+
+class PetSkillClientTable : public RecordTable<PetSkillClientTable, PetSkillClientVo>
+{
+public:
+    using RecordTable::RecordTable;
+    static PetSkillClientTable* sharedTable();
+
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+    // Null when the table is not loaded or has no row of that hero and grade.
+    static PetSkillClientVo* indexRecord(int nPetId, int nQuality);
+
+private:
+    PairKeyIndex<PetSkillClientVo> m_byPetAndGrade;
+};
+
+// A row of "EvolutionConfig". Loaded with its index; nothing looks it up yet.
+class EvolutionConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit EvolutionConfigVo(const CSJson::Value& row);
+
+    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
+    CC_SYNTHESIZE_READONLY(int, m_nEvoType, EvoType);
+    CC_SYNTHESIZE_READONLY(int, m_nBeforeId, BeforeId);
+    CC_SYNTHESIZE_READONLY(int, m_nAfterId, AfterId);
+    CC_SYNTHESIZE_READONLY(std::string, m_strCostItems, CostItems);
+    CC_SYNTHESIZE_READONLY(std::string, m_strCostMoneys, CostMoneys);
+};
+
+class EvolutionConfigTable : public RecordTable<EvolutionConfigTable, EvolutionConfigVo>
+{
+public:
+    using RecordTable::RecordTable;
+
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+    // Null when no row has that id before and kind.
+    EvolutionConfigVo* indexRecord(int nBeforeId, int nEvoType) const { return m_byBeforeAndType.find(nBeforeId, nEvoType); }
+
+private:
+    PairKeyIndex<EvolutionConfigVo> m_byBeforeAndType;
 };
 
 // A row of "QualityConfig": a quality identity and the grade (frame colour) it shows.
