@@ -10,8 +10,8 @@ namespace {
 int readPiece(const std::string& strCostItems, std::size_t nIndex)
 {
     if (strCostItems.substr(0, strCostItems.find('|')).find('_') == std::string::npos) {
-        if (!strCostItems.empty()) cocos2d::CCLog("Cost items \"%s\": first entry has no count; read as none",
-                                                  strCostItems.c_str());
+        if (!strCostItems.empty())
+            cocos2d::CCLog("Cost items \"%s\": first entry has no count; read as none", strCostItems.c_str());
         return 0;
     }
     Utils::StringDeque pieces;

@@ -20,7 +20,8 @@ public:
     bool insert(const char* pszTable, int nOwner, int nStep, int nRowId, Record* pRecord)
     {
         auto inserted = m_entries.emplace(pairKeyText(nOwner, nStep), Entry{nOwner, nRowId, pRecord});
-        if (!inserted.second) logPairKeyHeld(pszTable, inserted.first->first, inserted.first->second.m_nRowId, nRowId);
+        if (!inserted.second)
+            logPairKeyHeld(pszTable, inserted.first->first, inserted.first->second.m_nRowId, nRowId);
         return inserted.second;
     }
 
@@ -67,6 +68,5 @@ private:
     };
     std::map<std::string, Entry> m_entries;
 };
-
 
 #endif

@@ -19,7 +19,8 @@ TEST(ShippedHeroesTest, EveryHeroHasItsLadders)
     harness.setResourceRoot(GAME_RESOURCE_ROOT);
     registerGameRecordClasses();
     GameData data;
-    for (const char* pszTable : {PetConfig, PetGrowConfig, PetStarConfig, PetSkillConfig, QualityConfig, ItemConfig})
+    for (const char* pszTable :
+         {PetConfig, PetGrowConfig, PetStarConfig, PetSkillConfig, QualityConfig, ItemConfig})
         data.registerTable(pszTable, "id");
     data.loadTablesData();
     auto* pHeroes = dynamic_cast<PetBaseAttrTable*>(data.getTableByName(PetConfig));
@@ -28,7 +29,8 @@ TEST(ShippedHeroesTest, EveryHeroHasItsLadders)
     auto* pSkills = dynamic_cast<PetSkillClientTable*>(data.getTableByName(PetSkillConfig));
     ASSERT_TRUE(pHeroes && pGrows && pStars && pSkills);
     auto gradeOf = [&data](int nIdentity) {
-        auto* pRow = dynamic_cast<QualityUpgradeClientVo*>(data.getRecordFromTableById(QualityConfig, nIdentity));
+        auto* pRow =
+            dynamic_cast<QualityUpgradeClientVo*>(data.getRecordFromTableById(QualityConfig, nIdentity));
         return pRow ? pRow->getQuality() : 0;
     };
     auto growRow = [pGrows](int nPetId, int nIdentity) -> PetGrowUpRateVo* {

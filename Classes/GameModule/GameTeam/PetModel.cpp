@@ -179,7 +179,8 @@ bool PetStarConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const cha
 {
     if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
     PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pRecord);
-    if (pRow) m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
+    if (pRow)
+        m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
     return true;
 }
 
@@ -230,8 +231,8 @@ bool PetGrowUpRateTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const cha
     if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
     PetGrowUpRateVo* pRow = dynamic_cast<PetGrowUpRateVo*>(pRecord);
     if (pRow)
-        m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(), pRow->getId(),
-                              pRow);
+        m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(),
+                              pRow->getId(), pRow);
     return true;
 }
 
@@ -279,7 +280,8 @@ bool PetSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const ch
     if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
     PetSkillClientVo* pRow = dynamic_cast<PetSkillClientVo*>(pRecord);
     if (pRow)
-        m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(), pRow->getId(), pRow);
+        m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(),
+                               pRow->getId(), pRow);
     return true;
 }
 
@@ -303,7 +305,9 @@ bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const c
 {
     if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
     EvolutionConfigVo* pRow = dynamic_cast<EvolutionConfigVo*>(pRecord);
-    if (pRow) m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(), pRow->getId(), pRow);
+    if (pRow)
+        m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(),
+                                 pRow->getId(), pRow);
     return true;
 }
 

@@ -270,7 +270,10 @@ public:
 
     bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
     // Null when no row has that id before and kind.
-    EvolutionConfigVo* indexRecord(int nBeforeId, int nEvoType) const { return m_byBeforeAndType.find(nBeforeId, nEvoType); }
+    EvolutionConfigVo* indexRecord(int nBeforeId, int nEvoType) const
+    {
+        return m_byBeforeAndType.find(nBeforeId, nEvoType);
+    }
 
 private:
     PairKeyIndex<EvolutionConfigVo> m_byBeforeAndType;

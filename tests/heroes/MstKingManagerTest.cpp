@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "HeroTestSupport.h"
+#include "HeroWorld.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/Harness.h"
+
+using testsupport::fromHex;
+
+namespace {
+
+struct KingListener : IMstKingServerNotify
+{
+    void backUpgradeHero(int nOld, int nNew, int nKingId) override
+    {
+        m_calls.push_back({nOld, nNew, nKingId});
+    }
+    void backUpgradeStarHero(const int& nResult) override { m_stars.push_back(nResult); }
+    std::vector<std::vector<int>> m_calls;
+    std::vector<int> m_stars;
+};
+
+// King 101 is current at star 1 and quality identity 1, with no goods and no money.
+class MstKingManagerTest : public ::testing::Test
+{
+protected:
+    MstKingManagerTest()
+    {
+        loadHeroWorld(m_harness);
+        herotest::setRole({{2020, 101}, {2021, 1}, {1030, 1}, {1800, 0}, {1801, 0}});
+        herotest::holdItems({});
+        m_kings = Singleton<MstKingManager>::instance();
+        m_kings->getNotifyContainer().addNotifyInterface(&m_listener);
+    }
+    ~MstKingManagerTest() override
+    {
+        m_kings->getNotifyContainer().removeNotifyInterface(&m_listener);
+        Singleton<MstKingManager>::destroyInstance();
+        herotest::destroySingletons();
+    }
+
+    bool hint(int nId)
+    {
+        std::map<int, bool> tips;
+        Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+        return tips[nId];
+    }
+
+    cocos2d::testing::Harness m_harness;
+    MstKingManager* m_kings = nullptr;
+    KingListener m_listener;
+};
+
+TEST_F(MstKingManagerTest, StarRiseStateFollowsGoodsThenMoney)
+{
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 6), 3) << "beyond star 5, no row read";
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 2) << "goods and money short: goods told first";
+    herotest::holdItems({{22001, 10}, {22002, 2}});
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 1);
+    herotest::setRole({{1800, 5000}});
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 1) << "crystal still short";
+    herotest::setRole({{1801, 10}});
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 0);
+    herotest::holdItems({{22001, 9}, {22002, 2}});
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 2);
+
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 2), 0) << "money kinds 1 and 4 never fail";
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 3), 0) << "empty costs";
+    herotest::holdItems({{22001, 1}});
+    herotest::setRole({{1800, 1}});
+    EXPECT_EQ(m_kings->checkCanUpgradeMst(102, 5), 0) << "star 5 with enough";
+    EXPECT_TRUE(m_kings->checkCostItem(""));
+    EXPECT_TRUE(m_kings->checkCostMoneys(""));
+    m_harness.captureLog().clear();
+    EXPECT_TRUE(m_kings->checkCostItem("22001")) << "an entry without a count is skipped";
+    EXPECT_TRUE(m_harness.captureLog().contains("entry \"22001\" is not two numbers"));
+}
+
+TEST_F(MstKingManagerTest, QualityRiseNeedsTheStonesOfItsGrowRow)
+{
+    EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
+    herotest::holdItems({{22001, 20}});
+    EXPECT_TRUE(m_kings->checkHeroCanUpgrade(101)) << "money of the grow row is not checked";
+    herotest::setRole({{1030, 2}});
+    EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101)) << "a grow row needing 0 stones never allows a rise";
+    herotest::setRole({{1030, 3}});
+    EXPECT_TRUE(m_kings->checkHeroUpgradeMax(101));
+    EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
+    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 0) << "the role's quality is the top one";
+    herotest::setRole({{1030, 1}});
+    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 2);
+    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 3), 0);
+
+    m_harness.captureLog().clear();
+    EXPECT_FALSE(m_kings->checkHeroCanUpgrade(999));
+    EXPECT_FALSE(m_kings->checkHeroUpgradeMax(999));
+    EXPECT_TRUE(m_harness.captureLog().contains("has no king id = 999"));
+    herotest::setRole({{1030, 7}});
+    EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
+    EXPECT_TRUE(
+        m_harness.captureLog().contains("MstKingGrowConfig has no row of king 101 at quality identity 7"));
+}
+
+TEST_F(MstKingManagerTest, LookupsReadTheRoleAndTheTables)
+{
+    int nQuality = -1;
+    int nCount = -1;
+    m_kings->getTargetHeroCurQuality(999, nQuality, nCount);
+    EXPECT_EQ(nQuality, 1);
+    EXPECT_EQ(nCount, 0);
+    herotest::setRole({{1030, 3}});
+    m_kings->getTargetHeroCurQuality(101, nQuality, nCount);
+    EXPECT_EQ(nQuality, 2);
+    EXPECT_EQ(nCount, 1);
+
+    EXPECT_EQ(m_kings->getMaxStarByHeroId(101), 2) << "the first row without cost items";
+    EXPECT_EQ(m_kings->getMaxStarByHeroId(999), 0);
+    EXPECT_FALSE(m_kings->checkHeroRiseStarMax());
+    herotest::setRole({{2021, 2}});
+    EXPECT_TRUE(m_kings->checkHeroRiseStarMax());
+    herotest::setRole({{2021, 0}});
+    int nStone = -1;
+    m_kings->getHeroRiseStarStoneNum(0, nStone, nCount);
+    EXPECT_EQ(nStone, 22001);
+    EXPECT_EQ(nCount, 5);
+    EXPECT_EQ(m_kings->getMstKingModelBySkinId(3), "k3");
+    EXPECT_EQ(m_kings->getMstKingIconByHeroIdAndStar(102, 6), 9106);
+
+    std::vector<MstKingStarVo*> stars{nullptr};
+    m_kings->getMstKingStarListByHeroId(102, stars);
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_EQ(stars[1]->getStar(), 6);
+
+    std::string strSkills;
+    herotest::setRole({{1030, 1}});
+    m_kings->getMstKingSkillStr(strSkills, 101, 0);
+    EXPECT_EQ(strSkills, "101_1|102_1");
+    m_kings->getMstKingSkillStr(strSkills, 101, 2);
+    EXPECT_EQ(strSkills, "101_1|102_1|103_1");
+}
+
+TEST_F(MstKingManagerTest, RedDotOfTheKingIsHintThree)
+{
+    EXPECT_FALSE(m_kings->checkHeroNeedHandle());
+    EXPECT_FALSE(hint(3));
+    herotest::holdItems({{22001, 20}});
+    EXPECT_TRUE(m_kings->checkHeroNeedHandle()) << "the quality rise is possible";
+    EXPECT_TRUE(hint(3));
+    herotest::holdItems({});
+    herotest::setRole({{2021, 3}});
+    EXPECT_TRUE(m_kings->checkHeroNeedHandle()) << "a star row without costs";
+}
+
+TEST_F(MstKingManagerTest, AttributeTwinGivesBonusesOnHitPointsAndCombatValues)
+{
+    std::vector<int> values{42};
+    // Level 11 at quality 1: hit points 1000 + floor(10 * 2.5), hit 200 + 10, attack 100 + floor(3.0); star 1
+    // adds 100 per mille; the skills add 50 per mille on hit.
+    m_kings->getBaseAttrMap(values, {2001, 3000, 3002, 3003, 3005, 3012, 3013, 1800}, 101, 11, 1, 1);
+    EXPECT_EQ(values, (std::vector<int>{1127, 241, 113, 0, 0, 10, 20, 0}));
+    m_kings->getBaseAttrMap(values, {2001}, 101, 1, 1, 0);
+    EXPECT_EQ(values, (std::vector<int>{1000}));
+    m_kings->getBaseAttrMap(values, {}, 101, 1, 1, 0);
+    EXPECT_TRUE(values.empty());
+    m_harness.captureLog().clear();
+    m_kings->getBaseAttrMap(values, {2001, 3000}, 101, 1, 9, 0);
+    EXPECT_EQ(values, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(m_harness.captureLog().contains("its values read 0"));
+}
+
+TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
+{
+    testsupport::RecordingRequestSink sink;
+    m_kings->reqUpgradeHero();
+    ASSERT_EQ(sink.requests().size(), 1u);
+    EXPECT_EQ(sink.last().module, 21);
+    EXPECT_EQ(sink.last().method, 5);
+    EXPECT_TRUE(sink.last().body().empty());
+    herotest::setRole({{1030, 2}});
+    // command 5: present, king 101, quality identity 3, result 0
+    sink.deliverReply(0, fromHex("05 01 65 03 00"));
+    EXPECT_EQ(herotest::takeShownTip(), "King done.");
+    ASSERT_EQ(m_listener.m_calls.size(), 1u);
+    EXPECT_EQ(m_listener.m_calls[0], (std::vector<int>{2, 3, 101}));
+    EXPECT_EQ(m_kings->getMstKingVoByKingId(101)->getQualityIdentity(), 3);
+    m_kings->getMstKingVoByKingId(101)->setQualityIdentity(1);
+
+    m_kings->reqUpgradeHero();
+    sink.deliverReply(1, fromHex("05 01 65 03 07"));  // result 7
+    EXPECT_EQ(herotest::takeShownTip(), "King refused.");
+    EXPECT_EQ(m_listener.m_calls.size(), 1u);
+}
+
+TEST_F(MstKingManagerTest, StarRiseReplyTellsOnlySuccess)
+{
+    testsupport::RecordingRequestSink sink;
+    m_kings->reqSendRiseStar();
+    EXPECT_EQ(sink.last().method, 6);
+    sink.deliverReply(0, fromHex("06 07"));
+    EXPECT_EQ(herotest::takeShownTip(), "King refused.");
+    EXPECT_TRUE(m_listener.m_stars.empty());
+    m_kings->reqSendRiseStar();
+    sink.deliverReply(1, fromHex("06 00"));
+    EXPECT_EQ(herotest::takeShownTip(), "King done.");
+    EXPECT_EQ(m_listener.m_stars, (std::vector<int>{0}));
+}
+
+}  // namespace
