@@ -7,9 +7,11 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
 #include "support/Hex.h"
@@ -47,6 +49,8 @@ protected:
     {
         m_kings->getNotifyContainer().removeNotifyInterface(&m_listener);
         Singleton<MstKingManager>::destroyInstance();
+        Singleton<FormationManager>::destroyInstance();
+        Singleton<MainUIPanel>::destroyInstance();
         herotest::destroySingletons();
     }
 
@@ -194,6 +198,8 @@ TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
     ASSERT_EQ(m_listener.m_calls.size(), 1u);
     EXPECT_EQ(m_listener.m_calls[0], (std::vector<int>{2, 3, 101}));
     EXPECT_EQ(m_kings->getMstKingVoByKingId(101)->getQualityIdentity(), 3);
+    EXPECT_TRUE(Singleton<FormationManager>::instance()->getFormationChange());
+    EXPECT_TRUE(Singleton<MainUIPanel>::instance()->getModelListChanged());
     m_kings->getMstKingVoByKingId(101)->setQualityIdentity(1);
 
     m_kings->reqUpgradeHero();

@@ -9,12 +9,14 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/GrowthAttributes.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/RecordLookup.h"
@@ -254,6 +256,9 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
     }
     Singleton<TipsManager>::instance()->showNetOptTip(kModuleHero, reply.result, -1);
     if (reply.result != 0) return;
+    // Formations and the home screen build their figures again.
+    Singleton<FormationManager>::instance()->setFormationChange(true);
+    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
     MstKingVo* pKing = getMstKingVoByKingId(reply.heroId);
     if (!pKing) return;
     const int nOldIdentity = role()->getIntAttribute(RoleKey::kKingQuality);
