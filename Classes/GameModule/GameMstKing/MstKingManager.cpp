@@ -32,6 +32,18 @@ class MstKingMsgEvent : public HeroProtocol::IMsgEvent
 {
 };
 MstKingMsgEvent s_mstKingMsgEvent;
+// The listener is one for the process while managers come and go: it joins and leaves once.
+bool s_bListening = false;
+
+void listenToHeroModule(bool bListen)
+{
+    if (bListen == s_bListening) return;
+    s_bListening = bListen;
+    if (bListen)
+        HeroProtocol::msgContainer().addNotifyInterface(&s_mstKingMsgEvent);
+    else
+        HeroProtocol::msgContainer().removeNotifyInterface(&s_mstKingMsgEvent);
+}
 
 RoleDataEntry* role()
 {
@@ -55,12 +67,12 @@ void forEachStarRow(Visit visit)
 
 void MstKingManager::startRun()
 {
-    HeroProtocol::msgContainer().addNotifyInterface(&s_mstKingMsgEvent);
+    listenToHeroModule(true);
 }
 
 void MstKingManager::stopRun()
 {
-    HeroProtocol::msgContainer().removeNotifyInterface(&s_mstKingMsgEvent);
+    listenToHeroModule(false);
 }
 
 MstKingVo* MstKingManager::getMstKingVoByKingId(int nKingId)
