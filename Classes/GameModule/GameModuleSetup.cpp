@@ -4,6 +4,7 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
@@ -38,4 +39,5 @@ void createGameModules()
     Singleton<MainUITipManager>::instance();
     Singleton<LuckDrawManager>::instance();
     Singleton<AchievementManager>::instance();
+    Singleton<FightManager>::instance();
 }

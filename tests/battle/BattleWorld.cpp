@@ -1,0 +1,49 @@
+#include "BattleWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameData/GameData.h"
+#include "GameModule/GameDataSetup.h"
+
+BattleWorld::BattleWorld()
+{
+    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(kFrame);
+    Singleton<FightManager>::destroyInstance();
+    m_pScene = cocos2d::CCScene::create();
+    m_harness.runScene(m_pScene);
+    m_harness.captureLog().clear();
+}
+
+BattleWorld::~BattleWorld()
+{
+    m_pScene->removeAllChildrenWithCleanup(true);
+    Singleton<FightManager>::destroyInstance();
+}
+
+FightManager* BattleWorld::manager()
+{
+    return Singleton<FightManager>::instance();
+}
+
+void BattleWorld::runFrames(int nFrames)
+{
+    m_harness.step(nFrames);
+}
+
+int BattleWorld::runUntil(const std::function<bool()>& condition, int nMaxFrames)
+{
+    for (int nFrame = 0; nFrame <= nMaxFrames; ++nFrame) {
+        if (condition()) return nFrame;
+        if (nFrame < nMaxFrames) runFrames(1);
+    }
+    m_harness.captureLog().clear();
+    CCAutoState::dumpAutoState();
+    ADD_FAILURE() << "condition not met within " << nMaxFrames << " frames; running states:\n"
+                  << m_harness.captureLog().joined();
+    return -1;
+}
