@@ -75,9 +75,10 @@ TEST_F(FightClockTest, RealTimeSchedulerIgnoresTheSpeed)
         manager()->setRecordSpeedIndex(nSpeedIndex);
         manager()->startFight();
         Tick tick;
-        manager()->getUpdateScheduler()->scheduleSelector(schedule_selector(Tick::onTimer), &tick, 10.0f, 0, 0.0f,
-                                                          false);
-        for (tick.m_nFrame = 1; tick.m_nFrame <= 330 && tick.m_nFiredFrame < 0; ++tick.m_nFrame) m_world.runFrames(1);
+        manager()->getUpdateScheduler()->scheduleSelector(schedule_selector(Tick::onTimer), &tick, 10.0f, 0,
+                                                          0.0f, false);
+        for (tick.m_nFrame = 1; tick.m_nFrame <= 330 && tick.m_nFiredFrame < 0; ++tick.m_nFrame)
+            m_world.runFrames(1);
         EXPECT_EQ(tick.m_nFiredFrame, 321);
         manager()->getUpdateScheduler()->unscheduleAllForTarget(&tick);
         manager()->finishFight(false, false);
@@ -90,7 +91,8 @@ TEST_F(FightClockTest, PauseHoldsMovesAndTimersForExactlyThePausedFrames)
     CCNode* pNode = makeBattleNode();
     pNode->runAction(CCMoveBy::create(1.0f, ccp(10, 0)));
     Tick tick;
-    manager()->getUpdateScheduler()->scheduleSelector(schedule_selector(Tick::onTimer), &tick, 10.0f, 0, 0.0f, false);
+    manager()->getUpdateScheduler()->scheduleSelector(schedule_selector(Tick::onTimer), &tick, 10.0f, 0, 0.0f,
+                                                      false);
 
     tick.m_nFrame = 0;
     auto frame = [&]() {

@@ -201,8 +201,8 @@ TEST_F(FightManagerTest, ForwardsTheBattlefieldsCallsToTheMode)
     manager()->onLost();
     manager()->onFightActionsComplete();
     manager()->onCheckAttackSite();
-    EXPECT_EQ(m_mode.m_calls, std::vector<std::string>({"task", "enter", "animation", "end button", "win", "lost",
-                                                        "complete", "site"}));
+    EXPECT_EQ(m_mode.m_calls, std::vector<std::string>({"task", "enter", "animation", "end button", "win",
+                                                        "lost", "complete", "site"}));
 }
 
 TEST_F(FightManagerTest, AutomaticChoiceStaysManualOnMapStagesOnly)

@@ -8,6 +8,7 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -47,6 +48,7 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
         Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
         Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
+        Singleton<FightManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());

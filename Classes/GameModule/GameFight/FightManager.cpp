@@ -24,30 +24,30 @@ const float kFastTimeScale = 2.0f;
 }  // namespace
 
 FightManager::FightManager()
-    : m_pPlayMode(nullptr)
-    , m_pSavedScheduler(nullptr)
-    , m_pSavedActionManager(nullptr)
-    , m_nFightModeDepth(0)
-    , m_pFightScheduler(new CCScheduler())
-    , m_pFightActionManager(new CCActionManager())
-    , m_pUpdateScheduler(new CCScheduler())
-    , m_pDrivingScheduler(nullptr)
-    , m_bImmiStop(false)
-    , m_bStopFight(false)
-    , m_bFightStarted(false)
-    , m_bActionPlaying(false)
-    , m_bFinishFight(false)
-    , m_bPasering(false)
-    , m_eFightType(FightTypeOpening)
-    , m_nSpeedIndex(0)
-    , m_nRecordSpeedIndex(1)
-    , m_nRoundsLeft(0)
-    , m_bWin(false)
-    , m_bBeginPlayBack(false)
-    , m_bIsOpenFight(false)
-    , m_nCurrentRound(0)
-    , m_nStar(1)
-    , m_bIsFightProNotify(false)
+    : m_pPlayMode(nullptr),
+      m_pSavedScheduler(nullptr),
+      m_pSavedActionManager(nullptr),
+      m_nFightModeDepth(0),
+      m_pFightScheduler(new CCScheduler()),
+      m_pFightActionManager(new CCActionManager()),
+      m_pUpdateScheduler(new CCScheduler()),
+      m_pDrivingScheduler(nullptr),
+      m_bImmiStop(false),
+      m_bStopFight(false),
+      m_bFightStarted(false),
+      m_bActionPlaying(false),
+      m_bFinishFight(false),
+      m_bPasering(false),
+      m_eFightType(FightTypeOpening),
+      m_nSpeedIndex(0),
+      m_nRecordSpeedIndex(1),
+      m_nRoundsLeft(0),
+      m_bWin(false),
+      m_bBeginPlayBack(false),
+      m_bIsOpenFight(false),
+      m_nCurrentRound(0),
+      m_nStar(1),
+      m_bIsFightProNotify(false)
 {
     m_pFightScheduler->setTimeScale(kNormalTimeScale);
     m_pFightScheduler->scheduleUpdateForTarget(m_pFightActionManager, kCCPrioritySystem, false);
@@ -172,7 +172,8 @@ void FightManager::finishFight(bool bWin, bool bNotify)
     Singleton<RoleManager>::instance()->updateAttributes(
         {KeyValue(KeyValue::IntKey(kFightStateAttribute), "0")});
 
-    if (bNotify) m_fightNotify.notifyInterface([bWin](IGameFight* pListener) { pListener->onFinishPlayFight(bWin); });
+    if (bNotify)
+        m_fightNotify.notifyInterface([bWin](IGameFight* pListener) { pListener->onFinishPlayFight(bWin); });
 
     m_announcedRounds.clear();
     stopDrivingClock();
