@@ -96,9 +96,10 @@ TableRows::KeyState keyStateOf(const CSJson::Value& row, const CSJson::Value& ke
     return key.isInt() ? TableRows::kIntegerKey : TableRows::kOtherKey;
 }
 
-// The rows of a table without a record class, kept as text until asked for: with 2,000 rows per table,
-// start-up then adds 1.2 bytes of memory per byte of JSON instead of 2.5, and costs 1.3-1.5 times
-// the raw parse instead of 2.1-2.4, against a record object and a value tree per row.
+// The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
+// per table while 77 of the 94 tables had no class: start-up added 1.2 bytes of memory per byte of
+// JSON instead of 2.5, and cost 1.3-1.5 times the raw parse instead of 2.1-2.4, against a record
+// object and a value tree per row.
 void keepPlainRows(DataTable* pTable, CCFileText& text, std::size_t nStart, const std::vector<TableRows::Row>& rows,
                    const std::string& strKeyColumn)
 {
