@@ -27,12 +27,9 @@ public:
     }
 
     // The instance when one exists, without creating it: for destructors that leave a service which
-    // may already be gone at exit.
+    // may already be gone at exit, and for code that runs while singletons are torn down and must not
+    // bring one back.
     static T* peekInstance() { return _instance.get(); }
-
-    // The instance if there is one, without creating it: for code that runs while singletons are torn
-    // down and must not bring one back.
-    static T* existing() { return _instance.get(); }
 
     // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
     // object whose engine nodes belong to the current engine.

@@ -197,7 +197,7 @@ TEST_F(ScrollNoticeBarTest, LeavingAfterTheModuleWentBringsNoneBack)
     m_pNotices->m_noticeEvents.removeNotifyInterface(&m_recorder);
     Singleton<NoticeManager>::destroyInstance();
     m_pBar->removeFromParent();
-    EXPECT_EQ(Singleton<NoticeManager>::existing(), nullptr);
+    EXPECT_EQ(Singleton<NoticeManager>::peekInstance(), nullptr);
     EXPECT_FALSE(m_pBar->getIsRunningNotice());
     m_pNotices = Singleton<NoticeManager>::instance();
     m_pNotices->m_noticeEvents.addNotifyInterface(&m_recorder);

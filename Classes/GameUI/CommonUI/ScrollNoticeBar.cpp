@@ -72,7 +72,7 @@ void ScrollNoticeBar::onExit()
 {
     CCNode::onExit();
     // The notice module may be gone, or made anew, since the bar entered; leaving must not bring it back.
-    if (NoticeManager* pNotices = Singleton<NoticeManager>::existing()) {
+    if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance()) {
         NotifyContainer<IUpdateNotice>& events = pNotices->m_noticeEvents;
         IUpdateNotice* pListener = this;
         if (events.getInterfaceMap().count(pListener) || events.getAddedInterfaceMap().count(pListener))
@@ -134,7 +134,7 @@ void ScrollNoticeBar::scrollNoticeActionEnd()
     }
     m_bIsRunningNotice = false;
     if (pNotice) {
-        if (NoticeManager* pNotices = Singleton<NoticeManager>::existing()) pNotices->playNoticeLightFinish(pNotice);
+        if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance()) pNotices->playNoticeLightFinish(pNotice);
         pNotice->release();
     }
 }
