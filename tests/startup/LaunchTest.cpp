@@ -5,6 +5,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
@@ -23,6 +24,8 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUpdate/UpdateManager.h"
+#include "AppDelegate.h"
+#include "EntryHooks.h"
 #include "StartupFixture.h"
 #include "cocos2d.h"
 
@@ -32,6 +35,19 @@ namespace {
 
 class LaunchTest : public StartupFixture
 {
+};
+
+// A module that notes, when the load pass reaches it, whether the texts and tables were there.
+class ProbeModule : public IModule
+{
+public:
+    void load() override
+    {
+        m_bLoaded = true;
+        m_nTablesAtLoad = Singleton<GameModuleData>::instanceInit()->getLoadedTableCount();
+    }
+    bool m_bLoaded = false;
+    size_t m_nTablesAtLoad = 0;
 };
 
 TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDataLoaded)
@@ -64,6 +80,27 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
     GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
     EXPECT_GT(pData->getLoadedTableCount(), 0u);
     EXPECT_EQ(pData->getTableList().size(), pData->getLoadedTableCount());
+}
+
+TEST_F(LaunchTest, TheLoadPassRunsBeforeTheTablesAreLoaded)
+{
+    // Registered before the launch's own modules, so it is first in the load pass; the controller that
+    // lists it is gone with the test.
+    ProbeModule probe;
+    controller()->loadGame();
+    EXPECT_TRUE(probe.m_bLoaded);
+    EXPECT_EQ(0u, probe.m_nTablesAtLoad);
+    EXPECT_GT(Singleton<GameModuleData>::instanceInit()->getLoadedTableCount(), 0u);
+}
+
+TEST_F(LaunchTest, TheDesignResolutionWidensToTheFrameAndALaunchWithinASecondStoresALoadTimeOf0)
+{
+    CCEGLView::sharedOpenGLView()->setFrameSize(1024, 768);
+    ASSERT_TRUE(sharedAppDelegate().applicationDidFinishLaunching());
+    EXPECT_FLOAT_EQ(1080, CCEGLView::sharedOpenGLView()->getDesignResolutionSize().width);
+    EXPECT_FLOAT_EQ(720, CCEGLView::sharedOpenGLView()->getDesignResolutionSize().height);
+    EXPECT_DOUBLE_EQ(1.0 / 30.0, CCDirector::sharedDirector()->getAnimationInterval());
+    EXPECT_EQ(0, Singleton<DataAnalysisManager>::instance()->getLoadFinishOffset());
 }
 
 TEST_F(LaunchTest, AFileInTheUpdateFolderShadowsThePackagedOne)

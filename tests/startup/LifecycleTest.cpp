@@ -1,4 +1,5 @@
 #include "CoreController/GameController.h"
+#include "SimpleAudioEngine.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "StartupFixture.h"
@@ -40,8 +41,12 @@ TEST_F(LifecycleTest, AnAbsenceOf1799SecondsKeepsTheGameAsItWas)
 TEST_F(LifecycleTest, AnAbsenceOf1800SecondsWhileLoggedInClosesTheConnectionAndReturnsToTheLoginScene)
 {
     enterGame();
+    CocosDenshion::SimpleAudioEngine* pAudio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    pAudio->playBackgroundMusic("audio/bgm_login.mp3", true);
     stayAway(1800);
 
+    // The music paused on leaving plays again, the relogin notwithstanding.
+    EXPECT_TRUE(pAudio->isBackgroundMusicPlaying());
     EXPECT_TRUE(m_server.waitForClientClosed());
     EXPECT_FALSE(controller()->isModulesStarted());
     EXPECT_FALSE(controller()->isModulesLoaded());
