@@ -25,6 +25,7 @@ void createGameModules()
     Singleton<UpdateManager>::instance();
     Singleton<GameModuleData>::instanceInit();
     Singleton<LoginManager>::instance();
+    Singleton<FightManager>::instance();
     Singleton<RoleManager>::instance();
     Singleton<PetEnlistManager>::instance();
     Singleton<FormationManager>::instance();
@@ -39,5 +40,4 @@ void createGameModules()
     Singleton<MainUITipManager>::instance();
     Singleton<LuckDrawManager>::instance();
     Singleton<AchievementManager>::instance();
-    Singleton<FightManager>::instance();
 }

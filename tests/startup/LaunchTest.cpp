@@ -57,14 +57,14 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
     // The order of every pass: the launch's creation order, the data registry not being a module.
     const std::vector<IModule*> expected = {
         Singleton<UpdateManager>::instance(),    Singleton<LoginManager>::instance(),
-        Singleton<RoleManager>::instance(),      Singleton<PetEnlistManager>::instance(),
+        Singleton<FightManager>::instance(),     Singleton<RoleManager>::instance(),
+        Singleton<PetEnlistManager>::instance(),
         Singleton<FormationManager>::instance(), Singleton<SkillManager>::instance(),
         Singleton<FriendManager>::instance(),    Singleton<BackpackManager>::instance(),
         Singleton<MailManager>::instance(),      Singleton<TaskManager>::instance(),
         Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
         Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
         Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
-        Singleton<FightManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());
