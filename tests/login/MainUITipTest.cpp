@@ -104,10 +104,11 @@ TEST_F(MainUITipTest, SystemCheckRecomputesTheHintsTheModulesDerive)
     m_pTips->checkSystemTipState();
     // Nothing is held by the modules yet: every derived hint goes off, the others stay.
     std::map<int, bool> expected = allOff();
-    for (int nId : {3, 7, 8, 10, 14}) expected[nId] = true;
+    for (int nId : {7, 8, 10, 14}) expected[nId] = true;
     EXPECT_EQ(tips(), expected);
-    // Backpack, lottery, story tasks, seven-day login, achievements twice, mail, friends, heroes, forge.
-    EXPECT_EQ(listener.m_nCalls, 10);
+    // Backpack, lottery, story tasks, seven-day login, achievements twice, mail, friends, the king (asked by
+    // the heroes' check), heroes, forge.
+    EXPECT_EQ(listener.m_nCalls, 11);
     m_pTips->m_tipEvents.removeNotifyInterface(&listener);
 }
 

@@ -2,32 +2,158 @@
 
 #include <algorithm>
 
+#include "CCActionInstant.h"
 #include "CCConsole.h"
-#include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistMgrHelper.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameWorldMap/CustomSecondTimer.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+const int kModulePet = 10;
+const int kTipRecruited = 300;
+// 120 ticks of 0.5 s: held-back records apply 60 s after the first at the latest.
+const int kAfterBattleTicks = 120;
+const float kAfterBattleTick = 0.5f;
+
+// Push 101 reaches the roster through it.
+class PetEventSkin : public PetProtocol::IMsgEvent
+{
+public:
+    void msgSendPushPet(const PetProtocol::PetVO& pet) override
+    {
+        Singleton<PetEnlistManager>::instance()->pushPetData(pet);
+    }
+};
+PetEventSkin s_petEventSkin;
+// The skin is one for the process while managers come and go: it joins and leaves once.
+bool s_bSkinListening = false;
+
+void listenForPushes(bool bListen)
+{
+    if (bListen == s_bSkinListening) return;
+    s_bSkinListening = bListen;
+    if (bListen)
+        PetProtocol::msgContainer().addNotifyInterface(&s_petEventSkin);
+    else
+        PetProtocol::msgContainer().removeNotifyInterface(&s_petEventSkin);
+}
+TaskPetLoad s_taskPetLoad;
+
+bool isFighting()
+{
+    return Singleton<FightManager>::instance()->isFighting();
+}
+
+void showPetTip(int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kModulePet, nCode, -1);
+}
+
+// A reply without its record is a refusal: logged, nothing changes.
+bool replyHolds(const PetProtocol::PetDataVO& reply, const char* pszRequest)
+{
+    if (reply.present && reply.pet.present) return true;
+    cocos2d::CCLog("%s: the reply holds no hero record; nothing changes", pszRequest);
+    return false;
+}
+}  // namespace
+
+bool PetEnlistMgrHelper::init(PetEnlistManager* pManager)
+{
+    m_pManager = pManager;
+    return true;
+}
+
+void PetEnlistMgrHelper::onDelayTimeSecondCallback()
+{
+    if (m_pManager) m_pManager->onCountDownSecondCallback();
+}
+
+void PetEnlistMgrHelper::onDelayTimeCompleteCallback()
+{
+    if (m_pManager) m_pManager->handlerPetVoList();
+}
+
+void TaskPetLoad::startTaskAction()
+{
+    PetProtocol::SendListAllPet().send(
+        [this](const std::vector<PetProtocol::PetVO>& pets) {
+            Singleton<PetEnlistManager>::instance()->respUpgradeAllPetRecruited(pets);
+            completeTask();
+        },
+        [this]() {
+            cocos2d::CCLog("TaskPetLoad: the hero list did not arrive; loading goes on without it");
+            completeTask();
+        });
+}
+
+PetEnlistManager::PetEnlistManager() : m_pHelper(new PetEnlistMgrHelper())
+{
+    m_pHelper->init(this);
+}
 
 PetEnlistManager::~PetEnlistManager()
 {
+    dropTimer();
+    m_pHelper->init(nullptr);
+    m_pHelper->release();
     for (auto& entry : m_roster) entry.second->release();
+}
+
+CCTask* PetEnlistManager::getLoadTasks()
+{
+    return &s_taskPetLoad;
+}
+
+void PetEnlistManager::startRun()
+{
+    listenForPushes(true);
+    makeTimer();
+}
+
+void PetEnlistManager::stopRun()
+{
+    listenForPushes(false);
+    for (auto& entry : m_roster) entry.second->release();
+    m_roster.clear();
+    // Records of the account that leaves never apply to the next one.
+    m_pendingPets.clear();
+    dropTimer();
+}
+
+void PetEnlistManager::makeTimer()
+{
+    if (m_pAfterBattleTimer) return;
+    m_pAfterBattleTimer = CustomSecondTimer::create(kAfterBattleTicks, kAfterBattleTick);
+    m_pAfterBattleTimer->retain();
+    m_pAfterBattleTimer->setSecondCallBack(cocos2d::CCCallFunc::create(
+        m_pHelper, callfunc_selector(PetEnlistMgrHelper::onDelayTimeSecondCallback)));
+    m_pAfterBattleTimer->seCompletetCallBack(cocos2d::CCCallFunc::create(
+        m_pHelper, callfunc_selector(PetEnlistMgrHelper::onDelayTimeCompleteCallback)));
+}
+
+void PetEnlistManager::dropTimer()
+{
+    if (!m_pAfterBattleTimer) return;
+    m_pAfterBattleTimer->stopTimer();
+    m_pAfterBattleTimer->setSecondCallBack(nullptr);
+    m_pAfterBattleTimer->seCompletetCallBack(nullptr);
+    m_pAfterBattleTimer->release();
+    m_pAfterBattleTimer = nullptr;
 }
 
 int PetEnlistManager::getMaxStarNormal()
 {
     PetStarConfigTable* pTable = PetStarConfigTable::sharedTable();
     return pTable ? pTable->getFirstStarWithoutCost() : 0;
-}
-
-void PetEnlistManager::reqUpgradeAllPetRecruited()
-{
-    PetProtocol::SendListAllPet().send();
-}
-
-void PetEnlistManager::checkPetNeedHandle()
-{
-    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipHeroes, false);
 }
 
 PetElementVo* PetEnlistManager::getPetElementVoById(int nBaseId)
@@ -47,48 +173,176 @@ PetElementVo* PetEnlistManager::getPetElementVoById(int nBaseId)
 PetElementVo* PetEnlistManager::getPetElementVoByTargetIdFromServer(long long llServerId)
 {
     for (auto& entry : m_roster)
-        if (entry.second->isOwned() && entry.second->pPetServerData->m_llServerId == llServerId) return entry.second;
+        if (entry.second->isOwned() && entry.second->pPetServerData->m_llServerId == llServerId)
+            return entry.second;
     return nullptr;
 }
 
-void PetEnlistManager::getPetListByTabIndex(int nTab, std::vector<long long>& serverIds)
+std::vector<PetElementVo*> PetEnlistManager::getAllPetsRecruited()
 {
     std::vector<PetElementVo*> owned;
     for (auto& entry : m_roster)
         if (entry.second->isOwned()) owned.push_back(entry.second);
-    std::stable_sort(owned.begin(), owned.end(),
-                     [](PetElementVo* pA, PetElementVo* pB) { return pA->getSortFlag() > pB->getSortFlag(); });
+    return owned;
+}
+
+void PetEnlistManager::getPetIdListServer(std::vector<long long>& serverIds)
+{
+    serverIds.clear();
+    for (PetElementVo* pPet : getAllPetsRecruited())
+        if (pPet->pPetServerData->m_llServerId >= 1) serverIds.push_back(pPet->pPetServerData->m_llServerId);
+}
+
+void PetEnlistManager::getPetListByTabIndex(int nTab, std::vector<long long>& serverIds)
+{
+    std::vector<PetElementVo*> owned = getAllPetsRecruited();
+    std::stable_sort(owned.begin(), owned.end(), [](PetElementVo* pA, PetElementVo* pB) {
+        return pA->getSortFlag() > pB->getSortFlag();
+    });
     for (PetElementVo* pPet : owned)
         if (nTab == 0 || (pPet->pPetClientData && pPet->pPetClientData->getGenre() == nTab))
             serverIds.push_back(pPet->pPetServerData->m_llServerId);
 }
 
-void PetEnlistManager::handlerPushPetVo(const PetProtocol::PetVO& pet)
+PetBaseAttrVo* PetEnlistManager::getPetBaseVoByBaseId(int nBaseId)
+{
+    return PetBaseAttrTable::indexRecord(nBaseId);
+}
+
+bool PetEnlistManager::checkHasPet(int nBaseId)
+{
+    for (auto& entry : m_roster) {
+        PetElementVo* pPet = entry.second;
+        if (pPet->pPetServerData->m_llServerId != 0 && pPet->pPetClientData &&
+            pPet->pPetClientData->getId() == nBaseId)
+            return true;
+    }
+    return false;
+}
+
+bool PetEnlistManager::checkSoulStonePetSummoned(int nStoneId)
+{
+    for (auto& entry : m_roster) {
+        PetElementVo* pPet = entry.second;
+        if (pPet->pPetServerData->m_bRecruited && pPet->pPetClientData &&
+            pPet->pPetClientData->getSoulStoneId() == nStoneId)
+            return true;
+    }
+    return false;
+}
+
+int PetEnlistManager::getPetQualityIdentityByBaseId(int nBaseId)
+{
+    if (checkHasPet(nBaseId)) return m_roster[nBaseId]->pPetServerData->m_nQualityIdentity;
+    PetBaseAttrVo* pRecord = getPetBaseVoByBaseId(nBaseId);
+    return pRecord ? pRecord->getIdentity() : 0;
+}
+
+void PetEnlistManager::getPetCurQuality(long long llServerId, int& nQuality, int& nUpgradeCount)
+{
+    PetElementVo* pPet = getPetElementVoByTargetIdFromServer(llServerId);
+    if (!pPet) return;
+    const int nIdentity = pPet->pPetServerData->m_nQualityIdentity;
+    QualityUpgradeClientVo* pRow = QualityUpgradeClientTable::indexRecord(nIdentity);
+    nQuality = QualityUpgradeClientTable::getQuality(nIdentity);
+    nUpgradeCount = pRow ? pRow->getUpgradeCount() : 0;
+}
+
+void PetEnlistManager::removePetEleByBaseId(int nBaseId)
+{
+    auto found = m_roster.find(nBaseId);
+    if (found == m_roster.end()) return;
+    found->second->release();
+    m_roster.erase(found);
+}
+
+PetElementVo* PetEnlistManager::applyPetRecord(const PetProtocol::PetVO& pet)
 {
     PetElementVo* pEntry = getPetElementVoById(pet.baseId);
-    if (!pEntry) return;
-    PetServerData& server = *pEntry->pPetServerData;
-    server.m_llServerId = pet.petId;
-    server.m_nModel = pet.modelId;
-    server.m_bRecruited = true;
-    server.m_nQuality = QualityUpgradeClientTable::getQuality(pet.qualityIdentity);
-    server.m_nStar = pet.star;
-    server.m_nQualityIdentity = pet.qualityIdentity;
-    server.m_strTalents = pet.talents;
-    pEntry->removeAllKeyValue();
+    if (!pEntry) {
+        cocos2d::CCLog("Hero record %lld of base id %d skipped", pet.petId, pet.baseId);
+        return nullptr;
+    }
+    pEntry->setPetOwnerAndPlayer(pet.petId, pet.ownerId, pet.modelId,
+                                 QualityUpgradeClientTable::getQuality(pet.qualityIdentity), pet.star,
+                                 pet.qualityIdentity, pet.talents);
+    pEntry->resetFightAttrs();
     for (const PetProtocol::IkIvVO& attribute : pet.attributes)
-        pEntry->addKeyValue(KeyValue(KeyValue::IntKey(attribute.key), attribute.value));
+        if (attribute.present)
+            pEntry->addKeyValue(KeyValue(KeyValue::IntKey(attribute.key), attribute.value));
     pEntry->calcFightCapacity();
+    return pEntry;
+}
+
+void PetEnlistManager::handlerPushPetVo(const PetProtocol::PetVO& pet)
+{
+    PetElementVo* pEntry = applyPetRecord(pet);
+    if (!pEntry) return;
     pEntry->updatePetFormatState();
     Singleton<FormationManager>::instance()->refreshSelfSpeedHelper();
     insertPetListChanged(pet.petId, kUnitPet);
 }
 
+void PetEnlistManager::tellAttributesUpdated()
+{
+    m_attributeEvents.notifyInterface(
+        [](IUpdatePetAttribuite* pListener) { pListener->updatePetAttribute(); });
+}
+
+void PetEnlistManager::holdBack(const PetProtocol::PetVO& pet)
+{
+    m_pendingPets.push_back(pet);
+    makeTimer();
+    if (!m_pAfterBattleTimer->isRunning()) {
+        m_pAfterBattleTimer->resetTimer(kAfterBattleTicks, kAfterBattleTick);
+        m_pAfterBattleTimer->startTimer();
+    }
+}
+
+void PetEnlistManager::pushPetData(const PetProtocol::PetVO& pet)
+{
+    if (isFighting()) {
+        holdBack(pet);
+        return;
+    }
+    handlerPushPetVo(pet);
+    tellAttributesUpdated();
+}
+
+void PetEnlistManager::onCountDownSecondCallback()
+{
+    if (!isFighting()) handlerPetVoList();
+}
+
+void PetEnlistManager::handlerPetVoList()
+{
+    // Taken first: applying a record never adds to the list it walks.
+    std::vector<PetProtocol::PetVO> pets;
+    pets.swap(m_pendingPets);
+    for (const PetProtocol::PetVO& pet : pets) handlerPushPetVo(pet);
+    tellAttributesUpdated();
+    if (m_pAfterBattleTimer) m_pAfterBattleTimer->stopTimer();
+}
+
+void PetEnlistManager::respUpgradeAllPetRecruited(const std::vector<PetProtocol::PetVO>& pets)
+{
+    if (pets.empty()) return;
+    for (const PetProtocol::PetVO& pet : pets) {
+        if (!pet.present) continue;
+        if (isFighting())
+            holdBack(pet);
+        else
+            handlerPushPetVo(pet);
+    }
+    if (!isFighting()) tellAttributesUpdated();
+}
+
 void PetEnlistManager::insertPetListChanged(long long llTargetId, UnitType type)
 {
     if (!getPetElementVoByTargetIdFromServer(llTargetId)) return;
-    m_changeEvents.notifyInterface(
-        [llTargetId, type](IPetChangeRecordEvent* pListener) { pListener->recordPetChangeData(llTargetId, type); });
+    m_changeEvents.notifyInterface([llTargetId, type](IPetChangeRecordEvent* pListener) {
+        pListener->recordPetChangeData(llTargetId, type);
+    });
 }
 
 void PetEnlistManager::refreshPetDataByFormatChange()
@@ -99,4 +353,96 @@ void PetEnlistManager::refreshPetDataByFormatChange()
 void PetEnlistManager::refreshSinglePetStateByFormat(long long llServerId)
 {
     if (PetElementVo* pPet = getPetElementVoByTargetIdFromServer(llServerId)) pPet->updatePetFormatState();
+}
+
+void PetEnlistManager::reqRecruitPetById(int nBaseId)
+{
+    PetProtocol::SendRecruitPet request;
+    request.baseId = nBaseId;
+    request.send([this](const PetProtocol::PetDataVO& reply) { respRecruitPetSuccess(reply); });
+}
+
+void PetEnlistManager::reqUpgradeAllPetRecruited()
+{
+    PetProtocol::SendListAllPet().send(
+        [this](const std::vector<PetProtocol::PetVO>& pets) { respUpgradeAllPetRecruited(pets); });
+}
+
+void PetEnlistManager::reqPetUpgrade(long long llServerId)
+{
+    PetProtocol::SendEvolution request;
+    request.petId = llServerId;
+    request.send([this](const PetProtocol::PetDataVO& reply) { respPetUpgrade(reply); });
+    storePetAttrBeforeUpgrade(llServerId, m_attributesBeforeUpgrade);
+    insertPetListChanged(llServerId, kUnitPet);
+}
+
+void PetEnlistManager::reqSendRiseStar(long long llServerId)
+{
+    PetProtocol::SendRiseStar request;
+    request.petId = llServerId;
+    request.send([this](const PetProtocol::PetDataVO& reply) { respSendRiseStar(reply); });
+    insertPetListChanged(llServerId, kUnitPet);
+}
+
+void PetEnlistManager::storePetAttrBeforeUpgrade(long long llServerId, DataEntry& attributes)
+{
+    attributes.removeAllKeyValue();
+    PetElementVo* pPet = getPetElementVoByTargetIdFromServer(llServerId);
+    if (!pPet) return;
+    for (int nKey : {2001, 3002, 3004})
+        attributes.addKeyValue(std::to_string(nKey), std::to_string(pPet->getIntAttribute(nKey)));
+}
+
+void PetEnlistManager::respRecruitPetSuccess(const PetProtocol::PetDataVO& reply)
+{
+    if (!replyHolds(reply, "Recruit")) return;
+    showPetTip(reply.result);
+    if (reply.result != 0) return;
+    showPetTip(kTipRecruited);
+    PetElementVo* pEntry = applyPetRecord(reply.pet);
+    if (!pEntry) return;
+    pEntry->pPetServerData->m_nFriendlyLimit = pEntry->pPetClientData->getFriendlyLimit();
+    pEntry->pPetServerData->m_nRecruitMark = 0;
+    insertPetListChanged(reply.pet.petId, kUnitPet);
+    const int nBaseId = reply.pet.baseId;
+    m_attributeEvents.notifyInterface(
+        [nBaseId](IUpdatePetAttribuite* pListener) { pListener->backRecruitPet(nBaseId); });
+}
+
+void PetEnlistManager::respPetUpgrade(const PetProtocol::PetDataVO& reply)
+{
+    if (!replyHolds(reply, "Quality rise")) return;
+    showPetTip(reply.result);
+    if (reply.result != 0) return;
+    Singleton<FormationManager>::instance()->setFormationChange(true);
+    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    const int nBaseId = reply.pet.baseId;
+    auto found = m_roster.find(nBaseId);
+    const int nOldIdentity = found == m_roster.end() ? 0 : found->second->pPetServerData->m_nQualityIdentity;
+    pushPetData(reply.pet);
+
+    PetGrowUpRateVo* pGrow = PetGrowUpRateTable::indexRecord(nBaseId, nOldIdentity);
+    ItemVo* pStone = pGrow ? ItemVo::sharedVo(pGrow->getConStoneId()) : nullptr;
+    if (pStone)
+        Singleton<DataAnalysisManager>::instance()->trackUseItem(pStone->getName(), pGrow->getConStoneNum());
+
+    const int nNewIdentity = reply.pet.qualityIdentity;
+    m_attributeEvents.notifyInterface([nOldIdentity, nNewIdentity, nBaseId](IUpdatePetAttribuite* pListener) {
+        pListener->backPetUpgrade(nOldIdentity, nNewIdentity, nBaseId);
+    });
+}
+
+void PetEnlistManager::respSendRiseStar(const PetProtocol::PetDataVO& reply)
+{
+    if (!replyHolds(reply, "Star rise")) return;
+    showPetTip(reply.result);
+    if (reply.result != 0) return;
+    Singleton<FormationManager>::instance()->setFormationChange(true);
+    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    removePetEleByBaseId(reply.pet.baseId);
+    pushPetData(reply.pet);
+    const PetProtocol::PetVO& pet = reply.pet;
+    m_attributeEvents.notifyInterface(
+        [&pet](IUpdatePetAttribuite* pListener) { pListener->backPetUpgradeStar(pet); });
 }
