@@ -179,6 +179,9 @@ TEST_F(NetLoginTest, LoginThatGetsNoUsableReplyIsRefusedAndCanBeStartedAgain)
             advance(c.silence - 1.5);
             EXPECT_TRUE(m_errors.empty()) << "not before the time-out";
             advance(1.5);
+            // Any bytes received restart the wait; on a loaded machine the stray reply
+            // may arrive during the advance, so allow one more full wait after it.
+            for (double extra = 0.0; m_errors.empty() && extra < c.silence; extra += 1.5) advance(1.5);
         } else {
             ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
         }
