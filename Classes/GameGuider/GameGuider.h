@@ -27,6 +27,12 @@ public:
     // The role's stored tutorial step (user defaults), kFirstStep when none is stored.
     static int readStoredStep();
 
+    // Analytics of a tracking step (the login screens 1 to 4, the opening battle 5): begun and completed
+    // under the begin text of the step's GuideGroupConfig row, only while no step of that number or above
+    // has completed ("trackStep"); the end stores the step.
+    void trackBeginStep(int nStep);
+    void trackEndStep(int nStep);
+
 private:
     bool m_bStarted = false;
     int m_nStartStep = 0;

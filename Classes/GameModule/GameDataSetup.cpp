@@ -12,6 +12,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameRandomName/NameModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
@@ -31,6 +32,7 @@ void registerGameRecordClasses()
     registerGoldMonsterRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();
+    registerRandomNameRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();
     registerSkillRecordClasses();

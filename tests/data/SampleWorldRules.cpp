@@ -237,11 +237,7 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {UpStarItemConfig, "itemId", kInt},
         {UpStarItemConfig, "number", kInt},
         {UpStarItemConfig, "count", kInt},
-        // Shared widgets, names and the guide.
-        {FamilyNameConfig, "familyname", kText},
-        {GreatNameConfig, "name", kText},
-        {GreatNameConfig, "gender", kInt},
-        {SignConfig, "sign", kText},
+        // Shared widgets and the guide.
         {GuideGroupConfig, "group", kInt},
         {GuideGroupConfig, "beginDesc", kText},
         {GuideGroupConfig, "endDesc", kText},

@@ -7,7 +7,7 @@
 #include "GameData/BubbleVo.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
-#include "ScriptedRandom.h"
+#include "support/ScriptedRandom.h"
 #include "cocos-ext.h"
 
 #include <gtest/gtest.h>

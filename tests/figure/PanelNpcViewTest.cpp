@@ -7,7 +7,7 @@
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"
-#include "ScriptedRandom.h"
+#include "support/ScriptedRandom.h"
 #include "testing/TouchDriver.h"
 
 #include <gtest/gtest.h>

@@ -16,11 +16,6 @@
 
 USING_NS_CC;
 
-void RecordingAnalytics::pointCharge(std::string strItem, int nCount, double dPrice)
-{
-    add("pointCharge:" + strItem + ":" + std::to_string(nCount) + ":" + std::to_string(static_cast<int>(dPrice)));
-}
-
 LoginFixture::LoginFixture()
 {
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
@@ -61,7 +56,8 @@ std::string LoginFixture::shownTip()
 void LoginFixture::setOwnAttributes(const std::vector<std::pair<int, long long>>& values)
 {
     RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    for (const auto& value : values) pHero->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
+    for (const auto& value : values)
+        pHero->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
 }
 
 ScopedTableRow::ScopedTableRow(const char* pszTable, int nId, const std::string& strRowJson)
@@ -117,8 +113,8 @@ UserProtocol::AttributesVO makeAttributes(const AttributeValues& values)
 AttributeValues fullRole(long long llPlayerId, int nLevel)
 {
     AttributeValues values;
-    values.ints = {{2006, nLevel}, {2016, 0}, {1800, 500}, {1801, 20}, {2012, 30}, {2014, 60},
-                   {2004, 0},      {2000, 90}, {2001, 100}, {2021, 1}};
+    values.ints = {{2006, nLevel}, {2016, 0}, {1800, 500}, {1801, 20},  {2012, 30},
+                   {2014, 60},     {2004, 0}, {2000, 90},  {2001, 100}, {2021, 1}};
     values.longs = {{1005, llPlayerId}};
     values.owner = llPlayerId;
     return values;

@@ -10,37 +10,11 @@
 #include <vector>
 
 #include "CSJsonValue.h"
-#include "GameDataAnalysis/DataAnalysisMode.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "support/Hex.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
-
-// Writes every analytics event as "name" or "name:detail".
-class RecordingAnalytics : public DataAnalysisMode
-{
-public:
-    void startGame() override { add("startGame"); }
-    void endGame() override { add("endGame"); }
-    void playerInfo() override { add("playerInfo"); }
-    void updatePlayerInfo() override { add("updatePlayerInfo"); }
-    void requestRecharge(std::string, std::string, double, double) override { add("requestRecharge"); }
-    void successRecharge(std::string) override { add("successRecharge"); }
-    void freeCrystal(double, std::string) override { add("freeCrystal"); }
-    void pointCharge(std::string strItem, int nCount, double dPrice) override;
-    void useItem(std::string, int) override { add("useItem"); }
-    void taskBegin(std::string) override { add("taskBegin"); }
-    void taskCompleted(std::string) override { add("taskCompleted"); }
-    void selectRole(std::string strRole) override { add("selectRole:" + strRole); }
-    void enterBackground() override { add("enterBackground"); }
-    void changeAccount() override { add("changeAccount"); }
-    void customEvents(std::string strEvent) override { add("customEvents:" + strEvent); }
-
-    std::vector<std::string> m_events;
-
-private:
-    void add(const std::string& strEvent) { m_events.push_back(strEvent); }
-};
 
 // Writes every login event as its name, with its number where it has one.
 class RecordingLoginEvents : public ILoginEvent, public IUpdateAttribute
@@ -48,7 +22,10 @@ class RecordingLoginEvents : public ILoginEvent, public IUpdateAttribute
 public:
     void onLoginSuccess() override { m_events.push_back("loginSuccess"); }
     void onCreateRoleSuccess() override { m_events.push_back("createRoleSuccess"); }
-    void onGetLevyCountSuccess(int nCount) override { m_events.push_back("levyCount:" + std::to_string(nCount)); }
+    void onGetLevyCountSuccess(int nCount) override
+    {
+        m_events.push_back("levyCount:" + std::to_string(nCount));
+    }
     void onGetLevySuccess() override { m_events.push_back("levySuccess"); }
     void onTimeToUpdate() override { m_events.push_back("timeToUpdate"); }
     void onTimeToReceive() override { m_events.push_back("timeToReceive"); }

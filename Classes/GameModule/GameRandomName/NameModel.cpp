@@ -1,0 +1,28 @@
+#include "GameModule/GameRandomName/NameModel.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+
+FamilyNameVo::FamilyNameVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")), m_strFamilyName(RecordField::readString(row, "familyname"))
+{
+}
+
+GreatNameVo::GreatNameVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_strName(RecordField::readString(row, "name")),
+      m_nGender(RecordField::readInt(row, "gender"))
+{
+}
+
+SymbolNameVo::SymbolNameVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")), m_strSign(RecordField::readString(row, "sign"))
+{
+}
+
+void registerRandomNameRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<FamilyNameVo>("FamilyNameVo");
+    DataRecordFactory::registerRecordClass<GreatNameVo>("GreatNameVo");
+    DataRecordFactory::registerRecordClass<SymbolNameVo>("SymbolNameVo");
+}

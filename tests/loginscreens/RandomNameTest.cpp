@@ -1,0 +1,134 @@
+// Random role names from the shipped name tables, with scripted and seeded random sources.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "CCDictionary.h"
+#include "CoreController/GameController.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameRandomName/RandomNameManager.h"
+#include "support/ScriptedRandom.h"
+#include "testing/Harness.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Empties a loaded table for one test and puts its rows back at the end.
+class ScopedEmptyTable
+{
+public:
+    explicit ScopedEmptyTable(const char* pszTable)
+        : m_pRows(Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(pszTable)),
+          m_pSaved(CCDictionary::createWithDictionary(m_pRows))
+    {
+        m_pSaved->retain();
+        m_pRows->removeAllObjects();
+    }
+    ~ScopedEmptyTable()
+    {
+        CCDictElement* pElement = nullptr;
+        CCDICT_FOREACH(m_pSaved, pElement) m_pRows->setObject(pElement->getObject(), pElement->getStrKey());
+        m_pSaved->release();
+    }
+
+private:
+    CCDictionary* m_pRows;
+    CCDictionary* m_pSaved;
+};
+
+class RandomNameTest : public ::testing::Test
+{
+protected:
+    RandomNameTest()
+    {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+        GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+        if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+        m_pNames = Singleton<RandomNameManager>::instance();
+    }
+    ~RandomNameTest() override
+    {
+        Singleton<RandomNameManager>::destroyInstance();
+        Singleton<GameController>::destroyInstance();
+    }
+
+    cocos2d::testing::Harness m_harness;
+    RandomNameManager* m_pNames;
+};
+
+// Splits a drawn name into its family name (one of the shipped ones) and the rest.
+std::string givenPart(const std::string& strName)
+{
+    for (const char* pszFamily : {"Storm", "Frost", "Ash"})
+        if (strName.compare(0, std::strlen(pszFamily), pszFamily) == 0)
+            return strName.substr(std::strlen(pszFamily));
+    ADD_FAILURE() << strName << " starts with no family name";
+    return "";
+}
+
+TEST_F(RandomNameTest, EachNameTakesTypeFamilyAndGivenDrawsInThatOrder)
+{
+    ScriptedRandom random;
+    random.queue({0.9, 0.0, 0.99});
+    EXPECT_EQ("StormTor", m_pNames->makeARandomNameByGender(1));
+    EXPECT_EQ(0u, random.left());
+    random.queue({0.0, 0.5, 0.0});
+    EXPECT_EQ("FrostRowan", m_pNames->makeARandomNameByGender(0));
+    random.queue({0.0, 0.99, 0.99});
+    EXPECT_EQ("AshIvy", m_pNames->makeARandomNameByGender(2));
+    EXPECT_EQ(0u, random.left());
+}
+
+TEST_F(RandomNameTest, MaleDrawsFromRowsOfGenderZeroOthersFromTheRest)
+{
+    SeededRandomSource seeded(7);
+    RandomSource* pPrevious = RandomSource::set(&seeded);
+    const std::set<std::string> rowsOfGenderZero = {"Bram", "Tor"};
+    const std::set<std::string> otherRows = {"Rowan", "Ivy"};
+    struct Case
+    {
+        int gender;
+        const std::set<std::string>* given;
+    } cases[] = {{1, &rowsOfGenderZero}, {0, &otherRows}, {2, &otherRows}, {-3, &otherRows}};
+    for (const Case& c : cases) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 40; ++i) seen.insert(givenPart(m_pNames->makeARandomNameByGender(c.gender)));
+        EXPECT_EQ(*c.given, seen) << "gender " << c.gender;
+    }
+    RandomSource::set(pPrevious);
+}
+
+TEST_F(RandomNameTest, SignsNeverMakeANameAndStartRunRebuildsTheLists)
+{
+    m_pNames->startRun();
+    const std::deque<std::string> families(m_pNames->getFamilyNames());
+    EXPECT_EQ((std::deque<std::string>{"Storm", "Frost", "Ash"}), families);
+    EXPECT_EQ((std::deque<std::string>{"Bram", "Tor"}), m_pNames->getNamesA());
+    EXPECT_EQ((std::deque<std::string>{"Rowan", "Ivy"}), m_pNames->getNamesB());
+}
+
+TEST_F(RandomNameTest, EmptyTablesGiveAnEmptyName)
+{
+    ScriptedRandom random;
+    {
+        ScopedEmptyTable noGiven(GreatNameConfig);
+        EXPECT_EQ("", m_pNames->makeARandomNameByGender(1));
+        EXPECT_EQ("", m_pNames->makeARandomNameByGender(0));
+    }
+    {
+        ScopedEmptyTable noFamily(FamilyNameConfig);
+        m_pNames->parseFamilyNamesVector();
+        EXPECT_EQ("", m_pNames->makeARandomNameByGender(1));
+    }
+    m_pNames->startRun();
+    random.queue({0.0, 0.0, 0.0});
+    EXPECT_EQ("StormBram", m_pNames->makeARandomNameByGender(1)) << "the tables are read again once filled";
+}
+
+}  // namespace
