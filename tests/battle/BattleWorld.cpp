@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameDataSetup.h"
 
@@ -23,6 +24,8 @@ BattleWorld::~BattleWorld()
 {
     m_pScene->removeAllChildrenWithCleanup(true);
     Singleton<FightManager>::destroyInstance();
+    // Skins are counted per file of this engine; the next world starts with none.
+    Singleton<UnitSkinCache>::instance()->removeAll();
 }
 
 FightManager* BattleWorld::manager()
