@@ -9,6 +9,7 @@
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
@@ -29,6 +30,7 @@ void registerGameRecordClasses()
     registerAudioRecordClasses();
     registerBackpackRecordClasses();
     registerBattlespaceRecordClasses();
+    registerEquipRecordClasses();
     registerGoldMonsterRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();

@@ -148,10 +148,11 @@ TEST_F(GoodsCardHeadTest, OnlyAWornPieceShowsTheWornMark)
 TEST_F(GoodsCardHeadTest, AnItemHeadShowsTypeLevelAndCountAndTheDisplayCountFromTheBackpack)
 {
     GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(0);
-    pMain->setGridCount(3);
-    pMain->putGoods(0, GoodsCardWorld::item(23001, 4));
-    pMain->putGoods(2, GoodsCardWorld::item(23001, 3));
-    pMain->putGoods(1, GoodsCardWorld::item(21001, 9));
+    int nId = 0;
+    for (ItemMo* pItem : {GoodsCardWorld::item(23001, 4), GoodsCardWorld::item(23001, 3), GoodsCardWorld::item(21001, 9)}) {
+        pItem->setId(++nId);
+        pMain->addGoods(pItem);
+    }
 
     struct Row
     {

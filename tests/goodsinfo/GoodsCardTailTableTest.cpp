@@ -58,7 +58,7 @@ public:
         Singleton<RoleManager>::destroyInstance();
     }
 
-    void showPackage(int nPackageType) { Singleton<BackpackManager>::instance()->setCurrentPackgetType(nPackageType); }
+    void showPackage(int nPackageType) { Singleton<BackpackManager>::instance()->setCurrentPackget(nPackageType); }
     void setRoleLevel(int nLevel)
     {
         Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(kLevelKey), nLevel));
@@ -210,9 +210,16 @@ struct TapRow
 Goods* onGrid(Goods* pGoods, int nPackage, int nIndex)
 {
     GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getPackage(nPackage);
-    pPackage->setGridCount(nIndex + 1);
-    pPackage->putGoods(nIndex, pGoods);
+    // Fillers take the grids in front, then leave them empty.
+    std::vector<Goods*> fillers;
+    for (int i = 0; i < nIndex; ++i) {
+        fillers.push_back(GoodsCardWorld::item(21001, 1));
+        fillers.back()->setId(800 + i);
+        pPackage->addGoods(fillers.back());
+    }
     pGoods->setId(900 + nIndex);
+    pPackage->addGoods(pGoods);
+    for (Goods* pFiller : fillers) pPackage->removeGoods(pFiller);
     return pGoods;
 }
 

@@ -33,13 +33,13 @@ void setRoleText(int nKey, const std::string& strValue)
 void holdItems(std::initializer_list<std::pair<int, int>> stacks)
 {
     GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    pPackage->setGridCount(0);
-    pPackage->setGridCount(static_cast<int>(stacks.size()));
-    int nIndex = 0;
+    pPackage->removeAllGoods();
+    long long llId = 0;
     for (const auto& stack : stacks) {
         ItemMo* pItem = ItemMo::create(stack.first);
         pItem->setCount(stack.second);
-        pPackage->putGoods(nIndex++, pItem);
+        pItem->setId(++llId);
+        pPackage->addGoods(pItem);
     }
 }
 

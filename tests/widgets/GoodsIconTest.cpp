@@ -237,8 +237,14 @@ TEST_F(GoodsIconTest, ExtIconCountsInWhiteAndNamesTheGoods)
 TEST_F(GoodsIconTest, BackpackCellShowsTheGoodsOfItsGrid)
 {
     GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getCurrentPackage();
-    pPackage->setGridCount(3);
-    pPackage->putGoods(1, item(21001, 4));
+    // The goods takes grid 1 behind a filler that then leaves.
+    Goods* pFiller = item(21001, 1);
+    pFiller->setId(1);
+    pPackage->addGoods(pFiller);
+    Goods* pShown = item(21001, 4);
+    pShown->setId(2);
+    pPackage->addGoods(pShown);
+    pPackage->removeGoods(pFiller);
     pPackage->getGridByIndex(1)->setIsSelected(true);
 
     GoodsCell* pCell = GoodsCell::create();

@@ -1,25 +1,44 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 
+#include "CCConsole.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 
-BackpackManager::BackpackManager() : m_nCurrentPackageType(kPackageMain)
+BackpackManager::BackpackManager() : m_packages{}
 {
+    for (int nType : {kPackageMain, kPackageShop, kPackageDressed}) {
+        m_packages[nType] = new NoneGridBackpack(nType);
+        m_packages[nType]->init();
+    }
 }
 
 BackpackManager::~BackpackManager()
 {
-    for (auto& package : m_packages) package.second->release();
+    for (GridBackpack* pPackage : m_packages) CC_SAFE_RELEASE(pPackage);
 }
 
-GridBackpack* BackpackManager::getPackage(int nPackageType)
+GridBackpack* BackpackManager::getPackage(int nPackageType) const
 {
-    GridBackpack*& pPackage = m_packages[nPackageType];
-    if (!pPackage) pPackage = new GridBackpack(nPackageType);
-    return pPackage;
+    if (nPackageType < 0 || nPackageType >= kPackageSlots) return nullptr;
+    return m_packages[nPackageType];
 }
 
-GridBackpack* BackpackManager::getCurrentPackage()
+void BackpackManager::removeAllBackpacks()
 {
-    return getPackage(m_nCurrentPackageType);
+    for (GridBackpack* pPackage : m_packages) {
+        if (pPackage) pPackage->removeAllGoods();
+    }
+}
+
+bool BackpackManager::checkHaveNewGoods() const
+{
+    for (const auto& entry : m_packages[kPackageMain]->getGoodsMap()) {
+        if (entry.second->getIsNewGoods()) return true;
+    }
+    return false;
+}
+
+void BackpackManager::removeNewGoodsState()
+{
+    for (const auto& entry : m_packages[kPackageMain]->getGoodsMap()) entry.second->setIsNewGoods(false);
 }

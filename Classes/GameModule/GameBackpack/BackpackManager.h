@@ -1,37 +1,72 @@
 #ifndef GAMEMODULE_GAMEBACKPACK_BACKPACKMANAGER_H
 #define GAMEMODULE_GAMEBACKPACK_BACKPACKMANAGER_H
 
-#include <map>
-
 #include "Common/CommonImp.h"
 
 class GridBackpack;
 
-// The packages module. Filling its packages from the server and its first-data task come with the items
-// feature; until then it holds the packages and knows which one the backpack shows.
+// The module of the player's goods: the main backpack (0), the shop backpack (2) and the worn
+// equipment (3), kept for the life of the process.
 class BackpackManager : public IModule
 {
 public:
+    static const int kPackageSlots = 5;
+
     BackpackManager();
     ~BackpackManager();
     BackpackManager(const BackpackManager&) = delete;
     BackpackManager& operator=(const BackpackManager&) = delete;
 
     std::string getModuleName() override { return "BackpackManager"; }
+    void unload() override { removeAllBackpacks(); }
 
-    // The package of that type, made empty on first ask.
-    GridBackpack* getPackage(int nPackageType);
-    // The package the backpack shows: the main backpack until another is chosen.
-    GridBackpack* getCurrentPackage();
+    // Null for the types that hold no package (1, 4 and any other).
+    GridBackpack* getPackage(int nPackageType) const;
+    // The package the backpack board shows.
+    GridBackpack* getCurrentPackage() const { return getPackage(m_nCurrentPackageType); }
     int getCurrentPackgetType() const { return m_nCurrentPackageType; }
-    void setCurrentPackgetType(int nPackageType) { m_nCurrentPackageType = nPackageType; }
-    // Whether goods of the main backpack carry the new flag; none does before the items feature fills
-    // the packages.
-    bool checkHaveNewGoods() const { return false; }
+    void setCurrentPackget(int nPackageType) { m_nCurrentPackageType = nPackageType; }
+    // Empties every package; the packages and the flags stay.
+    void removeAllBackpacks();
+    // Some goods of the main backpack carries the new mark.
+    bool checkHaveNewGoods() const;
+    // Clears the mark of every goods of the main backpack.
+    void removeNewGoodsState();
+
+    virtual bool getPromptExpensive() const { return m_bPromptExpensive; }
+    virtual void setPromptExpensive(bool bPrompt) { m_bPromptExpensive = bPrompt; }
+    virtual int getItemIdLastUse() const { return m_nItemIdLastUse; }
+    virtual void setItemIdLastUse(int nBaseId) { m_nItemIdLastUse = nBaseId; }
+    virtual int getItemUseNum() const { return m_nItemUseNum; }
+    virtual void setItemUseNum(int nCount) { m_nItemUseNum = nCount; }
+    // Goods new to the main backpack arrived since the player last looked.
+    virtual bool getIsHasNew() const { return m_bIsHasNew; }
+    virtual void setIsHasNew(bool bNew) { m_bIsHasNew = bNew; }
+    virtual int getCurPetClientId() const { return m_nCurPetClientId; }
+    virtual void setCurPetClientId(int nId) { m_nCurPetClientId = nId; }
+    virtual int getCurPetServerId() const { return m_nCurPetServerId; }
+    virtual void setCurPetServerId(int nId) { m_nCurPetServerId = nId; }
+    virtual bool getHaveCombination() const { return m_bHaveCombination; }
+    virtual void setHaveCombination(bool bHave) { m_bHaveCombination = bHave; }
+    // The count chosen on the use-several-items board.
+    virtual int getUseNum() const { return m_nUseNum; }
+    virtual void setUseNum(int nCount) { m_nUseNum = nCount; }
+    // Set until item records were first applied: the login list marks no item new.
+    bool getIsFirstList() const { return m_bFirstList; }
+    void setIsFirstList(bool bFirst) { m_bFirstList = bFirst; }
 
 private:
-    std::map<int, GridBackpack*> m_packages;
-    int m_nCurrentPackageType;
+    GridBackpack* m_packages[kPackageSlots];
+    int m_nCurrentPackageType = 0;
+    bool m_bPromptExpensive = false;
+    int m_nItemIdLastUse = 0;
+    int m_nItemUseNum = 0;
+    bool m_bIsHasNew = false;
+    int m_nCurPetClientId = 0;
+    int m_nCurPetServerId = 0;
+    bool m_bHaveCombination = false;
+    int m_nUseNum = 1;
+    bool m_bFirstList = true;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameEquip/EquipModel.h"
 
 #include <string>
 
@@ -79,6 +80,7 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
 
 EquipVo::EquipVo(const CSJson::Value& row)
     : GoodsVo(row, kGoodsTypeEquip),
+      m_nTree(readInt(row, "tree")),
       m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
       m_nEquipType(readInt(row, "type")),
       m_nStrengthen(readFlag(row, "strengthen") ? 1 : 0),
@@ -145,8 +147,22 @@ ItemMo* ItemMo::create(int nBaseId)
     return createDisplayGoods<ItemMo>(ItemVo::sharedVo(nBaseId), nBaseId);
 }
 
-EquipMo::EquipMo() : m_nRefineLevel(0), m_cStarLevel(0), m_nFightCapacity(0), m_llDressingId(0)
+EquipMo::EquipMo()
+    : m_nRefineLevel(0),
+      m_cStarLevel(0),
+      m_nFightCapacity(0),
+      m_llDressingId(0),
+      m_cUnitType(0),
+      m_nBlessValue(0),
+      m_nSellPrice(0)
 {
+}
+
+void EquipMo::calcSellPrice()
+{
+    GoodsVo* pVo = getGoodsVo();
+    if (!pVo) return;
+    m_nSellPrice = pVo->getGoldenPrice() + EquipUpgradeVo::silverPriceUpToStar(pVo->getLevel(), m_cStarLevel);
 }
 
 int EquipMo::getStrenAttrOnlyByKey(int nKey) const
@@ -160,6 +176,15 @@ int EquipMo::getStrenAttrOnlyByKey(int nKey) const
 EquipMo* EquipMo::create(int nBaseId)
 {
     return createDisplayGoods<EquipMo>(EquipVo::sharedVo(nBaseId), nBaseId);
+}
+
+EquipSaleVo::EquipSaleVo(const CSJson::Value& row)
+    : m_nSellId(readInt(row, "id")),
+      m_nSellType(readInt(row, "saleType")),
+      m_nEquipLevel(readInt(row, "level")),
+      m_nEquipQuality(readInt(row, "quality")),
+      m_nCrystalPrice(readInt(row, "crystalPrice"))
+{
 }
 
 GoodsGrid::GoodsGrid() : m_bIsSelected(false), m_nIndex(-1), m_pGoods(nullptr)
@@ -191,4 +216,5 @@ void registerBackpackRecordClasses()
     DataRecordFactory::registerTableClass<ItemTable>("ItemTable");
     DataRecordFactory::registerRecordClass<EquipVo>("EquipVo");
     DataRecordFactory::registerTableClass<EquipTable>("EquipTable");
+    DataRecordFactory::registerRecordClass<EquipSaleVo>("EquipSaleVo");
 }

@@ -95,6 +95,8 @@ class EquipVo : public GoodsVo
 public:
     explicit EquipVo(const CSJson::Value& row);
 
+    // The job that may wear it; 0 every job.
+    virtual int getTree() const { return m_nTree; }
     virtual int getStrengtheMaxLevel() const { return m_nStrengtheMaxLevel; }
     virtual int getEquipType() const { return m_nEquipType; }
     // 1 when the piece can be strengthened.
@@ -112,6 +114,7 @@ public:
     static const int kAttributeColumns = 6;
 
 private:
+    int m_nTree;
     int m_nStrengtheMaxLevel;
     int m_nEquipType;
     int m_nStrengthen;
@@ -135,6 +138,26 @@ class EquipTable : public RecordTable<EquipTable, EquipVo>
 public:
     using RecordTable::RecordTable;
     static EquipVo* indexRecordForKey(const char* pszKey);
+};
+
+// A row of "EquipSaleConfig": the crystal a piece of that level and quality sells for.
+class EquipSaleVo : public cocos2d::CCObject
+{
+public:
+    explicit EquipSaleVo(const CSJson::Value& row);
+
+    virtual int getSellId() const { return m_nSellId; }
+    virtual int getSellType() const { return m_nSellType; }
+    virtual int getEquipLevel() const { return m_nEquipLevel; }
+    virtual int getEquipQuality() const { return m_nEquipQuality; }
+    virtual int getCrystalPrice() const { return m_nCrystalPrice; }
+
+private:
+    int m_nSellId;
+    int m_nSellType;
+    int m_nEquipLevel;
+    int m_nEquipQuality;
+    int m_nCrystalPrice;
 };
 
 class GoodsGrid;
@@ -207,6 +230,17 @@ public:
     // The unit wearing the piece; 0 or less when nobody does.
     virtual long long getDeressingId() const { return m_llDressingId; }
     virtual void setDeressingId(long long llUnitId) { m_llDressingId = llUnitId; }
+    // The kind of the unit wearing it: 0 the role, 2 a pet.
+    virtual signed char getUnitType() const { return m_cUnitType; }
+    virtual void setUnitType(signed char cType) { m_cUnitType = cType; }
+    // The server's "n_key_value" entries joined by "|".
+    virtual std::string getAttributes() const { return m_strAttributes; }
+    virtual void setAttributes(const std::string& strAttributes) { m_strAttributes = strAttributes; }
+    virtual int getBlessValue() const { return m_nBlessValue; }
+    virtual void setBlessValue(int nValue) { m_nBlessValue = nValue; }
+    virtual int getSellPrice() const { return m_nSellPrice; }
+    // The record's golden price plus the silver of the star rules the piece has passed.
+    void calcSellPrice();
     // The item ids of the gems set in the piece, in slot order; 0 or less for an empty slot.
     virtual const std::vector<int>& getGemIds() const { return m_gemIds; }
     virtual void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }
@@ -220,6 +254,10 @@ private:
     signed char m_cStarLevel;
     int m_nFightCapacity;
     long long m_llDressingId;
+    signed char m_cUnitType;
+    std::string m_strAttributes;
+    int m_nBlessValue;
+    int m_nSellPrice;
     std::vector<int> m_gemIds;
     std::map<int, int> m_strenAttrs;
 };
