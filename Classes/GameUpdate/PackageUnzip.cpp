@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCConsole.h"
+#include "Common/Units/Utils.h"
 #include "GameUpdate/AssetsManager.h"
 
 namespace fs = std::filesystem;
@@ -97,17 +98,7 @@ bool unpackCurrentEntry(unzFile pZip, const std::string& strFolder, const std::s
 
 bool isSafeZipEntryName(const std::string& strName)
 {
-    if (strName.empty() || strName[0] == '/' || strName[0] == '\\') return false;
-    if (strName.size() >= 2 && strName[1] == ':') return false;
-    size_t nStart = 0;
-    while (nStart <= strName.size()) {
-        const size_t nEnd = strName.find_first_of("/\\", nStart);
-        const size_t nLength = (nEnd == std::string::npos ? strName.size() : nEnd) - nStart;
-        if (strName.compare(nStart, nLength, "..") == 0) return false;
-        if (nEnd == std::string::npos) break;
-        nStart = nEnd + 1;
-    }
-    return true;
+    return Utils::isNameInsideFolder(strName);
 }
 
 bool unpackZip(const std::string& strZipPath, const std::string& strFolder,

@@ -79,6 +79,21 @@ cocos2d::ccColor3B Utils::getCCC3ByColorInt(int nColor)
     return cocos2d::ccc3((nColor >> 16) & 0xFF, (nColor >> 8) & 0xFF, nColor & 0xFF);
 }
 
+bool Utils::isNameInsideFolder(const std::string& strName)
+{
+    if (strName.empty() || strName[0] == '/' || strName[0] == '\\') return false;
+    if (strName.size() >= 2 && strName[1] == ':') return false;
+    size_t nStart = 0;
+    while (nStart <= strName.size()) {
+        const size_t nEnd = strName.find_first_of("/\\", nStart);
+        const size_t nLength = (nEnd == std::string::npos ? strName.size() : nEnd) - nStart;
+        if (strName.compare(nStart, nLength, "..") == 0) return false;
+        if (nEnd == std::string::npos) break;
+        nStart = nEnd + 1;
+    }
+    return true;
+}
+
 bool Utils::containStringInVector(const std::string& strValue, const StringDeque& values)
 {
     return std::find(values.begin(), values.end(), strValue) != values.end();

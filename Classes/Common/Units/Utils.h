@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCGeometry.h"
+#include "CoreData/DataStore.h"
 #include "ccTypes.h"
 
 namespace cocos2d {
@@ -27,6 +28,14 @@ public:
                       bool bClear);
 
     static std::string convertToString(int nValue);
+
+    // Writes every key/value record of a server list (members key and value) into the entry under the
+    // key's decimal text, replacing a cell already there.
+    template <class KeyValueList>
+    static void dataEntryFromIkIvVector(const KeyValueList& list, DataEntry& entry)
+    {
+        for (const auto& cell : list) entry.addKeyValue(KeyValue(KeyValue::IntKey(cell.key), cell.value));
+    }
     // Standard stream form: six significant digits, no trailing zeros ("2", "0.25", "1e+06").
     static std::string converFloatToString(float fValue);
     // The number at the start of the text; out of range gives the nearest limit, no number 0.
@@ -45,6 +54,10 @@ public:
     static cocos2d::ccColor3B getCCC3ByColorInt(int nColor);
 
     static bool containStringInVector(const std::string& strValue, const StringDeque& values);
+    // True for a name that stays inside the folder it is joined to: not empty, not absolute (no leading
+    // slash or backslash, no drive letter) and without a ".." part. Names from tables and archives that
+    // become part of a file path are checked with it.
+    static bool isNameInsideFolder(const std::string& strName);
     // Appends unless an equal string is already held: a set that keeps insertion order.
     static void joinToStringVector(const std::string& strValue, StringDeque& values);
 
