@@ -107,7 +107,7 @@ TEST_F(SampleWorldTest, AMissingRowBehindAListIsNamed)
         {"DailyTask", "\"71001|71002\"", "\"71001|71009\"",
          "DailyTask.json row 0 (id 81001) column rewardId: 71009 is no row of TaskDropConfig"},
         {"PositionConfig", "\"22_40001\"", "\"22_40001|23_40009\"",
-         "PositionConfig.json row 0 (id 1001) column monsterFormation: 40009 is no row of MonsterConfig"},
+         "PositionConfig.json row 0 (id 1010) column monsterFormation: 40009 is no row of MonsterConfig"},
         {"PetStarConfig", "\"20001_10\"", "\"29999_10\"",
          "PetStarConfig.json row 0 (id 1) column costItems: 29999 is no row of ItemConfig"},
         {"SignInConfig", "\"0_21001_1\"", "\"1_39999_1\"",

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "CSJsonValue.h"
+#include "support/JsonRow.h"
 
 class GameModuleData;
 namespace cocos2d {
@@ -15,8 +15,5 @@ class Harness;
 // Loads the small world under fixtures/world/ into the game's registry, once per test program; the
 // records under test look their rows up there.
 GameModuleData* loadRecordWorld(cocos2d::testing::Harness& harness);
-
-// One JSON row object from its text.
-CSJson::Value jsonRow(const std::string& strJson);
 
 #endif

@@ -1,19 +1,86 @@
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 
+#include "CCConsole.h"
+#include "Common/Units/Utils.h"
+#include "Common/Singleton.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 
-#include "GameData/DataRecordFactory.h"
-#include "GameData/RecordField.h"
+using RecordField::readInt;
+using RecordField::readString;
+
+MapVo::MapVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_strName(readString(row, "name")),
+      m_nType(static_cast<MapType>(readInt(row, "type")))
+{
+}
+
+WorldPositionVo::WorldPositionVo(const CSJson::Value& row)
+    : m_nAreaId(readInt(row, "areaId")),
+      m_nLastArea(readInt(row, "lastArea")),
+      m_nWorldMapId(readInt(row, "worldMapId")),
+      m_strAreaName(readString(row, "areaName")),
+      m_strSequence(readString(row, "sequence")),
+      m_nMidX(readInt(row, "midX")),
+      m_nMidY(readInt(row, "midY")),
+      m_nGamePosType(static_cast<GamePositionType>(readInt(row, "type"))),
+      m_nAreaIcon(readInt(row, "areaIcon"))
+{
+}
+
+std::vector<PositionVo*> WorldPositionVo::getPositionVos()
+{
+    if (m_positions.empty()) {
+        Utils::StringDeque ids;
+        Utils::split(m_strSequence, "_", ids, true);
+        GameData* pData = Singleton<GameModuleData>::instanceInit();
+        for (const std::string& strId : ids) {
+            PositionVo* pStage = dynamic_cast<PositionVo*>(pData->getRecordFromTableById(PositionConfig, strId));
+            if (pStage)
+                m_positions.push_back(pStage);
+            else
+                cocos2d::CCLog("WorldPositionConfig areaId = %d: stage \"%s\" of the sequence is no stage; skipped",
+                               m_nAreaId, strId.c_str());
+        }
+    }
+    return m_positions;
+}
+
+MapEventConfigVo::MapEventConfigVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_strEventRate(readString(row, "eventRate")),
+      m_strFightRate(readString(row, "fightRate")),
+      m_strRewardRate(readString(row, "rewardRate")),
+      m_nExpendConsValue(readInt(row, "expendConsValue"))
+{
+}
+
+MapStarRewardsVo::MapStarRewardsVo(const CSJson::Value& row)
+    : m_nId(readInt(row, "id")),
+      m_nAreaId(readInt(row, "areaId")),
+      m_nType(readInt(row, "type")),
+      m_nStarNum(readInt(row, "starNum")),
+      m_strRewards(readString(row, "rewards"))
+{
+}
 
 MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nRewardId(RecordField::readInt(row, "rewardId")),
-      m_strNum(RecordField::readString(row, "num"))
+    : m_nId(readInt(row, "id")),
+      m_nRewardId(readInt(row, "rewardId")),
+      m_strNum(readString(row, "num"))
 {
 }
 
 void registerWorldMapRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
+    DataRecordFactory::registerRecordClass<MapVo>("MapVo");
     DataRecordFactory::registerRecordClass<PositionVo>("PositionVo");
+    DataRecordFactory::registerRecordClass<MapEventConfigVo>("MapEventConfigVo");
+    DataRecordFactory::registerRecordClass<WorldPositionVo>("WorldPositionVo");
+    DataRecordFactory::registerRecordClass<MapStarRewardsVo>("MapStarRewardsVo");
+    DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
 }

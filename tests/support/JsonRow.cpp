@@ -1,0 +1,10 @@
+#include "support/JsonRow.h"
+
+#include "CSJsonReader.h"
+
+CSJson::Value jsonRow(const std::string& strJson)
+{
+    CSJson::Value row;
+    CSJson::Reader().parse(strJson, row, false);
+    return row;
+}
