@@ -58,9 +58,9 @@ TEST_F(GameUnitTest, SkinStandsOnItsShadowAndGoesBackToTheCache)
     EXPECT_EQ(pBody->getAnimation()->getCurrentMovementID(), "stand");
     EXPECT_EQ(skin("40002")->m_nCount, 1);
 
-    m_pUnit->playMovement(2);
-    EXPECT_EQ(pBody->getAnimation()->getCurrentMovementID(), "attack");
     m_pUnit->playMovement(3);
+    EXPECT_EQ(pBody->getAnimation()->getCurrentMovementID(), "attack");
+    m_pUnit->playMovement(5);
     EXPECT_EQ(pBody->getAnimation()->getCurrentMovementID(), "attack");
 
     EXPECT_THROW(m_pUnit->loadSkin(monsterSkinPath, "40002"), CCAssertionError);
