@@ -7,6 +7,9 @@
 #include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/UIFight.h"
 
 BattleWorld::BattleWorld()
 {
@@ -15,7 +18,9 @@ BattleWorld::BattleWorld()
     if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
     cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(kFrame);
     Singleton<FightManager>::destroyInstance();
+    // Held: a test may switch the director to the game's own scenes.
     m_pScene = cocos2d::CCScene::create();
+    m_pScene->retain();
     m_harness.runScene(m_pScene);
     m_harness.captureLog().clear();
 }
@@ -23,6 +28,11 @@ BattleWorld::BattleWorld()
 BattleWorld::~BattleWorld()
 {
     m_pScene->removeAllChildrenWithCleanup(true);
+    m_pScene->release();
+    // The battle's views are built on this engine and this manager's clock: they go first.
+    Singleton<SceneFight>::destroyInstance();
+    Singleton<FightLayer>::destroyInstance();
+    Singleton<UIFight>::destroyInstance();
     Singleton<FightManager>::destroyInstance();
     // Skins are counted per file of this engine; the next world starts with none.
     Singleton<UnitSkinCache>::instance()->removeAll();

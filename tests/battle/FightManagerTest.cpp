@@ -8,7 +8,10 @@
 
 #include "BattleWorld.h"
 #include "RecordingPlayMode.h"
+#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameModule/GameFight/View/UIFight.h"
+#include "UILabel.h"
 
 USING_NS_CC;
 
@@ -109,10 +112,19 @@ TEST_F(FightManagerTest, PlayingBeforeTheStartIsAProgrammingError)
 
 TEST_F(FightManagerTest, RoundsCountDownFromTheDesignersNumber)
 {
+    ui::Label* pCount = Singleton<UIFight>::instance()->getCountLabel();
     manager()->startFight();
     EXPECT_EQ(manager()->getRoundsLeft(), 30);
-    manager()->downRound();
-    manager()->downRound();
+    EXPECT_STREQ(pCount->getStringValue(), "30");
+    EXPECT_TRUE(ccc3BEqual(pCount->getColor(), ccc3(255, 246, 208)));
+
+    // Each round's banner shows the rounds left counting its own, then counts it off.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2; ++i) {
+        manager()->downRound();
+        shown.push_back(pCount->getStringValue());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>({"30", "29"}));
     EXPECT_EQ(manager()->getRoundsLeft(), 28);
 }
 

@@ -8,6 +8,11 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/FightSite.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleManager.h"
 
 USING_NS_CC;
@@ -20,6 +25,13 @@ const int kLoseAudioId = 102;
 const int kFightStateAttribute = 2002;
 const float kNormalTimeScale = 1.5f;
 const float kFastTimeScale = 2.0f;
+const ccColor3B kRoundCountColor = {255, 246, 208};
+const int kEnemySide = 1;
+
+bool isLiving(FightSite* pSite)
+{
+    return pSite && pSite->getHeroUnit() && !pSite->getHeroUnit()->isDead();
+}
 
 }  // namespace
 
@@ -47,7 +59,9 @@ FightManager::FightManager()
       m_bIsOpenFight(false),
       m_nCurrentRound(0),
       m_nStar(1),
-      m_bIsFightProNotify(false)
+      m_bIsFightProNotify(false),
+      m_pRoleSite(nullptr),
+      m_pTargetSite(nullptr)
 {
     m_pFightScheduler->setTimeScale(kNormalTimeScale);
     m_pFightScheduler->scheduleUpdateForTarget(m_pFightActionManager, kCCPrioritySystem, false);
@@ -74,12 +88,21 @@ void FightManager::resetFight()
 {
     m_bWin = false;
     m_bStopFight = false;
+    // The grid's sites go with it; the manager keeps no pointer into them.
+    m_pRoleSite = nullptr;
+    m_pTargetSite = nullptr;
+    Singleton<FightLayer>::instance()->resetFightSite();
     clearFightActionAndEvents();
 }
 
 void FightManager::startFightTask()
 {
     if (m_pPlayMode) m_pPlayMode->onStateFightTask();
+}
+
+void FightManager::completeTask()
+{
+    Singleton<SceneFight>::instance()->completeTask();
 }
 
 void FightManager::onFightLayerOnEnter()
@@ -138,12 +161,14 @@ void FightManager::startFight()
     // The designers' text is a plain number of rounds; it is read, not evaluated.
     FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kRoundFormulaId);
     m_nRoundsLeft = pFormula ? Utils::converToInt(pFormula->getExpression()) : 0;
+    showRoundCount();
     m_nCurrentRound = 0;
     if (m_pPlayMode) m_pPlayMode->onFightStart();
 }
 
 void FightManager::startPlayFight()
 {
+    checkHeroAttackSite();
     playFrontFightEventAction();
 }
 
@@ -175,6 +200,9 @@ void FightManager::finishFight(bool bWin, bool bNotify)
     if (bNotify)
         m_fightNotify.notifyInterface([bWin](IGameFight* pListener) { pListener->onFinishPlayFight(bWin); });
 
+    Singleton<FightLayer>::instance()->resetFightSite();
+    m_pRoleSite = nullptr;
+    m_pTargetSite = nullptr;
     m_announcedRounds.clear();
     stopDrivingClock();
     setIsOpenFight(false);
@@ -258,7 +286,66 @@ void FightManager::clearFightActionAndEvents()
 
 void FightManager::downRound()
 {
+    showRoundCount();
     --m_nRoundsLeft;
+}
+
+void FightManager::showRoundCount()
+{
+    Singleton<UIFight>::instance()->setCount(Utils::convertToString(m_nRoundsLeft), kRoundCountColor);
+}
+
+bool FightManager::isRoleAlive() const
+{
+    return isLiving(m_pRoleSite);
+}
+
+void FightManager::checkHeroAttackSite()
+{
+    m_pTargetSite = nullptr;
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    for (int nX = 0; nX < FightLayer::kGridSize; ++nX) {
+        for (int nY = 0; nY < FightLayer::kGridSize; ++nY) {
+            if (FightSite* pSite = pField->getFightSiteByIndex(kEnemySide, nX, nY)) pSite->showTargetRing(false);
+        }
+    }
+    if (!isRoleAlive()) return;
+
+    // The role's own row first, front to back; then every enemy, column by column.
+    const int nRoleRow = m_pRoleSite->getY();
+    for (int nX = 0; nX < FightLayer::kGridSize && !m_pTargetSite; ++nX) {
+        FightSite* pSite = pField->getFightSiteByIndex(kEnemySide, nX, nRoleRow);
+        if (isLiving(pSite)) m_pTargetSite = pSite;
+    }
+    for (int nX = 0; nX < FightLayer::kGridSize && !m_pTargetSite; ++nX) {
+        for (int nY = 0; nY < FightLayer::kGridSize && !m_pTargetSite; ++nY) {
+            FightSite* pSite = pField->getFightSiteByIndex(kEnemySide, nX, nY);
+            if (isLiving(pSite)) m_pTargetSite = pSite;
+        }
+    }
+    if (m_pTargetSite) m_pTargetSite->showTargetRing(true);
+}
+
+void FightManager::checkSkillAttackSite(SkillAttackSiteType eType)
+{
+    if (!m_pTargetSite || !isRoleAlive()) return;
+    if (eType < SkillAttackSiteColumn || eType > SkillAttackSiteClear) return;
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    const int nTargetX = m_pTargetSite->getX();
+    const int nTargetY = m_pTargetSite->getY();
+    for (int nX = 0; nX < FightLayer::kGridSize; ++nX) {
+        for (int nY = 0; nY < FightLayer::kGridSize; ++nY) {
+            FightSite* pSite = pField->getFightSiteByIndex(kEnemySide, nX, nY);
+            if (!pSite || pSite == m_pTargetSite) continue;
+            if (eType == SkillAttackSiteClear) {
+                pSite->showTargetRing(false);
+                continue;
+            }
+            const bool bCovered = eType == SkillAttackSiteAll || (eType == SkillAttackSiteColumn && nX == nTargetX) ||
+                                  (eType == SkillAttackSiteRow && nY == nTargetY);
+            if (bCovered && isLiving(pSite)) pSite->showTargetRing(true);
+        }
+    }
 }
 
 void FightManager::changeSpeed(int nIndex)

@@ -11,6 +11,7 @@
 #include "cocos2d.h"
 
 class CCAutoState;
+class FightSite;
 
 // What every battle shares, whichever mode plays it: its kind, start and end, the queues of server
 // rounds and of built actions (one played at a time), the round count, the speed and the battle's own
@@ -28,6 +29,15 @@ public:
         FightTypeGoldMonster = 4,
         FightTypeFriend = 5,
         FightTypeTimeDungeon = 6,
+    };
+
+    // Which enemy sites a highlighted skill marks besides the target; Clear takes the extra marks off.
+    enum SkillAttackSiteType
+    {
+        SkillAttackSiteColumn = 2,
+        SkillAttackSiteRow = 3,
+        SkillAttackSiteAll = 4,
+        SkillAttackSiteClear = 5,
     };
 
     FightManager();
@@ -56,8 +66,11 @@ public:
     void setFightType(FightType eType) { m_eFightType = eType; }
     FightType getFightType() const { return m_eFightType; }
 
+    // Clears the last battle's result and stop, its grid and its queues.
     void resetFight();
     void startFightTask();
+    // The play mode has the battle ready: the battle scene's switch goes on.
+    void completeTask();
     void onFightLayerOnEnter();
     void onFightStartAnimationFinish();
     void onFightEndButton();
@@ -115,8 +128,19 @@ public:
     cocos2d::CCScheduler* getUpdateScheduler() const { return m_pUpdateScheduler; }
     cocos2d::CCActionManager* getActionManager() const { return m_pFightActionManager; }
 
+    // The enemy nearest the role in its own row gets the ring, else the first living enemy column by
+    // column; without a living role or a living enemy there is no target.
+    void checkHeroAttackSite();
+    void checkSkillAttackSite(SkillAttackSiteType eType);
+    FightSite* getTargetSite() const { return m_pTargetSite; }
+    // The site of the player's own role, set when the units are placed.
+    void setRoleSite(FightSite* pSite) { m_pRoleSite = pSite; }
+    FightSite* getRoleSite() const { return m_pRoleSite; }
+
 private:
     void applySpeed(int nIndex);
+    void showRoundCount();
+    bool isRoleAlive() const;
     void stopDrivingClock();
 
     NotifyContainer<IGameFight> m_fightNotify;
@@ -148,6 +172,8 @@ private:
     int m_nCurrentRound;
     int m_nStar;
     bool m_bIsFightProNotify;
+    FightSite* m_pRoleSite;
+    FightSite* m_pTargetSite;
 };
 
 #endif

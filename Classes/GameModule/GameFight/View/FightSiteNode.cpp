@@ -1,0 +1,26 @@
+#include "GameModule/GameFight/View/FightSiteNode.h"
+
+#include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCReordeNode.h"
+#include "GameModule/GameFight/FightManager.h"
+
+USING_NS_CC;
+
+FightSiteNode::FightSiteNode() : m_pFightSite(nullptr), m_orgPosition(CCPointZero)
+{
+    setScheduler(Singleton<FightManager>::instance()->getScheduler());
+}
+
+FightSiteNode* FightSiteNode::create()
+{
+    FightSiteNode* pNode = new FightSiteNode();
+    pNode->init();
+    pNode->autorelease();
+    return pNode;
+}
+
+void FightSiteNode::setPosition(const CCPoint& position)
+{
+    CCNode::setPosition(position);
+    if (CCReorderNode* pParent = dynamic_cast<CCReorderNode*>(getParent())) pParent->reorderChild();
+}
