@@ -18,6 +18,45 @@
 
 namespace herotest {
 
+using testsupport::Bytes;
+using testsupport::concat;
+using testsupport::fromHex;
+
+PetProtocol::PetVO petVo(int nBaseId, long long llServerId, int nStar, int nQualityIdentity,
+                         const std::string& strTalents)
+{
+    PetProtocol::PetVO record;
+    record.present = 1;
+    record.baseId = nBaseId;
+    record.petId = llServerId;
+    record.star = nStar;
+    record.qualityIdentity = nQualityIdentity;
+    record.talents = strTalents;
+    return record;
+}
+
+Bytes varint(unsigned long long llValue)
+{
+    Bytes bytes;
+    do {
+        unsigned char byte = llValue & 0x7F;
+        llValue >>= 7;
+        if (llValue) byte |= 0x80;
+        bytes.push_back(byte);
+    } while (llValue);
+    return bytes;
+}
+
+Bytes petRecord(int nBaseId, unsigned long long llServerId, int nStar,
+                std::vector<std::pair<int, int>> attributes, int nQualityIdentity)
+{
+    Bytes bytes = concat({fromHex("01"), varint(nBaseId), varint(attributes.size())});
+    for (const auto& attribute : attributes)
+        bytes = concat({bytes, fromHex("01"), varint(attribute.first), varint(attribute.second)});
+    return concat({bytes, varint(llServerId), fromHex("00 00"), varint(nQualityIdentity), varint(nStar),
+                   fromHex("00")});
+}
+
 void setRole(std::initializer_list<std::pair<int, int>> values)
 {
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();

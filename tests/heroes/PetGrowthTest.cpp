@@ -22,19 +22,6 @@
 
 namespace {
 
-PetProtocol::PetVO pet(int nBaseId, long long llServerId, int nStar, int nQualityIdentity = 1,
-                       const std::string& strTalents = "")
-{
-    PetProtocol::PetVO record;
-    record.present = 1;
-    record.baseId = nBaseId;
-    record.petId = llServerId;
-    record.star = nStar;
-    record.qualityIdentity = nQualityIdentity;
-    record.talents = strTalents;
-    return record;
-}
-
 // No hero owned, role level 10 with king 101 at its top quality, nothing held.
 class PetGrowthTest : public ::testing::Test
 {
@@ -71,7 +58,7 @@ protected:
 
 TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
 {
-    m_roster->handlerPushPetVo(pet(10001, 77, 1));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
     herotest::holdItems({{5001, 19}});
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
     herotest::holdItems({{5001, 20}});
@@ -80,7 +67,7 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(999)) << "no owned hero";
     EXPECT_EQ(m_roster->getPetNextQualityIdentity(10001, 1), 2);
 
-    m_roster->handlerPushPetVo(pet(10001, 77, 1, 3));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1, 3));
     EXPECT_TRUE(m_roster->checkPetUpgradeMax(77));
     EXPECT_TRUE(m_roster->checkRoleMaxQuality(77, kUnitPet));
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
@@ -88,7 +75,7 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
     EXPECT_TRUE(m_roster->checkRoleMaxQuality(1, kUnitRole)) << "the king, by role attribute 2020";
     EXPECT_FALSE(m_roster->checkRoleMaxQuality(0, kUnitPet));
 
-    m_roster->handlerPushPetVo(pet(10001, 77, 1, 9));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1, 9));
     m_harness.captureLog().clear();
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
     EXPECT_TRUE(
@@ -97,7 +84,7 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
 
 TEST_F(PetGrowthTest, StarRiseStateTellsGoodsBeforeMoney)
 {
-    m_roster->handlerPushPetVo(pet(10001, 77, 1));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
     herotest::holdItems({{5001, 10}, {5002, 3}});
     herotest::setRole({{1800, 4999}});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 1);
@@ -108,7 +95,7 @@ TEST_F(PetGrowthTest, StarRiseStateTellsGoodsBeforeMoney)
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 0);
     EXPECT_FALSE(m_roster->checkPetMaxStarByPetId(77));
 
-    m_roster->handlerPushPetVo(pet(10001, 77, 3));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 3));
     herotest::holdItems({});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 0) << "the top star costs nothing";
     EXPECT_TRUE(m_roster->checkPetMaxStarByPetId(77));
@@ -132,7 +119,7 @@ TEST_F(PetGrowthTest, SkillListsKeepCastableSkills)
 
 TEST_F(PetGrowthTest, SummonListHoldsHeroesNobodyOwns)
 {
-    m_roster->handlerPushPetVo(pet(10001, 77, 1));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
     herotest::holdItems({{5002, 4}});
     std::vector<SummonPetVo*> rows;
     m_roster->getSummonPetList(0, rows);
@@ -155,7 +142,7 @@ TEST_F(PetGrowthTest, HeroHintNeedsAnOwnedHero)
     herotest::holdItems({{5002, 10}});
     EXPECT_TRUE(m_roster->checkSummonPet());
     EXPECT_FALSE(heroHint()) << "no owned hero: the summonable one lights nothing";
-    m_roster->handlerPushPetVo(pet(10001, 77, 1));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
     EXPECT_TRUE(heroHint());
     herotest::holdItems({});
     EXPECT_FALSE(heroHint());
@@ -173,7 +160,7 @@ TEST_F(PetGrowthTest, TalentDotWaitsForTheSystem)
     m_harness.captureLog().clear();
     EXPECT_FALSE(m_roster->checkPotential("3"));
     EXPECT_TRUE(m_harness.captureLog().contains("entry \"3\" has no level"));
-    m_roster->handlerPushPetVo(pet(10001, 77, 3, 3, "1_5"));
+    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 3, 3, "1_5"));
     EXPECT_TRUE(heroHint()) << "an owned hero can train";
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
@@ -18,35 +20,13 @@
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 
+using herotest::petRecord;
+using herotest::varint;
 using testsupport::Bytes;
 using testsupport::concat;
 using testsupport::fromHex;
 
 namespace {
-
-// Unsigned variable-length number, as the message bodies carry it.
-Bytes varint(unsigned long long llValue)
-{
-    Bytes bytes;
-    do {
-        unsigned char byte = llValue & 0x7F;
-        llValue >>= 7;
-        if (llValue) byte |= 0x80;
-        bytes.push_back(byte);
-    } while (llValue);
-    return bytes;
-}
-
-// A pet record: present, base id, attributes, server id, model 0, owner 0, quality identity, star, talents.
-Bytes petRecord(int nBaseId, unsigned long long llServerId, int nStar,
-                std::vector<std::pair<int, int>> attributes = {}, int nQualityIdentity = 1)
-{
-    Bytes bytes = concat({fromHex("01"), varint(nBaseId), varint(attributes.size())});
-    for (const auto& attribute : attributes)
-        bytes = concat({bytes, fromHex("01"), varint(attribute.first), varint(attribute.second)});
-    return concat({bytes, varint(llServerId), fromHex("00 00"), varint(nQualityIdentity), varint(nStar),
-                   fromHex("00")});
-}
 
 Bytes pushOf(const Bytes& record)
 {
@@ -110,6 +90,15 @@ protected:
     PetElementVo* owned(long long llServerId)
     {
         return m_roster->getPetElementVoByTargetIdFromServer(llServerId);
+    }
+    // The texts of the tips looked up since the log was cleared, in order: every tip shown is looked up.
+    std::vector<std::string> tipsLooked()
+    {
+        static const std::vector<std::string> kTexts{"Done.", "A new hero joins you!", "Not enough stones."};
+        std::vector<std::string> looked;
+        for (const std::string& strLine : m_harness.captureLog().lines())
+            if (std::find(kTexts.begin(), kTexts.end(), strLine) != kTexts.end()) looked.push_back(strLine);
+        return looked;
     }
 
     cocos2d::testing::Harness m_harness;
@@ -260,6 +249,15 @@ TEST_F(PetRosterTest, SortFlagsRankTheLists)
     EXPECT_EQ(ids, (std::vector<long long>{9, 80, 77}));
     m_roster->getPetListByTabIndex(1, ids);
     EXPECT_EQ(ids.back(), 77) << "only genre 1";
+
+    // On the user formation the same hero outranks the stronger one.
+    Singleton<FormationManager>::instance()->getFormationDetailById(1)->parseFormationStateStr("22_77_2");
+    m_roster->refreshPetDataByFormatChange();
+    EXPECT_EQ(owned(77)->getSortFlag(), 1110000);
+    EXPECT_EQ(owned(77)->getSortFlagTower(), 1110000);
+    ids.clear();
+    m_roster->getPetListByTabIndex(0, ids);
+    EXPECT_EQ(ids, (std::vector<long long>{77, 80}));
 }
 
 TEST_F(PetRosterTest, RecruitReplyShowsItsTipsAndTellsTheListeners)
@@ -267,7 +265,10 @@ TEST_F(PetRosterTest, RecruitReplyShowsItsTipsAndTellsTheListeners)
     m_roster->reqRecruitPetById(10001);
     EXPECT_EQ(m_sink.last().method, 1);
     EXPECT_EQ(m_sink.last().body(), varint(10001));
+    m_harness.captureLog().clear();
     m_sink.deliverReply(0, concat({fromHex("01 01"), petRecord(10001, 77, 1), fromHex("00")}));
+    EXPECT_EQ(tipsLooked(), (std::vector<std::string>{"Done.", "A new hero joins you!"}))
+        << "the result's tip 10_0, then 10_300";
     EXPECT_EQ(herotest::takeShownTip(), "A new hero joins you!");
     EXPECT_EQ(m_listener.m_recruited, (std::vector<int>{10001}));
     ASSERT_NE(owned(77), nullptr);

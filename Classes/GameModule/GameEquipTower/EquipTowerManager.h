@@ -1,7 +1,15 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERMANAGER_H
 #define GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERMANAGER_H
 
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/UnitType.h"
+
+class EquipTowerHpClass;
 
 // The formation record of the equipment tower: the player's tower formation or a floor's enemies.
 class FormatElementVoForEquipTower : public FormationElementVo
@@ -9,7 +17,8 @@ class FormatElementVoForEquipTower : public FormationElementVo
 };
 
 // The equipment-tower module. Its floors, requests and screens come with the tower feature; for now it
-// holds the two tower formations, null until the tower fills them.
+// holds the two tower formations, null until the tower fills them, and the hit points each side's units
+// keep between the fights of a climb.
 class EquipTowerManager
 {
 public:
@@ -24,9 +33,28 @@ public:
     void setMyFormatElementTower(FormatElementVoForEquipTower* pFormation);
     void setEnemyFormatTower(FormatElementVoForEquipTower* pFormation);
 
+    // The kept hit points of a unit of the player's side (mine) or of the floor's enemies. A unit without
+    // a record has maximum 1 and current 0: it counts as having none left.
+    void getPetHpDetail(long long llId, UnitType type, int& nMaxHp, int& nCurHp, bool bMine) const;
+    // The player's side as a floor reply gives it: the role (player id, role attribute 1005) with the
+    // role's hit points, the heroes' kept hit points, then the dead heroes at 0. A unit given twice keeps
+    // its first record.
+    void keepMyHpRecords(const EquipTowerProtocol::EquipTowerLayerInfoVO& info);
+    // The floor's enemies as a floor reply gives them; a unit given twice keeps its first record.
+    void keepEnemyHpRecords(const std::vector<EquipTowerProtocol::FormationUnitWithHpVO>& units);
+
 private:
+    // Type and whole id: ids are compared at full width.
+    using UnitKey = std::pair<int, long long>;
+    using HpRecords = std::map<UnitKey, EquipTowerHpClass*>;
+
+    static void keepRecord(HpRecords& records, long long llId, UnitType type, int nCurHp, int nMaxHp);
+    static void releaseRecords(HpRecords& records);
+
     FormatElementVoForEquipTower* m_pMyFormation = nullptr;
     FormatElementVoForEquipTower* m_pEnemyFormation = nullptr;
+    HpRecords m_myHps;
+    HpRecords m_enemyHps;
 };
 
 #endif

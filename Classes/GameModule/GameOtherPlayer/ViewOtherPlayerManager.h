@@ -1,12 +1,18 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 
+#include <map>
+#include <vector>
+
+#include "CoreNetwork/Protocol/PetProtocol.h"
+
 class FormationElementVo;
+class PetElementVo;
 class RoleDataEntry;
 
 // The fetch of another player's profile. The profile screens come with the friends feature; for now
-// it holds the id being viewed, that player's role record, which the login module fills, and that
-// player's formation, which the formation module fills.
+// it holds the id being viewed, that player's role record, which the login module fills, that player's
+// formation, which the formation module fills, and that player's heroes, which the hero roster hands over.
 class ViewOtherPlayerManager
 {
 public:
@@ -17,7 +23,8 @@ public:
 
     // The player whose profile is being fetched; 0 when none.
     long long getPlayerIdViewing() const { return m_llPlayerIdViewing; }
-    void setPlayerIdViewing(long long llPlayerId) { m_llPlayerIdViewing = llPlayerId; }
+    // Another player's heroes are not kept for the next one.
+    void setPlayerIdViewing(long long llPlayerId);
     // That player's role record; null when no profile is being fetched.
     RoleDataEntry* getOtherPlayerHero() const;
     // The attributes step of the running fetch is done.
@@ -28,6 +35,11 @@ public:
     void setIsReqOtherInfo(bool bWaiting) { m_bIsReqOtherInfo = bWaiting; }
     // The viewed player's formation, which the formation module fills.
     FormationElementVo* getOtherPlayerFormation() const { return m_pOtherPlayerFormation; }
+    // The viewed player's hero of that server id, made empty (no table row, no values) on first ask.
+    PetElementVo* getPetDetailById(long long llPetId);
+    // Fills the viewed player's heroes from their records; a record whose hero "PetConfig" lacks is
+    // logged and skipped.
+    void respPetListFromOther(const std::vector<PetProtocol::PetVO>& pets);
 
 private:
     long long m_llPlayerIdViewing = 0;
@@ -35,6 +47,10 @@ private:
     bool m_bAttributesDone = false;
     bool m_bIsReqOtherInfo = false;
     FormationElementVo* m_pOtherPlayerFormation;
+    // One reference held on each hero.
+    std::map<long long, PetElementVo*> m_pets;
+
+    void releasePets();
 };
 
 #endif

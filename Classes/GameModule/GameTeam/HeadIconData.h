@@ -53,9 +53,9 @@ public:
     CREATE_FUNC(TeamHeadsVo);
     virtual bool init() { return true; }
 
-    // A "PetConfig" id, or a head image id for the monster king and other players.
+    // A "PetConfig" id, the monster king's default model, or a head image id for other players.
     CC_SYNTHESIZE(int, m_nBaseId, BaseId);
-    // A "QualityConfig" quality identity.
+    // The quality grade, as the roster's fillers write it.
     CC_SYNTHESIZE(int, m_nQuality, Quality);
     CC_SYNTHESIZE(int, m_nModel, Model);
     CC_SYNTHESIZE(bool, m_bIsBattle, IsBattle);

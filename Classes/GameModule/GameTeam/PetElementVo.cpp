@@ -68,3 +68,13 @@ void PetElementVo::setPetOwnerAndPlayer(long long llServerId, long long llOwnerI
     server.m_strTalents = strTalents;
     server.m_bRecruited = true;
 }
+
+void PetElementVo::applyServerRecord(const PetProtocol::PetVO& pet)
+{
+    setPetOwnerAndPlayer(pet.petId, pet.ownerId, pet.modelId, QualityUpgradeClientTable::getQuality(pet.qualityIdentity),
+                         pet.star, pet.qualityIdentity, pet.talents);
+    resetFightAttrs();
+    for (const PetProtocol::IkIvVO& attribute : pet.attributes)
+        if (attribute.present) addKeyValue(KeyValue(KeyValue::IntKey(attribute.key), attribute.value));
+    calcFightCapacity();
+}

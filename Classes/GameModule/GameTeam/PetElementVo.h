@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 
 class PetBaseAttrVo;
@@ -59,6 +60,9 @@ public:
     // Fills the server part of another player's hero and marks it recruited.
     void setPetOwnerAndPlayer(long long llServerId, long long llOwnerId, int nModel, int nQuality, int nStar,
                               int nQualityIdentity, const std::string& strTalents);
+    // A hero record from the server: its server part, its values in place of the old ones, and the fight
+    // capacity they give.
+    void applyServerRecord(const PetProtocol::PetVO& pet);
 
     // Not owned; null only for a hero the tables lack.
     PetBaseAttrVo* pPetClientData;

@@ -41,22 +41,30 @@ void appendFirstNumbers(const std::string& strText, std::vector<int>& ids)
 }
 }  // namespace
 
-PetGrowUpRateVo* PetEnlistManager::findGrowRowOf(PetElementVo* pPet)
+PetGrowUpRateVo* PetEnlistManager::findGrowRow(int nBaseId, int nQualityIdentity)
 {
-    const int nBaseId = pPet->pPetClientData->getId();
-    const int nIdentity = pPet->pPetServerData->m_nQualityIdentity;
-    PetGrowUpRateVo* pRow = PetGrowUpRateTable::indexRecord(nBaseId, nIdentity);
+    PetGrowUpRateVo* pRow = PetGrowUpRateTable::indexRecord(nBaseId, nQualityIdentity);
     if (!pRow)
         cocos2d::CCLog("Table PetGrowConfig has no row of hero %d at quality identity %d", nBaseId,
-                       nIdentity);
+                       nQualityIdentity);
     return pRow;
+}
+
+PetGrowUpRateVo* PetEnlistManager::findGrowRowOf(PetElementVo* pPet)
+{
+    return findGrowRow(pPet->pPetClientData->getId(), pPet->pPetServerData->m_nQualityIdentity);
+}
+
+bool PetEnlistManager::isTopQuality(int nBaseId, int nQualityIdentity)
+{
+    PetGrowUpRateVo* pRow = findGrowRow(nBaseId, nQualityIdentity);
+    return pRow && pRow->getConStoneId() == 0 && pRow->getConStoneNum() == 0;
 }
 
 bool PetEnlistManager::checkPetUpgradeMax(long long llServerId)
 {
     PetElementVo* pPet = getPetElementVoByTargetIdFromServer(llServerId);
-    PetGrowUpRateVo* pRow = pPet ? findGrowRowOf(pPet) : nullptr;
-    return pRow && pRow->getConStoneId() == 0 && pRow->getConStoneNum() == 0;
+    return pPet && isTopQuality(pPet->pPetClientData->getId(), pPet->pPetServerData->m_nQualityIdentity);
 }
 
 bool PetEnlistManager::checkPetCanUpgrade(long long llServerId)

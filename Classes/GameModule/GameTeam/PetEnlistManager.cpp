@@ -9,6 +9,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"
@@ -263,14 +264,7 @@ PetElementVo* PetEnlistManager::applyPetRecord(const PetProtocol::PetVO& pet)
         cocos2d::CCLog("Hero record %lld of base id %d skipped", pet.petId, pet.baseId);
         return nullptr;
     }
-    pEntry->setPetOwnerAndPlayer(pet.petId, pet.ownerId, pet.modelId,
-                                 QualityUpgradeClientTable::getQuality(pet.qualityIdentity), pet.star,
-                                 pet.qualityIdentity, pet.talents);
-    pEntry->resetFightAttrs();
-    for (const PetProtocol::IkIvVO& attribute : pet.attributes)
-        if (attribute.present)
-            pEntry->addKeyValue(KeyValue(KeyValue::IntKey(attribute.key), attribute.value));
-    pEntry->calcFightCapacity();
+    pEntry->applyServerRecord(pet);
     return pEntry;
 }
 
@@ -383,6 +377,23 @@ void PetEnlistManager::reqSendRiseStar(long long llServerId)
     request.petId = llServerId;
     request.send([this](const PetProtocol::PetDataVO& reply) { respSendRiseStar(reply); });
     insertPetListChanged(llServerId, kUnitPet);
+}
+
+void PetEnlistManager::reqOtherAllPetList(long long llPlayerId)
+{
+    PetProtocol::SendListSameOneAllPet request;
+    request.playerId = llPlayerId;
+    request.send();
+}
+
+void PetEnlistManager::respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets)
+{
+    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+    if (!pViewer->getIsReqOtherInfo()) {
+        cocos2d::CCLog("Another player's heroes came while no profile is fetched; dropped");
+        return;
+    }
+    pViewer->respPetListFromOther(pets);
 }
 
 void PetEnlistManager::storePetAttrBeforeUpgrade(long long llServerId, DataEntry& attributes)

@@ -11,8 +11,11 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameTeam/UnitType.h"
 
+class FormationElementVo;
+class HeadIconData;
 class PetElementVo;
 class PetBaseAttrVo;
+class TeamHeadsVo;
 class PetEnlistMgrHelper;
 class CustomSecondTimer;
 class PetGrowUpRateVo;
@@ -132,6 +135,40 @@ public:
     // Grade and step of the owned hero's quality identity; untouched when no hero has the id.
     void getPetCurQuality(long long llServerId, int& nQuality, int& nUpgradeCount);
 
+    // Head records. The own fillers take an owned hero's server id (type 2) or the role's id (type 0),
+    // shown as the king of the last argument, or as the current king when it is 0; other types are
+    // written empty. A hero no one owns is logged and written empty.
+    void changePetHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // The same for the formation editors: no quality-rise mark.
+    void changePetHeadDataIgnoreUpgradeFlag(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // The same for the equipment views: no class mark.
+    void changePetHeadDataWithoutGenre(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // The same, "in battle" meaning on the defence formation.
+    void changeDefencePetHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // The same for the equipment tower: its formation, the hit points kept there and its order of action.
+    void changeTowerPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    void changeTowerPetHeadDataIgnoreUpgradeFlag(HeadIconData* pData, long long llTargetId, UnitType type,
+                                                 int nKingId);
+    // A unit of the other player's formation last asked for.
+    void changeOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // A unit of the player whose profile is viewed.
+    void changeViewOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // A unit of the tower floor's enemies, with the hit points it keeps.
+    void changeTowerEnemyHeadData(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId);
+    // A monster of "MonsterConfig"; a missing row is written empty.
+    void changeMstHeadData(HeadIconData* pData, int nMonsterId);
+    // A hero known by its base id only, as the table starts it; a missing row is logged and written empty.
+    void changePetHeadDataByBase(HeadIconData* pData, int nBaseId);
+    // The unit wears some equipment.
+    bool checkPetHasEquip(long long llTargetId, UnitType type);
+    // The stone and count of the owned hero's next star; 0 and 0 without a cost.
+    void getPetRiseStarStone(long long llServerId, int& nStoneId, int& nStoneCount);
+    // Team heads. By base id: nothing changes when the roster never saw the hero.
+    void changeTeamHeadVoByBaseId(int nBaseId, TeamHeadsVo* pVo);
+    // By an owned hero's server id; logged and unchanged when no one owns it.
+    void changeTeamHeadVoByServerId(long long llServerId, TeamHeadsVo* pVo);
+    void changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo);
+
     // Takes the entry out of the roster and drops the roster's reference.
     void removePetEleByBaseId(int nBaseId);
     // Applies one hero record from the server: server part, attributes, fight capacity, formation state.
@@ -156,6 +193,11 @@ public:
     void reqUpgradeAllPetRecruited();
     void reqPetUpgrade(long long llServerId);
     void reqSendRiseStar(long long llServerId);
+    // Asks for another player's heroes; the reply comes to the module's listeners, where the profile
+    // fetch hears it and hands it to respOtherAllPetList.
+    void reqOtherAllPetList(long long llPlayerId);
+    // The viewed player's heroes, applied while a profile is fetched and dropped otherwise.
+    void respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets);
     void respUpgradeAllPetRecruited(const std::vector<PetProtocol::PetVO>& pets);
     void respRecruitPetSuccess(const PetProtocol::PetDataVO& reply);
     void respPetUpgrade(const PetProtocol::PetDataVO& reply);
@@ -172,7 +214,19 @@ private:
     // The server part, attributes and fight capacity of a record; the caller goes on from there.
     PetElementVo* applyPetRecord(const PetProtocol::PetVO& pet);
     // Logged when missing.
+    PetGrowUpRateVo* findGrowRow(int nBaseId, int nQualityIdentity);
     PetGrowUpRateVo* findGrowRowOf(PetElementVo* pPet);
+    // The grow row costs nothing: the top quality. False, logged, without the row.
+    bool isTopQuality(int nBaseId, int nQualityIdentity);
+    // Growth, stars and place of an own unit; the star-rise stone and count it needs.
+    void fillOwnHead(HeadIconData* pData, long long llTargetId, UnitType type, int nKingId, int& nStoneId,
+                     int& nStoneCount);
+    // Face, quality and top-quality mark of a unit as another formation's sites describe it; a king shows
+    // the last argument, or the site's base id (the site's model with bKingByModel) when it is 0.
+    void fillHeadFromFormation(HeadIconData* pData, FormationElementVo* pFormation, long long llTargetId,
+                               UnitType type, int nKingId, bool bKingByModel);
+    // Face, quality and top-quality mark of a viewed player's hero.
+    void fillViewedPetHead(HeadIconData* pData, long long llTargetId);
     void holdBack(const PetProtocol::PetVO& pet);
     void makeTimer();
     void dropTimer();
