@@ -126,12 +126,12 @@ TEST_F(HeadIconTest, OwnHeroShowsItsFaceGrowthAndPlace)
 
     // A piece worn by the hero; one worn by the role under the same id is not the hero's.
     GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed);
-    pWorn->setGridCount(1);
     EquipMo* pPiece = new EquipMo();
+    pPiece->autorelease();
+    pPiece->setId(1);
     pPiece->setDeressingId(77);
     pPiece->setUnitType(kUnitRole);
-    pWorn->putGoods(0, pPiece);
-    pPiece->release();
+    pWorn->addGoods(pPiece);
     EXPECT_FALSE(m_roster->checkPetHasEquip(77, kUnitPet));
     pPiece->setUnitType(kUnitPet);
     m_roster->changePetHeadDataWithoutGenre(m_pData, 77, kUnitPet, 0);

@@ -1,6 +1,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 
 #include "CCConsole.h"
+#include "Common/Units/Utils.h"
 #include "GameLuaExport/PowerFormula.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -74,7 +75,6 @@ void PetElementVo::applyServerRecord(const PetProtocol::PetVO& pet)
     setPetOwnerAndPlayer(pet.petId, pet.ownerId, pet.modelId, QualityUpgradeClientTable::getQuality(pet.qualityIdentity),
                          pet.star, pet.qualityIdentity, pet.talents);
     resetFightAttrs();
-    for (const PetProtocol::IkIvVO& attribute : pet.attributes)
-        if (attribute.present) addKeyValue(KeyValue(KeyValue::IntKey(attribute.key), attribute.value));
+    Utils::dataEntryFromIkIvVector(pet.attributes, *this);
     calcFightCapacity();
 }
