@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "CCDictionary.h"
+#include "CSJsonValue.h"
+#include "Common/Singleton.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/FormationModel.h"
+#include "GameModule/RecordLookup.h"
+#include "HeroWorld.h"
+#include "testing/Harness.h"
+
+namespace {
+
+class FormationTablesTest : public ::testing::Test
+{
+protected:
+    FormationTablesTest() { loadHeroWorld(m_harness); }
+    ~FormationTablesTest() override { Singleton<FormationManager>::destroyInstance(); }
+
+    cocos2d::testing::Harness m_harness;
+};
+
+TEST_F(FormationTablesTest, GuardIsOnlyTheLiteralTrue)
+{
+    FormationBaseVo* pLine = findGameRecord<FormationBaseVo>(FormationConfig, 1);
+    FormationBaseVo* pWall = findGameRecord<FormationBaseVo>(FormationConfig, 2);
+    ASSERT_TRUE(pLine && pWall);
+    EXPECT_FALSE(pLine->getGuard()) << "1 is no flag";
+    EXPECT_TRUE(pWall->getGuard());
+    EXPECT_EQ(pWall->getPosition(), "21|22|23");
+}
+
+// The upgrade table ships empty here: no highest level is kept, so a later ask reads the table again.
+TEST_F(FormationTablesTest, EmptyUpgradeTableGivesLevelZeroAndIsReadAgain)
+{
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    pFormations->getMaxFormationLevelFromConfig();
+    EXPECT_EQ(pFormations->getMaxLevel(), 0);
+
+    cocos2d::CCDictionary* pRows =
+        Singleton<GameModuleData>::instance()->getTableDictionaryByName(FormationUpgradeConfig);
+    ASSERT_NE(pRows, nullptr) << "the empty table is loaded";
+    CSJson::Value row(CSJson::objectValue);
+    row["level"] = 3;
+    FormationUpgradeVo* pLevel = new FormationUpgradeVo(row);
+    pRows->setObject(pLevel, "3");
+    pLevel->release();
+    pFormations->getMaxFormationLevelFromConfig();
+    EXPECT_EQ(pFormations->getMaxLevel(), 3);
+    pRows->removeObjectForKey("3");
+}
+
+}  // namespace
