@@ -29,7 +29,9 @@ BattleWorld::~BattleWorld()
 {
     m_pScene->removeAllChildrenWithCleanup(true);
     m_pScene->release();
-    // The battle's views are built on this engine and this manager's clock: they go first.
+    // The battle's views are built on this engine and this manager's clock: they go first, once no
+    // pending autoreleased call holds them.
+    m_harness.drainPool();
     Singleton<SceneFight>::destroyInstance();
     Singleton<FightLayer>::destroyInstance();
     Singleton<UIFight>::destroyInstance();

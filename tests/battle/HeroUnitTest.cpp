@@ -75,9 +75,10 @@ protected:
 
     FightManager* manager() { return m_world.manager(); }
 
+    // Before the world: the world's last drain still releases calls aimed at it.
+    Completion m_completion;
     BattleWorld m_world;
     RecordingMode m_mode;
-    Completion m_completion;
 };
 
 TEST_F(HeroUnitTest, FreshUnitHasNoNameNoEyesAndNoFlags)
