@@ -12,6 +12,7 @@
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -201,7 +202,25 @@ FightSite* FightLayer::generateFightSiteByHeroUnit(HeroUnit* pUnit, int nSide, i
             CCLog("FightLayer: unit %s has no cell (%d, %d, %d)", strKey.c_str(), nSide, nX, nY);
         }
     }
+    hideBarsByFightType(pSite, nSide);
     return pSite;
+}
+
+void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
+{
+    UnitStatusBar* pBar = pSite->getUnitStatusBar();
+    switch (fightManager()->getFightType()) {
+    case FightManager::FightTypeMapStage:
+    case FightManager::FightTypeEquipTower:
+        if (nSide == 1) pBar->hideMp();
+        break;
+    case FightManager::FightTypeGoldMonster:
+        if (pSite->getHeroUnit() && pSite->getHeroUnit()->isBoss()) pBar->hideHPMP();
+        if (nSide == 1) pBar->hideMp();
+        break;
+    default:
+        break;
+    }
 }
 
 FightSiteNode* FightLayer::getFightSiteNode(int nSide, int nX, int nY)

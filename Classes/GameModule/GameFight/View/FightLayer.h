@@ -93,6 +93,8 @@ public:
     void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
 
 private:
+    // Map stages and the tower show no enemy mana; a gold-monster boss shows no bars at all.
+    void hideBarsByFightType(FightSite* pSite, int nSide);
     static int siteIndex(int nSide, int nX, int nY);
     // Runs onFightActionsComplete once the triggered states have all finished.
     void waitForTriggers();

@@ -4,6 +4,7 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/UnitStatusBar.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -16,6 +17,14 @@ const float kBodyFadeTime = 1.0f;
 // A melee attacker stops this share of its own width in front of the target's edge.
 const float kAttackerWidthShare = 0.3f;
 const float kEmptySiteHalfWidth = 30.0f;
+// The bar hangs under the unit's feet, a little towards the back of its side.
+const CCPoint kLeftStatusBarPosition(-5, 0);
+const CCPoint kRightStatusBarPosition(-10, 0);
+
+bool isRoleType(int nType)
+{
+    return nType == 0 || nType == 1;
+}
 
 }  // namespace
 
@@ -29,6 +38,7 @@ FightSite::FightSite(SiteType eType)
       m_pBottomEffectLayer(CCNode::create()),
       m_pUnitLayer(CCNode::create()),
       m_pTopEffectLayer(CCNode::create()),
+      m_pStatusBar(UnitStatusBar::create(this)),
       m_pTargetRing(CCArmature::create(kTargetRingArmature)),
       m_pCombination(CCArmature::create(kCombinationArmature))
 {
@@ -36,6 +46,11 @@ FightSite::FightSite(SiteType eType)
     addChild(m_pBottomEffectLayer);
     addChild(m_pUnitLayer);
     addChild(m_pTopEffectLayer);
+
+    m_pStatusBar->setAnchorPoint(ccp(0.5f, 1.0f));
+    m_pStatusBar->setVisible(false);
+    m_pStatusBar->setPosition(eType == SiteTypeLeft ? kLeftStatusBarPosition : kRightStatusBarPosition);
+    addChild(m_pStatusBar);
 
     m_pTargetRing->setVisible(false);
     addChild(m_pTargetRing);
@@ -59,11 +74,17 @@ void FightSite::setHeroUnit(HeroUnit* pUnit)
         m_pHeroUnit = nullptr;
         pOld->setFightSite(nullptr);
         pOld->removeFromParentAndCleanup(false);
+        m_pStatusBar->setVisible(false);
     }
-    if (!pUnit) return;
+    if (!pUnit) {
+        m_pStatusBar->reset();
+        return;
+    }
     m_pHeroUnit = pUnit;
     pUnit->setFightSite(this);
     m_pUnitLayer->addChild(pUnit);
+    m_pStatusBar->setVisible(true);
+    if (isRoleType(pUnit->getType())) m_pStatusBar->hideMp();
 }
 
 FightSiteNode* FightSite::getFightSiteNode()

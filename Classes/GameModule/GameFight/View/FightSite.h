@@ -8,6 +8,7 @@
 class FightLayer;
 class FightSiteNode;
 class HeroUnit;
+class UnitStatusBar;
 
 // What stands in one grid cell for one unit: the unit between its bottom and top effect layers, the
 // target ring that marks the role's target and the combination effect.
@@ -55,6 +56,8 @@ public:
     cocos2d::CCNode* getTopEffectLayer() const { return m_pTopEffectLayer; }
     cocos2d::CCNode* getBottomEffectLayer() const { return m_pBottomEffectLayer; }
     cocos2d::CCNode* getUnitLayer() const { return m_pUnitLayer; }
+    // Shown while a unit stands here; the bars and buff effects of that unit.
+    UnitStatusBar* getUnitStatusBar() const { return m_pStatusBar; }
 
 private:
     void onAppearComplete();
@@ -72,6 +75,7 @@ private:
     cocos2d::CCNode* m_pBottomEffectLayer;
     cocos2d::CCNode* m_pUnitLayer;
     cocos2d::CCNode* m_pTopEffectLayer;
+    UnitStatusBar* m_pStatusBar;
     cocos2d::extension::CCArmature* m_pTargetRing;
     cocos2d::extension::CCArmature* m_pCombination;
 };
