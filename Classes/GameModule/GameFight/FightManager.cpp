@@ -77,6 +77,7 @@ FightManager::~FightManager()
         endFightMode();
     }
     clearFightActionAndEvents();
+    setFomatDataVo({});
     m_pFightScheduler->unscheduleAll();
     m_pUpdateScheduler->unscheduleAll();
     m_pFightActionManager->release();
@@ -91,6 +92,7 @@ void FightManager::resetFight()
     // The grid's sites go with it; the manager keeps no pointer into them.
     m_pRoleSite = nullptr;
     m_pTargetSite = nullptr;
+    clearUnitIndexes();
     Singleton<FightLayer>::instance()->resetFightSite();
     clearFightActionAndEvents();
 }
@@ -203,6 +205,7 @@ void FightManager::finishFight(bool bWin, bool bNotify)
     Singleton<FightLayer>::instance()->resetFightSite();
     m_pRoleSite = nullptr;
     m_pTargetSite = nullptr;
+    clearUnitIndexes();
     m_announcedRounds.clear();
     stopDrivingClock();
     setIsOpenFight(false);

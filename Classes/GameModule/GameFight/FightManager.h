@@ -3,6 +3,9 @@
 
 #include <deque>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
@@ -11,7 +14,10 @@
 #include "cocos2d.h"
 
 class CCAutoState;
+class DataEntry;
 class FightSite;
+class FormatPetDataVo;
+class HeroUnit;
 
 // What every battle shares, whichever mode plays it: its kind, start and end, the queues of server
 // rounds and of built actions (one played at a time), the round count, the speed and the battle's own
@@ -119,6 +125,25 @@ public:
     void setRecordSpeedIndex(int nIndex) { m_nRecordSpeedIndex = nIndex; }
     int getRecordSpeedIndex() const { return m_nRecordSpeedIndex; }
 
+    // Builds both sides of the start record on the battle's clock. The record is server input: a unit of
+    // an unknown type, off the grid, without its table row or with a key already placed is logged with
+    // its id, type and reason and left out; the others fight.
+    void setUnits(const FightProtocol::StartFightVO& startFight);
+    // The unit's skin, eyes, level, players and head icons by its type; false (logged) when the table
+    // row its type needs is missing or the type is unknown, and then nothing is changed.
+    bool setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntry& entry, const char* pszName);
+    HeroUnit* getPlayerLeft() const { return m_pPlayerLeft; }
+    HeroUnit* getPlayerRight() const { return m_pPlayerRight; }
+    // The site of a side's first pet of that base id; null when none.
+    FightSite* getOwnPetSite(int nBaseId) const;
+    FightSite* getEnemyPetSite(int nBaseId) const;
+    // A unit's base id from its own attributes in the start record (a role's: its king's star row id);
+    // 0 when that side has no unit of that type and whole id.
+    int getDataByUnitAttributes(int nUnitType, bool bEnemySide, long long llUnitId) const;
+    // Replaces the formation records kept for the unit info panel, each under its whole target id.
+    void setFomatDataVo(const std::map<int, FormatPetDataVo*>& data);
+    FormatPetDataVo* getDataByTagetId(long long llTargetId) const;
+
     // Nested pairs are allowed: only the outermost one swaps the director's pair out and back.
     void beginFightMode();
     void endFightMode();
@@ -138,6 +163,10 @@ public:
     FightSite* getRoleSite() const { return m_pRoleSite; }
 
 private:
+    bool placeUnit(const FightProtocol::UnitAttributesVO& unit, int nSide, DataEntry& entry,
+                   std::set<std::string>& placed);
+    // The sites and players of the battle that ends; the unit records stay until the next battle.
+    void clearUnitIndexes();
     void applySpeed(int nIndex);
     void showRoundCount();
     bool isRoleAlive() const;
@@ -174,6 +203,14 @@ private:
     bool m_bIsFightProNotify;
     FightSite* m_pRoleSite;
     FightSite* m_pTargetSite;
+    // Retained, by whole target id.
+    std::map<long long, FormatPetDataVo*> m_formatData;
+    std::vector<FightProtocol::UnitAttributesVO> m_ownUnits;
+    std::vector<FightProtocol::UnitAttributesVO> m_enemyUnits;
+    std::map<int, FightSite*> m_ownPetSites;
+    std::map<int, FightSite*> m_enemyPetSites;
+    HeroUnit* m_pPlayerLeft = nullptr;
+    HeroUnit* m_pPlayerRight = nullptr;
 };
 
 #endif

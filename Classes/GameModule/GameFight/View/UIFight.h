@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 
 class CCAutoUILayer;
+class MonsterVo;
 namespace cocos2d {
 namespace ui {
 class Label;
@@ -28,9 +29,22 @@ public:
     // The layout layer whose "fight_run" action opens a battle; none yet, so the opening completes at once.
     CCAutoUILayer* getAutoLayer() const { return m_pAutoLayer; }
 
+    // The head icons of the two sides, by icon name under the head folder; drawn once the layout is there.
+    void setLeftHeadIcon(const std::string& strIcon) { m_strLeftHeadIcon = strIcon; }
+    void setRightHeadIcon(const std::string& strIcon) { m_strRightHeadIcon = strIcon; }
+    const std::string& getLeftHeadIcon() const { return m_strLeftHeadIcon; }
+    const std::string& getRightHeadIcon() const { return m_strRightHeadIcon; }
+    // A boss fight: the right side shows the boss, with its head, until the next switch.
+    void changeToFightBoss(MonsterVo* pMonster);
+    MonsterVo* getBossMonster() const { return m_pBossMonster; }
+
 private:
     CCAutoUILayer* m_pAutoLayer;
     cocos2d::ui::Label* m_pLableCount;
+    std::string m_strLeftHeadIcon;
+    std::string m_strRightHeadIcon;
+    // Retained.
+    MonsterVo* m_pBossMonster;
 };
 
 #endif
