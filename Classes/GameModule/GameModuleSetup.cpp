@@ -17,6 +17,8 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldBoss/WorldBossManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUpdate/UpdateManager.h"
 
 void createGameModules()
@@ -30,6 +32,7 @@ void createGameModules()
     Singleton<PetEnlistManager>::instance();
     Singleton<FormationManager>::instance();
     Singleton<SkillManager>::instance();
+    Singleton<MapManager>::instance();
     Singleton<FriendManager>::instance();
     Singleton<BackpackManager>::instance();
     Singleton<MailManager>::instance();
@@ -40,4 +43,5 @@ void createGameModules()
     Singleton<MainUITipManager>::instance();
     Singleton<LuckDrawManager>::instance();
     Singleton<AchievementManager>::instance();
+    Singleton<WorldBossManager>::instance();
 }

@@ -22,6 +22,8 @@
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameWorldBoss/WorldBossManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUpdate/UpdateManager.h"
 #include "AppDelegate.h"
@@ -60,11 +62,13 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<FightManager>::instance(),     Singleton<RoleManager>::instance(),
         Singleton<PetEnlistManager>::instance(),
         Singleton<FormationManager>::instance(), Singleton<SkillManager>::instance(),
+        Singleton<MapManager>::instance(),
         Singleton<FriendManager>::instance(),    Singleton<BackpackManager>::instance(),
         Singleton<MailManager>::instance(),      Singleton<TaskManager>::instance(),
         Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
         Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
         Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
+        Singleton<WorldBossManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());

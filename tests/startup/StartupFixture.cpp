@@ -19,6 +19,7 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
@@ -33,6 +34,8 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldBoss/WorldBossManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameScene/TouchModel.h"
@@ -58,10 +61,12 @@ void destroyLaunchSingletons()
     Singleton<UpdateManager>::destroyInstance();
     Singleton<GameModuleData>::destroyInstance();
     Singleton<LoginManager>::destroyInstance();
+    Singleton<FightManager>::destroyInstance();
     Singleton<RoleManager>::destroyInstance();
     Singleton<PetEnlistManager>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
     Singleton<SkillManager>::destroyInstance();
+    Singleton<MapManager>::destroyInstance();
     Singleton<BackpackManager>::destroyInstance();
     Singleton<MstKingManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
@@ -72,6 +77,7 @@ void destroyLaunchSingletons()
     Singleton<MainUITipManager>::destroyInstance();
     Singleton<LuckDrawManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
+    Singleton<WorldBossManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<UpdateBoard>::destroyInstance();
@@ -105,6 +111,10 @@ StartupFixture::StartupFixture()
         out.frame(request.module, request.method, testsupport::heartBeatReply(0));
     });
     m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    // The campaign asks for its progress whenever the modules start.
+    m_server.on(Module_Map, 1, ScriptedGameServer::replyTo(testsupport::mapEnterReply));
+    m_server.on(Module_Map, 8, ScriptedGameServer::replyWith(testsupport::mapStarsReply()));
+    m_server.on(Module_Map, 9, ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply()));
     testsupport::setSetting("ip", "127.0.0.1");
     testsupport::setSetting("port", std::to_string(m_server.port()));
     // No version document: the check answers "no update" at once.

@@ -28,6 +28,14 @@ RecordingRequestSink::~RecordingRequestSink()
     protocol::setRequestSink(std::move(m_previous));
 }
 
+std::vector<std::string> RecordingRequestSink::sentRequests() const
+{
+    std::vector<std::string> sent;
+    for (const RecordedRequest& request : m_requests)
+        sent.push_back(std::to_string(request.module) + "." + std::to_string(request.method));
+    return sent;
+}
+
 const RecordedRequest& RecordingRequestSink::last() const
 {
     if (m_requests.empty()) {

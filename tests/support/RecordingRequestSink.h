@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
@@ -34,6 +35,8 @@ public:
 
     const std::vector<RecordedRequest>& requests() const { return m_requests; }
     const RecordedRequest& last() const;
+    // "module.method" of every recorded request, in order.
+    std::vector<std::string> sentRequests() const;
 
     // The request's handler gets the message (in an exactly sized heap buffer);
     // when it declines, DoMessage does. Returns what the handler answered.

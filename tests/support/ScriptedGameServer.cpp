@@ -136,6 +136,13 @@ ScriptedGameServer::Responder ScriptedGameServer::replyWith(const Bytes& body)
     };
 }
 
+ScriptedGameServer::Responder ScriptedGameServer::replyTo(std::function<Bytes(const Bytes& requestBody)> body)
+{
+    return [body](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, body(request.body));
+    };
+}
+
 ScriptedGameServer::Responder ScriptedGameServer::echo()
 {
     return [](const ClientFrame& request, ServerOutput& out) {

@@ -87,6 +87,8 @@ public:
     void once(int module, int method, Responder responder);
     // Answers every request with the reply of its own module and method.
     static Responder replyWith(const Bytes& body);
+    // Answers with the body made from the request's own body.
+    static Responder replyTo(std::function<Bytes(const Bytes& requestBody)> body);
     static Responder silence();
     // Replies with the request's own body.
     static Responder echo();

@@ -166,4 +166,28 @@ Bytes currentFormationReply()
         .bytes();
 }
 
+Bytes mapEnterReply(const Bytes& requestBody)
+{
+    // The kind is one varint byte: 0 normal, 1 elite, 2 hell.
+    const bool bNormal = !requestBody.empty() && requestBody[0] == 0;
+    return ReplyBody().int64(bNormal ? kScriptedLastNormalStage : 0).bytes();
+}
+
+Bytes mapStarsReply()
+{
+    ReplyBody body;
+    body.count(3);
+    // present, stage id, stars
+    body.int8(1).int64(1010).int32(3);
+    body.int8(1).int64(1020).int32(3);
+    body.int8(1).int64(1030).int32(2);
+    return body.bytes();
+}
+
+Bytes mapStarRewardsReply()
+{
+    // present, area id, claimed chests, area stars
+    return ReplyBody().count(1).int8(1).int32(101).count(2).int32(1).int32(2).int32(8).bytes();
+}
+
 }  // namespace testsupport

@@ -61,4 +61,14 @@ Bytes formationsReply();
 // The formation module's current formation of a player: the scripted role alone on site 22.
 Bytes currentFormationReply();
 
+// The map module as the sample campaign stands for the scripted role: normal stages passed up to
+// kScriptedLastNormalStage, none of the other kinds.
+const long long kScriptedLastNormalStage = 1030;
+// The enter reply to a request body holding the stage kind: the last stage passed of that kind.
+Bytes mapEnterReply(const Bytes& requestBody);
+// The stars of the stages passed: 1010 and 1020 three each, 1030 two.
+Bytes mapStarsReply();
+// The chests of area 101: 8 stars, chests 1 and 2 claimed; the other areas nothing yet.
+Bytes mapStarRewardsReply();
+
 }  // namespace testsupport

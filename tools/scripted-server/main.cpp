@@ -1,7 +1,7 @@
 // Runs the scripted game server on 127.0.0.1 for trying the client by hand.
 // It accepts every login (an account with one role), role selection and
 // reconnect, answers heartbeats, the role's attributes, the last story task,
-// the notices list and the (empty) hero and friend lists, prints every request
+// the notices list, the (empty) hero and friend lists and the campaign's progress, prints every request
 // it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. Commands on standard input act on
@@ -34,6 +34,7 @@ namespace {
 const int kUserModule = 1;
 const int kPetModule = 10;
 const int kFormationModule = 6;
+const int kMapModule = 9;
 const int kTaskModule = 11;
 const int kFriendModule = 14;
 const int kNoticeModule = 20;
@@ -168,6 +169,10 @@ int main(int argc, char** argv)
     server.on(kFormationModule, 1, printed(ScriptedGameServer::replyWith(testsupport::formationsReply())));
     server.on(kFormationModule, 6, printed(ScriptedGameServer::replyWith(testsupport::currentFormationReply())));
     server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
+    // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
+    server.on(kMapModule, 1, printed(ScriptedGameServer::replyTo(testsupport::mapEnterReply)));
+    server.on(kMapModule, 8, printed(ScriptedGameServer::replyWith(testsupport::mapStarsReply())));
+    server.on(kMapModule, 9, printed(ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply())));
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);

@@ -1,0 +1,49 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_GAMEWORLDMAPEVENT_H
+#define GAMEMODULE_GAMEWORLDMAP_GAMEWORLDMAPEVENT_H
+
+#include <vector>
+
+#include "CoreNetwork/Protocol/MapProtocol.h"
+
+// What the campaign's views hear of the map module; each overrides what it shows.
+class IGameWorldMapEvent
+{
+public:
+    // The last passed stage of the kind entered, and the flag its sender gave.
+    virtual void onPlayerEnter(long long, bool) {}
+    virtual void onGetPositionInfo(const MapProtocol::SinglePositionInfoVO&) {}
+    // Never sent; kept for listeners written against it.
+    virtual void onGetAllPassedPositionInfo(const MapProtocol::AllPassedPositionInfoVO&) {}
+    virtual void onChallenge(int) {}
+    virtual void onResetChallengeTime(int) {}
+    virtual void onPlayerWipeout(const MapProtocol::WipeoutResultVO&) {}
+    // Any sweep reply, before its result is looked at.
+    virtual void onSweepReturn() {}
+    virtual void onViewTips(const std::vector<MapProtocol::MapTipsVO>&) {}
+    // The system bar's look at the last normal stage changed it.
+    virtual void onLastPosition() {}
+    // Never sent; kept for listeners written against it.
+    virtual void onGetAreaStarRewardInfo(const std::vector<MapProtocol::MapStarRewardsVO>&) {}
+    virtual void onReceiveAreaStarReward(int) {}
+
+protected:
+    ~IGameWorldMapEvent() = default;
+};
+
+namespace MapProtocol {
+// Hands the map replies that come to every listener to the map module, from its start to its stop.
+class MapEventSkin : public IMsgEvent
+{
+public:
+    void msgSendPlayerEnter(const long long& llPositionId) override;
+    void msgSendGetPositionInfo(const SinglePositionInfoVO& reply) override;
+    void msgSendResetChallengeTime(const int& nResult) override;
+    void msgSendPlayerWipeout(const WipeoutResultVO& reply) override;
+    void msgSendChallenge(const int& nResult) override;
+    // The chest states are taken through the request's own reply; this only makes sure the module exists.
+    void msgSendGetStarRewardsVo(const std::vector<MapStarRewardsVO>& areas) override;
+    void msgSendReceiveStarRewards(const int& nResult) override;
+};
+}  // namespace MapProtocol
+
+#endif

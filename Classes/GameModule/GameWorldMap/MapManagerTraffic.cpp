@@ -1,0 +1,311 @@
+// The map module's traffic with the server: requests, the replies to them and what they change.
+
+#include "GameModule/GameWorldMap/MapManager.h"
+
+#include "CCConsole.h"
+#include "CCDictionary.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+const int kMapModule = 9;
+const int kSweepTicketId = 10007;
+
+MapProtocol::MapEventSkin s_eventSkin;
+
+void showMapTip(int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kMapModule, nCode, -1);
+}
+
+// Reports a finished stage the way the analytics services count tasks.
+void trackPassed(const std::string& strText)
+{
+    DataAnalysisManager* pAnalysis = Singleton<DataAnalysisManager>::instance();
+    pAnalysis->trackTaskBegin(strText);
+    pAnalysis->trackTaskCompleted(strText);
+}
+
+// A request whose body is the stage id alone, answered to the module's listeners.
+template <class Request>
+void sendForStage(long long llPositionId)
+{
+    Request request;
+    request.positionId = llPositionId;
+    request.send();
+}
+
+MapStarRewardElementVo* findAreaElement(cocos2d::CCDictionary* pAreas, int nAreaId)
+{
+    return dynamic_cast<MapStarRewardElementVo*>(pAreas->objectForKey(static_cast<intptr_t>(nAreaId)));
+}
+}  // namespace
+
+namespace MapProtocol {
+void MapEventSkin::msgSendPlayerEnter(const long long& llPositionId)
+{
+    Singleton<MapManager>::instance()->respSendPlayerEnter(llPositionId);
+}
+
+void MapEventSkin::msgSendGetPositionInfo(const SinglePositionInfoVO& reply)
+{
+    Singleton<MapManager>::instance()->respSendGetPositionInfo(reply);
+}
+
+void MapEventSkin::msgSendResetChallengeTime(const int& nResult)
+{
+    Singleton<MapManager>::instance()->respSendResetChallengeTime(nResult);
+}
+
+void MapEventSkin::msgSendPlayerWipeout(const WipeoutResultVO& reply)
+{
+    Singleton<MapManager>::instance()->respSendPlayerWipeout(reply);
+}
+
+void MapEventSkin::msgSendChallenge(const int& nResult)
+{
+    Singleton<MapManager>::instance()->respSendChallenge(nResult);
+}
+
+void MapEventSkin::msgSendGetStarRewardsVo(const std::vector<MapStarRewardsVO>&)
+{
+    Singleton<MapManager>::instance();
+}
+
+void MapEventSkin::msgSendReceiveStarRewards(const int&)
+{
+}
+}  // namespace MapProtocol
+
+void MapManager::startRun()
+{
+    if (!m_bRunning) MapProtocol::msgContainer().addNotifyInterface(&s_eventSkin);
+    m_bRunning = true;
+    initNormalAndElitePosList();
+    initNormalAndEliteAreaList();
+    initAllPositionInfo();
+    initMapStarRewardInfo();
+    m_nCurPositionType = kPositionNormal;
+}
+
+void MapManager::stopRun()
+{
+    if (m_bRunning) MapProtocol::msgContainer().removeNotifyInterface(&s_eventSkin);
+    m_bRunning = false;
+}
+
+void MapManager::reqSendPlayerEnter(bool bFlag, int nPositionType)
+{
+    m_bEnterFlag = bFlag;
+    m_nCurPositionType = static_cast<GamePositionType>(nPositionType);
+    MapProtocol::SendPlayerEnter request;
+    request.positionType = nPositionType;
+    request.send();
+}
+
+void MapManager::reqSendPlayerPositon(int nPositionType)
+{
+    MapProtocol::SendPlayerEnter request;
+    request.positionType = nPositionType;
+    request.send([this](const long long& llPositionId) { onPlayerPosition(llPositionId); });
+}
+
+void MapManager::reqSendGetPositionInfo(long long llPositionId)
+{
+    sendForStage<MapProtocol::SendGetPositionInfo>(llPositionId);
+}
+
+void MapManager::reqSendResetChallengeTime(long long llPositionId)
+{
+    sendForStage<MapProtocol::SendResetChallengeTime>(llPositionId);
+}
+
+void MapManager::reqSendPlayerWipeout(long long llPositionId, int nCount)
+{
+    m_nPendingWipeout = nCount;
+    MapProtocol::SendPlayerWipeout request;
+    request.positionId = llPositionId;
+    request.times = nCount;
+    request.send();
+}
+
+void MapManager::reqSendChallenge(long long llPositionId)
+{
+    sendForStage<MapProtocol::SendChallenge>(llPositionId);
+}
+
+void MapManager::reqSendViewTips(long long llPositionId)
+{
+    MapProtocol::SendViewTips request;
+    request.positionId = llPositionId;
+    request.send([this](const std::vector<MapProtocol::MapTipsVO>& tips) { onViewTips(tips); });
+}
+
+void MapManager::getWorldMapAreaStarInfo()
+{
+    MapProtocol::SendGetStarInfo request;
+    request.areaIds = getAllMapAreas();
+    request.send([this](const std::vector<MapProtocol::StarInfoVO>& stars) { onStarInfo(stars); });
+}
+
+void MapManager::getAreaStarRewardInfo()
+{
+    MapProtocol::SendGetStarRewardsVo request;
+    request.areaIds = getAllMapAreas();
+    request.send([this](const std::vector<MapProtocol::MapStarRewardsVO>& areas) { onStarRewards(areas); });
+}
+
+void MapManager::reqSendReceiveAreaStarReward(int nRewardId)
+{
+    m_nPendingRewardId = nRewardId;
+    MapProtocol::SendReceiveStarRewards request;
+    request.rewardId = nRewardId;
+    request.send([this](const int& nResult) { onReceiveStarReward(nResult); });
+}
+
+void MapManager::respSendPlayerEnter(long long llPositionId)
+{
+    if (long long* pLast = lastPassedOfKind(m_nCurPositionType)) {
+        *pLast = llPositionId;
+        refreshNextPosition();
+    }
+    const bool bFlag = m_bEnterFlag;
+    m_mapEvents.notifyInterface([llPositionId, bFlag](IGameWorldMapEvent* p) { p->onPlayerEnter(llPositionId, bFlag); });
+}
+
+void MapManager::onPlayerPosition(long long llPositionId)
+{
+    // The system bar asks for normal stages; while another kind is on show its answer would mix kinds.
+    if (m_nCurPositionType != kPositionNormal) return;
+    m_llLastPositionId = llPositionId;
+    refreshNextPosition();
+    m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onLastPosition(); });
+}
+
+void MapManager::respSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& reply)
+{
+    if (!reply.present) {
+        cocos2d::CCLog("MapManager: the stage progress reply holds no record; nothing changes");
+        return;
+    }
+    showMapTip(reply.result);
+    if (reply.result != 0) return;
+    if (!reply.positionInfo.present) {
+        cocos2d::CCLog("MapManager: the stage progress reply holds no stage; nothing changes");
+        return;
+    }
+    m_pSelectElement->m_nChallengeCount = reply.positionInfo.challengeCount;
+    m_pSelectElement->m_nResetCount = reply.positionInfo.resetCount;
+    m_pSelectElement->m_nStar = reply.positionInfo.star;
+    m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onGetPositionInfo(reply); });
+}
+
+void MapManager::respSendResetChallengeTime(int nResult)
+{
+    showMapTip(nResult);
+    if (nResult != 0) return;
+    m_pSelectElement->m_nChallengeCount = 0;
+    ++m_pSelectElement->m_nResetCount;
+    m_mapEvents.notifyInterface([nResult](IGameWorldMapEvent* p) { p->onResetChallengeTime(nResult); });
+}
+
+void MapManager::respSendPlayerWipeout(const MapProtocol::WipeoutResultVO& reply)
+{
+    m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onSweepReturn(); });
+    if (!reply.present) {
+        cocos2d::CCLog("MapManager: the sweep reply holds no record; nothing changes");
+        return;
+    }
+    showMapTip(reply.result);
+    if (reply.result != 0) return;
+    if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, kSweepTicketId))
+        Singleton<DataAnalysisManager>::instance()->trackUseItem(pTicket->getName(), m_nPendingWipeout);
+    else
+        cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count", kSweepTicketId);
+    m_pSelectElement->m_nChallengeCount += m_nPendingWipeout;
+    m_nPendingWipeout = 0;
+    m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPlayerWipeout(reply); });
+}
+
+void MapManager::respSendChallenge(int nResult)
+{
+    showMapTip(nResult);
+    if (nResult != 0) return;
+    m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onChallenge(0); });
+}
+
+void MapManager::onViewTips(const std::vector<MapProtocol::MapTipsVO>& tips)
+{
+    m_mapTips = tips;
+    m_mapEvents.notifyInterface([&tips](IGameWorldMapEvent* p) { p->onViewTips(tips); });
+}
+
+void MapManager::onStarInfo(const std::vector<MapProtocol::StarInfoVO>& stars)
+{
+    for (const MapProtocol::StarInfoVO& entry : stars) {
+        if (!entry.present) continue;
+        if (PositionElementVo* pElement = findPositionElement(entry.positionId))
+            pElement->m_nStar = entry.star;
+        else
+            cocos2d::CCLog("MapManager: stars of stage %lld, which has no element; skipped", entry.positionId);
+    }
+}
+
+void MapManager::onStarRewards(const std::vector<MapProtocol::MapStarRewardsVO>& areas)
+{
+    for (const MapProtocol::MapStarRewardsVO& entry : areas) {
+        if (!entry.present) continue;
+        MapStarRewardElementVo* pElement = findAreaElement(m_pAreaElements, entry.areaId);
+        if (!pElement) {
+            cocos2d::CCLog("MapManager: chests of area %d, which has no element; skipped", entry.areaId);
+            continue;
+        }
+        pElement->m_nAreaId = entry.areaId;
+        pElement->m_receivedRewardIds = entry.receivedRewardIds;
+        pElement->m_nAreaStar = entry.areaStar;
+    }
+}
+
+void MapManager::onReceiveStarReward(int nResult)
+{
+    if (nResult != 0) return;
+    if (m_nPendingRewardId != 0) {
+        // The chest's own area: the view may have paged to another area before the reply came.
+        MapStarRewardsVo* pChest = findGameRecord<MapStarRewardsVo>(MapStarRewardsConfig, m_nPendingRewardId);
+        MapStarRewardElementVo* pElement = pChest ? findAreaElement(m_pAreaElements, pChest->getAreaId()) : nullptr;
+        if (pElement)
+            pElement->m_receivedRewardIds.push_back(m_nPendingRewardId);
+        else
+            cocos2d::CCLog("MapManager: claimed chest %d has no area element; not recorded", m_nPendingRewardId);
+    }
+    m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onReceiveAreaStarReward(0); });
+}
+
+void MapManager::updatePositonInfo()
+{
+    PositionVo* pPosition = m_pSelectPosition;
+    PositionElementVo* pElement = pPosition ? findPositionElement(pPosition->getId()) : nullptr;
+    if (!pElement) {
+        cocos2d::CCLog("MapManager: the won stage has no element; its stars are not kept");
+        return;
+    }
+    const int nBefore = pElement->m_nStar;
+    if (nBefore >= m_nStar) return;
+    if (MapStarRewardElementVo* pArea = findAreaElement(m_pAreaElements, pPosition->getMapAreaId()))
+        pArea->m_nAreaStar += m_nStar - nBefore;
+    else
+        cocos2d::CCLog("MapManager: area %d of stage %d has no chests; its star total is not kept",
+                       pPosition->getMapAreaId(), pPosition->getId());
+    pElement->m_nStar = m_nStar;
+
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    const std::string strStageId = std::to_string(pPosition->getId());
+    trackPassed(pTexts->replaceString("0_PassThroughMapStar", std::to_string(m_nStar), strStageId));
+    if (nBefore == 0) trackPassed(pTexts->replaceString("0_FirstTimePassThrough", strStageId));
+}
