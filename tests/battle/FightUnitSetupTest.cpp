@@ -200,6 +200,32 @@ TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
     EXPECT_EQ(manager()->getEnemyPetSite(10001)->getHeroUnit()->getId(), 501);
 }
 
+TEST_F(FightUnitSetupTest, GoldMonsterBossShowsNoBarsAndManaStaysHidden)
+{
+    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001, R"({"name": "Ash King", "model": "40001", "type": 2})");
+    struct Case
+    {
+        FightManager::FightType eType;
+        bool bBossHpShown;
+    };
+    const Case cases[] = {{FightManager::FightTypeGoldMonster, false},
+                          {FightManager::FightTypeMapStage, true},
+                          {FightManager::FightTypeArena, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eType);
+        manager()->setFightType(c.eType);
+        manager()->setUnits(startRecord({ownRole(), unit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
+                                        {unit("Ash King", 9100, 4, {{1011, 21}, {2015, 49001}}),
+                                         unit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}})}));
+        EXPECT_EQ(unitAt(1, 1, 0)->getFightSite()->getUnitStatusBar()->getHPFrame()->isVisible(), c.bBossHpShown);
+        EXPECT_TRUE(unitAt(1, 0, 0)->getFightSite()->getUnitStatusBar()->getHPFrame()->isVisible());
+        // Mana is not shown in battle on either side.
+        for (HeroUnit* pUnit : {unitAt(0, 0, 0), unitAt(0, 1, 2), unitAt(1, 0, 0), unitAt(1, 1, 0)})
+            EXPECT_FALSE(pUnit->getFightSite()->getUnitStatusBar()->getMPFrame()->isVisible());
+        manager()->resetFight();
+    }
+}
+
 TEST_F(FightUnitSetupTest, UnitsTheRecordGetsWrongAreLoggedAndLeftOut)
 {
     struct Case

@@ -78,6 +78,8 @@ FightManager::~FightManager()
     }
     clearFightActionAndEvents();
     setFomatDataVo({});
+    // Actions never stepped (a battle that did not start) hold their nodes, which hold this manager.
+    m_pFightActionManager->removeAllActions();
     m_pFightScheduler->unscheduleAll();
     m_pUpdateScheduler->unscheduleAll();
     m_pFightActionManager->release();
