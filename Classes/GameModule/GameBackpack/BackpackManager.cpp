@@ -42,3 +42,21 @@ void BackpackManager::removeNewGoodsState()
 {
     for (const auto& entry : m_packages[kPackageMain]->getGoodsMap()) entry.second->setIsNewGoods(false);
 }
+
+void BackpackManager::reqQueryUserEquip(const std::vector<long long>& goodsIds)
+{
+    ItemProtocol::SendQueryUserEquip request;
+    request.goodsIds = goodsIds;
+    request.send([this](const std::vector<ItemProtocol::EquipVO>& equips) {
+        m_backServeNotify.notifyInterface([&](IBackServeEvent* pListener) { pListener->backQueryEquipUpdate(equips); });
+    });
+}
+
+void BackpackManager::reqQueryUserItem(const std::vector<long long>& goodsIds)
+{
+    ItemProtocol::SendQueryUserItem request;
+    request.goodsIds = goodsIds;
+    request.send([this](const std::vector<ItemProtocol::ItemVO>& items) {
+        m_backServeNotify.notifyInterface([&](IBackServeEvent* pListener) { pListener->backQueryItemUpdate(items); });
+    });
+}

@@ -1,9 +1,30 @@
 #ifndef GAMEMODULE_GAMEBACKPACK_BACKPACKMANAGER_H
 #define GAMEMODULE_GAMEBACKPACK_BACKPACKMANAGER_H
 
+#include <vector>
+
 #include "Common/CommonImp.h"
+#include "Common/Notify.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 
 class GridBackpack;
+
+// Told when the player's goods change and when goods asked for by id arrive. Every operation has an empty
+// default, so a listener implements only what it shows.
+class IBackServeEvent
+{
+public:
+    virtual void onDressUpdate() {}
+    virtual void onUndressUpdate() {}
+    virtual void backGoodsUpdate() {}
+    virtual void backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>& /*equips*/) {}
+    virtual void backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>& /*items*/) {}
+    virtual void backUseGiftBoxInfo(const ItemProtocol::UseItemResultVO& /*result*/) {}
+    virtual void backUseNormalItem(const ItemProtocol::UseItemResultVO& /*result*/) {}
+
+protected:
+    ~IBackServeEvent() = default;
+};
 
 // The module of the player's goods: the main backpack (0), the shop backpack (2) and the worn
 // equipment (3), kept for the life of the process.
@@ -55,7 +76,15 @@ public:
     bool getIsFirstList() const { return m_bFirstList; }
     void setIsFirstList(bool bFirst) { m_bFirstList = bFirst; }
 
+    // Asks the item module for goods by id (a chat link's goods, for instance); every IBackServeEvent
+    // listener gets the reply.
+    void reqQueryUserEquip(const std::vector<long long>& goodsIds);
+    void reqQueryUserItem(const std::vector<long long>& goodsIds);
+
+    NotifyContainer<IBackServeEvent>& getBackServeNotify() { return m_backServeNotify; }
+
 private:
+    NotifyContainer<IBackServeEvent> m_backServeNotify;
     GridBackpack* m_packages[kPackageSlots];
     int m_nCurrentPackageType = 0;
     bool m_bPromptExpensive = false;
