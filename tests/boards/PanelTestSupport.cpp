@@ -5,11 +5,9 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
-#include "GameData/GameData.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameDataSetup.h"
 #include "SimpleAudioEngine.h"
+#include "support/BoardWorld.h"
 
 USING_NS_CC;
 
@@ -21,20 +19,7 @@ void HookRecorder::postNotification(const char* pszName, CCObject* pObject, void
 
 PanelTest::PanelTest()
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    CCDirector::sharedDirector()->setFixedDeltaTime(kFrame);
-    Singleton<GameController>::instance()->autoScreenAdapt();
-    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
-    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    pFrames->addSpriteFramesWithFile("android/ui/Common/Common0.plist");
-    pFrames->addSpriteFramesWithFile("android/ui/Common/Common2.plist");
-    m_ctrl = Singleton<UIController>::instance();
-    // Touches reach widgets through the scene's route node, as in the game's scenes.
-    CCScene* pScene = CCScene::create();
-    TouchRouteNode* pRoute = TouchRouteNode::create();
-    pScene->addChild(pRoute);
-    m_ctrl->joinToRootNode(pRoute);
-    m_harness.runScene(pScene);
+    m_ctrl = startBoardWorld(m_harness, GAME_RESOURCE_ROOT, kFrame);
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
     clearAudio();
 }

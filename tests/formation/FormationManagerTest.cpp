@@ -171,6 +171,7 @@ TEST_F(FormationManagerTest, APlacedUnitIsRankedBeforeTheViewsHear)
     loadFormations();
     m_events.m_llWatchedId = 43;
     EXPECT_EQ(m_pFormations->getPetTargetSpeedIndex(43, kUnitPet), 0);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(false);
     m_pFormations->reqUpdateFormationSite(12, 43, kUnitPet, 1, false);
     // present; combinations 3 and 8; result 0
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("02  01 02 03 08 00"));

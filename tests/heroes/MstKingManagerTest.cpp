@@ -186,6 +186,7 @@ TEST_F(MstKingManagerTest, AttributeTwinGivesBonusesOnHitPointsAndCombatValues)
 TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
 {
     testsupport::RecordingRequestSink sink;
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(false);
     m_kings->reqUpgradeHero();
     ASSERT_EQ(sink.requests().size(), 1u);
     EXPECT_EQ(sink.last().module, 21);

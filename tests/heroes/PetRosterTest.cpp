@@ -286,6 +286,7 @@ TEST_F(PetRosterTest, StarRiseBuildsAFreshEntry)
     m_sink.deliverPush(10, pushOf(petRecord(10001, 77, 1)));
     PetElementVo* pOld = owned(77);
     pOld->retain();
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(false);
     m_roster->reqSendRiseStar(77);
     EXPECT_EQ(m_sink.last().method, 6);
     EXPECT_EQ(m_sink.last().body(), varint(77).size() ? fromHex("4d") : Bytes{});

@@ -6,7 +6,6 @@
 #include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameFight/BeginPlayMode.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -169,14 +168,15 @@ TEST_P(ContinuationTest, LastTaskDecidesTheTutorialAndWhatFollows)
     if (c.m_bGuiderStarted) {
         EXPECT_EQ(pGuider->getStartStep(), c.m_nStep);
     }
-    EXPECT_EQ(Singleton<BeginPlayMode>::instance()->getStartCount(), c.m_bOpeningBattle ? 1 : 0);
+    // The opening battle's stand-in ends at once: the main scene, with the opening animation to show.
+    EXPECT_EQ(Singleton<SceneMain>::instance()->hasCallFunc(), c.m_bOpeningBattle);
+    EXPECT_EQ(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
     if (c.m_bOpeningBattle) {
         EXPECT_FALSE(pDefaults->hasKey((strId + "_OpenFight").c_str()));
         EXPECT_EQ(sentRequests().back(), "10.2");
     } else {
         EXPECT_TRUE(pDefaults->hasKey((strId + "_OpenFight").c_str()));
         EXPECT_FALSE(pDefaults->getBoolForKey((strId + "_OpenFight").c_str(), true));
-        EXPECT_EQ(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
         EXPECT_EQ(sentRequests().back(), "14.1");
     }
 }
@@ -196,7 +196,7 @@ TEST_F(LoginAttributesTest, OpeningBattleAlreadyFoughtGoesToTheMainScene)
     cocos2d::CCUserDefault::sharedUserDefault()->setBoolForKey("10002_OpenFight", false);
     endFirstLogin(10002, 1);
     replyLastTask("00 f1 2e");
-    EXPECT_EQ(Singleton<BeginPlayMode>::instance()->getStartCount(), 0);
+    EXPECT_FALSE(Singleton<SceneMain>::instance()->hasCallFunc());
     EXPECT_EQ(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
 }
 

@@ -103,6 +103,8 @@ TEST_F(ConditionTest, NewSystemsAndBarButtons)
     ConditionVo quiet(jsonRow(R"({"level": "20", "order": 0, "posOrder": 2, "posIndex": 1})"));
     EXPECT_FALSE(ConditionRule::isNewSystemAtLevel(quiet, 20));
     EXPECT_FALSE(ConditionRule::showsBarButton(quiet, 20));  // the bar wants both bounds
+    ConditionVo oneBound(jsonRow(R"({"level": "20", "order": 1})"));
+    EXPECT_FALSE(ConditionRule::isNewSystemAtLevel(oneBound, 20)) << "a single number is never announced";
 
     ConditionVo noButton(jsonRow(R"({"level": "1_999", "posOrder": 1, "posIndex": 0})"));
     EXPECT_FALSE(ConditionRule::showsBarButton(noButton, 50));

@@ -44,6 +44,7 @@
 #include "GameUpdate/UpdateManager.h"
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"
+#include "support/MainSceneSingletons.h"
 #include "support/ScriptedReplies.h"
 #include "support/Settings.h"
 
@@ -53,7 +54,7 @@ namespace {
 
 // Everything the launch makes, the controller first so no list keeps a module that is gone, the
 // network before the board controller whose tip and lock it uses.
-void destroyLaunchSingletons()
+void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
 {
     Singleton<NetWorkCtrl>::instance()->shutdown();
     Singleton<NetWorkCtrl>::destroyInstance();
@@ -82,9 +83,8 @@ void destroyLaunchSingletons()
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<UpdateBoard>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
     // Boards after the controller whose tree holds them.
-    Singleton<Login>::destroyInstance();
+    destroyMainSceneBoards(harness);
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     Singleton<SpriteFramePlistCache>::destroyInstance();
@@ -104,7 +104,7 @@ void destroyLaunchSingletons()
 
 StartupFixture::StartupFixture()
 {
-    destroyLaunchSingletons();
+    destroyLaunchSingletons(m_harness);
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
     EXPECT_TRUE(m_server.start());
     m_server.on(Module_User, 0, [](const testsupport::ClientFrame& request, testsupport::ServerOutput& out) {
@@ -127,7 +127,7 @@ StartupFixture::StartupFixture()
 StartupFixture::~StartupFixture()
 {
     unsetenv("GAME_ACCOUNT_TOKEN");
-    destroyLaunchSingletons();
+    destroyLaunchSingletons(m_harness);
     EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
 }
 

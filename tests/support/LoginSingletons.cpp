@@ -1,4 +1,5 @@
 #include "support/LoginSingletons.h"
+#include "support/MainSceneSingletons.h"
 
 #include "testing/Harness.h"
 
@@ -21,7 +22,6 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -39,13 +39,12 @@ void destroyLoginSingletons(cocos2d::testing::Harness& harness)
     Singleton<FormationManager>::destroyInstance();
     Singleton<NetWorkCtrl>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
-    Singleton<SceneMain>::destroyInstance();
     // A scene switch's task set may still hold the game load task until the pool lets it go.
     harness.drainPool();
     Singleton<GameLoadTask>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
     Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
+    destroyMainSceneBoards(harness);
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     Singleton<Clock>::destroyInstance();

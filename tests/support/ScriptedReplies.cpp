@@ -85,7 +85,7 @@ Bytes kickOffBody(int code)
     return ReplyBody().int32(code).bytes();
 }
 
-Bytes roleAttributesReply(long long serverMilliseconds)
+Bytes roleAttributesReply(long long serverMilliseconds, int level)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -103,7 +103,7 @@ Bytes roleAttributesReply(long long serverMilliseconds)
     body.int8(1).count(ints.size());
     for (int key : ints) {
         int value = 10;
-        if (key == 2006) value = kScriptedRoleLevel;
+        if (key == 2006) value = level;
         if (key == 2016) value = 0;
         if (key == 2020) value = 1;  // the king of MstKingConfig
         body.int8(1).int32(key).int32(value);

@@ -79,7 +79,10 @@ bool isSystemOpenById(int nConditionId)
 
 bool isNewSystemAtLevel(const ConditionVo& condition, int nLevel)
 {
-    return condition.getOrder() >= 1 && condition.getMinLevel() == nLevel;
+    // A level text without both bounds names no system that opens.
+    Utils::StringDeque parts;
+    splitLevel(condition.getLevel(), parts);
+    return parts.size() >= 2 && condition.getOrder() >= 1 && condition.getMinLevel() == nLevel;
 }
 
 bool namesBarButton(const ConditionVo& condition)

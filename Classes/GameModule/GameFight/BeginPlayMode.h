@@ -1,16 +1,15 @@
 #ifndef GAMEMODULE_GAMEFIGHT_BEGINPLAYMODE_H
 #define GAMEMODULE_GAMEFIGHT_BEGINPLAYMODE_H
 
-// The play mode of the scripted opening battle. Its request and playback come with the battle
-// feature; for now it records that the opening battle was asked for.
+// The play mode of the scripted opening battle. Its request and playback come with the battle feature;
+// until then the opening battle ends as soon as it starts: the main scene opens with the opening
+// animation.
 class BeginPlayMode
 {
 public:
-    void startPlay() { ++m_nStartCount; }
-    int getStartCount() const { return m_nStartCount; }
-
-private:
-    int m_nStartCount = 0;
+    void startPlay();
+    // The battle's end: the main scene is told to show the opening animation on entry, then switched to.
+    void openMainSence();
 };
 
 #endif

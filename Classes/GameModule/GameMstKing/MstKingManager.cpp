@@ -270,7 +270,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
     if (reply.result != 0) return;
     // Formations and the home screen build their figures again.
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
     MstKingVo* pKing = getMstKingVoByKingId(reply.heroId);
     if (!pKing) return;
     const int nOldIdentity = role()->getIntAttribute(RoleKey::kKingQuality);

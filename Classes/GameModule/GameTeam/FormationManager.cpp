@@ -356,7 +356,7 @@ void FormationManager::respdUpdateFormationSite(const FormationProtocol::Formati
     m_nPendingSite = 0;
     m_llPendingTargetId = 0;
     m_nPendingTargetType = 0;
-    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
 }
 
 void FormationManager::respRemoveFormationSite(const FormationProtocol::FormationChangeVO& reply)
@@ -374,7 +374,7 @@ void FormationManager::respRemoveFormationSite(const FormationProtocol::Formatio
     refreshSelfSpeedHelper();
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdatePositionView(); });
     m_nPendingSite = 0;
-    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
 }
 
 void FormationManager::respFormationLevelup(int nResult)

@@ -427,7 +427,7 @@ void PetEnlistManager::respPetUpgrade(const PetProtocol::PetDataVO& reply)
     showPetTip(reply.result);
     if (reply.result != 0) return;
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
     const int nBaseId = reply.pet.baseId;
     auto found = m_roster.find(nBaseId);
     const int nOldIdentity = found == m_roster.end() ? 0 : found->second->pPetServerData->m_nQualityIdentity;
@@ -450,7 +450,7 @@ void PetEnlistManager::respSendRiseStar(const PetProtocol::PetDataVO& reply)
     showPetTip(reply.result);
     if (reply.result != 0) return;
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instance()->setModelListChanged(true);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
     removePetEleByBaseId(reply.pet.baseId);
     pushPetData(reply.pet);
     const PetProtocol::PetVO& pet = reply.pet;

@@ -1,5 +1,6 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 
+#include "CoreUI/UIBoard.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;
@@ -18,4 +19,28 @@ void BoardWidgets::logMissing(const char* pszName, const char* pszMember)
 {
     CCLog("Layout widget '%s' for %s is missing or of another type; the board goes on without it", pszName,
           pszMember);
+}
+
+bool BoardWidgets::requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource)
+{
+    bool bAll = true;
+    for (const auto& member : members) {
+        if (member.first) continue;
+        bAll = false;
+        CCLog("%s: required widget %s is missing; the board is not loaded", pszSource, member.second);
+#ifndef NDEBUG
+        CCAssert(false, member.second);
+#endif
+    }
+    return bAll;
+}
+
+void BoardWidgets::abandonLoad(UIBoard* pBoard)
+{
+    pBoard->setWidgetLayer(nullptr);
+    pBoard->getBackLayer()->removeAllChildren();
+    pBoard->getContentLayer()->removeAllChildren();
+    pBoard->getUIRootLayer()->removeAllChildren();
+    pBoard->getTopLayer()->removeAllChildren();
+    pBoard->loadComplete();
 }

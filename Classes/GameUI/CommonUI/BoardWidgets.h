@@ -1,9 +1,13 @@
 #ifndef GAMEUI_COMMONUI_BOARDWIDGETS_H
 #define GAMEUI_COMMONUI_BOARDWIDGETS_H
 
+#include <initializer_list>
+#include <utility>
+
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos2d.h"
 
+class UIBoard;
 namespace cocos2d {
 namespace ui {
 class Widget;
@@ -26,6 +30,14 @@ public:
         if (!pWidget) logMissing(pszName, pszMember);
         return pWidget;
     }
+
+    // The widgets a board cannot work without. A missing one is a fault of the shipped layout: debug builds
+    // stop on an assertion naming the member and the source; release builds go on, and the board leaves
+    // its layout unloaded (abandonLoad).
+    static bool requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource);
+    // Ends a scene load that failed: the board's layers go empty, it stays unloaded, and whoever waits for
+    // the load is told, so the board controller goes on.
+    static void abandonLoad(UIBoard* pBoard);
 
 private:
     static void logMissing(const char* pszName, const char* pszMember);

@@ -315,6 +315,13 @@ void GameSystemBar::actionOverGuider()
     }
 }
 
+void GameSystemBar::beginGuider()
+{
+    Widget* pMap = m_pFuncBar[kMapButton];
+    GameNotify::postNotification("GameSystemBar::beginGuider-MapButton", pMap ? pMap->getVirtualRenderer() : NULL,
+                                 NULL);
+}
+
 void GameSystemBar::onEnter()
 {
     CCWidgetLayer::onEnter();

@@ -52,6 +52,8 @@ public:
     void hideButton();
     // World position of a module button's origin for n 1, 2, 3, 5, 6; the zero point otherwise.
     cocos2d::CCPoint getBtnPos(int n);
+    // Points the guide at the map button once the opening battle is over.
+    void beginGuider();
 
     cocos2d::ui::Widget* getFuncButton(int nIndex) const { return m_pFuncBar[nIndex]; }
     cocos2d::ui::Widget* getFuncPanel() const { return m_pFuncPanel; }

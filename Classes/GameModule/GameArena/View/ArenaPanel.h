@@ -1,0 +1,12 @@
+#ifndef GAMEMODULE_GAMEARENA_VIEW_ARENAPANEL_H
+#define GAMEMODULE_GAMEARENA_VIEW_ARENAPANEL_H
+
+#include "GameUI/CommonUI/FramePanel.h"
+
+// The arena window. Its ladder, records and defence editor come with the arena feature; until then it
+// opens as an empty module window.
+class ArenaPanel : public FramePanel
+{
+};
+
+#endif

@@ -1,0 +1,142 @@
+#include "GameModule/GameLogin/UpgradeLevel.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kSource = "Classes/GameModule/GameLogin/UpgradeLevel";
+const GLubyte kVeilOpacity = 120;
+const int kLevelUpSound = 111;
+
+std::string plus(int nValue)
+{
+    return "+" + std::to_string(nValue);
+}
+
+// A rise over the level below: the label shows it and the image beside it shows; none hides the image.
+void showRise(Widget* pImage, Label* pLabel, int nNow, int nBefore, bool bKnown)
+{
+    const bool bRose = bKnown && nNow > nBefore;
+    if (bRose && pLabel) pLabel->setText(plus(nNow - nBefore));
+    if (pImage) pImage->setVisible(bRose);
+}
+
+}  // namespace
+
+void UpgradeLevel::onSceneLoad()
+{
+    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/Upgrade.ExportJson");
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_pLevelLab = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levleLab"));
+    m_pAddTili = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "addTili"));
+    m_pUpTili = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "upTili"));
+    m_pAddFriend = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "upFriend"));
+    m_pLuckStone = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "luckStone"));
+    m_pImageAddTili = UIHelperX::seekWidgetWithLog(pRoot, "Image_addTili");
+    m_pImageUpTili = UIHelperX::seekWidgetWithLog(pRoot, "Image_UpTili");
+    m_ImageAddFriend = UIHelperX::seekWidgetWithLog(pRoot, "Image_AddFriend");
+    m_ImageLuckStone = UIHelperX::seekWidgetWithLog(pRoot, "Image_LuckStone");
+    const bool bAll = BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"},
+                                                {m_pAddTili, "m_pAddTili"},
+                                                {m_pUpTili, "m_pUpTili"},
+                                                {m_pAddFriend, "m_pAddFriend"},
+                                                {m_pLuckStone, "m_pLuckStone"},
+                                                {m_pImageAddTili, "m_pImageAddTili"},
+                                                {m_pImageUpTili, "m_pImageUpTili"},
+                                                {m_ImageAddFriend, "m_ImageAddFriend"},
+                                                {m_ImageLuckStone, "m_ImageLuckStone"}},
+                                               kSource);
+    if (!bAll) {
+        onSceneUnload();
+        BoardWidgets::abandonLoad(this);
+        return;
+    }
+    m_ImageLuckStone->setVisible(false);
+    UIBoard::onSceneLoad();
+}
+
+void UpgradeLevel::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    getUIRootLayer()->removeAllChildren();
+    m_pLevelLab = nullptr;
+    m_pAddTili = nullptr;
+    m_pUpTili = nullptr;
+    m_pAddFriend = nullptr;
+    m_pLuckStone = nullptr;
+    m_pImageAddTili = nullptr;
+    m_pImageUpTili = nullptr;
+    m_ImageAddFriend = nullptr;
+    m_ImageLuckStone = nullptr;
+    UIBoard::onSceneUnload();
+}
+
+void UpgradeLevel::onEnter()
+{
+    if (!isLoaded()) {
+        UIBoard::onEnter();
+        return;
+    }
+    Singleton<SoundManager>::instance()->playAudio(kLevelUpSound, false);
+    const int nLevel = Singleton<RoleManager>::instance()->getLevel();
+    // Level 1 and gaps in the table have no row below; a missing row of the level adds nothing.
+    UpgradeConfigVo* pRow = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel);
+    UpgradeConfigVo* pBelow = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel - 1);
+    const bool bBoth = pRow && pBelow;
+    m_pLevelLab->setStringValue(std::to_string(nLevel));
+    m_pAddTili->setText(plus(pRow ? pRow->getAddConsValue() : 0));
+    showRise(m_pImageAddTili, m_pUpTili, bBoth ? pRow->getConsValueUpperLimit() : 0,
+             bBoth ? pBelow->getConsValueUpperLimit() : 0, bBoth);
+    showRise(m_ImageAddFriend, m_pAddFriend, bBoth ? pRow->getFriendSize() : 0, bBoth ? pBelow->getFriendSize() : 0,
+             bBoth);
+    palyUIAction(getActionByName("Animation0"), [this]() { showOverCallBack(); });
+    UIBoard::onEnter();
+}
+
+void UpgradeLevel::onExit()
+{
+    UIBoard::onExit();
+}
+
+void UpgradeLevel::doEnable()
+{
+    UIBoard::doEnable();
+}
+
+void UpgradeLevel::doDisable()
+{
+    UIBoard::doDisable();
+}
+
+void UpgradeLevel::onOpen()
+{
+    UIBoard::onOpen();
+    // A layout that failed to load has nothing to play; the listeners still learn that it ended.
+    if (!isLoaded()) showOverCallBack();
+}
+
+void UpgradeLevel::onClose()
+{
+    UIBoard::onClose();
+}
+
+void UpgradeLevel::showOverCallBack()
+{
+    close();
+    m_upgradeEvents.notifyInterface([](IUpgredeAction* pListener) { pListener->upgredeActionOver(); });
+}

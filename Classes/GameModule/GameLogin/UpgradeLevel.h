@@ -1,0 +1,61 @@
+#ifndef GAMEMODULE_GAMELOGIN_UPGRADELEVEL_H
+#define GAMEMODULE_GAMELOGIN_UPGRADELEVEL_H
+
+#include "Common/Notify.h"
+#include "CoreUI/UIBoard.h"
+
+namespace cocos2d {
+namespace ui {
+class Label;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Told once per level-up animation, after the board has closed.
+class IUpgredeAction
+{
+public:
+    virtual void upgredeActionOver() = 0;
+};
+
+// Celebrates a rise of the player's level: the new level and what it brings (stamina added, the rise of
+// the stamina cap and of the friend limit), played once; then the board closes and tells its listeners.
+// Its openers decide when it shows; the values are those of the moment it enters.
+class UpgradeLevel : public UIBoard
+{
+public:
+    NotifyContainer<IUpgredeAction> m_upgradeEvents;
+
+    void onEnter() override;
+    void onExit() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onOpen() override;
+    void onClose() override;
+
+    void showOverCallBack();
+
+    cocos2d::ui::LabelAtlas* getLevelLab() const { return m_pLevelLab; }
+    cocos2d::ui::Label* getAddTili() const { return m_pAddTili; }
+    cocos2d::ui::Label* getUpTili() const { return m_pUpTili; }
+    cocos2d::ui::Label* getAddFriend() const { return m_pAddFriend; }
+    cocos2d::ui::Widget* getImageAddTili() const { return m_pImageAddTili; }
+    cocos2d::ui::Widget* getImageAddFriend() const { return m_ImageAddFriend; }
+    cocos2d::ui::Widget* getImageLuckStone() const { return m_ImageLuckStone; }
+
+private:
+    cocos2d::ui::LabelAtlas* m_pLevelLab = nullptr;
+    cocos2d::ui::Label* m_pAddTili = nullptr;
+    cocos2d::ui::Label* m_pUpTili = nullptr;
+    cocos2d::ui::Label* m_pAddFriend = nullptr;
+    cocos2d::ui::Label* m_pLuckStone = nullptr;
+    cocos2d::ui::Widget* m_pImageAddTili = nullptr;
+    cocos2d::ui::Widget* m_pImageUpTili = nullptr;
+    cocos2d::ui::Widget* m_ImageAddFriend = nullptr;
+    cocos2d::ui::Widget* m_ImageLuckStone = nullptr;
+};
+
+#endif

@@ -1,0 +1,91 @@
+#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kSource = "Classes/GameModule/GameLogin/UpgradeLevel";
+const GLubyte kVeilOpacity = 120;
+const int kClickSound = 107;
+
+}  // namespace
+
+void VIPUpgradeLevel::onSceneLoad()
+{
+    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/VIPUpgrade.ExportJson", this,
+                                                  initbuttoneventselector(VIPUpgradeLevel::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_pLevelLab = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levleLab"));
+    m_ButtonSubmit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_29"));
+    if (!BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"}, {m_ButtonSubmit, "m_ButtonSubmit"}}, kSource)) {
+        onSceneUnload();
+        BoardWidgets::abandonLoad(this);
+        return;
+    }
+    UIBoard::onSceneLoad();
+}
+
+void VIPUpgradeLevel::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    getUIRootLayer()->removeAllChildren();
+    m_pLevelLab = nullptr;
+    m_ButtonSubmit = nullptr;
+    UIBoard::onSceneUnload();
+}
+
+void VIPUpgradeLevel::onEnter()
+{
+    if (isLoaded()) {
+        m_pLevelLab->setStringValue(std::to_string(Singleton<RoleManager>::instance()->getVipLevel()));
+        palyUIAction(getActionByName("Animation0"), [this]() { showOverCallBack(); });
+    }
+    UIBoard::onEnter();
+}
+
+void VIPUpgradeLevel::onExit()
+{
+    UIBoard::onExit();
+}
+
+void VIPUpgradeLevel::doEnable()
+{
+    UIBoard::doEnable();
+}
+
+void VIPUpgradeLevel::doDisable()
+{
+    UIBoard::doDisable();
+}
+
+void VIPUpgradeLevel::onOpen()
+{
+    UIBoard::onOpen();
+    // Without its layout there is no button to close it with.
+    if (!isLoaded()) close();
+}
+
+void VIPUpgradeLevel::showOverCallBack() {}
+
+void VIPUpgradeLevel::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Button_29", this, uibuttoneventselector(VIPUpgradeLevel::closeCallback));
+}
+
+void VIPUpgradeLevel::closeCallback(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    close();
+}

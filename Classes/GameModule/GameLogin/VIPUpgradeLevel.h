@@ -1,0 +1,38 @@
+#ifndef GAMEMODULE_GAMELOGIN_VIPUPGRADELEVEL_H
+#define GAMEMODULE_GAMELOGIN_VIPUPGRADELEVEL_H
+
+#include "CoreUI/UIBoard.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class Button;
+class LabelAtlas;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Celebrates a rise of the VIP level: the new level with its animation, until the player closes it.
+class VIPUpgradeLevel : public UIBoard
+{
+public:
+    void onEnter() override;
+    void onExit() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onOpen() override;
+
+    void showOverCallBack();
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void closeCallback(cocos2d::ui::Button* pButton);
+
+    cocos2d::ui::LabelAtlas* getLevelLab() const { return m_pLevelLab; }
+    cocos2d::ui::Button* getButtonSubmit() const { return m_ButtonSubmit; }
+
+private:
+    cocos2d::ui::LabelAtlas* m_pLevelLab = nullptr;
+    cocos2d::ui::Button* m_ButtonSubmit = nullptr;
+};
+
+#endif

@@ -1,0 +1,12 @@
+#ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEW_OTHERPLAYERPANEL_H
+#define GAMEMODULE_GAMEOTHERPLAYER_VIEW_OTHERPLAYERPANEL_H
+
+#include "GameUI/CommonUI/FramePanel.h"
+
+// Another player's profile. Its heroes and messages come with the profile screens; until then it opens
+// as an empty module window.
+class OtherPlayerPanel : public FramePanel
+{
+};
+
+#endif

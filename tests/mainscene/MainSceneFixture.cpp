@@ -1,0 +1,124 @@
+#include "MainSceneFixture.h"
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
+#include "CoreUI/UIFace.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/SceneMain.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameScene/TouchModel.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "SimpleAudioEngine.h"
+#include "support/BoardWorld.h"
+#include "support/MainSceneSingletons.h"
+
+USING_NS_CC;
+
+void GuideHooks::postNotification(const char* pszName, CCObject*, void*)
+{
+    m_names.push_back(pszName);
+}
+
+MainSceneTest::MainSceneTest()
+{
+    m_ctrl = startBoardWorld(m_harness, GAME_RESOURCE_ROOT, kFrame);
+    Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
+    setRole(15);
+    CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
+}
+
+void MainSceneTest::TearDown()
+{
+    Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
+    Singleton<SceneNormalTrs>::destroyInstance();
+    destroyMainSceneBoards(m_harness);
+    Singleton<GameController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<SoundManager>::destroyInstance();
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<MainUITipManager>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<LocalString>::destroyInstance();
+    // The next test loads the shipped tables again.
+    Singleton<GameModuleData>::destroyInstance();
+    m_harness.drainPool();
+}
+
+void MainSceneTest::setRole(int nLevel, int nVipLevel)
+{
+    Singleton<RoleManager>::instance()->updateAttributes(
+        {KeyValue("2006", nLevel), KeyValue("2016", nVipLevel), KeyValue("1005", 10002)});
+}
+
+int MainSceneTest::lockCount()
+{
+    return m_ctrl->getDisableInteractLock()->getRefCount();
+}
+
+bool MainSceneTest::touchesOn()
+{
+    return CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents();
+}
+
+int MainSceneTest::takeAudio(const std::string& strCall, const std::string& strFile)
+{
+    CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    int nCount = 0;
+    for (const std::string& strLine : pEngine->getCallLog()) {
+        if (strLine.compare(0, strCall.size(), strCall) == 0 && strLine.find(strFile) != std::string::npos) ++nCount;
+    }
+    pEngine->clearCallLog();
+    return nCount;
+}
+
+bool MainSceneTest::shown(UIBoard* pBoard)
+{
+    const std::vector<UIBoard*> boards = m_ctrl->getShownBoards();
+    return std::find(boards.begin(), boards.end(), pBoard) != boards.end();
+}
+
+void MainSceneTest::pushNow(UIBoard* pBoard)
+{
+    m_ctrl->pushUIBoard(pBoard, false, nullptr, true, false);
+}
+
+SceneMain* MainSceneTest::enterMainScene()
+{
+    SceneMain* pScene = Singleton<SceneMain>::instance();
+    // The scene joins the board layers itself.
+    if (!Singleton<GameController>::instance()->getRunScene()) m_ctrl->getUIRootNode()->removeFromParentAndCleanup(false);
+    Singleton<GameController>::instance()->changeScene(pScene);
+    // The engine scene takes over at the next frame.
+    m_harness.step();
+    return pScene;
+}
+
+int MainSceneTest::framesUntilClosed(UIBoard* pBoard, int nLimit)
+{
+    for (int i = 1; i <= nLimit; ++i) {
+        m_harness.step();
+        if (!shown(pBoard)) return i;
+    }
+    return -1;
+}
+
+void MainSceneTest::useFixtureTables(const std::string& strFolder)
+{
+    Singleton<GameModuleData>::destroyInstance();
+    searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/" + strFolder + "/");
+    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+}

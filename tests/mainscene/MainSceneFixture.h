@@ -1,0 +1,54 @@
+#ifndef TESTS_MAINSCENE_MAINSCENEFIXTURE_H
+#define TESTS_MAINSCENE_MAINSCENEFIXTURE_H
+
+#include <string>
+
+#include "GameGuider/GameNotify.h"
+#include "testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+class UIBoard;
+class UIController;
+class SceneMain;
+
+// Writes every tutorial event posted through the broadcast.
+class GuideHooks : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+
+    std::vector<std::string> m_names;
+};
+
+// The shipped resources and tables, the common sprite sheets, a running engine scene that holds the board
+// controller's tree, a 1/30 s frame and a role of level 15 with id 10002.
+class MainSceneTest : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 30;
+
+    MainSceneTest();
+    void TearDown() override;
+
+    static void setRole(int nLevel, int nVipLevel = 0);
+    int lockCount();
+    bool touchesOn();
+    // Sounds played since the last look whose call and file match.
+    int takeAudio(const std::string& strCall, const std::string& strFile);
+    bool shown(UIBoard* pBoard);
+    // Shows the board now, as the controller does at the end of a push.
+    void pushNow(UIBoard* pBoard);
+    // Enters the main scene directly, as a start-up switch does.
+    SceneMain* enterMainScene();
+    // Steps frames until the board is off the controller's stack, at most nLimit; the frames taken or -1.
+    int framesUntilClosed(UIBoard* pBoard, int nLimit);
+    // Puts the rows of a fixture folder's tables before the shipped ones and loads the tables again.
+    void useFixtureTables(const std::string& strFolder);
+
+    cocos2d::testing::Harness m_harness;
+    UIController* m_ctrl = nullptr;
+    GuideHooks m_hooks;
+};
+
+#endif

@@ -1,0 +1,146 @@
+// The level-up and VIP level-up boards over a fixture level table: what they show against the level
+// below, the sound, the end of the animation, the listeners, and the VIP board's button.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "MainSceneFixture.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Fixture levels: the stamina cap of 6 equals that of 5, the friend limit of 8 that of 7, 9 and 12 have
+// no row.
+class UpgradeLevelTest : public MainSceneTest
+{
+protected:
+    UpgradeLevelTest()
+    {
+        useFixtureTables("levels");
+        m_board = Singleton<UpgradeLevel>::instance();
+    }
+
+    // Pushes the board as its openers do and steps until it is shown.
+    void enterAt(int nLevel)
+    {
+        setRole(nLevel);
+        takeAudio("", "");
+        m_board->pushUIBoard(false, nullptr, true, true);
+        m_harness.step(2);
+        ASSERT_TRUE(shown(m_board));
+    }
+    std::string text(ui::Label* pLabel) { return pLabel->getStringValue(); }
+
+    UpgradeLevel* m_board = nullptr;
+};
+
+struct Recorder : IUpgredeAction
+{
+    void upgredeActionOver() override { m_onCall(); }
+    std::function<void()> m_onCall;
+};
+
+TEST_F(UpgradeLevelTest, ARiseShowsTheLevelWhatItAddsAndPlaysItsSound)
+{
+    enterAt(4);
+    EXPECT_EQ(takeAudio("playEffect", "level_up.mp3"), 1);
+    EXPECT_STREQ(m_board->getLevelLab()->getStringValue(), "4");
+    EXPECT_EQ(text(m_board->getAddTili()), "+8");
+    EXPECT_EQ(text(m_board->getUpTili()), "+2");
+    EXPECT_EQ(text(m_board->getAddFriend()), "+1");
+    EXPECT_TRUE(m_board->getImageAddTili()->isVisible());
+    EXPECT_TRUE(m_board->getImageAddFriend()->isVisible());
+    EXPECT_FALSE(m_board->getImageLuckStone()->isVisible());
+}
+
+TEST_F(UpgradeLevelTest, AnUnchangedCapOrLimitHidesItsImage)
+{
+    enterAt(5);
+    framesUntilClosed(m_board, 200);
+    enterAt(6);
+    EXPECT_FALSE(m_board->getImageAddTili()->isVisible());
+    EXPECT_EQ(text(m_board->getUpTili()), "+2") << "keeps the text it had";
+    EXPECT_EQ(text(m_board->getAddTili()), "+10") << "filled all the same";
+    EXPECT_TRUE(m_board->getImageAddFriend()->isVisible());
+    framesUntilClosed(m_board, 200);
+    enterAt(8);
+    EXPECT_TRUE(m_board->getImageAddTili()->isVisible());
+    EXPECT_FALSE(m_board->getImageAddFriend()->isVisible());
+}
+
+TEST_F(UpgradeLevelTest, MissingRowsHideBothImagesAndAddNothing)
+{
+    for (int nLevel : {1, 10, 12}) {
+        SCOPED_TRACE(nLevel);
+        enterAt(nLevel);
+        EXPECT_FALSE(m_board->getImageAddTili()->isVisible());
+        EXPECT_FALSE(m_board->getImageAddFriend()->isVisible());
+        EXPECT_EQ(text(m_board->getAddTili()), nLevel == 12 ? "+0" : nLevel == 1 ? "+5" : "+14");
+        EXPECT_NE(framesUntilClosed(m_board, 200), -1);
+    }
+}
+
+TEST_F(UpgradeLevelTest, TwoRisesBeforeEntryShowTheLatestAgainstTheLevelBelowIt)
+{
+    setRole(2);
+    m_board->pushUIBoard(false, nullptr, true, true);
+    setRole(4);
+    m_harness.step(2);
+    ASSERT_TRUE(shown(m_board));
+    EXPECT_STREQ(m_board->getLevelLab()->getStringValue(), "4");
+    EXPECT_EQ(text(m_board->getUpTili()), "+2") << "66 against 64, not against level 2's 62";
+}
+
+TEST_F(UpgradeLevelTest, TheBoardClosesAtTheEndOfItsAnimationThenTellsEveryListener)
+{
+    std::vector<std::string> log;
+    Recorder first;
+    Recorder second;
+    // Each leaves the list when told; the other is told all the same.
+    first.m_onCall = [&]() {
+        log.push_back(shown(m_board) ? "first, board shown" : "first");
+        m_board->m_upgradeEvents.removeNotifyInterface(&first);
+    };
+    second.m_onCall = [&]() {
+        log.push_back(shown(m_board) ? "second, board shown" : "second");
+        m_board->m_upgradeEvents.removeNotifyInterface(&second);
+    };
+    m_board->m_upgradeEvents.addNotifyInterface(&first);
+    m_board->m_upgradeEvents.addNotifyInterface(&second);
+    enterAt(3);
+    EXPECT_TRUE(log.empty()) << "not while the animation plays";
+    const int nFrames = framesUntilClosed(m_board, 200);
+    EXPECT_GT(nFrames, 10);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"})) << "told once each, after the close";
+    EXPECT_TRUE(touchesOn());
+    enterAt(4);
+    framesUntilClosed(m_board, 200);
+    EXPECT_EQ(log.size(), 2u) << "both left";
+}
+
+TEST_F(UpgradeLevelTest, TheVipBoardStaysUntilItsButton)
+{
+    VIPUpgradeLevel* pVip = Singleton<VIPUpgradeLevel>::instance();
+    setRole(10, 6);
+    takeAudio("", "");
+    pVip->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(100);
+    ASSERT_TRUE(shown(pVip));
+    EXPECT_STREQ(pVip->getLevelLab()->getStringValue(), "6");
+    EXPECT_EQ(takeAudio("play", ".mp3"), 0) << "no sound on entry";
+    pVip->closeCallback(pVip->getButtonSubmit());
+    EXPECT_EQ(takeAudio("playEffect", "click.mp3"), 1);
+    EXPECT_FALSE(shown(pVip));
+}
+
+}  // namespace
