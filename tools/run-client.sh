@@ -14,7 +14,8 @@ cmake --build "$build" -j "$(nproc)" --target client scripted_game_server
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
-coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version"; }
+# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle).
+coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "${GAME_ROLE_LEVEL:-15}"; }
 server_pid=$SERVER_PID
 read -r first <&"${SERVER[0]}"
 read -r second <&"${SERVER[0]}"

@@ -110,7 +110,9 @@ TEST_F(LoginRoadNetworkTest, AccountLoginSelectsTheRoleAndFillsItsRecord)
     m_pLogin->setPlayerInfo("player", "secret", 1);
     m_pLogin->loginGame();
     ASSERT_TRUE(pumpUntil([this]() { return m_server.framesOf(Module_Task, 2).size() == 1; }));
-    ASSERT_TRUE(pumpUntil([]() { return Singleton<GameGuider>::instance()->isStarted(); }));
+    ASSERT_TRUE(pumpUntil(
+        []() { return Singleton<SceneNormalTrs>::instance()->getTargetScene() == Singleton<SceneMain>::instance(); }));
+    EXPECT_FALSE(Singleton<GameGuider>::instance()->isStarted()) << "a role above level 14 has no tutorial";
 
     EXPECT_EQ(m_selector.m_nLogins, 1);
     EXPECT_EQ(m_selector.m_nAttributes, 1);

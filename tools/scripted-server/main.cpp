@@ -4,7 +4,9 @@
 // the notices list, the (empty) hero and friend lists and the campaign's progress, prints every request
 // it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
-// and names its address on its second line. Commands on standard input act on
+// and names its address on its second line. With --role-level N the role has
+// that level (default 15): level 1 is a new player, whose login goes through
+// the opening battle. Commands on standard input act on
 // the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
@@ -71,9 +73,12 @@ Bytes heartBeat(long long milliseconds, int)
     return testsupport::heartBeatReply(milliseconds);
 }
 
+// The role's level, set once from the command line before the server starts.
+int g_roleLevel = testsupport::kScriptedRoleLevel;
+
 Bytes roleAttributes(long long milliseconds, int)
 {
-    return testsupport::roleAttributesReply(milliseconds);
+    return testsupport::roleAttributesReply(milliseconds, g_roleLevel);
 }
 
 Bytes notices(long long milliseconds, int)
@@ -146,11 +151,13 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--version-document" && i + 1 < argc)
             version = argv[++i];
+        else if (arg == "--role-level" && i + 1 < argc)
+            g_roleLevel = std::atoi(argv[++i]);
         else
             port = std::atoi(argv[i]);
     }
-    if (port < 0 || port > 65535) {
-        std::fprintf(stderr, "usage: %s [port] [--version-document VERSION]\n", argv[0]);
+    if (port < 0 || port > 65535 || g_roleLevel < 1) {
+        std::fprintf(stderr, "usage: %s [port] [--version-document VERSION] [--role-level N]\n", argv[0]);
         return 2;
     }
 
