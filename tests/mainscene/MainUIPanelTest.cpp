@@ -129,6 +129,7 @@ TEST_F(MainUIPanelTest, AGoodsLinkIsAskedForOnceThenShownFromTheCache)
     EXPECT_EQ(pShown->getStarLevel(), 3);
     EXPECT_EQ(pShown->getFightCapacity(), 120);
     EXPECT_EQ(pShown->getGemIds(), std::vector<int>{5});
+    EXPECT_EQ(pShown->getAttributes(), "3002_60");
     ASSERT_EQ(pPanel->getEquipMap().size(), 1u);
     EXPECT_EQ(pPanel->getEquipMap().begin()->first, kLinkedId);
 

@@ -226,12 +226,14 @@ void MainUIPanel::backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>&
     EquipMo* pEquip = EquipMo::create(record.goods.baseId);
     if (!pEquip) return;
     pEquip->setId(record.goods.goodsId);
+    pEquip->setAttributes(record.attributes);
     pEquip->setDeressingId(record.wearerId);
     pEquip->setFightCapacity(record.fightCapacity);
     std::vector<int> gemIds;
     for (const ItemProtocol::EquipInlayVO& gem : record.gems) gemIds.push_back(gem.gemId);
     pEquip->setGemIds(gemIds);
     pEquip->setStarLevel(record.starLevel);
+    pEquip->setUnitType(record.wearerType);
     cacheAndShow(m_equipMap, record.goods.goodsId, pEquip, GoodsInfoBoard::kPageEquipCard);
 }
 
