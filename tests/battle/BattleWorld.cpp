@@ -10,6 +10,7 @@
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 
 BattleWorld::BattleWorld()
 {
@@ -36,6 +37,7 @@ BattleWorld::~BattleWorld()
     Singleton<FightLayer>::destroyInstance();
     Singleton<UIFight>::destroyInstance();
     Singleton<FightManager>::destroyInstance();
+    Singleton<MapManager>::destroyInstance();
     // Skins are counted per file of this engine; the next world starts with none.
     Singleton<UnitSkinCache>::instance()->removeAll();
 }

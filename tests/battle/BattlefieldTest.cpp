@@ -11,6 +11,8 @@
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
+#include "GameModule/GameFight/View/UnitStatusBar.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
@@ -118,6 +120,35 @@ TEST_F(BattlefieldFixture, ResetPutsEverySlotHomeAndEmptiesTheGrid)
     EXPECT_EQ(field()->getFightSiteByIndex(0, 0, 0), nullptr);
 }
 
+TEST_F(BattlefieldFixture, StatusBarsShowWhatTheKindOfBattleShows)
+{
+    struct Case
+    {
+        FightManager::FightType eType;
+        int nSide;
+        bool bBoss;
+        bool bHpShown;
+    };
+    long long llId = 0;
+    for (const Case& c : {Case{FightManager::FightTypeMapStage, 1, false, true},
+                          Case{FightManager::FightTypeEquipTower, 1, false, true},
+                          Case{FightManager::FightTypeArena, 1, false, true},
+                          Case{FightManager::FightTypeGoldMonster, 1, false, true},
+                          Case{FightManager::FightTypeGoldMonster, 1, true, false},
+                          Case{FightManager::FightTypeMapStage, 0, false, true}}) {
+        manager()->setFightType(c.eType);
+        manager()->beginFightMode();
+        HeroUnit* pUnit = makeUnit(++llId, 4, "fx_w100");
+        if (c.bBoss) pUnit->flagBoss();
+        FightSite* pSite = field()->generateFightSiteByHeroUnit(pUnit, c.nSide, 0, 0, true);
+        manager()->endFightMode();
+        UnitStatusBar* pBar = pSite->getUnitStatusBar();
+        EXPECT_TRUE(pBar->isVisible()) << c.eType;
+        EXPECT_EQ(pBar->getHPFrame()->isVisible(), c.bHpShown) << c.eType << " boss " << c.bBoss;
+        EXPECT_FALSE(pBar->getMPFrame()->isVisible()) << c.eType;
+    }
+}
+
 TEST_F(BattlefieldFixture, AMeleeAttackerStopsInFrontOfItsTarget)
 {
     FightSite* pLeft = place(1, 2, 0, 0, 1, "fx_w100");
@@ -156,10 +187,12 @@ TEST_F(BattlefieldFixture, AppearAndDisappearFadeTheBodyOnTheBattleClock)
     EXPECT_EQ(nCalls, 1);
     EXPECT_EQ(pUnit->getBodyArmature()->getOpacity(), 0);
     EXPECT_FALSE(pUnit->getShadow()->isVisible());
+    EXPECT_FALSE(pSite->getUnitStatusBar()->isVisible());
 
     pUnit->getBodyArmature()->setVisible(false);
     pSite->playAppearAnimate(nullptr);
     EXPECT_TRUE(pUnit->getShadow()->isVisible());
+    EXPECT_TRUE(pSite->getUnitStatusBar()->isVisible());
     m_world.runFrames(23);
     EXPECT_TRUE(pUnit->getBodyArmature()->isVisible());
     EXPECT_EQ(pUnit->getBodyArmature()->getOpacity(), 255);
@@ -212,6 +245,29 @@ TEST_F(BattlefieldTouchTest, AFingerOnALivingUnitShowsItsPanelUntilItLifts)
         EXPECT_EQ(pRoute->getTakenNodes()->count(), 0u);
         m_touch.ended(0, point);
     }
+}
+
+TEST_F(BattlefieldTouchTest, WhileOnStageAStagesStarsGoToTheWorldMap)
+{
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->setStar(1);
+    auto deliver = [](const MapProtocol::SinglePositionInfoVO& info) {
+        MapProtocol::msgContainer().notifyInterface(
+            [&info](MapProtocol::IMsgEvent* pListener) { pListener->msgSendGetPositionInfo(info); });
+    };
+    MapProtocol::SinglePositionInfoVO info;
+    info.present = 1;
+    info.positionInfo.star = 2;
+    deliver(info);
+    EXPECT_EQ(pMap->getStar(), 1) << "a reply without its stage record carries no stars";
+    info.positionInfo.present = 1;
+    deliver(info);
+    EXPECT_EQ(pMap->getStar(), 2);
+
+    Singleton<SceneFight>::instance()->exitSceneRootNode(m_world.getScene());
+    info.positionInfo.star = 3;
+    deliver(info);
+    EXPECT_EQ(pMap->getStar(), 2) << "off stage the battlefield no longer listens";
 }
 
 TEST_F(BattlefieldTouchTest, NoPanelAfterTheFinishNorInTheGuidedOpening)

@@ -11,6 +11,8 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "UILabel.h"
 
 USING_NS_CC;
@@ -217,12 +219,23 @@ TEST_F(FightManagerTest, ForwardsTheBattlefieldsCallsToTheMode)
                                                         "lost", "complete", "site"}));
 }
 
-TEST_F(FightManagerTest, AutomaticChoiceStaysManualOnMapStagesOnly)
+TEST_F(FightManagerTest, AMapStageAllowsAutomaticChoiceOnlyWithThreeStars)
 {
-    manager()->setFightType(FightManager::FightTypeArena);
-    EXPECT_TRUE(manager()->checkCanAutoFight());
-    manager()->setFightType(FightManager::FightTypeMapStage);
-    EXPECT_FALSE(manager()->checkCanAutoFight());
+    PositionElementVo* pStage = PositionElementVo::create();
+    Singleton<MapManager>::instance()->setSelectPositonElement(pStage);
+    struct Case
+    {
+        FightManager::FightType eType;
+        int nStars;
+        bool bAllowed;
+    };
+    for (const Case& c : {Case{FightManager::FightTypeMapStage, 2, false}, Case{FightManager::FightTypeMapStage, 3, true},
+                          Case{FightManager::FightTypeMapStage, 0, false}, Case{FightManager::FightTypeArena, 2, true},
+                          Case{FightManager::FightTypeTimeDungeon, 0, true}}) {
+        pStage->m_nStar = c.nStars;
+        manager()->setFightType(c.eType);
+        EXPECT_EQ(manager()->checkCanAutoFight(), c.bAllowed) << c.eType << " " << c.nStars;
+    }
 }
 
 }  // namespace

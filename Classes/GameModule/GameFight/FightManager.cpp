@@ -14,6 +14,8 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
 
 USING_NS_CC;
 
@@ -27,6 +29,7 @@ const float kNormalTimeScale = 1.5f;
 const float kFastTimeScale = 2.0f;
 const ccColor3B kRoundCountColor = {255, 246, 208};
 const int kEnemySide = 1;
+const int kAutoFightStars = 3;
 
 bool isLiving(FightSite* pSite)
 {
@@ -236,9 +239,10 @@ void FightManager::existFight()
 
 bool FightManager::checkCanAutoFight() const
 {
-    // Map stages open automatic choice by their stars, which the world map knows; until it answers,
-    // a map stage keeps the choice manual.
-    return m_eFightType != FightTypeMapStage;
+    if (m_eFightType != FightTypeMapStage) return true;
+    // A map stage allows it once the stage has been won with every star.
+    PositionElementVo* pStage = Singleton<MapManager>::instance()->getSelectPositonElement();
+    return pStage && pStage->m_nStar >= kAutoFightStars;
 }
 
 void FightManager::pushFightEventToQueue(const FightProtocol::FightEventVO& event)

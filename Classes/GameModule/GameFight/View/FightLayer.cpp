@@ -14,6 +14,7 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/ComponentFactory.h"
 
@@ -336,7 +337,9 @@ bool FightLayer::emptyLock() const
 
 void FightLayer::msgSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& info)
 {
-    (void)info;
+    // An absent stage record carries no star count.
+    if (info.present != 1 || info.positionInfo.present != 1) return;
+    Singleton<MapManager>::instance()->setStar(info.positionInfo.star);
 }
 
 bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)

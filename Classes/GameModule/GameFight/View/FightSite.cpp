@@ -140,6 +140,7 @@ void FightSite::runBodyFade(CCFiniteTimeAction* pFade, SEL_CallFunc completion, 
 
 void FightSite::playAppearAnimate(CCCallFunc* pCall)
 {
+    m_pStatusBar->setVisible(true);
     if (m_pHeroUnit && m_pHeroUnit->getShadow()) m_pHeroUnit->getShadow()->setVisible(true);
     runBodyFade(CCFadeIn::create(kBodyFadeTime), callfunc_selector(FightSite::onAppearComplete), pCall);
 }
@@ -151,6 +152,7 @@ void FightSite::playDisappearAnimate(CCCallFunc* pCall)
 
 void FightSite::onAppearComplete()
 {
+    m_pStatusBar->setVisible(true);
     if (!m_pHeroUnit) return;
     if (m_pHeroUnit->getShadow()) m_pHeroUnit->getShadow()->setVisible(true);
     if (CCArmature* pBody = m_pHeroUnit->getBodyArmature()) {
@@ -162,6 +164,7 @@ void FightSite::onAppearComplete()
 
 void FightSite::onDisappearComplete()
 {
+    m_pStatusBar->setVisible(false);
     if (m_pHeroUnit && m_pHeroUnit->getShadow()) m_pHeroUnit->getShadow()->setVisible(false);
 }
 
