@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
-#include "CoreData/ByteCompressWriter.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -21,51 +20,25 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "RecordingPlayMode.h"
 #include "ScopedTableRow.h"
+#include "support/StartRecords.h"
 
 USING_NS_CC;
-using FightProtocol::StartFightVO;
 using FightProtocol::UnitAttributesVO;
 
 namespace {
 
-typedef std::vector<std::pair<int, int>> Attributes;
+using testsupport::battleUnit;
+using testsupport::startRecord;
 
 const long long kPlayerId = 1234567;
 const long long kRivalId = 7654321;
 const int kKing = 10101;
 const int kRivalKing = 10102;
 
-UnitAttributesVO unit(const std::string& strName, long long llId, int nType, const Attributes& attributes)
-{
-    UnitAttributesVO vo;
-    vo.present = 1;
-    vo.name = strName;
-    vo.unit = {1, llId, nType};
-    for (const auto& attribute : attributes) vo.attributes.push_back({1, attribute.first, attribute.second});
-    return vo;
-}
-
-// The record as the server sends it: written by the protocol's writer, read back by the start reply's reader.
-StartFightVO startRecord(const std::vector<UnitAttributesVO>& own, const std::vector<UnitAttributesVO>& enemy)
-{
-    StartFightVO vo;
-    vo.present = 1;
-    vo.ownUnits = own;
-    vo.enemyUnits = enemy;
-    std::string bytes(16384, '\0');
-    ByteCompressWriter writer(&bytes[0], bytes.size());
-    protocol::writeValue(writer, vo);
-    EXPECT_FALSE(writer.failed());
-    ByteCompressReader reader(bytes.data(), writer.getSize());
-    StartFightVO decoded;
-    FightProtocol::readStartFightVO(reader, decoded);
-    EXPECT_FALSE(reader.failed());
-    return decoded;
-}
-
 UnitAttributesVO ownRole()
 {
-    return unit("Hero", kPlayerId, 0, {{1011, 23}, {2015, kKing}, {2021, 1}, {2000, 500}, {2001, 1000}, {2006, 12}});
+    return battleUnit("Hero", kPlayerId, 0,
+                      {{1011, 23}, {2015, kKing}, {2021, 1}, {2000, 500}, {2001, 1000}, {2006, 12}});
 }
 
 class FightUnitSetupTest : public ::testing::Test
@@ -90,7 +63,8 @@ protected:
         int nCount = 0;
         for (int nSide = 0; nSide < 2; ++nSide)
             for (int nX = 0; nX < 3; ++nX)
-                for (int nY = 0; nY < 3; ++nY) nCount += layer()->getFightSiteByIndex(nSide, nX, nY) != nullptr;
+                for (int nY = 0; nY < 3; ++nY)
+                    nCount += layer()->getFightSiteByIndex(nSide, nX, nY) != nullptr;
         return nCount;
     }
 
@@ -101,9 +75,10 @@ protected:
 TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)
 {
     manager()->setUnits(startRecord(
-        {ownRole(), unit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}, {2000, 300}, {2001, 400}})},
-        {unit("Rival", kRivalId, 1, {{1011, 12}, {2015, kRivalKing}, {2021, 2}, {2000, 900}, {2001, 900}, {2006, 20}}),
-         unit("Bramble Imp", 9001, 4, {{1011, 31}, {2015, 40001}, {2000, 200}, {2001, 250}})}));
+        {ownRole(), battleUnit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}, {2000, 300}, {2001, 400}})},
+        {battleUnit("Rival", kRivalId, 1,
+                    {{1011, 12}, {2015, kRivalKing}, {2021, 2}, {2000, 900}, {2001, 900}, {2006, 20}}),
+         battleUnit("Bramble Imp", 9001, 4, {{1011, 31}, {2015, 40001}, {2000, 200}, {2001, 250}})}));
 
     // Own role at 23: side 0, column 1, row 2.
     FightSite* pRoleSite = layer()->getFightSiteByIndex(0, 1, 2);
@@ -151,11 +126,10 @@ TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)
 
 TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
 {
-    manager()->setUnits(startRecord(
-        {ownRole(), unit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
-        {unit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}}),
-         // No base id: not the one the unit before had.
-         unit("Cave Bat", 9002, 4, {{1011, 12}})}));
+    manager()->setUnits(startRecord({ownRole(), battleUnit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
+                                    {battleUnit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}}),
+                                     // No base id: not the one the unit before had.
+                                     battleUnit("Cave Bat", 9002, 4, {{1011, 12}})}));
     struct Case
     {
         int nType;
@@ -164,7 +138,8 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         int nBaseId;
     };
     const Case cases[] = {
-        {0, false, kPlayerId, Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1)->getId()},
+        {0, false, kPlayerId,
+         Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1)->getId()},
         {2, false, 77, 10001},
         {4, true, 9001, 40001},
         {4, true, 9002, 0},
@@ -180,13 +155,16 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
 
 TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
 {
-    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001, R"({"name": "Ash King", "model": "40001", "type": 2})");
-    ScopedTableRow<PetBaseAttrVo> bigPet(PetConfig, 19001, R"({"name": "Giant Fox", "model": "10001", "modelSize": 1500})");
+    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001,
+                                   R"({"name": "Ash King", "model": "40001", "type": 2})");
+    ScopedTableRow<PetBaseAttrVo> bigPet(PetConfig, 19001,
+                                         R"({"name": "Giant Fox", "model": "10001", "modelSize": 1500})");
     manager()->setFightType(FightManager::FightTypeMapStage);
     manager()->setUnits(startRecord(
-        {ownRole(), unit("Giant Fox", 78, 2, {{1011, 13}, {2015, 19001}})},
-        {unit("Ash King", 9100, 4, {{1011, 21}, {2015, 49001}, {2006, 30}, {2000, 5000}, {2001, 8000}}),
-         unit("Fox A", 501, 2, {{1011, 11}, {2015, 10001}}), unit("Fox B", 502, 2, {{1011, 12}, {2015, 10001}})}));
+        {ownRole(), battleUnit("Giant Fox", 78, 2, {{1011, 13}, {2015, 19001}})},
+        {battleUnit("Ash King", 9100, 4, {{1011, 21}, {2015, 49001}, {2006, 30}, {2000, 5000}, {2001, 8000}}),
+         battleUnit("Fox A", 501, 2, {{1011, 11}, {2015, 10001}}),
+         battleUnit("Fox B", 502, 2, {{1011, 12}, {2015, 10001}})}));
 
     HeroUnit* pBoss = unitAt(1, 1, 0);
     ASSERT_NE(pBoss, nullptr);
@@ -202,7 +180,8 @@ TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
 
 TEST_F(FightUnitSetupTest, GoldMonsterBossShowsNoBarsAndManaStaysHidden)
 {
-    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001, R"({"name": "Ash King", "model": "40001", "type": 2})");
+    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001,
+                                   R"({"name": "Ash King", "model": "40001", "type": 2})");
     struct Case
     {
         FightManager::FightType eType;
@@ -214,10 +193,12 @@ TEST_F(FightUnitSetupTest, GoldMonsterBossShowsNoBarsAndManaStaysHidden)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eType);
         manager()->setFightType(c.eType);
-        manager()->setUnits(startRecord({ownRole(), unit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
-                                        {unit("Ash King", 9100, 4, {{1011, 21}, {2015, 49001}}),
-                                         unit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}})}));
-        EXPECT_EQ(unitAt(1, 1, 0)->getFightSite()->getUnitStatusBar()->getHPFrame()->isVisible(), c.bBossHpShown);
+        manager()->setUnits(
+            startRecord({ownRole(), battleUnit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
+                        {battleUnit("Ash King", 9100, 4, {{1011, 21}, {2015, 49001}}),
+                         battleUnit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}})}));
+        EXPECT_EQ(unitAt(1, 1, 0)->getFightSite()->getUnitStatusBar()->getHPFrame()->isVisible(),
+                  c.bBossHpShown);
         EXPECT_TRUE(unitAt(1, 0, 0)->getFightSite()->getUnitStatusBar()->getHPFrame()->isVisible());
         // Mana is not shown in battle on either side.
         for (HeroUnit* pUnit : {unitAt(0, 0, 0), unitAt(0, 1, 2), unitAt(1, 0, 0), unitAt(1, 1, 0)})
@@ -234,25 +215,27 @@ TEST_F(FightUnitSetupTest, UnitsTheRecordGetsWrongAreLoggedAndLeftOut)
         const char* pszReason;
     };
     const Case cases[] = {
-        {unit("Off", 601, 4, {{1011, 44}, {2015, 40001}}), "position 44 is off the grid"},
-        {unit("Row 0", 602, 4, {{1011, 10}, {2015, 40001}}), "position 10 is off the grid"},
-        {unit("Nowhere", 603, 4, {{2015, 40001}}), "position 0 is off the grid"},
-        {unit("Below", 604, 4, {{1011, -11}, {2015, 40001}}), "position -11 is off the grid"},
-        {unit("Type 3", 605, 3, {{1011, 22}, {2015, 40001}}), "unknown unit type"},
-        {unit("Type 5", 606, 5, {{1011, 22}, {2015, 40001}}), "unknown unit type"},
-        {unit("No star", kRivalId, 1, {{1011, 23}, {2015, kRivalKing}, {2021, 9}}), "its table row is missing"},
-        {unit("No pet", 607, 2, {{1011, 32}, {2015, 19999}}), "its table row is missing"},
-        {unit("No monster", 608, 4, {{1011, 33}, {2015, 49999}}), "its table row is missing"},
-        {unit("Again", 9001, 4, {{1011, 13}, {2015, 40002}}), "unit key 4_9001 is already placed"},
+        {battleUnit("Off", 601, 4, {{1011, 44}, {2015, 40001}}), "position 44 is off the grid"},
+        {battleUnit("Row 0", 602, 4, {{1011, 10}, {2015, 40001}}), "position 10 is off the grid"},
+        {battleUnit("Nowhere", 603, 4, {{2015, 40001}}), "position 0 is off the grid"},
+        {battleUnit("Below", 604, 4, {{1011, -11}, {2015, 40001}}), "position -11 is off the grid"},
+        {battleUnit("Type 3", 605, 3, {{1011, 22}, {2015, 40001}}), "unknown unit type"},
+        {battleUnit("Type 5", 606, 5, {{1011, 22}, {2015, 40001}}), "unknown unit type"},
+        {battleUnit("No star", kRivalId, 1, {{1011, 23}, {2015, kRivalKing}, {2021, 9}}),
+         "its table row is missing"},
+        {battleUnit("No pet", 607, 2, {{1011, 32}, {2015, 19999}}), "its table row is missing"},
+        {battleUnit("No monster", 608, 4, {{1011, 33}, {2015, 49999}}), "its table row is missing"},
+        {battleUnit("Again", 9001, 4, {{1011, 13}, {2015, 40002}}), "unit key 4_9001 is already placed"},
     };
-    std::vector<UnitAttributesVO> enemies = {unit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}})};
+    std::vector<UnitAttributesVO> enemies = {battleUnit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}})};
     for (const Case& c : cases) enemies.push_back(c.unit);
     manager()->setUnits(startRecord({ownRole()}, enemies));
 
     auto& log = m_world.harness().captureLog();
     for (const Case& c : cases) {
         const std::string line = "unit " + std::to_string(c.unit.unit.unitId) + " of type " +
-                                 std::to_string(c.unit.unit.unitType) + " is left out of the battle: " + c.pszReason;
+                                 std::to_string(c.unit.unit.unitType) +
+                                 " is left out of the battle: " + c.pszReason;
         EXPECT_EQ(log.count(line), 1) << line << "\n" << log.joined();
     }
     EXPECT_EQ(placedCount(), 2);
@@ -266,14 +249,16 @@ TEST_F(FightUnitSetupTest, UnitsTheRecordGetsWrongAreLoggedAndLeftOut)
 
 TEST_F(FightUnitSetupTest, SecondBattleStartsOnAnEmptyGrid)
 {
-    manager()->setUnits(startRecord({ownRole()}, {unit("Bramble Imp", 9001, 4, {{1011, 33}, {2015, 40001}})}));
+    manager()->setUnits(
+        startRecord({ownRole()}, {battleUnit("Bramble Imp", 9001, 4, {{1011, 33}, {2015, 40001}})}));
     manager()->startFight();
     manager()->finishFight(true, false);
     EXPECT_EQ(placedCount(), 0);
     EXPECT_EQ(manager()->getRoleSite(), nullptr);
     EXPECT_EQ(manager()->getPlayerLeft(), nullptr);
 
-    manager()->setUnits(startRecord({ownRole()}, {unit("Cave Bat", 9002, 4, {{1011, 11}, {2015, 40002}})}));
+    manager()->setUnits(
+        startRecord({ownRole()}, {battleUnit("Cave Bat", 9002, 4, {{1011, 11}, {2015, 40002}})}));
     EXPECT_EQ(placedCount(), 2);
     EXPECT_EQ(unitAt(1, 2, 2), nullptr);
     EXPECT_EQ(unitAt(1, 0, 0)->getId(), 9002);

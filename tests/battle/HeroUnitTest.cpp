@@ -42,7 +42,8 @@ protected:
         std::vector<FixtureMovement> noEvent = battleSkinMovements();
         noEvent[3].events.clear();
         writeFixtureArmature(monsterSkinPath, "fx_silent", noEvent);
-        writeFixtureArmature(monsterSkinPath, "fx_short", {{"stand", 30, true, {}}, {"attack", 20, false, {{10, "attack"}}}});
+        writeFixtureArmature(monsterSkinPath, "fx_short",
+                             {{"stand", 30, true, {}}, {"attack", 20, false, {{10, "attack"}}}});
         const std::string label = writeFixtureArmature(skillSkinPath, "fx_label", {{"float", 40, false, {}}});
         CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(label.c_str());
         m_world.harness().captureLog().clear();

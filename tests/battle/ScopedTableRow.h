@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "cocos-ext.h"
+#include "support/JsonRow.h"
 
 // A row that the shipped table does not carry, there for one test: the record is made from the JSON text
 // by its record class and stands in the table under its id until the scope ends.
@@ -15,8 +16,7 @@ public:
     ScopedTableRow(const char* pszTable, int nId, const std::string& strJson)
         : m_strTable(pszTable), m_strKey(std::to_string(nId))
     {
-        CSJson::Value row;
-        CSJson::Reader().parse(strJson, row, false);
+        CSJson::Value row = jsonRow(strJson);
         row["id"] = nId;
         Record* pRecord = new Record(row);
         table()->setObject(pRecord, m_strKey);

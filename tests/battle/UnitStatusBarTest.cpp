@@ -61,7 +61,8 @@ protected:
         CCObject* pObject = nullptr;
         CCARRAY_FOREACH(pLayer->getChildren(), pObject)
         {
-            if (CCArmature* pArmature = dynamic_cast<CCArmature*>(pObject)) names.push_back(pArmature->getName());
+            if (CCArmature* pArmature = dynamic_cast<CCArmature*>(pObject))
+                names.push_back(pArmature->getName());
         }
         return names;
     }
@@ -104,7 +105,8 @@ TEST_F(UnitStatusBarTest, EffectsGoOverOrUnderTheUnitAndFaceTheEnemy)
         pBar->setBuffIcon(kFlameWard, true, nullptr);
         pBar->setBuffIcon(kGlow, true, nullptr);
         EXPECT_EQ(effectNames(pSite->getTopEffectLayer()), (std::vector<std::string>{"buff_flame_1"}));
-        EXPECT_EQ(effectNames(pSite->getBottomEffectLayer()), (std::vector<std::string>{"buff_flame_0", "buffglow"}));
+        EXPECT_EQ(effectNames(pSite->getBottomEffectLayer()),
+                  (std::vector<std::string>{"buff_flame_0", "buffglow"}));
         CCObject* pObject = nullptr;
         CCARRAY_FOREACH(pBar->getBuffEffects(kFlameWard), pObject)
         {

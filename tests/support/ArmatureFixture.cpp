@@ -20,7 +20,8 @@ std::string quoted(const std::string& text)
 std::string keyFrame(int nFrame, const std::string& event)
 {
     std::ostringstream out;
-    out << "{\"dI\": 0, \"x\": 0.0, \"y\": 0.0, \"z\": 0, \"cX\": 1.0, \"cY\": 1.0, \"kX\": 0.0, \"kY\": 0.0, "
+    out << "{\"dI\": 0, \"x\": 0.0, \"y\": 0.0, \"z\": 0, \"cX\": 1.0, \"cY\": 1.0, \"kX\": 0.0, \"kY\": "
+           "0.0, "
         << "\"fi\": " << nFrame << ", \"twE\": 0, \"tweenFrame\": true";
     if (!event.empty()) out << ", \"evt\": " << quoted(event);
     out << "}";
@@ -62,7 +63,8 @@ std::string armatureJson(const std::string& name, const std::vector<FixtureMovem
         const FixtureMovement& movement = movements[m];
         out << (m ? ", " : "") << "{\"name\": " << quoted(movement.name) << ", \"dr\": " << movement.duration
             << ", \"lp\": " << (movement.loop ? "true" : "false")
-            << ", \"to\": 0, \"drTW\": " << movement.duration << ", \"twE\": 0, \"sc\": 1.0, \"mov_bone_data\": [";
+            << ", \"to\": 0, \"drTW\": " << movement.duration
+            << ", \"twE\": 0, \"sc\": 1.0, \"mov_bone_data\": [";
         for (size_t b = 0; b < bones.size(); ++b)
             out << (b ? ", " : "") << movementBone(movement, bones[b], b == 0);
         out << "]}";
@@ -85,7 +87,8 @@ std::vector<FixtureMovement> battleSkinMovements()
 }
 
 std::string writeFixtureArmature(const std::string& folder, const std::string& name,
-                                 const std::vector<FixtureMovement>& movements, const std::vector<std::string>& bones)
+                                 const std::vector<FixtureMovement>& movements,
+                                 const std::vector<std::string>& bones)
 {
     cocos2d::CCFileUtils* pFiles = cocos2d::CCFileUtils::sharedFileUtils();
     const std::string writable = pFiles->getWritablePath();

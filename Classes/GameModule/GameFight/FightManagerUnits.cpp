@@ -57,8 +57,8 @@ bool isGridPosition(int nPosition)
 
 void logLeftOut(const FightProtocol::UnitAttributesVO& unit, const std::string& strReason)
 {
-    CCLog("FightManager: unit %lld of type %d is left out of the battle: %s", unit.unit.unitId, unit.unit.unitType,
-          strReason.c_str());
+    CCLog("FightManager: unit %lld of type %d is left out of the battle: %s", unit.unit.unitId,
+          unit.unit.unitType, strReason.c_str());
 }
 
 MstKingStarVo* findKingStar(const DataEntry& entry)
@@ -79,8 +79,10 @@ void FightManager::setUnits(const FightProtocol::StartFightVO& startFight)
     std::set<std::string> placed;
 
     beginFightMode();
-    for (const FightProtocol::UnitAttributesVO& unit : startFight.ownUnits) placeUnit(unit, kLeftSide, entry, placed);
-    for (const FightProtocol::UnitAttributesVO& unit : startFight.enemyUnits) placeUnit(unit, kRightSide, entry, placed);
+    for (const FightProtocol::UnitAttributesVO& unit : startFight.ownUnits)
+        placeUnit(unit, kLeftSide, entry, placed);
+    for (const FightProtocol::UnitAttributesVO& unit : startFight.enemyUnits)
+        placeUnit(unit, kRightSide, entry, placed);
     endFightMode();
 }
 
@@ -144,53 +146,54 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
 {
     UIFight* pHud = Singleton<UIFight>::instance();
     switch (nType) {
-    case kOwnRole:
-    case kEnemyRole: {
-        MstKingStarVo* pStar = findKingStar(entry);
-        if (!pStar) {
-            CCLog("Table MstKingStarConfig has no row of king %d at star %d", entry[kBaseIdKey].intValue(0),
-                  entry[kKingStarKey].intValue(0));
-            return false;
-        }
-        pUnit->loadSkin(playerSkinPath, pStar->getModel());
-        pUnit->setEyesId(pStar->getEyes());
-        if (nType == kEnemyRole) {
-            m_pPlayerRight = pUnit;
-            pHud->setRightHeadIcon(pStar->getHeadIcon());
-        } else {
-            m_pPlayerLeft = pUnit;
-            pHud->setLeftHeadIcon(pStar->getHeadIcon());
-        }
-        if (pszName) pUnit->setName(pszName);
-        pUnit->setLevel(entry[kLevelKey].intValue(0));
-        return true;
-    }
-    case kPet: {
-        PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(entry[kBaseIdKey].stringValue(""));
-        if (!pPet) {
-            CCLog("Table PetConfig has no row %s", entry[kBaseIdKey].stringValue("").c_str());
-            return false;
-        }
-        pUnit->setScale(pPet->getModelSize() / kModelSizeUnit);
-        pUnit->loadSkin(petSkinPath, pPet->getModel());
-        return true;
-    }
-    case kMonster: {
-        // The registry logs the table and the id of a missing row.
-        MonsterVo* pMonster = Singleton<MonsterManager>::instance()->getMonsterVoVoById(entry[kBaseIdKey].intValue(0));
-        if (!pMonster) return false;
-        pUnit->loadSkin(monsterSkinPath, pMonster->getModel());
-        if (pMonster->getType() == kBossMonsterType) {
-            m_pPlayerRight = pUnit;
-            pHud->changeToFightBoss(pMonster);
-            pUnit->flagBoss();
+        case kOwnRole:
+        case kEnemyRole: {
+            MstKingStarVo* pStar = findKingStar(entry);
+            if (!pStar) {
+                CCLog("Table MstKingStarConfig has no row of king %d at star %d",
+                      entry[kBaseIdKey].intValue(0), entry[kKingStarKey].intValue(0));
+                return false;
+            }
+            pUnit->loadSkin(playerSkinPath, pStar->getModel());
+            pUnit->setEyesId(pStar->getEyes());
+            if (nType == kEnemyRole) {
+                m_pPlayerRight = pUnit;
+                pHud->setRightHeadIcon(pStar->getHeadIcon());
+            } else {
+                m_pPlayerLeft = pUnit;
+                pHud->setLeftHeadIcon(pStar->getHeadIcon());
+            }
+            if (pszName) pUnit->setName(pszName);
             pUnit->setLevel(entry[kLevelKey].intValue(0));
+            return true;
         }
-        return true;
-    }
-    default:
-        CCLog("FightManager: unit type %d has no model", nType);
-        return false;
+        case kPet: {
+            PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(entry[kBaseIdKey].stringValue(""));
+            if (!pPet) {
+                CCLog("Table PetConfig has no row %s", entry[kBaseIdKey].stringValue("").c_str());
+                return false;
+            }
+            pUnit->setScale(pPet->getModelSize() / kModelSizeUnit);
+            pUnit->loadSkin(petSkinPath, pPet->getModel());
+            return true;
+        }
+        case kMonster: {
+            // The registry logs the table and the id of a missing row.
+            MonsterVo* pMonster =
+                Singleton<MonsterManager>::instance()->getMonsterVoVoById(entry[kBaseIdKey].intValue(0));
+            if (!pMonster) return false;
+            pUnit->loadSkin(monsterSkinPath, pMonster->getModel());
+            if (pMonster->getType() == kBossMonsterType) {
+                m_pPlayerRight = pUnit;
+                pHud->changeToFightBoss(pMonster);
+                pUnit->flagBoss();
+                pUnit->setLevel(entry[kLevelKey].intValue(0));
+            }
+            return true;
+        }
+        default:
+            CCLog("FightManager: unit type %d has no model", nType);
+            return false;
     }
 }
 

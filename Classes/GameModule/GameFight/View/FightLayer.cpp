@@ -211,16 +211,16 @@ void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
 {
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
     switch (fightManager()->getFightType()) {
-    case FightManager::FightTypeMapStage:
-    case FightManager::FightTypeEquipTower:
-        if (nSide == 1) pBar->hideMp();
-        break;
-    case FightManager::FightTypeGoldMonster:
-        if (pSite->getHeroUnit() && pSite->getHeroUnit()->isBoss()) pBar->hideHPMP();
-        if (nSide == 1) pBar->hideMp();
-        break;
-    default:
-        break;
+        case FightManager::FightTypeMapStage:
+        case FightManager::FightTypeEquipTower:
+            if (nSide == 1) pBar->hideMp();
+            break;
+        case FightManager::FightTypeGoldMonster:
+            if (pSite->getHeroUnit() && pSite->getHeroUnit()->isBoss()) pBar->hideHPMP();
+            if (nSide == 1) pBar->hideMp();
+            break;
+        default:
+            break;
     }
 }
 

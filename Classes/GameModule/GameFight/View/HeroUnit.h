@@ -48,7 +48,8 @@ public:
     virtual void onAnimationFrame(cocos2d::extension::CCBone* pBone, const char* pszEvent, int nOriginFrame,
                                   int nCurrentFrame) override;
     virtual void onMovementEvent(cocos2d::extension::CCArmature* pArmature,
-                                 cocos2d::extension::MovementEventType eType, const char* pszMovement) override;
+                                 cocos2d::extension::MovementEventType eType,
+                                 const char* pszMovement) override;
 
     void playBodyMovement(UnitBodyMovement eMovement);
 

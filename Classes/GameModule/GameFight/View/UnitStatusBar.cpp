@@ -1,6 +1,5 @@
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 
-
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
