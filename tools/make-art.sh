@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the stand-in pictures that the layouts, sprite sheets and armatures under Resources/ name but
-# that are missing or do not decode (lettered tiles, widget states, bars, character maps, whole sheets).
+# that are missing or do not decode (lettered tiles, widget states, bars, character maps, whole sheets,
+# the head pictures of heroes, kings and monsters).
 # Existing pictures are kept; --force redraws them all. Commit what it draws.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

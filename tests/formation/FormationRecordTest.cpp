@@ -148,8 +148,8 @@ TEST_F(PlacingTest, OwnDataFillsTheSiteRecords)
     EXPECT_EQ(record(11)->getPetModel(), 10001);
     ASSERT_NE(record(21), nullptr);
     EXPECT_EQ(record(21)->getBaseId(), 10101) << "the role stands for its king";
-    EXPECT_EQ(record(21)->getPetModel(), 1);
-    EXPECT_EQ(m_formation.getTargetIconBySite("21"), 1);
+    EXPECT_EQ(record(21)->getPetModel(), 1010101) << "the skin of the king's star 1";
+    EXPECT_EQ(m_formation.getTargetIconBySite("21"), 101011) << "the head of the king's star 1";
     EXPECT_EQ(m_formation.getTargetIconBySite("11"), 10001);
     EXPECT_EQ(m_formation.getTargetModelBySite("22"), "10002");
     EXPECT_EQ(m_formation.getTargetModelBySite("13"), "");

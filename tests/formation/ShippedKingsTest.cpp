@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "CCFileUtils.h"
+#include "Common/Common.h"
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
@@ -15,15 +18,25 @@
 
 namespace {
 
+// The shipped tables, loaded once for the process.
+class ShippedKingsTest : public ::testing::Test
+{
+protected:
+    ShippedKingsTest() : m_data(*Singleton<GameModuleData>::instanceInit())
+    {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+        if (m_data.getLoadedTableCount() == 0) registerAndLoadTables(m_data);
+    }
+
+    cocos2d::testing::Harness m_harness;
+    GameModuleData& m_data;
+};
+
 // The kings the opening battle and the role-creation board name must carry a full ladder: stars up to a
 // top star without cost, quality steps up to a top step without cost, and per grade at least four
 // castable skills that exist and have a description.
-TEST(ShippedKingsTest, EveryOfferedKingHasItsLadders)
+TEST_F(ShippedKingsTest, EveryOfferedKingHasItsLadders)
 {
-    cocos2d::testing::Harness harness;
-    harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData& data = *Singleton<GameModuleData>::instanceInit();
-    if (data.getLoadedTableCount() == 0) registerAndLoadTables(data);
     MstKingTable* pKings = MstKingTable::sharedTable();
     MstKingStarTable* pStars = MstKingStarTable::sharedTable();
     MstKingGrowConfigTable* pGrows = MstKingGrowConfigTable::sharedTable();
@@ -55,9 +68,9 @@ TEST(ShippedKingsTest, EveryOfferedKingHasItsLadders)
             Utils::split(pSkill->getActSkill(), "|", skills, true);
             EXPECT_GE(skills.size(), 4u);
             for (const std::string& strSkill : skills) {
-                EXPECT_NE(data.getRecordFromTableById(SkillConfig, strSkill), nullptr) << strSkill;
+                EXPECT_NE(m_data.getRecordFromTableById(SkillConfig, strSkill), nullptr) << strSkill;
                 auto* pDesc =
-                    dynamic_cast<MstKingSkillDescVo*>(data.getRecordFromTableById(MstkingSkillDescConfig, strSkill));
+                    dynamic_cast<MstKingSkillDescVo*>(m_data.getRecordFromTableById(MstkingSkillDescConfig, strSkill));
                 ASSERT_NE(pDesc, nullptr) << strSkill;
                 EXPECT_GE(pDesc->getType(), 2);
                 EXPECT_LE(pDesc->getType(), 5);
@@ -68,6 +81,33 @@ TEST(ShippedKingsTest, EveryOfferedKingHasItsLadders)
             nStep = pNext->getQualityIdentity();
             pGrow = pNext;
         }
+    }
+}
+
+// Every star of a king, from 0 to the free top star 5, is a skin of its own: its own model and head
+// picture, the picture shipped where heads are read from.
+TEST_F(ShippedKingsTest, EveryStarIsASkinOfItsOwn)
+{
+    MstKingStarTable* pStars = MstKingStarTable::sharedTable();
+    ASSERT_NE(pStars, nullptr);
+
+    std::set<std::string> models;
+    std::set<std::string> heads;
+    for (int nKingId : {10101, 10102, 10103, 10104}) {
+        for (int nStar = 0; nStar <= 5; ++nStar) {
+            SCOPED_TRACE(testing::Message() << nKingId << " star " << nStar);
+            MstKingStarVo* pRow = pStars->indexRecord(nKingId, nStar);
+            ASSERT_NE(pRow, nullptr);
+            EXPECT_EQ(pRow->getId(), nKingId * 100 + nStar);
+            EXPECT_EQ(pRow->getCostItems().empty(), nStar == 5);
+            EXPECT_EQ(pRow->getCostMoneys().empty(), nStar == 5);
+            EXPECT_TRUE(models.insert(pRow->getModel()).second) << "model " << pRow->getModel() << " is taken";
+            EXPECT_TRUE(heads.insert(pRow->getHeadIcon()).second) << "head " << pRow->getHeadIcon() << " is taken";
+            EXPECT_TRUE(cocos2d::CCFileUtils::sharedFileUtils()->isFileExist(uiPath + "head/" + pRow->getHeadIcon() +
+                                                                            ".png"))
+                << pRow->getHeadIcon();
+        }
+        EXPECT_EQ(pStars->indexRecord(nKingId, 6), nullptr);
     }
 }
 

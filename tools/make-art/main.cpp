@@ -1,4 +1,4 @@
-// Makes the pictures the shipped layouts, sprite sheets and armatures name but nobody has drawn yet:
+// Makes the pictures the shipped layouts, sprite sheets, armatures and head columns of the tables name but
 // tiles of a colour taken from the name, lettered with the name, so a screen rendered from them is
 // recognisable. Pictures that exist and decode are kept unless --force is given.
 //
@@ -165,6 +165,24 @@ void wishSheet(const fs::path& plist, Wishes& wishes)
     dict->release();
 }
 
+// Head pictures the hero, king and monster tables name by number ("headIcon", or "head" on king stars).
+void wishHeads(const fs::path& table, const fs::path& root, Wishes& wishes)
+{
+    rapidjson::Document document;
+    document.Parse(readText(table).c_str());
+    if (document.HasParseError() || !document.IsArray()) return;
+    for (const rapidjson::Value& row : document.GetArray()) {
+        if (!row.IsObject()) continue;
+        for (const char* key : {"headIcon", "head"}) {
+            if (!row.HasMember(key) || !row[key].IsString() || row[key].GetStringLength() == 0) continue;
+            ArtRequest request;
+            request.width = 72;
+            request.height = 72;
+            wishes.add(root / "android/ui/head" / (std::string(row[key].GetString()) + ".png"), request);
+        }
+    }
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -197,6 +215,8 @@ int main(int argc, char** argv)
         const std::string extension = path.extension().string();
         if (extension == ".plist") {
             wishSheet(path, wishes);
+        } else if (extension == ".json" && path.parent_path() == root / "data") {
+            wishHeads(path, root, wishes);
         } else if (extension == ".json" || extension == ".ExportJson") {
             const std::string text = readText(path);
             if (text.find("\"widgetTree\"") == std::string::npos) continue;
