@@ -126,6 +126,9 @@ TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)
 
 TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
 {
+    UIFight* pHud = Singleton<UIFight>::instance();
+    pHud->setLeftHeadIcon("unset");
+    pHud->setRightHeadIcon("unset");
     manager()->setUnits(startRecord({ownRole(), battleUnit("Ember Fox", 77, 2, {{1011, 11}, {2015, 10001}})},
                                     {battleUnit("Bramble Imp", 9001, 4, {{1011, 11}, {2015, 40001}}),
                                      // No base id: not the one the unit before had.
@@ -151,6 +154,11 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         SCOPED_TRACE(c.llId);
         EXPECT_EQ(manager()->getDataByUnitAttributes(c.nType, c.bEnemy, c.llId), c.nBaseId);
     }
+    // Only the own role has a king here: the right side's head is not touched.
+    EXPECT_EQ(pHud->getLeftHeadIcon(),
+              Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1)->getHeadIcon());
+    EXPECT_EQ(pHud->getRightHeadIcon(), "unset");
+    EXPECT_EQ(manager()->getPlayerRight(), nullptr);
 }
 
 TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
