@@ -73,6 +73,21 @@ TEST_F(BattlefieldFixture, CellsStandOnTheirPointsOnTheBattleClock)
     EXPECT_THROW(pLoose->getLocationInFightLayer(), CCAssertionError);
 }
 
+TEST_F(BattlefieldFixture, AMovedSlotIsDrawnByItsNewHeight)
+{
+    m_world.getScene()->addChild(field());
+    m_world.runFrames(1);
+    CCArray* pSlots = field()->getSiteLayer()->getChildren();
+    FightSiteNode* pBottom = field()->getFightSiteNode(0, 0, 2);
+    FightSiteNode* pTop = field()->getFightSiteNode(0, 0, 0);
+    EXPECT_GT(pSlots->indexOfObject(pBottom), pSlots->indexOfObject(pTop)) << "the lower row is drawn later";
+
+    pBottom->setPosition(ccp(300, 500));
+    m_world.runFrames(1);
+    EXPECT_LT(pSlots->indexOfObject(pBottom), pSlots->indexOfObject(pTop));
+    field()->removeFromParentAndCleanup(false);
+}
+
 TEST_F(BattlefieldFixture, TheFirstSiteOfAUnitKeyKeepsIt)
 {
     FightSite* pFirst = place(7, 2, 0, 0, 0, "fx_w100");
