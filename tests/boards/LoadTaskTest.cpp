@@ -95,8 +95,8 @@ TEST_F(LoadTaskTest, ClearingEmptiesTheEngineCachesOfUnusedFrames)
     EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("tips_bg.png"), nullptr);
 }
 
-// The hero and formation modules' first-data tasks wait for the server: the game load ends with the
-// hero list and the formation reply.
+// The hero, backpack and formation modules' first-data tasks wait for the server: the game load ends
+// with the hero list, the package list and the formation reply.
 TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
 {
     testsupport::RecordingRequestSink sink;
@@ -111,9 +111,13 @@ TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
     EXPECT_EQ(sink.requests()[0].module, 10);
     sink.deliverReply(0, testsupport::fromHex("02  00"));  // no hero
     EXPECT_TRUE(pSet->isRunning());
-    ASSERT_EQ(sink.requests().size(), 3u);
+    ASSERT_EQ(sink.requests().size(), 2u);
+    EXPECT_EQ(sink.requests()[1].module, 4);
+    sink.deliverReply(1, testsupport::fromHex("01  01 00 00"));  // no goods
+    EXPECT_TRUE(pSet->isRunning());
+    ASSERT_EQ(sink.requests().size(), 4u);
     // present, formation 1, level 1, no formation text
-    sink.deliverReply(1, testsupport::fromHex("01  01 01 01 00"));
+    sink.deliverReply(2, testsupport::fromHex("01  01 01 01 00"));
     EXPECT_FALSE(pSet->isRunning());
     Singleton<GameController>::instance()->stopAllModule();
     Singleton<FormationManager>::destroyInstance();

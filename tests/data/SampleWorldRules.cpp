@@ -64,9 +64,7 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {TimeDungeonCustomConfig, "cd", kInt},
         {TimeDungeonCustomConfig, "expendConsValue", kInt},
         // Goods.
-        {ItemConfig, "usageType", kInt},
         {ItemConfig, "effectValue", kText},
-        {ItemConfig, "effectParam", kText},
         {ItemConfig, "PositionId", kText},
         {ItemTypeConfig, "name", kText},
         {EquipConfig, "model", kInt},

@@ -5,6 +5,22 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameDataSetup.h"
+#include "CoreData/KeyValue.h"
+#include "CoreNetwork/Net.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameReward/RewardManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
+#include "cocos2d.h"
+#include "CoreUI/UIFace.h"
+#include "GameScene/TouchModel.h"
 
 namespace goodstest {
 
@@ -57,6 +73,52 @@ ItemProtocol::BackpackVO backpackOf(std::vector<ItemProtocol::EquipVO> equips, s
     backpack.equips = std::move(equips);
     backpack.items = std::move(items);
     return backpack;
+}
+
+void openStage(cocos2d::testing::Harness& harness)
+{
+    cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 30);
+    Singleton<GameController>::instance()->autoScreenAdapt();
+    cocos2d::CCSpriteFrameCache* pFrames = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
+    pFrames->addSpriteFramesWithFile("android/ui/Common/Common0.plist");
+    pFrames->addSpriteFramesWithFile("android/ui/Common/Common2.plist");
+    cocos2d::CCScene* pScene = cocos2d::CCScene::create();
+    TouchRouteNode* pRoute = TouchRouteNode::create();
+    pScene->addChild(pRoute);
+    Singleton<UIController>::instance()->joinToRootNode(pRoute);
+    harness.runScene(pScene);
+}
+
+int countBoards(bool (*isOfClass)(UIBoard*))
+{
+    UIController* pCtrl = Singleton<UIController>::instance();
+    int nCount = 0;
+    for (UIBoard* pBoard : pCtrl->getShownBoards()) nCount += isOfClass(pBoard);
+    for (UIBoard* pBoard : pCtrl->getWaitingBoards()) nCount += isOfClass(pBoard);
+    return nCount;
+}
+
+void setRole(std::initializer_list<std::pair<int, int>> values)
+{
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    for (const auto& value : values) pRole->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
+}
+
+void destroySingletons()
+{
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<EquipManager>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<MainUITipManager>::destroyInstance();
+    Singleton<RewardManager>::destroyInstance();
+    Singleton<SoundManager>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<NetWorkCtrl>::destroyInstance();
+    // Board singletons go before the engine harness resets.
+    Singleton<GameController>::destroyInstance();
+    Singleton<UIController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
 }
 
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids)

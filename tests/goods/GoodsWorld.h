@@ -1,13 +1,16 @@
 #ifndef TESTS_GOODS_GOODSWORLD_H
 #define TESTS_GOODS_GOODSWORLD_H
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "testing/Harness.h"
 
 class GridBackpack;
+class UIBoard;
 
 // The shipped tables loaded once, and records of the item module built field by field.
 namespace goodstest {
@@ -19,8 +22,26 @@ ItemProtocol::ItemVO itemRecord(int nPackage, int nBaseId, long long llId, int n
 ItemProtocol::BackpackVO backpackOf(std::vector<ItemProtocol::EquipVO> equips,
                                     std::vector<ItemProtocol::ItemVO> items = {});
 
+// A running scene whose route node holds the board controller's root, at a fixed frame time, with the
+// common sprite sheets.
+void openStage(cocos2d::testing::Harness& harness);
+// Boards of that class shown or waiting to show.
+template <class Board>
+int boardsOf();
+int countBoards(bool (*isOfClass)(UIBoard*));
+
+// Sets role attributes by key.
+void setRole(std::initializer_list<std::pair<int, int>> values);
+// Deletes the singletons the goods suites reach (the packages, the role, tips, boards, sounds).
+void destroySingletons();
+
 // The keys of the goods held, grid by grid ("-" for an empty grid), up to the grid given.
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids);
+template <class Board>
+int boardsOf()
+{
+    return countBoards([](UIBoard* pBoard) { return dynamic_cast<Board*>(pBoard) != nullptr; });
+}
 }  // namespace goodstest
 
 #endif

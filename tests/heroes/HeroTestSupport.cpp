@@ -15,6 +15,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "support/ShownTip.h"
 
 namespace herotest {
 
@@ -84,18 +85,7 @@ void holdItems(std::initializer_list<std::pair<int, int>> stacks)
 
 std::string takeShownTip()
 {
-    TipNode* pNode = Singleton<UIController>::instance()->getTipNode();
-    std::string strShown;
-    if (pNode->isVisible()) {
-        cocos2d::CCObject* pObject = nullptr;
-        CCARRAY_FOREACH(pNode->getTipContent()->getChildren(), pObject)
-        {
-            auto* pLabel = dynamic_cast<cocos2d::CCLabelTTF*>(pObject);
-            if (pLabel) strShown += pLabel->getString();
-        }
-    }
-    pNode->stopTip();
-    return strShown;
+    return testsupport::takeShownTip();
 }
 
 void destroySingletons()

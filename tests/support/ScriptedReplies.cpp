@@ -190,4 +190,32 @@ Bytes mapStarRewardsReply()
     return ReplyBody().count(1).int8(1).int32(101).count(2).int32(1).int32(2).int32(8).bytes();
 }
 
+namespace {
+// present, package, base id, count, expiry, flag, grid index, goods id.
+ReplyBody& goods(ReplyBody& body, int package, int baseId, int count, long long goodsId)
+{
+    return body.int8(1).int8(static_cast<signed char>(package)).int32(baseId).int32(count).int64(0).int8(0).int32(0).int64(
+        goodsId);
+}
+
+// present, attributes, wearer, fight capacity, goods, gems, new flag, refine, star, wearer type, bless.
+ReplyBody& piece(ReplyBody& body, int package, int baseId, long long goodsId, long long wearerId)
+{
+    goods(body.int8(1).string("1_3002_50").int64(wearerId).int32(50), package, baseId, 1, goodsId);
+    return body.count(0).int8(0).int32(0).int8(0).int8(0).int32(0);
+}
+}  // namespace
+
+Bytes packageListReply()
+{
+    ReplyBody body;
+    body.int8(1).count(2);
+    piece(body, 0, 30001, 900001, 0);
+    piece(body, 3, 30002, 900002, kScriptedRoleId);
+    body.count(2);
+    goods(body.int8(1), 0, 10007, 5, 900003);
+    goods(body.int8(1), 0, 1001, 2, 900004);
+    return body.bytes();
+}
+
 }  // namespace testsupport

@@ -71,4 +71,8 @@ Bytes mapStarsReply();
 // The chests of area 101: 8 stars, chests 1 and 2 claimed; the other areas nothing yet.
 Bytes mapStarRewardsReply();
 
+// The item module's package list: an Iron Sword (30001) in the main backpack and a Leather Armour (30002)
+// worn by the scripted role; five sweep tickets (10007) and two small stamina drinks (1001).
+Bytes packageListReply();
+
 }  // namespace testsupport

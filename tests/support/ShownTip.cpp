@@ -15,4 +15,11 @@ std::string shownTipText()
         dynamic_cast<cocos2d::CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
     return pLabel ? pLabel->getString() : "";
 }
+
+std::string takeShownTip()
+{
+    const std::string strShown = shownTipText();
+    Singleton<UIController>::instance()->getTipNode()->stopTip();
+    return strShown;
+}
 }  // namespace testsupport

@@ -35,6 +35,7 @@ namespace {
 
 const int kUserModule = 1;
 const int kPetModule = 10;
+const int kItemModule = 4;
 const int kFormationModule = 6;
 const int kMapModule = 9;
 const int kTaskModule = 11;
@@ -175,6 +176,8 @@ int main(int argc, char** argv)
     // The role stands alone on its formation.
     server.on(kFormationModule, 1, printed(ScriptedGameServer::replyWith(testsupport::formationsReply())));
     server.on(kFormationModule, 6, printed(ScriptedGameServer::replyWith(testsupport::currentFormationReply())));
+    // The role's goods for the backpack's load step.
+    server.on(kItemModule, 1, printed(ScriptedGameServer::replyWith(testsupport::packageListReply())));
     server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
     // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
     server.on(kMapModule, 1, printed(ScriptedGameServer::replyTo(testsupport::mapEnterReply)));

@@ -1,20 +1,152 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 
+#include <algorithm>
+
 #include "CCConsole.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/CommonUI/TipsManager.h"
 
-BackpackManager::BackpackManager() : m_packages{}
+namespace {
+
+// The put-on and take-off requests on the wire; 0 when none waits. One per process, as the module is.
+long long dressEquipId = 0;
+long long preEquipId = 0;
+long long unDressEquipId = 0;
+
+const int kSlotKinds = 6;
+// Without the level limit every piece counts.
+const int kNoLevelLimit = 1000;
+
+void showTip(int nModule, int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(nModule, nCode, -1);
+}
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+// The unit a request names: the player's own id stands for the role (type 0).
+long long wearerIdOf(long long llUnitId, int nUnitType)
+{
+    return nUnitType == kUnitRole ? role()->getLongAttribute(RoleKey::kPlayerId) : llUnitId;
+}
+
+int packageByteOf(const ItemProtocol::EquipVO& equip)
+{
+    return equip.goods.packageType;
+}
+
+int packageByteOf(const ItemProtocol::ItemVO& item)
+{
+    return item.goods.packageType;
+}
+
+long long goodsIdOf(const ItemProtocol::EquipVO& equip)
+{
+    return equip.goods.goodsId;
+}
+
+long long goodsIdOf(const ItemProtocol::ItemVO& item)
+{
+    return item.goods.goodsId;
+}
+
+// Appends each record, in message order, to the part of its package byte.
+template <class Record>
+void splitByPackage(const BackpackManager& manager, const std::vector<Record>& records,
+                    std::vector<Record> ItemProtocol::BackpackVO::*list, ItemProtocol::BackpackVO* parts,
+                    const char* pszKind)
+{
+    for (const Record& record : records) {
+        const int nType = packageByteOf(record);
+        if (!manager.getPackage(nType)) {
+            cocos2d::CCLog("backpack message: %s %lld names package %d, which does not exist; dropped", pszKind,
+                  goodsIdOf(record), nType);
+            continue;
+        }
+        (parts[nType].*list).push_back(record);
+    }
+}
+
+void forgetDress()
+{
+    dressEquipId = 0;
+    preEquipId = 0;
+}
+
+}  // namespace
+
+namespace ItemProtocol {
+void LoadTaskBackpackMgr::startTaskAction()
+{
+    BackpackManager* pManager = Singleton<BackpackManager>::instance();
+    pManager->getCurrentPackage()->openGrids(role()->getIntAttribute(RoleKey::kGridCount));
+    SendListPackageGoods().send(
+        [this](const BackpackVO& backpack) {
+            if (backpack.present) {
+                Singleton<BackpackManager>::instance()->updateBackpacks(backpack);
+            } else {
+                cocos2d::CCLog("LoadTaskBackpackMgr: the package list came without its record; the packages stay empty");
+            }
+            completeTask();
+        },
+        [this]() {
+            cocos2d::CCLog("LoadTaskBackpackMgr: the package list could not be read; loading goes on without it");
+            completeTask();
+        });
+}
+}  // namespace ItemProtocol
+
+BackpackManager::BackpackManager() : m_pLoadTask(new ItemProtocol::LoadTaskBackpackMgr()), m_packages{}
 {
     for (int nType : {kPackageMain, kPackageShop, kPackageDressed}) {
         m_packages[nType] = new NoneGridBackpack(nType);
         m_packages[nType]->init();
     }
+    onNetReset();
 }
 
 BackpackManager::~BackpackManager()
 {
+    stopRun();
     for (GridBackpack* pPackage : m_packages) CC_SAFE_RELEASE(pPackage);
+    m_pLoadTask->release();
+}
+
+CCTask* BackpackManager::getLoadTasks()
+{
+    return m_pLoadTask;
+}
+
+void BackpackManager::startRun()
+{
+    if (!m_bRunning) ItemProtocol::msgContainer().addNotifyInterface(this);
+    m_bRunning = true;
+    m_netJoin.join(this, true);
+}
+
+void BackpackManager::stopRun()
+{
+    if (m_bRunning) ItemProtocol::msgContainer().removeNotifyInterface(this);
+    m_bRunning = false;
+    m_netJoin.join(this, false);
+    // Replies to a stopped module are never applied.
+    onNetReset();
+}
+
+void BackpackManager::onNetReset()
+{
+    forgetDress();
+    unDressEquipId = 0;
+    m_nPendingStamina = 0;
 }
 
 GridBackpack* BackpackManager::getPackage(int nPackageType) const
@@ -43,20 +175,248 @@ void BackpackManager::removeNewGoodsState()
     for (const auto& entry : m_packages[kPackageMain]->getGoodsMap()) entry.second->setIsNewGoods(false);
 }
 
-void BackpackManager::reqQueryUserEquip(const std::vector<long long>& goodsIds)
+void BackpackManager::reportUnitChanged(long long llUnitId, int nUnitType)
+{
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance();
+    if (pRoster) pRoster->insertPetListChanged(llUnitId, static_cast<UnitType>(nUnitType));
+}
+
+void BackpackManager::tellServe(void (IBackServeEvent::*event)())
+{
+    m_backServeEvents.notifyInterface([event](IBackServeEvent* pEvent) { (pEvent->*event)(); });
+}
+
+void BackpackManager::updateBackpacks(const ItemProtocol::BackpackVO& backpack)
+{
+    ItemProtocol::BackpackVO parts[kPackageSlots];
+    splitByPackage(*this, backpack.equips, &ItemProtocol::BackpackVO::equips, parts, "equipment");
+    splitByPackage(*this, backpack.items, &ItemProtocol::BackpackVO::items, parts, "item");
+    for (int nType = 0; nType < kPackageSlots; ++nType) {
+        if (parts[nType].equips.empty() && parts[nType].items.empty()) continue;
+        parts[nType].present = 1;
+        m_packages[nType]->updateBackpack(parts[nType]);
+    }
+}
+
+void BackpackManager::msgSendPushBackpackVO(const ItemProtocol::BackpackVO& backpack)
+{
+    updateBackpacks(backpack);
+    tellServe(&IBackServeEvent::backGoodsUpdate);
+}
+
+void BackpackManager::msgSendTidyBackpack(const ItemProtocol::BackpackVO& backpack)
+{
+    m_packages[kPackageMain]->removeAllGoods();
+    updateBackpacks(backpack);
+}
+
+void BackpackManager::msgSendExpandGrids(const int& nResult)
+{
+    showTip(0, nResult);
+    if (nResult != 0) return;
+    showTip(4, 7);
+    getCurrentPackage()->openGrids(role()->getIntAttribute(RoleKey::kGridCount) + 1);
+}
+
+void BackpackManager::reqQueryUserItem(const std::vector<long long>& ids)
+{
+    ItemProtocol::SendQueryUserItem request;
+    request.goodsIds = ids;
+    request.send();
+}
+
+void BackpackManager::reqQueryUserEquip(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserEquip request;
-    request.goodsIds = goodsIds;
-    request.send([this](const std::vector<ItemProtocol::EquipVO>& equips) {
-        m_backServeNotify.notifyInterface([&](IBackServeEvent* pListener) { pListener->backQueryEquipUpdate(equips); });
+    request.goodsIds = ids;
+    request.send();
+}
+
+void BackpackManager::msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips)
+{
+    const std::vector<ItemProtocol::EquipVO> copy = equips;
+    m_backServeEvents.notifyInterface([&copy](IBackServeEvent* pEvent) { pEvent->backQueryEquipUpdate(copy); });
+}
+
+void BackpackManager::msgSendQueryUserItem(const std::vector<ItemProtocol::ItemVO>& items)
+{
+    const std::vector<ItemProtocol::ItemVO> copy = items;
+    m_backServeEvents.notifyInterface([&copy](IBackServeEvent* pEvent) { pEvent->backQueryItemUpdate(copy); });
+}
+
+void BackpackManager::reqDressEquip(long long llUnitId, long long llPieceId, long long llReplacedId)
+{
+    if (dressEquipId != 0) {
+        cocos2d::CCLog("waiting for last dress operation");
+        return;
+    }
+    dressEquipId = llPieceId;
+    preEquipId = llReplacedId;
+    ItemProtocol::SendDressEquip request;
+    request.unitId = llUnitId;
+    request.goodsId = llPieceId;
+    // Without a callback the reply reaches msgSendDressEquip; one that cannot be read frees the way.
+    request.send(ItemProtocol::SendDressEquip::ReplyCallback(), &forgetDress);
+    if (llUnitId != 0) {
+        reportUnitChanged(llUnitId, kUnitPet);
+    } else {
+        reportUnitChanged(role()->getLongAttribute(RoleKey::kPlayerId), kUnitRole);
+    }
+}
+
+void BackpackManager::msgSendDressEquip(const int& nResult)
+{
+    cocos2d::CCLog("the result of dressEquip is %d", nResult);
+    LoginManager* pLogin = Singleton<LoginManager>::peekInstance();
+    if (pLogin) pLogin->reqSendSetGuideState(1);
+    if (nResult == 1 || nResult == 3) {
+        m_packages[kPackageMain]->removeGoodsById(dressEquipId, kGoodsTypeEquip);
+        if (nResult == 3 && preEquipId != 0) m_packages[kPackageDressed]->removeGoodsById(preEquipId, kGoodsTypeEquip);
+        tellServe(&IBackServeEvent::onDressUpdate);
+        showTip(4, nResult == 1 ? 4 : 5);
+        Singleton<SoundManager>::instance()->playAudio(100, false);
+    } else {
+        showTip(0, nResult);
+    }
+    forgetDress();
+}
+
+void BackpackManager::reqUndressEquip(long long llPieceId)
+{
+    if (unDressEquipId != 0) {
+        cocos2d::CCLog("waiting for last undress operation");
+        return;
+    }
+    unDressEquipId = llPieceId;
+    ItemProtocol::SendUndressEquip request;
+    request.goodsId = llPieceId;
+    request.send(ItemProtocol::SendUndressEquip::ReplyCallback(), []() { unDressEquipId = 0; });
+}
+
+void BackpackManager::msgSendUndressEquip(const int& nResult)
+{
+    cocos2d::CCLog("the result of unDressEquip is %d", nResult);
+    if (nResult == 2) {
+        m_packages[kPackageDressed]->removeGoodsById(unDressEquipId, kGoodsTypeEquip);
+        tellServe(&IBackServeEvent::onUndressUpdate);
+        showTip(4, 6);
+    } else {
+        showTip(0, nResult);
+    }
+    unDressEquipId = 0;
+}
+
+long long BackpackManager::equipScore(EquipMo* pPiece)
+{
+    GoodsVo* pVo = pPiece->getGoodsVo();
+    return static_cast<long long>(pPiece->getFightCapacity()) * 10000 + pVo->getQuality() * 100 + pVo->getLevel();
+}
+
+bool BackpackManager::checkBetterEquipDefaultBackpack(EquipMo* pWorn, int nEquipType, bool bLevelLimited)
+{
+    const int nLevel = bLevelLimited ? role()->getIntAttribute(RoleKey::kLevel) : kNoLevelLimit;
+    std::vector<Goods*> candidates;
+    m_packages[kPackageMain]->getEquipTypeInBackpack(nEquipType, candidates, 0, nLevel);
+    if (candidates.empty()) return false;
+    if (!pWorn) return true;
+    const long long llWorn = equipScore(pWorn);
+    return std::any_of(candidates.begin(), candidates.end(), [llWorn](Goods* pGoods) {
+        EquipMo* pPiece = dynamic_cast<EquipMo*>(pGoods);
+        return pPiece && equipScore(pPiece) > llWorn;
     });
 }
 
-void BackpackManager::reqQueryUserItem(const std::vector<long long>& goodsIds)
+bool BackpackManager::checkOneKeyLoad(long long llUnitId, int nUnitType, bool bLevelLimited)
 {
-    ItemProtocol::SendQueryUserItem request;
-    request.goodsIds = goodsIds;
-    request.send([this](const std::vector<ItemProtocol::ItemVO>& items) {
-        m_backServeNotify.notifyInterface([&](IBackServeEvent* pListener) { pListener->backQueryItemUpdate(items); });
+    const long long llWearer = wearerIdOf(llUnitId, nUnitType);
+    for (int nSlot = 1; nSlot <= kSlotKinds; ++nSlot) {
+        EquipMo* pWorn = m_packages[kPackageDressed]->getEquipMoByIdAndType(static_cast<signed char>(nUnitType),
+                                                                            llWearer, nSlot);
+        if (checkBetterEquipDefaultBackpack(pWorn, nSlot, bLevelLimited)) return true;
+    }
+    return false;
+}
+
+bool BackpackManager::checkOneKeyUnload(long long llUnitId, int nUnitType)
+{
+    std::vector<EquipMo*> worn;
+    m_packages[kPackageDressed]->getEquipMoForId(static_cast<signed char>(nUnitType),
+                                                 wearerIdOf(llUnitId, nUnitType), worn);
+    return !worn.empty();
+}
+
+void BackpackManager::reqOneKeyLoadEquip(long long llUnitId, int nUnitType)
+{
+    if (!checkOneKeyLoad(llUnitId, nUnitType, false)) {
+        showTip(4, 23);
+        return;
+    }
+    if (!checkOneKeyLoad(llUnitId, nUnitType, true)) {
+        showTip(4, 25);
+        return;
+    }
+    ItemProtocol::SendRedressAllEquip request;
+    request.unitId = nUnitType == kUnitPet ? llUnitId : 0;
+    request.send([](const ItemProtocol::BulkOperationEquipVO& reply) {
+        Singleton<BackpackManager>::instance()->respOneKeyEquip(reply);
+    });
+    reportUnitChanged(llUnitId, nUnitType);
+}
+
+void BackpackManager::reqOneKeyUnloadEquip(long long llUnitId, int nUnitType)
+{
+    if (!checkOneKeyUnload(llUnitId, nUnitType)) {
+        showTip(4, 24);
+        return;
+    }
+    ItemProtocol::SendUndressAllEquip request;
+    request.unitId = nUnitType == kUnitPet ? llUnitId : 0;
+    request.send([](const ItemProtocol::BulkOperationEquipVO& reply) {
+        Singleton<BackpackManager>::instance()->respOneKeyEquip(reply);
+    });
+    reportUnitChanged(llUnitId, nUnitType);
+}
+
+void BackpackManager::respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply)
+{
+    if (!reply.present) {
+        cocos2d::CCLog("one-key equipment: the reply holds no record; nothing changes");
+        return;
+    }
+    showTip(4, reply.result);
+    if (reply.result != 0) return;
+    handleEquipsChange(reply.equips);
+    tellServe(&IBackServeEvent::onDressUpdate);
+    tellServe(&IBackServeEvent::backGoodsUpdate);
+}
+
+void BackpackManager::handleEquipsChange(const std::vector<ItemProtocol::EquipVO>& equips)
+{
+    GridBackpack* pMain = m_packages[kPackageMain];
+    GridBackpack* pWorn = m_packages[kPackageDressed];
+    for (const ItemProtocol::EquipVO& equip : equips) {
+        const bool bTakenOff = equip.wearerId <= 0;
+        GridBackpack* pTo = bTakenOff ? pMain : pWorn;
+        GridBackpack* pFrom = bTakenOff ? pWorn : pMain;
+        if (bTakenOff) {
+            pTo->addGoodsByVo(equip);
+            pFrom->removeHeldGoods(equip.goods.goodsId, kGoodsTypeEquip);
+        } else {
+            pFrom->removeHeldGoods(equip.goods.goodsId, kGoodsTypeEquip);
+            pTo->addGoodsByVo(equip);
+        }
+    }
+    pMain->notifyGoodsUpdate();
+    pWorn->notifyGoodsUpdate();
+}
+
+void BackpackManager::reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId)
+{
+    ItemProtocol::SendExchangeEquip request;
+    request.previousUnitId = llFirstPetId;
+    request.currentUnitId = llSecondPetId;
+    request.send([](const int& nResult) {
+        showTip(4, nResult);
+        if (nResult == 0) Singleton<BackpackManager>::instance()->getPackage(kPackageDressed)->notifyGoodsUpdate();
     });
 }

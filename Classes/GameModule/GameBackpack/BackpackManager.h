@@ -5,30 +5,44 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetEventJoin.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 
+class CRewardVo;
+class EquipMo;
 class GridBackpack;
 
-// Told when the player's goods change and when goods asked for by id arrive. Every operation has an empty
-// default, so a listener implements only what it shows.
+// Told of the results of the module's requests and of backpack pushes.
 class IBackServeEvent
 {
 public:
     virtual void onDressUpdate() {}
     virtual void onUndressUpdate() {}
+    // The packages changed after a push or a one-key change.
     virtual void backGoodsUpdate() {}
-    virtual void backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>& /*equips*/) {}
-    virtual void backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>& /*items*/) {}
-    virtual void backUseGiftBoxInfo(const ItemProtocol::UseItemResultVO& /*result*/) {}
-    virtual void backUseNormalItem(const ItemProtocol::UseItemResultVO& /*result*/) {}
+    virtual void backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>&) {}
+    virtual void backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>&) {}
+    virtual void backUseGiftBoxInfo(const ItemProtocol::UseItemResultVO&) {}
+    virtual void backUseNormalItem(const ItemProtocol::UseItemResultVO&) {}
 
 protected:
     ~IBackServeEvent() = default;
 };
 
+namespace ItemProtocol {
+// Login's backpack step: opens the player's grids, asks for the package list and ends on its reply.
+class LoadTaskBackpackMgr : public CCTask
+{
+public:
+    void startTaskAction() override;
+};
+}  // namespace ItemProtocol
+
 // The module of the player's goods: the main backpack (0), the shop backpack (2) and the worn
 // equipment (3), kept for the life of the process.
-class BackpackManager : public IModule
+class BackpackManager : public IModule, public ItemProtocol::IMsgEvent, public INetEvent
 {
 public:
     static const int kPackageSlots = 5;
@@ -39,6 +53,11 @@ public:
     BackpackManager& operator=(const BackpackManager&) = delete;
 
     std::string getModuleName() override { return "BackpackManager"; }
+    CCTask* getLoadTasks() override;
+    void load() override {}
+    // Hears the item module and the connection's resets from here on.
+    void startRun() override;
+    void stopRun() override;
     void unload() override { removeAllBackpacks(); }
 
     // Null for the types that hold no package (1, 4 and any other).
@@ -53,6 +72,59 @@ public:
     bool checkHaveNewGoods() const;
     // Clears the mark of every goods of the main backpack.
     void removeNewGoodsState();
+
+    // Splits a message by package byte and applies each part, main backpack first. Records of a
+    // package byte naming no package are logged and dropped.
+    void updateBackpacks(const ItemProtocol::BackpackVO& backpack);
+
+    // Ask the item module for goods by id (a chat link's goods, for instance); the answer reaches every
+    // IBackServeEvent listener.
+    void reqQueryUserItem(const std::vector<long long>& ids);
+    void reqQueryUserEquip(const std::vector<long long>& ids);
+    // One put-on at a time: another while one waits is logged and not sent.
+    void reqDressEquip(long long llUnitId, long long llPieceId, long long llReplacedId);
+    // One take-off at a time, likewise.
+    void reqUndressEquip(long long llPieceId);
+    void reqOneKeyLoadEquip(long long llUnitId, int nUnitType);
+    void reqOneKeyUnloadEquip(long long llUnitId, int nUnitType);
+    void reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId);
+    void respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply);
+    // Applies the pieces of a one-key reply to the packages they now belong to, then both notify.
+    void handleEquipsChange(const std::vector<ItemProtocol::EquipVO>& equips);
+
+    // Some slot of the unit has a better piece in the main backpack (up to the player's level when
+    // level-limited).
+    bool checkOneKeyLoad(long long llUnitId, int nUnitType, bool bLevelLimited);
+    // The unit wears something.
+    bool checkOneKeyUnload(long long llUnitId, int nUnitType);
+    // A piece of the slot in the main backpack scores above the worn one (any piece when none is worn).
+    bool checkBetterEquipDefaultBackpack(EquipMo* pWorn, int nEquipType, bool bLevelLimited);
+    // The better-piece score: fight capacity, then quality, then level.
+    static long long equipScore(EquipMo* pPiece);
+    // Tells the hero roster that a unit's equipment changed.
+    static void reportUnitChanged(long long llUnitId, int nUnitType);
+
+    // Using and selling (BackpackManagerTrade.cpp).
+    // Remembers a use on the wire and the stamina its reply will show (0 for none).
+    void rememberUse(int nBaseId, int nCount, int nStamina);
+    void recordUseItemData();
+    // The item's record is a gift box (type 2 or 99).
+    bool checkItemSpecialGift(int nBaseId) const;
+    // Pushes the reward pop-up with the entries; nothing for none.
+    static void showGainRewards(const std::vector<CRewardVo>& rewards);
+
+    virtual void msgSendSellGoods(const int& nResult) override;
+    virtual void msgSendUseItem(const ItemProtocol::UseItemResultVO& result) override;
+    virtual void msgSendPushBackpackVO(const ItemProtocol::BackpackVO& backpack) override;
+    // Empties the main backpack and applies the message.
+    virtual void msgSendTidyBackpack(const ItemProtocol::BackpackVO& backpack);
+    virtual void msgSendExpandGrids(const int& nResult) override;
+    virtual void msgSendDressEquip(const int& nResult) override;
+    virtual void msgSendUndressEquip(const int& nResult) override;
+    virtual void msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips) override;
+    virtual void msgSendQueryUserItem(const std::vector<ItemProtocol::ItemVO>& items) override;
+    // A reset or a new login: the replies waited for will not come.
+    void onNetReset() override;
 
     virtual bool getPromptExpensive() const { return m_bPromptExpensive; }
     virtual void setPromptExpensive(bool bPrompt) { m_bPromptExpensive = bPrompt; }
@@ -76,15 +148,15 @@ public:
     bool getIsFirstList() const { return m_bFirstList; }
     void setIsFirstList(bool bFirst) { m_bFirstList = bFirst; }
 
-    // Asks the item module for goods by id (a chat link's goods, for instance); every IBackServeEvent
-    // listener gets the reply.
-    void reqQueryUserEquip(const std::vector<long long>& goodsIds);
-    void reqQueryUserItem(const std::vector<long long>& goodsIds);
-
-    NotifyContainer<IBackServeEvent>& getBackServeNotify() { return m_backServeNotify; }
+    NotifyContainer<IBackServeEvent>& getBackServeNotify() { return m_backServeEvents; }
+    NotifyContainer<IBackServeEvent> m_backServeEvents;
 
 private:
-    NotifyContainer<IBackServeEvent> m_backServeNotify;
+    void tellServe(void (IBackServeEvent::*event)());
+
+    ItemProtocol::LoadTaskBackpackMgr* m_pLoadTask;
+    bool m_bRunning = false;
+    NetEventJoin m_netJoin;
     GridBackpack* m_packages[kPackageSlots];
     int m_nCurrentPackageType = 0;
     bool m_bPromptExpensive = false;
@@ -96,6 +168,8 @@ private:
     bool m_bHaveCombination = false;
     int m_nUseNum = 1;
     bool m_bFirstList = true;
+    // The stamina the use on the wire gives, shown when its reply arrives.
+    int m_nPendingStamina = 0;
 };
 
 #endif

@@ -67,6 +67,8 @@ ItemVo::ItemVo(const CSJson::Value& row)
       m_bCanSales(readFlag(row, "canSales")),
       m_bCanUse(readFlag(row, "canUse")),
       m_nType(readInt(row, "type")),
+      m_nUsageType(readInt(row, "usageType")),
+      m_strEffectParam(readString(row, "effectParam")),
       m_strDescription(readString(row, "description")),
       m_strToGetContent(readString(row, "toGetContent")),
       m_strSoulStoneDesc(readString(row, "soulStoneDesc"))

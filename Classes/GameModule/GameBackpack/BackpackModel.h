@@ -61,6 +61,10 @@ public:
     // Item types the widgets tell apart.
     enum
     {
+        kTypeUseSound = 1,
+        kTypeGiftBox = 2,
+        kTypeSpecialGift = 99,
+        kUsageStamina = 7,
         kTypeHeroSoulStone = 16,
         kTypeKingSoulStone = 19,
         kTypeLevelShown = 99,
@@ -71,6 +75,9 @@ public:
     virtual bool getCanSales() const { return m_bCanSales; }
     virtual bool getCanUse() const { return m_bCanUse; }
     virtual int getType() const { return m_nType; }
+    // 7: using it grants the amount of the effect parameter per item.
+    virtual int getUsageType() const { return m_nUsageType; }
+    virtual std::string getEffectParam() const { return m_strEffectParam; }
     // Rich-text markup.
     virtual std::string getDescription() const { return m_strDescription; }
     virtual std::string getToGetContent() const { return m_strToGetContent; }
@@ -84,6 +91,8 @@ private:
     bool m_bCanSales;
     bool m_bCanUse;
     int m_nType;
+    int m_nUsageType;
+    std::string m_strEffectParam;
     std::string m_strDescription;
     std::string m_strToGetContent;
     std::string m_strSoulStoneDesc;
@@ -274,12 +283,22 @@ public:
     virtual int getIndex() const { return m_nIndex; }
     // The goods held takes the same grid index.
     virtual void setIndex(int nIndex);
+    // 0 at creation; the package logic sets 2 on the grids opened to the player.
+    virtual int getState() const { return m_nState; }
+    virtual void setState(int nState) { m_nState = nState; }
+    virtual int getstartTime() const { return m_nStartTime; }
+    virtual void setstartTime(int nTime) { m_nStartTime = nTime; }
+    virtual int getendTime() const { return m_nEndTime; }
+    virtual void setendTime(int nTime) { m_nEndTime = nTime; }
     virtual Goods* getGoods() const { return m_pGoods; }
     virtual void setGoods(Goods* pGoods);
 
 private:
     bool m_bIsSelected;
     int m_nIndex;
+    int m_nState = 0;
+    int m_nStartTime = 0;
+    int m_nEndTime = 0;
     Goods* m_pGoods;
 };
 

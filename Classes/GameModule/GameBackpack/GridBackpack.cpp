@@ -8,7 +8,6 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 
 namespace {
 
@@ -21,12 +20,6 @@ std::string keyOf(int nGoodsType, long long llGoodsId)
 int lowWord(long long llValue)
 {
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<unsigned long long>(llValue)));
-}
-
-void reportUnitChanged(long long llUnitId, signed char cUnitType)
-{
-    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance();
-    if (pRoster) pRoster->insertPetListChanged(llUnitId, static_cast<UnitType>(cUnitType));
 }
 
 }  // namespace
@@ -198,9 +191,9 @@ void GridBackpack::addGoodsByVo(const ItemProtocol::EquipVO& equip)
             return;
         }
         pPiece = pStored;
-        reportUnitChanged(pPiece->getDeressingId(), pPiece->getUnitType());
+        BackpackManager::reportUnitChanged(pPiece->getDeressingId(), pPiece->getUnitType());
     }
-    reportUnitChanged(equip.wearerId, equip.wearerType);
+    BackpackManager::reportUnitChanged(equip.wearerId, equip.wearerType);
 
     pPiece->setBackpack(record.packageType);
     pPiece->setCount(record.count);
@@ -262,14 +255,25 @@ void GridBackpack::notifyGoodsUpdate()
 
 void GridBackpack::removeGoodsById(long long llGoodsId, int nGoodsType)
 {
+    if (removeHeldGoods(llGoodsId, nGoodsType)) notifyGoodsUpdate();
+}
+
+bool GridBackpack::removeHeldGoods(long long llGoodsId, int nGoodsType)
+{
     auto found = m_goodsMap.find(keyOf(nGoodsType, llGoodsId));
     if (found == m_goodsMap.end()) {
         CCLOG("package %d does not hold goods %s; nothing removed", m_nPackageType,
               keyOf(nGoodsType, llGoodsId).c_str());
-        return;
+        return false;
     }
     removeGoods(found->second);
-    notifyGoodsUpdate();
+    return true;
+}
+
+void GridBackpack::openGrids(int nCount)
+{
+    resize(nCount);
+    for (int nIndex = 0; nIndex < nCount && nIndex < m_nGridCount; ++nIndex) m_grids[nIndex]->setState(kGridOpened);
 }
 
 void GridBackpack::sortingGoods()

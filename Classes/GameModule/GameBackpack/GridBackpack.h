@@ -75,6 +75,10 @@ public:
     void notifyGoodsUpdate();
     // Removes the goods of that key and tells the listeners; a key not held is logged and ignored.
     void removeGoodsById(long long llGoodsId, int nGoodsType);
+    // The same without telling anyone; false when the key is not held.
+    bool removeHeldGoods(long long llGoodsId, int nGoodsType);
+    // Grows the grids to hold that many goods and opens the first that many.
+    void openGrids(int nCount);
 
     // Appends the goods of the type in key order.
     void getGoodsByType(int nGoodsType, std::vector<Goods*>& goods) const;
@@ -103,6 +107,23 @@ public:
     static GoodsVo* getGoodsById(int nBaseId, int nGoodsType);
     // The board's order: goods before empty grids, higher record order first, then lower star first.
     static bool gridSortCompareFunc(GoodsGrid* pLeft, GoodsGrid* pRight);
+
+    // Using and selling (GridBackpackTrade.cpp).
+    // Checks the player's level and, for stamina items, the stamina room; then sends the use.
+    void useItem(int nGridIndex, int nCount);
+    // Sells the goods of every selected grid; nothing when none is selected.
+    void sellSelectedGoods(int nCount);
+    // Items go to the item module with their counts (a count of -1: each item's whole stack), pieces to
+    // the equipment module. The last-sale gold and crystal are the sale's totals.
+    void sellGoods(const std::vector<Goods*>& goods, int nCount);
+    void sellGoods(Goods* pGoods, int nCount);
+    // The gold one goods sells for; notes its name as the last sold.
+    int selleGoodsPrice(Goods* pGoods);
+    // 0 for items, -1 when the sale table has no row for the piece's level and quality.
+    int getCrystalPrice(Goods* pGoods) const;
+    int getLastSellGold() const { return m_nLastSellGold; }
+    int getLastSellCrystal() const { return m_nLastSellCrystal; }
+    const std::string& getLastSellName() const { return m_strLastSellName; }
 
     NotifyContainer<IBackPackEvent> m_backPackEvents;
 

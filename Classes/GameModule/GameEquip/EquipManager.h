@@ -1,7 +1,11 @@
 #ifndef GAMEMODULE_GAMEEQUIP_EQUIPMANAGER_H
 #define GAMEMODULE_GAMEEQUIP_EQUIPMANAGER_H
 
+#include <vector>
+
 #include "Common/CommonImp.h"
+
+class Goods;
 
 // The equipment module. Upgrading, smelting and forging come with the equipment feature; for now no
 // recipe can be forged.
@@ -12,6 +16,8 @@ public:
 
     // Sets red-dot hint 5 from the recipes that can be forged now.
     void checkForge();
+    // Sells the pieces through the equipment module.
+    void reqSellEquip(const std::vector<Goods*>& pieces);
 };
 
 #endif

@@ -92,7 +92,6 @@ FormationManager::FormationManager()
       m_nFormatPetTabIndex(0),
       m_pOtherFormation(nullptr),
       m_pLoadTask(new TaskLoadFormation()),
-      m_pNetJoined(nullptr),
       m_bRunning(false)
 {
 }
@@ -139,15 +138,7 @@ void FormationManager::deleteRecords()
 
 void FormationManager::joinNetEvents(bool bJoin)
 {
-    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
-    if (bJoin && !m_pNetJoined && pNet) {
-        pNet->m_netEvents.addNotifyInterface(this);
-        m_pNetJoined = pNet;
-    } else if (!bJoin && m_pNetJoined) {
-        // A controller made since is another list, which never held this module.
-        if (pNet == m_pNetJoined) pNet->m_netEvents.removeNotifyInterface(this);
-        m_pNetJoined = nullptr;
-    }
+    m_netJoin.join(this, bJoin);
 }
 
 void FormationManager::onNetReset()

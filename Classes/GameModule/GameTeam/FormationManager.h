@@ -8,12 +8,12 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetEventJoin.h"
 #include "GameModule/GameTeam/FormatSpeedHelper.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
-class NetWorkCtrl;
 class PositionVo;
 class TaskLoadFormation;
 
@@ -132,7 +132,7 @@ private:
     FormatSpeedHelper m_towerEnemySpeed;
     TaskLoadFormation* m_pLoadTask;
     // The network controller whose resets this module hears; null when none.
-    NetWorkCtrl* m_pNetJoined;
+    NetEventJoin m_netJoin;
     // The event skin listens from startRun to stopRun.
     bool m_bRunning;
 };
