@@ -218,18 +218,23 @@ void BackpackManager::msgSendExpandGrids(const int& nResult)
     getCurrentPackage()->openGrids(role()->getIntAttribute(RoleKey::kGridCount) + 1);
 }
 
+// The answers are handled as the module's own messages, also while it is not listening to the module.
 void BackpackManager::reqQueryUserItem(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserItem request;
     request.goodsIds = ids;
-    request.send();
+    request.send([](const std::vector<ItemProtocol::ItemVO>& items) {
+        Singleton<BackpackManager>::instance()->msgSendQueryUserItem(items);
+    });
 }
 
 void BackpackManager::reqQueryUserEquip(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserEquip request;
     request.goodsIds = ids;
-    request.send();
+    request.send([](const std::vector<ItemProtocol::EquipVO>& equips) {
+        Singleton<BackpackManager>::instance()->msgSendQueryUserEquip(equips);
+    });
 }
 
 void BackpackManager::msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips)
