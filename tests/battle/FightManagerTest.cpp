@@ -8,9 +8,12 @@
 
 #include "BattleWorld.h"
 #include "RecordingPlayMode.h"
+#include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "SimpleAudioEngine.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "UILabel.h"
@@ -156,6 +159,39 @@ TEST_F(FightManagerTest, LeavingMidBattleStopsOnceAndTellsNoListener)
     manager()->stopFight(false);
     EXPECT_EQ(m_mode.count("stop"), 1);
     EXPECT_EQ(m_mode.count("finish"), 1);
+}
+
+TEST_F(FightManagerTest, TheEndSoundsTheResultExceptALossInTheOpening)
+{
+    const std::string kWinSound = musicPath + "audio/fight_win.mp3";
+    const std::string kLoseSound = musicPath + "audio/fight_lose.mp3";
+    CocosDenshion::SimpleAudioEngine* pAudio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    Singleton<SoundManager>::instance()->setTurnOnEffect(true);
+    auto playedSounds = [pAudio]() {
+        std::vector<std::string> paths;
+        for (const auto& effect : pAudio->getEffects()) paths.push_back(effect.second.path);
+        pAudio->stopAllEffects();
+        return paths;
+    };
+    struct Case
+    {
+        bool bWin;
+        bool bOpening;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& c : {Case{true, false, {kWinSound}}, Case{false, false, {kLoseSound}},
+                          Case{true, true, {kWinSound}}, Case{false, true, {}}}) {
+        manager()->setBeginPlayBack(c.bOpening);
+        manager()->startFight();
+        manager()->finishFight(c.bWin, true);
+        EXPECT_EQ(playedSounds(), c.sounds) << c.bWin << " " << c.bOpening;
+    }
+
+    // Leaving mid-battle is a loss.
+    manager()->setBeginPlayBack(false);
+    manager()->startFight();
+    manager()->existFight();
+    EXPECT_EQ(playedSounds(), std::vector<std::string>({kLoseSound}));
 }
 
 TEST_F(FightManagerTest, FinishTellsListenersOnceAndResetsTheBattleState)
