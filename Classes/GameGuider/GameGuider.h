@@ -1,6 +1,10 @@
 #ifndef GAMEGUIDER_GAMEGUIDER_H
 #define GAMEGUIDER_GAMEGUIDER_H
 
+namespace cocos2d {
+class CCObject;
+}
+
 // The tutorial guide. For now it keeps the state the login sets and the step it would start from; the
 // guide's groups, steps and highlights come with the tutorial feature.
 class GameGuider
@@ -24,6 +28,17 @@ public:
     void setReStartState(bool bState) { m_bReStartState = bState; }
     int getReStartState() const { return m_bReStartState ? 1 : 0; }
 
+    // The guide task in progress: the tutorial's progress, kFirstStep until a task is set.
+    int getGuiderCurrentTaskId() const { return m_nCurrentTaskId; }
+    void setGuiderCurrentTaskId(int nTaskId) { m_nCurrentTaskId = nTaskId; }
+    // Whether a function guide (a system's own walk-through) runs.
+    bool getFuncState() const { return m_bFuncState; }
+    void setFuncState(bool bState) { m_bFuncState = bState; }
+    // The widget the running step points at, the one place touches are allowed; not retained, the screen
+    // that sets it clears it before the widget goes.
+    cocos2d::CCObject* getSpecialObject() const { return m_pSpecialObject; }
+    void setSpecialObject(cocos2d::CCObject* pObject) { m_pSpecialObject = pObject; }
+
     // The role's stored tutorial step (user defaults), kFirstStep when none is stored.
     static int readStoredStep();
 
@@ -38,6 +53,9 @@ private:
     int m_nStartStep = 0;
     bool m_bGuideState = false;
     bool m_bReStartState = false;
+    int m_nCurrentTaskId = kFirstStep;
+    bool m_bFuncState = false;
+    cocos2d::CCObject* m_pSpecialObject = nullptr;
 };
 
 #endif

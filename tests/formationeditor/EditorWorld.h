@@ -1,0 +1,67 @@
+#ifndef TESTS_FORMATIONEDITOR_EDITORWORLD_H
+#define TESTS_FORMATIONEDITOR_EDITORWORLD_H
+
+// The shipped sample tables, texts, layouts and sheets; a running scene holding the board controller's
+// tree; the own role 777 ("Hero", level 30, king 10101 of quality identity 1) with hand-made heroes,
+// against the recording request seam. Every singleton reached is destroyed after each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameGuider/GameNotify.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/Harness.h"
+#include "testing/TouchDriver.h"
+
+class UIBoard;
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+const long long kOwnPlayerId = 777;
+const int kOwnKingId = 10101;
+
+// Writes every UI event posted through the broadcast by its name.
+class EditorHookRecorder : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+
+    std::vector<std::string> m_hooks;
+    std::vector<cocos2d::CCObject*> m_objects;
+};
+
+class EditorWorld : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 40;
+
+    EditorWorld();
+    ~EditorWorld() override;
+
+    // An owned hero of a "PetConfig" base id, applied as a server record is.
+    void addPet(long long llServerId, int nBaseId, int nQualityIdentity = 2, int nCapacity = 500);
+    void setOwnAttribute(int nKey, long long llValue);
+    // The user formation 1 at that level holding the state ("site_id_type" joined by "#"), as the
+    // formation module's first reply leaves it.
+    void loadFormation(int nLevel, const std::string& strState);
+    // The text of the floating tip on show; "" when none is.
+    std::string shownTip();
+    // Whether the board is on the controller's stack.
+    bool shown(UIBoard* pBoard);
+    // Effects played since the last look whose file name ends with the suffix.
+    int takeEffects(const std::string& strSuffix);
+    static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget);
+
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
+    testsupport::RecordingRequestSink m_sink;
+    EditorHookRecorder m_hooks;
+};
+
+#endif
