@@ -1,0 +1,139 @@
+#include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "cocos-ext.h"
+
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+
+const char* const kLayout = "BackPackBoard/SellItem.ExportJson";
+const unsigned char kVeilOpacity = 120;
+const int kSaleSound = 105;
+const int kCountDownSound = 108;
+const int kCountUpSound = 109;
+
+void playAudio(int nAudioId)
+{
+    Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
+}
+
+}  // namespace
+
+SellItemTipBoard::SellItemTipBoard() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
+{
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setDelegate(this);
+}
+
+SellItemTipBoard::~SellItemTipBoard()
+{
+    m_pTouchCheck->closeCheck();
+    m_pTouchCheck->setDelegate(nullptr);
+    m_pTouchCheck->setNode(nullptr);
+    m_pTouchCheck->release();
+}
+
+SellItemTipBoard* SellItemTipBoard::create()
+{
+    SellItemTipBoard* pBoard = new SellItemTipBoard();
+    pBoard->cocos2d::CCNode::init();
+    pBoard->autorelease();
+    return pBoard;
+}
+
+void SellItemTipBoard::onSceneLoad()
+{
+    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    setWidgetLayer(CCWidgetLayer::create(kLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
+    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "item_name", "m_pNameLabel");
+    m_pNumLabel = BoardWidgets::find<Label>(pRoot, "item_num", "m_pNumLabel");
+    m_pIconHolder = BoardWidgets::find<Widget>(pRoot, "item_bg", "m_pIconHolder");
+    m_pTouchCheck->setNode(pBox);
+
+    m_sellGoods.clear();
+    Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->getGoodsSelected(m_sellGoods);
+    if (!m_sellGoods.empty()) {
+        Goods* pFirst = m_sellGoods.front();
+        if (m_pIconHolder) m_pIconHolder->addNode(GoodsIcon::create(pFirst));
+        if (m_pNameLabel) {
+            m_pNameLabel->setText(pFirst->getGoodsVo()->getName());
+            m_pNameLabel->setColor(pFirst->getGoodsVo()->getQualityColor());
+        }
+    }
+    FramePanel::onSceneLoad();
+}
+
+void SellItemTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_sell", this, uibuttoneventselector(SellItemTipBoard::onButtonSell));
+    pLayer->registerButtonEvent("btn_add", this, uibuttoneventselector(SellItemTipBoard::onButtonAdd));
+    pLayer->registerButtonEvent("btn_mult", this, uibuttoneventselector(SellItemTipBoard::onButtonMult));
+    pLayer->registerButtonEvent("btn_max", this, uibuttoneventselector(SellItemTipBoard::onButtonMax));
+}
+
+void SellItemTipBoard::onOpen()
+{
+    TipPanel::onOpen();
+    m_pTouchCheck->setupCheck();
+}
+
+void SellItemTipBoard::onClose()
+{
+    TipPanel::onClose();
+    m_pTouchCheck->closeCheck();
+}
+
+void SellItemTipBoard::showCount()
+{
+    if (m_pNumLabel) m_pNumLabel->setText(std::to_string(m_nCount));
+}
+
+void SellItemTipBoard::onButtonAdd(Button*)
+{
+    if (m_sellGoods.empty()) return;
+    if (m_nCount < m_sellGoods.front()->getCount()) ++m_nCount;
+    showCount();
+    playAudio(kCountUpSound);
+}
+
+void SellItemTipBoard::onButtonMult(Button*)
+{
+    playAudio(kCountDownSound);
+    if (m_sellGoods.empty()) return;
+    if (m_nCount >= 2) --m_nCount;
+    showCount();
+}
+
+void SellItemTipBoard::onButtonMax(Button*)
+{
+    if (m_sellGoods.empty()) return;
+    m_nCount = m_sellGoods.front()->getCount();
+    showCount();
+    playAudio(kCountUpSound);
+}
+
+void SellItemTipBoard::onButtonSell(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kSaleSound, false);
+    Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->sellSelectedGoods(m_nCount);
+    close();
+}
+
+void SellItemTipBoard::onTouchCheck(RectTouchCheck*, bool bInside, const cocos2d::CCPoint&)
+{
+    if (!bInside) close();
+}

@@ -1,0 +1,44 @@
+#ifndef GAMEMODULE_GAMEBACKPACK_VIEW_SELLVALUEGOODSTIPSBOARD_H
+#define GAMEMODULE_GAMEBACKPACK_VIEW_SELLVALUEGOODSTIPSBOARD_H
+
+#include "GameUI/CommonUI/TipPanel.h"
+
+class CCWidgetLayer;
+class Goods;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Asks before valuable goods are sold: a piece of equipment sells at once on confirm, an item goes on to
+// the count board.
+class SellValueGoodsTipsBoard : public TipPanel
+{
+public:
+    ~SellValueGoodsTipsBoard() override;
+
+    bool init() override;
+    void onOpen() override;
+
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onUIButton(cocos2d::ui::Button* pButton);
+
+    // Retained until replaced, sold or the board goes.
+    void setSellGoods(Goods* pGoods);
+    Goods* getSellGoods() const { return m_pGoods; }
+    void deleteSellTip(float fDelta);
+    void clickSellGoods();
+    void setContentLabels();
+
+    cocos2d::ui::Label* getContentWhite() const { return m_pContentWhite; }
+    cocos2d::ui::Label* getContentRed() const { return m_pContentRed; }
+
+private:
+    Goods* m_pGoods = nullptr;
+    cocos2d::ui::Label* m_pContentWhite = nullptr;
+    cocos2d::ui::Label* m_pContentRed = nullptr;
+};
+
+#endif

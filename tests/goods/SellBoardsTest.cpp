@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+#include "GameModule/GameBackpack/View/SellValueGoodsTipsBoard.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GoodsWorld.h"
+#include "SimpleAudioEngine.h"
+#include "cocos-ext.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/Harness.h"
+
+using goodstest::backpackOf;
+using goodstest::equipRecord;
+using goodstest::itemRecord;
+using testsupport::fromHex;
+
+namespace {
+
+class SellBoardsTest : public ::testing::Test
+{
+protected:
+    SellBoardsTest()
+    {
+        goodstest::loadTables(m_harness);
+        goodstest::openStage(m_harness);
+        m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+        m_pMain->updateBackpack(backpackOf({equipRecord(0, 30003, 8)}, {itemRecord(0, 1001, 5, 10), itemRecord(0, 10007, 6, 1)}));
+        m_harness.captureLog().clear();
+    }
+    ~SellBoardsTest() override
+    {
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.drainPool();
+        goodstest::destroySingletons();
+    }
+
+    void select(const char* pszKey) { m_pMain->getGoodsByKey(pszKey)->getGoodsGrid()->setIsSelected(true); }
+    SellItemTipBoard* openCountBoard()
+    {
+        SellItemTipBoard* pBoard = SellItemTipBoard::create();
+        pBoard->pushUIBoard(false, nullptr, false);
+        m_harness.step(3);
+        return pBoard;
+    }
+    SellValueGoodsTipsBoard* openConfirmation(const char* pszKey)
+    {
+        SellValueGoodsTipsBoard* pBoard = new SellValueGoodsTipsBoard();
+        pBoard->init();
+        pBoard->autorelease();
+        pBoard->setSellGoods(m_pMain->getGoodsByKey(pszKey));
+        pBoard->pushUIBoard(false, nullptr, false);
+        m_harness.step(3);
+        return pBoard;
+    }
+    static std::string text(cocos2d::ui::Label* pLabel) { return pLabel ? pLabel->getStringValue() : "<none>"; }
+    static int soundsOf(const std::string& strFile)
+    {
+        int nCount = 0;
+        for (const std::string& strLine : CocosDenshion::SimpleAudioEngine::sharedEngine()->getCallLog())
+            nCount += strLine.find(strFile) != std::string::npos;
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
+        return nCount;
+    }
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::RecordingRequestSink m_sink;
+    GridBackpack* m_pMain = nullptr;
+};
+
+TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
+{
+    select("0_5");
+    SellItemTipBoard* pBoard = openCountBoard();
+    ASSERT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
+    EXPECT_EQ(text(pBoard->getNameLabel()), "Small Stamina Drink");
+    EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 1u);
+    soundsOf("");
+
+    pBoard->onButtonMult(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 1);
+    EXPECT_EQ(soundsOf("count_down.mp3"), 1);
+    for (int i = 0; i < 9; ++i) pBoard->onButtonAdd(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 10);
+    pBoard->onButtonAdd(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 10);
+    EXPECT_EQ(text(pBoard->getNumLabel()), "10");
+    EXPECT_EQ(soundsOf("count_up.mp3"), 10);
+    pBoard->onButtonMult(nullptr);
+    pBoard->onButtonMult(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 8);
+
+    pBoard->onButtonSell(nullptr);
+    ASSERT_EQ(m_sink.requests().size(), 1u);
+    EXPECT_EQ(m_sink.last().method, 23);
+    EXPECT_EQ(m_sink.last().body(), fromHex("01 05 01 08"));
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+}
+
+TEST_F(SellBoardsTest, WithNothingSelectedTheBoardSellsNothing)
+{
+    SellItemTipBoard* pBoard = openCountBoard();
+    pBoard->onButtonAdd(nullptr);
+    pBoard->onButtonMax(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 1);
+    EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 0u);
+    pBoard->onButtonSell(nullptr);
+    EXPECT_TRUE(m_sink.requests().empty());
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+}
+
+TEST_F(SellBoardsTest, MaxTakesTheStackAndATapOutsideCloses)
+{
+    select("0_6");
+    SellItemTipBoard* pBoard = openCountBoard();
+    pBoard->onButtonMax(nullptr);
+    EXPECT_EQ(pBoard->getCount(), 1);
+    pBoard->onTouchCheck(pBoard->getTouchCheck(), true, cocos2d::CCPoint(480, 320));
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+    pBoard->onTouchCheck(pBoard->getTouchCheck(), false, cocos2d::CCPoint(5, 5));
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+}
+
+TEST_F(SellBoardsTest, ConfirmingValuableEquipmentSellsExactlyOne)
+{
+    select("0_5");
+    SellValueGoodsTipsBoard* pBoard = openConfirmation("1_8");
+    EXPECT_EQ(text(pBoard->getContentWhite()), "This piece is valuable. Sell it anyway?");
+    EXPECT_EQ(text(pBoard->getContentRed()), "Valuable equipment");
+    pBoard->clickSellGoods();
+    ASSERT_EQ(m_sink.requests().size(), 1u);
+    EXPECT_EQ(m_sink.last().module, 13);
+    EXPECT_EQ(m_sink.last().body(), fromHex("01 08"));
+    EXPECT_EQ(pBoard->getSellGoods(), nullptr);
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
+}
+
+TEST_F(SellBoardsTest, ConfirmingAValuableItemOpensTheCountBoard)
+{
+    select("0_5");
+    SellValueGoodsTipsBoard* pBoard = openConfirmation("0_5");
+    EXPECT_EQ(text(pBoard->getContentRed()), "Valuable item");
+    pBoard->clickSellGoods();
+    m_harness.step(4);
+    EXPECT_TRUE(m_sink.requests().empty());
+    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
+    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+}
+
+TEST_F(SellBoardsTest, CancellingKeepsTheBoardWhileItFliesOut)
+{
+    SellValueGoodsTipsBoard* pBoard = openConfirmation("1_8");
+    cocos2d::ui::Button* pCancel = dynamic_cast<cocos2d::ui::Button*>(
+        pBoard->getWidgetLayer()->getChildUIWidgetByName("btn_cancel"));
+    ASSERT_NE(pCancel, nullptr);
+    pBoard->onUIButton(pCancel);
+    m_harness.advance(0.2);
+    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 1);
+    m_harness.advance(0.2);
+    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
+    EXPECT_TRUE(m_sink.requests().empty());
+}
+
+}  // namespace
