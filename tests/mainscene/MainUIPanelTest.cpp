@@ -231,7 +231,9 @@ TEST_F(MainUIPanelTest, AnEnableWhileTheControllerLockIsHeldSwitchesNothing)
     m_ctrl->getDisableInteractLock()->lock();
     ASSERT_FALSE(touchesOn());
     pPanel->doEnable();
-    m_harness.step();
+    m_harness.step(2);
+    EXPECT_EQ(pPanel->view()->m_calls, (std::vector<std::string>{"refresh", "showNewSystem"}));
+    EXPECT_EQ(pPanel->getEntryLock().getRefCount(), 1) << "back to the count it copied";
     EXPECT_FALSE(touchesOn()) << "the controller still holds its lock";
     m_ctrl->getDisableInteractLock()->unlock();
     EXPECT_TRUE(touchesOn());
