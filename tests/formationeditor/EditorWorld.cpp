@@ -133,7 +133,7 @@ void EditorWorld::loadFormation(int nLevel, const std::string& strState)
     reply.present = 1;
     reply.formationId = 1;
     reply.formationLevel = nLevel;
-    reply.formationStates = "1::" + strState;
+    reply.formationStates = "1:1:" + strState;
     pFormations->respGetFormation(reply);
 }
 

@@ -1,0 +1,78 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONENEMYAREA_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONENEMYAREA_H
+
+#include <string>
+
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "cocos2d.h"
+
+class HeadCompFormatEnemy;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One cell of a monster grid: the monster on it, its head, the boss mark and the attack mark.
+class FormationEnemyComp : public cocos2d::CCObject
+{
+public:
+    FormationEnemyComp();
+    // Null when the background is.
+    static FormationEnemyComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
+
+    virtual bool init();
+    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
+    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
+    virtual int getSite() const { return m_nSite; }
+    virtual void setSite(int nSite) { m_nSite = nSite; }
+    virtual int getMonsterId() const { return m_nMonsterId; }
+    virtual void setMonsterId(int nMonsterId) { m_nMonsterId = nMonsterId; }
+
+    void updateCompDetail();
+    void playAttackAction();
+    bool isOccupied() const { return m_nMonsterId > 0; }
+    void stopAttackAction();
+
+    HeadCompFormatEnemy* getHeadComp() const { return m_pHeadComp; }
+    cocos2d::CCSprite* getBossMark() const { return m_pBossMark; }
+    cocos2d::CCSprite* getAttackMark() const { return m_pAttackMark; }
+    const std::string& getBackgroundFrame() const { return m_strBackground; }
+
+private:
+    cocos2d::ui::ImageView* m_pImgPositionBg;
+    int m_nSite;
+    int m_nMonsterId;
+    HeadCompFormatEnemy* m_pHeadComp;
+    cocos2d::ui::Widget* m_pHeadBox;
+    cocos2d::CCSprite* m_pBossMark;
+    cocos2d::CCSprite* m_pAttackMark;
+    std::string m_strBackground;
+};
+
+// The monster grid of a stage, a raid or a dungeon level, filled from a monster formation text
+// ("site_monster" entries joined by "|"); a tap on a monster opens its skill tip.
+class FormationEnemyArea : public cocos2d::CCObject
+{
+public:
+    FormationEnemyArea();
+    ~FormationEnemyArea() override;
+    static FormationEnemyArea* create(cocos2d::ui::Widget* pGrid);
+
+    void setFormationEnemyDetail(const std::string& strFormation);
+    void updateTargetComp(const std::string& strSite, const std::string& strMonsterId);
+    bool isHitOnArea(const cocos2d::CCPoint& worldPoint);
+    // Marks the monsters the unit on that own site would reach first.
+    void playAttackActionByPos(int nSite);
+    void stopAttackAction();
+
+    cocos2d::CCArray* getCells() const { return m_pCells; }
+    FormationEnemyComp* getCellBySite(int nSite) const { return FormationGridParts::cellBySite<FormationEnemyComp>(m_pCells, nSite); }
+
+private:
+    cocos2d::CCArray* m_pCells;
+    cocos2d::ui::Widget* m_pTargetWidget;
+};
+
+#endif

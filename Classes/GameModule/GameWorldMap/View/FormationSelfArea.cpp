@@ -1,0 +1,348 @@
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/FormationModel.h"
+#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/HeadCompFormat.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+using namespace FormationGridParts;
+
+namespace {
+
+const float kMarkSize = 86;
+const float kTipFadeSeconds = 1.0f;
+const int kDragHeadZ = 10;
+
+FormationManager* formations()
+{
+    return Singleton<FormationManager>::instance();
+}
+
+FormationElementVo* userFormation()
+{
+    return formations()->getFormationDetailById(formations()->getUserFormationId());
+}
+
+CCScale9Sprite* addCellMark(ImageView* pCell, Widget* pHeadBox, const char* pszFrame)
+{
+    CCScale9Sprite* pMark = ComponentFactory::createImage(pszFrame, kMarkSize, kMarkSize);
+    if (!pMark) return nullptr;
+    pMark->setAnchorPoint(ccp(0.5f, 0.5f));
+    pMark->setVisible(false);
+    pCell->addNode(pMark, zAboveBox(pHeadBox, 1));
+    return pMark;
+}
+
+void fillOwnHead(HeadIconData* pData, long long llTargetId, int nType)
+{
+    Singleton<PetEnlistManager>::instance()->changePetHeadDataIgnoreUpgradeFlag(pData, llTargetId,
+                                                                               static_cast<UnitType>(nType), 0);
+}
+
+}  // namespace
+
+FormationSelfComp::FormationSelfComp()
+    : m_pImgPositionBg(nullptr), m_nSite(0), m_llTargetId(0), m_nTargetType(0), m_nFormationId(0),
+      m_pHeadComp(nullptr), m_pHeadBox(nullptr), m_pLight(nullptr), m_pForbid(nullptr)
+{
+}
+
+FormationSelfComp* FormationSelfComp::create(ImageView* pBackground, int nSite)
+{
+    return createCell<FormationSelfComp>(pBackground, nSite);
+}
+
+bool FormationSelfComp::init()
+{
+    m_pHeadBox = findHeadBox(m_pImgPositionBg, "box_head_self_", m_nSite);
+    m_pLight = addCellMark(m_pImgPositionBg, m_pHeadBox, "bg_light_yellow.png");
+    m_pForbid = addCellMark(m_pImgPositionBg, m_pHeadBox, "grid_forbid.png");
+    m_pHeadComp = HeadCompFormat::create();
+    placeHead(m_pHeadComp, m_pHeadBox);
+    return true;
+}
+
+void FormationSelfComp::loadBackground(const char* pszFrame)
+{
+    m_strBackground = pszFrame;
+    loadCellFrame(m_pImgPositionBg, pszFrame);
+}
+
+void FormationSelfComp::setPositionDetail(long long llTargetId, int nType)
+{
+    m_llTargetId = llTargetId;
+    m_nTargetType = nType;
+    m_pHeadComp->setVisible(false);
+    loadBackground(nType == kUnitRole ? kKingCellFrame : kCellFrame);
+    if (llTargetId == 0) return;
+    HeadIconData* pData = HeadIconData::create();
+    fillOwnHead(pData, llTargetId, nType);
+    if (nType == kUnitRole) {
+        const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+        if (MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId))
+            pData->setGenre(pKing->getGenre());
+    }
+    m_pHeadComp->setHeadDetail(pData);
+    m_pHeadComp->setVisible(true);
+}
+
+bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
+{
+    return Utils::isHitUIWidgetTarget(m_pImgPositionBg, worldPoint);
+}
+
+bool FormationSelfComp::checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced)
+{
+    if (bSelectedIsKing || bSelectedIsPlaced) return true;
+    FormationElementVo* pFormation = userFormation();
+    FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
+    const int nLimit = pLevel ? pLevel->getLimit() : 0;
+    // A full formation takes a new unit only in place of a hero.
+    if (pFormation->getOnFormationCount() >= nLimit) return m_nTargetType == kUnitPet && m_llTargetId > 0;
+    // The king's cell never takes a new unit; a site never filled reads as type 0 with no id.
+    return m_nTargetType != kUnitRole || m_llTargetId < 1;
+}
+
+void FormationSelfComp::playTipsAction(bool bSelectedIsKing, bool bSelectedIsPlaced)
+{
+    const bool bCan = checkCanUnload(bSelectedIsKing, bSelectedIsPlaced);
+    if (m_pForbid) m_pForbid->setVisible(!bCan);
+    if (!m_pLight) return;
+    m_pLight->stopAllActions();
+    m_pLight->setVisible(bCan);
+    if (!bCan) return;
+    m_pLight->runAction(CCRepeatForever::create(
+        CCSequence::create(CCFadeIn::create(kTipFadeSeconds), CCFadeOut::create(kTipFadeSeconds), nullptr)));
+}
+
+void FormationSelfComp::stopTipsAction()
+{
+    if (m_pLight) {
+        m_pLight->stopAllActions();
+        m_pLight->setVisible(false);
+    }
+    if (m_pForbid) m_pForbid->setVisible(false);
+}
+
+void FormationSelfComp::showHeadComp(bool bShow)
+{
+    m_pHeadComp->setVisible(bShow);
+}
+
+FormationSelfArea::FormationSelfArea()
+    : m_pCells(CCArray::create()), m_pTargetWidget(nullptr), m_pSiteFormat(nullptr), m_pDragHead(nullptr)
+{
+    m_pCells->retain();
+}
+
+FormationSelfArea::~FormationSelfArea()
+{
+    // An open question must not answer to a grid that is gone.
+    if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
+        if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
+    m_pCells->release();
+}
+
+FormationSelfArea* FormationSelfArea::create(Widget* pGrid)
+{
+    FormationSelfArea* pArea = new FormationSelfArea();
+    pArea->setTargetUIWidget(pGrid);
+    pArea->initPositionArea();
+    pArea->autorelease();
+    return pArea;
+}
+
+void FormationSelfArea::initPositionArea()
+{
+    m_pCells->removeAllObjects();
+    for (int nSite : kSites) {
+        if (FormationSelfComp* pCell = FormationSelfComp::create(findCell(m_pTargetWidget, "img_pos_", nSite), nSite))
+            m_pCells->addObject(pCell);
+    }
+    initHeadCompFormatDragging();
+}
+
+void FormationSelfArea::initHeadCompFormatDragging()
+{
+    m_pDragHead = HeadCompFormat::create();
+    m_pDragHead->setAnchorPoint(ccp(0.5f, 0.5f));
+    m_pDragHead->setVisible(false);
+    if (m_pTargetWidget) m_pTargetWidget->addNode(m_pDragHead, kDragHeadZ);
+}
+
+
+void FormationSelfArea::setFormationId(int nFormationId)
+{
+    DataEntry* pSites = formations()->getFormationDetailById(nFormationId)->getFormationDetail();
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        const std::string strSite = Utils::convertToString(pCell->getSite());
+        pCell->setFormationId(nFormationId);
+        pCell->setPositionDetail(pSites->valueForKeyRF(strSite).longlongValue(0),
+                                 pSites->valueForKeyRF("targetType" + strSite).intValue(0));
+    }
+    if (m_pDragHead) m_pDragHead->setVisible(false);
+}
+
+void FormationSelfArea::showHeadDragging(bool bShow, const CCPoint& worldPoint)
+{
+    if (!m_pDragHead) return;
+    m_pDragHead->setVisible(bShow);
+    if (bShow && m_pTargetWidget) m_pDragHead->setPosition(m_pTargetWidget->convertToNodeSpace(worldPoint));
+}
+
+bool FormationSelfArea::isHitOnAreaBegan(const CCPoint& worldPoint)
+{
+    if (!m_pTargetWidget || !Utils::isHitUIWidgetTarget(m_pTargetWidget, worldPoint)) return false;
+    const bool bGuide = Singleton<GameGuider>::instance()->getGuideState();
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        if (pCell->getTargetId() == 0 && !bGuide) continue;
+        if (!pCell->isHitOnPosition(worldPoint)) continue;
+        if (pCell->getTargetId() != 0) {
+            setHeadDetail(pCell->getTargetId(), pCell->getTargetType());
+            showHeadDragging(true, worldPoint);
+        }
+        onClickFormat(pCell);
+        return true;
+    }
+    return false;
+}
+
+void FormationSelfArea::isHitOnAreaMoved(const CCPoint& worldPoint)
+{
+    if (m_pDragHead && m_pDragHead->isVisible()) showHeadDragging(true, worldPoint);
+}
+
+void FormationSelfArea::setHeadDetail(long long llTargetId, int nType)
+{
+    if (!m_pDragHead || m_pDragHead->isVisible()) return;
+    HeadIconData* pData = HeadIconData::create();
+    fillOwnHead(pData, llTargetId, nType);
+    m_pDragHead->setHeadDetail(pData);
+    hideDragPet(llTargetId, nType);
+}
+
+void FormationSelfArea::hideDragPet(long long llTargetId, int nType)
+{
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        if (pCell->getTargetId() == 0 || pCell->getTargetId() != llTargetId || pCell->getTargetType() != nType)
+            continue;
+        pCell->showHeadComp(false);
+        return;
+    }
+}
+
+bool FormationSelfArea::isHitOnArea(const CCPoint& worldPoint)
+{
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    // During a guide only the cell the guide points at counts; with nothing pointed at, none does.
+    CCNode* pSpecial = pGuider->getGuideState() ? dynamic_cast<CCNode*>(pGuider->getSpecialObject()) : nullptr;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        if (!pCell->isHitOnPosition(worldPoint)) continue;
+        if (pGuider->getGuideState() && !(pSpecial && Utils::isHitUIWidgetTarget(pSpecial, worldPoint))) continue;
+        onClickFormat(pCell);
+        return true;
+    }
+    onClickCancle();
+    return false;
+}
+
+void FormationSelfArea::onClickCancle()
+{
+    setFormationId(formations()->getUserFormationId());
+    if (m_pSiteFormat) m_pSiteFormat->resetFormatState();
+}
+
+void FormationSelfArea::sendSelectedTo(int nSite, bool bFlag)
+{
+    formations()->reqUpdateFormationSite(nSite, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
+                                         formations()->getUserFormationId(), bFlag);
+    m_pSiteFormat->setLastUpdatePos(nSite);
+}
+
+void FormationSelfArea::onClickFormat(FormationSelfComp* pCell)
+{
+    if (!m_pSiteFormat || !pCell) return;
+    if (m_pSiteFormat->getFormatState() == SiteFormatComponent::kSiteStateNone) {
+        m_pSiteFormat->handleSelectPetStateFromFormat(pCell->getTargetId(), pCell->getTargetType());
+        return;
+    }
+    const long long llSelectedId = m_pSiteFormat->getTargetId();
+    const int nSelectedType = m_pSiteFormat->getTargetType();
+    FormationElementVo* pFormation = userFormation();
+    const std::string strSite = Utils::convertToString(pCell->getSite());
+    if (pFormation->isOnFormation(std::to_string(llSelectedId), Utils::convertToString(nSelectedType))) {
+        sendSelectedTo(pCell->getSite(), false);
+    } else if (pCell->getTargetType() == kUnitRole && pCell->getTargetId() != 0) {
+        onClickCancle();
+    } else if (pFormation->hasPetOnSite(strSite)) {
+        onTriggerAlert(pCell->getSite());
+    } else {
+        sendSelectedTo(pCell->getSite(), false);
+    }
+    m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
+}
+
+void FormationSelfArea::onTriggerAlert(int nSite)
+{
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
+    pAlert->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
+    pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
+    pAlert->setContentText(pTexts->getStringByKey("2_petEquipSwitchContent"));
+    pAlert->setDelegate(this);
+    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->setTag(nSite);
+}
+
+void FormationSelfArea::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    pBoard->setDelegate(nullptr);
+    if (!m_pSiteFormat) return;
+    sendSelectedTo(pBoard->getTag(), bOk);
+}
+
+void FormationSelfArea::playTipsArrowAnimation()
+{
+    if (!m_pSiteFormat) return;
+    const bool bKing = m_pSiteFormat->getTargetType() == kUnitRole;
+    const bool bPlaced = userFormation()->isOnFormation(std::to_string(m_pSiteFormat->getTargetId()),
+                                                       Utils::convertToString(m_pSiteFormat->getTargetType()));
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormationSelfComp*>(pObject)->playTipsAction(bKing, bPlaced);
+}
+
+void FormationSelfArea::stopTipsAnimation()
+{
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormationSelfComp*>(pObject)->stopTipsAction();
+}

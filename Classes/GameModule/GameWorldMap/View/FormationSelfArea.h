@@ -1,0 +1,118 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONSELFAREA_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONSELFAREA_H
+
+#include "GameUI/CommonUI/AlertBoard.h"
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "cocos2d.h"
+
+class HeadCompFormat;
+class SiteFormatComponent;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Widget;
+}  // namespace ui
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace cocos2d
+
+// One cell of the player's own grid: its background, the unit on it, its head, and the marks that say
+// whether it can take the unit selected in the editor.
+class FormationSelfComp : public cocos2d::CCObject
+{
+public:
+    FormationSelfComp();
+    // Null when the background is.
+    static FormationSelfComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
+
+    virtual bool init();
+    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
+    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
+    virtual int getSite() const { return m_nSite; }
+    virtual void setSite(int nSite) { m_nSite = nSite; }
+    virtual long long getTargetId() const { return m_llTargetId; }
+    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
+    virtual int getTargetType() const { return m_nTargetType; }
+    virtual void setTargetType(int nType) { m_nTargetType = nType; }
+    virtual int getFormationId() const { return m_nFormationId; }
+    virtual void setFormationId(int nFormationId) { m_nFormationId = nFormationId; }
+    // Whether the cell can take the selection: bAnyCell when the selection is the king or already placed.
+    virtual bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced);
+
+    void setPositionDetail(long long llTargetId, int nType);
+    bool isHitOnPosition(const cocos2d::CCPoint& worldPoint);
+    void playTipsAction(bool bSelectedIsKing, bool bSelectedIsPlaced);
+    void stopTipsAction();
+    void showHeadComp(bool bShow);
+    void removeHeroHead() { showHeadComp(false); }
+
+    HeadCompFormat* getHeadComp() const { return m_pHeadComp; }
+    cocos2d::extension::CCScale9Sprite* getLight() const { return m_pLight; }
+    cocos2d::extension::CCScale9Sprite* getForbid() const { return m_pForbid; }
+    // The background's sprite frame name, as last loaded.
+    const std::string& getBackgroundFrame() const { return m_strBackground; }
+
+private:
+    void loadBackground(const char* pszFrame);
+
+    cocos2d::ui::ImageView* m_pImgPositionBg;
+    int m_nSite;
+    long long m_llTargetId;
+    int m_nTargetType;
+    int m_nFormationId;
+    HeadCompFormat* m_pHeadComp;
+    cocos2d::ui::Widget* m_pHeadBox;
+    cocos2d::extension::CCScale9Sprite* m_pLight;
+    cocos2d::extension::CCScale9Sprite* m_pForbid;
+    std::string m_strBackground;
+};
+
+// The player's own grid in the formation editor: draws the user formation, turns taps and drops on its
+// cells into site changes of the formation module, lights the cells that can take the selected unit and
+// asks before a new hero replaces one. The selection lives in the editor.
+class FormationSelfArea : public cocos2d::CCObject, public IAlertBoard
+{
+public:
+    FormationSelfArea();
+    ~FormationSelfArea() override;
+    static FormationSelfArea* create(cocos2d::ui::Widget* pGrid);
+
+    virtual void initPositionArea();
+    virtual bool isHitOnArea(const cocos2d::CCPoint& worldPoint);
+    virtual bool isHitOnAreaBegan(const cocos2d::CCPoint& worldPoint);
+    virtual void isHitOnAreaMoved(const cocos2d::CCPoint& worldPoint);
+    virtual void playTipsArrowAnimation();
+    void onAlert(AlertBoard* pBoard, bool bOk) override;
+    virtual void setHeadDetail(long long llTargetId, int nType);
+    virtual void initHeadCompFormatDragging();
+    virtual void onClickCancle();
+    virtual void hideDragPet(long long llTargetId, int nType);
+    virtual void onClickFormat(FormationSelfComp* pCell);
+
+    void setTargetUIWidget(cocos2d::ui::Widget* pGrid) { m_pTargetWidget = pGrid; }
+    cocos2d::ui::Widget* getTargetUIWidget() const { return m_pTargetWidget; }
+    void setSiteFormat(SiteFormatComponent* pEditor) { m_pSiteFormat = pEditor; }
+    // Redraws every cell from that formation and hides the drag head.
+    void setFormationId(int nFormationId);
+    void showHeadDragging(bool bShow, const cocos2d::CCPoint& worldPoint);
+    void stopTipsAnimation();
+    void onTriggerAlert(int nSite);
+
+    cocos2d::CCArray* getCells() const { return m_pCells; }
+    // Null for a site the layout lacks.
+    FormationSelfComp* getCellBySite(int nSite) const { return FormationGridParts::cellBySite<FormationSelfComp>(m_pCells, nSite); }
+    HeadCompFormat* getDragHead() const { return m_pDragHead; }
+
+protected:
+    cocos2d::CCArray* m_pCells;
+    cocos2d::ui::Widget* m_pTargetWidget;
+    SiteFormatComponent* m_pSiteFormat;
+    HeadCompFormat* m_pDragHead;
+
+private:
+    // Sends the selected unit to the site of the user formation and remembers the site.
+    void sendSelectedTo(int nSite, bool bFlag);
+};
+
+#endif

@@ -1,0 +1,64 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
+
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+class FormationEnemyArea;
+class FormationSelfArea;
+
+// The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
+// the unit being placed. The variants of other fights override its virtual operations.
+class SiteFormatComponent : public CCWidgetLayer
+{
+public:
+    // 0 no unit selected, 1 a unit selected in the list or on a cell.
+    enum SitePositionStateEnum
+    {
+        kSiteStateNone = 0,
+        kSiteStateSelected = 1,
+    };
+
+    SiteFormatComponent();
+    ~SiteFormatComponent() override;
+
+    // Loads the layout and builds the grids; false when the layout gives no widgets.
+    virtual bool init();
+
+    virtual int getFormatState() const { return m_nFormatState; }
+    virtual void setFormatState(int nState) { m_nFormatState = nState; }
+    virtual long long getTargetId() const { return m_llTargetId; }
+    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
+    virtual int getTargetType() const { return m_nTargetType; }
+    virtual void setTargetType(int nType) { m_nTargetType = nType; }
+    virtual int getMstKingId() const { return m_nMstKingId; }
+    virtual void setMstKingId(int nKingId) { m_nMstKingId = nKingId; }
+    virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
+    virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
+
+    virtual void resetFormatState();
+    virtual void unSelectPetList(long long llTargetId, int nType);
+    virtual void enemyAreaPlayAttackAction();
+    virtual void enemyAreaStopAttackAction();
+    virtual void initFormatEnemyArea();
+    virtual void initFormatSelfArea();
+
+    // A cell's unit becomes the selection; nothing for an empty cell.
+    virtual void handleSelectPetStateFromFormat(long long llTargetId, int nType);
+
+    FormationSelfArea* getSelfArea() const { return m_pFormationSelfArea; }
+    FormationEnemyArea* getEnemyArea() const { return m_pFormationEnemyArea; }
+
+protected:
+    int m_nFormatState;
+    long long m_llTargetId;
+    int m_nTargetType;
+    int m_nMstKingId;
+    int m_nLastUpdatePos;
+    cocos2d::CCPoint m_touchBeganPoint;
+    cocos2d::ui::Widget* m_pBoxFormationSelf;
+    cocos2d::ui::Widget* m_pBoxFormationEnemy;
+    FormationSelfArea* m_pFormationSelfArea;
+    FormationEnemyArea* m_pFormationEnemyArea;
+};
+
+#endif
