@@ -1,6 +1,7 @@
 #include "support/ScriptedReplies.h"
 
 #include <iterator>
+#include <utility>
 
 #include "GameModule/GameLogin/LoginManager.h"
 
@@ -131,6 +132,28 @@ Bytes noticesReply(long long serverMilliseconds)
     body.int64(serverMilliseconds - day).string("").int32(2);
     body.int8(1).int64(serverMilliseconds + day).int64(2).int32(0).string("New heroes arrived.").int32(1);
     body.int64(serverMilliseconds - day).string("Update").int32(4);
+    return body.bytes();
+}
+
+Bytes heroListReply()
+{
+    // Maximum hit points and speed as the sample rows give them; physical attack, defence, hit, dodge,
+    // critical, critical resist, block and focus are the same for the three.
+    const int hitPoints[] = {1300, 1400, 1500};
+    const int speeds[] = {101, 102, 103};
+    ReplyBody body;
+    body.count(std::size(kScriptedHeroes));
+    for (std::size_t i = 0; i < std::size(kScriptedHeroes); ++i) {
+        const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, hitPoints[i]}, {2001, hitPoints[i]},
+                                                  {3002, 80}, {3004, 40}, {3000, 100}, {3001, 20}, {3006, 15},
+                                                  {3007, 10}, {3012, 5}, {3013, 5}, {3008, speeds[i]}};
+        // present, baseId, attributes (each present, key, value), petId, modelId, ownerId, qualityIdentity,
+        // star, talents; the model is the hero's own
+        body.int8(1).int32(kScriptedHeroes[i].baseId).count(std::size(attributes));
+        for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
+        body.int64(kScriptedHeroes[i].serverId).int32(kScriptedHeroes[i].baseId).int64(kScriptedRoleId);
+        body.int32(1).int32(1).string("");
+    }
     return body.bytes();
 }
 

@@ -61,6 +61,17 @@ Bytes formationsReply();
 // The formation module's current formation of a player: the scripted role alone on site 22.
 Bytes currentFormationReply();
 
+// The pet module's hero list of the scripted role: three heroes of the sample PetConfig at level 10,
+// quality step 1 and star 1, with their server ids and attributes.
+struct ScriptedHero
+{
+    int baseId;
+    long long serverId;
+};
+const ScriptedHero kScriptedHeroes[] = {{10001, 2000001}, {10002, 2000002}, {10003, 2000003}};
+const int kScriptedHeroLevel = 10;
+Bytes heroListReply();
+
 // The map module as the sample campaign stands for the scripted role: normal stages passed up to
 // kScriptedLastNormalStage, none of the other kinds.
 const long long kScriptedLastNormalStage = 1030;

@@ -1,8 +1,9 @@
 // Runs the scripted game server on 127.0.0.1 for trying the client by hand.
 // It accepts every login (an account with one role), role selection and
 // reconnect, answers heartbeats, the role's attributes, the last story task,
-// the notices list, the (empty) hero and friend lists and the campaign's progress, prints every request
-// it reads and stays silent on all others. With --version-document VERSION it
+// the notices list, the hero list (three heroes), the (empty) friend list and
+// the campaign's progress, prints every request it reads and stays silent on
+// all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. With --role-level N the role has
 // that level (default 15): level 1 is a new player, whose login goes through
@@ -170,8 +171,8 @@ int main(int argc, char** argv)
     server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
     server.on(kTaskModule, 2, printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
     server.on(kNoticeModule, 1, printed(replyNow(notices)));
-    // The role owns no hero and has no friend yet: empty lists.
-    server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(Bytes{0})));
+    // The role owns three heroes and has no friend yet.
+    server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(testsupport::heroListReply())));
     server.on(kFriendModule, 1, printed(ScriptedGameServer::replyWith(Bytes{0})));
     // The role stands alone on its formation.
     server.on(kFormationModule, 1, printed(ScriptedGameServer::replyWith(testsupport::formationsReply())));
