@@ -15,6 +15,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameRandomName/NameModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameTask/TaskModel.h"
@@ -37,6 +38,7 @@ void registerGameRecordClasses()
     registerRandomNameRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();
+    registerExchangeRecordClasses();
     registerSkillRecordClasses();
     registerTaskRecordClasses();
     registerTeamRecordClasses();

@@ -1,0 +1,211 @@
+#include "GameModule/GameEquip/View/SynthesisOptBoard.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/View/GoodsIconEx.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ExchangeModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+
+const char* const kLayout = "Equip/EquipSynthesisOpt/EquipSynthesisOpt.ExportJson";
+const unsigned char kVeilOpacity = 180;
+const float kRowSpacing = 5;
+const ccColor3B kCovered = {0, 255, 0};
+const ccColor3B kShort = {255, 0, 0};
+
+GoodsVo* targetRecordOf(ExchangeVo* pRecipe)
+{
+    const std::string strId = std::to_string(pRecipe->getTargetId());
+    if (pRecipe->getTargetType() != 0) return EquipTable::indexRecordForKey(strId.c_str());
+    return ItemTable::indexRecordForKey(strId.c_str());
+}
+
+}  // namespace
+
+SynthesisOptBoard* SynthesisOptBoard::create()
+{
+    SynthesisOptBoard* pBoard = new SynthesisOptBoard();
+    pBoard->CCNode::init();
+    pBoard->autorelease();
+    return pBoard;
+}
+
+void SynthesisOptBoard::setExchangeVo(ExchangeVo* pRecipe)
+{
+    m_pRecipe = pRecipe;
+    m_nCount = 1;
+}
+
+void SynthesisOptBoard::onSceneLoad()
+{
+    setWidgetLayer(CCWidgetLayer::create(kLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    m_pButtonSynthsis = BoardWidgets::find<Button>(pRoot, "btn_synthesis", "m_pButtonSynthsis");
+    m_pLabelItemName = BoardWidgets::find<Label>(pRoot, "lb_item_name", "m_pLabelItemName");
+    m_pWidgetPosGoodsIcon = BoardWidgets::find<Widget>(pRoot, "pos_goods_icon", "m_pWidgetPosGoodsIcon");
+    m_pWidgetPosReSource = BoardWidgets::find<Widget>(pRoot, "pos_need_source", "m_pWidgetPosReSource");
+    m_pWidgetChooseBox = BoardWidgets::find<Widget>(pRoot, "box_choose", "m_pWidgetChooseBox");
+    m_pLabelOptName = BoardWidgets::find<Label>(pRoot, "lb_opt_name", "m_pLabelOptName");
+    m_pLabelCostGold = BoardWidgets::find<Label>(pRoot, "lb_cost", "m_pLabelCostGold");
+    m_pLabelNum = BoardWidgets::find<Label>(pRoot, "lb_num", "m_pLabelNum");
+    if (!BoardWidgets::requireAll({{m_pButtonSynthsis, "m_pButtonSynthsis"}, {m_pLabelItemName, "m_pLabelItemName"},
+                                   {m_pWidgetPosGoodsIcon, "m_pWidgetPosGoodsIcon"},
+                                   {m_pWidgetPosReSource, "m_pWidgetPosReSource"},
+                                   {m_pWidgetChooseBox, "m_pWidgetChooseBox"}, {m_pLabelOptName, "m_pLabelOptName"},
+                                   {m_pLabelCostGold, "m_pLabelCostGold"}, {m_pLabelNum, "m_pLabelNum"}},
+                                  __FILE__)) {
+        BoardWidgets::abandonLoad(this);
+        return;
+    }
+    m_pTargetHolder = CCNode::create();
+    m_pTargetHolder->setAnchorPoint(CCPoint(0, 0.5f));
+    m_pWidgetPosGoodsIcon->addNode(m_pTargetHolder);
+    m_pMaterialRow = CCAlignNode::create();
+    m_pMaterialRow->setAnchorPoint(CCPoint(0, 0.5f));
+    m_pWidgetPosReSource->addNode(m_pMaterialRow);
+    UIBoard::onSceneLoad();
+}
+
+void SynthesisOptBoard::onSceneUnload()
+{
+    m_pTargetHolder = nullptr;
+    m_pMaterialRow = nullptr;
+    setWidgetLayer(nullptr);
+    UIBoard::onSceneUnload();
+}
+
+void SynthesisOptBoard::onEnter()
+{
+    UIBoard::onEnter();
+    if (!m_bListening) {
+        Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->m_backPackEvents.addNotifyInterface(this);
+        EquipProtocol::msgContainer().addNotifyInterface(this);
+        m_bListening = true;
+    }
+    updateExchange();
+}
+
+void SynthesisOptBoard::onExit()
+{
+    if (m_bListening) {
+        Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->m_backPackEvents.removeNotifyInterface(this);
+        EquipProtocol::msgContainer().removeNotifyInterface(this);
+        m_bListening = false;
+    }
+    UIBoard::onExit();
+}
+
+void SynthesisOptBoard::initButtons(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_close", this, uibuttoneventselector(SynthesisOptBoard::onButtonClose));
+    pLayer->registerButtonEvent("btn_synthesis", this, uibuttoneventselector(SynthesisOptBoard::onButtonOpt));
+    pLayer->registerButtonEvent("btn_add_up", this, uibuttoneventselector(SynthesisOptBoard::onButtonAdd));
+    pLayer->registerButtonEvent("btn_add_down", this, uibuttoneventselector(SynthesisOptBoard::onButtonSub));
+}
+
+void SynthesisOptBoard::onButtonClose(Button*)
+{
+    close();
+}
+
+void SynthesisOptBoard::onButtonOpt(Button*)
+{
+    if (!m_pRecipe) return;
+    ItemProtocol::SendExchange request;
+    request.exchangeId = m_pRecipe->getId();
+    request.count = m_nCount;
+    // Without a callback: the item module's listeners hear the answer.
+    request.send();
+}
+
+void SynthesisOptBoard::onButtonAdd(Button*)
+{
+    if (!m_bCanMake) return;
+    ++m_nCount;
+    updateExchange();
+}
+
+void SynthesisOptBoard::onButtonSub(Button*)
+{
+    if (m_nCount <= 1) return;
+    --m_nCount;
+    updateExchange();
+}
+
+void SynthesisOptBoard::msgSendForge(const int& nResult)
+{
+    m_nCount = 1;
+    Singleton<TipsManager>::instance()->showNetOptTip(13, nResult, 2);
+}
+
+void SynthesisOptBoard::onGoodsUpdate(GridBackpack*)
+{
+    updateExchange();
+}
+
+void SynthesisOptBoard::updateExchange()
+{
+    if (!m_pRecipe || !m_pLabelNum || !m_pTargetHolder) return;
+    m_pLabelNum->setText(std::to_string(m_nCount));
+    m_bCanMake = true;
+    m_pTargetHolder->removeAllChildren();
+    m_pMaterialRow->removeAllChildren();
+    GoodsVo* pTarget = targetRecordOf(m_pRecipe);
+    m_pLabelOptName->setText(m_pRecipe->getTargetType() != 0 ? "Equip" : "Item");
+    if (pTarget) {
+        m_pLabelItemName->setText(pTarget->getName());
+        m_pLabelItemName->setColor(pTarget->getQualityColor());
+        GoodsIcon* pIcon = GoodsIcon::create(pTarget);
+        pIcon->setAnchorPoint(CCPoint(0, 0.5f));
+        m_pTargetHolder->addChild(pIcon);
+    } else {
+        CCLog("SynthesisOptBoard: recipe %d makes %d, which has no record; shown without it", m_pRecipe->getId(),
+              m_pRecipe->getTargetId());
+        m_pLabelItemName->setText("");
+    }
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    for (const ExChangeCostStruct& cost : m_pRecipe->getCostList()) {
+        const int nNeed = cost.nCount * m_nCount;
+        if (cost.nResourceType == ExchangeVo::kResourceGold) {
+            const bool bCovered = Singleton<RoleManager>::instance()->getGoldNum() >= nNeed;
+            m_pLabelCostGold->setText(std::to_string(nNeed) + (bCovered ? "" : " (No enough)"));
+            m_pLabelCostGold->setColor(bCovered ? kCovered : kShort);
+            if (!bCovered) m_bCanMake = false;
+        } else if (cost.nResourceType == 0) {
+            ItemVo* pItem = ItemTable::indexRecordForKey(std::to_string(cost.nItemId).c_str());
+            if (!pItem) {
+                CCLog("SynthesisOptBoard: recipe %d needs item %d, which has no record; shown without it",
+                      m_pRecipe->getId(), cost.nItemId);
+                continue;
+            }
+            GoodsIconEx* pIcon = GoodsIconEx::create(pItem);
+            pIcon->setNum(nNeed);
+            if (pMain->getGoodsNumBaseId(kGoodsTypeItem, cost.nItemId) < nNeed) {
+                pIcon->getDimLayer()->setVisible(true);
+                pIcon->getNumLabel()->setColor(kShort);
+                m_bCanMake = false;
+            }
+            m_pMaterialRow->addChild(pIcon);
+        }
+    }
+    m_pButtonSynthsis->setTouchEnabled(m_bCanMake);
+    m_pButtonSynthsis->setBright(m_bCanMake);
+    m_pMaterialRow->alignItemsHorizontallyWithPadding(kRowSpacing, true);
+}
