@@ -9,6 +9,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "MainSceneFixture.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -126,6 +127,22 @@ TEST_F(UpgradeLevelTest, TheBoardClosesAtTheEndOfItsAnimationThenTellsEveryListe
     enterAt(4);
     framesUntilClosed(m_board, 200);
     EXPECT_EQ(log.size(), 2u) << "both left";
+}
+
+TEST_F(UpgradeLevelTest, TheWorldMapPointsTheGuideOnceTheLevelUpEnds)
+{
+    Map* pMap = Singleton<Map>::instanceInit();
+    pushNow(pMap);
+    enterAt(3);
+    m_hooks.m_names.clear();
+    framesUntilClosed(m_board, 200);
+    EXPECT_EQ(m_hooks.m_names, (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
+    pMap->close();
+    m_harness.step();
+    enterAt(4);
+    m_hooks.m_names.clear();
+    framesUntilClosed(m_board, 200);
+    EXPECT_TRUE(m_hooks.m_names.empty()) << "a map out of the scene hears nothing";
 }
 
 TEST_F(UpgradeLevelTest, TheVipBoardStaysUntilItsButton)

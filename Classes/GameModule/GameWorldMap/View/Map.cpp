@@ -1,0 +1,23 @@
+#include "GameModule/GameWorldMap/View/Map.h"
+
+#include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+
+void Map::onEnter()
+{
+    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
+    FramePanel::onEnter();
+}
+
+void Map::onExit()
+{
+    // The level-up board may have gone first at the end of the process.
+    if (UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::peekInstance()) pUpgrade->m_upgradeEvents.removeNotifyInterface(this);
+    FramePanel::onExit();
+}
+
+void Map::upgredeActionOver()
+{
+    GameNotify::postNotification("Map::onEnter-TeamToggle", nullptr, nullptr);
+    GameNotify::postNotification("Map::onEnter-UIButton", nullptr, nullptr);
+}
