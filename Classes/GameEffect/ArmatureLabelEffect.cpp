@@ -1,5 +1,6 @@
 #include "GameEffect/ArmatureLabelEffect.h"
 
+#include "GameEffect/EffectPosition.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 
 USING_NS_CC;
@@ -10,9 +11,15 @@ const float kLabelAnimationScale = 0.7f;
 const char* const kLabelBone = "animation";
 }  // namespace
 
-ArmatureLabelEffect::ArmatureLabelEffect(const char* pszArmatureName, HeroUnit* pUnit, CCNode* pLabel)
-    : m_pArmature(CCArmature::create(pszArmatureName)), m_pUnit(pUnit), m_bHoldsSelf(false)
+ArmatureLabelEffect::ArmatureLabelEffect(const char* pszArmatureName, UnitPosition* pPosition, CCNode* pLabel)
+    : EffectState(pPosition, TOP_LAYER),
+      m_pArmature(createEffectArmature(pszArmatureName)),
+      m_pUnitPosition(pPosition),
+      m_pLabel(pLabel),
+      m_strName(pszArmatureName ? pszArmatureName : ""),
+      m_bHoldsSelf(false)
 {
+    init();
     CCArmatureAnimation* pAnimation = m_pArmature->getAnimation();
     pAnimation->setFrameEventCallFunc(this, frameEvent_selector(ArmatureLabelEffect::onAnimationFrame));
     pAnimation->setMovementEventCallFunc(this, movementEvent_selector(ArmatureLabelEffect::onMovementEvent));
@@ -22,7 +29,7 @@ ArmatureLabelEffect::ArmatureLabelEffect(const char* pszArmatureName, HeroUnit* 
         pBone->addDisplay(pLabel, 1);
         pBone->changeDisplayByIndex(1, true);
     } else if (!pBone) {
-        CCLog("ArmatureLabelEffect: armature %s has no bone %s", pszArmatureName, kLabelBone);
+        CCLog("ArmatureLabelEffect: armature %s has no bone %s", m_strName.c_str(), kLabelBone);
     }
     addChild(m_pArmature);
 }
@@ -37,6 +44,11 @@ const char* ArmatureLabelEffect::getStateName()
     return "ArmatureLabelEffect";
 }
 
+HeroUnit* ArmatureLabelEffect::getHeroUnit() const
+{
+    return m_pUnitPosition ? m_pUnitPosition->getHeroUnit() : NULL;
+}
+
 void ArmatureLabelEffect::startStateAction()
 {
     CCAutoState::startStateAction();
@@ -44,12 +56,22 @@ void ArmatureLabelEffect::startStateAction()
     // Kept alive until the label has played, whoever else lets go of it.
     retain();
     m_bHoldsSelf = true;
-    if (m_pUnit) m_pUnit->pushEffect(this);
+    HeroUnit* pUnit = getHeroUnit();
+    if (pUnit) {
+        pUnit->pushEffect(this);
+    } else {
+        stateComplete();
+    }
 }
 
 void ArmatureLabelEffect::triggerAnimation()
 {
-    if (m_pArmature->getAnimation()->getMovementCount() > 0) m_pArmature->getAnimation()->playByIndex(0);
+    // Nothing to carry the label: it has shown.
+    if (m_pArmature->getAnimation()->getMovementCount() > 0) {
+        m_pArmature->getAnimation()->playByIndex(0);
+    } else if (m_bHoldsSelf) {
+        stateComplete();
+    }
 }
 
 void ArmatureLabelEffect::onMovementEvent(CCArmature*, MovementEventType eType, const char*)
@@ -61,12 +83,13 @@ void ArmatureLabelEffect::onAnimationFrame(CCBone*, const char*, int, int) {}
 
 void ArmatureLabelEffect::stateComplete()
 {
-    CCAutoState::stateComplete();
-    removeFromParentAndCleanup(true);
+    retain();
+    EffectState::stateComplete();
     if (m_bHoldsSelf) {
         m_bHoldsSelf = false;
         release();
     }
+    release();
 }
 
 void ArmatureLabelEffect::stopState()
@@ -74,6 +97,11 @@ void ArmatureLabelEffect::stopState()
     m_pArmature->getAnimation()->stop();
     clearHandlers();
     CCAutoState::stopState();
+}
+
+std::string ArmatureLabelEffect::getStateArguments() const
+{
+    return m_strName + ", " + describePlacement();
 }
 
 void ArmatureLabelEffect::clearHandlers()

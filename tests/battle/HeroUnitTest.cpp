@@ -7,6 +7,7 @@
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/ArmatureLabelEffect.h"
+#include "GameEffect/EffectPosition.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "RecordingPlayMode.h"
 #include "cocos-ext.h"
@@ -63,7 +64,8 @@ protected:
 
     ArmatureLabelEffect* startLabel(HeroUnit* pUnit)
     {
-        ArmatureLabelEffect* pLabel = new ArmatureLabelEffect("fx_label", pUnit, CCNode::create());
+        ArmatureLabelEffect* pLabel =
+            new ArmatureLabelEffect("fx_label", UnitPosition::create(pUnit), CCNode::create());
         pLabel->autorelease();
         pLabel->startState(CCCallFunc::create(&m_completion, callfunc_selector(Completion::onComplete)));
         return pLabel;

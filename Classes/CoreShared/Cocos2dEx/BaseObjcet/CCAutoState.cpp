@@ -30,6 +30,7 @@ std::set<CCAutoState*>& runningStates()
 }
 
 int s_nLiveCount = 0;
+IAutoStateWatcher* s_pWatcher = NULL;
 
 std::string dynamicClassName(const CCAutoState* pState)
 {
@@ -102,6 +103,7 @@ void CCAutoState::startStateAction()
 {
     runningStates().insert(this);
     m_nStartNumber = static_cast<int>(runningStates().size());
+    if (s_pWatcher) s_pWatcher->onStateStarted(this);
 }
 
 void CCAutoState::bindCallBackAndRunAction(cocos2d::CCFiniteTimeAction* pAction)
@@ -114,6 +116,7 @@ void CCAutoState::stateComplete()
 {
     // The completion call usually lets a container drop this state; it finishes here first.
     retain();
+    if (s_pWatcher) s_pWatcher->onStateCompleted(this);
     if (m_pCompleteCallBack) {
         CCCallFunc* pCallBack = m_pCompleteCallBack;
         m_pCompleteCallBack = NULL;
@@ -163,6 +166,11 @@ void CCAutoState::stopRunningAutoState()
 int CCAutoState::getLiveCount()
 {
     return s_nLiveCount;
+}
+
+void CCAutoState::setStateWatcher(IAutoStateWatcher* pWatcher)
+{
+    s_pWatcher = pWatcher;
 }
 
 size_t CCAutoState::getRunningCount()
@@ -245,7 +253,8 @@ void CCParallelState::startStateAction()
     retain();
     for (size_t i = 0; i < m_startSnapshot.size(); ++i) {
         CCAutoState* pChild = m_startSnapshot[i];
-        if (pChild) pChild->startState(CCCallFuncN::create(this, callfuncN_selector(CCAutoState::_runCallBack)));
+        if (pChild)
+            pChild->startState(CCCallFuncN::create(this, callfuncN_selector(CCAutoState::_runCallBack)));
     }
     release();
 }

@@ -12,7 +12,20 @@ class CCCallFunc;
 class CCFiniteTimeAction;
 }  // namespace cocos2d
 
+class CCAutoState;
 class StateEventSlot;
+
+// Told of every state that starts and of every state that completes, for whoever records how a
+// presentation unfolds. One at a time.
+class IAutoStateWatcher
+{
+public:
+    virtual void onStateStarted(CCAutoState* pState) = 0;
+    virtual void onStateCompleted(CCAutoState* pState) = 0;
+
+protected:
+    ~IAutoStateWatcher() = default;
+};
 
 // One piece of presentation (a move, an animation, a delay, a call) that reports its end exactly once
 // through its completion call. A leaf's startStateAction first calls the base, then either runs a timed
@@ -40,6 +53,8 @@ public:
     virtual void bindCallBackAndRunAction(cocos2d::CCFiniteTimeAction* pAction);
     // Runs and drops the completion call, then leaves the running states.
     virtual void stateComplete();
+    // What the state was made with, as text ("" when nothing), so a tree can be written out.
+    virtual std::string getStateArguments() const { return std::string(); }
 
     StateEventSlot* getStateEventSlot() { return m_pEventSlot; }
     bool isStoped() const { return m_bStoped; }
@@ -53,6 +68,8 @@ public:
     static void stopRunningAutoState();
     static int getLiveCount();
     static size_t getRunningCount();
+    // Null stops the watching.
+    static void setStateWatcher(IAutoStateWatcher* pWatcher);
 
 protected:
     cocos2d::CCCallFunc* m_pCompleteCallBack;
@@ -75,6 +92,8 @@ public:
 
     void addChildState(CCAutoState* pState);
     bool empty() const;
+    // The children not yet completed.
+    cocos2d::CCArray* getChildStates() const { return m_pAutoEffectNodes; }
 
     virtual void stopState() override;
     virtual const char* getStateName() override;
@@ -101,6 +120,8 @@ public:
     void addChildState(CCAutoState* pState);
     void addChildStateToFront(CCAutoState* pState);
     unsigned int getChildStateCount() { return m_children.count(); }
+    // The children not yet completed, the running one first.
+    cocos2d::CCArray* getChildStates() { return &m_children; }
 
     virtual void stopState() override;
     virtual const char* getStateName() override;
@@ -128,6 +149,8 @@ public:
     virtual bool eventTrigger(std::string name) = 0;
 
     void _triggerCallBack(cocos2d::CCNode* pNode);
+    // The wrapped state until the trigger fires, then null.
+    CCAutoState* getState() const { return m_pState; }
 
 private:
     CCAutoState* m_pState;
@@ -142,6 +165,7 @@ public:
 
     // Fires on the exact (case-sensitive) event name.
     virtual bool eventTrigger(std::string name) override;
+    const std::string& getEventName() const { return m_strEventName; }
 
 private:
     std::string m_strEventName;
@@ -160,6 +184,7 @@ public:
     // Fires every trigger waiting for the name, in order; each fires once and leaves the slot.
     void triggerStateEvents(const char* pszName);
     unsigned int getTriggerCount() const;
+    cocos2d::CCArray* getTriggers() const { return m_pTriggers; }
 
 private:
     cocos2d::CCArray* m_pTriggers;

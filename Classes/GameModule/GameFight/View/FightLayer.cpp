@@ -133,7 +133,8 @@ CCNode* FightLayer::getSiteLayer() const
 
 void FightLayer::loadFightLayer(const std::string& strName)
 {
-    CCNode* pBackground = ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
+    CCNode* pBackground =
+        ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
     if (pBackground) m_pBackgroundLayer->addChild(pBackground);
     m_pBackgroundLayer->setPosition(ccp(kFieldWidth / 2, kFieldHeight / 2));
 
@@ -145,7 +146,8 @@ void FightLayer::loadFightLayer(const std::string& strName)
 
 void FightLayer::reloadFinghtLayer(const std::string& strName)
 {
-    CCNode* pBackground = ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
+    CCNode* pBackground =
+        ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
     m_pBackgroundLayer->removeAllChildrenWithCleanup(true);
     if (pBackground) m_pBackgroundLayer->addChild(pBackground);
 }
@@ -193,18 +195,31 @@ FightSite* FightLayer::generateFightSiteByHeroUnit(HeroUnit* pUnit, int nSide, i
     pSite->setX(nX);
     pSite->setY(nY);
 
-    if (bPlace) {
-        FightSiteNode* pNode = getFightSiteNode(nSide, nX, nY);
-        if (pNode) {
-            pNode->setFightSite(pSite);
-            pNode->removeAllChildrenWithCleanup(true);
-            pNode->addChild(pSite);
-        } else {
-            CCLog("FightLayer: unit %s has no cell (%d, %d, %d)", strKey.c_str(), nSide, nX, nY);
-        }
-    }
+    if (bPlace) placeFightSite(pSite);
     hideBarsByFightType(pSite, nSide);
     return pSite;
+}
+
+bool FightLayer::placeFightSite(FightSite* pSite)
+{
+    if (!pSite) return false;
+    const int nSide = pSite->getSiteType() == FightSite::SiteTypeLeft ? 0 : 1;
+    FightSiteNode* pNode = getFightSiteNode(nSide, pSite->getX(), pSite->getY());
+    if (!pNode) {
+        HeroUnit* pUnit = pSite->getHeroUnit();
+        CCLog("FightLayer: unit %s has no cell (%d, %d, %d)",
+              pUnit ? makeUnitID(pUnit->getType(), pUnit->getId()).c_str() : "", nSide, pSite->getX(),
+              pSite->getY());
+        return false;
+    }
+    if (pSite->getParent() == pNode) return true;
+    pSite->retain();
+    pSite->removeFromParentAndCleanup(false);
+    pNode->setFightSite(pSite);
+    pNode->removeAllChildrenWithCleanup(true);
+    pNode->addChild(pSite);
+    pSite->release();
+    return true;
 }
 
 void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
@@ -263,7 +278,8 @@ void FightLayer::resetFightSite()
 void FightLayer::playFightStartAnimate()
 {
     CCAutoUILayer* pHudLayer = Singleton<UIFight>::instance()->getAutoLayer();
-    cocos2d::extension::ActionObject* pAction = pHudLayer ? pHudLayer->getActionByName(kStartAction) : nullptr;
+    cocos2d::extension::ActionObject* pAction =
+        pHudLayer ? pHudLayer->getActionByName(kStartAction) : nullptr;
     Singleton<UIController>::instance()->palyUIAction(pAction, [this]() { onFightStartAnimateEnd(); });
 }
 
@@ -296,7 +312,8 @@ void FightLayer::waitForTriggers()
     if (pMonitor->empty())
         onFightActionsComplete();
     else
-        pMonitor->setCallBack(CCCallFunc::create(this, callfunc_selector(FightLayer::onFightActionsComplete)));
+        pMonitor->setCallBack(
+            CCCallFunc::create(this, callfunc_selector(FightLayer::onFightActionsComplete)));
 }
 
 void FightLayer::onFightActionsComplete()
@@ -353,8 +370,8 @@ bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 
     const CCPoint location = pTouch->getLocation();
     for (int nIndex = 0; nIndex < kSiteCount; ++nIndex) {
-        FightSite* pSite = getFightSiteByIndex(nIndex / (kGridSize * kGridSize), nIndex / kGridSize % kGridSize,
-                                               nIndex % kGridSize);
+        FightSite* pSite = getFightSiteByIndex(nIndex / (kGridSize * kGridSize),
+                                               nIndex / kGridSize % kGridSize, nIndex % kGridSize);
         HeroUnit* pUnit = pSite ? pSite->getHeroUnit() : nullptr;
         if (!pUnit || !pUnit->isHit(location)) continue;
         if (pUnit->isDead()) return false;

@@ -44,6 +44,9 @@ public:
     FightSite* generateFightSiteByHeroUnit(HeroUnit* pUnit, int nSide, int nX, int nY, bool bPlace);
     // The site standing in the cell, null when the cell is empty or off the grid.
     FightSite* getFightSiteByIndex(int nSide, int nX, int nY);
+    // Stands the site in the slot of its own cell (side by its type), in place of what stood there;
+    // false (logged) when the cell is off the grid.
+    bool placeFightSite(FightSite* pSite);
     // Every unit a battle names was placed: an unknown key is the caller's bug (asserted).
     FightSite* getFightSiteByID(const std::string& strUnitKey);
     FightSiteNode* getFightSiteNode(int nSide, int nX, int nY);

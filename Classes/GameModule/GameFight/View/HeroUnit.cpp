@@ -62,9 +62,7 @@ void HeroUnit::loadSkin(CCArmature* pBody)
 {
     GameUnit::loadSkin(pBody);
     if (!m_pBodyArmature || m_pBodyArmature != pBody) return;
-    CCArmatureAnimation* pAnimation = m_pBodyArmature->getAnimation();
-    pAnimation->setMovementEventCallFunc(this, movementEvent_selector(HeroUnit::onMovementEvent));
-    pAnimation->setFrameEventCallFunc(this, frameEvent_selector(HeroUnit::onAnimationFrame));
+    restoreBodyHandlers();
     // A resource mistake, not a reason to stop the battle: the figure still stands and moves.
     if (!skinHasAttackEvent(m_pBodyArmature)) {
         const std::string strMessage =
@@ -96,6 +94,14 @@ void HeroUnit::onMovementEvent(CCArmature*, MovementEventType eType, const char*
     } else if (strMovement == kByAttackMovement) {
         playBodyMovement(STAND);
     }
+}
+
+void HeroUnit::restoreBodyHandlers()
+{
+    if (!m_pBodyArmature) return;
+    CCArmatureAnimation* pAnimation = m_pBodyArmature->getAnimation();
+    pAnimation->setMovementEventCallFunc(this, movementEvent_selector(HeroUnit::onMovementEvent));
+    pAnimation->setFrameEventCallFunc(this, frameEvent_selector(HeroUnit::onAnimationFrame));
 }
 
 void HeroUnit::playBodyMovement(UnitBodyMovement eMovement)

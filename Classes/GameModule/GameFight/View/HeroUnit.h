@@ -52,6 +52,8 @@ public:
                                  const char* pszMovement) override;
 
     void playBodyMovement(UnitBodyMovement eMovement);
+    // The unit hears its body's events again, after a state that listened to them in its place.
+    void restoreBodyHandlers();
 
     void setFightSite(FightSite* pSite) { m_pFightSite = pSite; }
     FightSite* getFightSite() const { return m_pFightSite; }
