@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Common/Singleton.h"
+#include "GameEffect/StateCreate.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -39,14 +40,6 @@ const unsigned int kJerkRepeats = 10;
 const float kDodgeDistance = 50.0f;
 const float kDodgeStep = 0.1f;
 const float kDodgeWait = 0.7f;
-
-template <typename T>
-T* autoreleased(T* pObject)
-{
-    pObject->init();
-    pObject->autorelease();
-    return pObject;
-}
 
 // Towards larger x faces right.
 void faceTowards(HeroUnit* pUnit, float fFromX, float fToX)
@@ -98,7 +91,7 @@ std::string joinInts(std::initializer_list<int> values)
 
 MoveToTargetEffect* MoveToTargetEffect::create(FightSiteNode* pMover, FightSiteNode* pTarget)
 {
-    return autoreleased(new MoveToTargetEffect(pMover, pTarget));
+    return autoreleasedState(new MoveToTargetEffect(pMover, pTarget));
 }
 
 const char* MoveToTargetEffect::getStateName()
@@ -150,7 +143,7 @@ std::string MoveToTargetEffect::getStateArguments() const
 
 MoveBackEffect* MoveBackEffect::create(HeroUnit* pUnit)
 {
-    return autoreleased(new MoveBackEffect(pUnit));
+    return autoreleasedState(new MoveBackEffect(pUnit));
 }
 
 const char* MoveBackEffect::getStateName()
@@ -229,7 +222,7 @@ BodyMovementEffect::~BodyMovementEffect()
 
 BodyMovementEffect* BodyMovementEffect::create(HeroUnit* pUnit, UnitBodyMovement eMovement)
 {
-    return autoreleased(new BodyMovementEffect(pUnit, eMovement));
+    return autoreleasedState(new BodyMovementEffect(pUnit, eMovement));
 }
 
 const char* BodyMovementEffect::getStateName()
@@ -350,7 +343,7 @@ AttackEffect::AttackEffect(HeroUnit* pUnit, const char* pszEventName)
 
 AttackEffect* AttackEffect::create(HeroUnit* pUnit, const char* pszEventName)
 {
-    return autoreleased(new AttackEffect(pUnit, pszEventName));
+    return autoreleasedState(new AttackEffect(pUnit, pszEventName));
 }
 
 const char* AttackEffect::getStateName()
@@ -405,7 +398,7 @@ AttackEffectStunt::AttackEffectStunt(HeroUnit* pUnit, const char* pszEventName)
 
 AttackEffectStunt* AttackEffectStunt::create(HeroUnit* pUnit, const char* pszEventName)
 {
-    return autoreleased(new AttackEffectStunt(pUnit, pszEventName));
+    return autoreleasedState(new AttackEffectStunt(pUnit, pszEventName));
 }
 
 bool AttackEffectStunt::canPlayStunt(HeroUnit* pUnit)
@@ -451,7 +444,7 @@ std::string AttackEffectStunt::getStateArguments() const
 
 UnitDead* UnitDead::create(HeroUnit* pUnit)
 {
-    return autoreleased(new UnitDead(pUnit));
+    return autoreleasedState(new UnitDead(pUnit));
 }
 
 const char* UnitDead::getStateName()
@@ -462,19 +455,18 @@ const char* UnitDead::getStateName()
 void UnitDead::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    if (m_pHeroUnit) {
-        m_pHeroUnit->setDead(true);
-        m_pHeroUnit->playBodyMovement(BY_ATTACK);
-        FightSite* pSite = m_pHeroUnit->getFightSite();
-        if (pSite) {
-            pSite->playDisappearAnimate(NULL);
-            pSite->getUnitStatusBar()->reset();
+    completeAtOnce(this, [this] {
+        if (m_pHeroUnit) {
+            m_pHeroUnit->setDead(true);
+            m_pHeroUnit->playBodyMovement(BY_ATTACK);
+            FightSite* pSite = m_pHeroUnit->getFightSite();
+            if (pSite) {
+                pSite->playDisappearAnimate(NULL);
+                pSite->getUnitStatusBar()->reset();
+            }
+            if (m_pHeroUnit->getType() == 0) skillBar()->lockSkillButton();
         }
-        if (m_pHeroUnit->getType() == 0) skillBar()->lockSkillButton();
-    }
-    stateComplete();
-    release();
+    });
 }
 
 std::string UnitDead::getStateArguments() const
@@ -486,7 +478,7 @@ std::string UnitDead::getStateArguments() const
 
 UnitBuffEffect* UnitBuffEffect::create(HeroUnit* pUnit, int nBuffId, bool bAdded)
 {
-    return autoreleased(new UnitBuffEffect(pUnit, nBuffId, bAdded));
+    return autoreleasedState(new UnitBuffEffect(pUnit, nBuffId, bAdded));
 }
 
 const char* UnitBuffEffect::getStateName()
@@ -497,12 +489,11 @@ const char* UnitBuffEffect::getStateName()
 void UnitBuffEffect::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    FightSite* pSite = m_pHeroUnit ? m_pHeroUnit->getFightSite() : NULL;
-    if (pSite && !m_pHeroUnit->isDead())
-        pSite->getUnitStatusBar()->setBuffIcon(m_nBuffId, m_bAdded, m_pHeroUnit);
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] {
+        FightSite* pSite = m_pHeroUnit ? m_pHeroUnit->getFightSite() : NULL;
+        if (pSite && !m_pHeroUnit->isDead())
+            pSite->getUnitStatusBar()->setBuffIcon(m_nBuffId, m_bAdded, m_pHeroUnit);
+    });
 }
 
 std::string UnitBuffEffect::getStateArguments() const
@@ -515,7 +506,7 @@ std::string UnitBuffEffect::getStateArguments() const
 
 UnitHPMPChange* UnitHPMPChange::create(HeroUnit* pUnit, ValueType eType, int nValue, int nMaxValue)
 {
-    return autoreleased(new UnitHPMPChange(pUnit, eType, nValue, nMaxValue));
+    return autoreleasedState(new UnitHPMPChange(pUnit, eType, nValue, nMaxValue));
 }
 
 const char* UnitHPMPChange::getStateName()
@@ -526,10 +517,9 @@ const char* UnitHPMPChange::getStateName()
 void UnitHPMPChange::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    if (m_pHeroUnit && !m_pHeroUnit->isDead()) updateBars();
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] {
+        if (m_pHeroUnit && !m_pHeroUnit->isDead()) updateBars();
+    });
 }
 
 void UnitHPMPChange::updateBars()
@@ -585,7 +575,7 @@ DelayEffect::DelayEffect(float fDelay)
 
 DelayEffect* DelayEffect::create(float fDelay)
 {
-    return autoreleased(new DelayEffect(fDelay));
+    return autoreleasedState(new DelayEffect(fDelay));
 }
 
 const char* DelayEffect::getStateName()
@@ -611,7 +601,7 @@ std::string DelayEffect::getStateArguments() const
 
 BucketMove* BucketMove::create(HeroUnit* pUnit)
 {
-    return autoreleased(new BucketMove(pUnit));
+    return autoreleasedState(new BucketMove(pUnit));
 }
 
 const char* BucketMove::getStateName()
@@ -662,7 +652,7 @@ std::string BucketMove::getStateArguments() const
 
 EffectRound* EffectRound::create(int nRound)
 {
-    return autoreleased(new EffectRound(nRound));
+    return autoreleasedState(new EffectRound(nRound));
 }
 
 const char* EffectRound::getStateName()
@@ -673,10 +663,7 @@ const char* EffectRound::getStateName()
 void EffectRound::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    Singleton<FightManager>::instance()->downRound();
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] { Singleton<FightManager>::instance()->downRound(); });
 }
 
 std::string EffectRound::getStateArguments() const
@@ -706,7 +693,7 @@ CallUpUnitsEffect::~CallUpUnitsEffect()
 
 CallUpUnitsEffect* CallUpUnitsEffect::create(CCArray* pSites)
 {
-    return autoreleased(new CallUpUnitsEffect(pSites));
+    return autoreleasedState(new CallUpUnitsEffect(pSites));
 }
 
 const char* CallUpUnitsEffect::getStateName()
@@ -778,7 +765,7 @@ std::string CallUpUnitsEffect::getStateArguments() const
 
 EffectSound* EffectSound::create(int nSoundId)
 {
-    return autoreleased(new EffectSound(nSoundId));
+    return autoreleasedState(new EffectSound(nSoundId));
 }
 
 const char* EffectSound::getStateName()
@@ -789,10 +776,7 @@ const char* EffectSound::getStateName()
 void EffectSound::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    Singleton<SoundManager>::instance()->playAudio(m_nSoundId, false);
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] { Singleton<SoundManager>::instance()->playAudio(m_nSoundId, false); });
 }
 
 std::string EffectSound::getStateArguments() const
@@ -804,7 +788,7 @@ std::string EffectSound::getStateArguments() const
 
 ReduceCDEffect* ReduceCDEffect::create(int nValue, int nAmount)
 {
-    return autoreleased(new ReduceCDEffect(nValue, nAmount));
+    return autoreleasedState(new ReduceCDEffect(nValue, nAmount));
 }
 
 const char* ReduceCDEffect::getStateName()
@@ -815,10 +799,7 @@ const char* ReduceCDEffect::getStateName()
 void ReduceCDEffect::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    skillBar()->reduceCD(m_nAmount);
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] { skillBar()->reduceCD(m_nAmount); });
 }
 
 std::string ReduceCDEffect::getStateArguments() const
@@ -830,7 +811,7 @@ std::string ReduceCDEffect::getStateArguments() const
 
 LastFightState* LastFightState::create()
 {
-    return autoreleased(new LastFightState());
+    return autoreleasedState(new LastFightState());
 }
 
 void LastFightState::startStateAction()
@@ -859,7 +840,7 @@ UnitRelive::UnitRelive(HeroUnit* pUnit) : m_pHeroUnit(pUnit)
 
 UnitRelive* UnitRelive::create(HeroUnit* pUnit)
 {
-    return autoreleased(new UnitRelive(pUnit));
+    return autoreleasedState(new UnitRelive(pUnit));
 }
 
 const char* UnitRelive::getStateName()
@@ -870,17 +851,16 @@ const char* UnitRelive::getStateName()
 void UnitRelive::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    FightSite* pSite = m_pHeroUnit ? m_pHeroUnit->getFightSite() : NULL;
-    CCAssert(pSite, "pFightSite");
-    if (pSite) {
-        m_pHeroUnit->setDead(false);
-        m_pHeroUnit->playBodyMovement(STAND);
-        pSite->playAppearAnimate(NULL);
-        skillBar()->unlockAllSkillButton();
-    }
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] {
+        FightSite* pSite = m_pHeroUnit ? m_pHeroUnit->getFightSite() : NULL;
+        CCAssert(pSite, "pFightSite");
+        if (pSite) {
+            m_pHeroUnit->setDead(false);
+            m_pHeroUnit->playBodyMovement(STAND);
+            pSite->playAppearAnimate(NULL);
+            skillBar()->unlockAllSkillButton();
+        }
+    });
 }
 
 std::string UnitRelive::getStateArguments() const
@@ -892,7 +872,7 @@ std::string UnitRelive::getStateArguments() const
 
 DodgeMove* DodgeMove::create(HeroUnit* pUnit)
 {
-    return autoreleased(new DodgeMove(pUnit));
+    return autoreleasedState(new DodgeMove(pUnit));
 }
 
 const char* DodgeMove::getStateName()
@@ -939,16 +919,15 @@ std::string DodgeMove::getStateArguments() const
 
 JiNengMingZiState* JiNengMingZiState::create(FightSite* pSite, int nSkillId, bool bRight)
 {
-    return autoreleased(new JiNengMingZiState(pSite, nSkillId, bRight));
+    return autoreleasedState(new JiNengMingZiState(pSite, nSkillId, bRight));
 }
 
 void JiNengMingZiState::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    Singleton<UIFight>::instance()->showSkillName(m_pSite, m_nSkillId, m_bRight, FihtSlideBarSkillName);
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] {
+        Singleton<UIFight>::instance()->showSkillName(m_pSite, m_nSkillId, m_bRight, FihtSlideBarSkillName);
+    });
 }
 
 std::string JiNengMingZiState::getStateArguments() const
@@ -961,14 +940,11 @@ std::string JiNengMingZiState::getStateArguments() const
 
 AttackSiteState* AttackSiteState::create()
 {
-    return autoreleased(new AttackSiteState());
+    return autoreleasedState(new AttackSiteState());
 }
 
 void AttackSiteState::startStateAction()
 {
     CCAutoState::startStateAction();
-    retain();
-    Singleton<FightManager>::instance()->onCheckAttackSite();
-    stateComplete();
-    release();
+    completeAtOnce(this, [this] { Singleton<FightManager>::instance()->onCheckAttackSite(); });
 }
