@@ -2,7 +2,14 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
 #include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -14,7 +21,8 @@ using namespace cocos2d::ui;
 SiteFormatComponent::SiteFormatComponent()
     : m_nFormatState(kSiteStateNone), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
       m_touchBeganPoint(CCPointZero), m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
-      m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr)
+      m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
+      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr)
 {
 }
 
@@ -22,6 +30,9 @@ SiteFormatComponent::~SiteFormatComponent()
 {
     CC_SAFE_RELEASE(m_pFormationEnemyArea);
     CC_SAFE_RELEASE(m_pFormationSelfArea);
+    CC_SAFE_RELEASE(m_pFormatPetListComp);
+    CC_SAFE_RELEASE(m_pSkillTipBoard);
+    CC_SAFE_RELEASE(m_pHeadListCache);
 }
 
 bool SiteFormatComponent::init()
@@ -30,8 +41,12 @@ bool SiteFormatComponent::init()
     Widget* pRoot = getRootUIWidget();
     m_pBoxFormationSelf = BoardWidgets::find<Widget>(pRoot, "box_formation_self", "m_pBoxFormationSelf");
     m_pBoxFormationEnemy = BoardWidgets::find<Widget>(pRoot, "box_formation_enemy", "m_pBoxFormationEnemy");
+    m_pBoxPetTouch = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetTouch");
+    m_pBtnPrePage = BoardWidgets::find<Widget>(pRoot, "btn_pre_page", "m_pBtnPrePage");
+    m_pBtnNextPage = BoardWidgets::find<Widget>(pRoot, "btn_next_page", "m_pBtnNextPage");
     initFormatSelfArea();
     initFormatEnemyArea();
+    initFormatPetList();
     return true;
 }
 
@@ -48,8 +63,83 @@ void SiteFormatComponent::initFormatEnemyArea()
     m_pFormationEnemyArea->retain();
 }
 
+void SiteFormatComponent::initFormatPetList()
+{
+    m_pFormatPetListComp = new FormatPetListComp();
+    m_pFormatPetListComp->setBoxLayout(m_pBoxPetTouch);
+    m_pFormatPetListComp->init();
+    m_pFormatPetListComp->setSiteFormat(this);
+    m_pFormatPetListComp->setBtnsCtrl(m_pBtnPrePage, m_pBtnNextPage);
+    initFormatHeadListCache();
+}
+
+void SiteFormatComponent::initFormatHeadListCache()
+{
+    m_pHeadListCache = new FormatHeadListHelperMgr();
+    m_pHeadListCache->init();
+    m_pHeadListCache->setHeadListHelperEnum(FormatHeadListHelperMgr::kFormatHeadListWorldMap);
+    m_pFormatPetListComp->setFormatHeadListCache(m_pHeadListCache);
+}
+
+void SiteFormatComponent::updatePetList()
+{
+    if (!m_pFormatPetListComp) return;
+    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
+    std::vector<long long> petIds;
+    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    m_pFormatPetListComp->setPetIdList(petIds);
+}
+
+void SiteFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
+
+void SiteFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
+{
+    if (Singleton<GameGuider>::instance()->getGuideState()) return;
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    CCLog("HOLD PET");
+    if (!m_pSkillTipBoard) {
+        m_pSkillTipBoard = SkillShortTipBoard::create();
+        m_pSkillTipBoard->retain();
+    }
+    m_pSkillTipBoard->setTargetType(pHead->getIsRole() ? kUnitRole : kUnitPet);
+    m_pSkillTipBoard->setPetBaseId(pHead->getBaseId());
+    m_pSkillTipBoard->setMstKingId(pHead->getCollectCount());
+    m_pSkillTipBoard->pushUIBoard(false, nullptr, false);
+}
+
+void SiteFormatComponent::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+{
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    CCLog("Drag PET Began");
+    enemyAreaStopAttackAction();
+    m_nFormatState = kSiteStateSelected;
+    m_llTargetId = pHead->getId();
+    m_nTargetType = pHead->getIsRole() ? kUnitRole : kUnitPet;
+    m_nMstKingId = pHead->getIsRole() ? pHead->getCollectCount() : 0;
+    if (m_pFormatPetListComp) m_pFormatPetListComp->updateSelectState();
+    if (!m_pFormationSelfArea) return;
+    m_pFormationSelfArea->playTipsArrowAnimation();
+    m_pFormationSelfArea->setHeadDetail(m_llTargetId, m_nTargetType);
+    m_pFormationSelfArea->showHeadDragging(true, point);
+}
+
+void SiteFormatComponent::onDragPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    CCLog("Drag PET");
+    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnAreaMoved(point);
+}
+
+void SiteFormatComponent::onDragEndPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    CCLog("Drag PET End");
+    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
+}
+
 void SiteFormatComponent::resetFormatState()
 {
+    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(m_llTargetId, m_nTargetType);
     m_nFormatState = kSiteStateNone;
     m_llTargetId = 0;
     m_nTargetType = 0;
@@ -69,9 +159,13 @@ void SiteFormatComponent::handleSelectPetStateFromFormat(long long llTargetId, i
     m_nTargetType = nType;
     m_nMstKingId = 0;
     if (m_pFormationSelfArea) m_pFormationSelfArea->playTipsArrowAnimation();
+    if (m_pFormatPetListComp) m_pFormatPetListComp->updateSelectState();
 }
 
-void SiteFormatComponent::unSelectPetList(long long, int) {}
+void SiteFormatComponent::unSelectPetList(long long llTargetId, int nType)
+{
+    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
+}
 
 void SiteFormatComponent::enemyAreaPlayAttackAction()
 {

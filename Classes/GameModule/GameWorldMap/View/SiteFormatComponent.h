@@ -2,13 +2,17 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/Component/HoldPageBase.h"
 
+class FormatHeadListHelperMgr;
+class FormatPetListComp;
 class FormationEnemyArea;
 class FormationSelfArea;
+class SkillShortTipBoard;
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
 // the unit being placed. The variants of other fights override its virtual operations.
-class SiteFormatComponent : public CCWidgetLayer
+class SiteFormatComponent : public CCWidgetLayer, public ISelectPageGridEvent
 {
 public:
     // 0 no unit selected, 1 a unit selected in the list or on a cell.
@@ -35,18 +39,30 @@ public:
     virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
     virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
 
+    void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
+    void onHoldPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
+    void onDragPageGridBegan(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
+    void onDragPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
+    void onDragEndPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
+
     virtual void resetFormatState();
     virtual void unSelectPetList(long long llTargetId, int nType);
     virtual void enemyAreaPlayAttackAction();
     virtual void enemyAreaStopAttackAction();
+    virtual void initFormatPetList();
+    virtual void updatePetList();
     virtual void initFormatEnemyArea();
     virtual void initFormatSelfArea();
+    virtual void initFormatHeadListCache();
 
     // A cell's unit becomes the selection; nothing for an empty cell.
     virtual void handleSelectPetStateFromFormat(long long llTargetId, int nType);
 
     FormationSelfArea* getSelfArea() const { return m_pFormationSelfArea; }
     FormationEnemyArea* getEnemyArea() const { return m_pFormationEnemyArea; }
+    FormatPetListComp* getPetList() const { return m_pFormatPetListComp; }
+    FormatHeadListHelperMgr* getHeadListCache() const { return m_pHeadListCache; }
+    SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
 
 protected:
     int m_nFormatState;
@@ -59,6 +75,12 @@ protected:
     cocos2d::ui::Widget* m_pBoxFormationEnemy;
     FormationSelfArea* m_pFormationSelfArea;
     FormationEnemyArea* m_pFormationEnemyArea;
+    cocos2d::ui::Widget* m_pBoxPetTouch;
+    cocos2d::ui::Widget* m_pBtnPrePage;
+    cocos2d::ui::Widget* m_pBtnNextPage;
+    FormatPetListComp* m_pFormatPetListComp;
+    SkillShortTipBoard* m_pSkillTipBoard;
+    FormatHeadListHelperMgr* m_pHeadListCache;
 };
 
 #endif

@@ -1,0 +1,96 @@
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameTeam/PetChangeHelperRecord.h"
+#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+
+USING_NS_CC;
+
+FormatHeadListHelperMgr::FormatHeadListHelperMgr() : m_nListEnum(kFormatHeadListWorldMap), m_pChangeRecords(nullptr)
+{
+    Singleton<PetEnlistManager>::instance()->m_changeEvents.addNotifyInterface(this, true);
+}
+
+FormatHeadListHelperMgr::~FormatHeadListHelperMgr()
+{
+    clearFormatHeadMap();
+    CC_SAFE_RELEASE(m_pChangeRecords);
+    if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
+        pRoster->m_changeEvents.removeNotifyInterface(this);
+}
+
+bool FormatHeadListHelperMgr::init()
+{
+    clearFormatHeadMap();
+    CC_SAFE_RELEASE(m_pChangeRecords);
+    m_pChangeRecords = CCArray::create();
+    m_pChangeRecords->retain();
+    return true;
+}
+
+std::string FormatHeadListHelperMgr::headKey(long long llTargetId, int nType)
+{
+    return std::to_string(nType) + "_" + std::to_string(llTargetId);
+}
+
+FormatPetHead* FormatHeadListHelperMgr::getFormatPetHead(long long llTargetId, int nType) const
+{
+    auto found = m_heads.find(headKey(llTargetId, nType));
+    return found == m_heads.end() ? nullptr : found->second;
+}
+
+void FormatHeadListHelperMgr::addFormatPetHead(long long llTargetId, int nType, FormatPetHead* pHead)
+{
+    if (!pHead || !m_heads.emplace(headKey(llTargetId, nType), pHead).second) return;
+    pHead->retain();
+}
+
+FormatPetHead* FormatHeadListHelperMgr::createHead()
+{
+    // The tower and defence lists give their own heads through their own helper.
+    return FormatPetHead::create();
+}
+
+void FormatHeadListHelperMgr::changeFormatPetHead(long long llTargetId, int nType)
+{
+    FormatPetHead* pHead = getFormatPetHead(llTargetId, nType);
+    if (!pHead) {
+        pHead = createHead();
+        addFormatPetHead(llTargetId, nType, pHead);
+    }
+    pHead->setTargetId(llTargetId);
+    pHead->setTargetType(nType);
+    pHead->updatePetDetailFormatChange();
+}
+
+void FormatHeadListHelperMgr::recordPetChangeData(long long llTargetId, UnitType type)
+{
+    if (!m_pChangeRecords) return;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pChangeRecords, pObject)
+    {
+        PetChangeHelperRecord* pRecord = static_cast<PetChangeHelperRecord*>(pObject);
+        if (pRecord->getTargetId() == llTargetId && pRecord->getTargetType() == type) return;
+    }
+    PetChangeHelperRecord* pRecord = PetChangeHelperRecord::createChangeRecord(llTargetId, type);
+    m_pChangeRecords->addObject(pRecord);
+    pRecord->release();
+}
+
+void FormatHeadListHelperMgr::updatePetHeadList()
+{
+    if (!m_pChangeRecords) return;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pChangeRecords, pObject)
+    {
+        PetChangeHelperRecord* pRecord = static_cast<PetChangeHelperRecord*>(pObject);
+        changeFormatPetHead(pRecord->getTargetId(), pRecord->getTargetType());
+    }
+    m_pChangeRecords->removeAllObjects();
+}
+
+void FormatHeadListHelperMgr::clearFormatHeadMap()
+{
+    for (auto& entry : m_heads) entry.second->release();
+    m_heads.clear();
+}

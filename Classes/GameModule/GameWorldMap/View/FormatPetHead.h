@@ -1,0 +1,58 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATPETHEAD_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATPETHEAD_H
+
+#include "CCNode.h"
+
+class HeadCompForTeamPet;
+class TeamHeadsVo;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+}
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace cocos2d
+
+// One selectable head of the editor's hero list: the unit (the king or an owned hero) it shows, its
+// team record and its selection light.
+class FormatPetHead : public cocos2d::CCNode
+{
+public:
+    FormatPetHead();
+    ~FormatPetHead() override;
+    CREATE_FUNC(FormatPetHead);
+    bool init() override;
+
+    // Retained; the one held before is released.
+    virtual void setPetData(TeamHeadsVo* pData);
+    virtual TeamHeadsVo* getPetData() const { return m_pPetData; }
+    // Draws the head from the team record and takes its unit as the target.
+    virtual void updatePetDetail();
+    virtual long long getTargetId() const { return m_llTargetId; }
+    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
+    virtual int getTargetType() const { return m_nTargetType; }
+    virtual void setTargetType(int nType) { m_nTargetType = nType; }
+    // Draws the head and refills the team record from the roster, for the stored target.
+    virtual void updatePetDetailFormatChange();
+    virtual void initHeadComp();
+
+    // A head without a target never hits.
+    bool isHitOnHead(const cocos2d::CCPoint& worldPoint);
+    void setSelect(bool bSelect);
+    bool isSelected() const;
+    HeadCompForTeamPet* getHeadComp() const { return m_pHeadComp; }
+
+protected:
+    long long m_llTargetId;
+    int m_nTargetType;
+    TeamHeadsVo* m_pPetData;
+    HeadCompForTeamPet* m_pHeadComp;
+    cocos2d::extension::CCScale9Sprite* m_pLight;
+    cocos2d::ui::ImageView* m_pBackground;
+
+private:
+    void drawHead();
+};
+
+#endif

@@ -1,0 +1,182 @@
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const int kTapSoundId = 107;
+}  // namespace
+
+FormatPetListComp::FormatPetListComp()
+    : m_pSiteFormat(nullptr), m_pBoxLayout(nullptr), m_pPageView(nullptr), m_pCurPage(nullptr),
+      m_pBtnPrevious(nullptr), m_pBtnNext(nullptr), m_pHeadCache(nullptr)
+{
+}
+
+FormatPetListComp::~FormatPetListComp()
+{
+    clearPetHeadVoList();
+    if (m_pPageView) m_pPageView->setHoldDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pPageView);
+}
+
+bool FormatPetListComp::init()
+{
+    m_pPageView = UIPageViewHold::create();
+    m_pPageView->retain();
+    m_pPageView->setTouchEnabled(true);
+    m_pPageView->addEventListenerPageView(this, pagevieweventselector(FormatPetListComp::pageViewHandler));
+    m_pPageView->setHoldDelegate(this);
+    m_pPageView->setAnchorPoint(ccp(0, 0));
+    if (m_pBoxLayout) {
+        m_pPageView->setSize(m_pBoxLayout->getSize());
+        m_pBoxLayout->addChild(m_pPageView);
+    }
+    m_pPageView->setIgnoreMove(true);
+    return true;
+}
+
+void FormatPetListComp::setBtnsCtrl(Widget* pPrevious, Widget* pNext)
+{
+    m_pBtnPrevious = pPrevious;
+    m_pBtnNext = pNext;
+}
+
+void FormatPetListComp::pageViewHandler(CCObject*, PageViewEventType type)
+{
+    if (type == PAGEVIEW_EVENT_TURNING) updateCurPetPage();
+}
+
+void FormatPetListComp::clearPetHeadVoList()
+{
+    for (TeamHeadsVo* pRecord : m_records) pRecord->release();
+    m_records.clear();
+}
+
+void FormatPetListComp::setPetIdList(const std::vector<long long>& petIds)
+{
+    clearPetHeadVoList();
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    TeamHeadsVo* pKing = TeamHeadsVo::create();
+    pRoster->changeTeamHeadVoByMstKingId(Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId),
+                                        pKing);
+    pKing->setIsBattle(true);
+    pKing->retain();
+    m_records.push_back(pKing);
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    FormationElementVo* pUser = pFormations->getFormationDetailById(pFormations->getUserFormationId());
+    for (long long llPetId : petIds) {
+        TeamHeadsVo* pRecord = TeamHeadsVo::create();
+        pRoster->changeTeamHeadVoByServerId(llPetId, pRecord);
+        pRecord->setIsBattle(pUser->isOnFormation(std::to_string(llPetId), "2"));
+        pRecord->retain();
+        m_records.push_back(pRecord);
+    }
+    updatePageView();
+}
+
+void FormatPetListComp::addPage(const std::vector<TeamHeadsVo*>& records)
+{
+    FormatPetPage* pPage = FormatPetPage::create();
+    pPage->setFormatHeadListCache(m_pHeadCache);
+    pPage->setDelegate(m_pSiteFormat);
+    Layout* pLayout = Layout::create();
+    pLayout->setSize(m_pPageView->getSize());
+    pPage->setPetList(records);
+    pPage->setTag(0);
+    pLayout->addNode(pPage);
+    m_pPageView->addPage(pLayout);
+    m_pages.push_back(pPage);
+}
+
+void FormatPetListComp::updatePageView()
+{
+    if (!m_pPageView) return;
+    // Removing the pages would forget the page shown.
+    const int nShown = m_pPageView->getCurPageIndex();
+    m_pPageView->removeAllPages();
+    m_pCurPage = nullptr;
+    m_pages.clear();
+    std::vector<TeamHeadsVo*> pageRecords;
+    for (TeamHeadsVo* pRecord : m_records) {
+        pageRecords.push_back(pRecord);
+        if (static_cast<int>(pageRecords.size()) == kHeadsPerPage) {
+            addPage(pageRecords);
+            pageRecords.clear();
+        }
+    }
+    if (!pageRecords.empty()) addPage(pageRecords);
+    m_pPageView->scrollToPage(nShown < static_cast<int>(m_pages.size()) ? nShown : 0);
+    updateCurPetPage();
+}
+
+void FormatPetListComp::updateCurPetPage()
+{
+    if (m_pCurPage) m_pCurPage->unSelectAllPet();
+    const int nIndex = m_pPageView ? m_pPageView->getCurPageIndex() : 0;
+    const int nCount = static_cast<int>(m_pages.size());
+    m_pCurPage = nIndex >= 0 && nIndex < nCount ? m_pages[nIndex] : nullptr;
+    updateSelectState();
+    if (m_pBtnPrevious) m_pBtnPrevious->setVisible(nIndex != 0);
+    if (m_pBtnNext) m_pBtnNext->setVisible(nCount > 0 && nIndex != nCount - 1);
+}
+
+void FormatPetListComp::updateSelectState()
+{
+    if (m_pCurPage && m_pSiteFormat)
+        m_pCurPage->updateSelectPet(m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
+                                    m_pSiteFormat->getMstKingId());
+}
+
+void FormatPetListComp::unSelectPet(long long llTargetId, int nType)
+{
+    if (m_pCurPage) m_pCurPage->unSelectPet(llTargetId, nType);
+}
+
+void FormatPetListComp::btnTurnPage(int nStep)
+{
+    if (!m_pPageView) return;
+    const int nIndex = m_pPageView->getCurPageIndex();
+    const int nCount = static_cast<int>(m_pages.size());
+    if ((nIndex == 0 && nStep < 1) || (nIndex == nCount - 1 && nStep > 0)) return;
+    m_pPageView->scrollToPage(nIndex + nStep);
+    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    updateCurPetPage();
+}
+
+void FormatPetListComp::onSelectClick(PageView*, CCPoint& location)
+{
+    if (m_pCurPage) m_pCurPage->isOnHitPetHeadClick(location);
+}
+
+void FormatPetListComp::onSelectHold(PageView*, CCPoint& location)
+{
+    if (m_pCurPage) m_pCurPage->isOnHitPetHeadHold(location);
+}
+
+void FormatPetListComp::onUIPageViewDragBegan(PageView*, CCPoint& begin, CCPoint& current)
+{
+    if (m_pCurPage) m_pCurPage->isOnHitPetHeadDragBegan(begin, current);
+}
+
+void FormatPetListComp::onUIPageViewDrag(PageView*, CCPoint& begin, CCPoint& current)
+{
+    if (m_pCurPage) m_pCurPage->isOnHitPetHeadDrag(begin, current);
+}
+
+void FormatPetListComp::onUIPageViewDragEnd(PageView*, CCPoint& begin, CCPoint& end)
+{
+    if (m_pCurPage) m_pCurPage->isOnHitPetHeadDragEnd(begin, end);
+}
