@@ -57,7 +57,8 @@ CCAnimationData* loadArmature(const std::string& strPath, const std::string& str
         return nullptr;
     }
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(strPath.c_str());
-    CCAnimationData* pAnimation = CCArmatureDataManager::sharedArmatureDataManager()->getAnimationData(strName.c_str());
+    CCAnimationData* pAnimation =
+        CCArmatureDataManager::sharedArmatureDataManager()->getAnimationData(strName.c_str());
     EXPECT_NE(pAnimation, nullptr) << strPath;
     return pAnimation;
 }
@@ -75,8 +76,9 @@ TEST_F(BattleResourcesTest, EveryModelOfTheSampleHasABattleSkin)
         const char* pszTable;
         const std::string& strFolder;
     };
-    for (const Source& source : {Source{"MstKingStarConfig", playerSkinPath}, Source{"PetConfig", petSkinPath},
-                                 Source{"MonsterConfig", monsterSkinPath}}) {
+    for (const Source& source :
+         {Source{"MstKingStarConfig", playerSkinPath}, Source{"PetConfig", petSkinPath},
+          Source{"MonsterConfig", monsterSkinPath}}) {
         const std::set<std::string> models = textColumn(source.pszTable, "model");
         EXPECT_FALSE(models.empty()) << source.pszTable;
         for (const std::string& strModel : models) {
@@ -97,29 +99,33 @@ TEST_F(BattleResourcesTest, EveryModelOfTheSampleHasABattleSkin)
 
 TEST_F(BattleResourcesTest, TheSceneArmaturesAreShipped)
 {
-    for (const char* pszName : {"s_0_1", "px_1", "px_2", "px_3", "px_4", "px_5", "px_6", "px_7", "s_101_1_1"}) {
+    for (const char* pszName :
+         {"s_0_1", "px_1", "px_2", "px_3", "px_4", "px_5", "px_6", "px_7", "s_101_1_1"}) {
         loadArmature(skillSkinPath + pszName + ejExtension, pszName);
-        CCArmatureData* pArmature = CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData(pszName);
+        CCArmatureData* pArmature =
+            CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData(pszName);
         ASSERT_NE(pArmature, nullptr) << pszName;
         EXPECT_NE(pArmature->getBoneData("animation"), nullptr) << pszName;
     }
-    for (const char* pszPath : {"skillButton/Put_skills", "skillButton/Skill_selected", "storage/storage", "anger/anger",
-                                "target_cursor/target_cursor", "fetter_combination/fetter_combination",
-                                "nanfa_yanshen/nanfa_yanshen", "nvzhan_yanshen/nvzhan_yanshen",
-                                "nvfa_yanshen/nvfa_yanshen", "nanzhan_yanshen/nanzhan_yanshen"}) {
+    for (const char* pszPath :
+         {"skillButton/Put_skills", "skillButton/Skill_selected", "storage/storage", "anger/anger",
+          "target_cursor/target_cursor", "fetter_combination/fetter_combination",
+          "nanfa_yanshen/nanfa_yanshen", "nvzhan_yanshen/nvzhan_yanshen", "nvfa_yanshen/nvfa_yanshen",
+          "nanzhan_yanshen/nanzhan_yanshen"}) {
         const std::string strPath = pszPath;
-        CCAnimationData* pAnimation =
-            loadArmature(animationPath + "ui/" + strPath + ejExtension, strPath.substr(strPath.find('/') + 1));
+        CCAnimationData* pAnimation = loadArmature(animationPath + "ui/" + strPath + ejExtension,
+                                                   strPath.substr(strPath.find('/') + 1));
         if (pAnimation) {
             EXPECT_GE(pAnimation->getMovementCount(), 1) << strPath;
         }
     }
-    CCAnimationData* pPrompt = loadArmature(animationPath + "ui/skillsprompt_start/skillsprompt_start" + ejExtension,
-                                            "skillsprompt_start");
+    CCAnimationData* pPrompt = loadArmature(
+        animationPath + "ui/skillsprompt_start/skillsprompt_start" + ejExtension, "skillsprompt_start");
     ASSERT_NE(pPrompt, nullptr);
     EXPECT_NE(pPrompt->getMovement("entry"), nullptr);
     EXPECT_NE(pPrompt->getMovement("exit"), nullptr);
-    CCArmatureData* pPromptBones = CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData("skillsprompt_start");
+    CCArmatureData* pPromptBones =
+        CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData("skillsprompt_start");
     EXPECT_NE(pPromptBones->getBoneData("head"), nullptr);
     EXPECT_NE(pPromptBones->getBoneData("label"), nullptr);
 }
@@ -136,7 +142,8 @@ TEST_F(BattleResourcesTest, SceneriesAndStatusBarPictures)
             EXPECT_NE(pFrames->spriteFrameByName((strName + pszHalf).c_str()), nullptr) << strName << pszHalf;
     }
     for (const char* pszPicture : {"hp_bk_frame.png", "mp_bk_frame.png", "progress_right.png"})
-        EXPECT_NE(CCTextureCache::sharedTextureCache()->addImage((uiPath + "fight/" + pszPicture).c_str()), nullptr)
+        EXPECT_NE(CCTextureCache::sharedTextureCache()->addImage((uiPath + "fight/" + pszPicture).c_str()),
+                  nullptr)
             << pszPicture;
 }
 

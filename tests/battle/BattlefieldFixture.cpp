@@ -51,10 +51,12 @@ HeroUnit* BattlefieldFixture::makeUnit(long long llId, int nType, const std::str
     return pUnit;
 }
 
-FightSite* BattlefieldFixture::place(long long llId, int nType, int nSide, int nX, int nY, const std::string& strSkin)
+FightSite* BattlefieldFixture::place(long long llId, int nType, int nSide, int nX, int nY,
+                                     const std::string& strSkin)
 {
     manager()->beginFightMode();
-    FightSite* pSite = field()->generateFightSiteByHeroUnit(makeUnit(llId, nType, strSkin), nSide, nX, nY, true);
+    FightSite* pSite =
+        field()->generateFightSiteByHeroUnit(makeUnit(llId, nType, strSkin), nSide, nX, nY, true);
     manager()->endFightMode();
     return pSite;
 }

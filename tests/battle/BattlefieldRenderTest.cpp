@@ -45,8 +45,9 @@ TEST(BattlefieldRenderTest, SceneryUnitsAndBarsDraw)
         int nSide, nX, nY;
     };
     pManager->beginFightMode();
-    for (const Unit& unit : {Unit{1, 0, playerSkinPath, "1", 0, 1, 1}, Unit{2, 2, petSkinPath, "10002", 0, 0, 0},
-                             Unit{3, 4, monsterSkinPath, "40002", 1, 0, 1}, Unit{4, 4, monsterSkinPath, "40003", 1, 2, 2}}) {
+    for (const Unit& unit :
+         {Unit{1, 0, playerSkinPath, "1", 0, 1, 1}, Unit{2, 2, petSkinPath, "10002", 0, 0, 0},
+          Unit{3, 4, monsterSkinPath, "40002", 1, 0, 1}, Unit{4, 4, monsterSkinPath, "40003", 1, 2, 2}}) {
         HeroUnit* pUnit = HeroUnit::create();
         pUnit->setUnitId(unit.llId, unit.nType);
         pUnit->loadSkin(unit.strFolder, unit.pszModel);
@@ -64,8 +65,8 @@ TEST(BattlefieldRenderTest, SceneryUnitsAndBarsDraw)
 
     const CCRenderImage image = CCOffscreenRenderer::renderScene();
     const char* pszDir = getenv("SCREENSHOT_DIR");
-    EXPECT_TRUE(
-        image.saveToPNG(std::string(pszDir ? pszDir : world.harness().writablePath().c_str()) + "/battlefield.png"));
+    EXPECT_TRUE(image.saveToPNG(std::string(pszDir ? pszDir : world.harness().writablePath().c_str()) +
+                                "/battlefield.png"));
     // Each unit's body stands over the scenery above its cell's point.
     for (const CCPoint& feet : {FightLayer::getSitePoint(0, 1, 1), FightLayer::getSitePoint(0, 0, 0),
                                 FightLayer::getSitePoint(1, 0, 1), FightLayer::getSitePoint(1, 2, 2)}) {

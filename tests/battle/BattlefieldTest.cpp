@@ -41,9 +41,10 @@ TEST_F(BattlefieldFixture, CellsStandOnTheirPointsOnTheBattleClock)
         int nSide, nX, nY;
         CCPoint point;
     };
-    for (const Case& c : {Case{0, 0, 0, ccp(308, 397)}, Case{0, 0, 2, ccp(348, 137)}, Case{0, 1, 2, ccp(238, 137)},
-                          Case{0, 2, 1, ccp(108, 267)}, Case{1, 0, 2, ccp(612, 137)}, Case{1, 1, 1, ccp(742, 267)},
-                          Case{1, 2, 0, ccp(872, 397)}, Case{1, 2, 2, ccp(832, 137)}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, ccp(308, 397)}, Case{0, 0, 2, ccp(348, 137)}, Case{0, 1, 2, ccp(238, 137)},
+          Case{0, 2, 1, ccp(108, 267)}, Case{1, 0, 2, ccp(612, 137)}, Case{1, 1, 1, ccp(742, 267)},
+          Case{1, 2, 0, ccp(872, 397)}, Case{1, 2, 2, ccp(832, 137)}}) {
         FightSiteNode* pNode = field()->getFightSiteNode(c.nSide, c.nX, c.nY);
         ASSERT_NE(pNode, nullptr);
         EXPECT_TRUE(pNode->getPosition().equals(c.point)) << c.nSide << c.nX << c.nY;
@@ -227,7 +228,10 @@ protected:
 
     bool panelShown() { return field()->getUnitInfoPanel()->isVisible(); }
     // The unit stands at its cell's point (the battlefield covers the window); touch above its feet.
-    static CCPoint onUnit(int nSide, int nX, int nY) { return FightLayer::getSitePoint(nSide, nX, nY) + ccp(0, 40); }
+    static CCPoint onUnit(int nSide, int nX, int nY)
+    {
+        return FightLayer::getSitePoint(nSide, nX, nY) + ccp(0, 40);
+    }
 
     cocos2d::testing::TouchDriver m_touch;
 };

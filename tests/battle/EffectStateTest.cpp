@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BattlefieldFixture.h"
+#include "StateFixture.h"
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/EffectPosition.h"
@@ -13,100 +13,13 @@
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/ShouJiArmatureEffect.h"
 #include "cocos-ext.h"
-#include "support/ArmatureFixture.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using testsupport::writeFixtureArmature;
 
 namespace {
 
-// Completes at once and counts its starts: hung under an event, it shows when the event fired.
-class Mark : public CCAutoState
-{
-public:
-    static Mark* create(int* pCount)
-    {
-        Mark* pMark = new Mark(pCount);
-        pMark->init();
-        pMark->autorelease();
-        return pMark;
-    }
-    void startStateAction() override
-    {
-        CCAutoState::startStateAction();
-        ++*m_pCount;
-        retain();
-        stateComplete();
-        release();
-    }
-
-private:
-    explicit Mark(int* pCount) : m_pCount(pCount) {}
-    int* m_pCount;
-};
-
-// Counts completions. Made on the heap: the completion calls it hands out hold it until the pool lets them
-// go, which may be after the test's own frame.
-class Completions : public CCObject
-{
-public:
-    static Completions* create()
-    {
-        Completions* pCount = new Completions();
-        pCount->autorelease();
-        return pCount;
-    }
-    CCCallFunc* call() { return CCCallFunc::create(this, callfunc_selector(Completions::onCall)); }
-    void onCall() { ++m_nCount; }
-    int m_nCount = 0;
-};
-
-class EffectStateTest : public BattlefieldFixture
-{
-protected:
-    EffectStateTest()
-    {
-        CCArmatureDataManager* pData = CCArmatureDataManager::sharedArmatureDataManager();
-        pData->addArmatureFileInfo(
-            writeFixtureArmature(skillSkinPath, "fx_hit", {{"hit", 12, false, {{4, "hit_0"}}}}).c_str());
-        pData->addArmatureFileInfo(
-            writeFixtureArmature(skillSkinPath, "fx_loop", {{"loop", 8, true, {}}}).c_str());
-        m_world.getScene()->addChild(field());
-        m_world.harness().captureLog().clear();
-    }
-
-    // The battle running at that speed index, the frame that starts it already run.
-    void startBattle(int nSpeedIndex)
-    {
-        manager()->setRecordSpeedIndex(nSpeedIndex);
-        manager()->startFight();
-        m_world.runFrames(1);
-    }
-
-    // Builds on the battle clock, as the trees are built.
-    template <typename F>
-    auto build(F make) -> decltype(make())
-    {
-        manager()->beginFightMode();
-        auto pState = make();
-        manager()->endFightMode();
-        return pState;
-    }
-
-    // Frames from a start between frames to the completion, -1 when it does not come within nMax.
-    int framesToComplete(CCAutoState* pState, int nMax)
-    {
-        Completions* pDone = Completions::create();
-        pState->startState(pDone->call());
-        int nFrames = 0;
-        while (pDone->m_nCount == 0 && nFrames < nMax) {
-            m_world.runFrames(1);
-            ++nFrames;
-        }
-        return pDone->m_nCount == 1 ? nFrames : -1;
-    }
-};
+using EffectStateTest = StateFixture;
 
 TEST_F(EffectStateTest, PositionsReadTheirUnitWhenAsked)
 {

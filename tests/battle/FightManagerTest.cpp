@@ -265,9 +265,10 @@ TEST_F(FightManagerTest, AMapStageAllowsAutomaticChoiceOnlyWithThreeStars)
         int nStars;
         bool bAllowed;
     };
-    for (const Case& c : {Case{FightManager::FightTypeMapStage, 2, false}, Case{FightManager::FightTypeMapStage, 3, true},
-                          Case{FightManager::FightTypeMapStage, 0, false}, Case{FightManager::FightTypeArena, 2, true},
-                          Case{FightManager::FightTypeTimeDungeon, 0, true}}) {
+    for (const Case& c :
+         {Case{FightManager::FightTypeMapStage, 2, false}, Case{FightManager::FightTypeMapStage, 3, true},
+          Case{FightManager::FightTypeMapStage, 0, false}, Case{FightManager::FightTypeArena, 2, true},
+          Case{FightManager::FightTypeTimeDungeon, 0, true}}) {
         pStage->m_nStar = c.nStars;
         manager()->setFightType(c.eType);
         EXPECT_EQ(manager()->checkCanAutoFight(), c.bAllowed) << c.eType << " " << c.nStars;

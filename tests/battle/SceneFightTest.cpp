@@ -25,11 +25,12 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const char* const kSkillArmatures[] = {"s_0_1", "px_1", "px_2", "px_3", "px_4", "px_5", "px_6", "px_7", "s_101_1_1"};
-const char* const kInterfaceArmatures[] = {"Put_skills",        "Skill_selected",     "storage",
-                                           "anger",             "skillsprompt_start", "target_cursor",
-                                           "fetter_combination", "nanfa_yanshen",     "nvzhan_yanshen",
-                                           "nvfa_yanshen",      "nanzhan_yanshen"};
+const char* const kSkillArmatures[] = {"s_0_1", "px_1", "px_2", "px_3",     "px_4",
+                                       "px_5",  "px_6", "px_7", "s_101_1_1"};
+const char* const kInterfaceArmatures[] = {
+    "Put_skills",     "Skill_selected",     "storage",       "anger",          "skillsprompt_start",
+    "target_cursor",  "fetter_combination", "nanfa_yanshen", "nvzhan_yanshen", "nvfa_yanshen",
+    "nanzhan_yanshen"};
 
 bool registered(const char* pszName)
 {
