@@ -22,7 +22,9 @@ SiteFormatComponent::SiteFormatComponent()
     : m_nFormatState(kSiteStateNone), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
       m_touchBeganPoint(CCPointZero), m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
       m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
-      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr)
+      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
+      m_pLbFormatNum(nullptr), m_pLbPowerEnemy(nullptr), m_pLbTiliCost(nullptr), m_llPositionId(0), m_nRank(0),
+      m_nFormatCanUpNum(0)
 {
 }
 
@@ -44,6 +46,9 @@ bool SiteFormatComponent::init()
     m_pBoxPetTouch = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetTouch");
     m_pBtnPrePage = BoardWidgets::find<Widget>(pRoot, "btn_pre_page", "m_pBtnPrePage");
     m_pBtnNextPage = BoardWidgets::find<Widget>(pRoot, "btn_next_page", "m_pBtnNextPage");
+    m_pLbFormatNum = BoardWidgets::find<Widget>(pRoot, "lb_format_num", "m_pLbFormatNum");
+    m_pLbPowerEnemy = BoardWidgets::find<Widget>(pRoot, "lb_power_total_emeny", "m_pLbPowerEnemy");
+    m_pLbTiliCost = BoardWidgets::find<Widget>(pRoot, "lb_tili_cost", "m_pLbTiliCost");
     initFormatSelfArea();
     initFormatEnemyArea();
     initFormatPetList();

@@ -8,6 +8,7 @@ class FormatHeadListHelperMgr;
 class FormatPetListComp;
 class FormationEnemyArea;
 class FormationSelfArea;
+class PositionElementVo;
 class SkillShortTipBoard;
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
@@ -46,6 +47,30 @@ public:
     void onDragEndPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
 
     virtual void resetFormatState();
+    virtual void onTouchMoveHandleUnloadFormat();
+    // Takes a hero off the user formation; the king never leaves it.
+    virtual void handleUnloadFormat(long long llTargetId, int nType);
+    virtual void onBtnFightClick();
+    virtual void updateSiteFormatComp();
+    virtual void updateMyPower();
+    virtual long long getPositionId() const { return m_llPositionId; }
+    virtual void setPositionId(long long llPositionId) { m_llPositionId = llPositionId; }
+    virtual int getRank() const { return m_nRank; }
+    virtual void setRank(int nRank) { m_nRank = nRank; }
+
+    // The map stage to fight: its monsters, their power, its stamina cost, and the user formation.
+    void setPositionEleVo(PositionElementVo* pElement);
+    // Whether the formation has room and a hero off it to fill it; the room that can be filled is kept.
+    bool checkFormatCanFight();
+    int getFormatCanUpNum() const { return m_nFormatCanUpNum; }
+
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // The same decisions on world points.
+    bool touchBeganAt(const cocos2d::CCPoint& point);
+    void touchMovedAt(const cocos2d::CCPoint& point);
+    void touchEndedAt(const cocos2d::CCPoint& point);
     virtual void unSelectPetList(long long llTargetId, int nType);
     virtual void enemyAreaPlayAttackAction();
     virtual void enemyAreaStopAttackAction();
@@ -81,6 +106,12 @@ protected:
     FormatPetListComp* m_pFormatPetListComp;
     SkillShortTipBoard* m_pSkillTipBoard;
     FormatHeadListHelperMgr* m_pHeadListCache;
+    cocos2d::ui::Widget* m_pLbFormatNum;
+    cocos2d::ui::Widget* m_pLbPowerEnemy;
+    cocos2d::ui::Widget* m_pLbTiliCost;
+    long long m_llPositionId;
+    int m_nRank;
+    int m_nFormatCanUpNum;
 };
 
 #endif

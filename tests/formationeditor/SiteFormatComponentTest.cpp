@@ -1,0 +1,182 @@
+// The editor's own decisions: touches over its grids and list, taking a hero off, whether a fight may
+// leave room unfilled, and the fight button's level check and challenge.
+
+#include "EditorWorld.h"
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameModule/RecordLookup.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+using testsupport::toHex;
+
+namespace {
+
+const char* const kState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
+// Between the two grids, above the list: inside the editor, on no box.
+const CCPoint kOffBoxes(480, 400);
+
+class SiteFormatComponentTest : public EditorWorld
+{
+protected:
+    void makeEditor()
+    {
+        m_pEditor = new SiteFormatComponent();
+        m_pEditor->init();
+        m_pEditor->getSelfArea()->setFormationId(1);
+    }
+    ~SiteFormatComponentTest() override
+    {
+        if (m_pEditor) m_pEditor->release();
+        m_harness.step(20);
+    }
+    CCPoint selfCell(int nSite) { return worldCentre(m_pEditor->getSelfArea()->getCellBySite(nSite)->getImgPositionBg()); }
+    CCPoint enemyCell(int nSite)
+    {
+        return worldCentre(m_pEditor->getEnemyArea()->getCellBySite(nSite)->getImgPositionBg());
+    }
+    std::vector<std::string> sent() const { return m_sink.sentRequests(); }
+
+    SiteFormatComponent* m_pEditor = nullptr;
+};
+
+TEST_F(SiteFormatComponentTest, HeroDraggedOffItsCellLeavesTheFormationAndTheKingStays)
+{
+    addPet(41, 10001);
+    addPet(42, 10002);
+    loadFormation(2, kState);
+    makeEditor();
+    ASSERT_TRUE(m_pEditor->touchBeganAt(selfCell(11)));
+    EXPECT_EQ(m_pEditor->getTargetId(), 41);
+    m_pEditor->touchEndedAt(kOffBoxes);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"6.3"}));
+    // site 11, formation 1
+    EXPECT_EQ(toHex(m_sink.last().body()), "0B 01");
+
+    m_pEditor->resetFormatState();
+    ASSERT_TRUE(m_pEditor->touchBeganAt(selfCell(21)));
+    EXPECT_EQ(m_pEditor->getTargetType(), kUnitRole);
+    m_pEditor->touchEndedAt(kOffBoxes);
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
+}
+
+TEST_F(SiteFormatComponentTest, TouchOnTheEnemyGridResetsOrOpensTheMonstersTip)
+{
+    loadFormation(2, kState);
+    makeEditor();
+    m_pEditor->getEnemyArea()->setFormationEnemyDetail("22_40004");
+    m_pEditor->handleSelectPetStateFromFormat(41, kUnitPet);
+    ASSERT_TRUE(m_pEditor->touchBeganAt(enemyCell(22)));
+    m_pEditor->touchEndedAt(enemyCell(22));
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
+    m_harness.step(20);
+    for (UIBoard* pBoard : Singleton<UIController>::instance()->getShownBoards())
+        EXPECT_EQ(dynamic_cast<SkillShortTipBoard*>(pBoard), nullptr);
+
+    ASSERT_TRUE(m_pEditor->touchBeganAt(enemyCell(22)));
+    m_pEditor->touchEndedAt(enemyCell(22));
+    m_harness.step(20);
+    SkillShortTipBoard* pTip = nullptr;
+    for (UIBoard* pBoard : Singleton<UIController>::instance()->getShownBoards())
+        if (SkillShortTipBoard* pShown = dynamic_cast<SkillShortTipBoard*>(pBoard)) pTip = pShown;
+    ASSERT_NE(pTip, nullptr);
+    EXPECT_EQ(pTip->getMonsterId(), 40004);
+    pTip->close();
+}
+
+TEST_F(SiteFormatComponentTest, EarlyGuideTasksRefuseEveryTouchAndGuidesStopTheHold)
+{
+    loadFormation(2, kState);
+    makeEditor();
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    pGuider->setGuideState(true);
+    pGuider->setGuiderCurrentTaskId(6014);
+    EXPECT_FALSE(m_pEditor->touchBeganAt(enemyCell(22)));
+    EXPECT_FALSE(m_pEditor->touchBeganAt(selfCell(21)));
+    pGuider->setGuiderCurrentTaskId(6015);
+    EXPECT_TRUE(m_pEditor->touchBeganAt(enemyCell(22)));
+
+    TeamHeadsVo* pRecord = TeamHeadsVo::create();
+    m_pEditor->onHoldPageGrid(nullptr, pRecord);
+    EXPECT_EQ(m_pEditor->getSkillTipBoard(), nullptr);
+    pGuider->setGuideState(false);
+    m_pEditor->onHoldPageGrid(nullptr, pRecord);
+    EXPECT_NE(m_pEditor->getSkillTipBoard(), nullptr);
+    m_harness.step(20);
+    m_pEditor->getSkillTipBoard()->close();
+}
+
+TEST_F(SiteFormatComponentTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
+{
+    struct Case
+    {
+        const char* name;
+        int level;
+        const char* state;
+        int pets;
+        bool canUp;
+        int shown;
+    };
+    const Case cases[] = {
+        {"full", 1, kState, 6, false, 0},
+        {"room 2, 5 heroes off", 2, "11_41_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 6,
+         true, 2},
+        {"room 4, 1 hero off", 3, "11_0_-1#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 1,
+         true, 1},
+        {"every hero placed", 3, kState, 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.pets; ++i) addPet(41 + i, 10001 + i);
+        loadFormation(c.level, c.state);
+        makeEditor();
+        EXPECT_EQ(m_pEditor->checkFormatCanFight(), c.canUp);
+        EXPECT_EQ(m_pEditor->getFormatCanUpNum(), c.shown);
+        m_pEditor->release();
+        m_pEditor = nullptr;
+        Singleton<PetEnlistManager>::destroyInstance();
+        Singleton<FormationManager>::destroyInstance();
+    }
+}
+
+TEST_F(SiteFormatComponentTest, FightButtonChecksTheStageLevelThenChallenges)
+{
+    loadFormation(2, kState);
+    makeEditor();
+    PositionVo* pStage = findGameRecord<PositionVo>(PositionConfig, 1060);
+    ASSERT_NE(pStage, nullptr);
+    Singleton<MapManager>::instance()->setSelectPositon(pStage);
+    m_pEditor->setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
+    EXPECT_EQ(m_pEditor->getPositionId(), 1060);
+
+    setOwnAttribute(RoleKey::kLevel, 5);
+    m_pEditor->onBtnFightClick();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(shownTip(), "Reach level 6 first.");
+
+    setOwnAttribute(RoleKey::kLevel, 6);
+    m_pEditor->onBtnFightClick();
+    ASSERT_EQ(sent(), (std::vector<std::string>{"9.6"}));
+    EXPECT_EQ(toHex(m_sink.last().body()), "A4 08");
+    ASSERT_GE(m_hooks.m_hooks.size(), 2u);
+    EXPECT_EQ(m_hooks.m_hooks[m_hooks.m_hooks.size() - 2], "SiteFormatComponent::onBtnFightClick-ChallengeUIButton");
+    EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
+}
+
+}  // namespace
