@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and the scripted game server, starts the server on
 # loopback and runs the client on the shipped resources against it. Arguments are passed to the client
-# (see its --help); without --frames it runs until interrupted (Ctrl-C), then both stop.
+# (see its --help); without --frames it runs until interrupted (Ctrl-C), then both stop. The player's
+# tap on the login view's enter button comes 3 s in (frame 90, where the button is in the default
+# 960x640 frame) unless the arguments bring taps of their own. GAME_SERVER_SCRIPT=no-role gives an
+# account without a role, which stops on the role creation board.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
@@ -14,8 +17,10 @@ cmake --build "$build" -j "$(nproc)" --target client scripted_game_server
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
-# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle).
-coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "${GAME_ROLE_LEVEL:-15}"; }
+# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle);
+# GAME_SERVER_SCRIPT=no-role gives an account without a role.
+script=${GAME_SERVER_SCRIPT:-default}
+coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "${GAME_ROLE_LEVEL:-15}" --script "$script"; }
 server_pid=$SERVER_PID
 read -r first <&"${SERVER[0]}"
 read -r second <&"${SERVER[0]}"
@@ -32,8 +37,13 @@ stop_server() {
 }
 trap stop_server EXIT
 
+taps=(--tap 90:480,540)
+for arg in "$@"; do
+  if [[ $arg == --tap ]]; then taps=(); fi
+done
+
 status=0
 GAME_ACCOUNT_TOKEN=${GAME_ACCOUNT_TOKEN:-run-client-account} \
   "$build/platform/linux/client" --resources "$root/Resources" --writable "$build/writable" \
-  --server "127.0.0.1:$port" --setting "OuterServerListUrl=$document" "$@" || status=$?
+  --server "127.0.0.1:$port" --setting "OuterServerListUrl=$document" "${taps[@]}" "$@" || status=$?
 exit $status

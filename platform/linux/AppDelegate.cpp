@@ -6,6 +6,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "SimpleAudioEngine.h"
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"
@@ -61,4 +62,6 @@ void AppDelegate::applicationWillTerminate()
     // The board controller's tree goes while every board in it still lives: the boards are singletons
     // too, and the order in which the process deletes those is not ours.
     Singleton<UIController>::destroyInstance();
+    // The login panel's views hold text fields and armatures whose engine services end with the process.
+    Singleton<Login>::destroyInstance();
 }

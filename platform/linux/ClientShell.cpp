@@ -38,7 +38,8 @@ void pointAtFolders(const ShellOptions& options)
     CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
     pFiles->setResourceRootPath(options.resources);
     if (!options.writable.empty()) pFiles->setWritablePath(options.writable);
-    CCLog("client: resources at %s, writable folder %s", options.resources.c_str(), pFiles->getWritablePath().c_str());
+    CCLog("client: resources at %s, writable folder %s", options.resources.c_str(),
+          pFiles->getWritablePath().c_str());
 }
 
 // The settings are read now, before the launch reads them.
@@ -66,6 +67,15 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 {
     for (const FrameRequest& event : options.events)
         if (event.frame == frame) fnGameAppEvent(event.text.c_str(), &sharedAppDelegate());
+    CCEGLView* pView = CCDirector::sharedDirector()->getOpenGLView();
+    for (const FrameRequest& tap : options.taps) {
+        float point[2] = {0, 0};
+        if (tap.frame != frame || !pView || !parseTapPoint(tap.text, point)) continue;
+        CCLog("client: tap at %s", tap.text.c_str());
+        int ids[1] = {0};
+        pView->handleTouchesBegin(1, ids, &point[0], &point[1]);
+        pView->handleTouchesEnd(1, ids, &point[0], &point[1]);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ bool addFrameRequest(const std::string& strText, std::vector<FrameRequest>& requ
 
 }  // namespace
 
+bool parseTapPoint(const std::string& strText, float* pPoint)
+{
+    const size_t comma = strText.find(',');
+    if (comma == std::string::npos) return false;
+    char* pEnd = nullptr;
+    const std::string strX = strText.substr(0, comma);
+    const std::string strY = strText.substr(comma + 1);
+    const double dX = std::strtod(strX.c_str(), &pEnd);
+    if (strX.empty() || *pEnd != '\0' || dX < 0) return false;
+    const double dY = std::strtod(strY.c_str(), &pEnd);
+    if (strY.empty() || *pEnd != '\0' || dY < 0) return false;
+    if (pPoint) {
+        pPoint[0] = static_cast<float>(dX);
+        pPoint[1] = static_cast<float>(dY);
+    }
+    return true;
+}
+
 void printShellUsage(const char* pszProgram)
 {
     std::fprintf(stderr,
@@ -81,6 +99,8 @@ void printShellUsage(const char* pszProgram)
                  "  --event FRAME:NAME      lifecycle event before FRAME (ResignActive, EnterBackground,\n"
                  "                          EnterForeground, BecomeActive); repeatable\n"
                  "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
+                 "  --tap FRAME:X,Y         a tap at pixel X,Y (from the top left, as on a screenshot)\n"
+                 "                          before FRAME; repeatable\n"
                  "  --server HOST:PORT      game server in place of the settings' ip and port\n"
                  "  --setting KEY=VALUE     a setting in place of the settings file's; repeatable\n",
                  pszProgram);
@@ -113,6 +133,8 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
             bOk = addFrameRequest(strValue, options.events);
         } else if (strName == "--screenshot") {
             bOk = addFrameRequest(strValue, options.screenshots);
+        } else if (strName == "--tap") {
+            bOk = addFrameRequest(strValue, options.taps) && parseTapPoint(options.taps.back().text, nullptr);
         } else if (strName == "--server") {
             bOk = parseServer(strValue, options);
         } else if (strName == "--setting") {

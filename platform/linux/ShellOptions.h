@@ -23,6 +23,8 @@ struct ShellOptions
     // Lifecycle events by name, delivered before their frame.
     std::vector<FrameRequest> events;
     std::vector<FrameRequest> screenshots;
+    // Taps at "X,Y" (frame pixels from the top left, as on a screenshot), delivered before their frame.
+    std::vector<FrameRequest> taps;
     // Settings that replace those of the settings file, in order (--setting, and --server as "ip" and
     // "port").
     std::vector<std::pair<std::string, std::string>> settings;
@@ -39,6 +41,9 @@ enum class ParseResult
 // standard error.
 ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options);
 void printShellUsage(const char* pszProgram);
+
+// The point of a tap's "X,Y" (two numbers from 0) into pPoint[0] and [1] when given; false when malformed.
+bool parseTapPoint(const std::string& strText, float* pPoint);
 
 // The last frame the shell runs, or 0 for no limit.
 unsigned int lastShellFrame(const ShellOptions& options);

@@ -12,6 +12,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
@@ -33,7 +34,7 @@ protected:
         m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
         g_bPPCanLoginOut = false;
         // A logout that returns to the login scene finds the process's one automatic login done.
-        SceneLogin::setAutoLogin(false);
+        LoginView::setAutoLogin(false);
         m_pLogin->setPlayerInfo("", "", 7);
         m_pLogin->setIIAppleLoginSuccess(false);
         m_pLogin->setStayLoginView(false);

@@ -39,8 +39,12 @@ protected:
     // Starts the client with its log going to a file; the run command's options plus these.
     pid_t start(const std::vector<std::string>& extra)
     {
-        std::vector<std::string> args = {GAME_CLIENT_PROGRAM, "--resources", GAME_RESOURCE_ROOT, "--writable",
-                                         m_dir.path() + "writable", "--server",
+        std::vector<std::string> args = {GAME_CLIENT_PROGRAM,
+                                         "--resources",
+                                         GAME_RESOURCE_ROOT,
+                                         "--writable",
+                                         m_dir.path() + "writable",
+                                         "--server",
                                          "127.0.0.1:" + std::to_string(m_server.port())};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -59,7 +63,8 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, logFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        const int nError = posix_spawn(&pid, GAME_CLIENT_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        const int nError =
+            posix_spawn(&pid, GAME_CLIENT_PROGRAM, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(0, nError) << GAME_CLIENT_PROGRAM;
         return nError == 0 ? pid : -1;
@@ -97,7 +102,8 @@ protected:
         size_t nFrom = 0;
         for (const std::string& line : lines) {
             const size_t nAt = strLog.find(line, nFrom);
-            ASSERT_NE(std::string::npos, nAt) << "missing after offset " << nFrom << ": " << line << "\n" << strLog;
+            ASSERT_NE(std::string::npos, nAt) << "missing after offset " << nFrom << ": " << line << "\n"
+                                              << strLog;
             nFrom = nAt + line.size();
         }
     }
@@ -110,14 +116,18 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThen
 {
     // The version check's document offers the version the client has.
     testsupport::LocalHttpServer http;
-    http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
-    const pid_t pid = start({"--frames", "60", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")});
+    http.setRoute("/serverlist?ch=ch", 200,
+                  R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
+    // The player taps the login view's enter button after the channel's answer.
+    const pid_t pid = start({"--frames", "60", "--tap", "30:480,540", "--setting",
+                             "OuterServerListUrl=" + http.url("/serverlist?ch=")});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, waitForExit(pid));
 
-    expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()", "Update Folder Path:", "WritablePath :",
-                   "Version check: 1.0.0 offered, no update", "GameLaunch OK!", "connect ip:127.0.0.1",
-                   "NetWorkCtrl: login accepted", "client: stopping after 60 frames", "client: stopped"});
+    expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()",
+                   "Update Folder Path:", "WritablePath :", "Version check: 1.0.0 offered, no update",
+                   "GameLaunch OK!", "connect ip:127.0.0.1", "NetWorkCtrl: login accepted",
+                   "client: stopping after 60 frames", "client: stopped"});
     EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
     EXPECT_TRUE(m_server.waitForClientClosed());
     EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
@@ -126,7 +136,8 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThen
 TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
 {
     // No update server answers: the check goes on without one.
-    const pid_t pid = start({"--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
+    const pid_t pid =
+        start({"--tap", "30:480,540", "--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
     ASSERT_GT(pid, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (log().find("NetWorkCtrl: login accepted") == std::string::npos &&
@@ -134,8 +145,8 @@ TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(pid, SIGTERM);
     EXPECT_EQ(0, waitForExit(pid));
-    expectInOrder({"Version check: nothing offered, no update", "NetWorkCtrl: login accepted", "(asked to quit)",
-                   "client: stopped"});
+    expectInOrder({"Version check: nothing offered, no update", "NetWorkCtrl: login accepted",
+                   "(asked to quit)", "client: stopped"});
     EXPECT_TRUE(m_server.waitForClientClosed());
 }
 

@@ -2,6 +2,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/LoginView.h"
 #include "StartupFixture.h"
 
 USING_NS_CC;
@@ -16,7 +17,7 @@ protected:
     // Launched without the automatic login, the login panel's opening over: nothing else holds the lock.
     void launchAndSettle()
     {
-        SceneLogin::setAutoLogin(false);
+        LoginView::setAutoLogin(false);
         launch();
         advance(1);
         ASSERT_EQ(0, lock()->getRefCount());

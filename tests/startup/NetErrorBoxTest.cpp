@@ -8,6 +8,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
+#include "GameModule/GameLogin/View/PlatformView.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "StartupFixture.h"
 #include "support/ClosedPort.h"
@@ -41,10 +42,10 @@ class NetErrorBoxTest : public StartupFixture
 protected:
     NetErrorBoxTest()
     {
-        controller()->setNetTipFunc([this](const char* pszText, const char* pszButton,
-                                           const std::function<void()>& action) {
-            m_boxes.push_back(ShownBox{pszText, pszButton, action});
-        });
+        controller()->setNetTipFunc(
+            [this](const char* pszText, const char* pszButton, const std::function<void()>& action) {
+                m_boxes.push_back(ShownBox{pszText, pszButton, action});
+            });
         network()->m_netEvents.addNotifyInterface(&m_resets, false);
     }
     ~NetErrorBoxTest() override { network()->m_netEvents.removeNotifyInterface(&m_resets); }
@@ -106,7 +107,8 @@ TEST_F(NetErrorBoxTest, EachErrorTypeAndKickCodeOpensItsBoxWhoseButtonLeadsOn)
         {9, 3, "98_NetKickErrorReLogin", "98_BtnRelogin", kReloginToLoginScene},
     };
     for (const BoxCase& c : cases) {
-        SCOPED_TRACE("error type " + std::to_string(c.nErrorType) + ", kick code " + std::to_string(c.nKickCode));
+        SCOPED_TRACE("error type " + std::to_string(c.nErrorType) + ", kick code " +
+                     std::to_string(c.nKickCode));
         enterGame();
         Singleton<LoginManager>::instance()->setIIAppleLoginSuccess(true);
         Singleton<GameGuider>::instance()->setGuideState(true);
@@ -118,7 +120,8 @@ TEST_F(NetErrorBoxTest, EachErrorTypeAndKickCodeOpensItsBoxWhoseButtonLeadsOn)
         EXPECT_STREQ(text(c.pszButton), m_boxes[0].strButton.c_str());
         EXPECT_FALSE(pushEnabled());
         // A relogin box ends the channel login and the running guide; the others keep them.
-        EXPECT_EQ(c.eAction != kReloginToLoginScene, Singleton<LoginManager>::instance()->getIIAppleLoginSuccess());
+        EXPECT_EQ(c.eAction != kReloginToLoginScene,
+                  Singleton<LoginManager>::instance()->getIIAppleLoginSuccess());
         EXPECT_EQ(c.eAction != kReloginToLoginScene, Singleton<GameGuider>::instance()->getGuideState());
 
         pressButton();
@@ -222,7 +225,8 @@ TEST_F(NetErrorBoxTest, ReloginOnTheLoginSceneKeepsTheModulesAndOpensTheAccountV
     controller()->showNetErrorBox(kNetErrorTimeout, 0);
     pressButton();
     EXPECT_EQ(loginScene(), runScene());
-    EXPECT_EQ(0u, pPanel->getUIRootLayer()->getChildrenCount());
+    ASSERT_EQ(1u, pPanel->getUIRootLayer()->getChildrenCount()) << "the account view alone";
+    EXPECT_EQ(pPanel->getPlatformView(), pPanel->getUIRootLayer()->getChildren()->objectAtIndex(0));
     EXPECT_TRUE(controller()->isModulesLoaded());
     EXPECT_TRUE(controller()->isModulesStarted());
 }

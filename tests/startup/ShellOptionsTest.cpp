@@ -22,11 +22,28 @@ ParseResult parse(std::vector<std::string> args, ShellOptions& options)
 TEST(ShellOptionsTest, EachOptionReadsItsValue)
 {
     ShellOptions options;
-    ASSERT_EQ(ParseResult::kRun,
-              parse({"--resources", "/r", "--writable", "/w", "--size", "1136x640", "--frames", "90", "--fast",
-                     "--event", "3:EnterBackground", "--event", "40:EnterForeground", "--screenshot", "2:a.png",
-                     "--server", "127.0.0.1:8002", "--setting", "OuterServerListUrl=http://h/x?a=b"},
-                    options));
+    ASSERT_EQ(ParseResult::kRun, parse({"--resources",
+                                        "/r",
+                                        "--writable",
+                                        "/w",
+                                        "--size",
+                                        "1136x640",
+                                        "--frames",
+                                        "90",
+                                        "--fast",
+                                        "--event",
+                                        "3:EnterBackground",
+                                        "--event",
+                                        "40:EnterForeground",
+                                        "--screenshot",
+                                        "2:a.png",
+                                        "--tap",
+                                        "90:480,540.5",
+                                        "--server",
+                                        "127.0.0.1:8002",
+                                        "--setting",
+                                        "OuterServerListUrl=http://h/x?a=b"},
+                                       options));
     EXPECT_EQ("/r", options.resources);
     EXPECT_EQ("/w", options.writable);
     EXPECT_EQ(1136, options.width);
@@ -38,6 +55,12 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
     EXPECT_EQ("EnterForeground", options.events[1].text);
     ASSERT_EQ(1u, options.screenshots.size());
     EXPECT_EQ("a.png", options.screenshots[0].text);
+    ASSERT_EQ(1u, options.taps.size());
+    EXPECT_EQ(90u, options.taps[0].frame);
+    float point[2] = {0, 0};
+    ASSERT_TRUE(parseTapPoint(options.taps[0].text, point));
+    EXPECT_FLOAT_EQ(480, point[0]);
+    EXPECT_FLOAT_EQ(540.5f, point[1]);
     const std::vector<std::pair<std::string, std::string>> settings = {
         {"ip", "127.0.0.1"}, {"port", "8002"}, {"OuterServerListUrl", "http://h/x?a=b"}};
     EXPECT_EQ(settings, options.settings);
@@ -46,14 +69,18 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
 TEST(ShellOptionsTest, MalformedValuesAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--size", "0x640"},     {"--size", "960"},        {"--size", "960x"},   {"--frames", "0"},
-        {"--frames", "-3"},      {"--event", "0:EnterBackground"}, {"--event", "5:"}, {"--screenshot", "x:a.png"},
-        {"--server", "host"},    {"--server", "host:0"},   {"--server", ":80"},  {"--frames"},
-        {"--setting", "=1"},     {"--setting", "ip"},      {"--unknown", "1"},
+        {"--size", "0x640"},    {"--size", "960"},           {"--size", "960x"},
+        {"--frames", "0"},      {"--frames", "-3"},          {"--event", "0:EnterBackground"},
+        {"--event", "5:"},      {"--screenshot", "x:a.png"}, {"--server", "host"},
+        {"--server", "host:0"}, {"--server", ":80"},         {"--frames"},
+        {"--setting", "=1"},    {"--setting", "ip"},         {"--unknown", "1"},
+        {"--tap", "5:480"},     {"--tap", "5:-1,3"},         {"--tap", "5:1,y"},
+        {"--tap", "0:1,2"},
     };
     for (const std::vector<std::string>& args : cases) {
         ShellOptions options;
-        EXPECT_EQ(ParseResult::kError, parse(args, options)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_EQ(ParseResult::kError, parse(args, options))
+            << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
     ShellOptions options;
     EXPECT_EQ(ParseResult::kHelp, parse({"--help"}, options));

@@ -24,6 +24,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
+#include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -47,6 +48,7 @@
 #include "support/MainSceneSingletons.h"
 #include "support/ScriptedReplies.h"
 #include "support/Settings.h"
+#include "UIButton.h"
 
 using testsupport::ScriptedGameServer;
 
@@ -120,7 +122,7 @@ StartupFixture::StartupFixture()
     // No version document: the check answers "no update" at once.
     testsupport::setSetting("OuterServerListUrl", "http://127.0.0.1:1/serverlist?ch=");
     setenv("GAME_ACCOUNT_TOKEN", "scripted-token", 1);
-    SceneLogin::setAutoLogin(true);
+    LoginView::setAutoLogin(true);
     Singleton<NetWorkCtrl>::instance()->setLoopInterval(2);
 }
 
@@ -140,6 +142,13 @@ void StartupFixture::launch()
 void StartupFixture::launchAndLogIn()
 {
     launch();
+    // The login view's own channel login answers, then the player taps enter.
+    ASSERT_TRUE(pumpUntil([]() { return Singleton<LoginManager>::instance()->getIIAppleLoginSuccess(); }));
+    LoginView* pLoginView = Singleton<Login>::instance()->getLoginView();
+    ASSERT_NE(nullptr, pLoginView);
+    cocos2d::ui::Button* pEnter = pLoginView->getEnterButton();
+    m_touches.tap(pEnter->convertToWorldSpace(
+        cocos2d::CCPoint(pEnter->getSize().width / 2, pEnter->getSize().height / 2)));
     ASSERT_TRUE(pumpUntil([this]() { return network()->getNetState() == NetEnvState::eLoggedIn; }));
     ASSERT_EQ(1, m_server.connectionCount());
 }

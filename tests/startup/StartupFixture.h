@@ -11,6 +11,7 @@
 #include "CoreNetwork/Net.h"
 #include "support/ScriptedGameServer.h"
 #include "testing/Harness.h"
+#include "testing/TouchDriver.h"
 
 class GameController;
 class IGameScene;
@@ -25,7 +26,8 @@ protected:
 
     // The application delegate's launch: loadGame, startGame, the account and analytics services.
     void launch();
-    // Launches and runs frames until the automatic login of the login scene is accepted.
+    // Launches, lets the login view's channel login answer, taps its enter button and runs frames until
+    // the game server accepted the login.
     void launchAndLogIn();
     // Runs frames without moving time until the condition holds; false on the bound.
     bool pumpUntil(const std::function<bool()>& reached, int milliseconds = kWaitMs);
@@ -33,6 +35,8 @@ protected:
     void advance(double seconds) { m_harness.advance(seconds); }
     // The shell's way out and back: the four lifecycle events, the wall clock moved meanwhile.
     void stayAway(double seconds);
+
+    cocos2d::testing::TouchDriver m_touches;
 
     GameController* controller();
     NetWorkCtrl* network();

@@ -37,6 +37,8 @@ public:
     const RecordedRequest& last() const;
     // "module.method" of every recorded request, in order.
     std::vector<std::string> sentRequests() const;
+    // Forgets what was recorded; later requests count from 0 again.
+    void clear() { m_requests.clear(); }
 
     // The request's handler gets the message (in an exactly sized heap buffer);
     // when it declines, DoMessage does. Returns what the handler answered.

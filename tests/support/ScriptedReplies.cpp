@@ -50,24 +50,35 @@ Bytes ReplyBody::bytes() const
     return Bytes(m_buffer.begin(), m_buffer.begin() + m_writer.getSize());
 }
 
+namespace {
+
+// A role: present, value1, playerId, value2, roleName, value3, value4.
+ReplyBody& scriptedRole(ReplyBody& body)
+{
+    return body.int8(1).int32(1).int64(kScriptedRoleId).int32(1).string(kScriptedRoleName).int32(0).int32(0);
+}
+
+}  // namespace
+
 Bytes accountReply(int result, const std::string& userName)
 {
-    // present, userName, roles, result, loginKey; a role: present, value1,
-    // playerId, value2, roleName, value3, value4
-    return ReplyBody()
-        .int8(1)
-        .string(userName)
-        .count(1)
-        .int8(1)
-        .int32(1)
-        .int64(kScriptedRoleId)
-        .int32(1)
-        .string(kScriptedRoleName)
-        .int32(0)
-        .int32(0)
-        .int32(result)
-        .string("")
-        .bytes();
+    // present, userName, roles, result, loginKey
+    ReplyBody body;
+    scriptedRole(body.int8(1).string(userName).count(1));
+    return body.int32(result).string("").bytes();
+}
+
+Bytes roleLessAccountReply(int result, const std::string& userName)
+{
+    return ReplyBody().int8(1).string(userName).count(0).int32(result).string("").bytes();
+}
+
+Bytes createPlayerReply(int result)
+{
+    // present, roles, result
+    ReplyBody body;
+    scriptedRole(body.int8(1).count(1));
+    return body.int32(result).bytes();
 }
 
 Bytes bindPlayerReply(long long serverMilliseconds, int result)
@@ -160,7 +171,8 @@ Bytes heroListReply()
 Bytes formationsReply()
 {
     const std::string role = std::to_string(kScriptedRoleId);
-    const std::string state = "11_0_-1#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
+    const std::string state =
+        "11_0_-1#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
     // present, formationId, formationLevel, formationStates
     return ReplyBody().int8(1).int32(1).int32(1).string("1:1:" + state).bytes();
 }

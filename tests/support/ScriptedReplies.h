@@ -38,6 +38,10 @@ const char* const kScriptedRoleName = "Aria";
 // The user module's login reply with its result: an account owning one role
 // (kScriptedRoleId), so that role selection can follow.
 Bytes accountReply(int result, const std::string& userName = "player");
+// The same for an account that owns no role yet.
+Bytes roleLessAccountReply(int result, const std::string& userName = "player");
+// The user module's create reply with its result: the new role (kScriptedRoleId) as the account's one role.
+Bytes createPlayerReply(int result);
 // The reconnect reply: server time in milliseconds and result.
 Bytes bindPlayerReply(long long serverMilliseconds, int result);
 // The heartbeat reply: the server's time in milliseconds.

@@ -1,9 +1,10 @@
 // Runs the scripted game server on 127.0.0.1 for trying the client by hand.
-// It accepts every login (an account with one role), role selection and
-// reconnect, answers heartbeats, the role's attributes, the last story task,
-// the notices list, the hero list (three heroes), the (empty) friend list and
-// the campaign's progress, prints every request it reads and stays silent on
-// all others. With --version-document VERSION it
+// It accepts every login (an account with one role; with --script no-role an
+// account without a role, which gets its role from the create request), role
+// selection and reconnect, answers heartbeats, the role's attributes, the last
+// story task, the notices list, the hero list (three heroes), the (empty)
+// friend list and the campaign's progress, prints every request it reads and
+// stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. With --role-level N the role has
 // that level (default 15): level 1 is a new player, whose login goes through
@@ -149,27 +150,37 @@ int main(int argc, char** argv)
 {
     int port = 8001;
     std::string version;
+    std::string script = "default";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version-document" && i + 1 < argc)
             version = argv[++i];
         else if (arg == "--role-level" && i + 1 < argc)
             g_roleLevel = std::atoi(argv[++i]);
+        else if (arg == "--script" && i + 1 < argc)
+            script = argv[++i];
         else
             port = std::atoi(argv[i]);
     }
-    if (port < 0 || port > 65535 || g_roleLevel < 1) {
-        std::fprintf(stderr, "usage: %s [port] [--version-document VERSION] [--role-level N]\n", argv[0]);
+    if (port < 0 || port > 65535 || g_roleLevel < 1 || (script != "default" && script != "no-role")) {
+        std::fprintf(
+            stderr,
+            "usage: %s [port] [--version-document VERSION] [--role-level N] [--script default|no-role]\n",
+            argv[0]);
         return 2;
     }
+    const bool bWithRole = script == "default";
+    const Bytes account = bWithRole ? testsupport::accountReply(0) : testsupport::roleLessAccountReply(0);
 
     ScriptedGameServer server;
     server.on(kUserModule, 0, printed(replyNow(heartBeat)));
-    server.on(kUserModule, 1, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
+    server.on(kUserModule, 1, printed(ScriptedGameServer::replyWith(account)));
+    server.on(kUserModule, 2, printed(ScriptedGameServer::replyWith(testsupport::createPlayerReply(0))));
     server.on(kUserModule, 3, printed(replyNow(testsupport::bindPlayerReply)));
     server.on(kUserModule, 4, printed(replyNow(roleAttributes)));
     server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
-    server.on(kTaskModule, 2, printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
+    server.on(kTaskModule, 2,
+              printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
     server.on(kNoticeModule, 1, printed(replyNow(notices)));
     // The role owns three heroes and has no friend yet.
     server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(testsupport::heroListReply())));
@@ -179,7 +190,7 @@ int main(int argc, char** argv)
     server.on(kFormationModule, 6, printed(ScriptedGameServer::replyWith(testsupport::currentFormationReply())));
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, printed(ScriptedGameServer::replyWith(testsupport::packageListReply())));
-    server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(testsupport::accountReply(0))));
+    server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(account)));
     // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
     server.on(kMapModule, 1, printed(ScriptedGameServer::replyTo(testsupport::mapEnterReply)));
     server.on(kMapModule, 8, printed(ScriptedGameServer::replyWith(testsupport::mapStarsReply())));

@@ -1,69 +1,97 @@
 #include "GameModule/GameLogin/SceneLogin.h"
 
 #include "CoreNetwork/Net.h"
-#include "GameAccount/AccountManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
 
-// The automatic login, frame by frame: the scene is no engine object, so this one is scheduled.
-class SceneLoginEntry : public CCObject
+// Forwards the panel's close call to the scene.
+class SceneLoginHelper : public CCObject
 {
 public:
-    void start()
-    {
-        m_bAsked = false;
-        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(this, 0, false);
-    }
-    void stop() { CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this); }
-
-    // The channel is asked on the first frame after the entry, as the login view asks when it enters,
-    // after the launch has installed the account service. Then it enters the game server as soon as
-    // the channel login is there.
-    void update(float) override
-    {
-        LoginManager* pLogin = Singleton<LoginManager>::instance();
-        if (!m_bAsked) {
-            m_bAsked = true;
-            pLogin->setLoginState(true);
-            Singleton<NetWorkCtrl>::instance()->setPlatformType(0);
-            Singleton<AccountManager>::instance()->startAccountLogin();
-            return;
-        }
-        if (!pLogin->getIIAppleLoginSuccess()) return;
-        stop();
-        CCLog("SceneLogin: channel login done, entering the game server");
-        pLogin->loginPP();
-    }
-
-private:
-    bool m_bAsked = false;
+    void registerCallback() { Singleton<SceneLogin>::instance()->registerCallback(); }
 };
 
-bool SceneLogin::s_bAutoLogin = true;
-
-SceneLogin::SceneLogin() : m_pEntry(new SceneLoginEntry()) {}
+SceneLogin::SceneLogin() : m_pHelper(new SceneLoginHelper()) {}
 
 SceneLogin::~SceneLogin()
 {
-    m_pEntry->stop();
-    m_pEntry->release();
+    stopListening();
+    m_pHelper->release();
 }
 
 void SceneLogin::onDidEnter()
 {
+    Singleton<LoginManager>::instance()->m_loginEvents.addNotifyInterface(this);
+    m_bListening = true;
     TGameScene<UIFace, TouchModel>::onDidEnter();
-    Singleton<Login>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<Login>::instanceInit()->pushUIBoard(
+        false, CCCallFunc::create(m_pHelper, callfunc_selector(SceneLoginHelper::registerCallback)), true,
+        true);
     CCLog("WritablePath :%s", CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
-    if (!s_bAutoLogin) return;
-    s_bAutoLogin = false;
-    m_pEntry->start();
 }
 
 void SceneLogin::onDidExit()
 {
-    m_pEntry->stop();
+    stopListening();
     TGameScene<UIFace, TouchModel>::onDidExit();
+}
+
+void SceneLogin::stopListening()
+{
+    // A login module gone first (the process ending) took its list with it.
+    LoginManager* pLogin = Singleton<LoginManager>::peekInstance();
+    if (m_bListening && pLogin) pLogin->m_loginEvents.removeNotifyInterface(this);
+    m_bListening = false;
+}
+
+void SceneLogin::registerCallback()
+{
+    Singleton<Login>::instanceInit()->openServerListView(nullptr);
+}
+
+void SceneLogin::onLoginSuccess()
+{
+    const std::vector<UserProtocol::PlayerInfoVO> roles = Singleton<LoginManager>::instance()->getRoles();
+    if (roles.empty()) {
+        Singleton<Login>::instanceInit()->openCreateRoleBoard();
+        return;
+    }
+    selectRole(roles.front().playerId);
+}
+
+void SceneLogin::onCreateRoleSuccess()
+{
+    const std::vector<UserProtocol::PlayerInfoVO> roles = Singleton<LoginManager>::instance()->getRoles();
+    if (roles.empty()) {
+        // Nothing to select: the creation board stays for another try.
+        CCLog("SceneLogin: the create reply lists no role; nothing is selected");
+        return;
+    }
+    selectRole(roles.front().playerId);
+}
+
+void SceneLogin::selectRole(long long llPlayerId)
+{
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    switch (Singleton<NetWorkCtrl>::instance()->getPlatformType()) {
+        case 0:
+            pLogin->reqSendSelect(llPlayerId);
+            break;
+        case 1:
+            pLogin->reqSendVistorSelect(llPlayerId);
+            break;
+        case 2:
+            pLogin->reqSendPlatformSelect(llPlayerId);
+            break;
+        case 3:
+            pLogin->reqSendWXSelect(llPlayerId);
+            break;
+        default:
+            CCLog("SceneLogin: login platform %d has no select request",
+                  Singleton<NetWorkCtrl>::instance()->getPlatformType());
+            break;
+    }
 }

@@ -2,16 +2,17 @@
 #define GAMEMODULE_GAMELOGIN_SCENELOGIN_H
 
 #include "CoreUI/UIFace.h"
+#include "GameModule/GameLogin/LoginEvents.h"
 #include "GameScene/TGameScene.h"
 #include "GameScene/TouchModel.h"
 
-class SceneLoginEntry;
+class SceneLoginHelper;
 
-// The scene of the login, shown at start and whenever the player must log in again. It owns no
-// widgets of its own: on entry it pushes the login frame panel. Until the login panel with its views exists, the scene does the one automatic
-// login of a process itself: on its first entry it asks the channel account service for a login and,
-// once the channel answered, logs in to the game server as the login view's enter button would.
-class SceneLogin : public TGameScene<UIFace, TouchModel>
+// The scene of the login, shown at start and whenever the player must log in again. It owns no widgets:
+// on entry it pushes the login frame panel. While it is shown it turns a successful account login into
+// the role choice: the account's first role is selected, or role creation opens when it has none; a
+// created role is selected as soon as the server confirms it.
+class SceneLogin : public TGameScene<UIFace, TouchModel>, public ILoginEvent
 {
 public:
     SceneLogin();
@@ -20,13 +21,20 @@ public:
     void onDidEnter() override;
     void onDidExit() override;
 
-    // The automatic login has not yet run in this process; set again by tests that need a fresh start.
-    static void setAutoLogin(bool bAutoLogin) { s_bAutoLogin = bAutoLogin; }
-    static bool getAutoLogin() { return s_bAutoLogin; }
+    // The panel's close call: the server list with no remembered area.
+    void registerCallback();
+
+    void onLoginSuccess() override;
+    void onCreateRoleSuccess() override;
 
 private:
-    static bool s_bAutoLogin;
-    SceneLoginEntry* m_pEntry;
+    // Selects the role with the select request of the login platform; another platform selects nothing.
+    void selectRole(long long llPlayerId);
+    void stopListening();
+
+    // The engine's calls cannot target the scene, which is no engine object; they target this.
+    SceneLoginHelper* m_pHelper;
+    bool m_bListening = false;
 };
 
 #endif

@@ -43,3 +43,18 @@ CCWidgetLayer* UIHelperX::getComponentWithLog(CCWidgetLayer* pLayer, const char*
     if (!pComponent) CCLog("pComponent '%s' do not exist!", pszName);
     return pComponent;
 }
+
+void UIHelperX::assertRequired(bool bFound, const char* pszMember)
+{
+#ifdef NDEBUG
+    (void)bFound;
+    (void)pszMember;
+#else
+    CCAssert(bFound, pszMember);
+#endif
+}
+
+void UIHelperX::logWrongType(const char* pszName)
+{
+    CCLog("pUIWidget '%s' is not of the kind the view needs", pszName);
+}

@@ -1,0 +1,155 @@
+#include "GameModule/GameLogin/View/LoginView.h"
+
+#include "Common/Singleton.h"
+#include "CCUserDefault.h"
+#include "CoreNetwork/Net.h"
+#include "GameAccount/AccountManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/View/Login.h"
+#include "GameModule/GameLogin/View/LoginModel.h"
+#include "GameModule/GameLogin/View/NoticeUpdateBoard.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUpdate/UpdateManager.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const char* const LoginView::kLayoutFile = "login2/login.ExportJson";
+const char* const LoginView::kLastSignKey = "LastSign";
+
+bool LoginView::s_bAutoLogin = true;
+
+namespace {
+
+const int kTrackStep = 3;
+const int kClickSound = 107;
+
+// The channel's account login on the own login platform, marked as logging in.
+void startChannelLogin()
+{
+    Singleton<LoginManager>::instance()->setLoginState(true);
+    Singleton<NetWorkCtrl>::instance()->setPlatformType(0);
+    Singleton<AccountManager>::instance()->startAccountLogin();
+}
+
+}  // namespace
+
+int lastSignArea()
+{
+    const int nArea = CCUserDefault::sharedUserDefault()->getIntegerForKey(LoginView::kLastSignKey, 0);
+    return nArea == 0 ? 1 : nArea;
+}
+
+LoginView::LoginView() = default;
+
+LoginView::~LoginView()
+{
+    CC_SAFE_RELEASE(m_pArea);
+    CC_SAFE_RELEASE(m_pNoticeBoard);
+}
+
+bool LoginView::init()
+{
+    if (!initWidgetLayer(kLayoutFile, this, initbuttoneventselector(LoginView::initButtonEvents)))
+        return false;
+    Widget* pRoot = getRootUIWidget();
+    m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pLab_area");
+    m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pLab_areaName");
+    m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "area_state", "m_pLabArea_state");
+    m_pAreaTouch = UIHelperX::seekRequiredWidget<Widget>(pRoot, "areaTouch", "m_pAreaTouch");
+    m_pLab_versions = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_versions", "m_pLab_versions");
+    m_pBtn_enter = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_enter", "m_pBtn_enter");
+    if (!m_labels.area || !m_labels.areaName || !m_labels.areaState || !m_pAreaTouch || !m_pLab_versions ||
+        !m_pBtn_enter)
+        return false;
+
+    m_pLab_versions->setText(Singleton<UpdateManager>::instance()->getCurrentVersion());
+    m_pAreaTouch->setTouchEnabled(true);
+    m_pAreaTouch->addTouchEventListener(this, toucheventselector(LoginView::onSelectArea));
+    NoticeUpdateBoard* pBoard = new NoticeUpdateBoard();
+    if (pBoard->init())
+        m_pNoticeBoard = pBoard;
+    else
+        pBoard->release();
+    return true;
+}
+
+void LoginView::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_enter", this, uibuttoneventselector(LoginView::onClickEnter));
+}
+
+void LoginView::onEnter()
+{
+    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    Singleton<LoginManager>::instance()->setStayLoginView(true);
+    m_pBtn_enter->setScale(0.5f);
+    m_pBtn_enter->runAction(CCRepeatForever::create(
+        CCSequence::create(CCScaleTo::create(1.5f, 1.0f), CCScaleTo::create(1.5f, 0.7f), NULL)));
+    NoticeManager* pNotices = Singleton<NoticeManager>::instance();
+    if (!m_bNoticeListener) pNotices->m_noticeEvents.addNotifyInterface(this);
+    m_bNoticeListener = true;
+    pNotices->reqGetNotices();
+    CCAutoUILayer::onEnter();
+    if (!s_bAutoLogin) return;
+    s_bAutoLogin = false;
+    startChannelLogin();
+}
+
+void LoginView::onExit()
+{
+    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    m_pBtn_enter->stopAllActions();
+    // A notice module gone before the view (the process ending) took its list with it.
+    NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance();
+    if (m_bNoticeListener && pNotices) pNotices->m_noticeEvents.removeNotifyInterface(this);
+    m_bNoticeListener = false;
+    CCAutoUILayer::onExit();
+}
+
+void LoginView::setTouchEnable(bool bEnable)
+{
+    m_pAreaTouch->setTouchEnabled(bEnable);
+}
+
+void LoginView::onSelectArea(CCObject*, TouchEventType type)
+{
+    if (type != TOUCH_EVENT_ENDED) return;
+    Singleton<Login>::instanceInit()->openServerListView(m_pArea);
+}
+
+void LoginView::onClickEnter(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    if (pLogin->getIIAppleLoginSuccess())
+        pLogin->loginPP();
+    else
+        enterByIOSPlatform();
+}
+
+void LoginView::enterByIOSPlatform()
+{
+    startChannelLogin();
+}
+
+void LoginView::setLastLoginData(LoginModel* pArea)
+{
+    CCAssert(pArea, "pLoginModel");
+    if (!pArea) return;
+    pArea->retain();
+    CC_SAFE_RELEASE(m_pArea);
+    m_pArea = pArea;
+    m_labels.show(m_pArea);
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(kLastSignKey, m_pArea->getArea());
+}
+
+void LoginView::pushUpdateNotice(NoticeElement* pElement)
+{
+    if (!m_pNoticeBoard) return;
+    m_pNoticeBoard->setNoticeContent(pElement);
+    m_pNoticeBoard->pushUIBoard(false, nullptr, true, true);
+}

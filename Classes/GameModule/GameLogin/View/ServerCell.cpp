@@ -1,0 +1,47 @@
+#include "GameModule/GameLogin/View/ServerCell.h"
+
+#include "GameModule/GameLogin/View/LoginModel.h"
+#include "GameModule/GameLogin/View/LoginView.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const char* const ServerCell::kLayoutFile = "login2/areaItem.ExportJson";
+const CCSize ServerCell::kCellSize = CCSize(320, 68);
+
+bool ServerCell::init()
+{
+    if (!Cell::init()) return false;
+    m_pLayer = CCWidgetLayer::create(kLayoutFile);
+    addChild(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pArea");
+    m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pAreaName");
+    m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaState", "m_pAreaState");
+    m_pSelected = UIHelperX::seekRequiredWidget<Widget>(pRoot, "selected_image", "m_pSelected");
+    if (!m_labels.area || !m_labels.areaName || !m_labels.areaState || !m_pSelected) return false;
+    m_pSelected->setVisible(false);
+    return true;
+}
+
+void ServerCell::setServerData(LoginModel* pArea)
+{
+    m_pArea = pArea;
+    setContentSize(kCellSize);
+    m_labels.show(pArea);
+}
+
+void ServerCell::onEnter()
+{
+    Cell::onEnter();
+    if (m_pSelected && getCellIndex() + 1 == lastSignArea()) m_pSelected->setVisible(true);
+}
+
+void ServerCell::onExit()
+{
+    Cell::onExit();
+    if (m_pSelected) m_pSelected->setVisible(false);
+}

@@ -1,0 +1,142 @@
+#include "GameModule/GameLogin/View/ServerListView.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/View/LoginModel.h"
+#include "GameModule/GameLogin/View/ServerCell.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+const char* const ServerListView::kLayoutFile = "login2/selectArea.ExportJson";
+
+namespace {
+
+const int kTrackStep = 2;
+const int kClickSound = 107;
+const int kCellsPerLine = 2;
+
+// An area made for the list, kept by it.
+ServerCell* newServerCell()
+{
+    ServerCell* pCell = new ServerCell();
+    pCell->autorelease();
+    return pCell->init() ? pCell : nullptr;
+}
+
+}  // namespace
+
+ServerListView::ServerListView()
+{
+    LoginModel* pArea = LoginModel::create(1, LoginModel::kAreaHot);
+    pArea->retain();
+    m_areas.push_back(pArea);
+}
+
+ServerListView::~ServerListView()
+{
+    CC_SAFE_RELEASE(m_pCellView);
+    for (LoginModel* pArea : m_areas) pArea->release();
+}
+
+bool ServerListView::init()
+{
+    if (!initWidgetLayer(kLayoutFile, nullptr, nullptr)) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_PanelTableBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_table", "m_PanelTableBox");
+    m_pPanelLastLogin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lastLogin", "m_pPanelLastLogin");
+    m_lastLabels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pLastArea");
+    m_lastLabels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pLastAreaName");
+    m_lastLabels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "areaName", "m_pLastAreaState");
+    m_pLab_versions = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_versions", "m_pLab_versions");
+    if (!m_PanelTableBox || !m_pPanelLastLogin || !m_lastLabels.area || !m_lastLabels.areaName ||
+        !m_lastLabels.areaState || !m_pLab_versions)
+        return false;
+
+    m_pLab_versions->setText(Singleton<SystemConfig>::instance()->getVersion());
+    setCellNumOfLine(kCellsPerLine);
+    const CCSize box = m_PanelTableBox->getSize();
+    m_pCellView = CellView::create(this, box);
+    m_pCellView->setAnchorPoint(CCPointZero);
+    m_pCellView->setPosition(ccp(box.width * 0.01f, 0));
+    m_pCellView->setViewSize(box);
+    m_PanelTableBox->addNode(m_pCellView);
+    m_pCellView->setDelegate(this);
+    m_pCellView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pCellView->retain();
+    m_pCellView->reloadData(true);
+    return true;
+}
+
+void ServerListView::onEnter()
+{
+    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    CCAutoUILayer::onEnter();
+}
+
+void ServerListView::onExit()
+{
+    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    CCAutoUILayer::onExit();
+}
+
+void ServerListView::setTouchEnable(bool bEnable)
+{
+    m_pCellView->setTouchEnabled(bEnable);
+}
+
+unsigned int ServerListView::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return lineCountFor(static_cast<unsigned int>(m_areas.size()));
+}
+
+CCSize ServerListView::cellSizeForTable(CCTableViewEx*)
+{
+    return ServerCell::kCellSize;
+}
+
+Cell* ServerListView::cellForIndex(CellView* pView, int nIndex)
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_areas.size())) {
+        // The empty second place of an odd last line.
+        ServerCell* pFiller = newServerCell();
+        if (pFiller) pFiller->setVisible(false);
+        return pFiller ? pFiller : Cell::create();
+    }
+    ServerCell* pCell = dynamic_cast<ServerCell*>(pView->dequeueCell());
+    if (!pCell) pCell = newServerCell();
+    if (!pCell) return Cell::create();
+    pCell->setServerData(m_areas[nIndex]);
+    pCell->setCellIndex(nIndex);
+    pCell->setVisible(true);
+    return pCell;
+}
+
+void ServerListView::itemCellTouched(CellView*, Cell* pCell)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    ServerCell* pServerCell = dynamic_cast<ServerCell*>(pCell);
+    LoginModel* pArea = pServerCell ? pServerCell->getServerData() : nullptr;
+    if (!pArea) return;
+    if (pArea->getAreaState() == LoginModel::kAreaMaintain) {
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+            Singleton<LocalString>::instance()->getStringByKey("11_Error"), ccc3(169, 255, 0));
+        return;
+    }
+    m_clickServerEvents.notifyInterface(
+        [pArea](IOnClickServer* pListener) { pListener->selectServer(pArea); });
+}
+
+void ServerListView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
+
+void ServerListView::setLastLoginVo(LoginModel* pArea)
+{
+    m_lastLabels.show(pArea);
+}

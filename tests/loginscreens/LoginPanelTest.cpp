@@ -1,0 +1,247 @@
+// The login panel's views: the account view, the login view with its area, the server list.
+
+#include "LoginScreensFixture.h"
+
+#include "CCUserDefault.h"
+#include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameLogin/View/CreateRoleView.h"
+#include "GameModule/GameLogin/View/Login.h"
+#include "GameModule/GameLogin/View/LoginModel.h"
+#include "GameModule/GameLogin/View/LoginView.h"
+#include "GameModule/GameLogin/View/PlatformView.h"
+#include "GameModule/GameLogin/View/ServerCell.h"
+#include "GameModule/GameLogin/View/ServerListView.h"
+#include "GameUI/CommonUI/TipNode.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+
+const ccColor3B kNewColour = {108, 191, 67};
+const ccColor3B kHotColour = {229, 172, 57};
+
+std::string text(const char* pszKey)
+{
+    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
+}
+
+// The item cells of the server list's first line, in order.
+std::vector<ServerCell*> firstLineCells(ServerListView* pList)
+{
+    std::vector<ServerCell*> cells;
+    MultItemBox* pLine = dynamic_cast<MultItemBox*>(pList->getCellView()->cellAtIndex(0));
+    if (!pLine) return cells;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pLine->getAlignNode()->getChildren(), pObject)
+    {
+        if (ServerCell* pCell = dynamic_cast<ServerCell*>(pObject)) cells.push_back(pCell);
+    }
+    return cells;
+}
+
+std::string shownTip()
+{
+    TipNode* pTip = Singleton<UIController>::instance()->getTipNode();
+    if (!pTip->isVisible() || pTip->getTipContent()->getChildrenCount() == 0) return "";
+    CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
+    return pLabel ? pLabel->getString() : "";
+}
+
+bool sameColour(const ccColor3B& left, const ccColor3B& right)
+{
+    return left.r == right.r && left.g == right.g && left.b == right.b;
+}
+
+TEST_F(LoginScreensTest, TheAccountViewStartsFromTheStoredNameAndThePasswordSetting)
+{
+    enterLoginScene();
+    PlatformView* pView = panel()->getPlatformView();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_STREQ("", pView->getUserNameField()->getStringValue());
+    EXPECT_STREQ("580947", pView->getPasswordField()->getStringValue());
+
+    panel()->openPlatformView();
+    EXPECT_EQ(pView, shownView());
+    pView->getUserNameField()->setText("knight");
+    for (TouchEventType type : {TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_CANCELED})
+        pView->loginSendMsg(pView->getLoginButton(), type);
+    EXPECT_EQ("", m_pLogin->getUserName()) << "only a released touch logs in";
+    EXPECT_EQ(std::vector<std::string>{"PlatformView::onEnter"}, m_posted.names);
+
+    Singleton<NetWorkCtrl>::instance()->setPlatformType(3);
+    pView->loginSendMsg(pView->getLoginButton(), TOUCH_EVENT_ENDED);
+    EXPECT_EQ("knight", m_pLogin->getUserName());
+    EXPECT_EQ("580947", m_pLogin->getPassword());
+    EXPECT_EQ(0, Singleton<NetWorkCtrl>::instance()->getPlatformType());
+    EXPECT_EQ("PlatformView::loginSendMsg", m_posted.names.back());
+    EXPECT_FALSE(m_harness.captureLog().contains("580947")) << "the password reached the log";
+
+    // The server accepts the account: the next view shows its name, and no password is stored.
+    UserProtocol::AccountVO account;
+    account.present = 1;
+    account.userName = "knight";
+    m_pLogin->onLogin(&account);
+    panel()->onSceneUnload();
+    panel()->onSceneLoad();
+    EXPECT_STREQ("knight", panel()->getPlatformView()->getUserNameField()->getStringValue());
+    EXPECT_FALSE(CCUserDefault::sharedUserDefault()->hasKey("usr_pwd"));
+}
+
+TEST_F(LoginScreensTest, AnEmptyNameIsStillSent)
+{
+    enterLoginScene();
+    PlatformView* pView = panel()->getPlatformView();
+    m_pLogin->setPlayerInfo("before", "", 4);
+    pView->loginSendMsg(pView->getLoginButton(), TOUCH_EVENT_ENDED);
+    EXPECT_EQ("", m_pLogin->getUserName());
+    EXPECT_EQ(4, m_pLogin->getServerId()) << "the area stays";
+}
+
+TEST_F(LoginScreensTest, TheLoginViewStartsWithTheAreaChosenLast)
+{
+    struct Case
+    {
+        int stored;
+        bool store;
+        int shown;
+    } cases[] = {{0, false, 1}, {0, true, 1}, {7, true, 7}};
+    enterLoginScene();
+    for (const Case& c : cases) {
+        CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+        pDefaults->deleteValueForKey("LastSign");
+        if (c.store) pDefaults->setIntegerForKey("LastSign", c.stored);
+        panel()->openViewByIOSPlatform();
+        LoginView* pView = panel()->getLoginView();
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(c.shown, pView->getLastLoginData()->getArea());
+        EXPECT_EQ(std::to_string(c.shown) + text("11_Aera"), pView->getAreaLabels().area->getStringValue());
+        EXPECT_EQ(text("11_New"), pView->getAreaLabels().areaState->getStringValue());
+        EXPECT_TRUE(sameColour(kNewColour, pView->getAreaLabels().areaState->getColor()));
+        EXPECT_EQ(c.shown, pDefaults->getIntegerForKey("LastSign", 0));
+    }
+}
+
+TEST_F(LoginScreensTest, AreaLabelsShowNumberFixedNameAndStateAndLeaveColoursForAnUnknownState)
+{
+    enterLoginScene();
+    LoginView* pView = panel()->getLoginView();
+    LoginModel* pArea = LoginModel::create(12, LoginModel::kAreaHot);
+    pArea->setAreaName("Ignored");
+    pView->setLastLoginData(pArea);
+    const AreaLabels& labels = pView->getAreaLabels();
+    EXPECT_EQ("12" + text("11_Aera"), labels.area->getStringValue());
+    EXPECT_EQ(text("11_areaName"), labels.areaName->getStringValue());
+    EXPECT_EQ(text("11_Hot"), labels.areaState->getStringValue());
+
+    pView->setLastLoginData(LoginModel::create(12, 5));
+    EXPECT_STREQ("", labels.areaState->getStringValue());
+    for (Label* pLabel : {labels.area, labels.areaName, labels.areaState})
+        EXPECT_TRUE(sameColour(kHotColour, pLabel->getColor())) << "the colours stay";
+}
+
+TEST_F(LoginScreensTest, OneAreaMakesOneLineWithAHiddenSecondCellAndTheChosenAreaMarked)
+{
+    enterLoginScene();
+    CCUserDefault::sharedUserDefault()->deleteValueForKey("LastSign");
+    panel()->openServerListView(nullptr);
+    ServerListView* pList = panel()->getServerListView();
+    EXPECT_EQ(1u, pList->numberOfCellsInTableView(pList->getCellView()));
+    const std::vector<ServerCell*> cells = firstLineCells(pList);
+    ASSERT_EQ(2u, cells.size());
+    EXPECT_TRUE(cells[0]->isVisible());
+    EXPECT_FALSE(cells[1]->isVisible());
+    EXPECT_TRUE(cells[0]->getSelectedImage()->isVisible()) << "no area chosen yet: area 1";
+    EXPECT_EQ("1" + text("11_Aera"), cells[0]->getAreaLabels().area->getStringValue());
+    EXPECT_EQ(text("11_Hot"), cells[0]->getAreaLabels().areaState->getStringValue());
+}
+
+TEST_F(LoginScreensTest, ChoosingAnAreaShowsTheLoginViewWithItAndMaintenanceOnlyTips)
+{
+    enterLoginScene();
+    panel()->openServerListView(panel()->getLoginView()->getLastLoginData());
+    ServerListView* pList = panel()->getServerListView();
+    ASSERT_EQ(pList, shownView());
+    EXPECT_EQ("1" + text("11_Aera"), std::string(pList->getLastAreaLabels().area->getStringValue()));
+
+    std::vector<ServerCell*> cells = firstLineCells(pList);
+    ASSERT_FALSE(cells.empty());
+    LoginModel* pArea = cells[0]->getServerData();
+    CCUserDefault::sharedUserDefault()->setIntegerForKey("LastSign", 9);
+    pArea->setAreaState(LoginModel::kAreaMaintain);
+    tapWidget(cells[0]);
+    EXPECT_EQ(pList, shownView());
+    EXPECT_EQ(text("11_Error"), shownTip());
+    EXPECT_EQ(9, CCUserDefault::sharedUserDefault()->getIntegerForKey("LastSign", 0));
+
+    pArea->setAreaState(LoginModel::kAreaHot);
+    tapWidget(cells[0]);
+    LoginView* pView = panel()->getLoginView();
+    ASSERT_EQ(pView, shownView());
+    EXPECT_EQ(pArea, pView->getLastLoginData());
+    EXPECT_EQ(text("11_Hot"), pView->getAreaLabels().areaState->getStringValue());
+    EXPECT_EQ(1, CCUserDefault::sharedUserDefault()->getIntegerForKey("LastSign", 0));
+}
+
+TEST_F(LoginScreensTest, TheMaintenanceTipHasItsColour)
+{
+    TipNode* pTip = Singleton<UIController>::instance()->getTipNode();
+    enterLoginScene();
+    ServerListView* pList = panel()->getServerListView();
+    pList->getAreas()[0]->setAreaState(LoginModel::kAreaMaintain);
+    pList->itemCellTouched(pList->getCellView(), firstLineCells(pList)[0]);
+    CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, pLabel);
+    EXPECT_TRUE(sameColour(ccc3(169, 255, 0), pLabel->getColor()));
+}
+
+TEST_F(LoginScreensTest, OnlyTheFirstEntryOfTheLoginViewStartsTheChannelLogin)
+{
+    enterLoginScene();
+    EXPECT_EQ(1, m_accounts.logins);
+    EXPECT_TRUE(m_pLogin->getLoginState());
+    panel()->openServerListView(nullptr);
+    panel()->selectServer(LoginModel::create(2, LoginModel::kAreaNew));
+    EXPECT_EQ(panel()->getLoginView(), shownView());
+    enterLoginScene();
+    EXPECT_EQ(1, m_accounts.logins);
+
+    // The enter button asks the channel until it has answered, then the game server.
+    tapWidget(panel()->getLoginView()->getEnterButton());
+    EXPECT_EQ(2, m_accounts.logins);
+}
+
+TEST_F(LoginScreensTest, DisablingAndEnablingThePanelLeavesTheViewsTouchable)
+{
+    enterLoginScene();
+    Login* pPanel = panel();
+    pPanel->disable();
+    EXPECT_FALSE(pPanel->getLoginView()->getAreaTouch()->isTouchEnabled());
+    EXPECT_FALSE(pPanel->getPlatformView()->getLoginButton()->isTouchEnabled());
+    pPanel->enable();
+    EXPECT_TRUE(pPanel->getLoginView()->getAreaTouch()->isTouchEnabled());
+    EXPECT_TRUE(pPanel->getPlatformView()->getLoginButton()->isTouchEnabled());
+    EXPECT_TRUE(pPanel->getServerListView()->getCellView()->isTouchEnabled());
+}
+
+TEST_F(LoginScreensTest, ASceneUnloadLetsTheViewsGoAndTheCreationBoardIsMadeAgain)
+{
+    enterLoginScene();
+    Login* pPanel = panel();
+    CreateRoleBoard* pFirst = pPanel->getCreateRoleBoard();
+    ASSERT_NE(nullptr, pFirst);
+    pPanel->onSceneUnload();
+    EXPECT_EQ(nullptr, pPanel->getCreateRoleBoard());
+    EXPECT_EQ(nullptr, pPanel->getLoginView());
+    pPanel->openCreateRoleBoard();
+    step(3);
+    ASSERT_NE(nullptr, pPanel->getCreateRoleBoard());
+    EXPECT_TRUE(pPanel->getCreateRoleBoard()->isOpened());
+}
+
+}  // namespace
