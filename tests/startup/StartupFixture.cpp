@@ -112,7 +112,8 @@ StartupFixture::StartupFixture()
     m_server.on(Module_User, 0, [](const testsupport::ClientFrame& request, testsupport::ServerOutput& out) {
         out.frame(request.module, request.method, testsupport::heartBeatReply(0));
     });
-    m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    // An account without a role: the login scene opens role creation and asks nothing more of the server.
+    m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::roleLessAccountReply(0)));
     // The campaign asks for its progress whenever the modules start.
     m_server.on(Module_Map, 1, ScriptedGameServer::replyTo(testsupport::mapEnterReply));
     m_server.on(Module_Map, 8, ScriptedGameServer::replyWith(testsupport::mapStarsReply()));
