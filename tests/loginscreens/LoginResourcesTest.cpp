@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,11 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameLogin/View/LoginView.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"
+#include "testing/TempDir.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -109,7 +113,8 @@ TEST_F(LoginResourcesTest, TheKingPicturesAreTaggedWithTheFourSampleKings)
 TEST_F(LoginResourcesTest, EveryTextKeyIsShipped)
 {
     for (const char* pszKey : kTextKeys)
-        EXPECT_STRNE(pszKey, Singleton<LocalString>::instance()->getStringByKey(pszKey)) << "a missing text answers its key";
+        EXPECT_STRNE(pszKey, Singleton<LocalString>::instance()->getStringByKey(pszKey))
+            << "a missing text answers its key";
 }
 
 TEST_F(LoginResourcesTest, EveryArmaturePictureAndSheetIsShipped)
@@ -133,6 +138,38 @@ TEST_F(LoginResourcesTest, EveryArmaturePictureAndSheetIsShipped)
     for (const char* pszFrame : {"word_bg.png", "split_line.png", "bg_chat.png", "btn_red_default.png",
                                  "btn_red_down.png", "btn_confirm.png"})
         EXPECT_NE(nullptr, pFrames->spriteFrameByName(pszFrame)) << pszFrame;
+}
+
+}  // namespace
+
+namespace {
+
+// A layout that lacks the view's widgets: each missing one is logged by name, a debug build asserts,
+// and the view is not made.
+TEST(LoginLayoutFaultTest, AViewWhoseLayoutLacksAWidgetIsNotMade)
+{
+    cocos2d::testing::Harness harness;
+    cocos2d::testing::TempDir dir;
+    std::filesystem::create_directories(dir.file("android/ui/login2"));
+    std::ofstream(dir.file("android/ui/login2/login.ExportJson"))
+        << R"({"designWidth": 960, "designHeight": 640, "widgetTree": {"classname": "Panel", "children": [],
+              "options": {"classname": "Panel", "name": "login", "width": 960, "height": 640}}})";
+    harness.setResourceRoot(dir.path());
+    int nAsserts = 0;
+    CCAssertHandler previous = setAssertHandler(
+        [&nAsserts](const char*, const char*, const char*, int, const char*) { ++nAsserts; });
+    LoginView* pView = new LoginView();
+    EXPECT_FALSE(pView->init());
+    pView->release();
+    setAssertHandler(previous);
+    EXPECT_TRUE(harness.captureLog().contains("pUIWidget 'lab_area' is not exist!"));
+    EXPECT_TRUE(harness.captureLog().contains("pUIWidget 'btn_enter' is not exist!"));
+#ifdef NDEBUG
+    EXPECT_EQ(0, nAsserts);
+#else
+    EXPECT_GT(nAsserts, 0) << "a debug build asserts the missing members";
+#endif
+    Singleton<LocalString>::destroyInstance();
 }
 
 }  // namespace
