@@ -183,6 +183,41 @@ void wishHeads(const fs::path& table, const fs::path& root, Wishes& wishes)
     }
 }
 
+// The battle's floating-number pictures, which code names rather than a layout: signs and words as
+// tiles, digit atlases with the cell sizes the labels cut them by, and the numbered image labels.
+void wishBattleLabels(const fs::path& root, Wishes& wishes)
+{
+    const fs::path folder = root / "android/animation/effect";
+    const auto tileOf = [&](const std::string& name, int width, int height) {
+        ArtRequest request;
+        request.width = width;
+        request.height = height;
+        wishes.add(folder / (name + ".png"), request);
+    };
+    for (const char* sign : {"sub_blood_sign", "add_blood_sign", "poisoning", "chuxue_sign", "add_sign", "sub_sign"})
+        tileOf(sign, 34, 34);
+    for (const char* text : {"crit_text_eff", "block_text_eff"}) tileOf(text, 80, 40);
+    for (const char* word : {"shengming", "mingzhong", "shanbi", "wugong", "fagong", "wufang", "fafang", "baoji",
+                             "kangbao", "sudu", "gedang", "jizhong"})
+        tileOf(std::string("attr_text_") + word, 80, 34);
+    for (const char* image : {"2", "8", "9"}) tileOf(image, 64, 40);
+    const struct
+    {
+        const char* name;
+        int width;
+        int height;
+    } atlases[] = {{"sub_blood_atlas", 28, 34}, {"add_blood_atlas", 28, 34}, {"poisoning_blood_atlas", 28, 34},
+                   {"block_atlas", 28, 34},     {"crit_atlas", 34, 40}};
+    for (const auto& atlas : atlases) {
+        ArtRequest request;
+        request.kind = kArtCharMap;
+        request.itemWidth = atlas.width;
+        request.itemHeight = atlas.height;
+        request.firstChar = '0';
+        wishes.add(folder / (std::string(atlas.name) + ".png"), request);
+    }
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -229,6 +264,8 @@ int main(int argc, char** argv)
             wishWidget(document["widgetTree"], path.parent_path(), wishes);
         }
     }
+
+    wishBattleLabels(root, wishes);
 
     int written = 0;
     int kept = 0;
