@@ -9,6 +9,7 @@
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
@@ -226,6 +227,7 @@ void FightManager::stopDrivingClock()
 void FightManager::stopFight(bool bImmediate)
 {
     if (!m_bFightStarted || m_bStopFight) return;
+    stopAsyncMakeEventAction();
     m_bImmiStop = bImmediate;
     if (m_pPlayMode) m_pPlayMode->onFightStop();
     m_bStopFight = true;
@@ -249,6 +251,28 @@ void FightManager::pushFightEventToQueue(const FightProtocol::FightEventVO& even
 {
     if (event.present == 1) m_nStar = Utils::converToInt(event.fightMsg.message);
     m_fightEventQueue.push_back(event);
+}
+
+void FightManager::checkFightEventToMake()
+{
+    if (!m_bPasering) onFightEventActionsAsyncFinish();
+}
+
+void FightManager::onFightEventActionsAsyncFinish()
+{
+    if (m_bStopFight) return;
+    if (m_fightEventQueue.empty()) {
+        CCLOG("m_bPasering");
+        m_bPasering = false;
+        return;
+    }
+    m_bPasering = true;
+    CCLOG("m_fightEventQueue count:%d ", static_cast<int>(m_fightEventQueue.size()));
+    // The builder keeps its own copy of the event.
+    makeFightEventActionAsync(
+        m_fightEventQueue.front(), [this](CCAutoState* pState) { pushFightEventAction(pState); },
+        [this]() { onFightEventActionsAsyncFinish(); });
+    m_fightEventQueue.pop_front();
 }
 
 void FightManager::pushFightEventAction(CCAutoState* pState)

@@ -106,6 +106,11 @@ public:
     // A present round carries the star rating in its message text.
     void pushFightEventToQueue(const FightProtocol::FightEventVO& event);
     size_t getFightEventCount() const { return m_fightEventQueue.size(); }
+    // Starts building the front round unless one is being built; that one's end picks the next up.
+    void checkFightEventToMake();
+    // The builder's finish: the next queued round is built, one at a time in the order they came.
+    void onFightEventActionsAsyncFinish();
+    bool isMakingFightEvent() const { return m_bPasering; }
 
     // Ignored once the battle was stopped; plays at once when nothing plays and the battle has started.
     void pushFightEventAction(CCAutoState* pState);

@@ -260,6 +260,12 @@ FightSite* FightLayer::getFightSiteByID(const std::string& strUnitKey)
     return nullptr;
 }
 
+FightSite* FightLayer::findFightSiteByID(const std::string& strUnitKey) const
+{
+    auto found = m_sitesByKey.find(strUnitKey);
+    return found != m_sitesByKey.end() ? found->second : nullptr;
+}
+
 void FightLayer::resetFightSite()
 {
     for (FightSiteNode* pNode : m_siteNodes) {

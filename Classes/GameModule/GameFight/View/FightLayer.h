@@ -49,6 +49,8 @@ public:
     bool placeFightSite(FightSite* pSite);
     // Every unit a battle names was placed: an unknown key is the caller's bug (asserted).
     FightSite* getFightSiteByID(const std::string& strUnitKey);
+    // The same for keys that come from the server: null, quietly, when there is no such site.
+    FightSite* findFightSiteByID(const std::string& strUnitKey) const;
     FightSiteNode* getFightSiteNode(int nSide, int nX, int nY);
     // Empties the grid between battles and puts every slot back on its home point.
     void resetFightSite();
