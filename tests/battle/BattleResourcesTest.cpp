@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -148,3 +149,66 @@ TEST_F(BattleResourcesTest, SceneriesAndStatusBarPictures)
 }
 
 }  // namespace
+
+TEST_F(BattleResourcesTest, EverySkillEffectAndSoundTheSkillTableNamesIsShipped)
+{
+    const CSJson::Value skills = readTable("SkillConfig");
+    const std::set<std::string> sounds = textColumn("AudioConfig", "id");
+    int nShown = 0;
+    for (CSJson::Value::ArrayIndex i = 0; i < skills.size(); ++i) {
+        const CSJson::Value& row = skills[i];
+        const std::string strSkill = std::to_string(row["skillId"].asInt());
+        for (const char* pszColumn : {"effectEyes", "effectBullet", "effectIts", "effectHit"}) {
+            std::string strNames = row[pszColumn].asString();
+            for (size_t nStart = 0; nStart < strNames.size();) {
+                const size_t nEnd = std::min(strNames.find('|', nStart), strNames.size());
+                const std::string strName = strNames.substr(nStart, nEnd - nStart);
+                nStart = nEnd + 1;
+                loadArmature(skillSkinPath + strName + ejExtension, strName);
+                ++nShown;
+                // Effect lists name their layer as the fourth part.
+                const std::string strColumn = pszColumn;
+                if (strColumn == "effectIts" || strColumn == "effectHit") {
+                    const size_t nThird = strName.find('_', strName.find('_', strName.find('_') + 1) + 1);
+                    ASSERT_NE(nThird, std::string::npos) << strSkill << " " << strName;
+                    const std::string strLayer = strName.substr(nThird + 1);
+                    EXPECT_TRUE(strLayer == "0" || strLayer == "1") << strSkill << " " << strName;
+                }
+            }
+        }
+        for (const char* pszColumn : {"effectSound", "effectHitSound"}) {
+            const int nSound = row[pszColumn].asInt();
+            if (nSound != 0) EXPECT_EQ(sounds.count(std::to_string(nSound)), 1u) << strSkill << " " << pszColumn;
+        }
+    }
+    EXPECT_GE(nShown, 10);
+    for (const char* pszName : {"m_0_1_1", "m_0_2_0"}) loadArmature(skillSkinPath + pszName + ejExtension, pszName);
+}
+
+TEST_F(BattleResourcesTest, FloatingNumberPictures)
+{
+    const std::string strFolder = animationPath + "effect/";
+    for (const char* pszName : {"sub_blood_sign", "add_blood_sign", "poisoning", "chuxue_sign", "add_sign", "sub_sign",
+                                "crit_text_eff", "block_text_eff", "2", "8", "9", "attr_text_shengming",
+                                "attr_text_mingzhong", "attr_text_shanbi", "attr_text_wugong", "attr_text_fagong",
+                                "attr_text_wufang", "attr_text_fafang", "attr_text_baoji", "attr_text_kangbao",
+                                "attr_text_sudu", "attr_text_gedang", "attr_text_jizhong"})
+        EXPECT_NE(CCTextureCache::sharedTextureCache()->addImage((strFolder + pszName + pngExtension).c_str()), nullptr)
+            << pszName;
+    // Ten digits across, in the cells the labels cut them by.
+    struct Atlas
+    {
+        const char* pszName;
+        unsigned int nWidth;
+        unsigned int nHeight;
+    };
+    for (const Atlas& atlas : {Atlas{"sub_blood_atlas", 28, 34}, Atlas{"add_blood_atlas", 28, 34},
+                               Atlas{"poisoning_blood_atlas", 28, 34}, Atlas{"block_atlas", 28, 34},
+                               Atlas{"crit_atlas", 34, 40}}) {
+        CCTexture2D* pTexture =
+            CCTextureCache::sharedTextureCache()->addImage((strFolder + atlas.pszName + pngExtension).c_str());
+        ASSERT_NE(pTexture, nullptr) << atlas.pszName;
+        EXPECT_GE(pTexture->getPixelsWide(), atlas.nWidth * 10) << atlas.pszName;
+        EXPECT_EQ(pTexture->getPixelsHigh(), atlas.nHeight) << atlas.pszName;
+    }
+}
