@@ -178,7 +178,9 @@ TEST_F(BattleResourcesTest, EverySkillEffectAndSoundTheSkillTableNamesIsShipped)
         }
         for (const char* pszColumn : {"effectSound", "effectHitSound"}) {
             const int nSound = row[pszColumn].asInt();
-            if (nSound != 0) EXPECT_EQ(sounds.count(std::to_string(nSound)), 1u) << strSkill << " " << pszColumn;
+            if (nSound != 0) {
+                EXPECT_EQ(sounds.count(std::to_string(nSound)), 1u) << strSkill << " " << pszColumn;
+            }
         }
     }
     EXPECT_GE(nShown, 10);

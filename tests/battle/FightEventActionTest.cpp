@@ -9,7 +9,9 @@
 
 #include "BattleWorld.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
+#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameCache/ArmatureCache.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
 #include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -139,7 +141,10 @@ TEST_F(FightEventActionTest, AStopWhileLoadingBuildsNothingAndStillFinishes)
     vo.unitActions[0].effect8.push_back(relive);
     build(vo, true);
     EXPECT_TRUE(m_trees.empty());
-    EXPECT_EQ(m_finishFrames, std::vector<int>{2});
+    // Once, when the armatures have loaded over a few frames.
+    ASSERT_EQ(m_finishFrames.size(), 1u);
+    EXPECT_GT(m_finishFrames[0], 2);
+    EXPECT_TRUE(Singleton<ArmatureLoader>::instance()->isIdle());
 }
 
 TEST_F(FightEventActionTest, AtOnceTheWholeRoundIsOneTreeEndingByItsResult)
