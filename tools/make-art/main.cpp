@@ -200,7 +200,7 @@ void wishBattleLabels(const fs::path& root, Wishes& wishes)
     for (const char* word : {"shengming", "mingzhong", "shanbi", "wugong", "fagong", "wufang", "fafang", "baoji",
                              "kangbao", "sudu", "gedang", "jizhong"})
         tileOf(std::string("attr_text_") + word, 80, 34);
-    for (const char* image : {"2", "8", "9"}) tileOf(image, 64, 40);
+    for (const char* image : {"2", "7", "8", "9"}) tileOf(image, 64, 40);
     const struct
     {
         const char* name;
