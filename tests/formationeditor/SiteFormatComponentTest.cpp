@@ -4,6 +4,9 @@
 #include "EditorWorld.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
@@ -30,6 +33,12 @@ namespace {
 const char* const kState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
 // Between the two grids, above the list: inside the editor, on no box.
 const CCPoint kOffBoxes(480, 400);
+
+std::string text(SiteFormatComponent* pEditor, const char* pszName)
+{
+    Label* pLabel = dynamic_cast<Label*>(pEditor->getChildUIWidgetByName(pszName));
+    return pLabel ? pLabel->getStringValue() : "";
+}
 
 class SiteFormatComponentTest : public EditorWorld
 {
@@ -177,6 +186,64 @@ TEST_F(SiteFormatComponentTest, FightButtonChecksTheStageLevelThenChallenges)
     ASSERT_GE(m_hooks.m_hooks.size(), 2u);
     EXPECT_EQ(m_hooks.m_hooks[m_hooks.m_hooks.size() - 2], "SiteFormatComponent::onBtnFightClick-ChallengeUIButton");
     EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
+}
+
+TEST_F(SiteFormatComponentTest, TipComesBackOnTheFirstEditorOfAnotherDay)
+{
+    // 14 November 2023, 22:13 UTC.
+    Clock* pClock = Singleton<Clock>::instance();
+    pClock->setServerTimeZoneDiff(0);
+    pClock->adjustServerTime(1700000000);
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    loadFormation(2, kState);
+
+    pDefaults->setIntegerForKey("FomatesTipsUpdate", 14);
+    pDefaults->setBoolForKey("isOpenTipsBoard", false);
+    makeEditor();
+    EXPECT_FALSE(m_pEditor->getOpenFormatTips());
+    EXPECT_EQ(pDefaults->getIntegerForKey("FomatesTipsUpdate", 0), 14);
+    m_pEditor->release();
+
+    pDefaults->setIntegerForKey("FomatesTipsUpdate", 13);
+    makeEditor();
+    EXPECT_TRUE(m_pEditor->getOpenFormatTips());
+    EXPECT_EQ(pDefaults->getIntegerForKey("FomatesTipsUpdate", 0), 14);
+    EXPECT_TRUE(pDefaults->getBoolForKey("isOpenTipsBoard", false));
+}
+
+TEST_F(SiteFormatComponentTest, ListensWhileOnScreenAndOnlyWornEquipmentRefreshes)
+{
+    addPet(41, 10001);
+    addPet(42, 10002);
+    loadFormation(2, kState);
+    makeEditor();
+    CCScene* pScene = CCDirector::sharedDirector()->getRunningScene();
+    pScene->addChild(m_pEditor);
+    EXPECT_EQ(text(m_pEditor, "lb_format_num"), "3/4");
+
+    m_pEditor->handleSelectPetStateFromFormat(41, kUnitPet);
+    BackpackManager* pPacks = Singleton<BackpackManager>::instance();
+    pPacks->getPackage(0)->m_backPackEvents.notifyInterface([](IBackPackEvent* p) { p->onGoodsUpdate(nullptr); });
+    pPacks->getPackage(3)->m_backPackEvents.notifyInterface(
+        [pPacks](IBackPackEvent* p) { p->onGoodsUpdate(pPacks->getPackage(0)); });
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateSelected);
+    pPacks->getPackage(3)->m_backPackEvents.notifyInterface(
+        [pPacks](IBackPackEvent* p) { p->onGoodsUpdate(pPacks->getPackage(3)); });
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
+
+    m_hooks.m_hooks.clear();
+    Singleton<FormationManager>::instance()->m_formationEvents.notifyInterface(
+        [](IGameFormationEvent* p) { p->onUpdatePositionView(); });
+    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"SiteFormatComponent::onUpdatePositionView--UpdatePosition",
+                                                          "SiteFormatComponent::onEnter-Image_Guide_2",
+                                                          "SiteFormatComponent::onUpdatePositionView--UpdatePosition_Front",
+                                                          "SiteFormatComponent::onUpdatePositionView-onChallenge"}));
+
+    m_pEditor->removeFromParent();
+    m_hooks.m_hooks.clear();
+    Singleton<FormationManager>::instance()->m_formationEvents.notifyInterface(
+        [](IGameFormationEvent* p) { p->onUpdatePositionView(); });
+    EXPECT_TRUE(m_hooks.m_hooks.empty()) << "no longer listening";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 SiteFormatComponent::SiteFormatComponent()
-    : m_nFormatState(kSiteStateNone), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
+    : m_nFormatState(kSiteStateNone), m_bOpenFormatTips(false), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
       m_touchBeganPoint(CCPointZero), m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
       m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
       m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
@@ -52,6 +52,7 @@ bool SiteFormatComponent::init()
     initFormatSelfArea();
     initFormatEnemyArea();
     initFormatPetList();
+    initFormatTipsBoardState();
     return true;
 }
 

@@ -1,6 +1,10 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
 
@@ -13,7 +17,12 @@ class SkillShortTipBoard;
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
 // the unit being placed. The variants of other fights override its virtual operations.
-class SiteFormatComponent : public CCWidgetLayer, public ISelectPageGridEvent
+class SiteFormatComponent : public CCWidgetLayer,
+                            public IGameFormationEvent,
+                            public ISelectPageGridEvent,
+                            public IUpdateAttribute,
+                            public IBackPackEvent,
+                            public IUpdatePetAttribuite
 {
 public:
     // 0 no unit selected, 1 a unit selected in the list or on a cell.
@@ -39,6 +48,20 @@ public:
     virtual void setMstKingId(int nKingId) { m_nMstKingId = nKingId; }
     virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
     virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
+    virtual bool getOpenFormatTips() const { return m_bOpenFormatTips; }
+    virtual void setOpenFormatTips(bool bOpen) { m_bOpenFormatTips = bOpen; }
+
+    void onUpdateFormationMainView() override;
+    void onUpdatePositionView() override;
+    void onUpdateFormationError() override;
+    void updateAttribuite() override;
+    void onGoodsUpdate(GridBackpack* pPackage) override;
+    void updatePetAttribute() override;
+    // Listens to the formation, role, worn-equipment and roster changes while on screen.
+    void onEnter() override;
+    void onExit() override;
+    // The tip that more units can join comes back on the first editor of another day of the month.
+    void initFormatTipsBoardState();
 
     void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
     void onHoldPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
@@ -91,6 +114,7 @@ public:
 
 protected:
     int m_nFormatState;
+    bool m_bOpenFormatTips;
     long long m_llTargetId;
     int m_nTargetType;
     int m_nMstKingId;

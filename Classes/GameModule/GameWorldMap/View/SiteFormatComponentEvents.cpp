@@ -1,0 +1,101 @@
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kTipsDayKey = "FomatesTipsUpdate";
+const char* const kTipsOpenKey = "isOpenTipsBoard";
+// The package of the equipment the units wear.
+const int kWornPackage = 3;
+
+}  // namespace
+
+void SiteFormatComponent::initFormatTipsBoardState()
+{
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    struct tm* pToday = Singleton<Clock>::instance()->getServerZoneDateNow();
+    const int nDay = pToday ? pToday->tm_mday : 0;
+    const int nStoredDay = pDefaults->getIntegerForKey(kTipsDayKey, 0);
+    m_bOpenFormatTips = pDefaults->getBoolForKey(kTipsOpenKey, false);
+    if (nDay == nStoredDay || m_bOpenFormatTips) return;
+    m_bOpenFormatTips = true;
+    pDefaults->setIntegerForKey(kTipsDayKey, nDay);
+    pDefaults->setBoolForKey(kTipsOpenKey, true);
+    pDefaults->flush();
+}
+
+void SiteFormatComponent::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    setTouchEnable(true);
+    Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+        pWorn->m_backPackEvents.addNotifyInterface(this);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    updateSiteFormatComp();
+}
+
+void SiteFormatComponent::onExit()
+{
+    setTouchEnable(false);
+    Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+        pWorn->m_backPackEvents.removeNotifyInterface(this);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    CCWidgetLayer::onExit();
+}
+
+void SiteFormatComponent::onUpdateFormationMainView()
+{
+    updateSiteFormatComp();
+}
+
+void SiteFormatComponent::onUpdatePositionView()
+{
+    updateSiteFormatComp();
+    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView--UpdatePosition", nullptr, nullptr);
+    Widget* pGuide = getChildUIWidgetByName("Image_Guide_2");
+    if (pGuide) pGuide->setVisible(false);
+    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide_2",
+                                 pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
+    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView--UpdatePosition_Front", nullptr, nullptr);
+    Widget* pFight = getChildUIWidgetByName("btn_fight");
+    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView-onChallenge",
+                                 pFight ? pFight->getVirtualRenderer() : nullptr, nullptr);
+}
+
+void SiteFormatComponent::onUpdateFormationError()
+{
+    updateSiteFormatComp();
+}
+
+void SiteFormatComponent::updateAttribuite()
+{
+    if (m_pFormationSelfArea)
+        m_pFormationSelfArea->setFormationId(Singleton<FormationManager>::instance()->getUserFormationId());
+}
+
+void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
+{
+    if (pPackage != Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) return;
+    updateMyPower();
+    resetFormatState();
+    updatePetList();
+}
+
+void SiteFormatComponent::updatePetAttribute()
+{
+    updateMyPower();
+}
