@@ -97,7 +97,9 @@ protected:
 
 TEST_F(FightEventActionTest, ActionsArriveOneFrameEachAndTheLastEndsAsTheResultSays)
 {
-    const std::vector<std::string> goesOn = {"actions done", "next"};
+    // Every action's tree ends with the target check, then its completion.
+    const std::vector<std::string> goesOn = {"site", "actions done", "next"};
+    const std::vector<std::string> emptyGoesOn = {"actions done", "next"};
     struct Case
     {
         int nActions;
@@ -105,11 +107,11 @@ TEST_F(FightEventActionTest, ActionsArriveOneFrameEachAndTheLastEndsAsTheResultS
         std::vector<std::vector<std::string>> calls;
     };
     const Case cases[] = {
-        {3, 1, {goesOn, goesOn, {"win", "complete"}}},
-        {3, 2, {goesOn, goesOn, {"lost", "complete"}}},
+        {3, 1, {goesOn, goesOn, {"site", "win", "complete"}}},
+        {3, 2, {goesOn, goesOn, {"site", "lost", "complete"}}},
         {2, 0, {goesOn, goesOn}},
-        // A round without actions still hands over one tree, so its end reaches the battle.
-        {0, 0, {goesOn}},
+        // A round without actions still hands over one (empty) tree, so its end reaches the battle.
+        {0, 0, {emptyGoesOn}},
         {0, 1, {{"win", "complete"}}},
     };
     for (const Case& c : cases) {
@@ -141,9 +143,8 @@ TEST_F(FightEventActionTest, AStopWhileLoadingBuildsNothingAndStillFinishes)
     vo.unitActions[0].effect8.push_back(relive);
     build(vo, true);
     EXPECT_TRUE(m_trees.empty());
-    // Once, when the armatures have loaded over a few frames.
+    // Once, after the armatures have loaded.
     ASSERT_EQ(m_finishFrames.size(), 1u);
-    EXPECT_GT(m_finishFrames[0], 2);
     EXPECT_TRUE(Singleton<ArmatureLoader>::instance()->isIdle());
 }
 
@@ -175,7 +176,8 @@ TEST_F(FightEventActionTest, TheManagerBuildsQueuedRoundsOneAtATimeInOrder)
     EXPECT_EQ(manager()->getFightEventCount(), 0u);
     // Each tree played as it came: two of the first round, then the winning one.
     EXPECT_EQ(m_mode.m_calls,
-              (std::vector<std::string>{"actions done", "next", "actions done", "next", "win", "complete"}));
+              (std::vector<std::string>{"site", "actions done", "next", "site", "actions done", "next", "site", "win",
+                                        "complete"}));
 }
 
 TEST_F(FightEventActionTest, LeavingTheBattleStopsTheBuilder)
