@@ -140,11 +140,14 @@ TEST_F(SellBoardsTest, ConfirmingValuableEquipmentSellsExactlyOne)
     SellValueGoodsTipsBoard* pBoard = openConfirmation("1_8");
     EXPECT_EQ(text(pBoard->getContentWhite()), "This piece is valuable. Sell it anyway?");
     EXPECT_EQ(text(pBoard->getContentRed()), "Valuable equipment");
+    // Held here past its close, to see that it let the goods go.
+    pBoard->retain();
     pBoard->clickSellGoods();
     ASSERT_EQ(m_sink.requests().size(), 1u);
     EXPECT_EQ(m_sink.last().module, 13);
     EXPECT_EQ(m_sink.last().body(), fromHex("01 08"));
     EXPECT_EQ(pBoard->getSellGoods(), nullptr);
+    pBoard->release();
     m_harness.step(3);
     EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
 }
