@@ -11,9 +11,9 @@ USING_NS_CC_EXT;
 EffectState::EffectState(IEffectPosition* pPosition, EffectLayer eLayer)
     : m_pPosition(pPosition), m_layerType(eLayer)
 {
-    CC_SAFE_RETAIN(m_pPosition);
     CCAssert(m_layerType == TOP_LAYER || m_layerType == BOTTOM_LAYER,
              "m_layerType == TOP_LAYER || m_layerType == BOTTOM_LAYER");
+    CC_SAFE_RETAIN(m_pPosition);
 }
 
 EffectState::~EffectState()

@@ -13,7 +13,7 @@ class IEffectPosition;
 class EffectState : public CCAutoState
 {
 public:
-    enum EffectLayer
+    enum EffectLayer : int
     {
         BOTTOM_LAYER = 0,
         TOP_LAYER = 1,

@@ -232,7 +232,9 @@ const char* CallFuncState::getStateName()
 void CallFuncState::startStateAction()
 {
     CCAutoState::startStateAction();
-    completeAtOnce(this, [this] {
-        if (m_pTarget && m_pFunc) (m_pTarget->*m_pFunc)();
+    // Through the engine's call, as every selector of a target is called.
+    CCCallFunc* pCall = m_pTarget && m_pFunc ? CCCallFunc::create(m_pTarget, m_pFunc) : NULL;
+    completeAtOnce(this, [pCall] {
+        if (pCall) pCall->execute();
     });
 }

@@ -291,9 +291,11 @@ void BodyMovementEffect::onMovementEvent(CCArmature* pArmature, MovementEventTyp
     }
     if (eType != COMPLETE && eType != LOOP_COMPLETE) return;
     retain();
-    onMovementEnd();
-    // The unit hears the end of its movement as it would without the state: it stands again.
+    // The unit hears the end of its movement as it would without the state (it stands again), before
+    // the completion lets the next state play another movement.
+    releaseBody();
     if (m_pHeroUnit) m_pHeroUnit->onMovementEvent(pArmature, eType, pszMovement);
+    onMovementEnd();
     release();
 }
 
@@ -673,11 +675,12 @@ std::string EffectRound::getStateArguments() const
 
 // CallUpUnitsEffect
 
-CallUpUnitsEffect::CallUpUnitsEffect(CCArray* pSites) : m_pSites(CCArray::create())
+CallUpUnitsEffect::CallUpUnitsEffect(CCArray* pSites) : m_pSites(NULL)
 {
+    CCAssert(pSites && pSites->count() > 0, "pArray->count() > 0");
+    m_pSites = CCArray::create();
     m_pSites->retain();
     if (pSites) m_pSites->addObjectsFromArray(pSites);
-    CCAssert(m_pSites->count() > 0, "pArray->count() > 0");
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pSites, pObject)
     {

@@ -70,7 +70,7 @@ TEST_F(EffectStateTest, AShakeStoppedHalfWayLeavesTheFieldAtHome)
 {
     startBattle(1);
     const CCPoint home = field()->getOrgPosition();
-    Completions* pDone = Completions::create();
+    Completions* pDone = completions();
     build([] { return ScreenMove::create(nullptr); })->startState(pDone->call());
     m_world.runFrames(2);
     ASSERT_FALSE(field()->getPosition().equals(home));
@@ -139,7 +139,7 @@ TEST_F(EffectStateTest, AFullScreenEffectFiresAnimationUnlessStopped)
     for (bool bStop : {false, true}) {
         SCOPED_TRACE(bStop);
         int nHits = 0;
-        Completions* pDone = Completions::create();
+        Completions* pDone = completions();
         FullScreenEffect* pEffect = build([] {
             return FullScreenEffect::create("fx_hit", AnyPosition::create(ccp(480, 320)), false,
                                             ccp(0.5f, 0.5f));
@@ -190,9 +190,11 @@ public:
 
 TEST_F(EffectStateTest, ACallStateCallsAndEndsAtOnce)
 {
-    Target target;
-    EXPECT_EQ(framesToComplete(CallFuncState::create(&target, callfunc_selector(Target::call)), 0), 0);
-    EXPECT_EQ(target.m_nCalls, 1);
+    // On the heap: the call holds its target until the pool lets it go.
+    Target* pTarget = new Target();
+    pTarget->autorelease();
+    EXPECT_EQ(framesToComplete(CallFuncState::create(pTarget, callfunc_selector(Target::call)), 0), 0);
+    EXPECT_EQ(pTarget->m_nCalls, 1);
     EXPECT_EQ(CCAutoState::getRunningCount(), 0u);
 }
 

@@ -36,8 +36,9 @@ CCCallFunc* Completions::call()
     return CCCallFunc::create(this, callfunc_selector(Completions::onCall));
 }
 
-StateFixture::StateFixture()
+StateFixture::StateFixture() : m_pKept(new CCArray())
 {
+    m_pKept->init();
     CCArmatureDataManager* pData = CCArmatureDataManager::sharedArmatureDataManager();
     pData->addArmatureFileInfo(
         testsupport::writeFixtureArmature(skillSkinPath, "fx_hit", {{"hit", 12, false, {{4, "hit_0"}}}})
@@ -46,6 +47,18 @@ StateFixture::StateFixture()
         testsupport::writeFixtureArmature(skillSkinPath, "fx_loop", {{"loop", 8, true, {}}}).c_str());
     m_world.getScene()->addChild(field());
     m_world.harness().captureLog().clear();
+}
+
+StateFixture::~StateFixture()
+{
+    m_pKept->release();
+}
+
+Completions* StateFixture::completions()
+{
+    Completions* pCount = Completions::create();
+    m_pKept->addObject(pCount);
+    return pCount;
 }
 
 void StateFixture::startBattle(int nSpeedIndex)
@@ -57,7 +70,7 @@ void StateFixture::startBattle(int nSpeedIndex)
 
 int StateFixture::framesToComplete(CCAutoState* pState, int nMax)
 {
-    Completions* pDone = Completions::create();
+    Completions* pDone = completions();
     pState->startState(pDone->call());
     int nFrames = 0;
     while (pDone->m_nCount == 0 && nFrames < nMax) {

@@ -16,7 +16,8 @@ private:
 };
 
 // Counts completions. Made on the heap: the completion calls it hands out hold it until the pool lets them
-// go, which may be after the test's own frame.
+// go, which may be after the test's own frame. Tests get them from their fixture, which keeps them for the
+// test's length.
 class Completions : public cocos2d::CCObject
 {
 public:
@@ -32,6 +33,10 @@ class StateFixture : public BattlefieldFixture
 {
 protected:
     StateFixture();
+    ~StateFixture() override;
+
+    // A counter that lives at least as long as the test.
+    Completions* completions();
 
     // The battle running at that speed index, the frame that starts it already run.
     void startBattle(int nSpeedIndex);
@@ -48,4 +53,7 @@ protected:
 
     // Frames from a start between frames to the completion, -1 when it does not come within nMax.
     int framesToComplete(CCAutoState* pState, int nMax);
+
+private:
+    cocos2d::CCArray* m_pKept;
 };

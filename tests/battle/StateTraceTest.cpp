@@ -63,7 +63,7 @@ protected:
         Singleton<UIFight>::instance()->getSkillOptBar()->setCD(7, 2);
         CCSerialState* pTree = meleeTree();
         testsupport::StateTrace trace;
-        Completions* pDone = Completions::create();
+        Completions* pDone = completions();
         pTree->startState(pDone->call());
         *pFrames = trace.runUntil(
             m_world.harness(),

@@ -98,7 +98,7 @@ TEST_F(UnitStateTest, AnAttackFiresItsEventOnTheHitFrameAndPlaysTheSkillSound)
         }
         pAttack->getStateEventSlot()->addStateEventTrigger(
             StateEventTrigger::create(c.pszFired, Mark::create(&nHits)));
-        Completions* pDone = Completions::create();
+        Completions* pDone = completions();
         pAttack->startState(pDone->call());
         EXPECT_TRUE(pUnit->isAttackBind());
         EXPECT_EQ(movementOf(pUnit), "attack");
@@ -120,6 +120,26 @@ TEST_F(UnitStateTest, AnAttackFiresItsEventOnTheHitFrameAndPlaysTheSkillSound)
     }
 }
 
+// The end of the first attack once reached the unit after the second had begun, and stood it up mid-swing.
+TEST_F(UnitStateTest, TwoAttacksInARowEachPlayToTheirHit)
+{
+    HeroUnit* pUnit = place(1, 2, 0, 0, 1, "fx_w100")->getHeroUnit();
+    int nHits = 0;
+    CCSerialState* pTwice = build([&] {
+        CCSerialState* pSerial = CCSerialState::create();
+        for (int i = 0; i < 2; ++i) {
+            AttackEffect* pAttack = AttackEffect::create(pUnit, nullptr);
+            pAttack->getStateEventSlot()->addStateEventTrigger(
+                StateEventTrigger::create("attack_0", Mark::create(&nHits)));
+            pSerial->addChildState(pAttack);
+        }
+        return pSerial;
+    });
+    EXPECT_NE(framesToComplete(pTwice, 80), -1);
+    EXPECT_EQ(nHits, 2);
+    EXPECT_EQ(movementOf(pUnit), "stand");
+}
+
 TEST_F(UnitStateTest, AStuntDarkensTheFieldBetweenItsEventsAndAStopLiftsIt)
 {
     HeroUnit* pUnit = place(1, 2, 0, 0, 1, "fx_w100")->getHeroUnit();
@@ -131,7 +151,7 @@ TEST_F(UnitStateTest, AStuntDarkensTheFieldBetweenItsEventsAndAStopLiftsIt)
         StateEventTrigger::create("black_start", Mark::create(&nCloseUps)));
     pStunt->getStateEventSlot()->addStateEventTrigger(
         StateEventTrigger::create("attack_0", Mark::create(&nHits)));
-    Completions* pDone = Completions::create();
+    Completions* pDone = completions();
     pStunt->startState(pDone->call());
     EXPECT_FALSE(pUnit->isAttackBind());
     m_world.runUntil([&] { return nCloseUps > 0; }, 40);
@@ -315,8 +335,9 @@ TEST_F(UnitStateTest, BuffsShowOnLivingUnitsOnly)
 
 TEST_F(UnitStateTest, SummonedUnitsStandInTheirCellsHiddenUntilTheyAppear)
 {
-    // Sites made without a place, as the summon builder makes them.
+    // Sites made without a place, as the summon builder makes them; the array outlives the frames.
     CCArray* pSites = CCArray::create();
+    pSites->retain();
     manager()->beginFightMode();
     for (const auto& cell : {std::make_pair(2, 1), std::make_pair(0, 0), std::make_pair(1, 2)}) {
         HeroUnit* pUnit = makeUnit(10 + cell.first, 2, "fx_w100");
@@ -324,7 +345,7 @@ TEST_F(UnitStateTest, SummonedUnitsStandInTheirCellsHiddenUntilTheyAppear)
     }
     manager()->endFightMode();
     CallUpUnitsEffect* pCallUp = build([&] { return CallUpUnitsEffect::create(pSites); });
-    Completions* pDone = Completions::create();
+    Completions* pDone = completions();
     pCallUp->startState(pDone->call());
     for (unsigned int i = 0; i < pSites->count(); ++i) {
         FightSite* pSite = static_cast<FightSite*>(pSites->objectAtIndex(i));
@@ -341,6 +362,7 @@ TEST_F(UnitStateTest, SummonedUnitsStandInTheirCellsHiddenUntilTheyAppear)
             static_cast<FightSite*>(pSites->objectAtIndex(i))->getHeroUnit()->getBodyArmature()->getOpacity(),
             255);
     EXPECT_EQ(CCAutoState::getRunningCount(), 0u);
+    pSites->release();
 
     EXPECT_THROW(CallUpUnitsEffect::create(CCArray::create()), CCAssertionError);
 }

@@ -40,6 +40,9 @@ StateTrace::StateTrace()
 {
     CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
     CCAutoState::setStateWatcher(this);
+    // Banners queued before the trace may name sites that have gone.
+    UIFight* pHud = Singleton<UIFight>::instance();
+    for (bool bRight : {false, true}) m_bannerCounts[bRight] = pHud->getSkillNameQueue(bRight).size();
     pollOutputs();
     // What stood before the trace began is the starting point, not a change.
     m_pending.clear();
