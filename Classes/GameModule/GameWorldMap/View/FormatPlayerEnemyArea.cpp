@@ -94,6 +94,8 @@ FormatPlayerEnemyArea::FormatPlayerEnemyArea() : m_pCells(nullptr), m_pTargetWid
 
 FormatPlayerEnemyArea::~FormatPlayerEnemyArea()
 {
+    // A running mark would keep its cell alive in the action manager.
+    if (m_pCells) stopAttackAction();
     CC_SAFE_RELEASE(m_pCells);
 }
 

@@ -83,6 +83,8 @@ FormationEnemyArea::FormationEnemyArea() : m_pCells(CCArray::create()), m_pTarge
 
 FormationEnemyArea::~FormationEnemyArea()
 {
+    // A running mark would keep its cell alive in the action manager.
+    stopAttackAction();
     m_pCells->release();
 }
 

@@ -158,6 +158,8 @@ FormationSelfArea::~FormationSelfArea()
     // An open question must not answer to a grid that is gone.
     if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
         if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
+    // A running light would keep its cell alive in the action manager.
+    stopTipsAnimation();
     m_pCells->release();
 }
 
