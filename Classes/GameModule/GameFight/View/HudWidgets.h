@@ -1,0 +1,19 @@
+#ifndef GAMEMODULE_GAMEFIGHT_VIEW_HUDWIDGETS_H
+#define GAMEMODULE_GAMEFIGHT_VIEW_HUDWIDGETS_H
+
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+
+// A widget the battle HUD cannot do without is missing from its layout: a fault of the shipped file.
+// Debug builds stop on an assertion naming the member; release builds log it and go on without it.
+void reportMissingHudWidget(const char* pszMember);
+
+// The widget of that name and type under the root; a missing one is logged by name and reported.
+template <class T>
+T* findHudWidget(cocos2d::ui::Widget* pRoot, const char* pszName, const char* pszMember)
+{
+    T* pWidget = dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
+    if (!pWidget) reportMissingHudWidget(pszMember);
+    return pWidget;
+}
+
+#endif
