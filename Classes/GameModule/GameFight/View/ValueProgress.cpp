@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "Common/Singleton.h"
-#include "Common/Units/Utils.h"
-#include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
 
 USING_NS_CC;
 
 namespace {
 
-const int kLayerValueFormula = 10031;
 const char* const kFightImageFolder = "android/ui/fight/";
 const int kColorCount = 7;
 
@@ -28,16 +25,6 @@ const ccColor3B kUnderColors[kColorCount] = {{128, 0, 255}, {230, 40, 40}, {255,
 const ccColor3B kTrailColors[kColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125},
                                              {201, 251, 126}, {124, 247, 240}, {134, 202, 251},
                                              {210, 166, 252}};
-
-float readLayerValue()
-{
-    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kLayerValueFormula);
-    const float fValue = pFormula ? Utils::converToFloat(pFormula->getExpression()) : 0.0f;
-    if (fValue > 0 && std::isfinite(fValue)) return fValue;
-    CCLog("ValueProgress: formula %d gives no positive layer value; each bar is one layer",
-          kLayerValueFormula);
-    return std::numeric_limits<float>::infinity();
-}
 
 CCProgressTimer* createBarTimer(const char* pszName, bool bHorizontal)
 {
@@ -85,7 +72,7 @@ ValueProgress::~ValueProgress()
 bool ValueProgress::init(const char* pszBar, const char* pszTrail, const char* pszUnder, bool bHorizontal)
 {
     if (!CCNode::init()) return false;
-    m_fLayerValue = readLayerValue();
+    m_fLayerValue = readHpLayerValue("ValueProgress");
     m_pUnderTimer = createBarTimer(pszUnder, bHorizontal);
     addChild(m_pUnderTimer);
     m_pTrailTimer = createBarTimer(pszTrail, bHorizontal);

@@ -1,0 +1,22 @@
+#include "GameModule/GameFight/View/HpLayerValue.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Common/Units/Utils.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "cocos2d.h"
+
+namespace {
+const int kLayerValueFormula = 10031;
+}
+
+float readHpLayerValue(const char* pszReader)
+{
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kLayerValueFormula);
+    const float fValue = pFormula ? Utils::converToFloat(pFormula->getExpression()) : 0.0f;
+    if (fValue > 0 && std::isfinite(fValue)) return fValue;
+    cocos2d::CCLog("%s: formula %d gives no positive layer value; each bar is one layer", pszReader,
+                   kLayerValueFormula);
+    return std::numeric_limits<float>::infinity();
+}
