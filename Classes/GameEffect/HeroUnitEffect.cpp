@@ -70,6 +70,7 @@ std::string siteKey(FightSite* pSite)
     return describeHeroUnit(pSite ? pSite->getHeroUnit() : NULL);
 }
 
+// Null while the HUD is not in a scene: it builds a bar each time it joins one.
 SkillOptBar* skillBar()
 {
     return Singleton<UIFight>::instance()->getSkillOptBar();
@@ -466,7 +467,7 @@ void UnitDead::startStateAction()
                 pSite->playDisappearAnimate(NULL);
                 pSite->getUnitStatusBar()->reset();
             }
-            if (m_pHeroUnit->getType() == 0) skillBar()->lockSkillButton();
+            if (m_pHeroUnit->getType() == 0 && skillBar()) skillBar()->lockSkillButton();
         }
     });
 }
@@ -802,7 +803,9 @@ const char* ReduceCDEffect::getStateName()
 void ReduceCDEffect::startStateAction()
 {
     CCAutoState::startStateAction();
-    completeAtOnce(this, [this] { skillBar()->reduceCD(m_nAmount); });
+    completeAtOnce(this, [this] {
+        if (SkillOptBar* pBar = skillBar()) pBar->reduceCD(m_nAmount);
+    });
 }
 
 std::string ReduceCDEffect::getStateArguments() const
@@ -861,7 +864,7 @@ void UnitRelive::startStateAction()
             m_pHeroUnit->setDead(false);
             m_pHeroUnit->playBodyMovement(STAND);
             pSite->playAppearAnimate(NULL);
-            skillBar()->unlockAllSkillButton();
+            if (SkillOptBar* pBar = skillBar()) pBar->unlockAllSkillButton();
         }
     });
 }

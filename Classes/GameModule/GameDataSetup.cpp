@@ -5,6 +5,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
 #include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -27,6 +28,7 @@ void registerGameRecordClasses()
 {
     registerCommonRecordClasses();
     registerFormulaRecordClasses();
+    registerAchievementRecordClasses();
     registerArenaRecordClasses();
     registerAudioRecordClasses();
     registerBackpackRecordClasses();

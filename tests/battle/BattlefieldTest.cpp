@@ -11,6 +11,7 @@
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
+#include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "testing/TouchDriver.h"
@@ -406,16 +407,22 @@ TEST_F(BattlefieldFixture, TheRoleTargetsTheNearestLivingEnemyOfItsRow)
     EXPECT_FALSE(pTop->isShowTargetRing());
 }
 
-TEST_F(BattlefieldFixture, WithoutAnOpeningActionTheStartAnimationEndsAtOnce)
+TEST_F(BattlefieldFixture, TheStartAnimationEndsWithTheHudsOpening)
 {
     FightSite* pRole = place(1, 0, 0, 0, 0, "fx_w100");
     manager()->setRoleSite(pRole);
     FightSite* pEnemy = place(2, 2, 1, 0, 0, "fx_w100");
     manager()->startFight();
+    // The HUD's "fight_run" plays on its widgets, so its face hangs in the running scene.
+    CCNode* pFace = Singleton<UIFight>::instance()->getFaceLayer();
+    m_world.getScene()->addChild(pFace);
     m_mode.m_calls.clear();
     field()->playFightStartAnimate();
+    EXPECT_TRUE(m_mode.m_calls.empty()) << "the opening plays first";
+    m_world.runUntil([this]() { return !m_mode.m_calls.empty(); }, 32);
     EXPECT_EQ(m_mode.m_calls, std::vector<std::string>({"animation"}));
     EXPECT_EQ(manager()->getTargetSite(), pEnemy) << "the play start marks the target";
+    pFace->removeFromParentAndCleanup(false);
 }
 
 TEST_F(BattlefieldFixture, TheBackgroundIsTwoHalvesOfTheScenery)

@@ -11,6 +11,8 @@
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameFight/View/UnitBloodProgress.h"
+#include "cocos-ext.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
@@ -179,7 +181,12 @@ TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
     EXPECT_TRUE(pBoss->isBoss());
     EXPECT_EQ(pBoss->getLevel(), 30);
     EXPECT_EQ(manager()->getPlayerRight(), pBoss);
-    EXPECT_EQ(Singleton<UIFight>::instance()->getBossMonster(), boss.record());
+    UIFight* pHud = Singleton<UIFight>::instance();
+    EXPECT_EQ(std::string(static_cast<ui::Label*>(pHud->getWidget("lb_name_boss"))->getStringValue()), "Ash King");
+    EXPECT_TRUE(pHud->getWidget("box_boss_frame")->isVisible());
+    EXPECT_FALSE(pHud->getWidget("box_role_progress_right")->isVisible()) << "the boss bar in its place";
+    EXPECT_EQ(std::string(pHud->getUnitProgressBoss()->getLayerLabel()->getStringValue()),
+              std::to_string(static_cast<int>(5000 / pHud->getUnitProgressBoss()->getHpPerLayer()) + 1));
 
     EXPECT_FLOAT_EQ(unitAt(0, 0, 2)->getScale(), 1.5f);
     ASSERT_NE(manager()->getEnemyPetSite(10001), nullptr);

@@ -216,6 +216,28 @@ void wishBattleLabels(const fs::path& root, Wishes& wishes)
         request.firstChar = '0';
         wishes.add(folder / (std::string(atlas.name) + ".png"), request);
     }
+// The battle HUD's pictures that code names rather than a layout: the skill bar's icons of every skill
+// row, their masks and frames, and the combination banner's emblem.
+void wishBattleHud(const fs::path& root, Wishes& wishes)
+{
+    const fs::path icons = root / "android/ui/skillIcon";
+    const auto tileOf = [&](const fs::path& path, int width, int height) {
+        ArtRequest request;
+        request.width = width;
+        request.height = height;
+        wishes.add(path, request);
+    };
+    rapidjson::Document skills;
+    skills.Parse(readText(root / "data/SkillConfig.json").c_str());
+    if (!skills.HasParseError() && skills.IsArray()) {
+        for (const rapidjson::Value& row : skills.GetArray()) {
+            if (row.IsObject() && row.HasMember("skillIcon") && row["skillIcon"].IsString())
+                tileOf(icons / (std::string(row["skillIcon"].GetString()) + ".png"), 80, 80);
+        }
+    }
+    for (const char* name : {"skill_icon_highlight", "skill_icon_masks"}) tileOf(icons / (std::string(name) + ".png"), 80, 80);
+    for (const char* name : {"btn_frame_main", "btn_frame_normal"}) tileOf(icons / (std::string(name) + ".png"), 96, 96);
+    tileOf(root / "android/ui/fight/combina.png", 72, 72);
 }
 
 bool decodes(const std::string& path)
@@ -266,6 +288,7 @@ int main(int argc, char** argv)
     }
 
     wishBattleLabels(root, wishes);
+    wishBattleHud(root, wishes);
 
     int written = 0;
     int kept = 0;

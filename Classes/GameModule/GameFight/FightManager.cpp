@@ -12,7 +12,9 @@
 #include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
+#include "GameModule/GameFight/View/AutoFightButton.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -101,6 +103,21 @@ void FightManager::resetFight()
     clearUnitIndexes();
     Singleton<FightLayer>::instance()->resetFightSite();
     clearFightActionAndEvents();
+}
+
+void FightManager::setFightType(FightType eType)
+{
+    m_eFightType = eType;
+    UIFight* pHud = Singleton<UIFight>::instance();
+    switch (eType) {
+        case FightTypeMapStage:
+        case FightTypeGoldMonster:
+        case FightTypeTimeDungeon: pHud->changeToShowNone(); break;
+        case FightTypeArena:
+        case FightTypeEquipTower:
+        case FightTypeFriend: pHud->changeToTwoPlayerFight(); break;
+        default: break;
+    }
 }
 
 void FightManager::startFightTask()
@@ -207,6 +224,15 @@ void FightManager::finishFight(bool bWin, bool bNotify)
 
     if (bNotify)
         m_fightNotify.notifyInterface([bWin](IGameFight* pListener) { pListener->onFinishPlayFight(bWin); });
+
+    UIFight* pHud = Singleton<UIFight>::instance();
+    if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
+        pBar->setDelegate(nullptr);
+        pBar->setEnable(false);
+        pBar->resetSkillButton();
+    }
+    pHud->hideEndButton(true);
+    if (AutoFightButton* pAuto = pHud->getAutoButton()) pAuto->setUnused(false);
 
     Singleton<FightLayer>::instance()->resetFightSite();
     m_pRoleSite = nullptr;

@@ -68,8 +68,8 @@ public:
 
     void setPlayMode(IPlayMode* pMode) { m_pPlayMode = pMode; }
     IPlayMode* getPlayMode() const { return m_pPlayMode; }
-    // Kinds outside the enumeration are stored as they are.
-    void setFightType(FightType eType) { m_eFightType = eType; }
+    // Also switches the HUD to the kind's view; kinds outside the enumeration are stored as they are.
+    void setFightType(FightType eType);
     FightType getFightType() const { return m_eFightType; }
 
     // Clears the last battle's result and stop, its grid and its queues.

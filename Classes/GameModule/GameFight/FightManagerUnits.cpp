@@ -12,6 +12,7 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
@@ -156,15 +157,19 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
             }
             pUnit->loadSkin(playerSkinPath, pStar->getModel());
             pUnit->setEyesId(pStar->getEyes());
+            UnitBloodProgress* pBar = nullptr;
             if (nType == kEnemyRole) {
                 m_pPlayerRight = pUnit;
                 pHud->setRightHeadIcon(pStar->getHeadIcon());
+                pBar = pHud->getUnitProgressRight();
             } else {
                 m_pPlayerLeft = pUnit;
                 pHud->setLeftHeadIcon(pStar->getHeadIcon());
+                pBar = pHud->getUnitProgressLeft();
             }
             if (pszName) pUnit->setName(pszName);
             pUnit->setLevel(entry[kLevelKey].intValue(0));
+            if (pBar) pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
             return true;
         }
         case kPet: {
@@ -188,6 +193,8 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
                 pHud->changeToFightBoss(pMonster);
                 pUnit->flagBoss();
                 pUnit->setLevel(entry[kLevelKey].intValue(0));
+                if (UnitBloodProgress* pBar = pHud->getUnitProgressBoss())
+                    pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
             }
             return true;
         }

@@ -3,43 +3,84 @@
 
 #include <map>
 
-#include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 
-// The row of the monster king's skill buttons on the battle HUD. So far it holds what the battle's
-// events change on each button, its cool-down in rounds and its lock; the buttons' looks and the
-// player's choice come with the rest of the HUD.
-class SkillOptBar : public cocos2d::CCNode
+class SkillButton;
+
+// Told which skill button the player (or the automatic rule) chose.
+class ISkillOptBar
 {
 public:
-    struct SkillButtonState
-    {
-        // Rounds left of the cool-down.
-        float m_fCD = 0.0f;
-        bool m_bCooling = false;
-        bool m_bLocked = false;
-    };
+    virtual void onSkillButtonSelected(SkillButton* pButton) = 0;
 
+protected:
+    ~ISkillOptBar() = default;
+};
+
+// The row of the monster king's skill buttons on the battle HUD. A tap chooses the round's skill; a press
+// of half a second shows the skill's description and marks the sites it would hit; buttons cool down
+// for rounds and lock while the king is down.
+class SkillOptBar : public CCAlignNode
+{
+public:
     static SkillOptBar* create();
+    ~SkillOptBar() override;
 
-    // A button for the skill, usable; a second add of one skill keeps the first.
-    void addSkillButton(int nSkillId);
-    // Every button locks, while the king is down.
+    // Up to four buttons from the king's active skills.
+    void setupSkillBall();
+
+    void setEnable(bool bEnable);
+    void setDisable(bool bDisable) { setEnable(!bDisable); }
+    void setDelegate(ISkillOptBar* pDelegate) { m_pDelegate = pDelegate; }
+    ISkillOptBar* getDelegate() const { return m_pDelegate; }
+    bool isEnable() const { return m_bEnable; }
+
     void lockSkillButton();
     void unlockAllSkillButton();
-    // Starts the skill's cool-down; a negative count leaves it usable; no button of that skill: nothing.
-    void setCD(int nSkillId, short nRounds);
-    // Lowers every cooling button by that many rounds.
+    void resetSkillButton();
+    // The fourth button unless it cools down; else the button of the weakest living enemy's column + 1;
+    // else the lowest-tag button that is not cooling; null (logged) when none is.
+    SkillButton* getUsableSkillButton();
+    void autoSelectSkillButton();
     void reduceCD(int nRounds);
+    // The first button of that skill id; nothing for an id the bar has no button of.
+    void setCD(int nSkillId, short nRounds);
+    SkillButton* getHitedButton(const cocos2d::CCPoint& worldPoint);
 
-    // Null for a skill without a button.
-    const SkillButtonState* getSkillButton(int nSkillId) const;
-    const std::map<int, SkillButtonState>& getSkillButtons() const { return m_skillButtons; }
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+
+    CountLock& getLock() { return m_lock; }
+    SkillButton* getMainButton() const { return m_pMainButton; }
+    SkillButton* getPressButton() const { return m_pPressButton; }
+    SkillButton* getButtonByTag(int nTag);
+    int getButtonCount() const;
+
+    static const float kPressSeconds;
 
 private:
-    static void onCDSchedule(SkillButtonState& button, float fRounds);
+    SkillOptBar();
+    // Repeats every half second while a press lasts.
+    void setButtonPress(float dt);
+    // Ends a press: the description goes and nothing more repeats.
+    void endPress();
+    // The button of the weakest living enemy's column + 1, or null.
+    SkillButton* weakestEnemyColumnButton();
 
-    // By ascending skill id.
-    std::map<int, SkillButtonState> m_skillButtons;
+    std::map<int, SkillButton*> m_skillButtons;
+    SkillButton* m_pMainButton = nullptr;
+    SkillButton* m_pTouchButton = nullptr;
+    SkillButton* m_pPressButton = nullptr;
+    bool m_bEnable = true;
+    ISkillOptBar* m_pDelegate = nullptr;
+    CountLock m_lock;
+    // The director's scheduler the press repeat runs on, retained while it does.
+    cocos2d::CCScheduler* m_pPressScheduler = nullptr;
 };
 
 #endif

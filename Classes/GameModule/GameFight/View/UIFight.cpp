@@ -1,69 +1,326 @@
 #include "GameModule/GameFight/View/UIFight.h"
 
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/PlayFightMode.h"
+#include "GameModule/GameFight/View/AutoFightButton.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/HudWidgets.h"
+#include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "UILabel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "cocos-ext.h"
 
 USING_NS_CC;
+using namespace cocos2d::ui;
 
 namespace {
 
-template <typename T>
-T* retained(T* pObject)
+const char* const kLayout = "FightUI/FightUI.ExportJson";
+const int kButtonSound = 107;
+const int kLevelKey = 2006;
+// Below this level the guide keeps the player from leaving a battle.
+const int kGuideFreeLevel = 15;
+const size_t kQueuedBannerLimit = 3;
+const float kBannerRise = 50.0f;
+const float kBannerRiseSeconds = 0.1f;
+const int kAutoStateOff = 1;
+const int kAutoStateOn = 2;
+
+void showWidget(Widget* pWidget, bool bShow)
 {
-    pObject->retain();
-    return pObject;
+    if (pWidget) pWidget->setVisible(bShow);
 }
 
 }  // namespace
 
 UIFight::UIFight()
-    : m_pAutoLayer(nullptr),
-      m_pLableCount(ui::Label::create()),
-      m_pBossMonster(nullptr),
-      m_pSkillOptBar(retained(SkillOptBar::create())),
-      m_pProgressLeft(retained(UnitBloodProgress::create())),
-      m_pProgressRight(retained(UnitBloodProgress::create())),
-      m_pProgressBoss(retained(UnitBloodProgress::create()))
 {
-    m_pLableCount->retain();
-    m_pFaceLayer->addChild(m_pLableCount);
-    m_pFaceLayer->addChild(m_pSkillOptBar);
+    m_pAutoLayer = CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UIFight::onButtonInits));
+    m_pFaceLayer->addChild(m_pAutoLayer);
+    bindWidgets();
 }
 
 UIFight::~UIFight()
 {
-    m_pLableCount->release();
-    CC_SAFE_RELEASE(m_pBossMonster);
-    m_pSkillOptBar->release();
-    m_pProgressLeft->release();
-    m_pProgressRight->release();
-    m_pProgressBoss->release();
+    clearSkillNameBarQueue();
+    CC_SAFE_RELEASE(m_pProgressLeft);
+    CC_SAFE_RELEASE(m_pProgressRight);
+    CC_SAFE_RELEASE(m_pProgressBoss);
+    CC_SAFE_RELEASE(m_pAutoButton);
+    CC_SAFE_RELEASE(m_pSpeedButton);
 }
 
-void UIFight::showSkillName(FightSite* pSite, int nSkillId, bool bRight, FihtSlideBarState eState)
+void UIFight::bindWidgets()
 {
-    SkillNameBanner banner = {pSite, nSkillId, eState};
-    (bRight ? m_rightBanners : m_leftBanners).push_back(banner);
+    Widget* pRoot = m_pAutoLayer->getRootUIWidget();
+    m_pWidgetProgressLeft = findHudWidget<Widget>(pRoot, "box_role_progress_left", "m_pWidgetProgressLeft");
+    m_pWidgetProgressRight = findHudWidget<Widget>(pRoot, "box_role_progress_right", "m_pWidgetProgressRight");
+    m_pWidgetProgressBoos = findHudWidget<Widget>(pRoot, "box_boss_progress", "m_pWidgetProgressBoos");
+    m_pProgressLeft = UnitBloodProgress::attachWidget(m_pWidgetProgressLeft);
+    m_pProgressRight = UnitBloodProgress::attachWidget(m_pWidgetProgressRight);
+    m_pProgressBoss = UnitBloodProgress::attachWidget(m_pWidgetProgressBoos);
+    CC_SAFE_RETAIN(m_pProgressLeft);
+    CC_SAFE_RETAIN(m_pProgressRight);
+    CC_SAFE_RETAIN(m_pProgressBoss);
+
+    m_pLabelNameLeft = findHudWidget<Label>(pRoot, "lb_name_left", "m_pLabelNameLeft");
+    m_pLabelNameRight = findHudWidget<Label>(pRoot, "lb_name_right", "m_pLabelNameRight");
+    m_pLabelLevelLeft = findHudWidget<Label>(pRoot, "lb_level_left", "m_pLabelLevelLeft");
+    m_pLabelLevelRight = findHudWidget<Label>(pRoot, "lb_level_right", "m_pLabelLevelRight");
+    m_pLabelNameBoss = findHudWidget<Label>(pRoot, "lb_name_boss", "m_pLabelNameBoss");
+    m_pPosSkillBar = findHudWidget<Widget>(pRoot, "pos_skill_bar", "m_pPosSkillBar");
+    for (int i = 0; i < kGuiderCount; ++i) {
+        const std::string strName = "Image_Guider_" + std::to_string(i);
+        m_pImageGuider[i] = findHudWidget<Widget>(pRoot, strName.c_str(), "m_pImageGuider");
+    }
+    m_pBoxUnitLeft = findHudWidget<Widget>(pRoot, "box_unit_left", "m_pBoxUnitLeft");
+    m_pBoxUnitRight = findHudWidget<Widget>(pRoot, "box_unit_right", "m_pBoxUnitRight");
+    m_pBoxBoosFrame = findHudWidget<Widget>(pRoot, "box_boss_frame", "m_pBoxBoosFrame");
+    m_pBoxVs = findHudWidget<Widget>(pRoot, "box_vs", "m_pBoxVs");
+    m_pBoxAuto = findHudWidget<Widget>(pRoot, "box_auto", "m_pBoxAuto");
+    m_pBoxExit = findHudWidget<Widget>(pRoot, "box_exit", "m_pBoxExit");
+    m_pPosHeadRight = findHudWidget<Widget>(pRoot, "pos_head_right", "m_pPosHeadRight");
+    m_pPosHeadLeft = findHudWidget<Widget>(pRoot, "pos_head_left", "m_pPosHeadLeft");
+    m_pBoxRound = findHudWidget<Widget>(pRoot, "box_round", "m_pBoxRound");
+    m_pEndButton = findHudWidget<Button>(pRoot, "btn_end", "m_pEndButton");
+    m_pLableCount = findHudWidget<Label>(pRoot, "lb_round", "m_pLableCount");
+
+    if (!pRoot) return;
+    m_pAutoButton = AutoFightButton::attachWidgetWithRoot(pRoot, "box_auto_button", "auto");
+    m_pSpeedButton = MultiStateButton::attachWidgetWithRoot(pRoot, "box_speed_button", 2, "speed");
+    CC_SAFE_RETAIN(m_pAutoButton);
+    CC_SAFE_RETAIN(m_pSpeedButton);
+    if (m_pSpeedButton) m_pSpeedButton->setButtonCallBack([this](int nIndex) { onSpeedChange(nIndex); });
 }
 
-void UIFight::removeSkillNameBarQueueFront(bool bRight)
+void UIFight::onButtonInits(CCWidgetLayer* pLayer)
 {
-    std::deque<SkillNameBanner>& banners = bRight ? m_rightBanners : m_leftBanners;
-    if (!banners.empty()) banners.pop_front();
+    pLayer->registerButtonEvent("btn_end", this, uibuttoneventselector(UIFight::onEndButton));
 }
 
-void UIFight::setCount(const std::string& strText, const ccColor3B& color)
+void UIFight::onEndButton(Button*)
 {
-    m_pLableCount->setText(strText);
-    m_pLableCount->setColor(color);
+    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<FightManager>::instance()->onFightEndButton();
+}
+
+void UIFight::onSpeedChange(int nIndex)
+{
+    Singleton<FightManager>::instance()->changeSpeed(nIndex);
+}
+
+void UIFight::joinToFaceRoot(CCNode* pRoot)
+{
+    UIFace::joinToFaceRoot(pRoot);
+    // A second join without an exit is refused by the container's assertion.
+    Singleton<FightManager>::instance()->getFightNotify().addNotifyInterface(this);
+    onStartPlayFight();
+    if (m_pAutoButton) m_pAutoButton->setupTouch();
+    if (m_pSpeedButton) m_pSpeedButton->setupTouch();
+    m_pSkillOptBar = SkillOptBar::create();
+    m_pSkillOptBar->setupSkillBall();
+    m_pSkillOptBar->setAnchorPoint(ccp(0.5f, 0));
+    m_pSkillOptBar->setPosition(CCPointZero);
+    if (m_pPosSkillBar) m_pPosSkillBar->addNode(m_pSkillOptBar);
+}
+
+void UIFight::exitFaceRoot()
+{
+    UIFace::exitFaceRoot();
+    Singleton<FightManager>::instance()->getFightNotify().removeNotifyInterface(this);
+    if (m_pPosSkillBar && m_pSkillOptBar) m_pPosSkillBar->removeNode(m_pSkillOptBar);
+    m_pSkillOptBar = nullptr;
+    if (m_pAutoButton) m_pAutoButton->releaseTouch();
+    if (m_pSpeedButton) m_pSpeedButton->releaseTouch();
+}
+
+void UIFight::setEnable(bool bEnable)
+{
+    UIFace::setEnable(bEnable);
+    m_pAutoLayer->setTouchEnable(bEnable);
+    if (m_pAutoButton) m_pAutoButton->setUnused(!bEnable);
+    if (m_pSpeedButton) m_pSpeedButton->setUnused(!bEnable);
+    hideEndButton(!bEnable);
+}
+
+void UIFight::hideEndButton(bool bHide)
+{
+    if (!m_pEndButton) return;
+    m_pEndButton->setBright(!bHide);
+    m_pEndButton->setTouchEnabled(!bHide);
+}
+
+void UIFight::onStartPlayFight()
+{
+    showWidget(m_pBoxRound, true);
+    FightManager* pManager = Singleton<FightManager>::instance();
+    if (m_pAutoButton) {
+        const bool bCanAuto = pManager->checkCanAutoFight();
+        // Image 0 switches the live mode's automatic choice off, so a forbidding stage keeps image 0.
+        if (!bCanAuto) m_pAutoButton->setImageByIndex(0, true);
+        if (Singleton<PlayFightMode>::instance()->getAutoMode())
+            m_pAutoButton->setImageByIndex(kAutoStateOn, true);
+        else if (bCanAuto)
+            m_pAutoButton->setImageByIndex(kAutoStateOff, true);
+    }
+    if (m_pSpeedButton) m_pSpeedButton->setImageByIndex(pManager->getRecordSpeedIndex(), true);
+
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    const int nLevel = pHero ? pHero->getIntAttribute(kLevelKey) : 0;
+    if (Singleton<GameGuider>::instance()->getGuideState() && nLevel < kGuideFreeLevel) showWidget(m_pBoxExit, false);
+}
+
+void UIFight::onFinishPlayFight(bool)
+{
+    for (Widget* pWidget : {m_pBoxRound, m_pBoxUnitLeft, m_pBoxUnitRight, m_pBoxVs, m_pBoxAuto, m_pBoxExit})
+        showWidget(pWidget, false);
+    clearSkillNameBarQueue();
+    AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance();
+    if (pAlert && pAlert->isOpened()) {
+        pAlert->close();
+        pAlert->setDelegate(nullptr);
+    }
+}
+
+void UIFight::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    FightManager* pManager = Singleton<FightManager>::instance();
+    pManager->resumeFight();
+    if (pBoard) pBoard->setDelegate(nullptr);
+    if (pManager->isFighting() && bOk) pManager->stopFight(false);
+}
+
+void UIFight::changeToTwoPlayerFight()
+{
+    showWidget(m_pBoxUnitLeft, true);
+    showWidget(m_pBoxUnitRight, true);
+    showWidget(m_pWidgetProgressRight, true);
+    showWidget(m_pBoxBoosFrame, false);
+    showWidget(m_pBoxVs, true);
+    showWidget(m_pBoxAuto, true);
+    showWidget(m_pBoxExit, false);
+}
+
+void UIFight::changeToShowNone()
+{
+    showWidget(m_pBoxUnitLeft, false);
+    showWidget(m_pBoxUnitRight, false);
+    showWidget(m_pBoxVs, false);
+    showWidget(m_pBoxAuto, true);
+    showWidget(m_pBoxExit, true);
 }
 
 void UIFight::changeToFightBoss(MonsterVo* pMonster)
 {
-    CC_SAFE_RETAIN(pMonster);
-    CC_SAFE_RELEASE(m_pBossMonster);
-    m_pBossMonster = pMonster;
-    if (pMonster) setRightHeadIcon(pMonster->getHeadIcon());
+    showWidget(m_pBoxUnitLeft, false);
+    showWidget(m_pWidgetProgressRight, false);
+    showWidget(m_pBoxVs, false);
+    showWidget(m_pBoxUnitRight, true);
+    showWidget(m_pBoxBoosFrame, true);
+    showWidget(m_pBoxAuto, true);
+    showWidget(m_pBoxExit, true);
+    if (!pMonster) return;
+    if (m_pLabelNameBoss) m_pLabelNameBoss->setText(pMonster->getName());
+    setRightHeadIcon(pMonster->getHeadIcon());
+}
+
+void UIFight::setLeftHeadIcon(const std::string& strIcon)
+{
+    m_strLeftHeadIcon = strIcon;
+    setHeadIcon(m_pPosHeadLeft, strIcon);
+}
+
+void UIFight::setRightHeadIcon(const std::string& strIcon)
+{
+    m_strRightHeadIcon = strIcon;
+    setHeadIcon(m_pPosHeadRight, strIcon);
+}
+
+void UIFight::setHeadIcon(Widget* pHolder, const std::string& strIcon)
+{
+    if (!pHolder) return;
+    pHolder->removeAllChildren();
+    ImageView* pHead = ImageView::create();
+    pHead->loadTexture((uiPath + "head/" + strIcon + pngExtension).c_str());
+    pHead->setPosition(ccp(pHolder->getSize().width / 2, pHolder->getSize().height / 2));
+    pHolder->addChild(pHead);
+}
+
+void UIFight::updateUnitInfo()
+{
+    FightManager* pManager = Singleton<FightManager>::instance();
+    if (HeroUnit* pLeft = pManager->getPlayerLeft()) {
+        if (m_pLabelNameLeft) m_pLabelNameLeft->setText(pLeft->getName());
+        if (m_pLabelLevelLeft) m_pLabelLevelLeft->setText(std::to_string(pLeft->getLevel()));
+    }
+    if (HeroUnit* pRight = pManager->getPlayerRight()) {
+        if (m_pLabelNameRight) m_pLabelNameRight->setText(pRight->getName());
+        if (m_pLabelLevelRight) m_pLabelLevelRight->setText(std::to_string(pRight->getLevel()));
+    }
+}
+
+void UIFight::setCount(const std::string& strText, const ccColor3B& color)
+{
+    if (!m_pLableCount) return;
+    m_pLableCount->setText(strText);
+    m_pLableCount->setColor(color);
+}
+
+Widget* UIFight::getImageGuider(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < kGuiderCount ? m_pImageGuider[nIndex] : nullptr;
+}
+
+Widget* UIFight::getWidget(const char* pszName) const
+{
+    Widget* pRoot = m_pAutoLayer->getRootUIWidget();
+    return pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr;
+}
+
+void UIFight::showSkillName(FightSite* pSite, int nId, bool bRight, FihtSlideBarState eState)
+{
+    std::deque<SkillNameBar*>& bars = bRight ? m_rightBars : m_leftBars;
+    if (bars.size() >= kQueuedBannerLimit) bars.front()->forceExit();
+    for (SkillNameBar* pBar : bars) pBar->runAction(CCMoveBy::create(kBannerRiseSeconds, ccp(0, kBannerRise)));
+
+    SkillNameBar* pBar = nullptr;
+    if (eState == FihtSlideBarCombina)
+        pBar = CombinaBar::create(nId, bRight);
+    else if (eState == FihtSlideBarSkillName)
+        pBar = SkillNameBar::create(pSite, nId, bRight);
+    if (!pBar) return;
+    pBar->setPosition(ccp(bRight ? WinEnv::screenWinRect().size().width : 0, 0));
+    m_pAutoLayer->addChild(pBar);
+    // Held while queued, so a queue entry never outlives its banner.
+    pBar->retain();
+    bars.push_back(pBar);
+}
+
+void UIFight::removeSkillNameBarQueueFront(bool bRight)
+{
+    std::deque<SkillNameBar*>& bars = bRight ? m_rightBars : m_leftBars;
+    if (bars.empty()) return;
+    bars.front()->release();
+    bars.pop_front();
+}
+
+void UIFight::clearSkillNameBarQueue()
+{
+    for (std::deque<SkillNameBar*>* pBars : {&m_leftBars, &m_rightBars}) {
+        std::deque<SkillNameBar*> bars;
+        bars.swap(*pBars);
+        for (SkillNameBar* pBar : bars) {
+            pBar->removeFromParentAndCleanup(true);
+            pBar->release();
+        }
+    }
 }
