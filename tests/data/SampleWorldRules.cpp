@@ -113,10 +113,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {RewardOrderConfig, "rewardName", kText},
         {PetAssociationRewardConfig, "combinationId", kInt},
         {PetAssociationRewardConfig, "reward", kText},
-        {PetCombinationConfig, "combinationName", kText},
-        {PetCombinationConfig, "attributeDes", kText},
-        {PetCombinationConfig, "condition", kText},
-        {PetCombinationConfig, "addAttributes", kText},
         // Arena and the equipment tower.
         {EquipTowerPositionConfig, "name", kText},
         {EquipTowerPositionConfig, "type", kInt},
