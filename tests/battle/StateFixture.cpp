@@ -1,6 +1,8 @@
 #include "StateFixture.h"
 
 #include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameFight/View/UIFight.h"
 #include "cocos-ext.h"
 #include "support/ArmatureFixture.h"
 
@@ -45,12 +47,16 @@ StateFixture::StateFixture() : m_pKept(new CCArray())
             .c_str());
     pData->addArmatureFileInfo(
         testsupport::writeFixtureArmature(skillSkinPath, "fx_loop", {{"loop", 8, true, {}}}).c_str());
+    pData->addArmatureFileInfo("android/animation/ui/skillsprompt_start/skillsprompt_start.ExportJson");
     m_world.getScene()->addChild(field());
+    // The HUD in the scene, as the battle scene joins it: its skill bar and banners are there.
+    Singleton<UIFight>::instance()->joinToFaceRoot(m_world.getScene());
     m_world.harness().captureLog().clear();
 }
 
 StateFixture::~StateFixture()
 {
+    Singleton<UIFight>::instance()->exitFaceRoot();
     m_pKept->release();
 }
 

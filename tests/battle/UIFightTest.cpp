@@ -237,19 +237,19 @@ TEST_F(UIFightTest, AFourthBannerSendsTheOldestOutAndRaisesTheQueue)
     UIFight* pHud = hud();
     pHud->showSkillName(site(1, 0, 0), 50003, true, FihtSlideBarSkillName);
     for (int i = 0; i < 3; ++i) pHud->showSkillName(site(0, 1, 1), 50003, false, FihtSlideBarSkillName);
-    std::vector<SkillNameBar*> queued(pHud->getSkillNameBarQueue(false).begin(), pHud->getSkillNameBarQueue(false).end());
+    std::vector<SkillNameBar*> queued(pHud->getSkillNameQueue(false).begin(), pHud->getSkillNameQueue(false).end());
     ASSERT_EQ(queued.size(), 3u);
-    SkillNameBar* pRight = pHud->getSkillNameBarQueue(true).front();
+    SkillNameBar* pRight = pHud->getSkillNameQueue(true).front();
     for (SkillNameBar* pBar : queued) pBar->stopAllActions();
     const float fBefore = queued[1]->getPositionY();
 
     pHud->showSkillName(site(0, 1, 1), 50004, false, FihtSlideBarSkillName);
     EXPECT_EQ(queued[0]->getArmature()->getTag(), SkillNameBar::kExitTag) << "the oldest leaves early";
     EXPECT_EQ(queued[1]->getArmature()->getTag(), SkillNameBar::kEntryTag);
-    EXPECT_EQ(pHud->getSkillNameBarQueue(false).size(), 4u);
+    EXPECT_EQ(pHud->getSkillNameQueue(false).size(), 4u);
     EXPECT_EQ(pRight->getPositionY(), 0) << "the other side stays";
     EXPECT_EQ(pRight->getPositionX(), 960);
-    EXPECT_EQ(pHud->getSkillNameBarQueue(false).back()->getPosition(), CCPointZero);
+    EXPECT_EQ(pHud->getSkillNameQueue(false).back()->getPosition(), CCPointZero);
     m_world.runFrames(5);  // the first step of an action takes no time
     EXPECT_FLOAT_EQ(queued[1]->getPositionY(), fBefore + 50);
     EXPECT_FLOAT_EQ(queued[2]->getPositionY(), fBefore + 50);
@@ -262,8 +262,8 @@ TEST_F(UIFightTest, ABannerPlaysItsEntryAndExitAndGoesOnce)
     UIFight* pHud = hud();
     pHud->showSkillName(site(0, 1, 1), 50003, false, FihtSlideBarSkillName);
     pHud->showSkillName(site(0, 1, 1), 50004, false, FihtSlideBarSkillName);
-    SkillNameBar* pFirst = pHud->getSkillNameBarQueue(false).front();
-    SkillNameBar* pSecond = pHud->getSkillNameBarQueue(false).back();
+    SkillNameBar* pFirst = pHud->getSkillNameQueue(false).front();
+    SkillNameBar* pSecond = pHud->getSkillNameQueue(false).back();
     pFirst->retain();
     pSecond->retain();
     EXPECT_EQ(std::string(pFirst->getNameLabel()->getStringValue()), "Royal Roar");
@@ -279,10 +279,10 @@ TEST_F(UIFightTest, ABannerPlaysItsEntryAndExitAndGoesOnce)
 
     m_world.runUntil([pFirst]() { return pFirst->isRemoved(); }, 64);
     EXPECT_EQ(pFirst->getParent(), nullptr);
-    EXPECT_EQ(pHud->getSkillNameBarQueue(false).size(), 1u);
-    EXPECT_EQ(pHud->getSkillNameBarQueue(false).front(), pSecond) << "the second stays queued";
+    EXPECT_EQ(pHud->getSkillNameQueue(false).size(), 1u);
+    EXPECT_EQ(pHud->getSkillNameQueue(false).front(), pSecond) << "the second stays queued";
     m_world.runUntil([pSecond]() { return pSecond->isRemoved(); }, 96);
-    EXPECT_TRUE(pHud->getSkillNameBarQueue(false).empty());
+    EXPECT_TRUE(pHud->getSkillNameQueue(false).empty());
     m_world.runFrames(32);
     EXPECT_EQ(pFirst->retainCount(), 1u) << "removed once, nothing holds it";
     pFirst->release();
@@ -294,10 +294,10 @@ TEST_F(UIFightTest, ARightBannerIsMirroredAndItsNameReadsTheRightWay)
     placeCasters();
     hud()->showSkillName(site(1, 0, 0), 50003, true, FihtSlideBarSkillName);
     hud()->showSkillName(site(0, 1, 1), 1, false, FihtSlideBarCombina);
-    SkillNameBar* pRight = hud()->getSkillNameBarQueue(true).front();
+    SkillNameBar* pRight = hud()->getSkillNameQueue(true).front();
     EXPECT_EQ(pRight->getArmature()->getScaleX(), -1.0f);
     EXPECT_EQ(pRight->getNameLabel()->getScaleX(), -1.0f);
-    SkillNameBar* pCombina = hud()->getSkillNameBarQueue(false).front();
+    SkillNameBar* pCombina = hud()->getSkillNameQueue(false).front();
     EXPECT_EQ(pCombina->getArmature()->getScaleX(), 1.0f);
     EXPECT_EQ(std::string(pCombina->getNameLabel()->getStringValue()), "Forest Pact");
     ASSERT_NE(pCombina->getHeadSprite(), nullptr);
@@ -309,11 +309,11 @@ TEST_F(UIFightTest, TheEndOfABattleRemovesEveryBanner)
     placeCasters();
     hud()->showSkillName(site(1, 0, 0), 50003, true, FihtSlideBarSkillName);
     hud()->showSkillName(site(0, 1, 1), 50003, false, FihtSlideBarSkillName);
-    SkillNameBar* pLeft = hud()->getSkillNameBarQueue(false).front();
+    SkillNameBar* pLeft = hud()->getSkillNameQueue(false).front();
     pLeft->retain();
     hud()->onFinishPlayFight(true);
-    EXPECT_TRUE(hud()->getSkillNameBarQueue(false).empty());
-    EXPECT_TRUE(hud()->getSkillNameBarQueue(true).empty());
+    EXPECT_TRUE(hud()->getSkillNameQueue(false).empty());
+    EXPECT_TRUE(hud()->getSkillNameQueue(true).empty());
     EXPECT_EQ(pLeft->getParent(), nullptr);
     for (const char* pszGroup : {"box_round", "box_unit_left", "box_unit_right", "box_vs", "box_auto", "box_exit"})
         EXPECT_FALSE(widget(pszGroup)->isVisible()) << pszGroup;
@@ -325,8 +325,8 @@ TEST_F(UIFightTest, ABannerForASummonedUnitShowsNoHead)
     placeCasters();
     m_world.harness().captureLog().clear();
     hud()->showSkillName(site(1, 2, 2), 50003, true, FihtSlideBarSkillName);
-    ASSERT_EQ(hud()->getSkillNameBarQueue(true).size(), 1u);
-    SkillNameBar* pBar = hud()->getSkillNameBarQueue(true).front();
+    ASSERT_EQ(hud()->getSkillNameQueue(true).size(), 1u);
+    SkillNameBar* pBar = hud()->getSkillNameQueue(true).front();
     EXPECT_EQ(pBar->getHeadSprite(), nullptr);
     EXPECT_TRUE(m_world.harness().captureLog().contains("has no head"));
     m_world.runUntil([pBar]() { return pBar->isRemoved(); }, 96);

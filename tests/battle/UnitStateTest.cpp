@@ -9,6 +9,8 @@
 #include "Common/Singleton.h"
 #include "Common/Common.h"
 #include "GameEffect/HeroUnitEffect.h"
+#include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
@@ -236,19 +238,19 @@ TEST_F(UnitStateTest, DeathHidesTheUnitAndLocksTheKingsSkillsRevivalUndoesIt)
     framesToComplete(build([&] { return UnitDead::create(pPet->getHeroUnit()); }), 0);
     EXPECT_TRUE(pPet->getHeroUnit()->isDead());
     EXPECT_EQ(movementOf(pPet->getHeroUnit()), "by_attack");
-    EXPECT_FALSE(hud()->getSkillOptBar()->getSkillButton(7)->m_bLocked);
+    EXPECT_FALSE(hud()->getSkillOptBar()->getSkillButton(7)->isLocked());
     m_world.runFrames(25);
     EXPECT_EQ(pPet->getHeroUnit()->getBodyArmature()->getOpacity(), 0);
 
     framesToComplete(build([&] { return UnitDead::create(pKing->getHeroUnit()); }), 0);
-    EXPECT_TRUE(hud()->getSkillOptBar()->getSkillButton(7)->m_bLocked);
+    EXPECT_TRUE(hud()->getSkillOptBar()->getSkillButton(7)->isLocked());
 
     // Any revival unlocks the king's skills.
     UnitRelive* pRelive = build([&] { return UnitRelive::create(pPet->getHeroUnit()); });
     EXPECT_STREQ(pRelive->getStateName(), "Relive");
     EXPECT_EQ(framesToComplete(pRelive, 0), 0);
     EXPECT_FALSE(pPet->getHeroUnit()->isDead());
-    EXPECT_FALSE(hud()->getSkillOptBar()->getSkillButton(7)->m_bLocked);
+    EXPECT_FALSE(hud()->getSkillOptBar()->getSkillButton(7)->isLocked());
     m_world.runFrames(25);
     EXPECT_EQ(pPet->getHeroUnit()->getBodyArmature()->getOpacity(), 255);
 
@@ -375,7 +377,7 @@ TEST_F(UnitStateTest, BookkeepingStatesCallTheBattleTheHudAndTheSkillBar)
     pBar->setCD(7, 3);
 
     framesToComplete(build([] { return ReduceCDEffect::create(9, 2); }), 0);
-    EXPECT_EQ(pBar->getSkillButton(7)->m_fCD, 1);
+    EXPECT_EQ(pBar->getSkillButton(7)->getCD(), 1);
 
     const int nRounds = manager()->getRoundsLeft();
     framesToComplete(build([] { return EffectRound::create(4); }), 0);
@@ -383,8 +385,8 @@ TEST_F(UnitStateTest, BookkeepingStatesCallTheBattleTheHudAndTheSkillBar)
 
     framesToComplete(build([&] { return JiNengMingZiState::create(pSite, 5, true); }), 0);
     ASSERT_EQ(hud()->getSkillNameQueue(true).size(), 1u);
-    EXPECT_EQ(hud()->getSkillNameQueue(true).front().m_pSite, pSite);
-    EXPECT_EQ(hud()->getSkillNameQueue(true).front().m_nSkillId, 5);
+    EXPECT_EQ(hud()->getSkillNameQueue(true).front()->getSite(), pSite);
+    EXPECT_EQ(hud()->getSkillNameQueue(true).front()->getSkillId(), 5);
     EXPECT_TRUE(hud()->getSkillNameQueue(false).empty());
 
     CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();

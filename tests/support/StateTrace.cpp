@@ -9,6 +9,8 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
@@ -171,8 +173,8 @@ void StateTrace::pollOutputs()
     }
     for (const auto& button : pHud->getSkillOptBar()->getSkillButtons()) {
         char szText[64];
-        snprintf(szText, sizeof(szText), "cd %g%s", button.second.m_fCD,
-                 button.second.m_bLocked ? " locked" : "");
+        snprintf(szText, sizeof(szText), "cd %g%s", button.second->getCD(),
+                 button.second->isLocked() ? " locked" : "");
         outputs["skill " + std::to_string(button.first)] = szText;
     }
     for (bool bRight : {false, true}) {
@@ -180,8 +182,8 @@ void StateTrace::pollOutputs()
         size_t& nSeen = m_bannerCounts[bRight];
         for (size_t i = std::min(nSeen, queue.size()); i < queue.size(); ++i) {
             m_pending.push_back(std::string("banner ") + (bRight ? "right " : "left ") +
-                                unitKey(queue[i].m_pSite ? queue[i].m_pSite->getHeroUnit() : nullptr) +
-                                " skill " + std::to_string(queue[i].m_nSkillId));
+                                unitKey(queue[i]->getSite() ? queue[i]->getSite()->getHeroUnit() : nullptr) +
+                                " skill " + std::to_string(queue[i]->getSkillId()));
         }
         nSeen = queue.size();
     }

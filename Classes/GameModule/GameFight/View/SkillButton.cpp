@@ -74,8 +74,13 @@ SkillButton* SkillButton::create(const std::string& strEntry, int nIndex)
         CCLog("SkillButton: skill %s has no row in SkillConfig; no button", strEntry.c_str());
         return nullptr;
     }
+    return create(std::atoi(strEntry.c_str()), pSkill->getSkillIcon(), nIndex);
+}
+
+SkillButton* SkillButton::create(int nSkillId, const std::string& strIcon, int nIndex)
+{
     SkillButton* pButton = new SkillButton();
-    pButton->init(std::atoi(strEntry.c_str()), pSkill->getSkillIcon(), nIndex);
+    pButton->init(nSkillId, strIcon, nIndex);
     pButton->autorelease();
     return pButton;
 }

@@ -40,6 +40,8 @@ public:
     // Null, with a log line, for a skill id without a skill row. The fourth button and later ones carry
     // the main frame.
     static SkillButton* create(const std::string& strEntry, int nIndex);
+    // A button of that skill with that icon name ("" for none).
+    static SkillButton* create(int nSkillId, const std::string& strIcon, int nIndex);
 
     int getSkillId() const { return m_nSkillId; }
     float getCD() const { return m_fCD; }

@@ -16,6 +16,7 @@
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 
 USING_NS_CC;
@@ -116,6 +117,23 @@ void SkillOptBar::setupSkillBall()
         }
     }
     alignItemsHorizontallyWithPadding(kButtonPadding, true);
+}
+
+void SkillOptBar::addSkillButton(int nSkillId)
+{
+    SkillBaseVo* pSkill = SkillBaseTable::indexRecordForKey(std::to_string(nSkillId).c_str());
+    const int nIndex = getButtonCount() + 1;
+    SkillButton* pButton = SkillButton::create(nSkillId, pSkill ? pSkill->getSkillIcon() : std::string(), nIndex);
+    m_skillButtons.insert(std::make_pair(nSkillId, pButton));
+    addChild(pButton, 0, nIndex);
+    if (nIndex == kMaxButtons) m_pMainButton = pButton;
+    alignItemsHorizontallyWithPadding(kButtonPadding, true);
+}
+
+SkillButton* SkillOptBar::getSkillButton(int nSkillId) const
+{
+    auto found = m_skillButtons.find(nSkillId);
+    return found == m_skillButtons.end() ? nullptr : found->second;
 }
 
 SkillButton* SkillOptBar::getButtonByTag(int nTag)

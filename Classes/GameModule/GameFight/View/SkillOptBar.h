@@ -29,6 +29,12 @@ public:
 
     // Up to four buttons from the king's active skills.
     void setupSkillBall();
+    // One more button for the skill at the end of the row; a second button of one skill is not the one
+    // cool-downs of that skill reach.
+    void addSkillButton(int nSkillId);
+    // The first button of that skill; null for a skill without a button.
+    SkillButton* getSkillButton(int nSkillId) const;
+    const std::map<int, SkillButton*>& getSkillButtons() const { return m_skillButtons; }
 
     void setEnable(bool bEnable);
     void setDisable(bool bDisable) { setEnable(!bDisable); }

@@ -75,7 +75,7 @@ public:
     // A banner of that side has played out.
     void removeSkillNameBarQueueFront(bool bRight);
     void clearSkillNameBarQueue();
-    const std::deque<SkillNameBar*>& getSkillNameBarQueue(bool bRight) const
+    const std::deque<SkillNameBar*>& getSkillNameQueue(bool bRight) const
     {
         return bRight ? m_rightBars : m_leftBars;
     }

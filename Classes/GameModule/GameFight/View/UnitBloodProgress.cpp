@@ -197,6 +197,10 @@ float UnitBloodProgress::topOfLayers(float fHp) const
 
 void UnitBloodProgress::updateBossHP(float fHp, float fMaxHp, bool bAnimate)
 {
+    m_fHp = fHp;
+    m_fMaxHp = fMaxHp;
+    m_bAnimated = bAnimate;
+    ++m_nUpdates;
     if (!m_pBloodProgress1 || !m_pBloodProgress2 || !m_pBloodProgress22 || !m_pBloodProgress3 ||
         !m_pBloodProgress4 || !m_pBloodProgress44 || !m_pMultiplySign) {
         return;

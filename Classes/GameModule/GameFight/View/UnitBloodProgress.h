@@ -60,6 +60,12 @@ public:
 
     void updateBossHP(float fHp, float fMaxHp, bool bAnimate);
 
+    // The values of the last update, whatever it drew, and how many updates came.
+    float getHp() const { return m_fHp; }
+    float getMaxHp() const { return m_fMaxHp; }
+    bool wasAnimated() const { return m_bAnimated; }
+    int getUpdateCount() const { return m_nUpdates; }
+
     // The fill last written by any trailing-bar fill; where the animations start.
     float getCurrentPercent() const { return m_fCurrentPercent; }
     void setCurrentPercent(float fPercent) { m_fCurrentPercent = fPercent; }
@@ -116,6 +122,10 @@ private:
     float m_fLastHp = -1;
     float m_fHpPerLayer = 0;
     float m_fLastPercent = -1;
+    float m_fHp = 0;
+    float m_fMaxHp = 0;
+    bool m_bAnimated = false;
+    int m_nUpdates = 0;
 
     // Layers the update being drawn has emptied so far; each trailing animation waits that many of its
     // own durations. 0 between updates.
