@@ -216,6 +216,8 @@ void wishBattleLabels(const fs::path& root, Wishes& wishes)
         request.firstChar = '0';
         wishes.add(folder / (std::string(atlas.name) + ".png"), request);
     }
+}
+
 // The battle HUD's pictures that code names rather than a layout: the skill bar's icons of every skill
 // row, their masks and frames, and the combination banner's emblem.
 void wishBattleHud(const fs::path& root, Wishes& wishes)
