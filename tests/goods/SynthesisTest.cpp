@@ -11,6 +11,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameEquip/SynthesisRecipes.h"
 #include "GameModule/GameEquip/View/GoodsIconEx.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "GameModule/GameEquip/View/SynthesisOptBoard.h"
@@ -198,6 +199,41 @@ TEST_F(SynthesisTest, ShortGoldAndANewPackageRefreshTheBoard)
     m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 21003, 1, 30)}));
     EXPECT_TRUE(pBoard->getCanMake());
     EXPECT_EQ(text(pBoard->getCostLabel()), "5000");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> idsOf(const std::vector<ExchangeVo*>& recipes)
+{
+    std::vector<int> ids;
+    for (ExchangeVo* pRecipe : recipes) ids.push_back(pRecipe->getId());
+    return ids;
+}
+
+TEST_F(SynthesisTest, EquipmentPagesFollowTheLevelsTheRoleCanSee)
+{
+    // Equipment recipes: 2 (level 5, shown from 1), 3 (20, from 15), 4 (30, from 25), 5 (40, from 35).
+    EXPECT_EQ(SynthesisRecipes::levelList(24), (std::vector<int>{5, 20}));
+    EXPECT_EQ(SynthesisRecipes::levelList(40), (std::vector<int>{5, 20, 30, 40}));
+    EXPECT_TRUE(SynthesisRecipes::levelList(0).empty());
+    struct Row
+    {
+        int nLevel;
+        int nPage;
+    };
+    for (const Row& row : {Row{19, 0}, Row{20, 1}, Row{22, 1}, Row{23, 2}, Row{32, 2}, Row{33, 3}, Row{60, 3}}) {
+        EXPECT_EQ(SynthesisRecipes::startPage(row.nLevel, 4), row.nPage) << row.nLevel;
+    }
+    EXPECT_EQ(SynthesisRecipes::startPage(25, 0), 0);
+
+    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 40)), (std::vector<int>{3, 4}));
+    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 1, 40)), (std::vector<int>{5}));
+    // Recipe 4 is not shown below level 25.
+    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 24)), (std::vector<int>{3}));
+    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kStone, 0, 1)), (std::vector<int>{6}));
+    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kLuckStone, 0, 1)), (std::vector<int>{1}));
 }
 
 }  // namespace
