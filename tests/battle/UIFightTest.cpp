@@ -329,7 +329,9 @@ TEST_F(UIFightTest, ABannerForASummonedUnitShowsNoHead)
     SkillNameBar* pBar = hud()->getSkillNameQueue(true).front();
     EXPECT_EQ(pBar->getHeadSprite(), nullptr);
     EXPECT_TRUE(m_world.harness().captureLog().contains("has no head"));
+    pBar->retain();  // the queue lets the banner go once it has left
     m_world.runUntil([pBar]() { return pBar->isRemoved(); }, 96);
+    pBar->release();
 }
 
 }  // namespace

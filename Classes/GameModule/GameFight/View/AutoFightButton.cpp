@@ -30,11 +30,9 @@ MultiStateButton::MultiStateButton(int nStateCount) : m_nStateCount(nStateCount)
 template <class T>
 T* MultiStateButton::attachButton(T* pButton, Widget* pRoot, const char* pszBox, const char* pszPrefix)
 {
-    if (!pButton->init() || !pButton->attachToWidgetWithRoot(pRoot, pszBox, pszPrefix)) {
-        delete pButton;
-        return nullptr;
-    }
+    // Handed to the pool first, so that a layout fault raised while attaching does not leak it.
     pButton->autorelease();
+    if (!pButton->init() || !pButton->attachToWidgetWithRoot(pRoot, pszBox, pszPrefix)) return nullptr;
     return pButton;
 }
 

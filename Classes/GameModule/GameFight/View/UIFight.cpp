@@ -62,6 +62,12 @@ UIFight::~UIFight()
 void UIFight::bindWidgets()
 {
     Widget* pRoot = m_pAutoLayer->getRootUIWidget();
+    if (!pRoot) {
+        // Without its layout (a client run without the shipped resources) the HUD shows nothing; its
+        // operations find no widgets and do nothing.
+        cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", kLayout);
+        return;
+    }
     m_pWidgetProgressLeft = findHudWidget<Widget>(pRoot, "box_role_progress_left", "m_pWidgetProgressLeft");
     m_pWidgetProgressRight = findHudWidget<Widget>(pRoot, "box_role_progress_right", "m_pWidgetProgressRight");
     m_pWidgetProgressBoos = findHudWidget<Widget>(pRoot, "box_boss_progress", "m_pWidgetProgressBoos");
