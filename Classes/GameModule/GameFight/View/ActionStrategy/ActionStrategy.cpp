@@ -11,6 +11,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
 #include "GameModule/GameFight/View/ActionStrategy/EffectList.h"
+#include "GameModule/GameFight/View/ActionStrategy/TreeParts.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
@@ -24,6 +25,8 @@
 
 USING_NS_CC;
 using namespace FightProtocol;
+using TreeParts::addIfAny;
+using TreeParts::isFlipped;
 
 namespace {
 
@@ -54,24 +57,9 @@ bool isOwnRole(const UnitIdVO& unit)
     return pHero && pHero->getLongAttribute(RoleKey::kPlayerId) == unit.unitId;
 }
 
-bool isFlipped(FightSite* pSite)
-{
-    return pSite && pSite->getSiteType() == FightSite::SiteTypeRight;
-}
-
 void hangUnder(CCAutoState* pState, const char* pszEvent, CCAutoState* pHung)
 {
     if (pHung) pState->getStateEventSlot()->addStateEventTrigger(StateEventTrigger::create(pszEvent, pHung));
-}
-
-void addIfAny(CCParallelState* pParallel, CCAutoState* pState)
-{
-    if (pState) pParallel->addChildState(pState);
-}
-
-void addIfAny(CCSerialState* pSerial, CCAutoState* pState)
-{
-    if (pState) pSerial->addChildState(pState);
 }
 
 // Every buff of one struck unit (every one when the unit's type is negative) of the kinds shown with hits.

@@ -15,6 +15,7 @@
 #include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
 #include "GameModule/GameFight/View/ActionStrategy/EffectList.h"
+#include "GameModule/GameFight/View/ActionStrategy/TreeParts.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/ShouJiArmatureEffect.h"
@@ -23,6 +24,8 @@
 
 USING_NS_CC;
 using namespace FightProtocol;
+using TreeParts::addIfAny;
+using TreeParts::isFlipped;
 
 namespace {
 
@@ -78,19 +81,9 @@ HeroUnit* unitOf(const UnitIdVO& unit)
     return pSite ? pSite->getHeroUnit() : nullptr;
 }
 
-bool isFlipped(FightSite* pSite)
-{
-    return pSite && pSite->getSiteType() == FightSite::SiteTypeRight;
-}
-
 bool isFlipped(HeroUnit* pUnit)
 {
     return pUnit && isFlipped(pUnit->getFightSite());
-}
-
-void addIfAny(CCParallelState* pParallel, CCAutoState* pState)
-{
-    if (pState) pParallel->addChildState(pState);
 }
 
 CCAutoState* nullIfEmpty(CCParallelState* pParallel)
