@@ -6,6 +6,8 @@
 #include "CoreNetwork/Net.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -167,6 +169,8 @@ void GameController::returnToLoginScene()
         Singleton<Login>::instanceInit()->openPlatformView();
         return;
     }
+    // A battle left half-played would keep its clocks and actions running under the login scene.
+    if (dynamic_cast<SceneFight*>(m_pRunScene)) Singleton<FightManager>::instance()->existFight();
     unloadAllModule();
     stopAllModule();
     // The loading scene itself is no place to switch from through the loading scene.

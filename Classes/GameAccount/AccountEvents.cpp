@@ -6,6 +6,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -38,6 +39,8 @@ void onChannelLogout()
     if (pNet->isConnected()) pNet->closeNet();
     NetTipBoard* pNetTip = Singleton<NetTipBoard>::instanceInit();
     if (pNetTip->isOpened()) pNetTip->close();
+    // A fight of the ended session must not go on playing under the login scene.
+    Singleton<FightManager>::instance()->existFight();
     // The tutorial and its pointers belong to the session that ends here.
     Singleton<GameGuider>::instance()->stopGuider();
     UIController* pBoards = Singleton<UIController>::instance();

@@ -11,6 +11,7 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -49,6 +50,7 @@ protected:
     ~SceneFightTest() override
     {
         Singleton<SceneNormalTrs>::destroyInstance();
+        Singleton<SceneLogin>::destroyInstance();
         Singleton<TipsManager>::destroyInstance();
         Singleton<GameController>::destroyInstance();
         Singleton<UIController>::destroyInstance();
@@ -126,6 +128,24 @@ TEST_F(SceneFightTest, TheBattlefieldStaysUnderTheSceneAndIsEmptiedOnExit)
     EXPECT_EQ(Singleton<UIController>::instance()->getInterFace(), nullptr);
     EXPECT_EQ(Singleton<UIController>::instance()->getControlModel(), nullptr);
     EXPECT_EQ(pField->getParent(), m_pScene->getContentNode()) << "the battlefield stays for the next battle";
+}
+
+TEST_F(SceneFightTest, AReloginFromTheBattleEndsTheBattleFirstAndLeavesThroughTheLoadingScene)
+{
+    GameController* pGame = Singleton<GameController>::instance();
+    pGame->autoScreenAdapt();
+    pGame->changeScene(m_pScene);
+    m_world.manager()->startFight();
+    ASSERT_TRUE(m_world.manager()->isFighting());
+
+    pGame->unuseRelogin();
+    EXPECT_EQ(m_mode.count("stop"), 1);
+    EXPECT_EQ(m_mode.count("finish"), 1);
+    EXPECT_TRUE(m_world.manager()->isImmiStop());
+    EXPECT_FALSE(m_world.manager()->isFighting());
+    EXPECT_EQ(pGame->getRunScene(), Singleton<SceneNormalTrs>::instance());
+    m_world.runUntil([pGame]() { return pGame->getRunScene() == Singleton<SceneLogin>::instance(); }, 320);
+    EXPECT_EQ(pGame->getRunScene(), Singleton<SceneLogin>::instance());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/LoginView.h"
@@ -62,6 +64,8 @@ protected:
         Singleton<SceneNormalTrs>::destroyInstance();
         Singleton<GameController>::destroyInstance();
         Singleton<UIController>::destroyInstance();
+        Singleton<FightManager>::destroyInstance();
+        Singleton<UIFight>::destroyInstance();
         Singleton<Login>::destroyInstance();
         Singleton<NetTipBoard>::destroyInstance();
         Singleton<TipsManager>::destroyInstance();
@@ -171,10 +175,14 @@ TEST_F(AccountBridgeTest, ALogoutInTheGameStopsAndUnloadsTheModulesOnce)
     pBoards->getGuiderNode()->addChild(cocos2d::CCNode::create());
     Singleton<GameGuider>::instance()->setGuideState(true);
     pBoards->getDisableInteractLock()->lock();
+    FightManager* pFight = Singleton<FightManager>::instance();
+    pFight->startFight();
     ASSERT_FALSE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
 
     logOut();
 
+    EXPECT_FALSE(pFight->isFighting()) << "the fight of the ended session is left";
+    EXPECT_TRUE(pFight->isFinishFight());
     EXPECT_EQ(pBoards->getGuiderNode()->getChildrenCount(), 0u);
     EXPECT_FALSE(Singleton<GameGuider>::instance()->getGuideState());
     EXPECT_TRUE(cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
