@@ -10,6 +10,8 @@ class LuckDrawManager : public IModule
 public:
     std::string getModuleName() override { return "LuckDrawManager"; }
 
+    // Asks for the lottery information; the reply reaches the lottery module's listeners.
+    void reqSendGetLotteryInfo();
     // Whether a draw can be made now.
     bool checkCanLotter() const { return false; }
     // Sets red-dot hint 11 to checkCanLotter().

@@ -3,6 +3,16 @@
 #include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 
+void TaskManager::reqAllTaskUnitVo(int nTaskType)
+{
+    TaskProtocol::SendGetTaskUnitVOs request;
+    request.taskType = nTaskType;
+    request.send([this, nTaskType](const std::vector<TaskProtocol::TaskUnitVO>&) {
+        if (nTaskType != kStoryTaskType) return;
+        m_taskServeEvents.notifyInterface([](IUpdateTaskServeData* pListener) { pListener->backActivityTask(); });
+    });
+}
+
 void TaskManager::reqLoopTaskClient()
 {
     TaskProtocol::SendGetTaskUnitVOs request;

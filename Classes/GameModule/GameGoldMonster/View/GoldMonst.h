@@ -4,9 +4,28 @@
 #include "GameUI/CommonUI/FramePanel.h"
 
 // The gold-monster tower. Its monster lists and fights come with the tower feature; until then it opens
-// as an empty module window.
+// as an empty module window that remembers how it was asked to open.
 class GoldMonst : public FramePanel
 {
+public:
+    // Whether to open on the evil-monster list, and from which entrance (2: the screen of that list is
+    // not opened on top).
+    void forceMonstList(bool bForce, int nEntrance)
+    {
+        m_bForceMonstList = bForce;
+        m_nEntrance = nEntrance;
+    }
+    // The view to open on; 1 the evil-monster list.
+    void setOpenType(int nType) { m_nOpenType = nType; }
+
+    bool getForceMonstList() const { return m_bForceMonstList; }
+    int getEntrance() const { return m_nEntrance; }
+    int getOpenType() const { return m_nOpenType; }
+
+private:
+    bool m_bForceMonstList = false;
+    int m_nEntrance = 0;
+    int m_nOpenType = 0;
 };
 
 #endif

@@ -4,9 +4,19 @@
 #include "GameUI/CommonUI/FramePanel.h"
 
 // The shops window. Its shops and refreshes come with the shop feature; until then it opens as an empty
-// module window.
+// module window that remembers which exchange shop it was asked for.
 class MallShopPanel : public FramePanel
 {
+public:
+    // Opens the window on the exchange shop of that tab and exchange type.
+    void openShopExchangeWithTab(int nTab, int nExchangeType);
+
+    int getExchangeTab() const { return m_nExchangeTab; }
+    int getExchangeType() const { return m_nExchangeType; }
+
+private:
+    int m_nExchangeTab = 0;
+    int m_nExchangeType = 0;
 };
 
 #endif

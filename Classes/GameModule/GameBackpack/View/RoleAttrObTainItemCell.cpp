@@ -1,0 +1,185 @@
+#include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/TouchBox.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+
+namespace {
+const char* const kLayout = "BackPackBoard/RoleObtainItem";
+const char* const kBoxShow = "box_btn_show";
+const char* const kBoxHide = "box_btn_hide";
+const int kTapSound = 107;
+// The system that opens the jade exchange.
+const int kJadeSystemId = 8;
+// The exchange shop's tab and exchange type of the honour and jade ways.
+const int kHonorTab = 3;
+const int kHonorExchange = 3;
+const int kJadeTab = 2;
+const int kJadeExchange = 1;
+// Opened on the evil-monster list, entered from here.
+const int kGoldMstEntrance = 2;
+const int kGoldMstListView = 1;
+
+const char* getWayTitleKey(int nType)
+{
+    switch (nType) {
+        case kGetWayNone: return "18_soulGetWayNone";
+        case kGetWayHonor: return "18_soulGetWayHonor";
+        case kGetWayGoldMst: return "18_soulGetWayGoldMST";
+        case kGetWayJade: return "18_soulGetWayJade";
+        case kGetWayTimeTroop: return "18_soulGetWayTimeTroop";
+        case kGetWayTask: return "18_soulGetWayTask";
+        case kGetWayDraw: return "18_soulGetWayDraw";
+        default: return nullptr;
+    }
+}
+
+std::string text(const char* pszKey)
+{
+    const char* pszText = Singleton<LocalString>::instance()->getStringByKey(pszKey);
+    return pszText ? pszText : "";
+}
+}  // namespace
+
+RoleAttrObTainItemCell::RoleAttrObTainItemCell() = default;
+
+RoleAttrObTainItemCell::~RoleAttrObTainItemCell()
+{
+    CC_SAFE_RELEASE(m_pButtonSwitch);
+}
+
+RoleAttrObTainItemCell* RoleAttrObTainItemCell::create(TouchBox* pTouchBox)
+{
+    RoleAttrObTainItemCell* pCell = new RoleAttrObTainItemCell();
+    pCell->init();
+    pCell->setTouchBox(pTouchBox);
+    pCell->initCellContent();
+    pCell->autorelease();
+    return pCell;
+}
+
+void RoleAttrObTainItemCell::initContentChildren()
+{
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+                                                 initbuttoneventselector(RoleAttrObTainItemCell::initButtonEvents));
+    addChild(m_pWidgetLayer);
+    cocos2d::ui::Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
+    m_pLabTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_title", "m_pLabTitle");
+    m_pLabBtnName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_btn_name", "m_pLabBtnName");
+    if (!m_pLabTitle || !UIHelperX::seekWidgetWithLog(pRoot, kBoxShow) || !UIHelperX::seekWidgetWithLog(pRoot, kBoxHide))
+        return;
+    m_pButtonSwitch = CCWidgetBoxSwitch::create();
+    m_pButtonSwitch->retain();
+    m_pButtonSwitch->registerUIWidgetByName(kBoxShow, pRoot);
+    m_pButtonSwitch->registerUIWidgetByName(kBoxHide, pRoot);
+    m_pButtonSwitch->hideAllWidget();
+}
+
+void RoleAttrObTainItemCell::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_enter", this, uibuttoneventselector(RoleAttrObTainItemCell::onUIButton));
+}
+
+void RoleAttrObTainItemCell::onUIButton(Button* pButton)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    if (std::string(pButton->getName()) == "btn_enter") onClickBtn();
+}
+
+PositionVo* RoleAttrObTainItemCell::positionRecord() const
+{
+    PositionVo* pPosition = findGameRecord<PositionVo>(PositionConfig, m_nPositionId);
+    if (!pPosition) cocos2d::CCLog("RoleAttrObTainItemCell: stage %d has no PositionConfig row", m_nPositionId);
+    return pPosition;
+}
+
+void RoleAttrObTainItemCell::setGetWayType(int nType)
+{
+    m_nGetWayType = nType;
+    std::string strTitle;
+    bool bKnownStage = true;
+    if (const char* pszKey = getWayTitleKey(nType)) {
+        strTitle = text(pszKey);
+    } else if (nType == kGetWayPosition) {
+        // A stage the tables lack names nothing and leads nowhere.
+        PositionVo* pPosition = positionRecord();
+        bKnownStage = pPosition != nullptr;
+        if (pPosition) {
+            strTitle = pPosition->getNum();
+            if (pPosition->getGamePosType() == 0) strTitle += text("6_mapType0");
+            if (pPosition->getGamePosType() == 1) strTitle += text("6_mapType1");
+        }
+    }
+    const bool bGo = (nType >= kGetWayHonor && nType <= kGetWayDraw) ||
+                     (bKnownStage && Singleton<MapManager>::instance()->checkPositionPass(m_nPositionId));
+    if (m_pLabTitle) m_pLabTitle->setText(strTitle);
+    displayGoBtn(bGo);
+}
+
+void RoleAttrObTainItemCell::displayGoBtn(bool bShow)
+{
+    if (!m_pButtonSwitch) return;
+    if (m_nGetWayType == kGetWayNone) {
+        m_pButtonSwitch->hideAllWidget();
+        return;
+    }
+    m_pButtonSwitch->switchToWidgetByName(bShow ? kBoxShow : kBoxHide);
+}
+
+void RoleAttrObTainItemCell::onClickBtn()
+{
+    switch (m_nGetWayType) {
+        case kGetWayPosition: {
+            PositionVo* pPosition = positionRecord();
+            const int nKind = pPosition ? pPosition->getGamePosType() : -1;
+            if (nKind == 0 || nKind == 1) Singleton<MapManager>::instance()->reqSendPlayerEnter(false, nKind);
+            break;
+        }
+        case kGetWayHonor:
+            Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kHonorTab, kHonorExchange);
+            break;
+        case kGetWayGoldMst: {
+            GoldMonst* pTower = Singleton<GoldMonst>::instanceInit();
+            pTower->forceMonstList(true, kGoldMstEntrance);
+            pTower->setOpenType(kGoldMstListView);
+            pTower->pushUIBoard(false, nullptr, true, true);
+            break;
+        }
+        case kGetWayJade:
+            if (Singleton<LoginManager>::instance()->checkSystemOpenById(kJadeSystemId))
+                Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kJadeTab, kJadeExchange);
+            break;
+        case kGetWayTimeTroop:
+            Singleton<LimitActivity>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+            break;
+        case kGetWayTask:
+            Singleton<TaskManager>::instance()->reqAllTaskUnitVo(TaskManager::kStoryTaskType);
+            break;
+        case kGetWayDraw:
+            Singleton<LuckDrawManager>::instance()->reqSendGetLotteryInfo();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,69 @@
+#include "GameModule/GameEquip/View/EquipItemWidget.h"
+
+#include <string>
+
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using cocos2d::ui::ImageView;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+EquipItemWidget::EquipItemWidget() = default;
+
+EquipItemWidget::~EquipItemWidget()
+{
+    CC_SAFE_RELEASE(m_pEquipMo);
+}
+
+EquipItemWidget* EquipItemWidget::create(Widget* pRoot, const char* pszName)
+{
+    EquipItemWidget* pSlot = new EquipItemWidget();
+    pSlot->init();
+    if (!pSlot->attachToWidgetWithRoot(pRoot, pszName)) CCLog("EquipItemWidget: slot widget '%s' is missing", pszName);
+    pSlot->autorelease();
+    return pSlot;
+}
+
+void EquipItemWidget::attachToWidget(Widget* pWidget)
+{
+    CCWidgetLayer::attachToWidget(pWidget);
+    if (!getRootUIWidget()) return;
+    const std::string strName = getRootUIWidget()->getName();
+    m_pEquipTypeNameLabel =
+        UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), ("Label_" + strName).c_str(), "m_pEquipTypeNameLabel");
+    m_pUsefullIcon =
+        UIHelperX::seekRequiredWidget<ImageView>(getRootUIWidget(), ("ImageView_" + strName).c_str(), "m_pUsefullIcon");
+    removeEquip();
+}
+
+void EquipItemWidget::setEquipMo(EquipMo* pEquip)
+{
+    if (pEquip == m_pEquipMo) return;
+    removeEquip();
+    if (!pEquip || !getRootUIWidget()) return;
+    pEquip->retain();
+    m_pEquipMo = pEquip;
+    m_pGoodsIcon = GoodsIcon::create(pEquip);
+    getRootUIWidget()->addNode(m_pGoodsIcon);
+    if (m_pEquipTypeNameLabel) m_pEquipTypeNameLabel->setVisible(false);
+}
+
+void EquipItemWidget::removeEquip()
+{
+    if (m_pGoodsIcon && getRootUIWidget()) getRootUIWidget()->removeNode(m_pGoodsIcon);
+    m_pGoodsIcon = nullptr;
+    CC_SAFE_RELEASE_NULL(m_pEquipMo);
+    if (m_pEquipTypeNameLabel) m_pEquipTypeNameLabel->setVisible(true);
+    setEquipUsefullFlag(false);
+}
+
+void EquipItemWidget::setEquipUsefullFlag(bool bUsefull)
+{
+    m_bUsefull = bUsefull;
+    if (m_pUsefullIcon) m_pUsefullIcon->setVisible(bUsefull);
+}

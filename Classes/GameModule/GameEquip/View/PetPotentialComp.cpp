@@ -1,0 +1,36 @@
+#include "GameModule/GameEquip/View/PetPotentialComp.h"
+
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UILayout.h"
+
+using cocos2d::ui::Widget;
+
+const char* const PetPotentialComp::kButtonBox = "btn_potentialNormal";
+const char* const PetPotentialComp::kEmptyBox = "box_potential_empty";
+
+PetPotentialComp::~PetPotentialComp()
+{
+    CC_SAFE_RELEASE(m_pStateSwitch);
+}
+
+PetPotentialComp* PetPotentialComp::create()
+{
+    PetPotentialComp* pComp = new PetPotentialComp();
+    pComp->autorelease();
+    return pComp;
+}
+
+bool PetPotentialComp::initComp()
+{
+    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, kButtonBox, "m_pBoxBtnAni");
+    if (!m_pBoxBtnAni) return false;
+    m_pStateSwitch = CCWidgetBoxSwitch::create();
+    m_pStateSwitch->retain();
+    m_pStateSwitch->registerUIWidgetByName(kButtonBox, m_pBoxRootUI);
+    m_pStateSwitch->registerUIWidgetByName(kEmptyBox, m_pBoxRootUI);
+    m_pStateSwitch->switchToWidgetByName(kEmptyBox);
+    m_pArmature = UpgradeGlow::attachTo(m_pBoxBtnAni);
+    return true;
+}

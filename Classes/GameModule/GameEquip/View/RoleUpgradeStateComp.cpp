@@ -1,0 +1,220 @@
+#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
+
+#include <algorithm>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameLoadingBar.h"
+#include "UIButton.h"
+#include "UILabelAtlas.h"
+#include "UILayout.h"
+#include "UITouchGroup.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using cocos2d::ui::Button;
+using cocos2d::ui::LabelAtlas;
+using cocos2d::ui::Layout;
+using cocos2d::ui::TouchGroup;
+using cocos2d::ui::Widget;
+
+const char* const RoleUpgradeStateComp::kGlowArmatureFile = "ui/team/summon_button.ExportJson";
+
+namespace {
+const char* const kBoxNormal = "box_upgradeNormal";
+const char* const kBoxMax = "box_upgradeMax";
+const char* const kBarFrame = "progress_golden.png";
+const float kBarHeight = 16.0f;
+const float kCostScale = 0.5f;
+const float kCostPadding = 2.0f;
+const int kTapSound = 107;
+// The item box of goods shown but not owned.
+const int kItemCardPage = 3;
+
+std::string glowFile()
+{
+    return animationPath + RoleUpgradeStateComp::kGlowArmatureFile;
+}
+
+int kingId()
+{
+    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+}
+}  // namespace
+
+RoleUpgradeStateComp::RoleUpgradeStateComp()
+{
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(glowFile().c_str());
+}
+
+RoleUpgradeStateComp::~RoleUpgradeStateComp()
+{
+    CC_SAFE_RELEASE(m_pStateSwitch);
+    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(glowFile().c_str());
+}
+
+RoleUpgradeStateComp* RoleUpgradeStateComp::create()
+{
+    RoleUpgradeStateComp* pComp = new RoleUpgradeStateComp();
+    pComp->autorelease();
+    return pComp;
+}
+
+bool RoleUpgradeStateComp::initComp()
+{
+    Widget* pRoot = m_pBoxRootUI;
+    m_pBoxProgressBar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_upgrade_percent", "m_pBoxProgressBar");
+    m_pLabelStonePercent =
+        UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_upgrade_percent", "m_pLabelStonePercent");
+    m_pImgStone = UIHelperX::seekRequiredWidget<Widget>(pRoot, "progressbar_upgrade", "m_pImgStone");
+    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btn_upgradeNormal", "m_pBoxBtnAni");
+    m_pPanelItem = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Item", "m_pPanelItem");
+    if (!m_pBoxProgressBar || !m_pLabelStonePercent || !m_pImgStone || !m_pBoxBtnAni || !m_pPanelItem) return false;
+
+    m_pProgressBar = GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, kBarHeight);
+    if (m_pProgressBar) m_pBoxProgressBar->addNode(m_pProgressBar);
+
+    m_pStateSwitch = CCWidgetBoxSwitch::create();
+    m_pStateSwitch->retain();
+    m_pStateSwitch->registerUIWidgetByName(kBoxNormal, pRoot);
+    m_pStateSwitch->registerUIWidgetByName(kBoxMax, pRoot);
+    m_pStateSwitch->hideAllWidget();
+
+    m_pArmature = UpgradeGlow::attachTo(m_pBoxBtnAni);
+    return true;
+}
+
+void RoleUpgradeStateComp::switchToNormalState()
+{
+    if (!m_pStateSwitch) return;
+    m_pStateSwitch->switchToWidgetByName(kBoxNormal);
+    m_pBoxBtnAni->setVisible(true);
+    checkMaterialEnough();
+}
+
+void RoleUpgradeStateComp::switchToMaxState()
+{
+    if (!m_pStateSwitch) return;
+    m_pStateSwitch->switchToWidgetByName(kBoxMax);
+    m_pBoxBtnAni->setVisible(true);
+    checkMaterialEnough();
+}
+
+void RoleUpgradeStateComp::hideAllState()
+{
+    if (!m_pStateSwitch) return;
+    m_pStateSwitch->hideAllWidget();
+    m_pBoxBtnAni->setVisible(false);
+    UpgradeGlow::setPlaying(m_pArmature, false);
+}
+
+bool RoleUpgradeStateComp::canUpgradeTarget() const
+{
+    if (m_eTargetType == kUnitRole) return Singleton<MstKingManager>::instance()->checkHeroCanUpgrade(kingId());
+    return Singleton<PetEnlistManager>::instance()->checkPetCanUpgrade(m_llTargetId);
+}
+
+std::string RoleUpgradeStateComp::costTextOfTarget() const
+{
+    if (m_eTargetType == kUnitRole) {
+        const int nQualityIdentity =
+            Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingQuality);
+        MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
+        MstKingGrowConfigVo* pRow = pTable ? pTable->indexRecord(kingId(), nQualityIdentity) : nullptr;
+        return pRow ? pRow->getCostItems() : std::string();
+    }
+    PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(m_llTargetId);
+    if (!pPet || !pPet->pPetClientData) return std::string();
+    PetGrowUpRateVo* pRow =
+        PetGrowUpRateTable::indexRecord(pPet->pPetClientData->getId(), pPet->pPetServerData->m_nQualityIdentity);
+    return pRow ? pRow->getCostItems() : std::string();
+}
+
+void RoleUpgradeStateComp::checkMaterialEnough()
+{
+    if (!m_pPanelItem) return;
+    UpgradeGlow::setPlaying(m_pArmature, canUpgradeTarget());
+    initCostItems(costTextOfTarget());
+}
+
+void RoleUpgradeStateComp::initCostItems(const std::string& strCosts)
+{
+    if (!m_pPanelItem) return;
+    m_pPanelItem->removeAllNodes();
+    m_pCostRow = CCAlignNode::create();
+    m_pCostRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pCostRow->setAlignMode(kNodeAlignCenter);
+    m_pPanelItem->addNode(m_pCostRow);
+
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    Utils::StringDeque entries;
+    Utils::split(strCosts, "|", entries, true);
+    for (const std::string& strEntry : entries) {
+        Utils::StringDeque parts;
+        Utils::split(strEntry, "_", parts, true);
+        if (parts.size() != 2) {
+            CCLog("RoleUpgradeStateComp: cost entry '%s' is not an item and a count; skipped", strEntry.c_str());
+            continue;
+        }
+        ItemVo* pItem = ItemTable::indexRecordForKey(parts[0].c_str());
+        if (!pItem) {
+            CCLog("RoleUpgradeStateComp: cost item %s has no ItemConfig row; skipped", parts[0].c_str());
+            continue;
+        }
+        const int nBaseId = static_cast<int>(pItem->getBaseId());
+        GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
+        pIcon->setScale(kCostScale);
+        pIcon->showFrameBg(false);
+        pIcon->setTag(nBaseId);
+
+        Button* pButton = Button::create();
+        pButton->loadTextures("grid_equip.png", "grid_equip.png", "", ui::UI_TEX_TYPE_PLIST);
+        pButton->setOpacity(0);
+        pButton->setTag(nBaseId);
+        pButton->setAnchorPoint(CCPointZero);
+        pButton->setTouchEnabled(true);
+        pButton->addTouchEventListener(this, toucheventselector(RoleUpgradeStateComp::onItemCallback));
+        TouchGroup* pGroup = TouchGroup::create();
+        pGroup->addWidget(pButton);
+        pIcon->addChild(pGroup);
+        m_pCostRow->addChild(pIcon);
+
+        const int nNeed = Utils::converToInt(parts[1]);
+        const int nHave = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
+        const int nShown = std::min(nHave, nNeed);
+        if (nNeed <= 0) CCLog("RoleUpgradeStateComp: cost item %d needs %d; the bar shows full", nBaseId, nNeed);
+        if (m_pProgressBar) m_pProgressBar->setPercent(nNeed <= 0 ? 1.0f : static_cast<float>(nShown) / nNeed);
+        if (m_pLabelStonePercent)
+            m_pLabelStonePercent->setStringValue(std::to_string(nShown) + "/" + std::to_string(nNeed));
+    }
+    m_pCostRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
+}
+
+void RoleUpgradeStateComp::onItemCallback(CCObject* pSender, ui::TouchEventType eType)
+{
+    if (eType != ui::TOUCH_EVENT_ENDED) return;
+    Widget* pButton = dynamic_cast<Widget*>(pSender);
+    if (!pButton) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    ItemMo* pItem = ItemMo::create(pButton->getTag());
+    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemCardPage, pItem, nullptr);
+}

@@ -1,0 +1,79 @@
+#include "SheetWorld.h"
+
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GoodsWorld.h"
+#include "UILayout.h"
+
+namespace sheettest {
+
+CCWidgetLayer* componentLayer()
+{
+    return CCWidgetLayer::create("BackPackBoard/BackPackComponent.ExportJson");
+}
+
+cocos2d::ui::Layout* layoutNamed(CCWidgetLayer* pLayer, const char* pszName)
+{
+    return dynamic_cast<cocos2d::ui::Layout*>(UIHelperX::seekWidgetByName(pLayer->getRootUIWidget(), pszName));
+}
+
+PetElementVo* ownPet(int nBaseId, long long llServerId, int nQualityIdentity, const std::string& strTalents,
+                     std::initializer_list<std::pair<int, int>> attributes)
+{
+    PetProtocol::PetVO record;
+    record.present = 1;
+    record.baseId = nBaseId;
+    record.petId = llServerId;
+    record.star = 1;
+    record.qualityIdentity = nQualityIdentity;
+    record.talents = strTalents;
+    for (const auto& attribute : attributes) {
+        PetProtocol::IkIvVO cell;
+        cell.present = 1;
+        cell.key = attribute.first;
+        cell.value = attribute.second;
+        record.attributes.push_back(cell);
+    }
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    pRoster->handlerPushPetVo(record);
+    return pRoster->getPetElementVoByTargetIdFromServer(llServerId);
+}
+
+void holdItems(std::initializer_list<std::pair<int, int>> stacks)
+{
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    pMain->removeAllGoods();
+    std::vector<ItemProtocol::ItemVO> items;
+    long long llId = 900;
+    for (const auto& stack : stacks) items.push_back(goodstest::itemRecord(0, stack.first, ++llId, stack.second));
+    pMain->updateBackpack(goodstest::backpackOf({}, items));
+}
+
+void holdEquips(std::initializer_list<std::pair<int, long long>> pieces)
+{
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    std::vector<ItemProtocol::EquipVO> equips;
+    for (const auto& piece : pieces) equips.push_back(goodstest::equipRecord(0, piece.first, piece.second));
+    pMain->updateBackpack(goodstest::backpackOf(equips));
+}
+
+void destroySingletons()
+{
+    Singleton<PetEnlistManager>::destroyInstance();
+    Singleton<MstKingManager>::destroyInstance();
+    Singleton<FormationManager>::destroyInstance();
+    Singleton<LoginManager>::destroyInstance();
+    goodstest::destroySingletons();
+}
+
+}  // namespace sheettest
