@@ -7,6 +7,7 @@
 #include "CoreController/UIController.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "SimpleAudioEngine.h"
+#include "support/AudioCalls.h"
 #include "support/BoardWorld.h"
 
 USING_NS_CC;
@@ -49,14 +50,7 @@ int PanelTest::stepAndPeak(int nFrames)
 
 int PanelTest::takeAudio(const std::string& strCall, const std::string& strSuffix)
 {
-    CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();
-    int nCount = 0;
-    for (const std::string& strLine : pEngine->getCallLog()) {
-        if (strLine.compare(0, strCall.size(), strCall) != 0) continue;
-        if (strLine.find(strSuffix) != std::string::npos) ++nCount;
-    }
-    pEngine->clearCallLog();
-    return nCount;
+    return takeAudioCalls(strCall, strSuffix);
 }
 
 void PanelTest::clearAudio()

@@ -20,14 +20,16 @@
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SimpleAudioEngine.h"
+#include "support/AudioCalls.h"
 #include "support/BoardWorld.h"
 #include "support/MainSceneSingletons.h"
 
 USING_NS_CC;
 
-void GuideHooks::postNotification(const char* pszName, CCObject*, void*)
+void GuideHooks::postNotification(const char* pszName, CCObject* pObject, void*)
 {
     m_names.push_back(pszName);
+    m_objects.push_back(pObject);
 }
 
 MainSceneTest::MainSceneTest()
@@ -76,13 +78,7 @@ bool MainSceneTest::touchesOn()
 
 int MainSceneTest::takeAudio(const std::string& strCall, const std::string& strFile)
 {
-    CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();
-    int nCount = 0;
-    for (const std::string& strLine : pEngine->getCallLog()) {
-        if (strLine.compare(0, strCall.size(), strCall) == 0 && strLine.find(strFile) != std::string::npos) ++nCount;
-    }
-    pEngine->clearCallLog();
-    return nCount;
+    return takeAudioCalls(strCall, strFile);
 }
 
 bool MainSceneTest::shown(UIBoard* pBoard)
@@ -94,6 +90,11 @@ bool MainSceneTest::shown(UIBoard* pBoard)
 void MainSceneTest::pushNow(UIBoard* pBoard)
 {
     m_ctrl->pushUIBoard(pBoard, false, nullptr, true, false);
+}
+
+void MainSceneTest::putOnStage(CCNode* pNode)
+{
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pNode);
 }
 
 SceneMain* MainSceneTest::enterMainScene()

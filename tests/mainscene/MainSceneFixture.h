@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameGuider/GameNotify.h"
+#include "cocos2d.h"
 #include "testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ public:
     void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
 
     std::vector<std::string> m_names;
+    std::vector<cocos2d::CCObject*> m_objects;
 };
 
 // The shipped resources and tables, the common sprite sheets, a running engine scene that holds the board
@@ -39,6 +41,8 @@ protected:
     bool shown(UIBoard* pBoard);
     // Shows the board now, as the controller does at the end of a push.
     void pushNow(UIBoard* pBoard);
+    // Adds the node to the running engine scene, so that it enters the stage.
+    void putOnStage(cocos2d::CCNode* pNode);
     // Enters the main scene directly, as a start-up switch does.
     SceneMain* enterMainScene();
     // Steps frames until the board is off the controller's stack, at most nLimit; the frames taken or -1.

@@ -1,0 +1,138 @@
+#include "GameModule/GamePotential/View/PotentialMainView.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GamePotential/View/PotentialElement.h"
+#include "GameUI/Bubble/PanelNpcView.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameResBar.h"
+#include "UILayout.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+
+const float kRowWidth = 600;
+const float kRowHeight = 120;
+
+}  // namespace
+
+PotentialMainView::PotentialMainView()
+    : m_pBoxRes(nullptr), m_pBoxNpc(nullptr), m_pSkillBox(nullptr), m_pTableView(nullptr), m_pNpcView(nullptr),
+      m_nOwnerId(0)
+{
+}
+
+PotentialMainView* PotentialMainView::create()
+{
+    PotentialMainView* pView = new PotentialMainView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool PotentialMainView::init()
+{
+    if (!initWidgetLayer((std::string("Potential/Potential") + ejExtension).c_str(), nullptr, nullptr)) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_spaceman_respanel", "m_pBoxRes");
+    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxNpc");
+    m_pSkillBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Box_Potenial", "m_pSkillBox");
+    if (!m_pBoxRes || !m_pBoxNpc || !m_pSkillBox) return false;
+
+    // The gold box only.
+    GameResBar* pResBar = GameResBar::create(false, false, false, true, false, false);
+    if (pResBar) {
+        pResBar->setAnchorPoint(CCPointZero);
+        m_pBoxRes->addNode(pResBar);
+    }
+    m_pNpcView = PanelNpcView::create(kNpcPanelId);
+    if (m_pNpcView) m_pBoxNpc->addNode(m_pNpcView);
+
+    if (Layout* pLayout = dynamic_cast<Layout*>(m_pSkillBox)) pLayout->setClippingEnabled(true);
+    m_pTableView = CCTableViewEx::create(this, m_pSkillBox->getSize());
+    m_pTableView->setDelegate(this);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pSkillBox->addNode(m_pTableView);
+    m_pTableView->reloadData(true);
+    return true;
+}
+
+void PotentialMainView::onEnter()
+{
+    CCAutoUILayer::onEnter();
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    reloadRows();
+    if (m_pNpcView) m_pNpcView->setTouchEnable(false);
+}
+
+void PotentialMainView::onExit()
+{
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    if (m_pNpcView) m_pNpcView->setTouchEnable(false);
+    CCAutoUILayer::onExit();
+}
+
+void PotentialMainView::scrollViewDidScroll(CCScrollViewEx* view)
+{
+    CC_UNUSED_PARAM(view);
+}
+
+void PotentialMainView::scrollViewDidZoom(CCScrollViewEx* view)
+{
+    CC_UNUSED_PARAM(view);
+}
+
+void PotentialMainView::tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell)
+{
+    CC_UNUSED_PARAM(table);
+    CC_UNUSED_PARAM(cell);
+}
+
+CCSize PotentialMainView::cellSizeForTable(CCTableViewEx* table)
+{
+    CC_UNUSED_PARAM(table);
+    return CCSizeMake(kRowWidth, kRowHeight);
+}
+
+unsigned int PotentialMainView::numberOfCellsInTableView(CCTableViewEx* table)
+{
+    CC_UNUSED_PARAM(table);
+    return kRowCount;
+}
+
+CCTableViewCell* PotentialMainView::tableCellAtIndex(CCTableViewEx* table, unsigned int idx)
+{
+    CC_UNUSED_PARAM(idx);
+    PotentialElement* pCell = dynamic_cast<PotentialElement*>(table->dequeueCell());
+    if (!pCell) {
+        pCell = new PotentialElement();
+        pCell->autorelease();
+        // A row without its layout still takes its place in the table, empty.
+        if (!pCell->init()) return CCTableViewCell::create();
+    }
+    return pCell;
+}
+
+void PotentialMainView::updatePetAttribute()
+{
+    reloadRows();
+}
+
+void PotentialMainView::updateAttribuite()
+{
+    reloadRows();
+}
+
+void PotentialMainView::reloadRows()
+{
+    if (m_pTableView) m_pTableView->reloadData(true);
+}

@@ -1,0 +1,60 @@
+#ifndef GAMEMODULE_GAMEPOTENTIAL_VIEW_POTENTIALMAINVIEW_H
+#define GAMEMODULE_GAMEPOTENTIAL_VIEW_POTENTIALMAINVIEW_H
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+
+class GameResBar;
+class PanelNpcView;
+
+// The content of the talent panel: the player's gold, the guide figure and the four talent rows of the
+// owner the talent manager holds (the monster king or a recruited pet). The rows are drawn again on
+// every pet or player-attribute update while the view is on screen.
+class PotentialMainView : public CCAutoUILayer,
+                          public cocos2d::extension::CCTableViewDelegateEx,
+                          public cocos2d::extension::CCTableViewDataSourceEx,
+                          public IUpdatePetAttribuite,
+                          public IUpdateAttribute
+{
+public:
+    static constexpr int kRowCount = 4;
+    static constexpr int kNpcPanelId = 14;
+
+    PotentialMainView();
+    // Null when the layout lacks one of its boxes.
+    static PotentialMainView* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void scrollViewDidScroll(CCScrollViewEx* view) override;
+    void scrollViewDidZoom(CCScrollViewEx* view) override;
+    void tableCellTouched(cocos2d::extension::CCTableViewEx* table,
+                          cocos2d::extension::CCTableViewCell* cell) override;
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* table) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* table,
+                                                          unsigned int idx) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* table) override;
+    void updatePetAttribute() override;
+    void updateAttribuite() override;
+
+    cocos2d::ui::Widget* getBoxRes() const { return m_pBoxRes; }
+    cocos2d::ui::Widget* getBoxNpc() const { return m_pBoxNpc; }
+    cocos2d::ui::Widget* getSkillBox() const { return m_pSkillBox; }
+    cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
+    PanelNpcView* getNpcView() const { return m_pNpcView; }
+
+protected:
+    void reloadRows();
+
+    cocos2d::ui::Widget* m_pBoxRes;
+    cocos2d::ui::Widget* m_pBoxNpc;
+    cocos2d::ui::Widget* m_pSkillBox;
+    cocos2d::extension::CCTableViewEx* m_pTableView;
+    PanelNpcView* m_pNpcView;
+    int m_nOwnerId;
+};
+
+#endif
