@@ -1,0 +1,71 @@
+#include "GameModule/GameFight/View/SkillDescBar.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameModule/GameFight/View/SkillDescNode.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
+
+USING_NS_CC;
+
+namespace {
+
+const float kRowSpacing = 10;
+
+bool isKingType(int nUnitType)
+{
+    return nUnitType == 0 || nUnitType == 1;
+}
+
+std::string skillTextOf(int nBaseId, int nUnitType)
+{
+    if (isKingType(nUnitType)) {
+        MstKingTable* pTable = MstKingTable::sharedTable();
+        MstKingVo* pKing = pTable ? pTable->indexMstKingVoByBaseId(nBaseId) : nullptr;
+        return pKing ? pKing->getSkillDesc() : std::string();
+    }
+    PetBaseAttrVo* pPet = Singleton<PetEnlistManager>::instance()->getPetBaseVoByBaseId(nBaseId);
+    return pPet ? pPet->getSkillDesc() : std::string();
+}
+
+}  // namespace
+
+SkillDescBar* SkillDescBar::create()
+{
+    SkillDescBar* pBar = new SkillDescBar();
+    if (!pBar->init()) {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->autorelease();
+    return pBar;
+}
+
+bool SkillDescBar::init()
+{
+    if (!CCAlignNode::init()) return false;
+    setAlignMode(kNodeAlignLeft);
+    return true;
+}
+
+void SkillDescBar::setDetial(int nBaseId, int nUnitType)
+{
+    removeAllChildren();
+    Utils::StringDeque skills;
+    Utils::split(skillTextOf(nBaseId, nUnitType), "|", skills, true);
+    for (const std::string& strSkill : skills) {
+        SkillDescNode* pRow = SkillDescNode::create();
+        if (!pRow) continue;
+        if (!pRow->setCompDetail(strSkill)) {
+            // Table data: one broken entry loses its row, not the whole list.
+            CCLog("SkillDescBar: unit %d type %d: skill entry '%s' is not icon_title_description", nBaseId,
+                  nUnitType, strSkill.c_str());
+            continue;
+        }
+        addChild(pRow);
+    }
+    alignItemsVerticallyWithPadding(kRowSpacing, false);
+}
