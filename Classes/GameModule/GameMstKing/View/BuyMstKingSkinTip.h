@@ -1,0 +1,41 @@
+#ifndef GAMEMODULE_GAMEMSTKING_VIEW_BUYMSTKINGSKINTIP_H
+#define GAMEMODULE_GAMEMSTKING_VIEW_BUYMSTKINGSKINTIP_H
+
+#include "GameUI/CommonUI/FloatTouchBoard.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The confirmation the king screen shows before a skin would be bought. The server offers no skin purchase,
+// so both buttons only close it and nothing is sent; the crystal price keeps the layout's text.
+class BuyMstKingSkinTip : public FloatTouchBoard
+{
+public:
+    static const char* const kLayoutFile;
+
+    BuyMstKingSkinTip();
+    // Null when the layout lacks the tip's widgets.
+    static BuyMstKingSkinTip* create(int nKingId, int nSkinId);
+    virtual bool init(int nKingId, int nSkinId);
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void clickCancelBtn(cocos2d::ui::Button* pButton);
+    void clickConfirmBtn(cocos2d::ui::Button* pButton);
+
+    cocos2d::ui::Label* getCrystalLabel() const { return m_pCrystalLabel; }
+    int getKingId() const { return m_nKingId; }
+    int getSkinId() const { return m_nSkinId; }
+
+private:
+    using FloatTouchBoard::init;
+
+    cocos2d::ui::Label* m_pCrystalLabel;
+    int m_nKingId;
+    int m_nSkinId;
+};
+
+#endif

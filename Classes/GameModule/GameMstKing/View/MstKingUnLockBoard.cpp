@@ -1,0 +1,98 @@
+#include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
+
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UILabel.h"
+#include "UILoadingBar.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const char* const MstKingUnLockBoard::kLayoutFile = "MstKing/UnblockBorad.ExportJson";
+
+MstKingUnLockBoard::MstKingUnLockBoard()
+    : m_pGoodsIcon(nullptr),
+      m_pTitle(nullptr),
+      m_pGoodName(nullptr),
+      m_pLoadingText(nullptr),
+      m_pLoadingBar(nullptr),
+      m_pItemDescLabel(nullptr),
+      m_pGetWayLabel(nullptr),
+      m_pBoxDesc(nullptr),
+      m_pBoxGetway(nullptr),
+      m_pDescContainer(nullptr),
+      m_pGetwayContainer(nullptr),
+      m_pDescScrollView(nullptr),
+      m_pGetwayScrollView(nullptr)
+{
+}
+
+MstKingUnLockBoard::~MstKingUnLockBoard()
+{
+    CC_SAFE_RELEASE(m_pDescContainer);
+    CC_SAFE_RELEASE(m_pGetwayContainer);
+}
+
+MstKingUnLockBoard* MstKingUnLockBoard::create(MstKingVo* pKing)
+{
+    CC_UNUSED_PARAM(pKing);
+    MstKingUnLockBoard* pBoard = new MstKingUnLockBoard();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    pBoard->autorelease();
+    return pBoard;
+}
+
+bool MstKingUnLockBoard::init()
+{
+    if (!FloatTouchBoard::init()) return false;
+    setWidgetLayer(CCWidgetBgLayer::create(kLayoutFile));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    Widget* pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_unblock_panel", "pBgWidget");
+    if (!pPanel || !bindWidgets(pRoot)) return false;
+    m_pDescScrollView = addScrollView(m_pBoxDesc, m_pDescContainer);
+    m_pGetwayScrollView = addScrollView(m_pBoxGetway, m_pGetwayContainer);
+    setCheckNode(pPanel);
+    return true;
+}
+
+bool MstKingUnLockBoard::bindWidgets(Widget* pRoot)
+{
+    m_pGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "good_item", "m_pGoodsIcon");
+    m_pTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "title", "m_pTitle");
+    m_pGoodName = UIHelperX::seekRequiredWidget<Label>(pRoot, "goods_name", "m_pGoodName");
+    m_pLoadingText = UIHelperX::seekRequiredWidget<Label>(pRoot, "loading_text", "m_pLoadingText");
+    m_pLoadingBar = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "loading_bar", "m_pLoadingBar");
+    m_pItemDescLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Desc", "m_pItemDescLabel");
+    m_pGetWayLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_getWay", "m_pGetWayLabel");
+    m_pBoxDesc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label_desc", "m_pBoxDesc");
+    m_pBoxGetway = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label_getway", "m_pBoxGetway");
+    return m_pGoodsIcon && m_pTitle && m_pGoodName && m_pLoadingText && m_pLoadingBar && m_pItemDescLabel &&
+           m_pGetWayLabel && m_pBoxDesc && m_pBoxGetway;
+}
+
+CCScrollViewEx* MstKingUnLockBoard::addScrollView(Widget* pBox, CCNode*& pContainer)
+{
+    pContainer = CCNode::create();
+    pContainer->retain();
+    CCScrollViewEx* pScrollView = CCScrollViewEx::create(pBox->getSize(), pContainer);
+    pScrollView->setDirection(kCCScrollViewDirectionExVertical);
+    pScrollView->setDelegate(this);
+    pBox->addNode(pScrollView);
+    return pScrollView;
+}
+
+void MstKingUnLockBoard::doEnable()
+{
+    FloatTouchBoard::doEnable();
+    m_pTouchCheck->setupCheck();
+}
+
+void MstKingUnLockBoard::doDisable()
+{
+    FloatTouchBoard::doDisable();
+    m_pTouchCheck->closeCheck();
+}

@@ -1,0 +1,65 @@
+#ifndef GAMEMODULE_GAMEMSTKING_VIEW_MSTKINGUNLOCKBOARD_H
+#define GAMEMODULE_GAMEMSTKING_VIEW_MSTKINGUNLOCKBOARD_H
+
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "GameUI/CommonUI/FloatTouchBoard.h"
+
+namespace cocos2d {
+namespace ui {
+class Label;
+class LoadingBar;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+class MstKingVo;
+
+// The pop-up the king screen opens for a king that is not active yet. It shows its layout as drawn: the
+// goods, the progress and the two text boxes with their scroll views are bound but not filled, whichever
+// king it is opened for. A tap outside its panel closes it.
+class MstKingUnLockBoard : public FloatTouchBoard, public CCScrollViewDelegateEx
+{
+public:
+    static const char* const kLayoutFile;
+
+    MstKingUnLockBoard();
+    ~MstKingUnLockBoard() override;
+    // The king is accepted and not used. Null when the layout lacks one of the board's widgets.
+    static MstKingUnLockBoard* create(MstKingVo* pKing);
+    bool init() override;
+    void doEnable() override;
+    void doDisable() override;
+
+    cocos2d::ui::Widget* getGoodsIcon() const { return m_pGoodsIcon; }
+    cocos2d::ui::Label* getTitle() const { return m_pTitle; }
+    cocos2d::ui::Label* getGoodName() const { return m_pGoodName; }
+    cocos2d::ui::Label* getLoadingText() const { return m_pLoadingText; }
+    cocos2d::ui::LoadingBar* getLoadingBar() const { return m_pLoadingBar; }
+    cocos2d::ui::Label* getItemDescLabel() const { return m_pItemDescLabel; }
+    cocos2d::ui::Label* getGetWayLabel() const { return m_pGetWayLabel; }
+    cocos2d::ui::Widget* getBoxDesc() const { return m_pBoxDesc; }
+    cocos2d::ui::Widget* getBoxGetway() const { return m_pBoxGetway; }
+    CCScrollViewEx* getDescScrollView() const { return m_pDescScrollView; }
+    CCScrollViewEx* getGetwayScrollView() const { return m_pGetwayScrollView; }
+
+private:
+    bool bindWidgets(cocos2d::ui::Widget* pRoot);
+    // A vertical scroll view of the box's size over a fresh container, which the board keeps.
+    CCScrollViewEx* addScrollView(cocos2d::ui::Widget* pBox, cocos2d::CCNode*& pContainer);
+
+    cocos2d::ui::Widget* m_pGoodsIcon;
+    cocos2d::ui::Label* m_pTitle;
+    cocos2d::ui::Label* m_pGoodName;
+    cocos2d::ui::Label* m_pLoadingText;
+    cocos2d::ui::LoadingBar* m_pLoadingBar;
+    cocos2d::ui::Label* m_pItemDescLabel;
+    cocos2d::ui::Label* m_pGetWayLabel;
+    cocos2d::ui::Widget* m_pBoxDesc;
+    cocos2d::ui::Widget* m_pBoxGetway;
+    cocos2d::CCNode* m_pDescContainer;
+    cocos2d::CCNode* m_pGetwayContainer;
+    CCScrollViewEx* m_pDescScrollView;
+    CCScrollViewEx* m_pGetwayScrollView;
+};
+
+#endif
