@@ -7,6 +7,7 @@
 #include "Common/Units/Time.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
@@ -30,9 +31,6 @@ using testsupport::toHex;
 
 namespace {
 
-const char* const kState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
-// Between the two grids, above the list: inside the editor, on no box.
-const CCPoint kOffBoxes(480, 400);
 
 std::string text(SiteFormatComponent* pEditor, const char* pszName)
 {
@@ -68,7 +66,7 @@ TEST_F(SiteFormatComponentTest, HeroDraggedOffItsCellLeavesTheFormationAndTheKin
 {
     addPet(41, 10001);
     addPet(42, 10002);
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
     makeEditor();
     ASSERT_TRUE(m_pEditor->touchBeganAt(selfCell(11)));
     EXPECT_EQ(m_pEditor->getTargetId(), 41);
@@ -87,7 +85,7 @@ TEST_F(SiteFormatComponentTest, HeroDraggedOffItsCellLeavesTheFormationAndTheKin
 
 TEST_F(SiteFormatComponentTest, TouchOnTheEnemyGridResetsOrOpensTheMonstersTip)
 {
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
     makeEditor();
     m_pEditor->getEnemyArea()->setFormationEnemyDetail("22_40004");
     m_pEditor->handleSelectPetStateFromFormat(41, kUnitPet);
@@ -111,7 +109,7 @@ TEST_F(SiteFormatComponentTest, TouchOnTheEnemyGridResetsOrOpensTheMonstersTip)
 
 TEST_F(SiteFormatComponentTest, EarlyGuideTasksRefuseEveryTouchAndGuidesStopTheHold)
 {
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
     makeEditor();
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     pGuider->setGuideState(true);
@@ -143,12 +141,12 @@ TEST_F(SiteFormatComponentTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
         int shown;
     };
     const Case cases[] = {
-        {"full", 1, kState, 6, false, 0},
+        {"full", 1, kPlacedState, 6, false, 0},
         {"room 2, 5 heroes off", 2, "11_41_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 6,
          true, 2},
         {"room 4, 1 hero off", 3, "11_0_-1#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 1,
          true, 1},
-        {"every hero placed", 3, kState, 2, false, 0},
+        {"every hero placed", 3, kPlacedState, 2, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +154,7 @@ TEST_F(SiteFormatComponentTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
         loadFormation(c.level, c.state);
         makeEditor();
         EXPECT_EQ(m_pEditor->checkFormatCanFight(), c.canUp);
-        EXPECT_EQ(m_pEditor->getFormatCanUpNum(), c.shown);
+        EXPECT_EQ(m_pEditor->getFormatTipsBoard()->getFormatNumLabel()->getStringValue(), std::to_string(c.shown));
         m_pEditor->release();
         m_pEditor = nullptr;
         Singleton<PetEnlistManager>::destroyInstance();
@@ -166,7 +164,7 @@ TEST_F(SiteFormatComponentTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
 
 TEST_F(SiteFormatComponentTest, FightButtonChecksTheStageLevelThenChallenges)
 {
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
     makeEditor();
     PositionVo* pStage = findGameRecord<PositionVo>(PositionConfig, 1060);
     ASSERT_NE(pStage, nullptr);
@@ -195,7 +193,7 @@ TEST_F(SiteFormatComponentTest, TipComesBackOnTheFirstEditorOfAnotherDay)
     pClock->setServerTimeZoneDiff(0);
     pClock->adjustServerTime(1700000000);
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
 
     pDefaults->setIntegerForKey("FomatesTipsUpdate", 14);
     pDefaults->setBoolForKey("isOpenTipsBoard", false);
@@ -215,7 +213,7 @@ TEST_F(SiteFormatComponentTest, ListensWhileOnScreenAndOnlyWornEquipmentRefreshe
 {
     addPet(41, 10001);
     addPet(42, 10002);
-    loadFormation(2, kState);
+    loadFormation(2, kPlacedState);
     makeEditor();
     CCScene* pScene = CCDirector::sharedDirector()->getRunningScene();
     pScene->addChild(m_pEditor);

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -13,6 +14,7 @@
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -20,11 +22,12 @@ using namespace cocos2d::ui;
 
 SiteFormatComponent::SiteFormatComponent()
     : m_nFormatState(kSiteStateNone), m_bOpenFormatTips(false), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
-      m_touchBeganPoint(CCPointZero), m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
+      m_touchBeganPoint(CCPointZero), m_pLbPowerTotal(nullptr), m_pFightCapacity(nullptr), m_pBtnFight(nullptr),
+      m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
       m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
-      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
+      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pFormatTipsBoard(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
       m_pLbFormatNum(nullptr), m_pLbPowerEnemy(nullptr), m_pLbTiliCost(nullptr), m_llPositionId(0), m_nRank(0),
-      m_nFormatCanUpNum(0)
+      m_pGuideCell(nullptr)
 {
 }
 
@@ -35,12 +38,19 @@ SiteFormatComponent::~SiteFormatComponent()
     CC_SAFE_RELEASE(m_pFormatPetListComp);
     CC_SAFE_RELEASE(m_pSkillTipBoard);
     CC_SAFE_RELEASE(m_pHeadListCache);
+    CC_SAFE_RELEASE(m_pFightCapacity);
+    if (m_pFormatTipsBoard) m_pFormatTipsBoard->setSiteFormat(nullptr);
+    CC_SAFE_RELEASE(m_pFormatTipsBoard);
 }
 
 bool SiteFormatComponent::init()
 {
-    if (!initWidgetLayer(("Map/FormationInfoPanelAlter" + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer(("Map/FormationInfoPanelAlter" + ejExtension).c_str(), this,
+                         initbuttoneventselector(SiteFormatComponent::initButtonEvents)))
+        return false;
     Widget* pRoot = getRootUIWidget();
+    m_pLbPowerTotal = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_total", "m_pLbPowerTotal");
+    m_pBtnFight = BoardWidgets::find<Widget>(pRoot, "btn_fight", "m_pBtnFight");
     m_pBoxFormationSelf = BoardWidgets::find<Widget>(pRoot, "box_formation_self", "m_pBoxFormationSelf");
     m_pBoxFormationEnemy = BoardWidgets::find<Widget>(pRoot, "box_formation_enemy", "m_pBoxFormationEnemy");
     m_pBoxPetTouch = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetTouch");
@@ -49,11 +59,47 @@ bool SiteFormatComponent::init()
     m_pLbFormatNum = BoardWidgets::find<Widget>(pRoot, "lb_format_num", "m_pLbFormatNum");
     m_pLbPowerEnemy = BoardWidgets::find<Widget>(pRoot, "lb_power_total_emeny", "m_pLbPowerEnemy");
     m_pLbTiliCost = BoardWidgets::find<Widget>(pRoot, "lb_tili_cost", "m_pLbTiliCost");
+    if (!BoardWidgets::requireAll({{m_pLbPowerTotal, "m_pLbPowerTotal"},
+                                   {m_pBtnFight, "m_pBtnFight"},
+                                   {m_pBoxFormationSelf, "m_pBoxFormationSelf"},
+                                   {m_pBoxFormationEnemy, "m_pBoxFormationEnemy"},
+                                   {m_pBoxPetTouch, "m_pBoxPetTouch"},
+                                   {m_pBtnPrePage, "m_pBtnPrePage"},
+                                   {m_pBtnNextPage, "m_pBtnNextPage"},
+                                   {m_pLbFormatNum, "m_pLbFormatNum"},
+                                   {m_pLbPowerEnemy, "m_pLbPowerEnemy"},
+                                   {m_pLbTiliCost, "m_pLbTiliCost"}},
+                                  __FILE__))
+        return false;
+    m_pFightCapacity = FightCapacityNodeHelper::create(m_pLbPowerTotal);
+    m_pFightCapacity->retain();
     initFormatSelfArea();
     initFormatEnemyArea();
     initFormatPetList();
     initFormatTipsBoardState();
     return true;
+}
+
+void SiteFormatComponent::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName :
+         {"btn_fight", "btn_pre_page_mstking", "btn_next_page_mstking", "btn_pre_page", "btn_next_page"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(SiteFormatComponent::onUIButton));
+}
+
+void SiteFormatComponent::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    setTouchEnabled(bEnable);
+    if (m_pFormatPetListComp && m_pFormatPetListComp->getPageView())
+        m_pFormatPetListComp->getPageView()->setTouchEnabled(bEnable);
+}
+
+void SiteFormatComponent::initSkillTipBoard()
+{
+    CC_SAFE_RELEASE(m_pSkillTipBoard);
+    m_pSkillTipBoard = SkillShortTipBoard::create();
+    m_pSkillTipBoard->retain();
 }
 
 void SiteFormatComponent::initFormatSelfArea()
@@ -104,10 +150,7 @@ void SiteFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
     TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
     if (!pHead) return;
     CCLog("HOLD PET");
-    if (!m_pSkillTipBoard) {
-        m_pSkillTipBoard = SkillShortTipBoard::create();
-        m_pSkillTipBoard->retain();
-    }
+    if (!m_pSkillTipBoard) initSkillTipBoard();
     m_pSkillTipBoard->setTargetType(pHead->getIsRole() ? kUnitRole : kUnitPet);
     m_pSkillTipBoard->setPetBaseId(pHead->getBaseId());
     m_pSkillTipBoard->setMstKingId(pHead->getCollectCount());

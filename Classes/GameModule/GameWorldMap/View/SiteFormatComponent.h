@@ -5,19 +5,28 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
 
+class FightCapacityNodeHelper;
+class FormatCanUpTipsBoard;
 class FormatHeadListHelperMgr;
 class FormatPetListComp;
 class FormationEnemyArea;
 class FormationSelfArea;
 class PositionElementVo;
 class SkillShortTipBoard;
+namespace cocos2d {
+namespace ui {
+class LabelAtlas;
+}
+}  // namespace cocos2d
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
 // the unit being placed. The variants of other fights override its virtual operations.
 class SiteFormatComponent : public CCWidgetLayer,
+                            public IGameWorldMapEvent,
                             public IGameFormationEvent,
                             public ISelectPageGridEvent,
                             public IUpdateAttribute,
@@ -37,6 +46,12 @@ public:
 
     // Loads the layout and builds the grids; false when the layout gives no widgets.
     virtual bool init();
+
+    // The fight button and the page buttons.
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    // Also the editor's own touches and the list's page view.
+    virtual void setTouchEnable(bool bEnable);
+    void onUIButton(cocos2d::ui::Button* pButton) override;
 
     virtual int getFormatState() const { return m_nFormatState; }
     virtual void setFormatState(int nState) { m_nFormatState = nState; }
@@ -76,6 +91,9 @@ public:
     virtual void onBtnFightClick();
     virtual void updateSiteFormatComp();
     virtual void updateMyPower();
+    // Points the tutorial at the fight button, its guide images and the cell the current task wants.
+    virtual void onGameGuideOnEnter();
+    virtual void delayTimeCallback() {}
     virtual long long getPositionId() const { return m_llPositionId; }
     virtual void setPositionId(long long llPositionId) { m_llPositionId = llPositionId; }
     virtual int getRank() const { return m_nRank; }
@@ -83,9 +101,13 @@ public:
 
     // The map stage to fight: its monsters, their power, its stamina cost, and the user formation.
     void setPositionEleVo(PositionElementVo* pElement);
-    // Whether the formation has room and a hero off it to fill it; the room that can be filled is kept.
+    // Whether the formation has room and a hero off it to fill it; the tip board is told how much.
     bool checkFormatCanFight();
-    int getFormatCanUpNum() const { return m_nFormatCanUpNum; }
+    void openFormatTipsBoard();
+    // The skill tip board made ahead of its first use.
+    void initSkillTipBoard();
+    // The tutorial posts that wait for the editor to settle on screen.
+    void delayTimeGudie();
 
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
@@ -111,6 +133,8 @@ public:
     FormatPetListComp* getPetList() const { return m_pFormatPetListComp; }
     FormatHeadListHelperMgr* getHeadListCache() const { return m_pHeadListCache; }
     SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
+    FormatCanUpTipsBoard* getFormatTipsBoard() const { return m_pFormatTipsBoard; }
+    FightCapacityNodeHelper* getPowerCounter() const { return m_pFightCapacity; }
 
 protected:
     int m_nFormatState;
@@ -120,6 +144,9 @@ protected:
     int m_nMstKingId;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;
+    cocos2d::ui::LabelAtlas* m_pLbPowerTotal;
+    FightCapacityNodeHelper* m_pFightCapacity;
+    cocos2d::ui::Widget* m_pBtnFight;
     cocos2d::ui::Widget* m_pBoxFormationSelf;
     cocos2d::ui::Widget* m_pBoxFormationEnemy;
     FormationSelfArea* m_pFormationSelfArea;
@@ -128,6 +155,7 @@ protected:
     cocos2d::ui::Widget* m_pBtnPrePage;
     cocos2d::ui::Widget* m_pBtnNextPage;
     FormatPetListComp* m_pFormatPetListComp;
+    FormatCanUpTipsBoard* m_pFormatTipsBoard;
     SkillShortTipBoard* m_pSkillTipBoard;
     FormatHeadListHelperMgr* m_pHeadListCache;
     cocos2d::ui::Widget* m_pLbFormatNum;
@@ -135,7 +163,8 @@ protected:
     cocos2d::ui::Widget* m_pLbTiliCost;
     long long m_llPositionId;
     int m_nRank;
-    int m_nFormatCanUpNum;
+    // The cell the tutorial was pointed at, taken back when the editor leaves.
+    cocos2d::ui::Widget* m_pGuideCell;
 };
 
 #endif

@@ -1,11 +1,14 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -17,11 +20,16 @@ const char* const kTipsDayKey = "FomatesTipsUpdate";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
+// The editor settles on screen this long before the tutorial looks at it again.
+const float kGuideDelay = 0.3f;
 
 }  // namespace
 
 void SiteFormatComponent::initFormatTipsBoardState()
 {
+    m_pFormatTipsBoard = new FormatCanUpTipsBoard();
+    m_pFormatTipsBoard->init();
+    m_pFormatTipsBoard->setSiteFormat(this);
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
     struct tm* pToday = Singleton<Clock>::instance()->getServerZoneDateNow();
     const int nDay = pToday ? pToday->tm_mday : 0;
@@ -44,6 +52,10 @@ void SiteFormatComponent::onEnter()
         pWorn->m_backPackEvents.addNotifyInterface(this);
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     updateSiteFormatComp();
+    onGameGuideOnEnter();
+    runAction(CCSequence::create(CCDelayTime::create(kGuideDelay),
+                                 CCCallFunc::create(this, callfunc_selector(SiteFormatComponent::delayTimeGudie)),
+                                 nullptr));
 }
 
 void SiteFormatComponent::onExit()
@@ -54,16 +66,23 @@ void SiteFormatComponent::onExit()
     if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
         pWorn->m_backPackEvents.removeNotifyInterface(this);
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
+    // The guide holds the cell without owning it.
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    if (m_pGuideCell && pGuider->getSpecialObject() == m_pGuideCell) pGuider->setSpecialObject(nullptr);
+    m_pGuideCell = nullptr;
     CCWidgetLayer::onExit();
 }
 
 void SiteFormatComponent::onUpdateFormationMainView()
 {
+    m_pFightCapacity->setNeedPlayAnimation(true);
     updateSiteFormatComp();
 }
 
 void SiteFormatComponent::onUpdatePositionView()
 {
+    m_pFightCapacity->setNeedPlayAnimation(true);
     updateSiteFormatComp();
     GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView--UpdatePosition", nullptr, nullptr);
     Widget* pGuide = getChildUIWidgetByName("Image_Guide_2");
@@ -90,6 +109,7 @@ void SiteFormatComponent::updateAttribuite()
 void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
     if (pPackage != Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) return;
+    m_pFightCapacity->setNeedPlayAnimation(true);
     updateMyPower();
     resetFormatState();
     updatePetList();
@@ -97,5 +117,6 @@ void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 
 void SiteFormatComponent::updatePetAttribute()
 {
+    m_pFightCapacity->setNeedPlayAnimation(true);
     updateMyPower();
 }

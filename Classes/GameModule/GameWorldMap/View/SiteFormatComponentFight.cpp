@@ -3,6 +3,8 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -10,13 +12,16 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -53,6 +58,31 @@ void setWidgetText(Widget* pWidget, const std::string& strText)
         pAtlas->setStringValue(strText);
 }
 
+// The cell of the own grid a guide task points at, by the job of the king; null when the task wants none.
+const char* guideCellName(int nJob, int nTaskId)
+{
+    struct GuideCell
+    {
+        int job;  // 0: any job
+        int task;
+        const char* cell;
+    };
+    static const GuideCell kCells[] = {
+        {1, 6004, "img_pos_32"}, {1, 6011, "img_pos_22"}, {3, 6004, "img_pos_12"},
+        {3, 6011, "img_pos_32"}, {0, 6015, "img_pos_33"},
+    };
+    for (const GuideCell& cell : kCells)
+        if ((cell.job == 0 || cell.job == nJob) && cell.task == nTaskId) return cell.cell;
+    return nullptr;
+}
+
+int kingJob()
+{
+    const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+    MstKingVo* pKing = MstKingTable::sharedTable()->indexMstKingVoByBaseId(nKingId);
+    return pKing ? pKing->getJob() : 0;
+}
+
 bool isIn(Widget* pWidget, const CCPoint& point)
 {
     return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
@@ -83,6 +113,7 @@ void SiteFormatComponent::updateSiteFormatComp()
 
 void SiteFormatComponent::updateMyPower()
 {
+    m_pFightCapacity->setFightCapacityValue(formations()->calcTotalFightCapacity());
     FormationElementVo* pFormation = userFormation();
     setWidgetText(m_pLbFormatNum, Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
                                       Utils::convertToString(formationLimit(pFormation)));
@@ -100,8 +131,63 @@ bool SiteFormatComponent::checkFormatCanFight()
     for (long long llPetId : petIds)
         if (!pFormation->isOnFormation(std::to_string(llPetId), "2")) ++nOff;
     if (nCount >= nLimit || nOff == 0) return false;
-    m_nFormatCanUpNum = std::min(nOff, nLimit - nCount);
+    m_pFormatTipsBoard->setFormatCanUpNum(std::min(nOff, nLimit - nCount));
     return true;
+}
+
+void SiteFormatComponent::openFormatTipsBoard()
+{
+    m_pFormatTipsBoard->pushUIBoard(false, nullptr, false);
+}
+
+void SiteFormatComponent::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName == "btn_fight") {
+        const bool bTip = checkFormatCanFight() && m_bOpenFormatTips;
+        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        if (bTip)
+            openFormatTipsBoard();
+        else
+            onBtnFightClick();
+    } else if (strName == "btn_pre_page" || strName == "btn_next_page") {
+        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        if (m_pFormatPetListComp) m_pFormatPetListComp->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
+    }
+}
+
+void SiteFormatComponent::onGameGuideOnEnter()
+{
+    CCNode* pFight = m_pBtnFight->getVirtualRenderer();
+    GameNotify::postNotification("SiteFormatComponent::onEnter-ChallengeUIButton", pFight, nullptr);
+    Widget* pRoot = getRootUIWidget();
+    Widget* pGuideMax = BoardWidgets::find<Widget>(pRoot, "Image_guide_max", "pGuideMax");
+    CCNode* pGuideMaxRenderer = nullptr;
+    if (pGuideMax) {
+        pGuideMax->setVisible(false);
+        pGuideMaxRenderer = pGuideMax->getVirtualRenderer();
+    }
+    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide", pGuideMaxRenderer, nullptr);
+    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide_2", pGuideMaxRenderer, nullptr);
+    Widget* pGuidePos = BoardWidgets::find<Widget>(pRoot, "ImageGuider_pos", "pGuidePos");
+    if (pGuidePos) pGuidePos->setVisible(false);
+    GameNotify::postNotification("SiteFormatComponent::onEnter-ImageGuider_pos",
+                                 pGuidePos ? pGuidePos->getVirtualRenderer() : nullptr, nullptr);
+
+    const char* pszCell = guideCellName(kingJob(), Singleton<GameGuider>::instance()->getGuiderCurrentTaskId());
+    if (!pszCell) return;
+    Widget* pCell = BoardWidgets::find<Widget>(pRoot, pszCell, "pGuideCell");
+    if (!pCell) return;
+    m_pGuideCell = pCell;
+    Singleton<GameGuider>::instance()->setSpecialObject(pCell);
+}
+
+void SiteFormatComponent::delayTimeGudie()
+{
+    CCNode* pFight = m_pBtnFight->getVirtualRenderer();
+    GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-ArenaChallenge", pFight, nullptr);
+    GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-MstChallenge", pFight, nullptr);
 }
 
 void SiteFormatComponent::onBtnFightClick()
@@ -117,8 +203,7 @@ void SiteFormatComponent::onBtnFightClick()
     }
     Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
     pMap->reqSendChallenge(m_llPositionId);
-    Widget* pFight = getChildUIWidgetByName("btn_fight");
-    CCNode* pRenderer = pFight ? pFight->getVirtualRenderer() : nullptr;
+    CCNode* pRenderer = m_pBtnFight->getVirtualRenderer();
     GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-ChallengeUIButton", pRenderer, nullptr);
     GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-onChallenge", pRenderer, nullptr);
 }

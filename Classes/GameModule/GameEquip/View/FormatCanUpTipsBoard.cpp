@@ -1,0 +1,122 @@
+#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
+const char* const kTipsOpenKey = "isOpenTipsBoard";
+const int kCloseSound = 106;
+const int kTapSound = 107;
+
+void playEffect(int nAudioId)
+{
+    Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
+}
+
+}  // namespace
+
+FormatCanUpTipsBoard::FormatCanUpTipsBoard() = default;
+
+FormatCanUpTipsBoard::~FormatCanUpTipsBoard()
+{
+    if (!m_pTouchCheck) return;
+    m_pTouchCheck->closeCheck();
+    m_pTouchCheck->setDelegate(nullptr);
+    m_pTouchCheck->setNode(nullptr);
+    m_pTouchCheck->release();
+}
+
+bool FormatCanUpTipsBoard::init()
+{
+    if (!CCNode::init()) return false;
+    initPanel();
+    return BoardWidgets::requireAll({{m_pBoxCloseTip, "m_pBoxCloseTip"},
+                                     {m_pBoxTipsContent, "m_pBoxTipsContent"},
+                                     {m_pLabelFormatNum, "m_pLabelFormatNum"},
+                                     {m_pCbNoTips, "m_pCbNoTips"}},
+                                    __FILE__);
+}
+
+void FormatCanUpTipsBoard::initPanel()
+{
+    TipPanel::initPanel();
+    setWidgetLayer(
+        CCWidgetLayer::create(kLayout, this, initbuttoneventselector(FormatCanUpTipsBoard::initButtonEvents)));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    m_pBoxCloseTip = BoardWidgets::find<Widget>(pRoot, "box_close_tip", "m_pBoxCloseTip");
+    m_pBoxTipsContent = BoardWidgets::find<Widget>(pRoot, "box_tips_content", "m_pBoxTipsContent");
+    m_pLabelFormatNum = BoardWidgets::find<Label>(pRoot, "Label_formatnum", "m_pLabelFormatNum");
+    m_pCbNoTips = BoardWidgets::find<CheckBox>(pRoot, "cb_no_tips", "m_pCbNoTips");
+    if (m_pCbNoTips)
+        m_pCbNoTips->addEventListenerCheckBox(this,
+                                              checkboxselectedeventselector(FormatCanUpTipsBoard::checkBoxSelectState));
+    // Kept for the close box; never started, the buttons decide.
+    m_pTouchCheck = NodeTouchCheck::create(m_pBoxCloseTip);
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setRestrict(false);
+    m_pTouchCheck->setDelegate(this);
+}
+
+void FormatCanUpTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_back", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
+    pLayer->registerButtonEvent("btn_close_continue", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
+}
+
+void FormatCanUpTipsBoard::onOpen()
+{
+    TipPanel::onOpen();
+}
+
+void FormatCanUpTipsBoard::onClose()
+{
+    TipPanel::onClose();
+}
+
+void FormatCanUpTipsBoard::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
+
+void FormatCanUpTipsBoard::onTouchEnd(RectTouchCheck*, bool, const CCPoint&) {}
+
+void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)
+{
+    if (m_pLabelFormatNum) m_pLabelFormatNum->setText(Utils::convertToString(nCount));
+}
+
+void FormatCanUpTipsBoard::checkBoxSelectState(CCObject*, CheckBoxEventType type)
+{
+    if (!m_pSiteFormat) return;
+    if (type == CHECKBOX_STATE_EVENT_SELECTED) {
+        m_pSiteFormat->setOpenFormatTips(false);
+        CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+        pDefaults->setBoolForKey(kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
+        pDefaults->flush();
+    } else if (type == CHECKBOX_STATE_EVENT_UNSELECTED) {
+        m_pSiteFormat->setOpenFormatTips(true);
+    }
+}
+
+void FormatCanUpTipsBoard::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName == "btn_back") {
+        playEffect(kCloseSound);
+        close();
+    } else if (strName == "btn_close_continue") {
+        close();
+        playEffect(kTapSound);
+        // The editor owns this board and outlives its showing.
+        if (m_pSiteFormat) m_pSiteFormat->onBtnFightClick();
+    }
+}
