@@ -10,6 +10,7 @@
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
@@ -33,6 +34,7 @@ void registerGameRecordClasses()
     registerAudioRecordClasses();
     registerBackpackRecordClasses();
     registerBattlespaceRecordClasses();
+    registerDramaRecordClasses();
     registerEquipRecordClasses();
     registerGoldMonsterRecordClasses();
     registerLoginRecordClasses();

@@ -10,6 +10,8 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/RecordText.h"
@@ -179,11 +181,15 @@ private:
         for (CSJson::Value::ArrayIndex r = 0; r < t.m_rows.size(); ++r) {
             const CSJson::Value& cell = t.m_rows[r][rule.m_pszColumn];
             if (cell.isNull()) continue;
-            if (rule.m_shape == kRefId || rule.m_shape == kRefOptionalId) {
+            if (rule.m_shape == kRefStageTrigger) {
+                const int nMoment = RecordField::readInt(t.m_rows[r], rule.m_pszAuxColumn);
+                if (nMoment != kDramaBeforeFight && nMoment != kDramaAfterWin) continue;
+            }
+            if (rule.m_shape == kRefId || rule.m_shape == kRefOptionalId || rule.m_shape == kRefStageTrigger) {
                 int nId = 0;
                 if (!readId(cell, nId))
                     report(rule.m_pszTable, r, rule.m_pszColumn, "holds no id");
-                else if (rule.m_shape == kRefId || (nId != 0 && nId != -1))
+                else if (rule.m_shape != kRefOptionalId || (nId != 0 && nId != -1))
                     expectRow(rule.m_pszTable, r, rule, rule.m_pszTarget, nId);
                 continue;
             }
@@ -240,6 +246,10 @@ private:
             expectRow(strTable, r, rule, pszGoods, nBaseId);
             return;
         }
+        case kRefGoodsList:
+            if (!bPair || (numbers[0] != kGoodsTypeItem && numbers[0] != kGoodsTypeEquip)) break;
+            expectRow(strTable, r, rule, numbers[0] == kGoodsTypeItem ? ItemConfig : EquipConfig, numbers[1]);
+            return;
         case kRefFormation: {
             if (!bPair) break;
             const int nSite = numbers[0];

@@ -30,21 +30,6 @@ std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        // Story dialogues.
-        {DramagroupConfig, "type", kInt},
-        {DramagroupConfig, "value", kInt},
-        {DramagroupConfig, "group", kInt},
-        {PlotConfig, "id ", kInt},
-        {PlotConfig, "group", kInt},
-        {PlotConfig, "step", kInt},
-        {PlotConfig, "playtype", kInt},
-        {PlotConfig, "npcImage", kText},
-        {PlotConfig, "speaker", kText},
-        {PlotConfig, "content", kText},
-        {DialogueNPCConfig, "id ", kInt},
-        {DialogueNPCConfig, "name", kText},
-        {DialogueNPCConfig, "anchorPoint", kText},
-        {DialogueNPCConfig, "rotate", kFlag},
         // Time dungeons.
         {TimeDungeonConfig, "title", kText},
         {TimeDungeonConfig, "dungeonName", kText},
@@ -290,7 +275,8 @@ const std::vector<ReferenceRule>& getSampleWorldReferenceRules()
         {TimeDungeonCustomConfig, "dungeonId", kRefId, TimeDungeonConfig, nullptr},
         {TimeDungeonCustomConfig, "preId", kRefOptionalId, TimeDungeonCustomConfig, nullptr},
         {TimeDungeonCustomConfig, "monsterFormat", kRefFormation, MonsterConfig, nullptr},
-        {DramagroupConfig, "value", kRefId, PositionConfig, nullptr},
+        {DramagroupConfig, "value", kRefStageTrigger, PositionConfig, "type"},
+        {PositionConfig, "rewardId", kRefGoodsList, nullptr, nullptr},
         {EquipTowerPositionConfig, "rewardId", kRefCostList, ItemConfig, nullptr},
         {BubbleConfig, "mstId", kRefOptionalId, MonsterConfig, nullptr},
         {BubbleConfig, "preId", kRefOptionalId, BubbleConfig, nullptr},

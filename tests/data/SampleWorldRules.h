@@ -38,6 +38,11 @@ enum ReferenceShape
     kRefLotteryReward,
     // Sign-in rewards: entries separated by "|"; kind, id and count, or kind and count.
     kRefSignInRewards,
+    // Entries separated by "|", of a goods type (0 item, 1 equipment) and its id.
+    kRefGoodsList,
+    // A stage id when the moment in m_pszAuxColumn is before a stage fight (3) or after a win (4); the
+    // other moments carry values of their own.
+    kRefStageTrigger,
 };
 
 struct ReferenceRule

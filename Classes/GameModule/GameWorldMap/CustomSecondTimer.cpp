@@ -39,14 +39,18 @@ void CustomSecondTimer::seCompletetCallBack(cocos2d::CCCallFunc* pAction)
 
 void CustomSecondTimer::startTimer()
 {
-    if (m_nCount <= 0 || m_bRunning) {
-        cocos2d::CCLog("CustomSecondTimer: start refused (count %d, %s)", m_nCount,
-                       m_bRunning ? "running" : "stopped");
+    // Neither a run of no ticks nor a second schedule of a running timer.
+    if (m_nCount <= 0) {
+        cocos2d::CCLog("Assert failed: %s", "Timer Count 0! Do not Need to Start Timer!");
+        return;
+    }
+    if (m_bRunning) {
+        cocos2d::CCLog("Assert failed: %s", "Timer is Running!");
         return;
     }
     m_bRunning = true;
     cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(CustomSecondTimer::onTick), this, m_fInterval, false);
+        schedule_selector(CustomSecondTimer::update), this, m_fInterval, false);
 }
 
 void CustomSecondTimer::stopTimer()
@@ -55,7 +59,7 @@ void CustomSecondTimer::stopTimer()
     if (!m_bRunning) return;
     m_bRunning = false;
     cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(CustomSecondTimer::onTick), this);
+        schedule_selector(CustomSecondTimer::update), this);
 }
 
 void CustomSecondTimer::resetTimer(int nCount, float fInterval)
@@ -65,12 +69,14 @@ void CustomSecondTimer::resetTimer(int nCount, float fInterval)
     m_fInterval = fInterval;
 }
 
-void CustomSecondTimer::onTick(float)
+void CustomSecondTimer::update(float)
 {
     // The actions may stop or release the timer's owner; the timer stays alive until the tick ends.
     retain();
-    --m_nCount;
-    if (m_pSecondAction) m_pSecondAction->execute();
+    if (m_nCount > 0) {
+        --m_nCount;
+        if (m_pSecondAction) m_pSecondAction->execute();
+    }
     if (m_nCount <= 0 && m_bRunning) {
         if (m_pCompleteAction) m_pCompleteAction->execute();
         stopTimer();

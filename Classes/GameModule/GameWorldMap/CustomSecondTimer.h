@@ -27,10 +27,12 @@ public:
     void resetTimer(int nCount, float fInterval);
     bool isRunning() const { return m_bRunning; }
     int getCount() const { return m_nCount; }
+    float getInterval() const { return m_fInterval; }
+    // One tick of the scheduler.
+    void update(float fDelta) override;
 
 private:
     CustomSecondTimer(int nCount, float fInterval);
-    void onTick(float fDelta);
 
     int m_nCount;
     float m_fInterval;

@@ -1,0 +1,44 @@
+#include "GameModule/GameDrama/DramaModel.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+
+namespace {
+// The lines and figures carry their own id under this member, trailing space included.
+const char* const kOwnIdMember = "id ";
+}  // namespace
+
+DramagroupVo::DramagroupVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nType(RecordField::readInt(row, "type")),
+      m_nValue(RecordField::readInt(row, "value")),
+      m_nGroup(RecordField::readInt(row, "group")),
+      m_nLoop(RecordField::readInt(row, "loop"))
+{
+}
+
+PlotVo::PlotVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, kOwnIdMember)),
+      m_nGroup(RecordField::readInt(row, "group")),
+      m_nStep(RecordField::readInt(row, "step")),
+      m_nPlayType(RecordField::readInt(row, "playtype")),
+      m_strNPCImage(RecordField::readString(row, "npcImage")),
+      m_strSpeaker(RecordField::readString(row, "speaker")),
+      m_strContent(RecordField::readString(row, "content"))
+{
+}
+
+DialogueNPCConfigVo::DialogueNPCConfigVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, kOwnIdMember)),
+      m_strName(RecordField::readString(row, "name")),
+      m_strAnchorPoint(RecordField::readString(row, "anchorPoint")),
+      m_bRotate(RecordField::readFlag(row, "rotate"))
+{
+}
+
+void registerDramaRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<DramagroupVo>("DramagroupVo");
+    DataRecordFactory::registerRecordClass<PlotVo>("PlotVo");
+    DataRecordFactory::registerRecordClass<DialogueNPCConfigVo>("DialogueNPCConfigVo");
+}

@@ -1,0 +1,57 @@
+#include "GameModule/GameWorldMap/View/SweepFinishNode.h"
+
+#include "Common/Common.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using cocos2d::ui::Widget;
+
+namespace {
+const float kShowDelay = 0.4f;
+const float kQuarterTurn = 0.6f;
+const float kPop = 0.1f;
+}  // namespace
+
+bool SweepFinishNode::init()
+{
+    if (!CCNode::init()) return false;
+    m_pLayer = CCWidgetLayer::create(("Map/SweepLight" + ejExtension).c_str());
+    m_pLayer->setAnchorPoint(ccp(0, 0));
+    addChild(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_pBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_finish", "m_pBox");
+    m_pLight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_finish_light", "m_pLight");
+    m_pContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_finish_content", "m_pContent");
+    if (!m_pBox || !m_pLight || !m_pContent) return false;
+    setContentSize(m_pBox->getSize());
+    return true;
+}
+
+void SweepFinishNode::onEnter()
+{
+    CCNode::onEnter();
+    if (!m_pLight || !m_pContent) return;
+    m_pLight->setVisible(false);
+    m_pContent->setVisible(false);
+    runAction(CCSequence::create(CCDelayTime::create(kShowDelay),
+                                 CCCallFunc::create(this, callfunc_selector(SweepFinishNode::playNodeAction)), nullptr));
+}
+
+void SweepFinishNode::playNodeAction()
+{
+    if (!m_pLight || !m_pContent) return;
+    m_pLight->setVisible(true);
+    m_pContent->setVisible(true);
+    m_pLight->runAction(CCRepeatForever::create(CCRotateBy::create(kQuarterTurn, -90)));
+    m_pContent->runAction(CCSequence::create(CCScaleTo::create(kPop, 1.5f), CCScaleTo::create(kPop, 1.0f), nullptr));
+}
+
+void SweepFinishNode::onExit()
+{
+    if (m_pLight) m_pLight->stopAllActions();
+    if (m_pContent) m_pContent->stopAllActions();
+    stopAllActions();
+    CCNode::onExit();
+}

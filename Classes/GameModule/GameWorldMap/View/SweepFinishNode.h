@@ -1,0 +1,35 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SWEEPFINISHNODE_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_SWEEPFINISHNODE_H
+
+#include "cocos2d.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+// The closing block of the sweep results: a picture that pops in with a light turning behind it.
+class SweepFinishNode : public cocos2d::CCNode
+{
+public:
+    SweepFinishNode() = default;
+
+    // False when the layout gives no widgets.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void playNodeAction();
+
+    cocos2d::ui::Widget* getLight() const { return m_pLight; }
+    cocos2d::ui::Widget* getContent() const { return m_pContent; }
+
+private:
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Widget* m_pLight = nullptr;
+    cocos2d::ui::Widget* m_pContent = nullptr;
+    cocos2d::ui::Widget* m_pBox = nullptr;
+};
+
+#endif

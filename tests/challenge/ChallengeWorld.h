@@ -1,0 +1,49 @@
+#ifndef TESTS_CHALLENGE_CHALLENGEWORLD_H
+#define TESTS_CHALLENGE_CHALLENGEWORLD_H
+
+// The shipped sample tables, texts, layouts and sheets; a running scene holding the board controller's
+// tree; the own role 1024 ("Hero", level 30, VIP 0) against the recording request seam. Every singleton
+// reached is destroyed after each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/BoardLooks.h"
+#include "support/RecordingRequestSink.h"
+#include "support/ShownTip.h"
+#include "testing/Harness.h"
+#include "testing/TouchDriver.h"
+
+class UIBoard;
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+const long long kOwnPlayerId = 1024;
+
+class ChallengeWorld : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 40;
+
+    ChallengeWorld();
+    ~ChallengeWorld() override;
+
+    void setOwnAttribute(int nKey, long long llValue);
+    // Makes the stage the map's selected one, with the counters of its progress element.
+    void selectStage(int nStageId, int nStars = 0, int nUsed = 0, int nBought = 0);
+    bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
+    std::string shownTip() { return testsupport::shownTipText(); }
+    int takeEffects(const std::string& strSuffix) { return testsupport::takePlayedEffects(strSuffix); }
+    bool logged(const std::string& strText);
+    static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget) { return testsupport::widgetWorldCentre(pWidget); }
+
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
+    testsupport::RecordingRequestSink m_sink;
+};
+
+#endif

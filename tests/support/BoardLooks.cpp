@@ -1,0 +1,34 @@
+#include "support/BoardLooks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "SimpleAudioEngine.h"
+#include "cocos-ext.h"
+
+namespace testsupport {
+
+bool isBoardShown(UIBoard* pBoard)
+{
+    const std::vector<UIBoard*> boards = Singleton<UIController>::instance()->getShownBoards();
+    return std::find(boards.begin(), boards.end(), pBoard) != boards.end();
+}
+
+int takePlayedEffects(const std::string& strSuffix)
+{
+    CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    int nCount = 0;
+    for (const std::string& strLine : pEngine->getCallLog())
+        if (strLine.rfind("playEffect", 0) == 0 && strLine.find(strSuffix) != std::string::npos) ++nCount;
+    pEngine->clearCallLog();
+    return nCount;
+}
+
+cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget)
+{
+    return pWidget->convertToWorldSpace(ccp(pWidget->getSize().width / 2, pWidget->getSize().height / 2));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,25 @@
+#ifndef TESTS_SUPPORT_BOARDLOOKS_H
+#define TESTS_SUPPORT_BOARDLOOKS_H
+
+#include <string>
+
+#include "cocos2d.h"
+
+class UIBoard;
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+namespace testsupport {
+// Whether the board is on the board controller's stack.
+bool isBoardShown(UIBoard* pBoard);
+// How many effects played since the last look have a file name ending with the suffix; the call log is
+// emptied.
+int takePlayedEffects(const std::string& strSuffix);
+// The world point at the middle of the widget's rectangle.
+cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget);
+}  // namespace testsupport
+
+#endif
