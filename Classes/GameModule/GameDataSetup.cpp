@@ -19,6 +19,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "GameModule/GameTeam/FormationModel.h"
@@ -42,6 +43,7 @@ void registerGameRecordClasses()
     registerRandomNameRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();
+    registerVipRecordClasses();
     registerExchangeRecordClasses();
     registerSkillRecordClasses();
     registerTaskRecordClasses();

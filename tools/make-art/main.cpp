@@ -242,6 +242,29 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
     tileOf(root / "android/ui/fight/combina.png", 72, 72);
 }
 
+// Pictures of the common folder that code names: the settings rows' icons (the "image" column of
+// ClientSetConfig), the settings switch's knob and the gold press's module title.
+void wishCommonUi(const fs::path& root, Wishes& wishes)
+{
+    const fs::path common = root / "android/ui/Common";
+    const auto tileOf = [&](const std::string& name, int width, int height) {
+        ArtRequest request;
+        request.width = width;
+        request.height = height;
+        wishes.add(common / (name + ".png"), request);
+    };
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ClientSetConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (row.IsObject() && row.HasMember("image") && row["image"].IsString() && row["image"].GetStringLength() > 0)
+                tileOf(row["image"].GetString(), 56, 56);
+        }
+    }
+    tileOf("switchBtn", 66, 40);
+    tileOf("Press", 160, 48);
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -291,6 +314,7 @@ int main(int argc, char** argv)
 
     wishBattleLabels(root, wishes);
     wishBattleHud(root, wishes);
+    wishCommonUi(root, wishes);
 
     int written = 0;
     int kept = 0;

@@ -85,3 +85,15 @@ void registerLoginRecordClasses()
     DataRecordFactory::registerRecordClass<CrystalCostConfigVo>("CrystalCostConfigVo");
     DataRecordFactory::registerTableClass<CrystalCostConfigTable>("CrystalCostConfigTable");
 }
+
+bool CrystalCostConfigTable::findPurchasePrice(int nBuyType, int nPurchase, int& nPrice)
+{
+    CrystalCostConfigTable* pTable = sharedTable();
+    CrystalCostConfigVo* pRow = nPurchase >= 1 && pTable ? pTable->indexPurchaseRecord(nBuyType, nPurchase) : nullptr;
+    if (!pRow) {
+        cocos2d::CCLog("%s: no price for purchase %d of kind %d", CrystalCostConfig, nPurchase, nBuyType);
+        return false;
+    }
+    nPrice = pRow->getCrystailCost();
+    return true;
+}

@@ -51,6 +51,10 @@ public:
     // The record pricing purchase n: the kind's row of min(n, its largest ordinal); null when the kind
     // has no row for its first purchase, so the purchase boards refuse.
     CrystalCostConfigVo* indexPurchaseRecord(int nBuyType, int nPurchase) const;
+    // The crystals purchase n of the kind costs, as the purchase boards show it. False, with a log line,
+    // for a purchase number below 1 or a kind without a row for its first purchase: nothing is priced and
+    // nothing may be bought.
+    static bool findPurchasePrice(int nBuyType, int nPurchase, int& nPrice);
 
 private:
     // The first row of a key stays; the records belong to the base dictionary.

@@ -16,8 +16,8 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/FormulaNumber.h"
 #include "GameModule/RecordLookup.h"
-#include "GameModule/RecordText.h"
 
 namespace {
 
@@ -37,20 +37,6 @@ const int kFirstLoginFormula = 1017;
 RoleDataEntry* ownRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
-}
-
-// The plain integer a FormulaConfig record holds; false (logged) when the row is missing or holds no
-// whole number.
-bool readFormulaInt(int nFormulaId, int& nValue)
-{
-    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(nFormulaId);
-    if (!pFormula) return false;
-    if (!RecordText::readInt(pFormula->getExpression(), nValue)) {
-        cocos2d::CCLog("%s id = %d: \"%s\" is not a whole number", FormulaConfig, nFormulaId,
-              pFormula->getExpression().c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -170,8 +156,8 @@ bool LoginManager::getRecoverCap(int nValueKey, int& nCap) const
         nCap = pLevel->getConsValueUpperLimit();
         return true;
     }
-    if (nValueKey == kRecoverValue2017) return readFormulaInt(kCapFormula2017, nCap);
-    if (nValueKey == kRecoverValue1806) return readFormulaInt(kCapFormula1806, nCap);
+    if (nValueKey == kRecoverValue2017) return FormulaNumber::readInt(kCapFormula2017, nCap);
+    if (nValueKey == kRecoverValue1806) return FormulaNumber::readInt(kCapFormula1806, nCap);
     return true;
 }
 

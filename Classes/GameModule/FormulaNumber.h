@@ -1,0 +1,13 @@
+#ifndef GAMEMODULE_FORMULANUMBER_H
+#define GAMEMODULE_FORMULANUMBER_H
+
+// Whole numbers from the designers' formulas. Both give false, with a log line naming the formula, when
+// the row is missing, so a caller never acts on a made-up value.
+namespace FormulaNumber {
+// The expression text read as a plain whole number (tunables such as thresholds and amounts).
+bool readInt(int nFormulaId, int& nValue);
+// The expression evaluated with no parameters, truncated toward zero.
+bool evalInt(int nFormulaId, int& nValue);
+}  // namespace FormulaNumber
+
+#endif

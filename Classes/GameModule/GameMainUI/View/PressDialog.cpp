@@ -1,0 +1,86 @@
+#include "GameModule/GameMainUI/View/PressDialog.h"
+
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kSource = "Classes/GameModule/GameMainUI/View/PressDialog";
+const char* const kLayout = "MainUI/PressDilaog.ExportJson";
+
+}  // namespace
+
+PressDialog* PressDialog::create(int nType)
+{
+    PressDialog* pDialog = new PressDialog();
+    if (!pDialog->init(nType)) {
+        delete pDialog;
+        return nullptr;
+    }
+    pDialog->autorelease();
+    return pDialog;
+}
+
+void PressDialog::open(int nType)
+{
+    if (PressDialog* pDialog = create(nType)) pDialog->pushUIBoard(false, nullptr, true, true);
+}
+
+bool PressDialog::init(int nType)
+{
+    if (!FloatTouchBoard::init()) return false;
+    CCWidgetBgLayer* pLayer =
+        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    m_pPanel_crystal = UIHelperX::seekWidgetWithLog(pRoot, "panel_crystal");
+    m_pPanel_count = UIHelperX::seekWidgetWithLog(pRoot, "panel_count");
+    m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_canel"));
+    m_pBtnSumbit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_submit"));
+    Widget* pClickWidget = UIHelperX::seekWidgetWithLog(pRoot, "panel_view");
+    if (!BoardWidgets::requireAll({{m_pPanel_crystal, "m_pPanel_crystal"},
+                                   {m_pPanel_count, "m_pPanel_count"},
+                                   {m_pBtnCancel, "m_pBtnCancel"},
+                                   {m_pBtnSumbit, "m_pBtnSumbit"},
+                                   {pClickWidget, "pClickWidget"}},
+                                  kSource))
+        return false;
+    setCheckNode(pClickWidget);
+    const bool bUsedUp = nType == kPressesUsedUp;
+    m_pPanel_crystal->setVisible(!bUsedUp);
+    m_pPanel_count->setVisible(bUsedUp);
+    if (bUsedUp) {
+        LocalString& texts = *Singleton<LocalString>::instance();
+        m_pBtnCancel->setTitleText(texts["11_NoPay"]);
+        m_pBtnSumbit->setTitleText(texts["11_ToPay"]);
+    }
+    m_nType = nType;
+    return true;
+}
+
+void PressDialog::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_canel", this, uibuttoneventselector(PressDialog::onCancel));
+    pLayer->registerButtonEvent("btn_submit", this, uibuttoneventselector(PressDialog::onSubmit));
+}
+
+void PressDialog::onCancel(Button*)
+{
+    close();
+}
+
+void PressDialog::onSubmit(Button*)
+{
+    if (m_nType != kCrystalsShort && m_nType != kPressesUsedUp) return;
+    close();
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,12 @@
+#ifndef GAMEMODULE_GAMESHOP_CHARGEMANAGER_H
+#define GAMEMODULE_GAMESHOP_CHARGEMANAGER_H
+
+// The recharge and VIP side of the shop. So far only what the purchase boards ask of it.
+class ChargeManager
+{
+public:
+    // The highest VIP level of the VIP table; 0 without a table or rows.
+    int getMaxVipLevel() const;
+};
+
+#endif

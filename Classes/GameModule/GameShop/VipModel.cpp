@@ -1,0 +1,23 @@
+#include "GameModule/GameShop/VipModel.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+#include "GameModule/RecordLookup.h"
+
+VipConfigVo::VipConfigVo(const CSJson::Value& row)
+    : m_nLevel(RecordField::readInt(row, "level")),
+      m_nBuyConsAdd(RecordField::readInt(row, "buyConsAdd")),
+      m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt"))
+{
+}
+
+VipConfigVo* findVipConfig(int nVipLevel)
+{
+    return findGameRecord<VipConfigVo>(VipConfig, nVipLevel);
+}
+
+void registerVipRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<VipConfigVo>("VipConfigVo");
+}

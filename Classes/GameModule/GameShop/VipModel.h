@@ -1,0 +1,31 @@
+#ifndef GAMEMODULE_GAMESHOP_VIPMODEL_H
+#define GAMEMODULE_GAMESHOP_VIPMODEL_H
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "VipConfig", keyed by VIP level: what the level allows per day.
+class VipConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit VipConfigVo(const CSJson::Value& row);
+
+    virtual int getLevel() const { return m_nLevel; }
+    // Stamina purchases allowed per day.
+    virtual int getBuyConsAdd() const { return m_nBuyConsAdd; }
+    // Gold presses allowed per day.
+    virtual int getGoldLevyCnt() const { return m_nGoldLevyCnt; }
+
+private:
+    int m_nLevel;
+    int m_nBuyConsAdd;
+    int m_nGoldLevyCnt;
+};
+
+// The VIP row of a level; null (logged by the registry) when the level has none.
+VipConfigVo* findVipConfig(int nVipLevel);
+
+// Registers the record classes of the VIP table with the record factory.
+void registerVipRecordClasses();
+
+#endif
