@@ -185,8 +185,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {VipConfig, "mapFightResetCnt", kInt},
         {VipConfig, "mapWipeout", kFlag},
         {VipConfig, "wipeout10Cnt", kFlag},
-        {VipConfig, "buyConsAdd", kInt},
-        {VipConfig, "goldLevyCnt", kInt},
         {VipConfig, "buyArenaFightAdd", kInt},
         {VipConfig, "arenaRemoveCd", kFlag},
         {VipConfig, "arenaRewardAddPc", kInt},
