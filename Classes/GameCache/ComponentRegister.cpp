@@ -1,4 +1,5 @@
 #include "GameCache/GUIFileCache.h"
+#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/ResInfoBar.h"
 #include "GameUI/Component/TableViewBar.h"
@@ -19,6 +20,7 @@ const std::vector<BuiltInComponent> kBuiltInComponents = {
     {"btn_bar_box", TableViewBar::componentFactory},
     {"res_info_box", ResInfoBar::componentFactory},
     {"res_crystal_box", ResCrystalBar::componentFactory},
+    {"board_role_attr", RoleAttributePanel::componentFactory},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
+#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -104,6 +105,29 @@ protected:
     testsupport::RecordingRequestSink m_sink;
     TouchBox* m_pTouchBox = nullptr;
 };
+
+TEST_F(ObtainWayTest, TextsGiveTheKindAndTheStages)
+{
+    struct Case
+    {
+        const char* pszText;
+        int nKind;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"1_10101|10205", 1, {10101, 10205}},
+        {"4", 4, {}},
+        {"1_1010", 1, {1010}},
+        {"1_|1030||", 1, {1030}},
+        {"", kGetWayNone, {}},
+        {"2_5_6", 2, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ids{99};
+        EXPECT_EQ(RoleAttributePanel::parsePetGetWay(c.pszText, ids), c.nKind) << c.pszText;
+        EXPECT_EQ(ids, c.ids) << c.pszText;
+    }
+}
 
 TEST_F(ObtainWayTest, EachKindNamesItsWayAndItsButton)
 {

@@ -95,23 +95,23 @@ TEST_F(WidgetLayerTest, PlaceholdersWithSuffixesGetTheirOwnComponentsNestedOnesF
     CCWidgetLayer* pLayer = CCWidgetLayer::create(std::vector<std::string>{kHost, kComponents});
     ASSERT_NE(pLayer->getRootUIWidget(), nullptr);
 
-    CCWidgetLayer* pFirst = pLayer->getWLComponent("bind_board_role_attr_#1");
-    CCWidgetLayer* pSecond = pLayer->getWLComponent("bind_board_role_attr_#bp");
+    CCWidgetLayer* pFirst = pLayer->getWLComponent("bind_board_unit_sheet_#1");
+    CCWidgetLayer* pSecond = pLayer->getWLComponent("bind_board_unit_sheet_#bp");
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pSecond, nullptr);
     EXPECT_NE(pFirst, pSecond);
     EXPECT_NE(pFirst->getRootUIWidget(), pSecond->getRootUIWidget());
-    EXPECT_EQ(pFirst->getName(), "bind_board_role_attr_#1");
-    EXPECT_EQ(pLayer->getWLComponent("board_role_attr"), nullptr);
+    EXPECT_EQ(pFirst->getName(), "bind_board_unit_sheet_#1");
+    EXPECT_EQ(pLayer->getWLComponent("board_unit_sheet"), nullptr);
     // Only names that start with the prefix are placeholders.
-    EXPECT_EQ(pLayer->getChildUIWidgetByName("rebind_board_role_attr")->getChildrenCount(), 0u);
+    EXPECT_EQ(pLayer->getChildUIWidgetByName("rebind_board_unit_sheet")->getChildrenCount(), 0u);
 
     // Each component tree hangs at the origin of its placeholder.
-    Widget* pPlaceholder = pLayer->getChildUIWidgetByName("bind_board_role_attr_#bp");
+    Widget* pPlaceholder = pLayer->getChildUIWidgetByName("bind_board_unit_sheet_#bp");
     ASSERT_EQ(pPlaceholder->getChildrenCount(), 1u);
     Widget* pTree = static_cast<Widget*>(pPlaceholder->getChildren()->objectAtIndex(0));
     EXPECT_EQ(pTree, pSecond->getRootUIWidget());
-    EXPECT_STREQ(pTree->getName(), "board_role_attr");
+    EXPECT_STREQ(pTree->getName(), "board_unit_sheet");
     EXPECT_EQ(pTree->getPosition().x, 0);
     EXPECT_EQ(pTree->getPosition().y, 0);
     EXPECT_EQ(pTree->getParent(), pPlaceholder);
@@ -132,8 +132,8 @@ TEST_F(WidgetLayerTest, SingleFileLeavesPlaceholdersEmpty)
     CCWidgetLayer* pLayer = CCWidgetLayer::create(kHost);
     ASSERT_NE(pLayer->getRootUIWidget(), nullptr);
     EXPECT_EQ(pLayer->getComponents()->count(), 0u);
-    EXPECT_EQ(pLayer->getChildUIWidgetByName("bind_board_role_attr_#1")->getChildrenCount(), 0u);
-    EXPECT_EQ(pLayer->getWLComponent("bind_board_role_attr_#1"), nullptr);
+    EXPECT_EQ(pLayer->getChildUIWidgetByName("bind_board_unit_sheet_#1")->getChildrenCount(), 0u);
+    EXPECT_EQ(pLayer->getWLComponent("bind_board_unit_sheet_#1"), nullptr);
 }
 
 TEST_F(WidgetLayerTest, TwoPlaceholdersOfOneFullNameAreReportedAndTheSecondStaysEmpty)
@@ -243,8 +243,8 @@ TEST_F(WidgetLayerTest, LookupsFindTheRootByItsNameAndAttachRefusesUnknownNames)
     EXPECT_THROW(UIHelperX::seekWidgetByName(nullptr, "x"), CCAssertionError);
 
     cocos2d::testing::LogCapture log;
-    EXPECT_EQ(UIHelperX::getComponentWithLog(pLayer, "bind_board_role_attr_#1"), nullptr);
-    EXPECT_TRUE(log.contains("pComponent 'bind_board_role_attr_#1' do not exist!")) << log.joined();
+    EXPECT_EQ(UIHelperX::getComponentWithLog(pLayer, "bind_board_unit_sheet_#1"), nullptr);
+    EXPECT_TRUE(log.contains("pComponent 'bind_board_unit_sheet_#1' do not exist!")) << log.joined();
     EXPECT_EQ(UIHelperX::getComponentWithLog(nullptr, "bind_x"), nullptr);
     EXPECT_TRUE(log.contains("pWidgetLayer 'bind_x' is NULL!")) << log.joined();
 }

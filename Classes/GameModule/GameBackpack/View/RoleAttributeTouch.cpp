@@ -1,0 +1,137 @@
+// The hero sheet's touches: swipes page through the units, taps pick an equipment slot; and the talent
+// button.
+
+#include <cmath>
+#include <cstring>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameEquip/View/EquipItemWidget.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "GameUI/Component/UITipTab.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+using cocos2d::ui::Button;
+
+namespace {
+const float kSwipeDistance = 50;
+const float kTapSlack = 10;
+const float kSwapBlock = 0.8f;
+const int kTapSound = 107;
+const int kTalentSystemId = 46;
+const ccColor3B kTalentTipColor = {169, 255, 0};
+// The equipment box of owned goods.
+const int kEquipCardPage = 1;
+}  // namespace
+
+bool RoleAttributePanel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    if (!isBound()) return false;
+    m_touchStart = pTouch->getLocation();
+    m_bTouchDown = true;
+    return Utils::getNodeWorldRect(m_pScrollWidget).containsPoint(m_touchStart);
+}
+
+void RoleAttributePanel::ccTouchMoved(CCTouch* pTouch, CCEvent*)
+{
+    if (!m_bTouchDown) return;
+    const CCPoint location = pTouch->getLocation();
+    if (std::fabs(location.x - m_touchStart.x) > kSwipeDistance) {
+        // A swipe to the left brings the next unit.
+        changePlayer(location.x < m_touchStart.x);
+        m_bTouchDown = false;
+    }
+}
+
+void RoleAttributePanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    if (m_bTouchDown) {
+        const CCPoint location = pTouch->getLocation();
+        if (std::fabs(location.x - m_touchStart.x) < kTapSlack && std::fabs(location.y - m_touchStart.y) < kTapSlack) {
+            const int nSlot = touchEquipIdx(location);
+            if (nSlot >= 1) clickEquipIcon(nSlot);
+        }
+    }
+    m_bTouchDown = false;
+}
+
+void RoleAttributePanel::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    m_bTouchDown = false;
+}
+
+int RoleAttributePanel::touchEquipIdx(const CCPoint& worldPoint)
+{
+    GameNotify::postNotification("RoleAttributePanel::touchEquipIdx-TouchEquipIcon", nullptr, nullptr);
+    for (cocos2d::ui::Widget* pIcon : m_slotIcons) {
+        if (!pIcon || !Utils::isHitUIWidgetTarget(pIcon, worldPoint)) continue;
+        const char* pszName = pIcon->getName();
+        return pszName[strlen(pszName) - 1] - '0';
+    }
+    return 0;
+}
+
+void RoleAttributePanel::clickEquipIcon(int nSlot)
+{
+    EquipItemWidget* pSlot = getSlot(nSlot);
+    if (m_bEquipTapLock || !pSlot) return;
+    if (EquipMo* pPiece = pSlot->getEquipMo()) {
+        Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+        Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCardPage, pPiece, nullptr);
+        return;
+    }
+    if (pSlot->getEquipUsefullFlag())
+        m_clickEvents.notifyInterface([](IRoleAtrPanelClickEvent* pListener) { pListener->showUsefullEquip(); });
+}
+
+void RoleAttributePanel::changePlayer(bool bNext)
+{
+    if (m_bIsSwapping) return;
+    m_bIsSwapping = true;
+    scheduleOnce(schedule_selector(RoleAttributePanel::resetSwappingState), kSwapBlock);
+    const int nCount = static_cast<int>(m_idVec.size());
+    if (nCount < 2 || m_nCurrentIndex == -1 || !isBound()) return;
+    m_pFightHelper->stopAnimation();
+    m_nCurrentIndex = bNext ? (m_nCurrentIndex + 1) % nCount : (m_nCurrentIndex + nCount - 1) % nCount;
+    // The list starts with the monster king.
+    m_bIsKing = m_nCurrentIndex == 0;
+    Singleton<RoleManager>::instance()->setIsRole(m_bIsKing);
+    m_pPageDots->setCurrentPage(m_nCurrentIndex);
+    m_llShownId = m_idVec[m_nCurrentIndex];
+    setPlayerAttribute();
+    setPlayerEquip();
+    if (m_eRolePanelType == kRoleAttrPanelTeam) {
+        const long long llId = m_llShownId;
+        const bool bKing = m_bIsKing;
+        m_clickEvents.notifyInterface(
+            [llId, bKing](IRoleAtrPanelClickEvent* pListener) { pListener->onChangeTeamAttrInfo(llId, bKing); });
+    }
+}
+
+void RoleAttributePanel::resetSwappingState(float)
+{
+    m_bIsSwapping = false;
+}
+
+void RoleAttributePanel::openPotential(Button*)
+{
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kTalentSystemId)) {
+        const char* pszTip = Singleton<LocalString>::instance()->getStringByKey("18_levelLimitTips");
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
+        return;
+    }
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<Potential>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+}
