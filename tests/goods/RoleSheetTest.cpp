@@ -19,6 +19,7 @@
 #include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTeam/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
@@ -309,6 +310,33 @@ TEST_F(RoleSheetTest, AHeroNotOwnedShowsWhereToGetIt)
     m_pSheet->onClose();
     EXPECT_FALSE(m_pSheet->getEquipTapLock());
     EXPECT_EQ(m_pSheet->getObtainWayType(), 0);
+}
+
+TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
+{
+    m_pSheet->setHeroTargetId();
+    m_pSheet->resetIdVec({kPlayerId, 77, 78});
+    m_pSheet->onOpen();
+    // Sand Viper is got by honour: one row with its "go" button.
+    m_pSheet->setThemeHeadVo(head(0, 10006));
+    m_harness.step(1);
+    cocos2d::extension::CCTableViewCell* pRow = m_pSheet->getObtainTable()->cellAtIndex(0);
+    ASSERT_NE(pRow, nullptr);
+    RoleAttrObTainItemCell* pCell = dynamic_cast<RoleAttrObTainItemCell*>(pRow);
+    ASSERT_NE(pCell, nullptr);
+    cocos2d::ui::Widget* pGo = UIHelperX::seekWidgetByName(pCell->getContentLayer()->getRootUIWidget(), "btn_enter");
+    m_touches.tap(centreOf(pGo));
+    m_harness.step(4);
+    ASSERT_EQ(goodstest::boardsOf<MallShopPanel>(), 1);
+    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeTab(), 3);
+
+    // Closed, the sheet's rows take nothing.
+    Singleton<UIController>::instance()->closeAllBoard();
+    m_harness.step(4);
+    m_pSheet->onClose();
+    m_touches.tap(centreOf(pGo));
+    m_harness.step(4);
+    EXPECT_EQ(goodstest::boardsOf<MallShopPanel>(), 0);
 }
 
 TEST_F(RoleSheetTest, TalentGlowNeedsTheSystemAndATalentBelowTheLevel)

@@ -94,6 +94,8 @@ void RoleAttrObTainItemCell::initContentChildren()
     m_pButtonSwitch->registerUIWidgetByName(kBoxShow, pRoot);
     m_pButtonSwitch->registerUIWidgetByName(kBoxHide, pRoot);
     m_pButtonSwitch->hideAllWidget();
+    // The table's cells get their touches through the shared box, for as long as they live.
+    if (m_pTouchBox) m_pTouchBox->addWidget(pRoot);
 }
 
 void RoleAttrObTainItemCell::initButtonEvents(CCWidgetLayer* pLayer)

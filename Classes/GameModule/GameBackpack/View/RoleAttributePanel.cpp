@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -218,6 +219,13 @@ EquipItemWidget* RoleAttributePanel::getSlot(int nSlot) const
 
 void RoleAttributePanel::joinListeners(bool bJoin)
 {
+    // The obtain-way rows take touches inside their box while the sheet is on screen.
+    if (bJoin) {
+        m_pObtainTouchBox->setTouchRect(Utils::getNodeWorldRect(m_pObtainTable->getParent()));
+        m_pObtainTouchBox->startTouch();
+    } else {
+        m_pObtainTouchBox->stopTouch();
+    }
     BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
     GridBackpack* pDressed = pBackpack->getPackage(kPackageDressed);
     GridBackpack* pMain = pBackpack->getPackage(kPackageMain);
