@@ -79,3 +79,17 @@ void EquipTowerManager::releaseRecords(HpRecords& records)
     for (auto& record : records) record.second->release();
     records.clear();
 }
+
+void EquipTowerManager::TowerFightResult(bool bWin)
+{
+    if (!bWin) return;
+    if (m_nCurrentLayer == 0) {
+        m_nCurrentLayer = m_layerIds.empty() ? 0 : *m_layerIds.begin();
+        return;
+    }
+    std::set<int>::const_iterator found = m_layerIds.find(m_nCurrentLayer);
+    if (found == m_layerIds.end() || ++found == m_layerIds.end())
+        m_nCurrentLayer = 0;
+    else
+        m_nCurrentLayer = *found;
+}

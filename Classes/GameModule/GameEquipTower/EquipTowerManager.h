@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERMANAGER_H
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
     // The floor's enemies as a floor reply gives them; a unit given twice keeps its first record.
     void keepEnemyHpRecords(const std::vector<EquipTowerProtocol::FormationUnitWithHpVO>& units);
 
+    // The floor the player fights next, 0 when none; the tower's floor ids, lowest first.
+    int getCurrentLayer() const { return m_nCurrentLayer; }
+    void setCurrentLayer(int nLayer) { m_nCurrentLayer = nLayer; }
+    void setLayerIds(const std::set<int>& layerIds) { m_layerIds = layerIds; }
+    // The outcome of a tower battle. A win moves up one floor: from 0 to the lowest floor, from a floor to
+    // the next one, past the last (or from a floor the tower does not have) to 0; a loss changes nothing.
+    // Nothing is sent: the tower's view reads the floor when it next refreshes.
+    void TowerFightResult(bool bWin);
+
 private:
     // Type and whole id: ids are compared at full width.
     using UnitKey = std::pair<int, long long>;
@@ -55,6 +65,8 @@ private:
     FormatElementVoForEquipTower* m_pEnemyFormation = nullptr;
     HpRecords m_myHps;
     HpRecords m_enemyHps;
+    int m_nCurrentLayer = 0;
+    std::set<int> m_layerIds;
 };
 
 #endif

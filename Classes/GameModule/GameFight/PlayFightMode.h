@@ -1,19 +1,137 @@
 #ifndef GAMEMODULE_GAMEFIGHT_PLAYFIGHTMODE_H
 #define GAMEMODULE_GAMEFIGHT_PLAYFIGHTMODE_H
 
+#include <vector>
+
+#include "CoreNetwork/Protocol/FightProtocol.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/IPlayMode.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos2d.h"
 
-// The play mode of the battles the player fights live, held as Singleton<PlayFightMode>. So far it keeps
-// whether the skill of each round is chosen automatically; the choice itself comes with the live mode.
-class PlayFightMode : public cocos2d::CCObject
+class CommonSecondTimer;
+
+// Told when a story dialogue shown around a battle has closed.
+class IDialogueEvent
 {
 public:
+    virtual void onDialogue() = 0;
+
+protected:
+    ~IDialogueEvent() = default;
+};
+
+// The play mode of the battles the player fights live (stages, arena, tower, friends, time dungeons),
+// held as Singleton<PlayFightMode>. The server computes the battle: this mode asks for it, loads the
+// battlefield with the opening round, opens a 10 s window each round for the king's skill (or lets the
+// skill bar's rule choose), sends the choice, hands every pushed round to the battle manager, and ends
+// on the result board.
+class PlayFightMode : public cocos2d::CCObject,
+                      public ISkillOptBar,
+                      public IPlayMode,
+                      public FightProtocol::IMsgEvent,
+                      public IDialogueEvent,
+                      public IAlertBoard
+{
+public:
+    static constexpr int kChoiceSeconds = 10;
+
+    PlayFightMode();
+    ~PlayFightMode() override;
+
+    // Called by a board whose challenge the server accepted.
+    void startFight(FightManager::FightType eType);
+    // The result board's again: the same stage once more, inside the battle scene.
+    void reStartFight();
+
     // Survives from one battle to the next.
     bool getAutoMode() const { return m_bAutoMode; }
-    void setAutoMode(bool bOn) { m_bAutoMode = bOn; }
+    void setAutoMode(bool bOn);
+    std::vector<FightProtocol::RewardVO> getRewards() const { return m_rewards; }
+    int getRank() const { return m_nRank; }
+    void setRank(int nRank) { m_nRank = nRank; }
+
+    void onSkillButtonSelected(SkillButton* pButton) override;
+
+    void onStateFightTask() override;
+    void onFightLayerOnEnter() override;
+    void onFightStartAnimationFinish() override {}
+    void onFightStart() override;
+    void onFightFinish() override;
+    void onFightStop() override;
+    void onFightEndButton() override;
+    void onPlayFightEventActionFinish() override;
+    void onFightActionsComplete() override;
+    void onWin() override {}
+    void onLost() override {}
+    void onExist() override {}
+    void onNextRound() override {}
+    void onCheckFightSite() override;
+    void onCombina() override;
+
+    void msgSendPushFightEventVO(const FightProtocol::FightEventVO& event) override;
+    void onDialogue() override;
+    void onAlert(AlertBoard* pBoard, bool bOk) override;
+
+    bool isWaitSelect() const { return m_bWaitSelect; }
+    bool isFightOver() const { return m_bFightOver; }
+    bool isTimeOutSelect() const { return m_bTimeOutSelect; }
+    bool isRequiring() const { return m_bRequiring; }
+    int getSelectSkillId() const { return m_SelectSkillId; }
+    CommonSecondTimer* getSecondTimer() const { return m_pSecondTimer; }
+
+    // The window's selector on the battle manager's update scheduler.
+    void scheduleWaitForSelectSkillTiming(float dt);
+    // The countdown's tick and completion.
+    void onStartScendTimer();
+    void onStopScendTimer();
 
 private:
+    void registerFightNotify();
+    void unregisterFightNotify();
+    void sendStartFight(bool bRestart);
+    void onStartFightReply(const FightProtocol::StartFightVO& reply, bool bRestart);
+    // A refused or unreadable start: nothing of this battle stays, and the player goes back.
+    void abandonStart();
+    void leaveRefusedStart(float dt);
+    void loadFightData(const FightProtocol::StartFightVO& reply);
+    void preloadKingSkill();
+    void beginOnBattlefield();
+    void startSelectSkill();
+    // Stopped by the manager, or being stopped: no window opens and nothing is chosen or sent.
+    bool isStopped() const;
+    void checkAutoSelectSkill();
+    void waitForSkillSelected();
+    // True when the window was open.
+    bool closeChoiceWindow();
+    void onSelectSkillTiming();
+    void autoSelectSkill();
+    void selectSkill(int nSkillId);
+    void reqSelectSkill();
+    void onSelectSkillReply(int nCode);
+    // A choice the server did not take: automatic mode off and the window again.
+    void reopenChoice();
+    void onEndFightReply(const FightProtocol::FightActiveEndVO& reply);
+    void onResult();
+    void showResultBoard();
+    void takeRewards(const FightProtocol::FightMsgVO& message);
+
+    SkillButton* m_pSkillButton = nullptr;
+    int m_SelectSkillId = -1;
+    bool m_bWaitSelect = false;
     bool m_bAutoMode = false;
+    bool m_bFightOver = false;
+    bool m_bTimeOutSelect = false;
+    bool m_bRequiring = false;
+    bool m_bFightStopped = false;
+    int m_nRank = 0;
+    // The start the server refused: the battle scene is left as soon as it is entered.
+    bool m_bStartRefused = false;
+    CommonSecondTimer* m_pSecondTimer = nullptr;
+    std::vector<FightProtocol::RewardVO> m_rewards;
+    // The countdown tip's seconds.
+    int m_nTime = kChoiceSeconds;
 };
 
 #endif

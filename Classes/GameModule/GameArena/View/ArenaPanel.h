@@ -7,6 +7,13 @@
 // opens as an empty module window.
 class ArenaPanel : public FramePanel
 {
+public:
+    // Whether the window fades in when it opens; a return from a battle opens it without.
+    void setdoFadeAction(bool bFade) { m_bDoFadeAction = bFade; }
+    bool getdoFadeAction() const { return m_bDoFadeAction; }
+
+private:
+    bool m_bDoFadeAction = true;
 };
 
 #endif

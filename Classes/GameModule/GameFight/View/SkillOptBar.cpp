@@ -84,25 +84,30 @@ SkillOptBar* SkillOptBar::create()
     return pBar;
 }
 
-void SkillOptBar::setupSkillBall()
+bool SkillOptBar::getKingActiveSkills(Utils::StringDeque& entries)
 {
     std::string strKing;
     int nQualityIdentity = 0;
-    if (!kingOfBattle(strKing, nQualityIdentity)) return;
+    if (!kingOfBattle(strKing, nQualityIdentity)) return false;
     if (!MstKingTable::sharedTable()->indexRecordForKey(strKing)) {
         CCLog("SkillOptBar: king %s has no row in MstKingConfig; no skill buttons", strKing.c_str());
-        return;
+        return false;
     }
     const int nQuality = QualityUpgradeClientTable::getQuality(nQualityIdentity);
     MstKingSkillClientVo* pSkills =
         MstKingSkillClientTable::sharedTable()->indexRecord(Utils::converToInt(strKing), nQuality);
     if (!pSkills) {
         CCLog("SkillOptBar: king %s has no skill row of quality %d; no skill buttons", strKing.c_str(), nQuality);
-        return;
+        return false;
     }
-
-    Utils::StringDeque entries;
     Utils::split(pSkills->getActSkill(), "|", entries, true);
+    return true;
+}
+
+void SkillOptBar::setupSkillBall()
+{
+    Utils::StringDeque entries;
+    if (!getKingActiveSkills(entries)) return;
     int nIndex = 0;
     for (const std::string& strEntry : entries) {
         SkillButton* pButton = SkillButton::create(strEntry, nIndex + 1);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 
@@ -27,6 +28,9 @@ public:
     static SkillOptBar* create();
     ~SkillOptBar() override;
 
+    // The entries of the battle king's active skills in order; false, logged, when the role record, the
+    // king's row or its skill row is missing.
+    static bool getKingActiveSkills(Utils::StringDeque& entries);
     // Up to four buttons from the king's active skills.
     void setupSkillBall();
     // One more button for the skill at the end of the row; a second button of one skill is not the one

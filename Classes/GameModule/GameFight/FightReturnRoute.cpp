@@ -1,0 +1,40 @@
+#include "GameModule/GameFight/FightReturnRoute.h"
+
+#include "CoreUI/UIBoard.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
+#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameMainUI/SceneMain.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameScene/SceneSwitchLoad.h"
+
+namespace FightReturnRoute {
+
+void toMainScene(const std::vector<BoardOf>& boards)
+{
+    SceneMain* pScene = Singleton<SceneMain>::instance();
+    pScene->setCallFunc([boards]() {
+        for (BoardOf boardOf : boards) boardOf()->pushUIBoard(false, nullptr, true, false);
+    });
+    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, nullptr);
+}
+
+void toMainSceneByFightType(FightManager::FightType eType)
+{
+    switch (eType) {
+        case FightManager::FightTypeMapStage: toMainScene({board<Map>}); break;
+        case FightManager::FightTypeArena:
+            Singleton<ArenaPanel>::instanceInit()->setdoFadeAction(false);
+            toMainScene({board<ArenaPanel>});
+            break;
+        case FightManager::FightTypeEquipTower: toMainScene({board<EquipTowerPanel>}); break;
+        case FightManager::FightTypeGoldMonster: toMainScene({board<GoldMonst>}); break;
+        case FightManager::FightTypeFriend: toMainScene({board<FriendPanel>}); break;
+        case FightManager::FightTypeTimeDungeon: toMainScene({board<LimitActivity>}); break;
+        default: break;
+    }
+}
+
+}  // namespace FightReturnRoute

@@ -1,0 +1,629 @@
+#include "GameModule/GameFight/PlayFightMode.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameCache/ArmatureCache.h"
+#include "GameData/LanguageManager.h"
+#include "GameEffect/HeroUnitEffect.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFight/FightReturnRoute.h"
+#include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
+#include "GameModule/GameFight/View/AutoFightButton.h"
+#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/ResultBoard.h"
+#include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/CommonSecondTimer.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+
+namespace {
+
+const float kChoiceInterval = 1.0f;
+// The countdown tip shows from this many seconds left down to 0.
+const int kTipFromSeconds = 5;
+const int kArenaRankKey = 1026;
+const int kRefusedAutoImage = 1;
+// The fourth active skill is the one whose armatures are loaded with the battle.
+const size_t kPreloadSkillIndex = 3;
+const int kArenaWonTip = 3;
+const int kArenaLostTip = 4;
+const char* const kTowerScenery = "99";
+
+FightManager* fightManager()
+{
+    return Singleton<FightManager>::instance();
+}
+
+UIFight* hud()
+{
+    return Singleton<UIFight>::instance();
+}
+
+SkillOptBar* skillBar()
+{
+    return hud()->getSkillOptBar();
+}
+
+void enableWidget(cocos2d::ui::Widget* pWidget, bool bEnable)
+{
+    if (pWidget) pWidget->setEnabled(bEnable);
+}
+
+int musicOfFightType(FightManager::FightType eType)
+{
+    switch (eType) {
+        case FightManager::FightTypeArena:
+        case FightManager::FightTypeFriend: return 3;
+        case FightManager::FightTypeMapStage:
+        case FightManager::FightTypeEquipTower: return 4;
+        case FightManager::FightTypeGoldMonster: return 5;
+        case FightManager::FightTypeTimeDungeon: return 8;
+        default: return 0;
+    }
+}
+
+// The battlefield's scenery of the battle's kind: a stage its map, the tower its own, any other kind its
+// target. Empty, logged, when the server names a stage or target the client cannot use.
+std::string sceneryName(FightManager::FightType eType, long long llTargetId)
+{
+    if (eType == FightManager::FightTypeEquipTower) return kTowerScenery;
+    // Only the low 32 bits name the target.
+    const int nTargetId = static_cast<int>(static_cast<unsigned int>(llTargetId & 0xffffffffLL));
+    if (eType == FightManager::FightTypeMapStage) {
+        PositionVo* pStage = Singleton<MapManager>::instance()->getPositionById(nTargetId);
+        if (pStage) return Utils::convertToString(pStage->getMapId());
+        CCLog("PlayFightMode: stage %d of the start reply is not in PositionConfig", nTargetId);
+        return "";
+    }
+    if (nTargetId > 0) return Utils::convertToString(nTargetId);
+    CCLog("PlayFightMode: the start reply names no target (%d)", nTargetId);
+    return "";
+}
+
+}  // namespace
+
+PlayFightMode::PlayFightMode()
+{
+    m_pSecondTimer = CommonSecondTimer::create(kChoiceSeconds, kChoiceInterval);
+    m_pSecondTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStartScendTimer)));
+    m_pSecondTimer->setCompletetCallBack(CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStopScendTimer)));
+    m_pSecondTimer->retain();
+}
+
+PlayFightMode::~PlayFightMode()
+{
+    CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
+    if (FightManager* pManager = Singleton<FightManager>::peekInstance()) {
+        pManager->getUpdateScheduler()->unscheduleAllForTarget(this);
+        if (pManager->getPlayMode() == this) pManager->setPlayMode(nullptr);
+        if (pManager->getIsFightProNotify()) unregisterFightNotify();
+    }
+    // The timer's actions hold this object: they go with the timer.
+    m_pSecondTimer->setSecondCallBack(nullptr);
+    m_pSecondTimer->setCompletetCallBack(nullptr);
+    m_pSecondTimer->release();
+}
+
+void PlayFightMode::registerFightNotify()
+{
+    FightManager* pManager = fightManager();
+    if (pManager->getIsFightProNotify()) return;
+    FightProtocol::msgContainer().addNotifyInterface(this, false);
+    pManager->setIsFightProNotify(true);
+}
+
+void PlayFightMode::unregisterFightNotify()
+{
+    FightManager* pManager = fightManager();
+    if (!pManager->getIsFightProNotify()) return;
+    FightProtocol::msgContainer().removeNotifyInterface(this);
+    pManager->setIsFightProNotify(false);
+}
+
+void PlayFightMode::startFight(FightManager::FightType eType)
+{
+    m_rewards.clear();
+    m_bFightOver = false;
+    m_bFightStopped = false;
+    m_bStartRefused = false;
+    FightManager* pManager = fightManager();
+    pManager->setFightType(eType);
+    pManager->setPlayMode(this);
+    pManager->resetFight();
+    Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneFight>::instance(), nullptr);
+    registerFightNotify();
+}
+
+void PlayFightMode::reStartFight()
+{
+    m_rewards.clear();
+    m_bFightOver = false;
+    m_bFightStopped = false;
+    if (SkillOptBar* pBar = skillBar()) pBar->resetSkillButton();
+    FightManager* pManager = fightManager();
+    pManager->setFightType(FightManager::FightTypeMapStage);
+    pManager->setPlayMode(this);
+    pManager->resetFight();
+    registerFightNotify();
+    sendStartFight(true);
+}
+
+void PlayFightMode::onStateFightTask()
+{
+    sendStartFight(false);
+}
+
+void PlayFightMode::sendStartFight(bool bRestart)
+{
+    FightProtocol::SendStartFight().send(
+        [this, bRestart](const FightProtocol::StartFightVO& reply) { onStartFightReply(reply, bRestart); },
+        [this]() {
+            CCLog("PlayFightMode: the start reply could not be read");
+            abandonStart();
+        });
+}
+
+void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, bool bRestart)
+{
+    if (reply.present != 1 || reply.result != 0) {
+        if (reply.present == 1) Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight, reply.result, -1);
+        CCLog("PlayFightMode: the start was refused (present %d, code %d)", reply.present, reply.result);
+        abandonStart();
+        return;
+    }
+    FightManager* pManager = fightManager();
+    const std::string strScenery = sceneryName(pManager->getFightType(), reply.positionId);
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    if (bRestart)
+        pField->reloadFinghtLayer(strScenery);
+    else
+        pField->loadFightLayer(strScenery);
+    loadFightData(reply);
+    if (bRestart)
+        onFightLayerOnEnter();
+    else
+        pManager->completeTask();
+}
+
+void PlayFightMode::abandonStart()
+{
+    unregisterFightNotify();
+    FightManager* pManager = fightManager();
+    pManager->resetFight();
+    if (SceneFight* pScene = Singleton<SceneFight>::peekInstance(); pScene && pScene->getPendingTask()) {
+        // The switch goes on into the battle scene, which is left again as soon as it is entered: so the
+        // battle scene unloads as any scene does and no load task stays pending.
+        m_bStartRefused = true;
+        pManager->completeTask();
+        return;
+    }
+    // A restart inside the battle scene goes back at once.
+    FightReturnRoute::toMainSceneByFightType(pManager->getFightType());
+}
+
+void PlayFightMode::leaveRefusedStart(float)
+{
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(PlayFightMode::leaveRefusedStart), this);
+    m_bStartRefused = false;
+    FightReturnRoute::toMainSceneByFightType(fightManager()->getFightType());
+}
+
+void PlayFightMode::loadFightData(const FightProtocol::StartFightVO& reply)
+{
+    FightManager* pManager = fightManager();
+    pManager->setUnits(reply);
+    const FightProtocol::FightEventVO& opening = reply.openingEvent;
+    takeRewards(opening.fightMsg);
+    m_bFightOver = opening.fightEnd != 0;
+    pManager->pushFightEventAction(makeFightEventAction(opening));
+    preloadKingSkill();
+}
+
+void PlayFightMode::preloadKingSkill()
+{
+    Utils::StringDeque skills;
+    if (!SkillOptBar::getKingActiveSkills(skills)) return;
+    if (skills.size() <= kPreloadSkillIndex) {
+        CCLog("PlayFightMode: the king has %d active skills; no fourth skill to preload",
+              static_cast<int>(skills.size()));
+        return;
+    }
+    FightResourceList resources;
+    calcUnitActionResourceBySkillId(Utils::converToInt(skills[kPreloadSkillIndex]), resources);
+    Singleton<ArmatureLoader>::instance()->addResouces(resources);
+}
+
+void PlayFightMode::onFightLayerOnEnter()
+{
+    if (m_bStartRefused) {
+        // Not from inside the engine's scene entry: on the next frame.
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(PlayFightMode::leaveRefusedStart), this, 0, false);
+        return;
+    }
+    if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
+    enableWidget(hud()->getLeftOptBar(), true);
+    enableWidget(hud()->getRightOptBar(), true);
+    beginOnBattlefield();
+}
+
+void PlayFightMode::beginOnBattlefield()
+{
+    fightManager()->startFight();
+    onDialogue();
+}
+
+void PlayFightMode::onDialogue()
+{
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
+}
+
+void PlayFightMode::onFightStart()
+{
+    m_pSkillButton = nullptr;
+    setAutoMode(m_bAutoMode);
+
+    FightManager* pManager = fightManager();
+    const FightManager::FightType eType = pManager->getFightType();
+    if (const int nMusic = musicOfFightType(eType))
+        Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
+    if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
+        RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+        m_nRank = pHero ? pHero->getIntAttribute(kArenaRankKey) : 0;
+    }
+
+    if (SkillOptBar* pBar = skillBar()) {
+        pBar->setDelegate(this);
+        pBar->setEnable(false);
+    }
+    hud()->hideEndButton(false);
+    hud()->updateUnitInfo();
+    startSelectSkill();
+}
+
+void PlayFightMode::startSelectSkill()
+{
+    m_SelectSkillId = -1;
+    m_pSkillButton = nullptr;
+    if (SkillOptBar* pBar = skillBar()) pBar->unlockAllSkillButton();
+}
+
+bool PlayFightMode::isStopped() const
+{
+    return m_bFightStopped || fightManager()->isStopFight();
+}
+
+void PlayFightMode::onPlayFightEventActionFinish()
+{
+    checkAutoSelectSkill();
+    for (int i = 0; i < UIFight::kGuiderCount; ++i) {
+        cocos2d::ui::Widget* pGuide = hud()->getImageGuider(i);
+        const std::string strName = "PlayFightMode::onNextRound_" + std::to_string(i + 1);
+        GameNotify::postNotification(strName.c_str(), pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
+    }
+}
+
+void PlayFightMode::checkAutoSelectSkill()
+{
+    // A choice still on its way, a battle not begun or one being left opens no window.
+    if (m_SelectSkillId > 0 || !fightManager()->isStartFight() || isStopped()) return;
+    if (SkillOptBar* pBar = skillBar()) {
+        pBar->setEnable(true);
+        pBar->reduceCD(1);
+    }
+    m_bTimeOutSelect = false;
+    startSelectSkill();
+    if (m_bAutoMode)
+        autoSelectSkill();
+    else
+        waitForSkillSelected();
+}
+
+void PlayFightMode::waitForSkillSelected()
+{
+    m_bWaitSelect = true;
+    fightManager()->getUpdateScheduler()->scheduleSelector(
+        schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, static_cast<float>(kChoiceSeconds),
+        false);
+    m_nTime = kChoiceSeconds - 1;
+    m_pSecondTimer->resetTimer(kChoiceSeconds, kChoiceInterval);
+    m_pSecondTimer->startTimer();
+}
+
+void PlayFightMode::onStartScendTimer()
+{
+    const int nBefore = m_nTime--;
+    if (nBefore >= kTipFromSeconds) return;
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    Singleton<TipsManager>::instance()->showCombinTipsByContentAndColor(
+        Utils::convertToString(m_nTime).c_str(), gRedColor, pTexts->getStringByKey("6_SkillTimer"), gQualityGreen);
+}
+
+void PlayFightMode::onStopScendTimer()
+{
+    Singleton<TipsManager>::instance()->hideTipNode();
+}
+
+void PlayFightMode::scheduleWaitForSelectSkillTiming(float)
+{
+    onSelectSkillTiming();
+}
+
+bool PlayFightMode::closeChoiceWindow()
+{
+    const bool bWasOpen = m_bWaitSelect;
+    if (m_bWaitSelect) {
+        fightManager()->getUpdateScheduler()->unscheduleSelector(
+            schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
+        m_bWaitSelect = false;
+    }
+    m_pSecondTimer->stopTimer();
+    return bWasOpen;
+}
+
+void PlayFightMode::onSelectSkillTiming()
+{
+    if (!closeChoiceWindow()) return;
+    if (isStopped() || m_bFightOver || m_SelectSkillId >= 0) return;
+    m_bTimeOutSelect = true;
+    autoSelectSkill();
+}
+
+void PlayFightMode::autoSelectSkill()
+{
+    if (m_bFightOver) return;
+    CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
+    if (SkillOptBar* pBar = skillBar())
+        pBar->autoSelectSkillButton();
+    else
+        CCLog("PlayFightMode: no skill bar to choose from");
+}
+
+void PlayFightMode::onSkillButtonSelected(SkillButton* pButton)
+{
+    if (m_SelectSkillId >= 0 || m_bFightOver || !pButton) return;
+    CCAssert(!m_pSkillButton, "!m_pSkillButton");
+    pButton->lock();
+    m_pSkillButton = pButton;
+    selectSkill(pButton->getSkillId());
+    GameNotify::postNotification("PlayFightMode::onSkillButtonSelected", nullptr, nullptr);
+}
+
+void PlayFightMode::selectSkill(int nSkillId)
+{
+    CCAssert(nSkillId >= 0, "skillId >= 0");
+    if (m_bWaitSelect) closeChoiceWindow();
+    if (m_SelectSkillId >= 0) {
+        CCLog("FightManager::selectSkill = %d, m_bFightOver = %d", nSkillId, m_bFightOver ? 1 : 0);
+        CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
+    }
+    CCAssert(fightManager()->getFightType() != FightManager::FightTypeOpening, "false");
+    m_SelectSkillId = nSkillId;
+    reqSelectSkill();
+}
+
+void PlayFightMode::reqSelectSkill()
+{
+    if (m_bFightOver || isStopped()) return;
+    CCLog("1 ------> FightProtocol::reqSelectSkill");
+    CCAssert(!m_bRequiring, "!m_bRequiring");
+    m_bRequiring = true;
+    if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
+    FightProtocol::SendSelectSkill request;
+    request.skillId = m_SelectSkillId;
+    request.send([this](const int& nCode) { onSelectSkillReply(nCode); },
+                 [this]() {
+                     CCLog("PlayFightMode: the choice reply could not be read");
+                     if (!fightManager()->isFighting()) return;
+                     m_bRequiring = false;
+                     reopenChoice();
+                 });
+}
+
+void PlayFightMode::onSelectSkillReply(int nCode)
+{
+    if (!fightManager()->isFighting()) return;
+    CCAssert(m_bRequiring, "m_bRequiring");
+    m_bRequiring = false;
+    CCLog("2 ------> msgSendSelectSkill");
+    if (nCode != 0) {
+        reopenChoice();
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight, nCode, -1);
+        return;
+    }
+    if (!m_pSkillButton) {
+        CCLog("PlayFightMode: an accepted choice without its button");
+        return;
+    }
+    m_pSkillButton = nullptr;
+    m_SelectSkillId = -1;
+}
+
+void PlayFightMode::reopenChoice()
+{
+    // The server waits for a choice it accepts: the player gets the window again.
+    if (AutoFightButton* pAuto = hud()->getAutoButton()) pAuto->setImageByIndex(kRefusedAutoImage, false);
+    setAutoMode(false);
+    startSelectSkill();
+    if (m_bFightOver || isStopped()) return;
+    if (SkillOptBar* pBar = skillBar()) pBar->setEnable(true);
+    m_bTimeOutSelect = false;
+    waitForSkillSelected();
+}
+
+void PlayFightMode::setAutoMode(bool bOn)
+{
+    m_bAutoMode = bOn;
+    if (m_bWaitSelect && fightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
+        !m_bRequiring)
+        autoSelectSkill();
+}
+
+void PlayFightMode::takeRewards(const FightProtocol::FightMsgVO& message)
+{
+    m_rewards = message.rewards;
+}
+
+void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& event)
+{
+    CCLog("3 ------>msgSendPushFightEventVO");
+    if (isStopped()) return;
+    if (event.present != 1) {
+        CCLog("PlayFightMode: a pushed round came without its record; dropped");
+        return;
+    }
+    takeRewards(event.fightMsg);
+    // Any end mark but 0 decides the battle, as the round's own tree does.
+    if (event.fightEnd != 0) m_bFightOver = true;
+    FightManager* pManager = fightManager();
+    pManager->pushFightEventToQueue(event);
+    pManager->checkFightEventToMake();
+}
+
+void PlayFightMode::onFightEndButton()
+{
+    CCAutoState::dumpAutoState();
+    if (m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
+    FightManager* pManager = fightManager();
+    if (!pManager->isFighting()) return;
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
+    pAlert->setContentText(pTexts->getStringByKey("99_textFormat_2"));
+    pAlert->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
+    pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
+    pAlert->setDelegate(this);
+    pAlert->pushUIBoard(false, nullptr, true, true);
+    pManager->pauseFight();
+}
+
+void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    if (m_pSecondTimer->isRunning()) {
+        // A timer of no ticks cannot run: with no second left the countdown ends here.
+        if (m_nTime > 0) {
+            m_pSecondTimer->resetTimer(m_nTime, kChoiceInterval);
+            m_pSecondTimer->startTimer();
+        } else {
+            m_pSecondTimer->stopTimer();
+        }
+    }
+    FightManager* pManager = fightManager();
+    pManager->resumeFight();
+    if (pBoard) pBoard->setDelegate(nullptr);
+    if (bOk && pManager->isFighting()) pManager->stopFight(false);
+}
+
+void PlayFightMode::onFightStop()
+{
+    // From here on no window opens and nothing more is chosen, also while the stop below ends the trees.
+    m_bFightStopped = true;
+    closeChoiceWindow();
+    hud()->hideEndButton(true);
+    FightManager* pManager = fightManager();
+    if (!pManager->isImmiStop()) {
+        if (!m_bFightOver)
+            FightProtocol::SendEndFight().send(
+                [this](const FightProtocol::FightActiveEndVO& reply) { onEndFightReply(reply); });
+        pManager->clearFightActionAndEvents();
+        LastFightState* pLast = LastFightState::create();
+        pLast->setCallBack(
+            CCCallFunc::create(Singleton<FightLayer>::instance(), callfunc_selector(FightLayer::checkFightFinish)));
+        pManager->pushFightEventAction(pLast);
+    }
+    CCAutoState::stopRunningAutoState();
+    CCAutoState::dumpNoFreeAutoState();
+}
+
+void PlayFightMode::onEndFightReply(const FightProtocol::FightActiveEndVO& reply)
+{
+    takeRewards(reply.fightMsg);
+    onResult();
+}
+
+void PlayFightMode::onFightActionsComplete()
+{
+    FightManager* pManager = fightManager();
+    const bool bWin = pManager->isWin();
+    if (!pManager->isImmiStop()) {
+        if (pManager->getFightType() == FightManager::FightTypeMapStage) {
+            MapManager* pMap = Singleton<MapManager>::instance();
+            pMap->setHeroUnitMove(bWin);
+            pMap->setStar(pManager->getStar());
+            if (m_bFightOver) {
+                onResult();
+                if (bWin) pMap->updatePositonInfo();
+            }
+        } else if (m_bFightOver) {
+            onResult();
+        }
+    }
+    pManager->finishFight(bWin, true);
+}
+
+void PlayFightMode::onResult()
+{
+    showResultBoard();
+}
+
+void PlayFightMode::showResultBoard()
+{
+    ResultBoard* pBoard = ResultBoard::create();
+    pBoard->showWinOrLost(fightManager()->isWin(), false);
+    pBoard->pushUIBoard(false, nullptr, true, true);
+}
+
+void PlayFightMode::onFightFinish()
+{
+    unregisterFightNotify();
+    closeChoiceWindow();
+    m_bTimeOutSelect = false;
+    m_bWaitSelect = false;
+    m_bRequiring = false;
+    m_SelectSkillId = -1;
+    m_pSkillButton = nullptr;
+    SoundManager* pSound = Singleton<SoundManager>::instance();
+    pSound->stopAllEffects();
+    pSound->stopBackgroundMusic();
+
+    FightManager* pManager = fightManager();
+    switch (pManager->getFightType()) {
+        case FightManager::FightTypeArena:
+            Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight,
+                                                              pManager->isWin() ? kArenaWonTip : kArenaLostTip, -1);
+            break;
+        case FightManager::FightTypeEquipTower:
+            Singleton<EquipTowerManager>::instance()->TowerFightResult(pManager->isWin());
+            break;
+        default: break;
+    }
+}
+
+void PlayFightMode::onCheckFightSite()
+{
+    fightManager()->checkHeroAttackSite();
+}
+
+void PlayFightMode::onCombina()
+{
+    FightManager* pManager = fightManager();
+    pManager->startPlayFight();
+    pManager->onFightStartAnimationFinish();
+}

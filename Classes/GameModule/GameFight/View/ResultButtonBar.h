@@ -1,0 +1,52 @@
+#ifndef GAMEMODULE_GAMEFIGHT_VIEW_RESULTBUTTONBAR_H
+#define GAMEMODULE_GAMEFIGHT_VIEW_RESULTBUTTONBAR_H
+
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+
+class CCWidgetBoxSwitch;
+namespace cocos2d {
+namespace ui {
+class Button;
+}
+}  // namespace cocos2d
+
+// Told which button of the result board's bar was tapped.
+class IResultButtonEvents
+{
+public:
+    virtual void reStartCallback() = 0;
+    virtual void comfirmCallback() = 0;
+
+protected:
+    ~IResultButtonEvents() = default;
+};
+
+// The leave and again buttons under a live battle's result: a stage shows the group with both
+// ("Panel_2"), every other kind of battle only a leave button ("Panel_27").
+class ResultButtonBar : public CCAutoUILayer
+{
+public:
+    // Null when the layout does not load.
+    static ResultButtonBar* create();
+    ~ResultButtonBar() override;
+
+    bool init() override;
+    void buttonLogical(cocos2d::ui::Button* pButton);
+
+    // Not retained: the board holding the bar sets itself.
+    void setListener(IResultButtonEvents* pListener) { m_pListener = pListener; }
+    cocos2d::ui::Button* getReturnButton() const { return m_pReturnButton; }
+    cocos2d::ui::Button* getAgainButton() const { return m_pAgainButton; }
+    cocos2d::ui::Button* getComfirmButton() const { return m_pComfirm_Button; }
+
+private:
+    void onButtonInits(CCWidgetLayer* pLayer);
+
+    IResultButtonEvents* m_pListener = nullptr;
+    cocos2d::ui::Button* m_pReturnButton = nullptr;
+    cocos2d::ui::Button* m_pAgainButton = nullptr;
+    cocos2d::ui::Button* m_pComfirm_Button = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+};
+
+#endif
