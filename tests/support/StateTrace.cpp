@@ -171,7 +171,9 @@ void StateTrace::pollOutputs()
         outputs[bar.first] = valuesText(bar.second->getHp(), bar.second->getMaxHp()) + " update " +
                              std::to_string(bar.second->getUpdateCount());
     }
-    for (const auto& button : pHud->getSkillOptBar()->getSkillButtons()) {
+    // The skill bar exists only while the HUD is joined to a scene.
+    SkillOptBar* pSkillBar = pHud->getSkillOptBar();
+    for (const auto& button : pSkillBar ? pSkillBar->getSkillButtons() : std::map<int, SkillButton*>()) {
         char szText[64];
         snprintf(szText, sizeof(szText), "cd %g%s", button.second->getCD(),
                  button.second->isLocked() ? " locked" : "");

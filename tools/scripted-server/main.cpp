@@ -3,8 +3,9 @@
 // account without a role, which gets its role from the create request), role
 // selection and reconnect, answers heartbeats, the role's attributes, the last
 // story task, the notices list, the hero list (three heroes), the (empty)
-// friend list and the campaign's progress, prints every request it reads and
-// stays silent on all others. With --version-document VERSION it
+// friend list and the campaign's progress, fights the stage battle of
+// support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
+// prints every request it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. With --role-level N the role has
 // that level (default 15): level 1 is a new player, whose login goes through
@@ -27,6 +28,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
+#include "support/StageBattle.h"
 
 using testsupport::Bytes;
 using testsupport::ClientFrame;
@@ -195,6 +197,8 @@ int main(int argc, char** argv)
     server.on(kMapModule, 1, printed(ScriptedGameServer::replyTo(testsupport::mapEnterReply)));
     server.on(kMapModule, 8, printed(ScriptedGameServer::replyWith(testsupport::mapStarsReply())));
     server.on(kMapModule, 9, printed(ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply())));
+    // The stage battle: its responders are printed like the others.
+    testsupport::scriptStageBattle(server, printed);
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);

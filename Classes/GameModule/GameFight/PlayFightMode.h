@@ -48,7 +48,9 @@ public:
     // Survives from one battle to the next.
     bool getAutoMode() const { return m_bAutoMode; }
     void setAutoMode(bool bOn);
+    // The battle's rewards as the server last reported them; kept after the battle for the result board.
     std::vector<FightProtocol::RewardVO> getRewards() const { return m_rewards; }
+    void setRewards(const std::vector<FightProtocol::RewardVO>& rewards) { m_rewards = rewards; }
     int getRank() const { return m_nRank; }
     void setRank(int nRank) { m_nRank = nRank; }
 

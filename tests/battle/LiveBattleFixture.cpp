@@ -1,0 +1,198 @@
+#include "LiveBattleFixture.h"
+
+#include <typeinfo>
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
+#include "CoreNetwork/Protocol/FightProtocol.h"
+#include "CoreUI/UIFace.h"
+#include "GameCache/ArmatureCache.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFight/View/ResultBoard.h"
+#include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameScene/TouchModel.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "SimpleAudioEngine.h"
+#include "support/MainSceneSingletons.h"
+#include "support/StageBattle.h"
+
+USING_NS_CC;
+using testsupport::Bytes;
+
+void NotifyNames::postNotification(const char* pszName, CCObject*, void*)
+{
+    m_names.push_back(pszName);
+}
+
+int NotifyNames::count(const std::string& strName) const
+{
+    int nCount = 0;
+    for (const std::string& strEach : m_names) nCount += strEach == strName;
+    return nCount;
+}
+
+LiveBattleFixture::LiveBattleFixture()
+{
+    Singleton<GameController>::instance()->autoScreenAdapt();
+    Singleton<GameNotify>::instance()->addNotifyInterface(&m_notes);
+    // The scripted role: level 20, king 10101 at quality step 1, arena rank 120, in a battle.
+    Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", "10101"), KeyValue("1030", "1"),
+                                                          KeyValue("2006", "20"), KeyValue("1005", "10002"),
+                                                          KeyValue("1026", "120"), KeyValue("2002", "1")});
+    Singleton<SoundManager>::instance()->setTurnOnMusic(true);
+    Singleton<SoundManager>::instance()->setTurnOnEffect(true);
+    MapManager* pMap = Singleton<MapManager>::instance();
+    PositionElementVo* pStage = PositionElementVo::create();
+    pStage->setSelectPositon(pMap->getPositionById(testsupport::kStageBattleStage));
+    pStage->m_nStar = 3;
+    pMap->setSelectPositonElement(pStage);
+    pMap->setSelectPositon(pStage->getSelectPositon());
+    mode()->setAutoMode(false);
+}
+
+LiveBattleFixture::~LiveBattleFixture()
+{
+    Singleton<GameNotify>::instance()->removeNotifyInterface(&m_notes);
+    // A battle left running ends here, telling nobody, before its scenes go.
+    manager()->existFight();
+    Singleton<PlayFightMode>::destroyInstance();
+    Singleton<SceneNormalTrs>::destroyInstance();
+    destroyMainSceneBoards(harness());
+    // After the board controller, which may still hold it.
+    Singleton<AlertBoard>::destroyInstance();
+    Singleton<GameController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<ArenaManager>::destroyInstance();
+    Singleton<EquipTowerManager>::destroyInstance();
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    // The next test starts with no music remembered and no armature counted as loaded.
+    Singleton<SoundManager>::destroyInstance();
+    Singleton<ArmatureLoader>::instance()->removeAll();
+    harness().drainPool();
+}
+
+PlayFightMode* LiveBattleFixture::mode()
+{
+    return Singleton<PlayFightMode>::instance();
+}
+
+SkillOptBar* LiveBattleFixture::skillBar()
+{
+    return Singleton<UIFight>::instance()->getSkillOptBar();
+}
+
+int LiveBattleFixture::runUntil(const std::function<bool()>& condition, int nMax)
+{
+    if (!m_pTrace) return m_world.runUntil(condition, nMax);
+    const int nFrames = m_pTrace->runUntil(harness(), condition, nMax);
+    if (nFrames < 0) ADD_FAILURE() << "condition not met within " << nMax << " traced frames";
+    return nFrames;
+}
+
+void LiveBattleFixture::runFrames(int nFrames)
+{
+    for (int i = 0; i < nFrames; ++i) {
+        if (m_pTrace)
+            m_pTrace->step(harness());
+        else
+            m_world.runFrames(1);
+    }
+}
+
+int LiveBattleFixture::lastRequest(int nModule, int nMethod) const
+{
+    const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
+    for (int i = static_cast<int>(requests.size()) - 1; i >= 0; --i)
+        if (requests[i].module == nModule && requests[i].method == nMethod) return i;
+    return -1;
+}
+
+int LiveBattleFixture::countRequests(int nModule, int nMethod) const
+{
+    int nCount = 0;
+    for (const testsupport::RecordedRequest& request : m_sink.requests())
+        nCount += request.module == nModule && request.method == nMethod;
+    return nCount;
+}
+
+void LiveBattleFixture::reply(int nModule, int nMethod, const Bytes& body)
+{
+    const int nIndex = lastRequest(nModule, nMethod);
+    ASSERT_GE(nIndex, 0) << "no request " << nModule << "." << nMethod;
+    Bytes message{static_cast<unsigned char>(nMethod)};
+    message.insert(message.end(), body.begin(), body.end());
+    m_sink.deliverReply(static_cast<size_t>(nIndex), message);
+}
+
+void LiveBattleFixture::startFight(FightManager::FightType eType)
+{
+    mode()->startFight(eType);
+    runUntil([this]() { return lastRequest(Module_Fight, 3) >= 0; }, 200);
+}
+
+void LiveBattleFixture::replyStart(const Bytes& body)
+{
+    reply(Module_Fight, 3, body);
+}
+
+void LiveBattleFixture::enterStageBattle()
+{
+    startFight(FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    // In automatic mode the choice goes out as the window opens.
+    runUntil([this]() { return mode()->isWaitSelect() || countRequests(Module_Fight, 4) > 0; });
+}
+
+void LiveBattleFixture::replyChoice(int nCode)
+{
+    // The result code as one varint: 0, or 2 for the refusal the tests use.
+    reply(Module_Fight, 4, Bytes{static_cast<unsigned char>(nCode)});
+}
+
+void LiveBattleFixture::pushRound(int nRound, int nEndMark)
+{
+    Bytes message{static_cast<unsigned char>(testsupport::kPushFightEvent)};
+    const Bytes body = testsupport::stageBattleRoundBody(nRound, nEndMark);
+    message.insert(message.end(), body.begin(), body.end());
+    testsupport::RecordingRequestSink::deliverPush(Module_Fight, message);
+}
+
+void LiveBattleFixture::tapSkill(int nSkillId)
+{
+    SkillOptBar* pBar = skillBar();
+    ASSERT_NE(pBar, nullptr);
+    SkillButton* pButton = pBar->getSkillButton(nSkillId);
+    ASSERT_NE(pButton, nullptr) << "no button of skill " << nSkillId;
+    ASSERT_NE(pBar->getDelegate(), nullptr);
+    pBar->getDelegate()->onSkillButtonSelected(pButton);
+}
+
+ResultBoard* LiveBattleFixture::resultBoard()
+{
+    UIController* pCtrl = Singleton<UIController>::peekInstance();
+    if (!pCtrl) return nullptr;
+    for (UIBoard* pBoard : pCtrl->getShownBoards())
+        if (ResultBoard* pResult = dynamic_cast<ResultBoard*>(pBoard)) return pResult;
+    return nullptr;
+}
+
+bool LiveBattleFixture::isOnScene(const char* pszSceneClass)
+{
+    IGameScene* pScene = Singleton<GameController>::instance()->getRunScene();
+    return pScene && std::string(typeid(*pScene).name()).find(pszSceneClass) != std::string::npos;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameFight/PlayFightMode.h"
+#include "BattleWorld.h"
+#include "support/RecordingRequestSink.h"
+#include "support/StateTrace.h"
+
+#include <gtest/gtest.h>
+
+class ResultBoard;
+class SkillOptBar;
+
+// Writes the names of the tutorial events posted.
+class NotifyNames : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    int count(const std::string& strName) const;
+
+    std::vector<std::string> m_names;
+};
+
+// A live battle on the stepped director (frames of 1/32 s): the shipped tables and resources, the scenes
+// and boards, the role of the scripted server with its king, the stage battle's stage selected, and the
+// requests caught by the recording seam.
+class LiveBattleFixture : public ::testing::Test
+{
+protected:
+    LiveBattleFixture();
+    ~LiveBattleFixture() override;
+
+    PlayFightMode* mode();
+    FightManager* manager() { return m_world.manager(); }
+    SkillOptBar* skillBar();
+    cocos2d::testing::Harness& harness() { return m_world.harness(); }
+
+    // Starts a live battle of that type and runs until its start request is out.
+    void startFight(FightManager::FightType eType);
+    // Answers the start request with that body; true when its handler took it.
+    void replyStart(const testsupport::Bytes& body);
+    // The stage battle's start accepted, run until the first choice window is open (or, in automatic
+    // mode, the first choice is out).
+    void enterStageBattle();
+    // Runs until the condition holds; fails the test (and returns -1) after nMax frames.
+    int runUntil(const std::function<bool()>& condition, int nMax = 2000);
+    void runFrames(int nFrames);
+
+    // The index of the last request of module.method, -1 when none was sent.
+    int lastRequest(int nModule, int nMethod) const;
+    int countRequests(int nModule, int nMethod) const;
+    // Replies to the last request of module.method with its command byte and the body.
+    void reply(int nModule, int nMethod, const testsupport::Bytes& body);
+    // The choice reply with its result code.
+    void replyChoice(int nCode);
+    void pushRound(int nRound, int nEndMark = 1);
+    // Taps the button of that skill, as the skill bar hands a tap to its delegate.
+    void tapSkill(int nSkillId);
+
+    // The result board on top of the board controller, null when none.
+    ResultBoard* resultBoard();
+    bool isOnScene(const char* pszSceneClass);
+
+    BattleWorld m_world;
+    testsupport::RecordingRequestSink m_sink;
+    NotifyNames m_notes;
+    // When set, frames run through it and are recorded.
+    testsupport::StateTrace* m_pTrace = nullptr;
+};

@@ -1,0 +1,295 @@
+// The live battle mode on the stepped director, with the requests caught by the recording seam: a stage
+// battle from its start to the result board, the choice window and its countdown, automatic choice,
+// refusals of the start and of a choice, giving up, and leaving at once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/AutoFightButton.h"
+#include "GameModule/GameFight/View/ResultBoard.h"
+#include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+#include "GameUI/Component/CommonSecondTimer.h"
+#include "LiveBattleFixture.h"
+#include "SimpleAudioEngine.h"
+#include "support/Hex.h"
+#include "support/ShownTip.h"
+#include "support/StageBattle.h"
+
+using testsupport::Bytes;
+using testsupport::fromHex;
+
+namespace {
+
+// Skill 50003 and 50006 as the choice request's one varint.
+const char* const kChoice50003 = "D3 86 03";
+const char* const kChoice50006 = "D6 86 03";
+const int kFramesPerSecond = 32;
+const int kWindowFrames = 10 * kFramesPerSecond;
+
+class PlayFightModeTest : public LiveBattleFixture
+{
+protected:
+    Bytes lastChoiceBody() const
+    {
+        const int nIndex = lastRequest(Module_Fight, 4);
+        return nIndex < 0 ? Bytes() : m_sink.requests()[static_cast<size_t>(nIndex)].body();
+    }
+    int choices() const { return countRequests(Module_Fight, 4); }
+    bool boardReady()
+    {
+        ResultBoard* pBoard = resultBoard();
+        return pBoard && pBoard->getEndStepCount() > 0;
+    }
+    int roleAttribute(int nKey)
+    {
+        return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
+    }
+};
+
+// One stage battle, run by a fixture of its own so that two runs can be compared.
+class StageRun : public PlayFightModeTest
+{
+public:
+    void TestBody() override {}
+    using LiveBattleFixture::manager;
+    using LiveBattleFixture::m_notes;
+    using LiveBattleFixture::resultBoard;
+
+    // The requests sent, with the trace of every frame from the start to the board's end step.
+    std::string run(std::vector<std::string>& requests)
+    {
+        testsupport::StateTrace trace;
+        m_pTrace = &trace;
+        enterStageBattle();
+        EXPECT_TRUE(mode()->isWaitSelect());
+        EXPECT_EQ(m_notes.count("PlayFightMode::onNextRound_4"), 1) << "the opening round has played";
+        tapSkill(50003);
+        EXPECT_EQ(lastChoiceBody(), fromHex(kChoice50003));
+        EXPECT_FALSE(mode()->isWaitSelect());
+        replyChoice(0);
+        pushRound(1);
+        runUntil([this]() { return mode()->isWaitSelect(); });
+        EXPECT_EQ(m_notes.count("PlayFightMode::onNextRound_4"), 2) << "the first pushed round has played";
+        // Automatic mode switched on in an open window chooses at once by the bar's rule: the fourth skill.
+        mode()->setAutoMode(true);
+        EXPECT_EQ(lastChoiceBody(), fromHex(kChoice50006));
+        replyChoice(0);
+        pushRound(2);
+        runUntil([this]() { return boardReady(); });
+        requests = m_sink.sentRequests();
+        m_pTrace = nullptr;
+        return trace.text();
+    }
+};
+
+TEST(PlayFightModeRunTest, AStageBattleRunsFromItsStartToTheResultBoardTheSameWayTwice)
+{
+    std::vector<std::string> requests[2];
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        StageRun run;
+        traces[i] = run.run(requests[i]);
+        EXPECT_EQ(requests[i], (std::vector<std::string>{"3.3", "3.4", "3.4"}));
+        ResultBoard* pBoard = run.resultBoard();
+        ASSERT_NE(pBoard, nullptr);
+        EXPECT_EQ(pBoard->getIconList()->count(), 2u) << "the gold and the drink";
+        EXPECT_EQ(pBoard->getEndStepCount(), 1);
+        EXPECT_TRUE(pBoard->getButtonBar()->isVisible());
+        // The battle is over: the mode left the fight module, the music stopped and the role is out of battle.
+        FightManager* pManager = run.manager();
+        EXPECT_FALSE(pManager->getIsFightProNotify());
+        EXPECT_TRUE(pManager->isFinishFight());
+        EXPECT_TRUE(pManager->isWin());
+        EXPECT_FALSE(CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+        EXPECT_EQ(Singleton<RoleManager>::instance()->getHero()->getIntAttribute(2002), 0);
+        EXPECT_EQ(run.m_notes.count("PlayFightMode::onSkillButtonSelected"), 2);
+        EXPECT_EQ(run.m_notes.count("ResultButtonBar::assistGuider-ButtonComfirm"), 1);
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST_F(PlayFightModeTest, WithoutATapTheWindowChoosesAfterTenSecondsAtEitherSpeed)
+{
+    for (int nSpeed : {1, 2}) {
+        SCOPED_TRACE(nSpeed);
+        if (nSpeed == 2) {
+            // A second battle at the faster speed; the first one is left at once.
+            manager()->existFight();
+            m_sink.clear();
+        }
+        manager()->setRecordSpeedIndex(nSpeed);
+        enterStageBattle();
+        ASSERT_EQ(manager()->getSpeedIndex(), nSpeed);
+        const int nFrames = runUntil([this]() { return choices() == 1; }, kWindowFrames + 10);
+        EXPECT_EQ(nFrames, kWindowFrames);
+        EXPECT_TRUE(mode()->isTimeOutSelect());
+        EXPECT_EQ(lastChoiceBody(), fromHex(kChoice50006));
+    }
+}
+
+TEST_F(PlayFightModeTest, TheCountdownTipShowsTheLastSecondsAndGoesWithTheWindow)
+{
+    enterStageBattle();
+    std::vector<std::string> shown;
+    // Read in the middle of every second.
+    runFrames(kFramesPerSecond / 2);
+    for (int nSecond = 1; nSecond <= 10; ++nSecond) {
+        shown.push_back(testsupport::shownTipText());
+        runFrames(kFramesPerSecond);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "", "", "", "", "3", "2", "1", "0"}));
+    EXPECT_EQ(testsupport::shownTipText(), "") << "hidden on the tenth second";
+    EXPECT_EQ(choices(), 1);
+}
+
+TEST_F(PlayFightModeTest, AGiveUpQuestionHeldOpenMovesTheTimeOutByItsLength)
+{
+    enterStageBattle();
+    runFrames(100);
+    mode()->onFightEndButton();
+    AlertBoard* pAlert = Singleton<AlertBoard>::instance();
+    EXPECT_EQ(pAlert->getDelegate(), mode());
+    runFrames(64);
+    EXPECT_EQ(choices(), 0);
+    mode()->onAlert(pAlert, false);
+    const int nFrames = runUntil([this]() { return choices() == 1; }, kWindowFrames);
+    EXPECT_EQ(100 + 64 + nFrames, kWindowFrames + 64);
+    EXPECT_EQ(countRequests(Module_Fight, 5), 0);
+}
+
+TEST_F(PlayFightModeTest, AutomaticModeChoosesInTheFrameTheWindowOpensAndOnlyOncePerRound)
+{
+    mode()->setAutoMode(true);
+    startFight(FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    runUntil([this]() { return m_notes.count("PlayFightMode::onNextRound_1") == 1; });
+    EXPECT_EQ(choices(), 1) << "chosen as the window opened";
+    EXPECT_FALSE(mode()->isWaitSelect());
+
+    // Switched on again after a time-out in the next round, it does not choose a second time.
+    replyChoice(0);
+    pushRound(1);
+    mode()->setAutoMode(false);
+    runUntil([this]() { return mode()->isWaitSelect(); });
+    runUntil([this]() { return choices() == 2; }, kWindowFrames + 1);
+    mode()->setAutoMode(true);
+    EXPECT_EQ(choices(), 2);
+}
+
+TEST_F(PlayFightModeTest, AfterADecidingRoundNothingIsChosenOrSent)
+{
+    enterStageBattle();
+    tapSkill(50003);
+    replyChoice(0);
+    pushRound(2);
+    EXPECT_TRUE(mode()->isFightOver());
+    // A late switch to automatic and the time-out choose nothing more.
+    mode()->setAutoMode(true);
+    runUntil([this]() { return resultBoard() != nullptr; });
+    runFrames(kWindowFrames);
+    EXPECT_EQ(choices(), 1);
+    EXPECT_EQ(countRequests(Module_Fight, 5), 0);
+}
+
+TEST_F(PlayFightModeTest, ANonZeroEndMarkDecidesTheBattleAsALoss)
+{
+    enterStageBattle();
+    tapSkill(50003);
+    replyChoice(0);
+    pushRound(2, -1);
+    EXPECT_TRUE(mode()->isFightOver());
+    runUntil([this]() { return resultBoard() != nullptr; });
+    EXPECT_FALSE(manager()->isWin());
+    EXPECT_EQ(choices(), 1);
+}
+
+TEST_F(PlayFightModeTest, ARefusedStartTipsAndReturnsToTheWorldMapWithNoTaskLeft)
+{
+    startFight(FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody(1));
+    EXPECT_EQ(testsupport::shownTipText(), "The battle cannot begin now.");
+    EXPECT_FALSE(manager()->getIsFightProNotify());
+    runUntil([this]() { return isOnScene("SceneMain") && Singleton<Map>::instance()->isOpened(); }, 1000);
+    EXPECT_EQ(Singleton<SceneFight>::instance()->getPendingTask(), nullptr);
+    EXPECT_FALSE(manager()->isStartFight());
+    EXPECT_EQ(m_sink.sentRequests(), std::vector<std::string>{"3.3"});
+}
+
+TEST_F(PlayFightModeTest, ARefusedChoiceSwitchesAutomaticOffAndOpensTheWindowAgain)
+{
+    mode()->setAutoMode(true);
+    enterStageBattle();
+    ASSERT_EQ(choices(), 1);
+    testsupport::takeShownTip();
+    replyChoice(2);
+    EXPECT_FALSE(mode()->getAutoMode());
+    EXPECT_EQ(Singleton<UIFight>::instance()->getAutoButton()->getCurrentState(), 1);
+    EXPECT_EQ(testsupport::shownTipText(), "That skill cannot be used now.");
+    EXPECT_TRUE(mode()->isWaitSelect());
+    EXPECT_TRUE(skillBar()->isEnable());
+    EXPECT_EQ(mode()->getSelectSkillId(), -1);
+
+    tapSkill(50004);
+    EXPECT_EQ(choices(), 2);
+    EXPECT_EQ(lastChoiceBody(), fromHex("D4 86 03"));
+}
+
+TEST_F(PlayFightModeTest, AConfirmedGiveUpEndsTheBattleAndShowsTheResult)
+{
+    enterStageBattle();
+    mode()->onFightEndButton();
+    mode()->onAlert(Singleton<AlertBoard>::instance(), true);
+    EXPECT_EQ(countRequests(Module_Fight, 5), 1);
+    EXPECT_EQ(choices(), 0) << "leaving the open window chooses nothing";
+    EXPECT_EQ(manager()->getFightEventCount(), 0u);
+    // A round pushed after the stop is dropped.
+    pushRound(1);
+    EXPECT_EQ(manager()->getFightEventCount(), 0u);
+    reply(Module_Fight, 5, testsupport::stageBattleEndBody());
+    runUntil([this]() { return boardReady(); });
+    EXPECT_FALSE(manager()->isWin());
+    EXPECT_EQ(resultBoard()->getIconList()->count(), 0u) << "a loss on a stage shows no rewards";
+}
+
+TEST_F(PlayFightModeTest, GivingUpADecidedBattleSendsNoEndRequest)
+{
+    enterStageBattle();
+    tapSkill(50003);
+    replyChoice(0);
+    pushRound(2);
+    mode()->onFightEndButton();
+    mode()->onAlert(Singleton<AlertBoard>::instance(), true);
+    EXPECT_EQ(countRequests(Module_Fight, 5), 0);
+    runUntil([this]() { return resultBoard() != nullptr; });
+}
+
+TEST_F(PlayFightModeTest, LeavingAtOnceSendsNothingAndOpensNoBoard)
+{
+    mode()->setAutoMode(true);
+    enterStageBattle();
+    ASSERT_EQ(choices(), 1);
+    replyChoice(0);
+    pushRound(1);
+    runFrames(5);
+    manager()->existFight();
+    runFrames(kWindowFrames);
+    EXPECT_EQ(countRequests(Module_Fight, 5), 0);
+    EXPECT_EQ(choices(), 1);
+    EXPECT_EQ(resultBoard(), nullptr);
+    EXPECT_FALSE(manager()->getIsFightProNotify());
+}
+
+}  // namespace

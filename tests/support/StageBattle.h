@@ -1,0 +1,39 @@
+#pragma once
+
+// The stage battle the scripted game server fights with the scripted role: the start reply with both
+// sides and the opening round, a pushed round after each accepted choice (the second decides it, won with
+// three stars and two rewards), the end reply and the stage challenge. Bodies without their command byte.
+
+#include <functional>
+#include <vector>
+
+#include "CoreNetwork/Protocol/FightProtocol.h"
+#include "support/ScriptedGameServer.h"
+
+namespace testsupport {
+
+using Bytes = std::vector<unsigned char>;
+
+// The stage of the battle (sample map 1) and the units on both sides.
+const long long kStageBattleStage = 1010;
+const long long kStageBattleRole = 1234567;
+const long long kStageBattlePet = 77;
+const long long kStageBattleMonster = 9001;
+// The round pushes of the fight module.
+const int kPushFightEvent = 102;
+
+FightProtocol::StartFightVO stageBattleStart();
+// Round 1 goes on; round 2 decides the battle with that end mark (1 won).
+FightProtocol::FightEventVO stageBattleRound(int nRound, int nEndMark = 1);
+
+Bytes stageBattleStartBody(int nResult = 0);
+Bytes stageBattleRoundBody(int nRound, int nEndMark = 1);
+// The end reply: the rewards so far.
+Bytes stageBattleEndBody();
+
+// Answers the fight module's start (3/3), each choice (3/4: result 0, then the next round pushed), the end
+// (3/5) and the map module's stage challenge (9/6: result 0). Each answer goes through wrap when given.
+void scriptStageBattle(ScriptedGameServer& server,
+                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap = {});
+
+}  // namespace testsupport
