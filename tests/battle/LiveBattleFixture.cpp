@@ -51,6 +51,8 @@ LiveBattleFixture::LiveBattleFixture()
     Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", "10101"), KeyValue("1030", "1"),
                                                           KeyValue("2006", "20"), KeyValue("1005", "10002"),
                                                           KeyValue("1026", "120"), KeyValue("2002", "1")});
+    // Logged in at this level: no system is new since.
+    Singleton<LoginManager>::instance()->setFirstLoginLevel(20);
     Singleton<SoundManager>::instance()->setTurnOnMusic(true);
     Singleton<SoundManager>::instance()->setTurnOnEffect(true);
     MapManager* pMap = Singleton<MapManager>::instance();
