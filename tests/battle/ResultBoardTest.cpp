@@ -42,20 +42,11 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 using FightProtocol::RewardVO;
 using testsupport::fromHex;
+using testsupport::reward;
 
 namespace {
 
 const float kFrame = BattleWorld::kFrame;
-
-RewardVO reward(int nGoods, int nCount, int nKind)
-{
-    RewardVO vo;
-    vo.present = 1;
-    vo.goodsId = nGoods;
-    vo.count = nCount;
-    vo.rewardType = nKind;
-    return vo;
-}
 
 class ResultBoardTest : public LiveBattleFixture
 {

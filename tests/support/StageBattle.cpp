@@ -48,6 +48,8 @@ UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int 
     return action;
 }
 
+}  // namespace
+
 RewardVO reward(int nGoods, int nCount, int nKind)
 {
     RewardVO vo;
@@ -57,8 +59,6 @@ RewardVO reward(int nGoods, int nCount, int nKind)
     vo.rewardType = nKind;
     return vo;
 }
-
-}  // namespace
 
 StartFightVO stageBattleStart()
 {

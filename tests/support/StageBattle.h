@@ -22,6 +22,9 @@ const long long kStageBattleMonster = 9001;
 // The round pushes of the fight module.
 const int kPushFightEvent = 102;
 
+// A present reward of that goods (0 for a resource), count and kind.
+FightProtocol::RewardVO reward(int nGoods, int nCount, int nKind);
+
 FightProtocol::StartFightVO stageBattleStart();
 // Round 1 goes on; round 2 decides the battle with that end mark (1 won).
 FightProtocol::FightEventVO stageBattleRound(int nRound, int nEndMark = 1);
