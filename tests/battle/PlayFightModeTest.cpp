@@ -9,6 +9,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
@@ -25,9 +26,11 @@
 #include "support/Hex.h"
 #include "support/ShownTip.h"
 #include "support/StageBattle.h"
+#include "support/StartRecords.h"
 
 using testsupport::Bytes;
 using testsupport::fromHex;
+USING_NS_CC;
 
 namespace {
 
@@ -290,6 +293,50 @@ TEST_F(PlayFightModeTest, LeavingAtOnceSendsNothingAndOpensNoBoard)
     EXPECT_EQ(choices(), 1);
     EXPECT_EQ(resultBoard(), nullptr);
     EXPECT_FALSE(manager()->getIsFightProNotify());
+}
+
+TEST_F(PlayFightModeTest, SceneryAndEndByFightType)
+{
+    struct Row
+    {
+        FightManager::FightType eType;
+        long long llTarget;
+        const char* pszFrame;
+        int nEndMark;
+        const char* pszTip;
+    };
+    // A stage loads its map, the tower its own scenery, the arena its opponent's; the opening round decides.
+    const Row rows[] = {
+        {FightManager::FightTypeMapStage, testsupport::kStageBattleStage, "1/bg1.jpg", 1, nullptr},
+        {FightManager::FightTypeEquipTower, 5, "99/bg1.jpg", 1, nullptr},
+        {FightManager::FightTypeArena, 107, "107/bg1.jpg", 1, "Victory! Your arena rank is updated."},
+        {FightManager::FightTypeArena, 107, "107/bg1.jpg", -1, "Defeat. Your arena rank stays."},
+    };
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
+    pTower->setLayerIds({1, 2});
+    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszFrame);
+        m_sink.clear();
+        startFight(row.eType);
+        FightProtocol::StartFightVO start = testsupport::stageBattleStart();
+        start.positionId = row.llTarget;
+        start.openingEvent.fightEnd = row.nEndMark;
+        const std::string strBytes = testsupport::startRecordBytes(start);
+        pFrames->removeSpriteFrameByName(row.pszFrame);
+        replyStart(Bytes(strBytes.begin(), strBytes.end()));
+        EXPECT_NE(pFrames->spriteFrameByName(row.pszFrame), nullptr);
+        runUntil([this]() { return manager()->isStartFight(); });
+        testsupport::takeShownTip();
+        runUntil([this]() { return manager()->isFinishFight(); });
+        EXPECT_EQ(manager()->isWin(), row.nEndMark == 1);
+        if (row.pszTip) {
+            EXPECT_EQ(testsupport::shownTipText(), row.pszTip);
+        }
+        runUntil([this]() { return resultBoard() != nullptr; });
+        EXPECT_EQ(choices(), 0);
+    }
+    EXPECT_EQ(pTower->getCurrentLayer(), 1) << "the won tower battle moved up one floor";
 }
 
 }  // namespace

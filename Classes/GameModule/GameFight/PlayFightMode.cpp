@@ -98,26 +98,34 @@ std::string sceneryName(FightManager::FightType eType, long long llTargetId)
 
 }  // namespace
 
-PlayFightMode::PlayFightMode()
-{
-    m_pSecondTimer = CommonSecondTimer::create(kChoiceSeconds, kChoiceInterval);
-    m_pSecondTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStartScendTimer)));
-    m_pSecondTimer->setCompletetCallBack(CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStopScendTimer)));
-    m_pSecondTimer->retain();
-}
+PlayFightMode::PlayFightMode() = default;
 
 PlayFightMode::~PlayFightMode()
 {
-    CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
+    // Scheduled selectors hold this object, so none is pending here; only the registrations go.
     if (FightManager* pManager = Singleton<FightManager>::peekInstance()) {
-        pManager->getUpdateScheduler()->unscheduleAllForTarget(this);
         if (pManager->getPlayMode() == this) pManager->setPlayMode(nullptr);
         if (pManager->getIsFightProNotify()) unregisterFightNotify();
     }
+    if (!m_pSecondTimer) return;
     // The timer's actions hold this object: they go with the timer.
     m_pSecondTimer->setSecondCallBack(nullptr);
     m_pSecondTimer->setCompletetCallBack(nullptr);
     m_pSecondTimer->release();
+}
+
+CommonSecondTimer* PlayFightMode::secondTimer()
+{
+    // Made with the first window, so a mode that never opened one holds nothing of the engine.
+    if (!m_pSecondTimer) {
+        m_pSecondTimer = CommonSecondTimer::create(kChoiceSeconds, kChoiceInterval);
+        m_pSecondTimer->setSecondCallBack(
+            CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStartScendTimer)));
+        m_pSecondTimer->setCompletetCallBack(
+            CCCallFunc::create(this, callfunc_selector(PlayFightMode::onStopScendTimer)));
+        m_pSecondTimer->retain();
+    }
+    return m_pSecondTimer;
 }
 
 void PlayFightMode::registerFightNotify()
@@ -344,8 +352,8 @@ void PlayFightMode::waitForSkillSelected()
         schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, static_cast<float>(kChoiceSeconds),
         false);
     m_nTime = kChoiceSeconds - 1;
-    m_pSecondTimer->resetTimer(kChoiceSeconds, kChoiceInterval);
-    m_pSecondTimer->startTimer();
+    secondTimer()->resetTimer(kChoiceSeconds, kChoiceInterval);
+    secondTimer()->startTimer();
 }
 
 void PlayFightMode::onStartScendTimer()
@@ -375,7 +383,7 @@ bool PlayFightMode::closeChoiceWindow()
             schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
         m_bWaitSelect = false;
     }
-    m_pSecondTimer->stopTimer();
+    if (m_pSecondTimer) m_pSecondTimer->stopTimer();
     return bWasOpen;
 }
 
@@ -501,7 +509,7 @@ void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& e
 void PlayFightMode::onFightEndButton()
 {
     CCAutoState::dumpAutoState();
-    if (m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
+    if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
     FightManager* pManager = fightManager();
     if (!pManager->isFighting()) return;
     LocalString* pTexts = Singleton<LocalString>::instance();
@@ -516,7 +524,7 @@ void PlayFightMode::onFightEndButton()
 
 void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
 {
-    if (m_pSecondTimer->isRunning()) {
+    if (m_pSecondTimer && m_pSecondTimer->isRunning()) {
         // A timer of no ticks cannot run: with no second left the countdown ends here.
         if (m_nTime > 0) {
             m_pSecondTimer->resetTimer(m_nTime, kChoiceInterval);

@@ -81,7 +81,6 @@ public:
     bool isTimeOutSelect() const { return m_bTimeOutSelect; }
     bool isRequiring() const { return m_bRequiring; }
     int getSelectSkillId() const { return m_SelectSkillId; }
-    CommonSecondTimer* getSecondTimer() const { return m_pSecondTimer; }
 
     // The window's selector on the battle manager's update scheduler.
     void scheduleWaitForSelectSkillTiming(float dt);
@@ -90,6 +89,7 @@ public:
     void onStopScendTimer();
 
 private:
+    CommonSecondTimer* secondTimer();
     void registerFightNotify();
     void unregisterFightNotify();
     void sendStartFight(bool bRestart);
