@@ -49,6 +49,10 @@ void EquipItemWidget::setEquipMo(EquipMo* pEquip)
     pEquip->retain();
     m_pEquipMo = pEquip;
     m_pGoodsIcon = GoodsIcon::create(pEquip);
+    // Centred on the slot, whose nodes are placed from its lower-left corner.
+    const CCSize size = getRootUIWidget()->getSize();
+    m_pGoodsIcon->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pGoodsIcon->setPosition(CCPoint(size.width / 2, size.height / 2));
     getRootUIWidget()->addNode(m_pGoodsIcon);
     if (m_pEquipTypeNameLabel) m_pEquipTypeNameLabel->setVisible(false);
 }
