@@ -147,4 +147,30 @@ private:
     InterfaceMap m_addedInterfaceMap;
 };
 
+// A listener object that lives for the whole process while the modules that switch it come and go: it
+// joins its list once however often it is switched on, and leaves once.
+template <class I>
+class ProcessListener
+{
+public:
+    typedef NotifyContainer<I>& (*ContainerFunction)();
+
+    ProcessListener(I* pListener, ContainerFunction container) : m_pListener(pListener), m_container(container) {}
+
+    void listen(bool bListen)
+    {
+        if (bListen == m_bListening) return;
+        m_bListening = bListen;
+        if (bListen)
+            m_container().addNotifyInterface(m_pListener);
+        else
+            m_container().removeNotifyInterface(m_pListener);
+    }
+
+private:
+    I* m_pListener;
+    ContainerFunction m_container;
+    bool m_bListening = false;
+};
+
 #endif

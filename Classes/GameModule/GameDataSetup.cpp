@@ -15,6 +15,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GameRandomName/NameModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ExchangeModel.h"
@@ -40,6 +41,7 @@ void registerGameRecordClasses()
     registerGoldMonsterRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();
+    registerPotentialRecordClasses();
     registerRandomNameRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();

@@ -12,6 +12,7 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -43,5 +44,6 @@ void createGameModules()
     Singleton<MainUITipManager>::instance();
     Singleton<LuckDrawManager>::instance();
     Singleton<AchievementManager>::instance();
+    Singleton<PotentialManager>::instance();
     Singleton<WorldBossManager>::instance();
 }

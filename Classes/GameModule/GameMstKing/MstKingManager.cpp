@@ -32,18 +32,7 @@ class MstKingMsgEvent : public HeroProtocol::IMsgEvent
 {
 };
 MstKingMsgEvent s_mstKingMsgEvent;
-// The listener is one for the process while managers come and go: it joins and leaves once.
-bool s_bListening = false;
-
-void listenToHeroModule(bool bListen)
-{
-    if (bListen == s_bListening) return;
-    s_bListening = bListen;
-    if (bListen)
-        HeroProtocol::msgContainer().addNotifyInterface(&s_mstKingMsgEvent);
-    else
-        HeroProtocol::msgContainer().removeNotifyInterface(&s_mstKingMsgEvent);
-}
+ProcessListener<HeroProtocol::IMsgEvent> s_heroModuleListener(&s_mstKingMsgEvent, &HeroProtocol::msgContainer);
 
 RoleDataEntry* role()
 {
@@ -67,12 +56,12 @@ void forEachStarRow(Visit visit)
 
 void MstKingManager::startRun()
 {
-    listenToHeroModule(true);
+    s_heroModuleListener.listen(true);
 }
 
 void MstKingManager::stopRun()
 {
-    listenToHeroModule(false);
+    s_heroModuleListener.listen(false);
 }
 
 MstKingVo* MstKingManager::getMstKingVoByKingId(int nKingId)

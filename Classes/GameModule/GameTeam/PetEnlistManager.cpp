@@ -34,18 +34,7 @@ public:
     }
 };
 PetEventSkin s_petEventSkin;
-// The skin is one for the process while managers come and go: it joins and leaves once.
-bool s_bSkinListening = false;
-
-void listenForPushes(bool bListen)
-{
-    if (bListen == s_bSkinListening) return;
-    s_bSkinListening = bListen;
-    if (bListen)
-        PetProtocol::msgContainer().addNotifyInterface(&s_petEventSkin);
-    else
-        PetProtocol::msgContainer().removeNotifyInterface(&s_petEventSkin);
-}
+ProcessListener<PetProtocol::IMsgEvent> s_pushListener(&s_petEventSkin, &PetProtocol::msgContainer);
 TaskPetLoad s_taskPetLoad;
 
 bool isFighting()
@@ -116,13 +105,13 @@ CCTask* PetEnlistManager::getLoadTasks()
 
 void PetEnlistManager::startRun()
 {
-    listenForPushes(true);
+    s_pushListener.listen(true);
     makeTimer();
 }
 
 void PetEnlistManager::stopRun()
 {
-    listenForPushes(false);
+    s_pushListener.listen(false);
     for (auto& entry : m_roster) entry.second->release();
     m_roster.clear();
     // Records of the account that leaves never apply to the next one.

@@ -1,0 +1,84 @@
+#include "GameModule/GamePotential/PotentialManager.h"
+
+#include "CCConsole.h"
+#include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+// Both modules' talent replies are tipped under the pet module's codes.
+const int kTipModulePet = 10;
+
+// The talent module is one of the pet module's listeners; every reply it needs comes to its requests.
+class PotentialEvent : public PetProtocol::IMsgEvent
+{
+};
+PotentialEvent s_potentialEvent;
+ProcessListener<PetProtocol::IMsgEvent> s_petModuleListener(&s_potentialEvent, &PetProtocol::msgContainer);
+
+// Sends the request; its reply's result code goes to the handler. An absent record is a refusal: no
+// tip of success, nobody told.
+template <class Request, class Handler>
+void sendRise(const Request& request, const char* pszWhat, Handler onResult)
+{
+    request.send([pszWhat, onResult](const typename Request::ReplyType& reply) {
+        if (!reply.present) {
+            cocos2d::CCLog("Talent rise (%s): the reply holds no record; nothing changes", pszWhat);
+            return;
+        }
+        onResult(reply.result);
+    });
+}
+}  // namespace
+
+void PotentialManager::startRun()
+{
+    s_petModuleListener.listen(true);
+}
+
+void PotentialManager::stopRun()
+{
+    s_petModuleListener.listen(false);
+}
+
+void PotentialManager::reqSendRiseTalent(long long llUnitId, int nTalentType)
+{
+    PetProtocol::SendRiseTalent request;
+    request.petId = llUnitId;
+    request.talentType = nTalentType;
+    sendRise(request, "hero", [this](int nResult) { respPetRiseTalent(nResult); });
+}
+
+void PotentialManager::reqSendRiseTalentToMax(long long llUnitId, int nTalentType)
+{
+    PetProtocol::SendRiseTalentToMax request;
+    request.petId = llUnitId;
+    request.talentType = nTalentType;
+    sendRise(request, "hero to top", [this](int nResult) { respPetRiseTalent(nResult); });
+}
+
+void PotentialManager::reqMstKingSendRiseTalent(int nTalentType)
+{
+    HeroProtocol::SendRiseTalent request;
+    request.talentType = nTalentType;
+    sendRise(request, "king", [this](int nResult) { respMstKingRiseTalent(nResult); });
+}
+
+void PotentialManager::reqMstKingSendRiseTalentToMax(int nTalentType)
+{
+    HeroProtocol::SendRiseTalentToMax request;
+    request.talentType = nTalentType;
+    sendRise(request, "king to top", [this](int nResult) { respMstKingRiseTalent(nResult); });
+}
+
+void PotentialManager::respPetRiseTalent(int nResult)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kTipModulePet, nResult, -1);
+    if (nResult != 0) return;
+    m_listeners.notifyInterface([](IGamePotentialUIEvent* pListener) { pListener->onRiseTalentSuccess(); });
+}
+
+void PotentialManager::respMstKingRiseTalent(int nResult)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kTipModulePet, nResult, -1);
+}
