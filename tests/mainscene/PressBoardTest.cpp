@@ -43,7 +43,6 @@ protected:
     PressBoardTest() { Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics); }
     void TearDown() override
     {
-        Singleton<ChargePanel>::destroyInstance();
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
         MainSceneTest::TearDown();
     }
@@ -191,30 +190,35 @@ TEST_F(PressBoardTest, CrystalsUnderTheThresholdButOverThePriceOpenTheCrystalPro
     EXPECT_FALSE(shown(Singleton<ChargePanel>::instance()));
 }
 
-TEST_F(PressBoardTest, WithoutAPricedPressTheBoardShowsNoPriceAndSendsNothing)
+struct UnpricedCase
 {
-    // A press count of 0, no price row of the gold press, no formula 1023 or 1024.
-    const struct
-    {
-        const char* pszFixture;
-        int nLevyCount;
-    } cases[] = {{"", 0}, {"", -3}, {"nopricerows", 1}, {"noformulas", 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.pszFixture) + " " + std::to_string(c.nLevyCount));
-        if (*c.pszFixture) useFixtureTables(c.pszFixture);
-        m_harness.captureLog().clear();
-        openAt(2, c.nLevyCount, 1000);
-        EXPECT_EQ(text(board()->getLabelCrystalCount()), "");
-        press();
-        EXPECT_TRUE(m_sink.requests().empty());
-        EXPECT_EQ(takeAudio("playEffect", "gold_press.mp3"), 0);
-        EXPECT_TRUE(m_harness.captureLog().contains("nothing is sent")) << m_harness.captureLog().joined();
-        m_harness.step(2);
-        EXPECT_EQ(shownDialog(), nullptr);
-        board()->close();
-        m_harness.step(2);
-    }
+    const char* pszFixture;
+    int nLevyCount;
+};
+
+class UnpricedPressTest : public PressBoardTest, public ::testing::WithParamInterface<UnpricedCase>
+{
+};
+
+TEST_P(UnpricedPressTest, WithoutAPricedPressTheBoardShowsNoPriceAndSendsNothing)
+{
+    const UnpricedCase& c = GetParam();
+    if (*c.pszFixture) useFixtureTables(c.pszFixture);
+    openAt(2, c.nLevyCount, 1000);
+    EXPECT_EQ(text(board()->getLabelCrystalCount()), "");
+    m_harness.captureLog().clear();
+    press();
+    EXPECT_TRUE(m_sink.requests().empty());
+    EXPECT_EQ(takeAudio("playEffect", "gold_press.mp3"), 0);
+    EXPECT_TRUE(m_harness.captureLog().contains("nothing is sent")) << m_harness.captureLog().joined();
+    m_harness.step(2);
+    EXPECT_EQ(shownDialog(), nullptr);
 }
+
+// A press count of 0 or below, no price row of the gold press, no formula 1023 or 1024.
+INSTANTIATE_TEST_SUITE_P(Cases, UnpricedPressTest,
+                         ::testing::Values(UnpricedCase{"", 0}, UnpricedCase{"", -3}, UnpricedCase{"nopricerows", 1},
+                                           UnpricedCase{"noformulas", 1}));
 
 TEST_F(PressBoardTest, ASuccessCountsThePressTracksItRefreshesAndPlaysTheSuccessAnimationOnce)
 {
