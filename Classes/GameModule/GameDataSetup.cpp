@@ -10,6 +10,7 @@
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameClientConfig/ClientSetModel.h"
 #include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
@@ -36,6 +37,7 @@ void registerGameRecordClasses()
     registerAudioRecordClasses();
     registerBackpackRecordClasses();
     registerBattlespaceRecordClasses();
+    registerClientSetRecordClasses();
     registerDramaRecordClasses();
     registerEquipRecordClasses();
     registerGoldMonsterRecordClasses();

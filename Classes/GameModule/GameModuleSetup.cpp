@@ -3,6 +3,7 @@
 #include "GameData/GameData.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -46,4 +47,5 @@ void createGameModules()
     Singleton<AchievementManager>::instance();
     Singleton<PotentialManager>::instance();
     Singleton<WorldBossManager>::instance();
+    Singleton<ClientManager>::instance();
 }

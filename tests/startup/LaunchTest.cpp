@@ -8,6 +8,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -68,7 +69,7 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
         Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
         Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
-        Singleton<WorldBossManager>::instance(),
+        Singleton<WorldBossManager>::instance(), Singleton<ClientManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());

@@ -18,6 +18,7 @@
 #include "GameLuaExport/LuaManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -81,6 +82,7 @@ void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
     Singleton<LuckDrawManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
     Singleton<WorldBossManager>::destroyInstance();
+    Singleton<ClientManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<UpdateBoard>::destroyInstance();

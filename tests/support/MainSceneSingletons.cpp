@@ -28,6 +28,7 @@
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfig.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
@@ -79,4 +80,5 @@ void destroyMainSceneBoards(cocos2d::testing::Harness& harness)
     Singleton<WeekLogin>::destroyInstance();
     Singleton<AchievementSystem>::destroyInstance();
     Singleton<AlertBoard>::destroyInstance();
+    Singleton<ClientSetConfigPanel>::destroyInstance();
 }

@@ -1,0 +1,92 @@
+#include "GameModule/GameClientConfig/view/ClientConfirm.h"
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "CoreNetwork/Net.h"
+#include "GameAccount/AccountManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kSource = "Classes/GameModule/GameClientConfig/view/ClientConfirm";
+const char* const kLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
+const int kClickSound = 107;
+
+}  // namespace
+
+ClientConfirm* ClientConfirm::create()
+{
+    ClientConfirm* pConfirm = new ClientConfirm();
+    if (!pConfirm->init()) {
+        delete pConfirm;
+        return nullptr;
+    }
+    pConfirm->autorelease();
+    return pConfirm;
+}
+
+bool ClientConfirm::init()
+{
+    if (!FloatTouchBoard::init()) return false;
+    CCWidgetBgLayer* pLayer =
+        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(ClientConfirm::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_cancel"));
+    m_pBtnConfirm = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_confirm"));
+    Widget* pClickWidget = UIHelperX::seekWidgetWithLog(pRoot, "Panel_view");
+    if (!BoardWidgets::requireAll(
+            {{m_pBtnCancel, "m_pBtnCancel"}, {m_pBtnConfirm, "m_pBtnConfirm"}, {pClickWidget, "pClickWidget"}},
+            kSource))
+        return false;
+    setCheckNode(pClickWidget);
+    return true;
+}
+
+void ClientConfirm::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_cancel", this, uibuttoneventselector(ClientConfirm::onCancel));
+    pLayer->registerButtonEvent("btn_confirm", this, uibuttoneventselector(ClientConfirm::onConfirm));
+}
+
+void ClientConfirm::onCancel(Button*)
+{
+    // The pop-up's close sounds the cancel itself.
+    retain();
+    autorelease();
+    close();
+}
+
+void ClientConfirm::onConfirm(Button*)
+{
+    // The close may drop the board's last owner while its button is still being handled.
+    retain();
+    autorelease();
+    close();
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<BackpackManager>::instance()->removeAllBackpacks();
+    CCLog("PP loginOut");
+    Singleton<AccountManager>::instance()->startAccountLoginOut();
+    Singleton<DataAnalysisManager>::instance()->trackChangeAccount();
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    pLogin->setIIAppleLoginSuccess(false);
+    pLogin->resetLogin();
+    GameController* pController = Singleton<GameController>::instance();
+    pController->stopAllModule();
+    pController->unloadAllModule();
+    Singleton<NetWorkCtrl>::instance()->closeNet();
+    Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneLogin>::instance(), nullptr);
+}
