@@ -242,6 +242,23 @@ TEST_F(ClientSetConfigTest, ATouchEndingOutsideThePanelClosesItAndOneInsideDoesN
     EXPECT_FALSE(shown(panel()));
 }
 
+TEST_F(ClientSetConfigTest, ATapOnASwitchTogglesItAndKeepsThePanel)
+{
+    open();
+    m_harness.step(30);
+    cocos2d::testing::TouchDriver touches;
+    for (int nId : {1, 2}) {
+        ClientSetCell* pCell = rowOfId(nId);
+        touches.tap(centreOf(pCell->getSwitchButton()));
+        settle();
+        EXPECT_EQ(knobX(pCell), -71) << nId;
+    }
+    SoundManager* pSound = Singleton<SoundManager>::instance();
+    EXPECT_FALSE(pSound->getTurnOnMusic());
+    EXPECT_FALSE(pSound->getTurnOnEffect());
+    EXPECT_TRUE(shown(panel()));
+}
+
 TEST_F(ClientSetConfigTest, TheAccountCentreButtonClicksAndOpensTheChannelsCentre)
 {
     open();

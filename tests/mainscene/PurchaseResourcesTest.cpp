@@ -10,6 +10,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameClientConfig/ClientSetModel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -89,6 +90,36 @@ TEST_F(PurchaseResourcesTest, TablesHaveTheRowsTheBoardsRead)
     SoundManager* pSound = Singleton<SoundManager>::instance();
     for (int nId : {106, 107, 110, 113}) EXPECT_NE(pSound->getAudioVoById(nId), nullptr) << nId;
     for (int nFormula : {1023, 1024, 10007, 10009}) EXPECT_NE(findGameRecord(FormulaConfig, nFormula), nullptr) << nFormula;
+}
+
+TEST_F(PurchaseResourcesTest, SettingsRowsCoverEveryKindAndHaveTheirIcons)
+{
+    // The switch rows by id, with the keys their switches are stored under.
+    const char* const switches[] = {"music", "soundeffect", "message"};
+    for (int nId = 1; nId <= 3; ++nId) {
+        ClientSetVo* pRow = findGameRecord<ClientSetVo>(ClientSetConfig, nId);
+        ASSERT_NE(pRow, nullptr) << nId;
+        EXPECT_EQ(pRow->getImage(), switches[nId - 1]);
+        EXPECT_TRUE(pRow->getDatail().empty()) << nId;
+    }
+    bool bIdRow = false;
+    bool bAccountRow = false;
+    bool bInformationRow = false;
+    CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(Singleton<GameModuleData>::instance()->getTableDictionaryByName(ClientSetConfig), pElement)
+    {
+        ClientSetVo* pRow = dynamic_cast<ClientSetVo*>(pElement->getObject());
+        ASSERT_NE(pRow, nullptr);
+        const bool bDetail = !pRow->getDatail().empty();
+        bIdRow = bIdRow || pRow->getOrder() == -1;
+        bAccountRow = bAccountRow || (pRow->getOrder() == 5 && bDetail);
+        bInformationRow = bInformationRow || (pRow->getOrder() != -1 && pRow->getOrder() != 5 && bDetail);
+        const std::string strIcon = "android/ui/Common/" + pRow->getImage() + ".png";
+        EXPECT_NE(CCTextureCache::sharedTextureCache()->addImage(strIcon.c_str()), nullptr) << strIcon;
+    }
+    EXPECT_TRUE(bIdRow);
+    EXPECT_TRUE(bAccountRow);
+    EXPECT_TRUE(bInformationRow);
 }
 
 TEST_F(PurchaseResourcesTest, TextsAreThere)
