@@ -242,24 +242,25 @@ void ClientSetCell::slideKnob(bool bOn)
     if (m_pSwitchBtn) m_pSwitchBtn->runAction(bOn ? ActionFactory::runRight() : ActionFactory::runLeft());
 }
 
+void ClientSetCell::toggleSoundSwitch(bool (SoundManager::*pfnGet)(), void (SoundManager::*pfnSet)(bool),
+                                      const char* pszKey)
+{
+    SoundManager* pSound = Singleton<SoundManager>::instance();
+    const bool bOn = !(pSound->*pfnGet)();
+    slideKnob(bOn);
+    (pSound->*pfnSet)(bOn);
+    writeSwitch(pszKey, bOn);
+}
+
 void ClientSetCell::musicCallback(CCObject*, TouchEventType type)
 {
-    if (type != TOUCH_EVENT_ENDED) return;
-    SoundManager* pSound = Singleton<SoundManager>::instance();
-    const bool bOn = !pSound->getTurnOnMusic();
-    slideKnob(bOn);
-    pSound->setTurnOnMusic(bOn);
-    writeSwitch(kMusicKey, bOn);
+    if (type == TOUCH_EVENT_ENDED) toggleSoundSwitch(&SoundManager::getTurnOnMusic, &SoundManager::setTurnOnMusic, kMusicKey);
 }
 
 void ClientSetCell::effectCallBack(CCObject*, TouchEventType type)
 {
-    if (type != TOUCH_EVENT_ENDED) return;
-    SoundManager* pSound = Singleton<SoundManager>::instance();
-    const bool bOn = !pSound->getTurnOnEffect();
-    slideKnob(bOn);
-    pSound->setTurnOnEffect(bOn);
-    writeSwitch(kEffectKey, bOn);
+    if (type == TOUCH_EVENT_ENDED)
+        toggleSoundSwitch(&SoundManager::getTurnOnEffect, &SoundManager::setTurnOnEffect, kEffectKey);
 }
 
 void ClientSetCell::messgaeCallBack(CCObject*, TouchEventType type)

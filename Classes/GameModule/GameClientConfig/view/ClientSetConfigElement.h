@@ -6,6 +6,7 @@
 #include "cocos-ext.h"
 
 class ClientSetVo;
+class SoundManager;
 namespace cocos2d {
 class CCClippingNode;
 class CCDrawNode;
@@ -77,6 +78,8 @@ public:
 private:
     // Slides the knob towards on or off.
     void slideKnob(bool bOn);
+    // Turns one of the sound manager's switches over and stores it under the key.
+    void toggleSoundSwitch(bool (SoundManager::*pfnGet)(), void (SoundManager::*pfnSet)(bool), const char* pszKey);
 
     ClientSetWidgetLayer* m_pLayer = nullptr;
     cocos2d::ui::Widget* m_pItemBg = nullptr;
