@@ -1,0 +1,65 @@
+// The gold press, the purchase board and the settings panel on layouts that lack a widget they need:
+// debug builds stop on the fault, release builds log it and leave the board unloaded.
+
+#include <string>
+
+#include "CCAssertion.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfig.h"
+#include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
+#include "GameModule/GameMainUI/View/PressBorad.h"
+#include "MainSceneFixture.h"
+#include "support/BoardWorld.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Press.ExportJson without "btn_submit", BuyTiliTipBoard.ExportJson without "lb_tili_count",
+// NewClientConfigMain.ExportJson without "client_scroll".
+class PurchaseBrokenLayoutTest : public MainSceneTest
+{
+protected:
+    PurchaseBrokenLayoutTest() { searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/brokenpurchase/"); }
+
+#ifdef NDEBUG
+    // Pushes the board and expects it closed, unloaded and the fault logged with the member it was to fill.
+    void expectNotLoaded(UIBoard* pBoard, const char* pszWidget, const char* pszMember)
+    {
+        m_harness.captureLog().clear();
+        pushNow(pBoard);
+        m_harness.step(3);
+        EXPECT_FALSE(pBoard->isLoaded());
+        EXPECT_FALSE(shown(pBoard));
+        EXPECT_TRUE(m_harness.captureLog().contains(std::string("pUIWidget '") + pszWidget + "' is not exist!"))
+            << m_harness.captureLog().joined();
+        EXPECT_TRUE(m_harness.captureLog().contains(pszMember));
+        m_harness.step(30);
+        EXPECT_EQ(lockCount(), 0) << pszMember << ": the controller goes on";
+    }
+#endif
+};
+
+TEST_F(PurchaseBrokenLayoutTest, EachBoardStopsOnTheFaultInDebugAndStaysUnloadedInRelease)
+{
+    PressBorad* pPress = Singleton<PressBorad>::instanceInit();
+    ClientSetConfigPanel* pSettings = Singleton<ClientSetConfigPanel>::instanceInit();
+#ifndef NDEBUG
+    CCAssertHandler previous = setAssertHandler(throwAssertionError);
+    EXPECT_THROW(pPress->onSceneLoad(), CCAssertionError);
+    // The board is made by hand so the throw out of its init leaks nothing.
+    BuyTiliTipBoard* pBuy = new BuyTiliTipBoard();
+    EXPECT_THROW(pBuy->init(), CCAssertionError);
+    pBuy->release();
+    EXPECT_THROW(pSettings->onSceneLoad(), CCAssertionError);
+    setAssertHandler(previous);
+#else
+    expectNotLoaded(pPress, "btn_submit", "m_Btn_submit");
+    expectNotLoaded(pSettings, "client_scroll", "m_pFunctionViewContainer");
+    m_harness.captureLog().clear();
+    EXPECT_EQ(BuyTiliTipBoard::create(), nullptr);
+    EXPECT_TRUE(m_harness.captureLog().contains("m_pLabelTiliCount")) << m_harness.captureLog().joined();
+#endif
+}
+
+}  // namespace
