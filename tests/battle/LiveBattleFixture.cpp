@@ -11,6 +11,7 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillButton.h"
@@ -62,6 +63,16 @@ LiveBattleFixture::LiveBattleFixture()
     pMap->setSelectPositonElement(pStage);
     pMap->setSelectPositon(pStage->getSelectPositon());
     mode()->setAutoMode(false);
+    // The sample stage's stories count as seen; the story tests clear the flags.
+    setStoriesSeen(true);
+}
+
+void LiveBattleFixture::setStoriesSeen(bool bSeen)
+{
+    for (int nKind : {kDramaBeforeFight, kDramaAfterWin}) {
+        const std::string strKey = DramaBoard::seenFlagKey(10002, static_cast<int>(testsupport::kStageBattleStage), nKind);
+        CCUserDefault::sharedUserDefault()->setBoolForKey(strKey.c_str(), bSeen);
+    }
 }
 
 LiveBattleFixture::~LiveBattleFixture()

@@ -34,6 +34,8 @@ protected:
     ~LiveBattleFixture() override;
 
     PlayFightMode* mode();
+    // Marks the stories before and after the stage battle's stage seen or not.
+    static void setStoriesSeen(bool bSeen);
     FightManager* manager() { return m_world.manager(); }
     SkillOptBar* skillBar();
     cocos2d::testing::Harness& harness() { return m_world.harness(); }

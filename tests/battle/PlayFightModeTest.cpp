@@ -9,6 +9,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
@@ -337,6 +338,33 @@ TEST_F(PlayFightModeTest, SceneryAndEndByFightType)
         EXPECT_EQ(choices(), 0);
     }
     EXPECT_EQ(pTower->getCurrentLayer(), 1) << "the won tower battle moved up one floor";
+}
+
+TEST_F(PlayFightModeTest, AStagesStoriesComeBeforeItsFightAndBeforeItsResult)
+{
+    setStoriesSeen(false);
+    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    startFight(FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    runUntil([pDrama]() { return pDrama->isOpened(); });
+    EXPECT_FALSE(manager()->isStartFight()) << "the battle waits for the story";
+    EXPECT_FALSE(Singleton<UIFight>::instance()->getBoxRoundWidget()->isVisible());
+    EXPECT_FALSE(Singleton<UIFight>::instance()->getLeftOptBar()->isEnabled());
+    runFrames(64);
+    EXPECT_FALSE(manager()->isStartFight());
+
+    pDrama->close();
+    runUntil([this]() { return mode()->isWaitSelect(); });
+    EXPECT_TRUE(Singleton<UIFight>::instance()->getLeftOptBar()->isEnabled());
+    tapSkill(50003);
+    replyChoice(0);
+    pushRound(2);
+    // Won: the story after the win, then the board.
+    runUntil([pDrama]() { return pDrama->isOpened(); });
+    runFrames(64);
+    EXPECT_EQ(resultBoard(), nullptr);
+    pDrama->close();
+    runUntil([this]() { return resultBoard() != nullptr; });
 }
 
 }  // namespace

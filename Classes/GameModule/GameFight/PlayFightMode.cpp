@@ -12,6 +12,7 @@
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/SceneFight.h"
@@ -158,6 +159,11 @@ void PlayFightMode::startFight(FightManager::FightType eType)
     registerFightNotify();
 }
 
+void PlayFightMode::onChallenge(int nResult)
+{
+    if (nResult == 0) startFight(FightManager::FightTypeMapStage);
+}
+
 void PlayFightMode::reStartFight()
 {
     m_rewards.clear();
@@ -267,8 +273,30 @@ void PlayFightMode::onFightLayerOnEnter()
         return;
     }
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
-    enableWidget(hud()->getLeftOptBar(), true);
-    enableWidget(hud()->getRightOptBar(), true);
+    UIFight* pHud = hud();
+    enableWidget(pHud->getLeftOptBar(), true);
+    enableWidget(pHud->getRightOptBar(), true);
+    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    if (fightManager()->getFightType() != FightManager::FightTypeMapStage || !pDrama->haveDialogToPlayBeforFight()) {
+        beginOnBattlefield();
+        return;
+    }
+    // The story comes first, over a HUD that takes no taps.
+    enableWidget(pHud->getLeftOptBar(), false);
+    enableWidget(pHud->getRightOptBar(), false);
+    if (cocos2d::ui::Widget* pRound = pHud->getBoxRoundWidget()) pRound->setVisible(false);
+    cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight();
+    m_bBoxUnitRightVisible = pRightBox && pRightBox->isVisible();
+    if (pRightBox) pRightBox->setVisible(false);
+    pDrama->pushUIBoard([this]() { onBeforeFightDialogueClosed(); }, true, false, true);
+}
+
+void PlayFightMode::onBeforeFightDialogueClosed()
+{
+    UIFight* pHud = hud();
+    enableWidget(pHud->getLeftOptBar(), true);
+    enableWidget(pHud->getRightOptBar(), true);
+    if (cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight()) pRightBox->setVisible(m_bBoxUnitRightVisible);
     beginOnBattlefield();
 }
 
@@ -588,6 +616,14 @@ void PlayFightMode::onFightActionsComplete()
 
 void PlayFightMode::onResult()
 {
+    FightManager* pManager = fightManager();
+    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
+        pDrama->haveDialogToPlayAfterWin()) {
+        // The board waits for the story that follows the win.
+        pDrama->pushUIBoard([this]() { showResultBoard(); }, true, false, true);
+        return;
+    }
     showResultBoard();
 }
 

@@ -42,6 +42,9 @@ public:
 
     // Called by a board whose challenge the server accepted.
     void startFight(FightManager::FightType eType);
+    // The answer to a stage challenge (map module, method 6): 0 starts the stage's battle; a refusal was
+    // already told by the map module's tip and starts nothing.
+    void onChallenge(int nResult);
     // The result board's again: the same stage once more, inside the battle scene.
     void reStartFight();
 
@@ -100,6 +103,8 @@ private:
     void loadFightData(const FightProtocol::StartFightVO& reply);
     void preloadKingSkill();
     void beginOnBattlefield();
+    // The story before the stage's fight has closed: the HUD comes back and the battle begins.
+    void onBeforeFightDialogueClosed();
     void startSelectSkill();
     // Stopped by the manager, or being stopped: no window opens and nothing is chosen or sent.
     bool isStopped() const;
@@ -128,6 +133,7 @@ private:
     bool m_bRequiring = false;
     bool m_bFightStopped = false;
     int m_nRank = 0;
+    bool m_bBoxUnitRightVisible = false;
     // The start the server refused: the battle scene is left as soon as it is entered.
     bool m_bStartRefused = false;
     CommonSecondTimer* m_pSecondTimer = nullptr;
