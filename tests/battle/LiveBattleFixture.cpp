@@ -44,8 +44,9 @@ int NotifyNames::count(const std::string& strName) const
     return nCount;
 }
 
-LiveBattleFixture::LiveBattleFixture()
+LiveBattleFixture::LiveBattleFixture(bool bRecordRequests)
 {
+    if (bRecordRequests) m_pSink.reset(new testsupport::RecordingRequestSink());
     Singleton<GameController>::instance()->autoScreenAdapt();
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_notes);
     // The scripted role: level 20, king 10101 at quality step 1, arena rank 120, in a battle.
@@ -129,7 +130,8 @@ void LiveBattleFixture::runFrames(int nFrames)
 
 int LiveBattleFixture::lastRequest(int nModule, int nMethod) const
 {
-    const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
+    if (!m_pSink) return -1;
+    const std::vector<testsupport::RecordedRequest>& requests = sink().requests();
     for (int i = static_cast<int>(requests.size()) - 1; i >= 0; --i)
         if (requests[i].module == nModule && requests[i].method == nMethod) return i;
     return -1;
@@ -138,7 +140,8 @@ int LiveBattleFixture::lastRequest(int nModule, int nMethod) const
 int LiveBattleFixture::countRequests(int nModule, int nMethod) const
 {
     int nCount = 0;
-    for (const testsupport::RecordedRequest& request : m_sink.requests())
+    if (!m_pSink) return 0;
+    for (const testsupport::RecordedRequest& request : sink().requests())
         nCount += request.module == nModule && request.method == nMethod;
     return nCount;
 }
@@ -149,7 +152,7 @@ void LiveBattleFixture::reply(int nModule, int nMethod, const Bytes& body)
     ASSERT_GE(nIndex, 0) << "no request " << nModule << "." << nMethod;
     Bytes message{static_cast<unsigned char>(nMethod)};
     message.insert(message.end(), body.begin(), body.end());
-    m_sink.deliverReply(static_cast<size_t>(nIndex), message);
+    sink().deliverReply(static_cast<size_t>(nIndex), message);
 }
 
 void LiveBattleFixture::startFight(FightManager::FightType eType)

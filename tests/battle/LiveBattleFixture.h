@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
 class LiveBattleFixture : public ::testing::Test
 {
 protected:
-    LiveBattleFixture();
+    // Requests go to the recording seam unless the test sends them over a network controller of its own.
+    explicit LiveBattleFixture(bool bRecordRequests = true);
     ~LiveBattleFixture() override;
+
+    testsupport::RecordingRequestSink& sink() { return *m_pSink; }
+    const testsupport::RecordingRequestSink& sink() const { return *m_pSink; }
 
     PlayFightMode* mode();
     // Marks the stories before and after the stage battle's stage seen or not.
@@ -67,7 +72,7 @@ protected:
     bool isOnScene(const char* pszSceneClass);
 
     BattleWorld m_world;
-    testsupport::RecordingRequestSink m_sink;
+    std::unique_ptr<testsupport::RecordingRequestSink> m_pSink;
     NotifyNames m_notes;
     // When set, frames run through it and are recorded.
     testsupport::StateTrace* m_pTrace = nullptr;

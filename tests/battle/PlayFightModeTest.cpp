@@ -47,7 +47,7 @@ protected:
     Bytes lastChoiceBody() const
     {
         const int nIndex = lastRequest(Module_Fight, 4);
-        return nIndex < 0 ? Bytes() : m_sink.requests()[static_cast<size_t>(nIndex)].body();
+        return nIndex < 0 ? Bytes() : sink().requests()[static_cast<size_t>(nIndex)].body();
     }
     int choices() const { return countRequests(Module_Fight, 4); }
     bool boardReady()
@@ -91,7 +91,7 @@ public:
         replyChoice(0);
         pushRound(2);
         runUntil([this]() { return boardReady(); });
-        requests = m_sink.sentRequests();
+        requests = sink().sentRequests();
         m_pTrace = nullptr;
         return trace.text();
     }
@@ -132,7 +132,7 @@ TEST_F(PlayFightModeTest, WithoutATapTheWindowChoosesAfterTenSecondsAtEitherSpee
         if (nSpeed == 2) {
             // A second battle at the faster speed; the first one is left at once.
             manager()->existFight();
-            m_sink.clear();
+            sink().clear();
         }
         manager()->setRecordSpeedIndex(nSpeed);
         enterStageBattle();
@@ -229,7 +229,7 @@ TEST_F(PlayFightModeTest, ARefusedStartTipsAndReturnsToTheWorldMapWithNoTaskLeft
     runUntil([this]() { return isOnScene("SceneMain") && Singleton<Map>::instance()->isOpened(); }, 1000);
     EXPECT_EQ(Singleton<SceneFight>::instance()->getPendingTask(), nullptr);
     EXPECT_FALSE(manager()->isStartFight());
-    EXPECT_EQ(m_sink.sentRequests(), std::vector<std::string>{"3.3"});
+    EXPECT_EQ(sink().sentRequests(), std::vector<std::string>{"3.3"});
 }
 
 TEST_F(PlayFightModeTest, ARefusedChoiceSwitchesAutomaticOffAndOpensTheWindowAgain)
@@ -318,7 +318,7 @@ TEST_F(PlayFightModeTest, SceneryAndEndByFightType)
     CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszFrame);
-        m_sink.clear();
+        sink().clear();
         startFight(row.eType);
         FightProtocol::StartFightVO start = testsupport::stageBattleStart();
         start.positionId = row.llTarget;

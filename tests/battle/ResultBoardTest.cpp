@@ -353,7 +353,7 @@ TEST_F(ResultBoardTest, AgainChallengesTheStageAndRestartsItInPlaceOrKeepsTheBoa
     // Refused: the tip of (9, code) and the board stays.
     tap(pBoard->getButtonBar(), "ButtonAgain");
     ASSERT_EQ(countRequests(9, 6), 1);
-    EXPECT_EQ(m_sink.requests()[static_cast<size_t>(lastRequest(9, 6))].body(), fromHex("F2 07"));
+    EXPECT_EQ(sink().requests()[static_cast<size_t>(lastRequest(9, 6))].body(), fromHex("F2 07"));
     reply(9, 6, fromHex("01"));
     EXPECT_EQ(testsupport::shownTipText(), "No challenges of this stage are left today.");
     EXPECT_TRUE(pBoard->isOpened());
