@@ -81,6 +81,9 @@ LiveBattleFixture::~LiveBattleFixture()
     Singleton<GameNotify>::instance()->removeNotifyInterface(&m_notes);
     // A battle left running ends here, telling nobody, before its scenes go.
     manager()->existFight();
+    // A countdown stopped with seconds left completes on the next frame, and its scheduler lets go of it
+    // on the frame after: both hold the mode until then.
+    m_world.runFrames(2);
     Singleton<PlayFightMode>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     destroyMainSceneBoards(harness());

@@ -9,6 +9,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/SceneFight.h"
@@ -365,6 +366,23 @@ TEST_F(PlayFightModeTest, AStagesStoriesComeBeforeItsFightAndBeforeItsResult)
     EXPECT_EQ(resultBoard(), nullptr);
     pDrama->close();
     runUntil([this]() { return resultBoard() != nullptr; });
+}
+
+TEST_F(PlayFightModeTest, TheFourthSkillsPreloadIsSkippedWhenTheKingCannotGiveIt)
+{
+    // King 1 has one active skill; king 99 has no row at all. Either way the battle loads.
+    for (const char* pszKing : {"1", "99"}) {
+        SCOPED_TRACE(pszKing);
+        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", pszKing)});
+        harness().captureLog().clear();
+        sink().clear();
+        startFight(FightManager::FightTypeMapStage);
+        replyStart(testsupport::stageBattleStartBody());
+        EXPECT_TRUE(harness().captureLog().contains(pszKing[1] ? "king 99 has no row in MstKingConfig"
+                                                                : "the king has 1 active skills"));
+        runUntil([this]() { return manager()->isStartFight(); });
+        manager()->existFight();
+    }
 }
 
 }  // namespace

@@ -358,7 +358,8 @@ TEST_F(ResultBoardTest, AgainChallengesTheStageAndRestartsItInPlaceOrKeepsTheBoa
     EXPECT_EQ(testsupport::shownTipText(), "No challenges of this stage are left today.");
     EXPECT_TRUE(pBoard->isOpened());
 
-    // Accepted: the stage starts again inside the battle scene.
+    // Accepted: the stage starts again inside the battle scene. Held to see it closed.
+    pBoard->retain();
     tap(pBoard->getButtonBar(), "ButtonAgain");
     reply(9, 6, fromHex("00"));
     ASSERT_EQ(countRequests(Module_Fight, 3), 2);
@@ -367,6 +368,7 @@ TEST_F(ResultBoardTest, AgainChallengesTheStageAndRestartsItInPlaceOrKeepsTheBoa
     runUntil([this]() { return mode()->isWaitSelect(); });
     EXPECT_EQ(Singleton<GameController>::instance()->getRunScene(), pBattleScene);
     EXPECT_FALSE(pBoard->isOpened());
+    pBoard->release();
 }
 
 TEST_F(ResultBoardTest, AReplayShowsItsCaptionAndNoButtonBar)

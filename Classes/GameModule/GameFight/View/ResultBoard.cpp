@@ -530,8 +530,11 @@ void ResultBoard::replaceToSence()
 
 void ResultBoard::backArenaMainPage()
 {
+    // Closing may let go of the board's last reference.
+    retain();
     close();
     FightReturnRoute::toMainSceneByFightType(FightManager::FightTypeArena);
+    release();
 }
 
 void ResultBoard::reStartCallback()
@@ -562,6 +565,8 @@ void ResultBoard::reStartCallback()
 void ResultBoard::comfirmCallback()
 {
     Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    // Closing may let go of the board's last reference; the leave below still needs it.
+    retain();
     const int nType = fightType();
     if (nType != FightManager::FightTypeArena && nType != FightManager::FightTypeEquipTower &&
         nType != FightManager::FightTypeGoldMonster)
@@ -575,6 +580,7 @@ void ResultBoard::comfirmCallback()
         FightReturnRoute::toMainScene({});
     else
         replaceToSence();
+    release();
 }
 
 void ResultBoard::onAdviceInits(CCWidgetLayer* pLayer)
