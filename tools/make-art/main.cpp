@@ -265,6 +265,24 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     tileOf("Press", 160, 48);
 }
 
+// Pictures of the monster king's and the talent screens that code names: the king's background, the
+// not-activated mark of the skin heads, the skill titles of the five skill kinds and the talent window's
+// title.
+void wishMonsterKing(const fs::path& root, Wishes& wishes)
+{
+    const auto tileOf = [&](const fs::path& path, int width, int height) {
+        ArtRequest request;
+        request.width = width;
+        request.height = height;
+        wishes.add(path, request);
+    };
+    tileOf(root / "android/ui/MstKing/MstKingBg.png", 960, 640);
+    tileOf(root / "android/ui/MstKing/nonactivated.png", 80, 80);
+    for (int type = 1; type <= 5; ++type)
+        tileOf(root / "android/ui/skillIcon" / ("skillTitle_" + std::to_string(type) + ".png"), 66, 22);
+    tileOf(root / "android/ui/Common/PotentialTitle.png", 160, 48);
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -315,6 +333,7 @@ int main(int argc, char** argv)
     wishBattleLabels(root, wishes);
     wishBattleHud(root, wishes);
     wishCommonUi(root, wishes);
+    wishMonsterKing(root, wishes);
 
     int written = 0;
     int kept = 0;

@@ -48,6 +48,13 @@ public:
     CC_SYNTHESIZE(std::string, m_strPlusFlag, PlusFlag);
     CC_SYNTHESIZE(std::string, m_strSkillDesc, SkillDesc);
     CC_SYNTHESIZE(int, m_nAudioId, AudioId);
+
+    // Whether the player has unlocked this king. Nothing reports it yet, so it reads clear (0).
+    virtual int getActivate() const { return m_nActivate; }
+    virtual void setActivate(int nActivate) { m_nActivate = nActivate; }
+
+private:
+    int m_nActivate = 0;
 };
 
 // The table of "MstKingConfig", also by king id.

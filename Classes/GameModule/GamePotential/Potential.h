@@ -3,10 +3,29 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The talent training window. Its talent list comes with the talent screen; until then it opens as an
-// empty module window.
+class PotentialMainView;
+
+// The talent training window: the frame, its title and the talent list of the unit the talent module
+// holds. The list is made on the first open and kept until the scene unloads.
 class Potential : public FramePanel
 {
+public:
+    Potential();
+    ~Potential() override;
+
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    const char* getModeuleName() override;
+    void openMainView();
+
+    PotentialMainView* getMainView() const { return m_pMainView; }
+
+private:
+    PotentialMainView* m_pMainView = nullptr;
 };
 
 #endif

@@ -36,6 +36,15 @@ CCScale9Sprite* ComponentFactory::createImage(const char* pszFrameName, double f
     return pImage;
 }
 
+CCNode* ComponentFactory::createImageOrEmpty(const char* pszFrameName, double fWidth, double fHeight)
+{
+    if (CCNode* pImage = createImage(pszFrameName, fWidth, fHeight)) return pImage;
+    CCLog("ComponentFactory: frame \"%s\" is not cached; an empty node stands in", pszFrameName);
+    CCNode* pEmpty = CCNode::create();
+    pEmpty->setContentSize(CCSize(static_cast<float>(fWidth), static_cast<float>(fHeight)));
+    return pEmpty;
+}
+
 CCLabelTTF* ComponentFactory::createLabelTTF(const char* pszText, const CCPoint& position, const ccColor3B& color,
                                              int nFontSize, CCTextAlignment alignment)
 {

@@ -24,6 +24,8 @@ class ComponentFactory
 public:
     // A stretchable image of the cached frame at the given size; null when the frame is not cached.
     static cocos2d::extension::CCScale9Sprite* createImage(const char* pszFrameName, double fWidth, double fHeight);
+    // The same, or an empty node of that size (the missing frame logged) so that a layout keeps its place.
+    static cocos2d::CCNode* createImageOrEmpty(const char* pszFrameName, double fWidth, double fHeight);
     // A label in the game font.
     static cocos2d::CCLabelTTF* createLabelTTF(const char* pszText, const cocos2d::CCPoint& position,
                                                const cocos2d::ccColor3B& color, int nFontSize,

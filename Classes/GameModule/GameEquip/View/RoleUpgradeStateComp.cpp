@@ -6,12 +6,10 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
-#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameEquip/View/CostItemIcons.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -23,18 +21,14 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameLoadingBar.h"
-#include "UIButton.h"
 #include "UILabelAtlas.h"
 #include "UILayout.h"
-#include "UITouchGroup.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-using cocos2d::ui::Button;
 using cocos2d::ui::LabelAtlas;
 using cocos2d::ui::Layout;
-using cocos2d::ui::TouchGroup;
 using cocos2d::ui::Widget;
 
 const char* const RoleUpgradeStateComp::kGlowArmatureFile = "ui/team/summon_button.ExportJson";
@@ -46,9 +40,6 @@ const char* const kBarFrame = "progress_golden.png";
 const float kBarHeight = 16.0f;
 const float kCostScale = 0.5f;
 const float kCostPadding = 2.0f;
-const int kTapSound = 107;
-// The item box of goods shown but not owned.
-const int kItemCardPage = 3;
 
 std::string glowFile()
 {
@@ -165,56 +156,22 @@ void RoleUpgradeStateComp::initCostItems(const std::string& strCosts)
     m_pCostRow->setAlignMode(kNodeAlignCenter);
     m_pPanelItem->addNode(m_pCostRow);
 
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    Utils::StringDeque entries;
-    Utils::split(strCosts, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (parts.size() != 2) {
-            CCLog("RoleUpgradeStateComp: cost entry '%s' is not an item and a count; skipped", strEntry.c_str());
-            continue;
-        }
-        ItemVo* pItem = ItemTable::indexRecordForKey(parts[0].c_str());
-        if (!pItem) {
-            CCLog("RoleUpgradeStateComp: cost item %s has no ItemConfig row; skipped", parts[0].c_str());
-            continue;
-        }
-        const int nBaseId = static_cast<int>(pItem->getBaseId());
-        GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
-        pIcon->setScale(kCostScale);
-        pIcon->showFrameBg(false);
-        pIcon->setTag(nBaseId);
-
-        Button* pButton = Button::create();
-        pButton->loadTextures("grid_equip.png", "grid_equip.png", "", ui::UI_TEX_TYPE_PLIST);
-        pButton->setOpacity(0);
-        pButton->setTag(nBaseId);
-        pButton->setAnchorPoint(CCPointZero);
-        pButton->setTouchEnabled(true);
-        pButton->addTouchEventListener(this, toucheventselector(RoleUpgradeStateComp::onItemCallback));
-        TouchGroup* pGroup = TouchGroup::create();
-        pGroup->addWidget(pButton);
-        pIcon->addChild(pGroup);
-        m_pCostRow->addChild(pIcon);
-
-        const int nNeed = Utils::converToInt(parts[1]);
-        const int nHave = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
-        const int nShown = std::min(nHave, nNeed);
-        if (nNeed <= 0) CCLog("RoleUpgradeStateComp: cost item %d needs %d; the bar shows full", nBaseId, nNeed);
-        if (m_pProgressBar) m_pProgressBar->setPercent(nNeed <= 0 ? 1.0f : static_cast<float>(nShown) / nNeed);
+    const std::vector<CostItemIcons::Entry> entries =
+        CostItemIcons::fill(m_pCostRow, strCosts, kCostScale, this, toucheventselector(RoleUpgradeStateComp::onItemCallback),
+                            "RoleUpgradeStateComp", false);
+    for (const CostItemIcons::Entry& entry : entries) {
+        const int nShown = std::min(entry.nHave, entry.nNeed);
+        if (entry.nNeed <= 0)
+            CCLog("RoleUpgradeStateComp: cost item %d needs %d; the bar shows full", entry.nBaseId, entry.nNeed);
+        if (m_pProgressBar)
+            m_pProgressBar->setPercent(entry.nNeed <= 0 ? 1.0f : static_cast<float>(nShown) / entry.nNeed);
         if (m_pLabelStonePercent)
-            m_pLabelStonePercent->setStringValue(std::to_string(nShown) + "/" + std::to_string(nNeed));
+            m_pLabelStonePercent->setStringValue(std::to_string(nShown) + "/" + std::to_string(entry.nNeed));
     }
     m_pCostRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
 }
 
 void RoleUpgradeStateComp::onItemCallback(CCObject* pSender, ui::TouchEventType eType)
 {
-    if (eType != ui::TOUCH_EVENT_ENDED) return;
-    Widget* pButton = dynamic_cast<Widget*>(pSender);
-    if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
-    ItemMo* pItem = ItemMo::create(pButton->getTag());
-    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemCardPage, pItem, nullptr);
+    CostItemIcons::showItemCard(pSender, eType);
 }

@@ -1,0 +1,84 @@
+#include "GameModule/GameEquip/View/CostItemIcons.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "UIButton.h"
+#include "UITouchGroup.h"
+
+USING_NS_CC;
+using cocos2d::ui::Button;
+using cocos2d::ui::TouchGroup;
+using cocos2d::ui::Widget;
+
+namespace {
+const int kTapSound = 107;
+// The item card without buttons.
+const int kItemCardPage = 3;
+}  // namespace
+
+namespace CostItemIcons {
+
+std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fScale, CCObject* pTarget,
+                        ui::SEL_TouchEvent selector, const char* pszOwner, bool bShowCounts)
+{
+    std::vector<Entry> shown;
+    if (!pRow) return shown;
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    Utils::StringDeque entries;
+    Utils::split(strCosts, "|", entries, true);
+    for (const std::string& strEntry : entries) {
+        Utils::StringDeque parts;
+        Utils::split(strEntry, "_", parts, true);
+        if (parts.size() != 2) {
+            CCLog("%s: cost entry '%s' is not an item and a count; skipped", pszOwner, strEntry.c_str());
+            continue;
+        }
+        ItemVo* pItem = ItemTable::indexRecordForKey(parts[0].c_str());
+        if (!pItem) {
+            CCLog("%s: cost item %s has no ItemConfig row; skipped", pszOwner, parts[0].c_str());
+            continue;
+        }
+        const int nBaseId = static_cast<int>(pItem->getBaseId());
+        GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
+        pIcon->setScale(fScale);
+        pIcon->showFrameBg(false);
+        pIcon->setTag(nBaseId);
+
+        Button* pButton = Button::create();
+        pButton->loadTextures("grid_equip.png", "grid_equip.png", "", ui::UI_TEX_TYPE_PLIST);
+        pButton->setOpacity(0);
+        pButton->setTag(nBaseId);
+        pButton->setAnchorPoint(CCPointZero);
+        pButton->setTouchEnabled(true);
+        pButton->addTouchEventListener(pTarget, selector);
+        TouchGroup* pGroup = TouchGroup::create();
+        pGroup->addWidget(pButton);
+        pIcon->addChild(pGroup);
+        pRow->addChild(pIcon);
+
+        const Entry entry = {nBaseId, pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0,
+                             Utils::converToInt(parts[1])};
+        if (bShowCounts) pIcon->setNum(entry.nHave, entry.nNeed);
+        shown.push_back(entry);
+    }
+    return shown;
+}
+
+void showItemCard(CCObject* pSender, ui::TouchEventType eType)
+{
+    if (eType != ui::TOUCH_EVENT_ENDED) return;
+    Widget* pButton = dynamic_cast<Widget*>(pSender);
+    if (!pButton) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    ItemMo* pItem = ItemMo::create(pButton->getTag());
+    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemCardPage, pItem, nullptr);
+}
+
+}  // namespace CostItemIcons

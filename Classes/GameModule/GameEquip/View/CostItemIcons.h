@@ -1,0 +1,30 @@
+#ifndef GAMEMODULE_GAMEEQUIP_VIEW_COSTITEMICONS_H
+#define GAMEMODULE_GAMEEQUIP_VIEW_COSTITEMICONS_H
+
+#include <string>
+#include <vector>
+
+#include "UIWidget.h"
+
+class CCAlignNode;
+
+// The icons of a cost text ("<item id>_<count>" entries joined by "|"): each shows "have/need" of the main
+// backpack and takes taps on an invisible button tagged with the item id.
+namespace CostItemIcons {
+struct Entry
+{
+    int nBaseId;
+    int nHave;
+    int nNeed;
+};
+
+// Adds one icon per entry to the row, in order; entries that are not two parts or name no ItemConfig row
+// are left out with a log line naming the owner. With the counts each icon writes "have/need". The row
+// is not laid out.
+std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fScale, cocos2d::CCObject* pTarget,
+                        cocos2d::ui::SEL_TouchEvent selector, const char* pszOwner, bool bShowCounts);
+// What a tap on an icon does: at the touch's end, the click and the item's card without buttons.
+void showItemCard(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+}  // namespace CostItemIcons
+
+#endif

@@ -1,0 +1,717 @@
+#include "GameModule/GameMstKing/View/MstKingMainView.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreController/UIController.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameMstKing/View/BuyMstKingSkinTip.h"
+#include "GameModule/GameMstKing/View/CCLabelWithAutoBg.h"
+#include "GameModule/GameMstKing/View/MstKingSkill.h"
+#include "GameModule/GameMstKing/View/MstKingSkillTipPanel.h"
+#include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
+#include "GameModule/GameMstKing/View/MstUpgradeComp.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillDataModel.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/View/SummonDialog.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/GameLoadingBar.h"
+#include "GameUI/Component/GameResBar.h"
+#include "GameUI/Component/StarQualityComp.h"
+#include "GameUI/Component/StarSmallListForHead.h"
+#include "GameUI/Figure/GameUnit.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+#include "UILoadingBar.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::LabelAtlas;
+using cocos2d::ui::LoadingBar;
+using cocos2d::ui::Widget;
+
+const char* const MstKingMainView::kLayoutFile = "MstKing/MstKingMainView.ExportJson";
+
+namespace {
+const char* const kBackground = "android/ui/MstKing/MstKingBg.png";
+const char* const kGlowArmatureFile = "android/animation/ui/team/summon_button.ExportJson";
+const char* const kBoardArmatureFile = "android/animation/ui/chuangdaizhuangbei/chuangdaizhuangbei.ExportJson";
+const char* const kGlowArmature = "summon_button";
+const char* const kMirrorArmature = "mirror";
+const char* const kBoxes[] = {"box_btn_activate", "box_btn_load", "box_img_load", "box_btn_crytal", "box_btn_skinAct"};
+const char* const kShownBox = "box_btn_crytal";
+const int kClickSound = 107;
+const int kQualityRiseSound = 121;
+const int kStarRiseSound = 122;
+const float kStarGlowScale = 1.3f;
+const float kMirrorScale = 0.75f;
+const float kRateBarHeight = 16;
+const float kTipFadeTime = 0.2f;
+// The active skills shown before the client skills, and the panels there are.
+const int kMostActiveSkills = 4;
+// Skill icon types the active list leaves out.
+bool isHiddenActiveType(int nType)
+{
+    return nType == 0 || nType == 2 || nType == 4;
+}
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+MstKingManager* kings()
+{
+    return Singleton<MstKingManager>::instance();
+}
+
+void playSound(int nAudioId)
+{
+    Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
+}
+
+CCNode* rendererOf(Widget* pWidget)
+{
+    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
+}
+
+void playArmature(CCArmature* pArmature)
+{
+    if (pArmature) pArmature->getAnimation()->playWithIndex(0);
+}
+
+CCArmature* createArmature(const char* pszName)
+{
+    if (!CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData(pszName)) {
+        CCLog("MstKingMainView: armature '%s' is not loaded; it is left out", pszName);
+        return nullptr;
+    }
+    return CCArmature::create(pszName);
+}
+
+// The fade of the tip: it and every node below it, together.
+void runFade(CCNode* pNode, bool bIn)
+{
+    CCFiniteTimeAction* pFade = bIn ? static_cast<CCFiniteTimeAction*>(CCFadeIn::create(kTipFadeTime))
+                                    : static_cast<CCFiniteTimeAction*>(CCFadeOut::create(kTipFadeTime));
+    pNode->runAction(CCSpawn::createWithTwoActions(pFade, CCMoveBy::create(kTipFadeTime, CCPointZero)));
+    CCObject* pChild = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pChild)
+    {
+        runFade(static_cast<CCNode*>(pChild), bIn);
+    }
+}
+
+bool containsWorldPoint(CCNode* pNode, const CCSize& size, const CCPoint& point)
+{
+    const CCPoint origin = pNode->convertToWorldSpace(CCPointZero);
+    return CCRect(origin.x, origin.y, size.width, size.height).containsPoint(point);
+}
+}  // namespace
+
+MstKingMainView::MstKingMainView()
+{
+    CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
+    pArmatures->addArmatureFileInfo(kGlowArmatureFile);
+    pArmatures->addArmatureFileInfo(kBoardArmatureFile);
+}
+
+MstKingMainView::~MstKingMainView()
+{
+    unschedule(schedule_selector(MstKingMainView::deleteSkill));
+    for (MstKingSkinComponent* pHead : m_skinHeads) {
+        // The touch dispatcher holds a registered head: let it go before the head goes.
+        pHead->switchTouchEnable(false);
+        pHead->release();
+    }
+    if (m_pTouchCheck) {
+        m_pTouchCheck->closeCheck();
+        m_pTouchCheck->setDelegate(nullptr);
+        m_pTouchCheck->setNode(nullptr);
+        m_pTouchCheck->release();
+    }
+    if (m_pSkillTip && m_pSkillTip->isOpened()) m_pSkillTip->close();
+    CC_SAFE_RELEASE(m_pSkillTip);
+    CC_SAFE_RELEASE(m_pQualityBoard);
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+    CC_SAFE_RELEASE(m_pUpgradeComp);
+    CC_SAFE_RELEASE(m_pMirror);
+    CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
+    pArmatures->removeArmatureFileInfo(kGlowArmatureFile);
+    pArmatures->removeArmatureFileInfo(kBoardArmatureFile);
+}
+
+MstKingMainView* MstKingMainView::create()
+{
+    MstKingMainView* pView = new MstKingMainView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool MstKingMainView::bindWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayoutFile);
+        UIHelperX::assertRequired(false, "pRootWidget");
+        return false;
+    }
+    bool bAll = true;
+    auto find = [&](const char* pszName, const char* pszMember) {
+        Widget* pWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszMember);
+        bAll = bAll && pWidget;
+        return pWidget;
+    };
+    auto findLabel = [&](const char* pszName, const char* pszMember) {
+        Label* pLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, pszName, pszMember);
+        bAll = bAll && pLabel;
+        return pLabel;
+    };
+    m_pPanelRates[0] = find("Panel_LiveType", "m_pPanelLiveType");
+    m_pPanelRates[1] = find("Panel_OutputType", "m_pPanelOutputType");
+    m_pPanelRates[2] = find("Panel_AssistType", "m_pPanelAssistType");
+    m_pPanelSkillTip = find("Panel_SkillTip", "m_pPanelSkillTip");
+    m_pUpstarBtnAni = find("upstar_btn_ani", "m_pUpstarBtnAni");
+    m_pPanelBg = find("Panel_bg", "m_pPanelBg");
+    m_pLabelHonor = findLabel("lb_mk_honor", "m_pLabelHonor");
+    m_pBoxModel = find("box_mst_model", "m_pBoxModel");
+    m_pLabelGrowUp[0] = findLabel("lb_hp_growup", "m_pLabelHpGrowUp");
+    m_pLabelGrowUp[1] = findLabel("lb_atk_growup", "m_pLabelAtkGrowUp");
+    m_pLabelGrowUp[2] = findLabel("lb_def_growup", "m_pLabelDefGrowUp");
+    m_pLabelUpgrade[0] = find("Label_hp_upgrade", "m_pLabelHpUpgrade");
+    m_pLabelUpgrade[1] = find("Label_atk_upgrade", "m_pLabelAtkUpgrade");
+    m_pLabelUpgrade[2] = find("Label_def_upgrade", "m_pLabelDefUpgrade");
+    m_pUpArrows = find("up_arrows", "m_pUpArrows");
+    for (int i = 0; i < kSkinHeadCount - 1; ++i) {
+        const std::string strName = Utils::jointString("ImageHead", i + 1, -1);
+        m_pImageHeads[i] = find(strName.c_str(), "m_pImageHead");
+    }
+    m_pStarProgress = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "ProgressBarHeroStar", "m_pStarProgress");
+    m_pStarCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "AtlasLabelHeroStar", "m_pStarCount");
+    bAll = bAll && m_pStarProgress && m_pStarCount;
+    m_pButtonLeft = find("ButtonLeft", "m_pButtonLeft");
+    m_pButtonRight = find("ButtonRight", "m_pButtonRight");
+    m_pPanelStarRise = find("Panel_39", "m_pPanelStarRise");
+    m_pBoxResBar = find("mstKing_res_mainview", "m_pBoxResBar");
+    m_pBoxStarLevel = find("box_starlevel", "m_pBoxStarLevel");
+    m_pPanelGrowth = find("Panel_18", "m_pPanelGrowth");
+    m_pBoxSkinsList = find("box_skins_list", "m_pBoxSkinsList");
+    for (int i = 0; i < kSkillPanelCount; ++i) {
+        const std::string strName = Utils::jointString("Panel_skill", i + 1, -1);
+        m_pPanelSkills[i] = find(strName.c_str(), "pSkillPanelWidget");
+    }
+    for (const char* pszBox : kBoxes) find(pszBox, "m_pBoxSwitch");
+    m_pButtonUpgradeStar = find("ButtonUpgradeStar", "m_pButtonUpgradeStar");
+    m_pButtonActivate = find("btn_activate_mk", "m_pButtonActivate");
+    m_pButtonBuy = find("btn_buy_mk", "m_pButtonBuy");
+    // Bound for the layout's sake: the view gives them no content of its own.
+    for (const char* pszName : {"box_btn_ani", "box_mstking_ani", "lb_mk_name", "lb_price_crystal", "box_skin_attr",
+                                "Panel_Item", "ButtonUpgrade"})
+        find(pszName, pszName);
+    return bAll;
+}
+
+bool MstKingMainView::init()
+{
+    if (!initWidgetLayer(kLayoutFile, nullptr, nullptr) || !bindWidgets()) return false;
+    if (CCSprite* pBackground = CCSprite::create(kBackground)) {
+        pBackground->setAnchorPoint(CCPointZero);
+        m_pPanelBg->addNode(pBackground);
+    } else {
+        CCLog("MstKingMainView: picture \"%s\" cannot be read", kBackground);
+    }
+    m_pUpstarBtnAni->setAnchorPoint(CCPointZero);
+
+    m_pTouchCheck = NodeTouchCheck::create(getRootUIWidget());
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setRestrict(false);
+    m_pTouchCheck->setDelegate(this);
+
+    m_pQualityBoard = UpgradeQualityBoard::create();
+    m_pQualityBoard->retain();
+
+    m_pUpArrows->setVisible(false);
+    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    if (m_pResBar) {
+        m_pResBar->setAnchorPoint(CCPointZero);
+        m_pBoxResBar->addNode(m_pResBar);
+    }
+    m_pStarRow = StarQualityComp::create();
+    m_pStarRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pBoxStarLevel->addNode(m_pStarRow);
+    m_pUpgradeComp = MstUpgradeComp::create();
+    m_pUpgradeComp->retain();
+    m_pUpgradeComp->setBoxRootUI(m_pPanelGrowth);
+    if (m_pUpgradeComp->initComp()) m_pUpgradeComp->getBoxSwitch()->hideAllWidget();
+
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    for (const char* pszBox : kBoxes) m_pBoxSwitch->registerUIWidgetByName(pszBox, getRootUIWidget());
+    m_pBoxSwitch->switchToWidgetByName(kShownBox);
+
+    m_pNameLabel = CCLabelWithAutoBg::createWithBgPath("icon_bg_name.png", CCSizeZero);
+    m_pNameLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pNameLabel->setPosition(CCPointZero);
+    m_pBoxSkinsList->addNode(m_pNameLabel);
+
+    initHeroVos();
+
+    m_pStarGlow = createArmature(kGlowArmature);
+    if (m_pStarGlow) {
+        m_pStarGlow->setScale(kStarGlowScale);
+        m_pStarGlow->setVisible(false);
+        m_pUpstarBtnAni->addNode(m_pStarGlow);
+    }
+    m_pMirror = createArmature(kMirrorArmature);
+    if (m_pMirror) {
+        m_pMirror->retain();
+        if (m_nHeadIndex <= 3) {
+            m_pMirror->setScale(kMirrorScale);
+            m_pImageHeads[m_nHeadIndex]->addNode(m_pMirror);
+            playArmature(m_pMirror);
+        }
+    }
+    return true;
+}
+
+void MstKingMainView::initHeroVos()
+{
+    kings()->getMstKingStarListByHeroId(role()->getIntAttribute(RoleKey::kKingId), m_starList);
+    for (int i = 0; i < kSkinHeadCount; ++i) {
+        MstKingSkinComponent* pHead = MstKingSkinComponent::create();
+        pHead->retain();
+        m_skinHeads.push_back(pHead);
+        if (i < static_cast<int>(m_starList.size())) {
+            MstKingStarVo* pRow = m_starList[i];
+            pHead->setMstKingStarVo(pRow);
+            StarSmallListForHead* pStars = StarSmallListForHead::create();
+            pStars->setAnchorPoint(CCPoint(0.3f, 1));
+            pStars->setPosition(CCPoint(pHead->getContentSize().width / 2, -5));
+            pStars->setStarCount(pRow->getStar());
+            pHead->addChild(pStars);
+            pHead->switchTouchEnable(true);
+        } else {
+            pHead->switchTouchEnable(false);
+            pHead->setOwnSkin(false);
+        }
+        pHead->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        // The first head has no slot: it is kept, and placed nowhere.
+        if (i >= 1) m_pImageHeads[i - 1]->addNode(pHead);
+    }
+}
+
+void MstKingMainView::setMstKingVo(MstKingVo* pKing)
+{
+    m_pMstKingVo = pKing;
+    if (!pKing) return;
+    setMstType();
+    setMstSkill(pKing);
+    onSelectSkinEvent(0);
+    updateGrowUpInfo();
+}
+
+void MstKingMainView::setMstType()
+{
+    const int rates[] = {m_pMstKingVo->getLiveRate(), m_pMstKingVo->getOutPutRate(), m_pMstKingVo->getAssistRate()};
+    const char* const frames[] = {"progress_Green.png", "progress_Red.png", "progress_Blue.png"};
+    for (int i = 0; i < 3; ++i) {
+        m_pPanelRates[i]->removeAllNodes();
+        m_pRateBars[i] = GameLoadingBar::create(frames[i], m_pPanelRates[i]->getSize().width, kRateBarHeight);
+        if (!m_pRateBars[i]) continue;
+        m_pRateBars[i]->setAnchorPoint(CCPointZero);
+        m_pRateBars[i]->setPercent(rates[i] / 10.0f);
+        m_pPanelRates[i]->addNode(m_pRateBars[i]);
+    }
+}
+
+void MstKingMainView::runBarAction()
+{
+    // One bar after the other: each waits for those before it.
+    const float factors[] = {0.4f, 0.4f * 0.8f, 0.4f * 0.6f};
+    float fStart = 0;
+    for (int i = 0; i < 3; ++i) {
+        GameLoadingBar* pBar = m_pRateBars[i];
+        if (!pBar) continue;
+        const float fDuration = pBar->getPercent() * factors[i];
+        pBar->setScaleX(0);
+        pBar->runAction(CCSequence::createWithTwoActions(CCDelayTime::create(fStart), CCScaleTo::create(fDuration, 1, 1)));
+        fStart += fDuration;
+    }
+}
+
+bool MstKingMainView::placeSkill(int nSkillId, int nPanel)
+{
+    SkillBaseVo* pSkillVo = Singleton<SkillManager>::instance()->getSkillVoById(nSkillId);
+    if (!pSkillVo) return false;
+    Widget* pPanel = m_pPanelSkills[nPanel - 1];
+    pPanel->removeAllNodes();
+    MstKingSkill* pSkill = MstKingSkill::create(pSkillVo);
+    pPanel->addNode(pSkill);
+    m_skills.push_back(pSkill);
+    return true;
+}
+
+void MstKingMainView::setMstSkill(MstKingVo* pKing)
+{
+    m_skills.clear();
+    m_pSelectedSkill = nullptr;
+    const int nQuality = QualityUpgradeClientTable::getQuality(role()->getIntAttribute(RoleKey::kKingQuality));
+    MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
+    MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(pKing->getBaseId(), nQuality) : nullptr;
+    if (!pRow) {
+        CCLog("MstKingMainView: MstKingSkillConfig has no row of king %d at quality %d; no skills shown",
+              pKing->getBaseId(), nQuality);
+        return;
+    }
+    int nPanel = 1;
+    Utils::StringDeque active;
+    Utils::split(pRow->getActSkill(), "|", active, true);
+    for (const std::string& strId : active) {
+        if (nPanel > kMostActiveSkills) break;
+        SkillBaseVo* pSkillVo = Singleton<SkillManager>::instance()->getSkillVoById(Utils::converToInt(strId));
+        if (!pSkillVo || isHiddenActiveType(pSkillVo->getSkillIconType())) continue;
+        if (placeSkill(pSkillVo->getSkillId(), nPanel)) ++nPanel;
+    }
+    Utils::StringDeque client;
+    Utils::split(pRow->getClientSkill(), "|", client, true);
+    // The first client skill is the king's own attack, shown elsewhere.
+    for (std::size_t i = 1; i < client.size() && nPanel <= kSkillPanelCount; ++i) {
+        if (placeSkill(Utils::converToInt(client[i]), nPanel)) ++nPanel;
+    }
+}
+
+void MstKingMainView::updateGrowUpInfo()
+{
+    const int keys[] = {RoleKey::kHp, RoleKey::kPhysicAttack, RoleKey::kPhysicDefence};
+    for (int i = 0; i < 3; ++i) {
+        const float fValue = static_cast<float>(role()->getIntAttribute(keys[i]));
+        m_pLabelGrowUp[i]->setText(Utils::convertToString(static_cast<int>(fValue)));
+        m_pLabelUpgrade[i]->setVisible(false);
+    }
+}
+
+void MstKingMainView::createMstKingModel(const std::string& strModel)
+{
+    m_pBoxModel->removeAllNodes();
+    m_pModel = GameUnit::create();
+    m_pModel->loadSkin(playerSkinPath, strModel);
+    m_pModel->playMovement(0);
+    if (m_pModel->getBodyArmature()) m_pModel->getBodyArmature()->setColor(ccWHITE);
+    m_pBoxModel->addNode(m_pModel);
+}
+
+void MstKingMainView::onSelectSkinEvent(int)
+{
+    MstKingStarVo* pCurrent = kings()->getCurrentMstKingStarVo();
+    if (pCurrent) createMstKingModel(pCurrent->getModel());
+}
+
+void MstKingMainView::checkMstHeadStar()
+{
+    const int nStar = role()->getIntAttribute(RoleKey::kStar);
+    for (MstKingSkinComponent* pHead : m_skinHeads) {
+        MstKingStarVo* pRow = pHead->getMstKingStarVo();
+        if (pRow) pHead->showHeadIcon(pRow->getStar() <= nStar + 1);
+    }
+}
+
+void MstKingMainView::selectDefaultHeadIcon()
+{
+    const int nStar = role()->getIntAttribute(RoleKey::kStar);
+    for (std::size_t i = 0; i < m_starList.size(); ++i) {
+        if (m_starList[i]->getStar() != nStar) continue;
+        m_nHeadIndex = static_cast<int>(i);
+        onClickHeadEvent(m_starList[i]);
+        return;
+    }
+}
+
+void MstKingMainView::refreshHeads()
+{
+    checkMstHeadStar();
+    selectDefaultHeadIcon();
+}
+
+void MstKingMainView::placeMirror(int nStar)
+{
+    if (!m_pMirror) return;
+    m_pMirror->getAnimation()->stop();
+    m_pMirror->removeFromParentAndCleanup(false);
+    if (nStar < 1 || nStar > kSkinHeadCount - 1) return;
+    m_pImageHeads[nStar - 1]->addNode(m_pMirror);
+    playArmature(m_pMirror);
+}
+
+void MstKingMainView::onClickHeadEvent(MstKingStarVo* pStarVo)
+{
+    const int nStar = role()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = role()->getIntAttribute(RoleKey::kKingId);
+    if (!pStarVo || pStarVo->getStar() > nStar + 1) return;
+    playSound(kClickSound);
+    placeMirror(nStar);
+
+    for (MstKingSkinComponent* pHead : m_skinHeads) {
+        MstKingStarVo* pRow = pHead->getMstKingStarVo();
+        pHead->setSkinSelect(pRow && pRow->getId() == pStarVo->getId());
+    }
+    createMstKingModel(pStarVo->getModel());
+
+    if (pStarVo->getStar() == nStar && nStar != kings()->getMaxStarByHeroId(pStarVo->getHeroId()))
+        showStarRise(pStarVo, nStar);
+    else
+        m_pPanelStarRise->setVisible(false);
+
+    showName();
+    m_pStarRow->setStarCount(nStar);
+    showGrowth(nKingId);
+    setHeadIconIndex(pStarVo);
+}
+
+void MstKingMainView::showStarRise(MstKingStarVo* pStarVo, int nStar)
+{
+    Utils::StringDeque parts;
+    Utils::split(pStarVo->getCostItems(), "_", parts, true);
+    const int nNeed = parts.size() >= 2 ? Utils::converToInt(parts[1]) : 0;
+    if (nNeed <= 0) {
+        // A rise that names no stones has no progress to show.
+        CCLog("MstKingMainView: star row %d costs \"%s\", not stones and a count; the stone group is hidden",
+              pStarVo->getId(), pStarVo->getCostItems().c_str());
+        m_pStarProgress->setPercent(0);
+        m_pStarCount->setStringValue("0");
+        m_pPanelStarRise->setVisible(false);
+    } else {
+        m_pPanelStarRise->setVisible(true);
+        GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+        const int nHave = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, Utils::converToInt(parts[0])) : 0;
+        const int nPercent = static_cast<int>(static_cast<float>(nHave) * 100 / nNeed);
+        m_pStarProgress->setPercent(nPercent > 100 ? 100 : nPercent);
+        m_pStarCount->setStringValue(Utils::convertToString(nHave) + "/" + Utils::convertToString(nNeed));
+    }
+    const bool bCanRise = kings()->checkCanUpgradeMst(role()->getIntAttribute(RoleKey::kKingId), nStar) == 0;
+    if (m_pStarGlow) {
+        m_pStarGlow->getAnimation()->stop();
+        m_pStarGlow->setVisible(bCanRise);
+        if (bCanRise) playArmature(m_pStarGlow);
+    }
+    updateGrowUpInfo();
+    if (m_pMstKingVo) setMstSkill(m_pMstKingVo);
+}
+
+void MstKingMainView::showName()
+{
+    int nQuality = 1;
+    int nUpgradeCount = 0;
+    kings()->getTargetHeroCurQuality(role()->getIntAttribute(RoleKey::kKingId), nQuality, nUpgradeCount);
+    std::string strName = role()->valueForKeyRF(RoleKey::kRoleName).stringValue("");
+    if (nUpgradeCount >= 1) strName += "+" + Utils::convertToString(nUpgradeCount);
+    const ccColor3B color = ColorUtils::getColor3BByType(nQuality);
+    m_pLabelHonor->setText(strName);
+    m_pLabelHonor->setColor(color);
+    m_pNameLabel->setLabelContent(strName, color);
+}
+
+void MstKingMainView::showGrowth(int nKingId)
+{
+    if (!m_pUpgradeComp->getBoxSwitch()) return;
+    if (kings()->checkHeroUpgradeMax(nKingId)) {
+        m_pUpgradeComp->getBoxSwitch()->switchToWidgetByName(MstUpgradeComp::kBoxMax);
+        return;
+    }
+    m_pUpgradeComp->checkMaterialEnough();
+    MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
+    MstKingGrowConfigVo* pRow =
+        pTable ? pTable->indexRecord(nKingId, role()->getIntAttribute(RoleKey::kKingQuality)) : nullptr;
+    m_pUpgradeComp->initCostItems(pRow ? pRow->getCostItems() : std::string());
+    m_pUpgradeComp->getBoxSwitch()->switchToWidgetByName(MstUpgradeComp::kBoxNormal);
+}
+
+void MstKingMainView::setHeadIconIndex(MstKingStarVo* pStarVo)
+{
+    for (std::size_t i = 0; i < m_starList.size(); ++i) {
+        if (m_starList[i]->getId() == pStarVo->getId()) {
+            m_nHeadIndex = static_cast<int>(i);
+            m_nSkinId = pStarVo->getId();
+            break;
+        }
+    }
+    m_pButtonLeft->setVisible(m_nHeadIndex != 0);
+    m_pButtonRight->setVisible(m_nHeadIndex == 0 || m_nHeadIndex + 1 < static_cast<int>(m_starList.size()));
+    if (m_pButtonBuy) m_pButtonBuy->setTouchEnabled(m_nSkinId != 0);
+}
+
+void MstKingMainView::backUpgradeHero(int, int, int)
+{
+    playSound(kQualityRiseSound);
+}
+
+void MstKingMainView::backUpgradeStarHero(const int&)
+{
+    playSound(kStarRiseSound);
+    refreshHeads();
+}
+
+void MstKingMainView::updateAttribuite()
+{
+    refreshHeads();
+}
+
+void MstKingMainView::listenToHeads(bool bListen)
+{
+    for (MstKingSkinComponent* pHead : m_skinHeads) {
+        if (bListen)
+            pHead->addNotifyInterface(this);
+        else
+            pHead->removeNotifyInterface(this);
+    }
+}
+
+void MstKingMainView::onEnter()
+{
+    CCAutoUILayer::onEnter();
+    Widget* pStarButton = m_pButtonUpgradeStar;
+    Singleton<UIController>::instance()->palyUIAction(getActionByName("Animation1"), [pStarButton]() {
+        GameNotify::postNotification("MstKingMainView::assistGuider-UpgradeStarButton", rendererOf(pStarButton),
+                                     nullptr);
+    });
+    kings()->getNotifyContainer().addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    m_pTouchCheck->setupCheck();
+    runBarAction();
+    checkMstHeadStar();
+    listenToHeads(true);
+    selectDefaultHeadIcon();
+    m_pButtonLeft->runAction(ActionFactory::createLeftRightMove(false));
+    m_pButtonRight->runAction(ActionFactory::createLeftRightMove(true));
+    GameNotify::postNotification("MstKingMainView::onEnter-ActivateButton", rendererOf(m_pButtonActivate), nullptr);
+}
+
+void MstKingMainView::onExit()
+{
+    CCAutoUILayer::onExit();
+    if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
+    m_pSelectedSkill = nullptr;
+    kings()->getNotifyContainer().removeNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    listenToHeads(false);
+    m_pTouchCheck->closeCheck();
+    m_pButtonLeft->stopAllActions();
+    m_pButtonRight->stopAllActions();
+}
+
+void MstKingMainView::setTouchEnable(bool bEnable)
+{
+    m_bTouchEnabled = bEnable;
+    CCWidgetLayer::setTouchEnable(bEnable);
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    for (MstKingSkinComponent* pHead : m_skinHeads) pHead->switchTouchEnable(bEnable && pHead->getMstKingStarVo());
+}
+
+void MstKingMainView::fadeTip(bool bIn)
+{
+    runFade(m_pSkillTip, bIn);
+}
+
+void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& location)
+{
+    const CCSize iconSize(MstKingSkill::kIconSize, MstKingSkill::kIconSize);
+    for (MstKingSkill* pSkill : m_skills) {
+        if (!containsWorldPoint(pSkill, iconSize, location)) continue;
+        if (!m_pSkillTip) {
+            m_pSkillTip = MstKingSkillTipPanel::create();
+            m_pSkillTip->retain();
+        }
+        // A tip on its way out stays.
+        unschedule(schedule_selector(MstKingMainView::deleteSkill));
+        m_pSkillTip->setSkillBaseVo(pSkill->getSkillBaseVo());
+        if (!m_pSkillTip->isOpened() && m_bTouchEnabled) {
+            m_pSkillTip->pushUIBoard(false, nullptr, false, true);
+            m_pSkillTip->setPosition(m_pPanelSkillTip->convertToWorldSpace(CCPointZero));
+        }
+        fadeTip(true);
+        if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
+        pSkill->setSkillSelect(true);
+        m_pSelectedSkill = pSkill;
+        playSound(kClickSound);
+        return;
+    }
+    if (m_pSkillTip && m_pSkillTip->isOpened() &&
+        !containsWorldPoint(m_pSkillTip, m_pSkillTip->getContentSize(), location)) {
+        fadeTip(false);
+        scheduleOnce(schedule_selector(MstKingMainView::deleteSkill), kTipFadeTime);
+    }
+}
+
+void MstKingMainView::deleteSkill(float)
+{
+    closeSkillTip();
+}
+
+void MstKingMainView::closeSkillTip()
+{
+    if (m_pSkillTip && m_pSkillTip->isOpened()) m_pSkillTip->close();
+    if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
+    m_pSelectedSkill = nullptr;
+}
+
+void MstKingMainView::onUIButton(Button* pButton)
+{
+    GameNotify::postNotification("MstKingMainView::onUIButton-ActivateButton", nullptr, nullptr);
+    GameNotify::postNotification("MstKingMainView::onUIButton-skinButton", nullptr, nullptr);
+    CCAutoUILayer::onUIButton(pButton);
+    playSound(kClickSound);
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    const int nStar = role()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = role()->getIntAttribute(RoleKey::kKingId);
+    const int nLast = static_cast<int>(m_starList.size()) - 1;
+    if (strName == "btn_activate_mk") {
+        if (m_pMstKingVo && m_pMstKingVo->getActivate() == 0) {
+            if (MstKingUnLockBoard* pBoard = MstKingUnLockBoard::create(m_pMstKingVo))
+                pBoard->pushUIBoard(false, nullptr, true, true);
+        }
+    } else if (strName == "btn_buy_mk") {
+        if (m_pMstKingVo && m_nSkinId != 0) {
+            if (BuyMstKingSkinTip* pTip = BuyMstKingSkinTip::create(m_pMstKingVo->getBaseId(), m_nSkinId))
+                pTip->pushUIBoard(false, nullptr, true, true);
+        }
+    } else if (strName == "ButtonUpgradeStar") {
+        GameNotify::postNotification("MstKingMainView::onUIButton-UpgradeStarButton", nullptr, nullptr);
+        UpgradeStarMax* pBoard = nStar >= kings()->getMaxStarByHeroId(nKingId) ? UpgradeStarMax::create()
+                                                                              : UpgradeStarNormal::create();
+        pBoard->setTargetType(kUnitRole);
+        pBoard->setBaseId(nKingId);
+        pBoard->pushUIBoard(false, nullptr, true, true);
+    } else if (strName == "ButtonUpgrade") {
+        m_pQualityBoard->setTargetType(kUnitRole);
+        m_pQualityBoard->setPetBaseId(nKingId);
+        m_pQualityBoard->pushUIBoard(false, nullptr, false);
+    } else if (strName == "ButtonLeft") {
+        if (m_nHeadIndex >= 1 && m_nHeadIndex - 1 <= nLast) onClickHeadEvent(m_starList[--m_nHeadIndex]);
+    } else if (strName == "ButtonRight") {
+        // Bounded by the list too: a star beyond its rows has nothing to show.
+        if (m_nHeadIndex < nStar && m_nHeadIndex < nLast) onClickHeadEvent(m_starList[++m_nHeadIndex]);
+    }
+}

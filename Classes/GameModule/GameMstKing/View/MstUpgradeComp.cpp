@@ -1,0 +1,76 @@
+#include "GameModule/GameMstKing/View/MstUpgradeComp.h"
+
+#include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameEquip/View/CostItemIcons.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using cocos2d::ui::Widget;
+
+const char* const MstUpgradeComp::kBoxNormal = "box_normal";
+const char* const MstUpgradeComp::kBoxMax = "box_max";
+
+namespace {
+const float kCostScale = 0.8f;
+}  // namespace
+
+MstUpgradeComp::MstUpgradeComp() = default;
+
+MstUpgradeComp::~MstUpgradeComp()
+{
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+}
+
+MstUpgradeComp* MstUpgradeComp::create()
+{
+    MstUpgradeComp* pComp = new MstUpgradeComp();
+    pComp->autorelease();
+    return pComp;
+}
+
+bool MstUpgradeComp::initComp()
+{
+    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, "ButtonUpgrade", "m_pBoxBtnAni");
+    m_pPanelItem = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, "Panel_Item", "m_pPanelItem");
+    if (!m_pBoxBtnAni || !m_pPanelItem) return false;
+
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    m_pBoxSwitch->registerUIWidgetByName(kBoxNormal, m_pBoxRootUI);
+    m_pBoxSwitch->registerUIWidgetByName(kBoxMax, m_pBoxRootUI);
+    m_pBoxSwitch->hideAllWidget();
+
+    m_pGlow = UpgradeGlow::attachTo(m_pBoxBtnAni);
+    return true;
+}
+
+void MstUpgradeComp::checkMaterialEnough()
+{
+    const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+    UpgradeGlow::setPlaying(m_pGlow, Singleton<MstKingManager>::instance()->checkHeroCanUpgrade(nKingId));
+}
+
+void MstUpgradeComp::initCostItems(const std::string& strCostItems)
+{
+    if (!m_pPanelItem) return;
+    m_pPanelItem->removeAllNodes();
+    m_pCostRow = CCAlignNode::create();
+    m_pCostRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pCostRow->setAlignMode(kNodeAlignCenter);
+    m_pPanelItem->addNode(m_pCostRow);
+    CostItemIcons::fill(m_pCostRow, strCostItems, kCostScale, this, toucheventselector(MstUpgradeComp::onItemCallback),
+                        "MstUpgradeComp", true);
+    m_pCostRow->alignItemsHorizontallyWithPadding(0, true);
+}
+
+void MstUpgradeComp::onItemCallback(CCObject* pSender, ui::TouchEventType eType)
+{
+    CostItemIcons::showItemCard(pSender, eType);
+}
