@@ -20,7 +20,9 @@
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "LiveBattleFixture.h"
@@ -383,6 +385,21 @@ TEST_F(PlayFightModeTest, TheFourthSkillsPreloadIsSkippedWhenTheKingCannotGiveIt
         runUntil([this]() { return manager()->isStartFight(); });
         manager()->existFight();
     }
+}
+
+TEST_F(PlayFightModeTest, AChallengeAcceptedOnTheWorldMapStartsTheStageBattle)
+{
+    WorldMap* pWorldMap = WorldMap::create();
+    m_world.getScene()->addChild(pWorldMap);
+    runFrames(1);
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->respSendChallenge(1);
+    runFrames(64);
+    EXPECT_EQ(countRequests(Module_Fight, 3), 0) << "a refused challenge starts nothing";
+    pMap->respSendChallenge(0);
+    runUntil([this]() { return countRequests(Module_Fight, 3) == 1; }, 200);
+    EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeMapStage);
+    pWorldMap->removeFromParent();
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
+
+Map::Map()
+{
+    addChild(WorldMap::create());
+}
 
 void Map::onEnter()
 {
