@@ -26,6 +26,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
+#include "support/OwnedPets.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -58,16 +59,6 @@ protected:
         for (unsigned int i = 0; pChildren && i < pChildren->count(); ++i)
             result.push_back(static_cast<SkillDescNode*>(pChildren->objectAtIndex(i)));
         return result;
-    }
-    void ownPet(int nBaseId, long long llServerId, int nQualityIdentity)
-    {
-        PetProtocol::PetVO pet;
-        pet.present = 1;
-        pet.baseId = nBaseId;
-        pet.petId = llServerId;
-        pet.qualityIdentity = nQualityIdentity;
-        pet.star = 1;
-        Singleton<PetEnlistManager>::instance()->handlerPushPetVo(pet);
     }
     void enemy(long long llTargetId, int nTargetType, int nBaseId)
     {
@@ -182,7 +173,7 @@ TEST_F(FightSkillLayerTest, SkillTextsThatGiveNoRowOrLoseABrokenEntry)
 
 TEST_F(FightSkillLayerTest, AHeroShowsItsNameWithItsQualityStepInItsQualityColour)
 {
-    ownPet(10001, 900000000123LL, 3);
+    testsupport::ownPet(10001, 900000000123LL, 3);
     press(place(900000000123LL, 2, 0, 1, 0, "fx_w100"));
     EXPECT_EQ(panel()->getBaseId(), 10001);
     EXPECT_EQ(std::string(panel()->getName()->getStringValue()), "Ember Fox+3");
@@ -192,7 +183,7 @@ TEST_F(FightSkillLayerTest, AHeroShowsItsNameWithItsQualityStepInItsQualityColou
     EXPECT_EQ(panel()->getName()->getColor().b, colour.b);
     EXPECT_EQ(rows().size(), 1u);
 
-    ownPet(10002, 900000000124LL, 1);
+    testsupport::ownPet(10002, 900000000124LL, 1);
     press(place(900000000124LL, 2, 0, 2, 0, "fx_w100"));
     EXPECT_EQ(std::string(panel()->getName()->getStringValue()), "Stone Golem+1");
 }

@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "GameData/CommonModel.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
@@ -90,6 +91,15 @@ bool splitTalentAttribute(const std::string& strAddAttributes, int& nAttributeId
     nAttributeId = Utils::converToInt(parts[0]);
     strValue = parts[1];
     return true;
+}
+
+AttributeDescription* findTalentAttributeDescription(int nAttributeId)
+{
+    AttributeDescription* pFound = nullptr;
+    forEachRow<AttributeDescription>(AttrDescription, [&](AttributeDescription* pRow) {
+        if (!pFound && pRow->getAttributeId() == nAttributeId) pFound = pRow;
+    });
+    return pFound;
 }
 
 void registerPotentialRecordClasses()

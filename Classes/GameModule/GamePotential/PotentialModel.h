@@ -7,6 +7,8 @@
 #include "CCObject.h"
 #include "CSJsonValue.h"
 
+class AttributeDescription;
+
 // A row of "RoleTalentConfig": one talent a unit (a hero base id or a king id) has.
 class RoleTalentVo : public cocos2d::CCObject
 {
@@ -86,6 +88,8 @@ std::vector<TalentConfigVo*> getTalentLevelsAbove(int nTalentType, int nLevel);
 TalentConfigVo* findTalentLevel(int nTalentType, int nLevel);
 // Splits an "addAttributes" text "<attribute id>_<value>": false (logged) when it is not two parts.
 bool splitTalentAttribute(const std::string& strAddAttributes, int& nAttributeId, std::string& strValue);
+// The first "AttrDescription" row (file order) of that attribute id; null when there is none.
+AttributeDescription* findTalentAttributeDescription(int nAttributeId);
 
 // Registers the record classes of the talent tables with the record factory.
 void registerPotentialRecordClasses();

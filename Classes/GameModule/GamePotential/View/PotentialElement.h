@@ -1,6 +1,8 @@
 #ifndef GAMEMODULE_GAMEPOTENTIAL_VIEW_POTENTIALELEMENT_H
 #define GAMEMODULE_GAMEPOTENTIAL_VIEW_POTENTIALELEMENT_H
 
+#include <vector>
+
 #include "cocos-ext.h"
 
 namespace cocos2d {
@@ -14,10 +16,13 @@ class Widget;
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
+class PetElementVo;
 class PotentialWidgetLayer;
+class TalentConfigVo;
 
 // One row of the talent list: the talent's icon, name, level and attribute, and either its gold cost
-// with the two training buttons, the level the player must reach, or the quality that opens it.
+// with the two training buttons, the level the player must reach, or the quality that opens it. A row
+// past the owner's talents stays empty, without buttons.
 class PotentialElement : public cocos2d::extension::CCTableViewCell
 {
 public:
@@ -31,10 +36,29 @@ public:
 
     // False, with the missing widget logged, when the row's layout lacks one of its widgets.
     bool init() override;
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void onUIButton(cocos2d::ui::Button* pButton);
+
+    // Fills the row with the owner's talent of that index, as the talent manager's lists hold it.
+    void setElementDetail(int nOwnerId, unsigned int nIndex);
+    // The learned level and which panel shows: training, the level limit, or the quality that opens it.
+    void checkElementState();
+    // The level and the attribute of the current level.
+    void setAttrDetail();
+
+    bool hasTalent() const { return m_bHasTalent; }
+    int getOwnerId() const { return m_nOwnerId; }
+    int getTalentType() const { return m_nTalentType; }
+    int getOpenQualityIdentity() const { return m_nOpenQualityIdentity; }
+    int getDefaultLevel() const { return m_nDefaultLevel; }
+    int getCurrentLevel() const { return m_nCurLevel; }
+    // The gold the next level costs; 0 when there is no higher level.
+    int getNextCost() const;
 
     PotentialWidgetLayer* getWidgetLayer() const { return m_pWidgetLayer; }
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
     cocos2d::ui::Widget* getTalentIconBox() const { return m_pTalentIconBox; }
+    cocos2d::ui::ImageView* getTalentIcon() const { return m_pTalentIcon; }
     cocos2d::ui::Label* getTalentName() const { return m_pTalentName; }
     cocos2d::ui::Label* getLabelNeedQuality() const { return m_pLabelNeedQuality; }
     cocos2d::ui::Label* getLabelLimitedLevel() const { return m_pLabelLimitedLevel; }
@@ -44,9 +68,18 @@ public:
     cocos2d::ui::Label* getLableTalentLevel() const { return m_pLableTalentLevel; }
     cocos2d::ui::Label* getLabelAttrNum() const { return m_pLabelAttrNum; }
     cocos2d::ui::Widget* getTalentAttrIcon() const { return m_pTalentAttrIcon; }
+    cocos2d::CCNode* getAttrIcon() const { return m_pAttrIcon; }
+    cocos2d::CCLabelTTF* getAttrLabel() const { return m_pAttrLabel; }
 
 protected:
     bool bindWidgets();
+    // The row of an index past the owner's talents: no name, level, attribute or panel.
+    void showEmpty();
+    void showIcon(const TalentConfigVo* pFirstLevel);
+    // Reads the owner's learned text and quality identity; false when the owner is unknown.
+    void readOwner(std::string& strLearned, int& nQualityIdentity) const;
+    void showCost(int nGold);
+    void showAttributeDisplay(bool bShow);
 
     PotentialWidgetLayer* m_pWidgetLayer;
     cocos2d::ui::Widget* m_pTalentIconBox;
@@ -61,6 +94,18 @@ protected:
     cocos2d::ui::Label* m_pLabelAttrNum;
     cocos2d::ui::Widget* m_pTalentAttrIcon;
     CCWidgetBoxSwitch* m_pBoxSwitch;
+    // Not owned: the roster keeps the pet's entry.
+    PetElementVo* m_pPetDetail;
+    int m_nOpenQualityIdentity;
+    int m_nTalentType;
+    int m_nDefaultLevel;
+    std::vector<int> m_learnedTypes;
+    std::vector<int> m_learnedLevels;
+    int m_nCurLevel;
+    int m_nOwnerId;
+    bool m_bHasTalent;
+    cocos2d::CCNode* m_pAttrIcon;
+    cocos2d::CCLabelTTF* m_pAttrLabel;
 };
 
 #endif

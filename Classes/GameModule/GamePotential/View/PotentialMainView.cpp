@@ -3,7 +3,13 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GamePotential/PotentialManager.h"
+#include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GamePotential/View/PotentialElement.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
@@ -111,7 +117,6 @@ unsigned int PotentialMainView::numberOfCellsInTableView(CCTableViewEx* table)
 
 CCTableViewCell* PotentialMainView::tableCellAtIndex(CCTableViewEx* table, unsigned int idx)
 {
-    CC_UNUSED_PARAM(idx);
     PotentialElement* pCell = dynamic_cast<PotentialElement*>(table->dequeueCell());
     if (!pCell) {
         pCell = new PotentialElement();
@@ -119,7 +124,39 @@ CCTableViewCell* PotentialMainView::tableCellAtIndex(CCTableViewEx* table, unsig
         // A row without its layout still takes its place in the table, empty.
         if (!pCell->init()) return CCTableViewCell::create();
     }
+    PotentialManager* pTalents = Singleton<PotentialManager>::instance();
+    std::vector<int>& qualities = pTalents->getQualityIdentityList();
+    std::vector<int>& types = pTalents->getTalentTypeList();
+    std::vector<int>& levels = pTalents->getAcquiesceLevelList();
+    qualities.clear();
+    types.clear();
+    levels.clear();
+    m_nOwnerId = getClientDataPetId();
+    if (m_nOwnerId != 0) {
+        for (RoleTalentVo* pTalent : getRoleTalentsOfUnit(m_nOwnerId)) {
+            qualities.push_back(pTalent->getQualityIdentity());
+            types.push_back(pTalent->getTalentType());
+            levels.push_back(pTalent->getAcquiesceLevel());
+        }
+    }
+    pCell->setElementDetail(m_nOwnerId, idx);
     return pCell;
+}
+
+int PotentialMainView::getClientDataPetId()
+{
+    PotentialManager* pTalents = Singleton<PotentialManager>::instance();
+    const long long llUnitId = pTalents->getPlayerId();
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    const int nKingId = pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0;
+    // Whole ids: a pet whose server id only shares its low bits with the king is still a pet.
+    if (nKingId != 0 && llUnitId == nKingId) return nKingId;
+    for (PetElementVo* pPet : Singleton<PetEnlistManager>::instance()->getAllPetsRecruited()) {
+        if (pPet->pPetServerData->m_llServerId != llUnitId) continue;
+        pTalents->setPetDetail(pPet);
+        return pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
+    }
+    return 0;
 }
 
 void PotentialMainView::updatePetAttribute()

@@ -40,6 +40,11 @@ public:
     void updatePetAttribute() override;
     void updateAttribuite() override;
 
+    // The owner of the talents the talent manager's unit id names: the current king's id, the table id of
+    // the recruited pet of that server id (which becomes the manager's pet), or 0 for neither.
+    int getClientDataPetId();
+    int getOwnerId() const { return m_nOwnerId; }
+
     cocos2d::ui::Widget* getBoxRes() const { return m_pBoxRes; }
     cocos2d::ui::Widget* getBoxNpc() const { return m_pBoxNpc; }
     cocos2d::ui::Widget* getSkillBox() const { return m_pSkillBox; }
