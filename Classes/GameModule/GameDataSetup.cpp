@@ -13,6 +13,7 @@
 #include "GameModule/GameClientConfig/ClientSetModel.h"
 #include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
+#include "GameModule/GameEquip/EquipRuleRemarkModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
@@ -40,6 +41,7 @@ void registerGameRecordClasses()
     registerClientSetRecordClasses();
     registerDramaRecordClasses();
     registerEquipRecordClasses();
+    registerRuleRemarkRecordClasses();
     registerGoldMonsterRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();

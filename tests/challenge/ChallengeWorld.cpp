@@ -37,6 +37,17 @@
 
 USING_NS_CC;
 
+MapProtocol::RewardVO sweepReward(int nGoodsId, int nCount, int nKind, int nStar)
+{
+    MapProtocol::RewardVO vo;
+    vo.present = 1;
+    vo.goodsId = nGoodsId;
+    vo.count = nCount;
+    vo.rewardType = nKind;
+    vo.starLevel = nStar;
+    return vo;
+}
+
 ChallengeWorld::ChallengeWorld()
 {
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
@@ -88,6 +99,20 @@ ChallengeWorld::~ChallengeWorld()
 void ChallengeWorld::setOwnAttribute(int nKey, long long llValue)
 {
     Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
+}
+
+void ChallengeWorld::giveTickets(int nCount)
+{
+    ItemProtocol::ItemVO ticket;
+    ticket.present = 1;
+    ticket.goods.present = 1;
+    ticket.goods.baseId = 10007;
+    ticket.goods.count = static_cast<short>(nCount);
+    ticket.goods.goodsId = 9001;
+    ItemProtocol::BackpackVO push;
+    push.present = 1;
+    push.items.push_back(ticket);
+    Singleton<BackpackManager>::instance()->updateBackpacks(push);
 }
 
 void ChallengeWorld::selectStage(int nStageId, int nStars, int nUsed, int nBought)

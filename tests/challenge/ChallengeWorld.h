@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "CoreNetwork/Protocol/MapProtocol.h"
 #include "support/BoardLooks.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ShownTip.h"
@@ -24,6 +25,9 @@ class Widget;
 
 const long long kOwnPlayerId = 1024;
 
+// A present sweep reward.
+MapProtocol::RewardVO sweepReward(int nGoodsId, int nCount, int nKind, int nStar = 0);
+
 class ChallengeWorld : public ::testing::Test
 {
 protected:
@@ -33,6 +37,8 @@ protected:
     ~ChallengeWorld() override;
 
     void setOwnAttribute(int nKey, long long llValue);
+    // Puts that many sweep tickets in the main package, as a package push does.
+    void giveTickets(int nCount);
     // Makes the stage the map's selected one, with the counters of its progress element.
     void selectStage(int nStageId, int nStars = 0, int nUsed = 0, int nBought = 0);
     bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }

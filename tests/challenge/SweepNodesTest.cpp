@@ -14,17 +14,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-MapProtocol::RewardVO reward(int nGoodsId, int nCount, int nKind, int nStar = 0)
-{
-    MapProtocol::RewardVO vo;
-    vo.present = 1;
-    vo.goodsId = nGoodsId;
-    vo.count = nCount;
-    vo.rewardType = nKind;
-    vo.starLevel = nStar;
-    return vo;
-}
-
 class SweepNodesTest : public ChallengeWorld
 {
 protected:
@@ -56,8 +45,8 @@ TEST_F(SweepNodesTest, AnEmptyBlockIsOneRowHighWithItsFrameAround)
 
 TEST_F(SweepNodesTest, FiveRewardsMakeTwoRowsFilledFromTheTop)
 {
-    SweepRewardNode* pNode = makeNode({reward(21001, 2, 0), reward(30001, 1, 1, 3), reward(0, 500, 2), reward(0, 20, 3),
-                                       reward(0, 6, 9)});
+    SweepRewardNode* pNode = makeNode({sweepReward(21001, 2, 0), sweepReward(30001, 1, 1, 3), sweepReward(0, 500, 2), sweepReward(0, 20, 3),
+                                       sweepReward(0, 6, 9)});
     EXPECT_TRUE(pNode->getIconNode()->getContentSize().equals(CCSize(570, 180)));
     EXPECT_TRUE(pNode->getContentSize().equals(CCSize(570, 220)));
     ASSERT_EQ(pNode->getIcons()->count(), 5u);
@@ -81,7 +70,7 @@ TEST_F(SweepNodesTest, EachRewardKindShowsItsGoodsAndKindsWithoutOneAreLoggedAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_nKind);
-        Goods* pGoods = SweepRewardNode::createRewardGoods(reward(c.m_nGoodsId, 7, c.m_nKind, 2));
+        Goods* pGoods = SweepRewardNode::createRewardGoods(sweepReward(c.m_nGoodsId, 7, c.m_nKind, 2));
         if (c.m_nShownBaseId == 0) {
             EXPECT_EQ(pGoods, nullptr);
             continue;
@@ -94,7 +83,7 @@ TEST_F(SweepNodesTest, EachRewardKindShowsItsGoodsAndKindsWithoutOneAreLoggedAnd
         }
     }
     m_harness.captureLog().clear();
-    SweepRewardNode* pNode = makeNode({reward(0, 1, 5), reward(21001, 1, 0), reward(0, 1, 7)});
+    SweepRewardNode* pNode = makeNode({sweepReward(0, 1, 5), sweepReward(21001, 1, 0), sweepReward(0, 1, 7)});
     EXPECT_EQ(pNode->getIcons()->count(), 1u);
     EXPECT_TRUE(logged("reward kind 5"));
     EXPECT_TRUE(logged("reward kind 7"));
@@ -102,7 +91,7 @@ TEST_F(SweepNodesTest, EachRewardKindShowsItsGoodsAndKindsWithoutOneAreLoggedAnd
 
 TEST_F(SweepNodesTest, IconsPopInOneAfterAnotherOnEntry)
 {
-    SweepRewardNode* pNode = makeNode({reward(21001, 1, 0), reward(21002, 1, 0), reward(21003, 1, 0)});
+    SweepRewardNode* pNode = makeNode({sweepReward(21001, 1, 0), sweepReward(21002, 1, 0), sweepReward(21003, 1, 0)});
     pNode->retain();
     CCDirector::sharedDirector()->getRunningScene()->addChild(pNode);
     auto visible = [pNode](unsigned int i) { return static_cast<CCNode*>(pNode->getIcons()->objectAtIndex(i))->isVisible(); };

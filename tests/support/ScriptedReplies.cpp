@@ -1,5 +1,6 @@
 #include "support/ScriptedReplies.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -223,6 +224,65 @@ Bytes mapStarRewardsReply()
 {
     // present, area id, claimed chests, area stars
     return ReplyBody().count(1).int8(1).int32(101).count(2).int32(1).int32(2).int32(8).bytes();
+}
+
+namespace {
+// The varints of a request body in order; reading stops at the end of the body.
+std::vector<long long> requestVarints(const Bytes& body)
+{
+    std::vector<long long> values;
+    unsigned long long value = 0;
+    int shift = 0;
+    for (char c : body) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (shift < 64) value |= static_cast<unsigned long long>(byte & 0x7f) << shift;
+        shift += 7;
+        if (byte & 0x80) continue;
+        values.push_back(static_cast<long long>(value));
+        value = 0;
+        shift = 0;
+    }
+    return values;
+}
+}  // namespace
+
+Bytes mapPositionInfoReply(const Bytes& requestBody)
+{
+    const std::vector<long long> request = requestVarints(requestBody);
+    const long long stage = request.empty() ? 0 : request[0];
+    // present, progress (present, fights used, stage id, purchases, stars), result
+    return ReplyBody().int8(1).int8(1).int32(0).int64(stage).int32(0).int32(3).int32(0).bytes();
+}
+
+Bytes mapWipeoutReply(const Bytes& requestBody)
+{
+    const std::vector<long long> request = requestVarints(requestBody);
+    const int fights = request.size() < 2 || request[1] < 0 ? 0 : static_cast<int>(std::min(request[1], 10LL));
+    ReplyBody body;
+    // present, result, fights (present, rewards (present, goods id, count, kind, star))
+    body.int8(1).int32(0).count(fights);
+    for (int i = 0; i < fights; ++i) {
+        body.int8(1).count(2);
+        body.int8(1).int32(21001).int32(1).int32(0).int32(0);
+        body.int8(1).int32(0).int32(100).int32(2).int32(0);
+    }
+    return body.bytes();
+}
+
+Bytes mapViewTipsReply()
+{
+    ReplyBody body;
+    // present, fight capacity, level, name, battle record id, kind
+    body.count(3);
+    body.int8(1).int32(1200).int32(12).string("Rowan").int64(7001).int32(0);
+    body.int8(1).int32(1500).int32(15).string("Mira").int64(7002).int32(1);
+    body.int8(1).int32(900).int32(11).string("Tam").int64(7003).int32(2);
+    return body.bytes();
+}
+
+Bytes resultReply(int result)
+{
+    return ReplyBody().int32(result).bytes();
 }
 
 namespace {

@@ -85,6 +85,14 @@ Bytes mapEnterReply(const Bytes& requestBody);
 Bytes mapStarsReply();
 // The chests of area 101: 8 stars, chests 1 and 2 claimed; the other areas nothing yet.
 Bytes mapStarRewardsReply();
+// The progress of the stage the request names: no fights or purchases used today, three stars.
+Bytes mapPositionInfoReply(const Bytes& requestBody);
+// A sweep of the stage and count the request names: each fight gives a Stamina Potion (21001) and 100 gold.
+Bytes mapWipeoutReply(const Bytes& requestBody);
+// The strategies of any stage: a first clear, a perfect clear and one lowest-capacity clear.
+Bytes mapViewTipsReply();
+// A result code alone (purchases of challenges, challenges): 0 accepted.
+Bytes resultReply(int result);
 
 // The item module's package list: an Iron Sword (30001) in the main backpack and a Leather Armour (30002)
 // worn by the scripted role; five sweep tickets (10007) and two small stamina drinks (1001).

@@ -3,8 +3,8 @@
 // account without a role, which gets its role from the create request), role
 // selection and reconnect, answers heartbeats, the role's attributes, the last
 // story task, the notices list, the hero list (three heroes), the (empty)
-// friend list and the campaign's progress, fights the stage battle of
-// support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
+// friend list and the campaign's progress with its stages' sweeps, purchases and strategies, fights the
+// stage battle of support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
 // prints every request it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. With --role-level N the role has
@@ -199,6 +199,11 @@ int main(int argc, char** argv)
     server.on(kMapModule, 9, printed(ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply())));
     // The stage battle: its responders are printed like the others.
     testsupport::scriptStageBattle(server, printed);
+    // A stage's progress and strategies, sweeps and bought challenges, all accepted.
+    server.on(kMapModule, 2, printed(ScriptedGameServer::replyTo(testsupport::mapPositionInfoReply)));
+    server.on(kMapModule, 4, printed(ScriptedGameServer::replyWith(testsupport::resultReply(0))));
+    server.on(kMapModule, 5, printed(ScriptedGameServer::replyTo(testsupport::mapWipeoutReply)));
+    server.on(kMapModule, 7, printed(ScriptedGameServer::replyWith(testsupport::mapViewTipsReply())));
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);

@@ -7,7 +7,26 @@
 class GoldMstManager : public IModule
 {
 public:
+    // The evil monster a stage fight woke, waiting to appear on the map.
+    struct monsterImformation
+    {
+        int nModelId = 0;
+        int nHp = 0;
+        int nHpMax = 0;
+        int nReserve1 = 0;
+        int nReserve2 = 0;
+    };
+
     std::string getModuleName() override { return "GoldMstManager"; }
+
+    // A model id of 1 or more means a monster is pending.
+    monsterImformation getMonster() const { return m_monster; }
+    // 0 clears the pending monster.
+    void setMonster(int nModelId) { m_monster.nModelId = nModelId; }
+    void setMonster(const monsterImformation& monster) { m_monster = monster; }
+
+private:
+    monsterImformation m_monster;
 };
 
 #endif

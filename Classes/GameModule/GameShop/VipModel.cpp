@@ -8,7 +8,9 @@
 VipConfigVo::VipConfigVo(const CSJson::Value& row)
     : m_nLevel(RecordField::readInt(row, "level")),
       m_nBuyConsAdd(RecordField::readInt(row, "buyConsAdd")),
-      m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt"))
+      m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt")),
+      m_nMapFightResetCnt(RecordField::readInt(row, "mapFightResetCnt")),
+      m_bWipeout10Cnt(RecordField::readFlag(row, "wipeout10Cnt"))
 {
 }
 

@@ -15,11 +15,17 @@ public:
     virtual int getBuyConsAdd() const { return m_nBuyConsAdd; }
     // Gold presses allowed per day.
     virtual int getGoldLevyCnt() const { return m_nGoldLevyCnt; }
+    // Stage fight purchases allowed per day.
+    virtual int getMapFightResetCnt() const { return m_nMapFightResetCnt; }
+    // Ten sweeps at once allowed.
+    virtual bool getWipeout10Cnt() const { return m_bWipeout10Cnt; }
 
 private:
     int m_nLevel;
     int m_nBuyConsAdd;
     int m_nGoldLevyCnt;
+    int m_nMapFightResetCnt;
+    bool m_bWipeout10Cnt;
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.

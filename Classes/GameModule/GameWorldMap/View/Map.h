@@ -16,6 +16,17 @@ public:
     void onEnter() override;
     void onExit() override;
     void upgredeActionOver() override;
+
+    // The area name over the map; the stage boards hide it while they show.
+    void setAreaNameVisible(bool bVisible) { m_bAreaNameVisible = bVisible; }
+    bool isAreaNameVisible() const { return m_bAreaNameVisible; }
+    // The mark of an evil monster woken on the map.
+    void monsterTip(bool bShow) { m_bMonsterTip = bShow; }
+    bool isMonsterTipShown() const { return m_bMonsterTip; }
+
+private:
+    bool m_bAreaNameVisible = true;
+    bool m_bMonsterTip = false;
 };
 
 #endif

@@ -1,0 +1,17 @@
+#include "GameModule/GameEquip/EquipRuleRemarkModel.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+
+EquipRuleRemarkVo::EquipRuleRemarkVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nRemarkId(RecordField::readInt(row, "remarkId")),
+      m_strRemarkTitle(RecordField::readString(row, "remarkTitle")),
+      m_strDescription(RecordField::readString(row, "description"))
+{
+}
+
+void registerRuleRemarkRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<EquipRuleRemarkVo>("EquipRuleRemarkVo");
+}

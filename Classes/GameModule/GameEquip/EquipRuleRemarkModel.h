@@ -1,0 +1,31 @@
+#ifndef GAMEMODULE_GAMEEQUIP_EQUIPRULEREMARKMODEL_H
+#define GAMEMODULE_GAMEEQUIP_EQUIPRULEREMARKMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "CSJsonValue.h"
+
+// A row of "RuleRemarkConfig": the title and rich-text explanation of a screen's rules.
+class EquipRuleRemarkVo : public cocos2d::CCObject
+{
+public:
+    explicit EquipRuleRemarkVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getRemarkId() const { return m_nRemarkId; }
+    virtual std::string getRemarkTitle() const { return m_strRemarkTitle; }
+    // Rich text.
+    virtual std::string getDescribtion() const { return m_strDescription; }
+
+private:
+    int m_nId;
+    int m_nRemarkId;
+    std::string m_strRemarkTitle;
+    std::string m_strDescription;
+};
+
+// Registers the record class of the rule texts with the record factory.
+void registerRuleRemarkRecordClasses();
+
+#endif

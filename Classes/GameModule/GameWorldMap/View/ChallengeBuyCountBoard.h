@@ -1,0 +1,43 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGEBUYCOUNTBOARD_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGEBUYCOUNTBOARD_H
+
+#include "GameUI/CommonUI/TipPanel.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Buying another set of challenges of the selected stage: the crystal price of the next purchase and the
+// purchases made against the VIP level's limit; the confirm button sends the purchase. The info panel
+// opens it only below the limit.
+class ChallengeBuyCountBoard : public TipPanel
+{
+public:
+    ChallengeBuyCountBoard() = default;
+
+    void initSingleton() override;
+    void initPanel() override;
+    void onOpen() override;
+    void onClose() override;
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onUIButton(cocos2d::ui::Button* pButton);
+
+    // The price of the purchase after nBought: the stage's "resetCost" formula over n1; 0, logged, when it
+    // does not evaluate.
+    static int evalResetCost(const std::string& strFormula, int nBought);
+
+    CCWidgetLayer* getLayer() const { return m_pLayer; }
+    cocos2d::ui::Label* getCrystalCostLabel() const { return m_pLabelCrystalCost; }
+    cocos2d::ui::Label* getBoughtCountLabel() const { return m_pLabelBoughtCount; }
+
+private:
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Label* m_pLabelCrystalCost = nullptr;
+    cocos2d::ui::Label* m_pLabelBoughtCount = nullptr;
+};
+
+#endif

@@ -1,0 +1,80 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
+
+#include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
+#include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-ext.h"
+
+class CCAutoUILayer;
+class EvilMonster;
+class GameResBar;
+class PositionElementVo;
+class SiteFormatComponent;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The board of a stage picked on the map: its number, the resource bar and, one at a time, the stage's
+// info panel or the formation editor. The return button goes back from the editor to the info panel. When
+// a stage fight has woken an evil monster, the board stages its appearance once on the next enable.
+class ChallengeSiteBoard : public TipPanel, public IChallengeSiteEvent
+{
+public:
+    ChallengeSiteBoard() = default;
+    ~ChallengeSiteBoard() override;
+
+    void initSingleton() override;
+    void initPanel() override;
+    void initShowStyle() override;
+    void onCloseButton(cocos2d::CCObject* pSender) override;
+    void onOpen() override;
+    void onClose() override;
+    void doEnable() override;
+    void doDisable() override;
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onUIButton(cocos2d::ui::Button* pButton);
+    void onOpenSiteInfo() override;
+    void onOpenSiteFormat() override;
+
+    void setPositionEleVo(PositionElementVo* pElement);
+
+    void monsterAppear(int nModelId, int nHp, int nHpMax);
+    void monsterBecomeBig();
+    void callMonsterAttack();
+    void callMonsterDefault();
+    void deleteColor();
+    void onMonsterMovement(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType type,
+                           const char* pszMovement);
+
+    SiteInfoComponent* getSiteInfo() const { return m_pSiteInfo; }
+    SiteFormatComponent* getSiteFormat() const { return m_pSiteFormat; }
+    cocos2d::ui::Widget* getContentParent() const { return m_pBoxContentParent; }
+    cocos2d::ui::LabelAtlas* getChapterLabel() const { return m_pLabelNumChapter; }
+    cocos2d::ui::LabelAtlas* getSiteLabel() const { return m_pLabelNumSite; }
+    cocos2d::ui::ImageView* getNumStick() const { return m_pImgNumStick; }
+    cocos2d::CCLayerColor* getMonsterCurtain() const { return m_pCurtain; }
+    EvilMonster* getEvilMonster() const { return m_pEvilMonster; }
+
+private:
+    void showComponent(cocos2d::CCNode* pComponent);
+    void makeSiteFormat();
+
+    cocos2d::CCLayerColor* m_pCurtain = nullptr;
+    cocos2d::CCNode* m_pMonsterFigure = nullptr;
+    EvilMonster* m_pEvilMonster = nullptr;
+    CCAutoUILayer* m_pLayer = nullptr;
+    cocos2d::ui::ImageView* m_pImgNumStick = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelNumChapter = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelNumSite = nullptr;
+    cocos2d::ui::Widget* m_pBoxResPanel = nullptr;
+    GameResBar* m_pResBar = nullptr;
+    cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
+    SiteInfoComponent* m_pSiteInfo = nullptr;
+    SiteFormatComponent* m_pSiteFormat = nullptr;
+};
+
+#endif

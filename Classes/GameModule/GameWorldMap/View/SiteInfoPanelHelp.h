@@ -1,0 +1,56 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SITEINFOPANELHELP_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEINFOPANELHELP_H
+
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CommonUI/TipPanel.h"
+
+class NodeTouchCheck;
+namespace cocos2d {
+namespace ui {
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The rules of the stages: the title and the scrolling rich text of a "RuleRemarkConfig" row. A touch
+// that begins and ends outside the frame closes it.
+class SiteInfoPanelHelp : public TipPanel, public IRectTouchCheckEvent, public CCScrollViewDelegateEx
+{
+public:
+    static constexpr int kStageRules = 101;
+
+    SiteInfoPanelHelp() = default;
+    ~SiteInfoPanelHelp() override;
+
+    // Rule type 101, built, autoreleased.
+    static SiteInfoPanelHelp* create();
+    bool init() override;
+    void initPanel() override;
+    void onOpen() override;
+    void onClose() override;
+
+    virtual int getWorldMappRuleType() const { return m_nRuleType; }
+    virtual void setWorldMappRuleType(int nType) { m_nRuleType = nType; }
+    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void scrollViewDidScroll(CCScrollViewEx* pView) override;
+    void scrollViewDidZoom(CCScrollViewEx* pView) override;
+
+    // Shows the rule row of the type; a missing row leaves the pop-up empty.
+    void updateRuleRemark();
+
+    cocos2d::ui::Label* getRuleNameLabel() const { return m_pLabelRuleName; }
+    CCScrollViewEx* getScrollView() const { return m_pScrollView; }
+
+private:
+    int m_nRuleType = kStageRules;
+    cocos2d::ui::Label* m_pLabelRuleName = nullptr;
+    cocos2d::ui::Widget* m_pBoxContent = nullptr;
+    CCScrollViewEx* m_pScrollView = nullptr;
+    NodeTouchCheck* m_pTouchCheck = nullptr;
+    bool m_bTouchSeen = false;
+    bool m_bBeganInside = false;
+};
+
+#endif

@@ -1,0 +1,136 @@
+// The stage's board: its number, the info panel and the formation editor in turn, the return button, and
+// the appearance of an evil monster a stage fight woke.
+
+#include "ChallengeWorld.h"
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
+#include "battle/ScopedTableRow.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+class ChallengeSiteBoardTest : public ChallengeWorld
+{
+protected:
+    ChallengeSiteBoardTest()
+    {
+        m_pBoard = new ChallengeSiteBoard();
+        m_pBoard->initSingleton();
+    }
+    ~ChallengeSiteBoardTest() override
+    {
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.step(40);
+        m_pBoard->release();
+        Singleton<Map>::destroyInstance();
+        Singleton<GoldMstManager>::destroyInstance();
+        m_harness.drainPool();
+    }
+    void open(int nStageId)
+    {
+        selectStage(nStageId, 3);
+        m_pBoard->pushUIBoard(false, nullptr, false);
+        m_harness.step(3);
+    }
+    CCNode* shownComponent()
+    {
+        CCArray* pNodes = m_pBoard->getContentParent()->getNodes();
+        return pNodes && pNodes->count() == 1 ? static_cast<CCNode*>(pNodes->objectAtIndex(0)) : nullptr;
+    }
+
+    ChallengeSiteBoard* m_pBoard;
+};
+
+TEST_F(ChallengeSiteBoardTest, TheStageNumberSplitsIntoChapterAndStage)
+{
+    ScopedTableRow<PositionVo> seven(PositionConfig, 1097, R"({"num": "3-7", "enterCount": -1, "expendConsValue": 6})");
+    open(1097);
+    EXPECT_TRUE(shown(m_pBoard));
+    EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "3");
+    EXPECT_EQ(std::string(m_pBoard->getSiteLabel()->getStringValue()), "7");
+    EXPECT_FLOAT_EQ(m_pBoard->getNumStick()->getPositionX(), m_pBoard->getChapterLabel()->getSize().width);
+    EXPECT_FALSE(Singleton<Map>::instance()->isAreaNameVisible());
+}
+
+TEST_F(ChallengeSiteBoardTest, ANumberWithoutItsDashIsLoggedAndShownWhole)
+{
+    ScopedTableRow<PositionVo> odd(PositionConfig, 1098, R"({"num": "37", "enterCount": -1, "expendConsValue": 6})");
+    open(1098);
+    EXPECT_TRUE(logged("number '37' is not 'chapter-stage'"));
+    EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "37");
+    EXPECT_FALSE(m_pBoard->getNumStick()->isVisible());
+}
+
+TEST_F(ChallengeSiteBoardTest, TheFightButtonShowsTheEditorAndTheReturnButtonComesBack)
+{
+    open(1010);
+    ASSERT_NE(m_pBoard->getSiteInfo(), nullptr);
+    EXPECT_EQ(shownComponent(), m_pBoard->getSiteInfo());
+    m_pBoard->getSiteInfo()->onButton(
+        dynamic_cast<Button*>(m_pBoard->getSiteInfo()->getChildUIWidgetByName("btn_fight")));
+    EXPECT_EQ(shownComponent(), m_pBoard->getSiteFormat());
+    EXPECT_EQ(m_pBoard->getSiteFormat()->getPositionId(), 1010);
+
+    m_pBoard->onCloseButton(nullptr);
+    m_harness.step(2);
+    EXPECT_EQ(shownComponent(), m_pBoard->getSiteInfo());
+    EXPECT_TRUE(shown(m_pBoard));
+    m_pBoard->onCloseButton(nullptr);
+    m_harness.step(40);
+    EXPECT_FALSE(shown(m_pBoard));
+    EXPECT_TRUE(Singleton<Map>::instance()->isAreaNameVisible());
+}
+
+TEST_F(ChallengeSiteBoardTest, APendingEvilMonsterAppearsOnceAndIsMarkedOnTheMap)
+{
+    GoldMstManager::monsterImformation monster;
+    monster.nModelId = 40001;
+    monster.nHp = 300;
+    monster.nHpMax = 500;
+    open(1010);
+    // The board comes back from the stage fight that woke the monster.
+    m_pBoard->disable();
+    Singleton<GoldMstManager>::instance()->setMonster(monster);
+    m_pBoard->enable();
+    m_harness.step(1);
+    EXPECT_EQ(takeEffects("evil_monster.mp3"), 1);
+    EXPECT_TRUE(Singleton<Map>::instance()->isMonsterTipShown());
+    EXPECT_EQ(Singleton<GoldMstManager>::instance()->getMonster().nModelId, 0);
+    ASSERT_NE(m_pBoard->getMonsterCurtain(), nullptr);
+    EXPECT_LE(m_pBoard->getEnableCount(), 0);
+    ASSERT_NE(m_pBoard->getEvilMonster(), nullptr);
+    EXPECT_EQ(m_pBoard->getEvilMonster()->getParent(), m_pBoard);
+
+    m_harness.advance(5.0);
+    EXPECT_EQ(m_pBoard->getMonsterCurtain(), nullptr);
+    EXPECT_EQ(m_pBoard->getEvilMonster(), nullptr);
+    EXPECT_GT(m_pBoard->getEnableCount(), 0);
+    // Enabled again, nothing is pending: only the stage is refreshed.
+    m_pBoard->disable();
+    m_pBoard->enable();
+    EXPECT_EQ(takeEffects("evil_monster.mp3"), 0);
+    EXPECT_EQ(m_pBoard->getMonsterCurtain(), nullptr);
+}
+
+TEST_F(ChallengeSiteBoardTest, WithoutAPendingMonsterEnablingOnlyRefreshesTheStage)
+{
+    open(1010);
+    EXPECT_EQ(takeEffects("evil_monster.mp3"), 0);
+    EXPECT_EQ(m_pBoard->getMonsterCurtain(), nullptr);
+    EXPECT_FALSE(Singleton<Map>::instance()->isMonsterTipShown());
+    EXPECT_EQ(m_pBoard->getSiteInfo()->getPositionId(), 1010);
+}
+
+}  // namespace
