@@ -12,6 +12,7 @@
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/View/PotentialElement.h"
 #include "GameModule/GamePotential/View/PotentialMainView.h"
+#include "GameModule/GamePotential/View/PotentialTipsBoard.h"
 #include "GameModule/GamePotential/View/PotentialWidgetLayer.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -86,6 +87,13 @@ protected:
     }
     void press(PotentialElement* pRow, Button* pButton) { pRow->onUIButton(pButton); }
 
+    PotentialTipBoard* shownTopBoard()
+    {
+        for (UIBoard* pBoard : m_ctrl->getShownBoards())
+            if (PotentialTipBoard* pTip = dynamic_cast<PotentialTipBoard*>(pBoard)) return pTip;
+        return nullptr;
+    }
+
     PotentialMainView* m_pView = nullptr;
 };
 
@@ -156,6 +164,29 @@ TEST_F(PotentialRowsTest, TheAttributeShowsTheValueAsWrittenAndHidesWithoutOne)
     EXPECT_EQ(text(row(2)->getTalentName()), "");
     EXPECT_EQ(text(row(2)->getLabelCostGolden()), "0");
     EXPECT_TRUE(m_harness.captureLog().contains("talent type 5 has no TalentConfig row"));
+}
+
+TEST_F(PotentialRowsTest, ToTheTopOpensTheBoardWhenTheGoldCoversTheNextLevelElseTipsInRed)
+{
+    struct Case
+    {
+        const char* pszLearned;
+        long long llGold;
+        bool bBoard;
+    };
+    const Case cases[] = {{"3_1", 200, true}, {"3_1", 199, false}, {"3_6", 0, true}};
+    show(kKingId);
+    for (const Case& c : cases) {
+        setOwner(20, c.llGold, 1, c.pszLearned);
+        m_pView->updateAttribuite();
+        testsupport::takeShownTip();
+        press(row(0), row(0)->getUpPotentialToTop());
+        m_harness.step(2);
+        PotentialTipBoard* pBoard = shownTopBoard();
+        EXPECT_EQ(pBoard != nullptr, c.bBoard) << c.pszLearned << " gold " << c.llGold;
+        if (pBoard) m_ctrl->closeUIBoard(pBoard, true, true);
+        EXPECT_EQ(testsupport::takeShownTip(), c.bBoard ? "" : "Not enough gold.") << c.pszLearned;
+    }
 }
 
 TEST_F(PotentialRowsTest, TrainOnceAsksForTheKingOrForThePetByItsWholeId)

@@ -79,6 +79,7 @@ public:
     void updateAttribuite() override;
 
     void setMstKingVo(MstKingVo* pKing);
+    MstKingVo* getMstKingVo() const { return m_pMstKingVo; }
 
     bool isTouchEnabled() const { return m_bTouchEnabled; }
     int getHeadIndex() const { return m_nHeadIndex; }

@@ -12,6 +12,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
+#include "GameModule/GamePotential/View/PotentialTipsBoard.h"
 #include "GameModule/GamePotential/View/PotentialWidgetLayer.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -20,6 +21,7 @@
 #include "GameModule/RecordText.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -147,6 +149,7 @@ bool PotentialElement::bindWidgets()
 void PotentialElement::initButtonEvents(CCWidgetLayer* pLayer)
 {
     pLayer->registerButtonEvent("btn_once", this, uibuttoneventselector(PotentialElement::onUIButton));
+    pLayer->registerButtonEvent("btn_toTop", this, uibuttoneventselector(PotentialElement::onUIButton));
 }
 
 void PotentialElement::setElementDetail(int nOwnerId, unsigned int nIndex)
@@ -340,5 +343,21 @@ void PotentialElement::onUIButton(Button* pButton)
             pTalents->reqMstKingSendRiseTalent(m_nTalentType);
         else
             pTalents->reqSendRiseTalent(pTalents->getPlayerId(), m_nTalentType);
+    } else if (strName == "btn_toTop") {
+        cheackMaxButton();
+    }
+}
+
+void PotentialElement::cheackMaxButton()
+{
+    if (!m_bHasTalent) return;
+    if (roleGold() >= getNextCost()) {
+        PotentialTipBoard* pBoard = PotentialTipBoard::create();
+        if (!pBoard) return;
+        pBoard->setMaxDetail(m_nTalentType, m_nCurLevel);
+        pBoard->pushUIBoard(false, nullptr, false);
+    } else {
+        Singleton<TipsManager>::instance()->showTipsByContentAndColor(
+            Singleton<LocalString>::instance()->getStringByKey("0_needGolden"), gRedColor);
     }
 }

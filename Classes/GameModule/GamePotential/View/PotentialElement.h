@@ -45,6 +45,8 @@ public:
     void checkElementState();
     // The level and the attribute of the current level.
     void setAttrDetail();
+    // Opens the to-top confirmation when the gold covers the next level, else tips that it does not.
+    void cheackMaxButton();
 
     bool hasTalent() const { return m_bHasTalent; }
     int getOwnerId() const { return m_nOwnerId; }

@@ -1,0 +1,139 @@
+#include "GameModule/GameMstKing/View/MstKing.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/View/MstKingMainView.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "UIButton.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+const char* const MstKing::kArmatureFiles[4] = {
+    "ui/skillButton/Put_skills.ExportJson",
+    "ui/skillButton/Skill_selected.ExportJson",
+    "equip/mirror.ExportJson",
+    "ui/upgrade_stars/upgrade_stars.ExportJson",
+};
+
+namespace {
+
+const int kCloseSound = 113;
+const char* const kModuleName = "MstKing";
+
+std::string armaturePath(const char* pszFile)
+{
+    return animationPath + pszFile;
+}
+
+}  // namespace
+
+MstKing::MstKing() : m_pMainView(nullptr), m_pszModuleName(nullptr) {}
+
+MstKing::~MstKing()
+{
+    CC_SAFE_RELEASE(m_pMainView);
+}
+
+void MstKing::initSingleton()
+{
+    FramePanel::initSingleton();
+}
+
+void MstKing::onSceneLoad()
+{
+    CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
+    for (const char* pszFile : kArmatureFiles) pArmatures->addArmatureFileInfo(armaturePath(pszFile).c_str());
+    MstKingMainView* pView = new MstKingMainView();
+    if (pView->init()) {
+        pView->autorelease();
+        CC_SAFE_RELEASE(m_pMainView);
+        m_pMainView = pView;
+        m_pMainView->retain();
+    } else {
+        // A layout fault: the window opens without its king screen.
+        CCLog("MstKing: the king screen could not be made");
+        delete pView;
+    }
+    FramePanel::onSceneLoad();
+}
+
+void MstKing::onSceneUnload()
+{
+    CC_SAFE_RELEASE_NULL(m_pMainView);
+    FramePanel::onSceneUnload();
+    CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
+    for (const char* pszFile : kArmatureFiles) pArmatures->removeArmatureFileInfo(armaturePath(pszFile).c_str());
+}
+
+void MstKing::onOpen()
+{
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    const int nKingId = pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0;
+    showKing(Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId));
+    UIBoard::onOpen();
+}
+
+void MstKing::onClickSelectMstKing(MstKingVo* pKing)
+{
+    showKing(pKing);
+}
+
+void MstKing::showKing(MstKingVo* pKing)
+{
+    if (m_pMainView) {
+        m_pMainView->setMstKingVo(pKing);
+        setWidgetLayer(m_pMainView);
+    }
+    setModeuleName(kModuleName);
+    displayModuleName();
+}
+
+void MstKing::onClose()
+{
+    setWidgetLayer(nullptr);
+    UIBoard::onClose();
+    Singleton<MstKingManager>::instance()->checkHeroNeedHandle();
+}
+
+void MstKing::doEnable()
+{
+    FramePanel::doEnable();
+    if (m_pMainView) m_pMainView->setTouchEnable(true);
+}
+
+void MstKing::doDisable()
+{
+    FramePanel::doDisable();
+    if (m_pMainView) m_pMainView->setTouchEnable(false);
+}
+
+void MstKing::onCloseButton(CCObject* pSender)
+{
+    Singleton<SoundManager>::instance()->playAudio(kCloseSound, false);
+    GameNotify::postNotification("MstKing::onCloseButton-CloseButton", nullptr, nullptr);
+    FramePanel::onCloseButton(pSender);
+}
+
+const char* MstKing::getModeuleName()
+{
+    return m_pszModuleName;
+}
+
+void MstKing::setModeuleName(const char* pszName)
+{
+    m_pszModuleName = pszName;
+}
+
+void MstKing::showguide()
+{
+    CCNode* pRenderer = m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr;
+    GameNotify::postNotification("MstKing::showguide-CloseButton", pRenderer, nullptr);
+}

@@ -1,0 +1,126 @@
+// The monster king's window: the armatures and the king screen it makes on its scene load and drops on
+// its unload, the current king on opening, the hint recomputed on closing, and its tutorial posts.
+
+#include <map>
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameMstKing/View/MstKingMainView.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "MainSceneFixture.h"
+#include "UIButton.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const int kKingId = 10101;
+
+// Reads the king hint as the main screen's listeners see it.
+bool kingHint()
+{
+    std::map<int, bool> tips;
+    Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+    return tips[MainUITipManager::kTipMstKing];
+}
+
+int armaturesLoaded()
+{
+    int nLoaded = 0;
+    for (const char* pszFile : MstKing::kArmatureFiles) {
+        const std::string strPath = animationPath + pszFile;
+        nLoaded += CCArmatureDataManager::sharedArmatureDataManager()->getFileLoadCount(strPath.c_str());
+    }
+    return nLoaded;
+}
+
+class MstKingPanelTest : public MainSceneTest
+{
+protected:
+    MstKingPanelTest()
+    {
+        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", kKingId), KeyValue("2021", 1)});
+        m_pPanel = new MstKing();
+        m_pPanel->initSingleton();
+    }
+    void TearDown() override
+    {
+        if (shown(m_pPanel)) m_ctrl->closeUIBoard(m_pPanel, true, true);
+        MainSceneTest::TearDown();
+        m_pPanel->release();
+        Singleton<MstKingManager>::destroyInstance();
+    }
+
+    MstKing* m_pPanel;
+};
+
+TEST_F(MstKingPanelTest, BeforeItsSceneLoadsItHasNoKingScreenAndOnlyTheFrameTurns)
+{
+    EXPECT_EQ(m_pPanel->getMainView(), nullptr);
+    EXPECT_EQ(m_pPanel->getModeuleName(), nullptr);
+    m_pPanel->doDisable();
+    m_pPanel->doEnable();
+    EXPECT_EQ(m_pPanel->getMainView(), nullptr);
+}
+
+TEST_F(MstKingPanelTest, TheSceneLoadMakesTheArmaturesAndTheScreenAndTheUnloadDropsThem)
+{
+    const int nBefore = armaturesLoaded();
+    m_pPanel->onSceneLoad();
+    EXPECT_EQ(armaturesLoaded(), nBefore + 4);
+    ASSERT_NE(m_pPanel->getMainView(), nullptr);
+    m_harness.drainPool();
+    EXPECT_EQ(m_pPanel->getMainView()->retainCount(), 1u) << "kept by the window alone";
+    m_pPanel->onSceneUnload();
+    EXPECT_EQ(m_pPanel->getMainView(), nullptr);
+    EXPECT_EQ(armaturesLoaded(), nBefore);
+}
+
+TEST_F(MstKingPanelTest, OpeningShowsTheCurrentKingAndClosingRecomputesItsHint)
+{
+    pushNow(m_pPanel);
+    ASSERT_TRUE(shown(m_pPanel));
+    MstKingMainView* pView = m_pPanel->getMainView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(m_pPanel->getWidgetLayer(), pView);
+    EXPECT_EQ(pView->getMstKingVo(), Singleton<MstKingManager>::instance()->getMstKingVoByKingId(kKingId));
+    EXPECT_STREQ(m_pPanel->getModeuleName(), "MstKing");
+
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMstKing, true);
+    const bool bExpected = Singleton<MstKingManager>::instance()->checkHeroNeedHandle();
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMstKing, !bExpected);
+    m_ctrl->closeUIBoard(m_pPanel, true, true);
+    EXPECT_EQ(m_pPanel->getWidgetLayer(), nullptr);
+    EXPECT_EQ(kingHint(), bExpected);
+}
+
+TEST_F(MstKingPanelTest, TheCloseButtonClicksAndTellsTheTutorialAndShowguidePointsAtTheCross)
+{
+    pushNow(m_pPanel);
+    m_hooks.m_names.clear();
+    m_hooks.m_objects.clear();
+    m_pPanel->showguide();
+    ASSERT_EQ(m_hooks.m_names.size(), 1u);
+    EXPECT_EQ(m_hooks.m_names[0], "MstKing::showguide-CloseButton");
+    ASSERT_NE(m_pPanel->getCrossBtn(), nullptr);
+    EXPECT_EQ(m_hooks.m_objects[0], m_pPanel->getCrossBtn()->getVirtualRenderer());
+
+    takeAudio("playEffect", "");
+    m_hooks.m_names.clear();
+    m_pPanel->onCloseButton(nullptr);
+    EXPECT_EQ(takeAudio("playEffect", "close.mp3"), 1);
+    EXPECT_EQ(m_hooks.m_names, std::vector<std::string>{"MstKing::onCloseButton-CloseButton"});
+    m_harness.step(10);
+    EXPECT_FALSE(shown(m_pPanel));
+}
+
+}  // namespace
