@@ -18,6 +18,8 @@
 #include "GameModule/GameEquip/View/PetPotentialComp.h"
 #include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTeam/HeadIconData.h"
@@ -392,6 +394,26 @@ TEST_F(RoleSheetTest, AHeroTakenAwayWhileShownAndAPieceWithoutASlotAreLoggedAndL
     m_pSheet->showEquips({}, false);
     pPiece->release();
     pOdd->release();
+}
+
+TEST_F(RoleSheetTest, TheTalentButtonOpensTrainingForTheShownUnitOnceTheSystemIsOpen)
+{
+    goodstest::setRole({{RoleKey::kVipLevel, 0}});
+    showTeam();
+    m_pSheet->openPotential(nullptr);
+    EXPECT_EQ(goodstest::boardsOf<Potential>(), 0) << "talent training is closed below VIP 3";
+
+    goodstest::setRole({{RoleKey::kVipLevel, 3}});
+    m_pSheet->openPotential(nullptr);
+    EXPECT_EQ(goodstest::boardsOf<Potential>(), 1);
+    EXPECT_EQ(Singleton<PotentialManager>::instance()->getPlayerId(), 10101) << "the king's id";
+    m_harness.step(10);
+    Singleton<UIController>::instance()->closeAllBoard();
+    m_harness.step(10);
+
+    m_pSheet->changePlayer(true);
+    m_pSheet->openPotential(nullptr);
+    EXPECT_EQ(Singleton<PotentialManager>::instance()->getPlayerId(), 77);
 }
 
 TEST_F(RoleSheetTest, TheRiseButtonNamesTheShownUnit)

@@ -6,6 +6,15 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameBackpack/View/BackPackPanel.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GamePotential/PotentialManager.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -74,6 +83,17 @@ void destroySingletons()
     Singleton<FormationManager>::destroyInstance();
     Singleton<LoginManager>::destroyInstance();
     goodstest::destroySingletons();
+    // The boards the sheet and its rows open, once the board controller let go of them and before the engine
+    // they hold goes.
+    Singleton<BackPackPanel>::destroyInstance();
+    Singleton<GoodsInfoBoard>::destroyInstance();
+    Singleton<MallShopPanel>::destroyInstance();
+    Singleton<GoldMonst>::destroyInstance();
+    Singleton<LimitActivity>::destroyInstance();
+    Singleton<DailyTaskBoard>::destroyInstance();
+    Singleton<VIPUpgradeLevel>::destroyInstance();
+    Singleton<Potential>::destroyInstance();
+    Singleton<PotentialManager>::destroyInstance();
 }
 
 }  // namespace sheettest

@@ -15,6 +15,7 @@
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -133,5 +134,9 @@ void RoleAttributePanel::openPotential(Button*)
         return;
     }
     Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    // The king trains under his king id, a hero under its server id.
+    const long long llUnit =
+        m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;
+    Singleton<PotentialManager>::instance()->setPlayerId(llUnit);
     Singleton<Potential>::instanceInit()->pushUIBoard(true, nullptr, true, true);
 }
