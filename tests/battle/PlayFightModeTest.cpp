@@ -397,7 +397,12 @@ TEST_F(PlayFightModeTest, AChallengeAcceptedOnTheWorldMapStartsTheStageBattle)
     runFrames(64);
     EXPECT_EQ(countRequests(Module_Fight, 3), 0) << "a refused challenge starts nothing";
     pMap->respSendChallenge(0);
+    // A second answer to the same challenge starts nothing more.
+    mode()->onChallenge(0);
+    EXPECT_TRUE(harness().captureLog().contains("a battle is already under way"));
     runUntil([this]() { return countRequests(Module_Fight, 3) == 1; }, 200);
+    runFrames(200);
+    EXPECT_EQ(countRequests(Module_Fight, 3), 1);
     EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeMapStage);
     pWorldMap->removeFromParent();
 }

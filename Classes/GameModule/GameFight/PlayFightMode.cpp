@@ -147,6 +147,11 @@ void PlayFightMode::unregisterFightNotify()
 
 void PlayFightMode::startFight(FightManager::FightType eType)
 {
+    // Two callers answering one accepted challenge must not start two switches into the battle.
+    if (fightManager()->getIsFightProNotify()) {
+        CCLog("PlayFightMode: a battle is already under way; start of type %d ignored", static_cast<int>(eType));
+        return;
+    }
     m_rewards.clear();
     m_bFightOver = false;
     m_bFightStopped = false;

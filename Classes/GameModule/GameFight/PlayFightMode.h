@@ -40,7 +40,8 @@ public:
     PlayFightMode();
     ~PlayFightMode() override;
 
-    // Called by a board whose challenge the server accepted.
+    // Called by a board whose challenge the server accepted; ignored, logged, while a battle of this mode
+    // is under way (from its start to its finish).
     void startFight(FightManager::FightType eType);
     // The answer to a stage challenge (map module, method 6): 0 starts the stage's battle; a refusal was
     // already told by the map module's tip and starts nothing.
