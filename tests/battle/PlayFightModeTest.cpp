@@ -404,6 +404,8 @@ TEST_F(PlayFightModeTest, AChallengeAcceptedOnTheWorldMapStartsTheStageBattle)
     runFrames(200);
     EXPECT_EQ(countRequests(Module_Fight, 3), 1);
     EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    runUntil([this]() { return mode()->isWaitSelect(); });
     pWorldMap->removeFromParent();
 }
 
