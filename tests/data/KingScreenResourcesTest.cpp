@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CSJsonReader.h"
+#include "CSJsonValue.h"
+
+// The king's screen and the talent screens read these from the shipped resources: a missing one shows
+// the player a hole, not an error.
+namespace {
+
+const std::filesystem::path kRoot(GAME_RESOURCE_ROOT);
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The names of every widget of a layout, and of its actions.
+std::set<std::string> namesIn(const CSJson::Value& node)
+{
+    std::set<std::string> names;
+    if (node.isObject()) {
+        if (node.isMember("name") && node["name"].isString()) names.insert(node["name"].asString());
+        for (const std::string& key : node.getMemberNames()) {
+            const std::set<std::string> inner = namesIn(node[key]);
+            names.insert(inner.begin(), inner.end());
+        }
+    } else if (node.isArray()) {
+        for (CSJson::Value::UInt i = 0; i < node.size(); ++i) {
+            const std::set<std::string> inner = namesIn(node[i]);
+            names.insert(inner.begin(), inner.end());
+        }
+    }
+    return names;
+}
+
+CSJson::Value parse(const std::filesystem::path& path)
+{
+    CSJson::Value document;
+    CSJson::Reader().parse(readText(path), document, false);
+    return document;
+}
+
+bool tableHasRow(const char* pszTable, const char* pszKey, int nId)
+{
+    const CSJson::Value rows = parse(kRoot / "data" / (std::string(pszTable) + ".json"));
+    for (CSJson::Value::UInt i = 0; i < rows.size(); ++i)
+        if (rows[i][pszKey].isInt() && rows[i][pszKey].asInt() == nId) return true;
+    return false;
+}
+
+TEST(KingScreenResources, LayoutsCarryEveryWidgetTheScreensBind)
+{
+    std::vector<std::string> kingWidgets = {
+        "Panel_LiveType", "Panel_OutputType", "Panel_AssistType", "Panel_SkillTip", "upstar_btn_ani", "Panel_bg",
+        "lb_mk_honor", "box_mst_model", "lb_hp_growup", "lb_atk_growup", "lb_def_growup", "Label_hp_upgrade",
+        "Label_atk_upgrade", "Label_def_upgrade", "up_arrows", "ProgressBarHeroStar", "AtlasLabelHeroStar",
+        "ButtonLeft", "ButtonRight", "Panel_39", "mstKing_res_mainview", "box_starlevel", "Panel_18",
+        "box_skins_list", "box_btn_activate", "box_btn_load", "box_img_load", "box_btn_crytal", "box_btn_skinAct",
+        "box_btn_ani", "box_mstking_ani", "lb_mk_name", "lb_price_crystal", "box_skin_attr", "Panel_Item",
+        "ButtonUpgrade", "box_normal", "box_max", "btn_activate_mk", "btn_activate_skin", "btn_onload_mk",
+        "btn_buy_mk", "ButtonUpgradeStar", "Animation1"};
+    for (int i = 1; i <= 7; ++i) kingWidgets.push_back("Panel_skill" + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) kingWidgets.push_back("ImageHead" + std::to_string(i));
+    const std::vector<std::string> tipWidgets = {"cost", "now_level", "to_level", "now_attr_num", "to_Attr_num",
+                                                 "attr_name", "attr_icon", "btn_cancel", "btn_comfirm", "tip_bg"};
+    const struct
+    {
+        const char* pszLayout;
+        const std::vector<std::string>& widgets;
+    } layouts[] = {{"android/ui/MstKing/MstKingMainView.ExportJson", kingWidgets},
+                   {"android/ui/Potential/UpgradeTipBoard.ExportJson", tipWidgets}};
+    for (const auto& layout : layouts) {
+        const std::set<std::string> names = namesIn(parse(kRoot / layout.pszLayout));
+        for (const std::string& widget : layout.widgets)
+            EXPECT_TRUE(names.count(widget)) << layout.pszLayout << " lacks " << widget;
+    }
+}
+
+TEST(KingScreenResources, FilesFramesTextsAndRowsAreShipped)
+{
+    for (const char* pszFile :
+         {"android/ui/Potential/Potential0.plist", "android/animation/ui/team/summon_button.ExportJson",
+          "android/animation/ui/chuangdaizhuangbei/chuangdaizhuangbei.ExportJson",
+          "android/animation/equip/mirror.ExportJson", "android/ui/MstKing/MstKingBg.png",
+          "android/ui/MstKing/nonactivated.png", "android/ui/Common/PotentialTitle.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / pszFile)) << pszFile;
+    for (int nType = 1; nType <= 5; ++nType) {
+        const std::string strTitle = "android/ui/skillIcon/skillTitle_" + std::to_string(nType) + ".png";
+        EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / strTitle)) << strTitle;
+    }
+
+    std::string strSheets;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kRoot / "android/ui"))
+        if (entry.path().extension() == ".plist") strSheets += readText(entry.path());
+    for (const char* pszFrame :
+         {"progress_Green.png", "progress_Red.png", "progress_Blue.png", "position_bg.png", "bg_light_yellow.png",
+          "skill_default.png", "icon_bg_name.png", "word_bg.png", "split_line.png", "goodsinfo_bg.png",
+          "grid_equip.png"})
+        EXPECT_NE(strSheets.find("<key>" + std::string(pszFrame) + "</key>"), std::string::npos) << pszFrame;
+
+    const std::string strTexts = readText(kRoot / "data/usr/language.xml");
+    for (const char* pszKey : {"1_zhudongSkin", "1_passivity", "1_absolute", "1_combolSkill", "1_talentSkill",
+                               "1_skillNameLongStyle", "PotentialTitle", "0_needGolden"})
+        EXPECT_NE(strTexts.find("<key>" + std::string(pszKey) + "</key>"), std::string::npos) << pszKey;
+
+    for (int nAudio : {106, 107, 121, 122}) EXPECT_TRUE(tableHasRow("AudioConfig", "id", nAudio)) << nAudio;
+    for (int nAttribute : {2001, 3002, 3004, 3008})
+        EXPECT_TRUE(tableHasRow("AttrDescription", "id", nAttribute)) << nAttribute;
+    for (int nType = 1; nType <= 5; ++nType) EXPECT_TRUE(tableHasRow("SkillConfig", "skillIconType", nType)) << nType;
+    // Two talent types of consecutive ids for the sample king (1) and a hero (10001).
+    for (int nUnit : {1, 10001}) EXPECT_TRUE(tableHasRow("RoleTalentConfig", "roleId", nUnit)) << nUnit;
+
+    const CSJson::Value tips = parse(kRoot / "data/TipConfig.json");
+    int nTalentTips = 0;
+    for (CSJson::Value::UInt i = 0; i < tips.size(); ++i)
+        nTalentTips += tips[i]["code"].asString().rfind("10_", 0) == 0;
+    EXPECT_GE(nTalentTips, 3) << "module 10's tips: success and the talent refusals";
+}
+
+TEST(KingScreenResources, TalentLevelsOfATypeCarryConsecutiveIds)
+{
+    const CSJson::Value rows = parse(kRoot / "data/TalentConfig.json");
+    std::map<int, int> lastIdOfType;
+    for (CSJson::Value::UInt i = 0; i < rows.size(); ++i) {
+        const int nType = rows[i]["talentType"].asInt();
+        const int nId = rows[i]["id"].asInt();
+        if (lastIdOfType.count(nType)) {
+            EXPECT_EQ(nId, lastIdOfType[nType] + 1) << "talent type " << nType;
+        }
+        lastIdOfType[nType] = nId;
+    }
+    EXPECT_GE(lastIdOfType.size(), 4u);
+}
+
+}  // namespace
