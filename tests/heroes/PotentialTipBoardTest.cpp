@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
+#include "GameModule/GamePotential/View/PotentialMainView.h"
 #include "GameModule/GamePotential/View/PotentialTipsBoard.h"
 #include "HeroTestSupport.h"
 #include "KingScreenWorld.h"
@@ -139,6 +141,30 @@ TEST_F(PotentialTipBoardTest, ATouchOutsideTheBoxCloses)
     pBoard->onTouchCheck(pBoard->getTouchCheck(), false, cocos2d::CCPoint(5, 5));
     m_harness.step(3);
     EXPECT_EQ(kingscreen::boardsOf<PotentialTipBoard>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PotentialTipBoardTest, ThePanelHostsTheTalentListWhileOpen)
+{
+    Potential* pPanel = Singleton<Potential>::instance();
+    pPanel->onSceneLoad();
+    EXPECT_NE(cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("potential_tip_bg.png"), nullptr);
+    EXPECT_STREQ(pPanel->getModeuleName(), "PotentialTitle");
+    pPanel->onOpen();
+    PotentialMainView* pView = pPanel->getMainView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pPanel->getWidgetLayer(), pView);
+    pPanel->onClose();
+    EXPECT_EQ(pPanel->getWidgetLayer(), nullptr);
+    pPanel->onOpen();
+    EXPECT_EQ(pPanel->getMainView(), pView) << "made once, kept";
+    pPanel->onClose();
+    pPanel->onSceneUnload();
+    EXPECT_EQ(pPanel->getMainView(), nullptr);
+    Singleton<Potential>::destroyInstance();
 }
 
 }  // namespace
