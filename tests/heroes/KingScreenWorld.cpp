@@ -1,5 +1,7 @@
 #include "KingScreenWorld.h"
 
+#include <vector>
+
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
@@ -16,10 +18,16 @@
 
 namespace kingscreen {
 
+namespace {
+// The search paths before the stage added the shipped resources, given back when it closes.
+std::vector<std::string> s_searchPaths;
+}  // namespace
+
 void openStage(cocos2d::testing::Harness& harness)
 {
     loadHeroWorld(harness);
     // Layouts, sheets and armatures come from the shipped resources; the tables stay the hero world's.
+    s_searchPaths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
     cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(GAME_RESOURCE_ROOT);
     cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 30);
     Singleton<GameController>::instance()->autoScreenAdapt();
@@ -57,6 +65,7 @@ void destroySingletons()
     herotest::destroySingletons();
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
+    cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(s_searchPaths);
 }
 
 }  // namespace kingscreen

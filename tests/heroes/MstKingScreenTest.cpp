@@ -296,6 +296,7 @@ TEST_F(MstKingScreenTest, SkillTouchesOpenMoveAndCloseTheTip)
     EXPECT_FALSE(pTip->isOpened()) << "touch off: not pushed";
     EXPECT_TRUE(skills[2]->getSelectMark()->isVisible());
     EXPECT_EQ(stringOf(pTip->getAutoSizeNode()->getTitleLabel()), "Skill 206");
+    m_harness.advance(1.0);
 }
 
 TEST_F(MstKingScreenTest, SkillTipSizesToTheDescription)

@@ -149,8 +149,12 @@ MstKingMainView::~MstKingMainView()
         m_pTouchCheck->setNode(nullptr);
         m_pTouchCheck->release();
     }
-    if (m_pSkillTip && m_pSkillTip->isOpened()) m_pSkillTip->close();
-    CC_SAFE_RELEASE(m_pSkillTip);
+    if (m_pSkillTip) {
+        if (m_pSkillTip->isOpened()) m_pSkillTip->close();
+        // A fade still queued on the tip or its parts would hold them.
+        m_pSkillTip->cleanup();
+        m_pSkillTip->release();
+    }
     CC_SAFE_RELEASE(m_pQualityBoard);
     CC_SAFE_RELEASE(m_pBoxSwitch);
     CC_SAFE_RELEASE(m_pUpgradeComp);
@@ -650,7 +654,8 @@ void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& locatio
             m_pSkillTip->pushUIBoard(false, nullptr, false, true);
             m_pSkillTip->setPosition(m_pPanelSkillTip->convertToWorldSpace(CCPointZero));
         }
-        fadeTip(true);
+        // A tip that stays off screen has nothing to fade, and a fade queued on it would wait for ever.
+        if (m_pSkillTip->isOpened() || m_bTouchEnabled) fadeTip(true);
         if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
         pSkill->setSkillSelect(true);
         m_pSelectedSkill = pSkill;

@@ -46,6 +46,10 @@ AutoAdjustSizeNode::AutoAdjustSizeNode() = default;
 
 AutoAdjustSizeNode::~AutoAdjustSizeNode()
 {
+    // A piece taken off mid-fade keeps its paused fade, which holds it: the fades go with the node.
+    for (CCNode* pPiece : {static_cast<CCNode*>(m_pTitleRow), static_cast<CCNode*>(m_pConActiveLabel),
+                           static_cast<CCNode*>(m_pTitleLabel), m_pContentNode, m_pWordBg})
+        if (pPiece) pPiece->cleanup();
     CC_SAFE_RELEASE(m_pTitleRow);
     CC_SAFE_RELEASE(m_pConActiveLabel);
     CC_SAFE_RELEASE(m_pTitleLabel);
