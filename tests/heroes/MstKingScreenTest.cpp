@@ -248,6 +248,14 @@ TEST_F(MstKingScreenTest, BuyPassesTheShownRow)
     ASSERT_NE(pTip, nullptr);
     EXPECT_EQ(pTip->getKingId(), 101);
     EXPECT_EQ(pTip->getSkinId(), 2);
+
+    herotest::setRole({{2021, 5}});
+    herotest::setRole({{2020, 103}});
+    MstKingMainView* pNoRow = openView();
+    EXPECT_FALSE(pNoRow->getButtonBuy()->isTouchEnabled()) << "no star row shown";
+    press(pNoRow, "btn_buy_mk");
+    m_harness.step(3);
+    EXPECT_EQ(kingscreen::boardsOf<BuyMstKingSkinTip>(), 1);
 }
 
 TEST_F(MstKingScreenTest, SkillsLeaveOutHiddenKindsAndFillSevenPanels)

@@ -248,6 +248,8 @@ bool MstKingMainView::init()
         CCLog("MstKingMainView: picture \"%s\" cannot be read", kBackground);
     }
     m_pUpstarBtnAni->setAnchorPoint(CCPointZero);
+    // Nothing to buy until a star row is shown.
+    m_pButtonBuy->setTouchEnabled(false);
 
     m_pTouchCheck = NodeTouchCheck::create(getRootUIWidget());
     m_pTouchCheck->retain();
