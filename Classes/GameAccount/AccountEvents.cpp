@@ -6,6 +6,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
@@ -41,6 +42,9 @@ void onChannelLogout()
     if (pNetTip->isOpened()) pNetTip->close();
     // A fight of the ended session must not go on playing under the login scene.
     Singleton<FightManager>::instance()->existFight();
+    // A board never made was never opened.
+    DramaBoard* pDrama = Singleton<DramaBoard>::peekInstance();
+    if (pDrama && pDrama->isOpened()) pDrama->reset();
     // The tutorial and its pointers belong to the session that ends here.
     Singleton<GameGuider>::instance()->stopGuider();
     UIController* pBoards = Singleton<UIController>::instance();

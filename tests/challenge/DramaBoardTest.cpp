@@ -10,11 +10,18 @@
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameAccount/AccountEvents.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameDrama/DramaModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/SceneLogin.h"
+#include "CoreController/GameController.h"
+#include "GameScene/SceneSwitchLoad.h"
+#include "GameScene/TouchModel.h"
+#include "GameUI/CommonUI/NetTipBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
@@ -271,6 +278,35 @@ TEST_F(DramaBoardTest, ResetForgetsTheLineOnScreenAndTheLastCheck)
     pLayer->release();
     EXPECT_TRUE(m_pBoard->getLines().empty());
     EXPECT_EQ(m_pBoard->currentSeenFlagKey(), "0_0_beginpaly");
+}
+
+TEST_F(DramaBoardTest, AChannelLogoutResetsTheOpenStoryBoard)
+{
+    // In a game scene, as in the game: the logout leaves it for the login scene.
+    UIController* pBoards = Singleton<UIController>::instance();
+    pBoards->exitRootNode(pBoards->getUIRootNode()->getParent());
+    TGameScene<UIFace, TouchModel> gameScene;
+    Singleton<GameController>::instance()->changeScene(&gameScene);
+    DramaBoard* pShared = Singleton<DramaBoard>::instance();
+    selectStage(1010);
+    ASSERT_TRUE(pShared->haveDialogToPlayAfterWin());
+    pShared->pushUIBoard(nullptr, false, false, false);
+    m_harness.step(2);
+    ASSERT_TRUE(pShared->isOpened());
+    ASSERT_NE(pShared->getLineLayer(), nullptr);
+
+    g_bPPCanLoginOut = true;
+    Singleton<LoginManager>::instance()->setStayLoginView(false);
+    onChannelLogout();
+    EXPECT_EQ(pShared->getLineLayer(), nullptr);
+    EXPECT_TRUE(pShared->getLines().empty());
+
+    Singleton<UIController>::instance()->closeAllBoard();
+    m_harness.step(5);
+    Singleton<SceneLogin>::destroyInstance();
+    Singleton<SceneNormalTrs>::destroyInstance();
+    Singleton<NetTipBoard>::destroyInstance();
+    Singleton<DramaBoard>::destroyInstance();
 }
 
 TEST_F(DramaBoardTest, MissingTriggerRowIsLoggedAndAddsNoLines)
