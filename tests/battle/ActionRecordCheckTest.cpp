@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ActionRecords.h"
 #include "BattleWorld.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
@@ -24,15 +25,6 @@ const long long kImpId = 9001;
 const int kSkill = 50001;
 const int kBuff = 51001;
 
-UnitIdVO unit(long long llId, int nType)
-{
-    UnitIdVO vo;
-    vo.present = 1;
-    vo.unitId = llId;
-    vo.unitType = nType;
-    return vo;
-}
-
 ActionEffectSkillVO hit(int nSkillId, UnitIdVO target, int nDamage)
 {
     ActionEffectSkillVO vo;
@@ -40,16 +32,6 @@ ActionEffectSkillVO hit(int nSkillId, UnitIdVO target, int nDamage)
     vo.hitCount = 1;
     vo.damageValue = nDamage;
     vo.skillId = nSkillId;
-    vo.target = target;
-    return vo;
-}
-
-ActionEffectBuffVO buff(int nKind, int nBuffId, UnitIdVO target)
-{
-    ActionEffectBuffVO vo;
-    vo.present = 1;
-    vo.buffOp = static_cast<signed char>(nKind);
-    vo.buffId = nBuffId;
     vo.target = target;
     return vo;
 }
@@ -86,7 +68,7 @@ protected:
         UnitActionEventVO vo;
         vo.present = 1;
         vo.round = 3;
-        vo.unit = unit(kPetId, 2);
+        vo.unit = unitRef(kPetId, 2);
         vo.skillId = nSkillId;
         return vo;
     }
@@ -98,9 +80,9 @@ protected:
 TEST_F(ActionRecordCheckTest, ASoundActionStaysWhole)
 {
     UnitActionEventVO action = petAction(kSkill);
-    action.effect3 = {hit(kSkill, unit(kImpId, 4), 100)};
-    action.effect4 = {buff(4, kBuff, unit(kImpId, 4)), buff(2, 0, unit(kPetId, 2))};
-    action.effect5 = {dot(3, 20, unit(kImpId, 4))};
+    action.effect3 = {hit(kSkill, unitRef(kImpId, 4), 100)};
+    action.effect4 = {buffEffect(4, kBuff, unitRef(kImpId, 4)), buffEffect(2, 0, unitRef(kPetId, 2))};
+    action.effect5 = {dot(3, 20, unitRef(kImpId, 4))};
     const UnitActionEventVO checked = checkUnitAction(action);
     EXPECT_EQ(checked.skillId, kSkill);
     EXPECT_EQ(checked.effect3.size(), 1u);
@@ -112,16 +94,16 @@ TEST_F(ActionRecordCheckTest, ASoundActionStaysWhole)
 TEST_F(ActionRecordCheckTest, MalformedPartsAreLoggedAndLeftOut)
 {
     UnitActionEventVO action = petAction(kSkill);
-    action.effect3 = {hit(kSkill, unit(kImpId, 4), 100), hit(kSkill, unit(5555, 4), 50),
-                      hit(kSkill + 1, unit(kImpId, 4), 50), hit(kSkill, unit(kImpId, 4), -5),
-                      hit(kSkill, unit(kImpId, 3), 10)};
-    action.effect4 = {buff(7, kBuff, unit(kImpId, 4)), buff(4, 999, unit(kImpId, 4)), buff(1, kBuff, unit(kPetId, 2))};
-    action.effect5 = {dot(4, 10, unit(kImpId, 4)), dot(1, -1, unit(kImpId, 4)), dot(2, 30, unit(kPetId, 2))};
+    action.effect3 = {hit(kSkill, unitRef(kImpId, 4), 100), hit(kSkill, unitRef(5555, 4), 50),
+                      hit(kSkill + 1, unitRef(kImpId, 4), 50), hit(kSkill, unitRef(kImpId, 4), -5),
+                      hit(kSkill, unitRef(kImpId, 3), 10)};
+    action.effect4 = {buffEffect(7, kBuff, unitRef(kImpId, 4)), buffEffect(4, 999, unitRef(kImpId, 4)), buffEffect(1, kBuff, unitRef(kPetId, 2))};
+    action.effect5 = {dot(4, 10, unitRef(kImpId, 4)), dot(1, -1, unitRef(kImpId, 4)), dot(2, 30, unitRef(kPetId, 2))};
     ActionEffectAttrVO attr;
-    attr.target = unit(42, 2);
+    attr.target = unitRef(42, 2);
     action.effect6 = {attr};
     ActionEffectReliveVO relive;
-    relive.target = unit(kPetId, 2);
+    relive.target = unitRef(kPetId, 2);
     action.effect8 = {relive};
     ActionEffectCallUpVO callUp;
     callUp.ownSide = 1;
@@ -160,7 +142,7 @@ TEST_F(ActionRecordCheckTest, AnAttackThatCannotPlayIsLeftOutWithItsHits)
     };
     UnitActionEventVO noRow = petAction(424242);
     UnitActionEventVO strangerAttacks = petAction(kSkill);
-    strangerAttacks.unit = unit(31337, 4);
+    strangerAttacks.unit = unitRef(31337, 4);
     UnitActionEventVO hitsWithoutSkill = petAction(0);
     const Case cases[] = {
         {"missing skill row", noRow, "attack of skill 424242, the skill has no SkillConfig row"},
@@ -170,8 +152,8 @@ TEST_F(ActionRecordCheckTest, AnAttackThatCannotPlayIsLeftOutWithItsHits)
     for (Case c : cases) {
         SCOPED_TRACE(c.name);
         m_world.harness().captureLog().clear();
-        c.action.effect3 = {hit(c.action.skillId, unit(kImpId, 4), 100)};
-        c.action.effect5 = {dot(1, 10, unit(kImpId, 4))};
+        c.action.effect3 = {hit(c.action.skillId, unitRef(kImpId, 4), 100)};
+        c.action.effect5 = {dot(1, 10, unitRef(kImpId, 4))};
         const UnitActionEventVO checked = checkUnitAction(c.action);
         EXPECT_EQ(checked.skillId, 0);
         EXPECT_TRUE(checked.effect3.empty());
