@@ -20,12 +20,10 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "StateFixture.h"
 #include "support/GoldenText.h"
-#include "support/StartRecords.h"
 #include "support/StateTreeText.h"
 
 USING_NS_CC;
 using namespace FightProtocol;
-using testsupport::battleUnit;
 
 namespace {
 
@@ -44,40 +42,6 @@ const int kSummon = 60007;
 const int kBurn = 51001;
 const int kFlameWard = 51003;
 
-std::vector<IkIvVO> bars(int nHp, int nMaxHp)
-{
-    IkIvVO hp;
-    hp.key = 2000;
-    hp.value = nHp;
-    IkIvVO maxHp;
-    maxHp.key = 2001;
-    maxHp.value = nMaxHp;
-    return {hp, maxHp};
-}
-
-ActionEffectSkillVO hit(int nSkillId, UnitIdVO target, int nSegments, int nDamage, int nFlags, int nHpLeft)
-{
-    ActionEffectSkillVO vo;
-    vo.present = 1;
-    vo.hitCount = static_cast<signed char>(nSegments);
-    vo.damageValue = nDamage;
-    vo.hitFlags = static_cast<signed char>(nFlags);
-    vo.skillId = nSkillId;
-    vo.target = target;
-    vo.attributes = bars(nHpLeft, 250);
-    return vo;
-}
-
-ActionEffectCallUpVO callUp(int nFlag)
-{
-    ActionEffectCallUpVO vo;
-    vo.present = 1;
-    vo.ownSide = static_cast<signed char>(nFlag);
-    vo.units = {battleUnit("Bramble Imp", 301, 4, {{1011, 23}, {2015, 40001}, {2000, 200}, {2001, 250}}),
-                battleUnit("Bramble Imp", 302, 4, {{1011, 11}, {2015, 40001}, {2000, 200}, {2001, 250}})};
-    return vo;
-}
-
 class ActionTreeTest : public StateFixture
 {
 protected:
@@ -95,17 +59,6 @@ protected:
     {
         manager()->finishFight(false, false);
         Singleton<RoleManager>::destroyInstance();
-    }
-
-    static UnitActionEventVO action(UnitIdVO actor, int nSkillId)
-    {
-        UnitActionEventVO vo;
-        vo.present = 1;
-        vo.round = 1;
-        vo.unit = actor;
-        vo.skillId = nSkillId;
-        vo.attributes = bars(300, 400);
-        return vo;
     }
 
     // The tree of one unit action, built as the event builder builds it.
@@ -129,36 +82,37 @@ TEST_F(ActionTreeTest, EachKindOfActionBuildsItsTree)
     const UnitIdVO secondImp = unitRef(kSecondImpId, 4);
 
     // A critical bite in two segments; a burn before, a ward put on with the hit.
-    UnitActionEventVO melee = action(pet, kMelee);
-    melee.effect3 = {hit(kMelee, imp, 2, 100, 1, 150)};
+    UnitActionEventVO melee = unitAction(pet, kMelee);
+    melee.effect3 = {skillHit(kMelee, imp, 2, 100, 1, 150)};
     melee.effect4 = {buffEffect(1, kBurn, pet), buffEffect(4, kFlameWard, imp)};
 
     // One bullet per struck unit, the ward only on the unit it belongs to.
-    UnitActionEventVO bullet = action(pet, kBullet);
-    bullet.effect3 = {hit(kBullet, imp, 1, 40, 0, 210), hit(kBullet, secondImp, 1, 40, 0, 0)};
+    UnitActionEventVO bullet = unitAction(pet, kBullet);
+    bullet.effect3 = {skillHit(kBullet, imp, 1, 40, 0, 210), skillHit(kBullet, secondImp, 1, 40, 0, 0)};
     bullet.effect4 = {buffEffect(4, kFlameWard, secondImp)};
 
-    UnitActionEventVO fullScreen = action(pet, kFullScreen);
-    fullScreen.effect3 = {hit(kFullScreen, imp, 1, 60, 8, 250), hit(kFullScreen, secondImp, 3, 100, 0, 150)};
+    UnitActionEventVO fullScreen = unitAction(pet, kFullScreen);
+    fullScreen.effect3 = {skillHit(kFullScreen, imp, 1, 60, 8, 250),
+                          skillHit(kFullScreen, secondImp, 3, 100, 0, 150)};
 
-    UnitActionEventVO noBullet = action(pet, kNoBullet);
-    noBullet.effect3 = {hit(kNoBullet, imp, 1, 30, 16, 220)};
+    UnitActionEventVO noBullet = unitAction(pet, kNoBullet);
+    noBullet.effect3 = {skillHit(kNoBullet, imp, 1, 30, 16, 220)};
 
-    UnitActionEventVO stunt = action(pet, kStunt);
-    stunt.effect3 = {hit(kStunt, imp, 1, 90, 2, 160)};
+    UnitActionEventVO stunt = unitAction(pet, kStunt);
+    stunt.effect3 = {skillHit(kStunt, imp, 1, 90, 2, 160)};
 
-    UnitActionEventVO summon = action(pet, kSummon);
-    summon.effect7 = {callUp(1)};
+    UnitActionEventVO summon = unitAction(pet, kSummon);
+    summon.effect7 = {twoImpsCalledUp(1)};
 
     // Over time, attribute changes, the actor's own bars and a revival, without an attack.
-    UnitActionEventVO quiet = action(imp, 0);
-    quiet.attributes = bars(275, 400);
+    UnitActionEventVO quiet = unitAction(imp, 0);
+    quiet.attributes = hpBars(275, 400);
     quiet.effect4 = {buffEffect(0, kBurn, imp)};
     ActionEffectDotVO burn;
     burn.dotType = 1;
     burn.damageValue = 25;
     burn.target = imp;
-    burn.attributes = bars(275, 400);
+    burn.attributes = hpBars(275, 400);
     ActionEffectDotVO heal = burn;
     heal.dotType = 2;
     heal.target = pet;
@@ -178,12 +132,16 @@ TEST_F(ActionTreeTest, EachKindOfActionBuildsItsTree)
     quiet.effect6 = {raised, lowered};
     ActionEffectReliveVO relive;
     relive.target = secondImp;
-    relive.attributes = bars(100, 250);
+    relive.attributes = hpBars(100, 250);
     quiet.effect8 = {relive};
 
     const std::pair<const char*, UnitActionEventVO> cases[] = {
-        {"melee", melee},         {"ranged_bullet", bullet}, {"full_screen", fullScreen},
-        {"ranged_no_bullet", noBullet}, {"stunt", stunt},    {"summon", summon},
+        {"melee", melee},
+        {"ranged_bullet", bullet},
+        {"full_screen", fullScreen},
+        {"ranged_no_bullet", noBullet},
+        {"stunt", stunt},
+        {"summon", summon},
         {"no_skill", quiet},
     };
     for (const auto& c : cases) {
@@ -199,9 +157,9 @@ TEST_F(ActionTreeTest, TheOwnKingsSkillPutsItsButtonOnCoolDownWhileBuilding)
 {
     SkillOptBar* pBar = Singleton<UIFight>::instance()->getSkillOptBar();
     pBar->addSkillButton(kKingSkill);
-    UnitActionEventVO vo = action(unitRef(kRoleId, 0), kKingSkill);
+    UnitActionEventVO vo = unitAction(unitRef(kRoleId, 0), kKingSkill);
     vo.coolDown = 2;
-    vo.effect3 = {hit(kKingSkill, unitRef(kImpId, 4), 1, 70, 0, 180)};
+    vo.effect3 = {skillHit(kKingSkill, unitRef(kImpId, 4), 1, 70, 0, 180)};
     EXPECT_TRUE(testsupport::matchesGoldenFile(goldenPath("king_skill"), tree(vo)));
     EXPECT_EQ(pBar->getSkillButton(kKingSkill)->getCD(), 3);
 
@@ -214,7 +172,7 @@ TEST_F(ActionTreeTest, TheOwnKingsSkillPutsItsButtonOnCoolDownWhileBuilding)
 
 TEST_F(ActionTreeTest, OnlyTheFirstActionOfARoundShowsTheRoundBanner)
 {
-    UnitActionEventVO vo = action(unitRef(kPetId, 2), 0);
+    UnitActionEventVO vo = unitAction(unitRef(kPetId, 2), 0);
     vo.round = 4;
     const std::string first = tree(vo);
     const std::string second = tree(vo);
@@ -233,7 +191,7 @@ TEST_F(ActionTreeTest, SummonedUnitsTakeTheirCellsOnTheSideTheirFlagSays)
     };
     for (const Case& c : {Case{1, {5, 0}}, Case{0, {14, 9}}}) {
         SCOPED_TRACE(c.nFlag);
-        CCAutoState* pSummon = build([&] { return makeSummonAction({callUp(c.nFlag)}); });
+        CCAutoState* pSummon = build([&] { return makeSummonAction({twoImpsCalledUp(c.nFlag)}); });
         ASSERT_NE(pSummon, nullptr);
         Completions* pDone = completions();
         pSummon->startState(pDone->call());

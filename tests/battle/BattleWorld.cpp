@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameCache/ArmatureCache.h"
 #include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameDataSetup.h"
@@ -40,6 +41,9 @@ BattleWorld::~BattleWorld()
     Singleton<MapManager>::destroyInstance();
     // Skins are counted per file of this engine; the next world starts with none.
     Singleton<UnitSkinCache>::instance()->removeAll();
+    // The loader's list of loaded armatures belongs to this engine too: kept, the next world would skip
+    // loading what its engine does not have.
+    Singleton<ArmatureLoader>::destroyInstance();
 }
 
 FightManager* BattleWorld::manager()

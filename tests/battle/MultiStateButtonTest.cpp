@@ -174,6 +174,30 @@ TEST_F(MultiStateButtonTest, TheAutomaticButtonIsTheLiveModesFlag)
     EXPECT_FALSE(pMode->getAutoMode()) << "image 0 switches automatic choice off";
 }
 
+TEST_F(MultiStateButtonTest, TurningAutomaticChoiceOnPlaysItsAnimation)
+{
+    AutoFightButton* pButton = autoButton();
+    m_world.manager()->setFightType(FightManager::FightTypeArena);
+    extension::ActionObject* pRun =
+        extension::ActionManager::shareManager()->getActionByName("FightUI.ExportJson", "auto_run");
+    ASSERT_NE(pRun, nullptr);
+    pRun->stop();
+    pButton->setImageByIndex(1, true);
+    EXPECT_FALSE(pRun->isPlaying());
+    tap("img_auto_1");
+    EXPECT_TRUE(pRun->isPlaying());
+
+    // Back to state 1 the animation does not start again.
+    pRun->stop();
+    tap("img_auto_2");
+    EXPECT_EQ(pButton->getCurrentState(), 1);
+    EXPECT_FALSE(pRun->isPlaying());
+    // The speed button's state 2 is not the automatic one.
+    speedButton();
+    tap("img_speed_1");
+    EXPECT_FALSE(pRun->isPlaying());
+}
+
 TEST_F(MultiStateButtonTest, AStageWithoutThreeStarsOnlyShowsWhyOnATap)
 {
     AutoFightButton* pButton = autoButton();

@@ -13,6 +13,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
@@ -23,6 +24,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
 #include "support/StartRecords.h"
 #include "testing/TouchDriver.h"
@@ -209,6 +211,38 @@ TEST_F(UIFightTest, ADisabledHudRefusesItsButtonsAndDimsTheEndButton)
     m_world.runFrames(1);
     EXPECT_NE(pSpeed->getCurrentState(), nState);
     EXPECT_EQ(manager()->getSpeedIndex(), pSpeed->getCurrentState()) << "the battle speed follows";
+}
+
+TEST_F(UIFightTest, TheEndButtonClicksAndHandsItsTapToThePlayMode)
+{
+    Singleton<SoundManager>::instance()->setTurnOnEffect(true);
+    // A stage battle shows the end group.
+    manager()->setFightType(FightManager::FightTypeMapStage);
+    join();
+    CocosDenshion::SimpleAudioEngine* pAudio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    pAudio->clearCallLog();
+    m_mode.m_calls.clear();
+    m_touch.tap(centreOf("btn_end"));
+    m_world.runFrames(1);
+    EXPECT_EQ(m_mode.m_calls, std::vector<std::string>{"end button"});
+    ASSERT_EQ(pAudio->getCallLog().size(), 1u);
+    EXPECT_NE(pAudio->getCallLog()[0].find("click.mp3"), std::string::npos) << pAudio->getCallLog()[0];
+
+    // The end of the battle dims it, and a tap then reaches nobody.
+    manager()->finishFight(false, false);
+    EXPECT_FALSE(hud()->getEndButton()->isBright());
+    EXPECT_FALSE(hud()->getEndButton()->isTouchEnabled());
+    m_mode.m_calls.clear();
+    pAudio->clearCallLog();
+    m_touch.tap(centreOf("btn_end"));
+    m_world.runFrames(1);
+    EXPECT_TRUE(m_mode.m_calls.empty());
+    EXPECT_TRUE(pAudio->getCallLog().empty());
+
+    hud()->hideEndButton(false);
+    m_touch.tap(centreOf("btn_end"));
+    m_world.runFrames(1);
+    EXPECT_EQ(m_mode.count("end button"), 1);
 }
 
 TEST_F(UIFightTest, AStageThatForbidsAutomaticChoiceStartsOnImageZero)

@@ -59,9 +59,9 @@ std::string firstDifference(const std::string& expected, const std::string& actu
     if (bFound && golden == text) return ::testing::AssertionSuccess();
     writeFile(strPath + ".actual", text);
     if (!bFound)
-        return ::testing::AssertionFailure() << "no golden file " << strPath << "; the text is in " << strPath
-                                             << ".actual:\n"
-                                             << text;
+        return ::testing::AssertionFailure()
+               << "no golden file " << strPath << "; the text is in " << strPath << ".actual:\n"
+               << text;
     return ::testing::AssertionFailure() << strPath << " differs at " << firstDifference(golden, text)
                                          << "\nthe whole text is in " << strPath << ".actual";
 }
