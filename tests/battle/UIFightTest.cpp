@@ -25,6 +25,7 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "SimpleAudioEngine.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 #include "support/StartRecords.h"
 #include "testing/TouchDriver.h"
@@ -45,6 +46,8 @@ class UIFightTest : public BattlefieldFixture
 protected:
     UIFightTest()
     {
+        // Right banners stand at the screen's width, which the client's start measures.
+        WinEnv::initEnv();
         CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kBannerArmature);
         m_pRoute = TouchRouteNode::create();
         m_world.getScene()->addChild(m_pRoute);
