@@ -298,7 +298,7 @@ TEST_F(FormationManagerTest, HeroPagerListsTheRoleTheFormationThenTheRest)
 
 namespace {
 
-// What the scripted game server answers the first-data task reads as the role alone on site 22.
+// What the scripted game server answers the first-data task reads as the role on site 22.
 TEST_F(FormationManagerTest, ScriptedServerRepliesCompleteTheLoad)
 {
     m_pFormations->getLoadTasks()->startTask(&m_watch);

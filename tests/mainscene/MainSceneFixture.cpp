@@ -64,6 +64,8 @@ void MainSceneTest::setRole(int nLevel, int nVipLevel)
 {
     Singleton<RoleManager>::instance()->updateAttributes(
         {KeyValue("2006", nLevel), KeyValue("2016", nVipLevel), KeyValue("1005", 10002)});
+    // As the login does: the level the role logged in with is not a rise.
+    Singleton<LoginManager>::instance()->setFirstLoginLevel(nLevel);
 }
 
 int MainSceneTest::lockCount()

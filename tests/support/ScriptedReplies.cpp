@@ -171,9 +171,12 @@ Bytes heroListReply()
 
 Bytes formationsReply()
 {
+    // The king on 22 and the first two heroes on 11 and 33.
     const std::string role = std::to_string(kScriptedRoleId);
-    const std::string state =
-        "11_0_-1#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
+    const std::string first = std::to_string(kScriptedHeroes[0].serverId);
+    const std::string second = std::to_string(kScriptedHeroes[1].serverId);
+    const std::string state = "11_" + first + "_2#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_" +
+                              second + "_2";
     // present, formationId, formationLevel, formationStates
     return ReplyBody().int8(1).int32(1).int32(1).string("1:1:" + state).bytes();
 }

@@ -7,6 +7,13 @@
 // as an empty module window.
 class EquipCtrl : public FramePanel
 {
+public:
+    // 1 when opened from the home screen's forge button.
+    virtual int getEnterType() const { return m_nEnterType; }
+    virtual void setEnterType(int nType) { m_nEnterType = nType; }
+
+private:
+    int m_nEnterType = 0;
 };
 
 #endif

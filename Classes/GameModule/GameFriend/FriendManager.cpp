@@ -58,3 +58,15 @@ void FriendManager::reqSendFriendList()
 {
     FriendProtocol::SendFriends().send();
 }
+
+void FriendManager::reqSendApplyList()
+{
+    FriendProtocol::SendApplyList().send();
+}
+
+void FriendManager::reqGetPlayerLeaveMsgsVo(long long llPlayerId)
+{
+    FriendProtocol::SendGetFriendLeaveMsgVOs request;
+    request.playerId = llPlayerId;
+    request.send();
+}

@@ -4,8 +4,20 @@
 #include <map>
 
 #include "Common/CommonImp.h"
+#include "Common/Notify.h"
 
 class FriendElementVo;
+
+// What the screens hear of the friend module.
+class IGameFriendUIEvent
+{
+public:
+    // A leave message or friend message waits to be read.
+    virtual void onRemindNewMsg() {}
+
+protected:
+    ~IGameFriendUIEvent() = default;
+};
 
 // The friend module. Its requests, replies and pushes come with the friend feature; until then it keeps
 // the three lists of other players by 64-bit player id and answers lookups in them.
@@ -37,6 +49,15 @@ public:
     void reqSendFriendList();
     // Whether a friend application waits.
     bool getNewApply() const { return !m_applyMap.empty(); }
+    // Whether an unread message waits; messages come with the friend feature.
+    virtual bool getHasNewMsg() const { return m_bHasNewMsg; }
+    virtual void setHasNewMsg(bool bNew) { m_bHasNewMsg = bNew; }
+    // Asks for the applications; the reply reaches the friend module's listeners.
+    void reqSendApplyList();
+    // Asks for the leave messages on a player's board (0: the player's own).
+    void reqGetPlayerLeaveMsgsVo(long long llPlayerId);
+
+    NotifyContainer<IGameFriendUIEvent> m_friendUIEvents;
 
 private:
     // Null for a list type that is not one of the three.
@@ -45,6 +66,7 @@ private:
     std::map<long long, FriendElementVo*> m_friendMap;
     std::map<long long, FriendElementVo*> m_applyMap;
     std::map<long long, FriendElementVo*> m_recommendMap;
+    bool m_bHasNewMsg = false;
 };
 
 #endif

@@ -2,8 +2,26 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_GOLDMSTMANAGER_H
 
 #include "Common/CommonImp.h"
+#include "Common/Notify.h"
 
-// The gold-monster module. Its state and its load task come with the towers feature; until then it loads nothing.
+namespace GoldMstProtocol {
+struct EvilMstsShow;
+}
+
+// What the screens hear of the gold-monster module.
+class IUpdateGoldMstData
+{
+public:
+    // The evil monsters the player may fight.
+    virtual void backFightMstList(const GoldMstProtocol::EvilMstsShow&) {}
+    virtual void showGoldMst(bool) {}
+
+protected:
+    ~IUpdateGoldMstData() = default;
+};
+
+// The gold-monster module. Its state and its load task come with the towers feature; until then it loads
+// nothing and keeps the monster a stage fight woke and whether an evil monster waits.
 class GoldMstManager : public IModule
 {
 public:
@@ -24,9 +42,14 @@ public:
     // 0 clears the pending monster.
     void setMonster(int nModelId) { m_monster.nModelId = nModelId; }
     void setMonster(const monsterImformation& monster) { m_monster = monster; }
+    virtual bool getHasEvilMonster() const { return m_bHasEvilMonster; }
+    virtual void setHasEvilMonster(bool bHas) { m_bHasEvilMonster = bHas; }
+
+    NotifyContainer<IUpdateGoldMstData> m_goldMstEvents;
 
 private:
     monsterImformation m_monster;
+    bool m_bHasEvilMonster = false;
 };
 
 #endif

@@ -10,6 +10,8 @@ void LuckDrawManager::checkLuckDrawNeedHandle()
 
 void LuckDrawManager::reqSendGetLotteryInfo()
 {
-    // Without a callback: the lottery listeners hear the reply.
-    LotteryProtocol::SendGetLotteryInfo().send();
+    LotteryProtocol::SendGetLotteryInfo().send([](const LotteryProtocol::LotteryInfoVO&) {
+        Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.notifyInterface(
+            [](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
+    });
 }

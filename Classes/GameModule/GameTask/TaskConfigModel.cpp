@@ -14,3 +14,11 @@ NotableNoticeConfigVo::NotableNoticeConfigVo(const CSJson::Value& row)
       m_strContents(RecordField::readString(row, "contents"))
 {
 }
+
+SignInConfigVo::SignInConfigVo(const CSJson::Value& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nGroup(RecordField::readInt(row, "group")),
+      m_nTimes(RecordField::readInt(row, "times")),
+      m_bVipDouble(RecordField::readFlag(row, "vipDouble"))
+{
+}

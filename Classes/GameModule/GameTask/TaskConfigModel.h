@@ -42,4 +42,22 @@ private:
     std::string m_strContents;
 };
 
+// A row of "SignInConfig": one sign-in of a monthly group, and whether VIP players may sign it twice.
+class SignInConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit SignInConfigVo(const CSJson::Value& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getGroup() const { return m_nGroup; }
+    virtual int getTimes() const { return m_nTimes; }
+    virtual bool getVipDouble() const { return m_bVipDouble; }
+
+private:
+    int m_nId;
+    int m_nGroup;
+    int m_nTimes;
+    bool m_bVipDouble;
+};
+
 #endif

@@ -50,4 +50,5 @@ void registerTaskRecordClasses()
     DataRecordFactory::registerRecordClass<TaskDropConfigVo>("TaskDropConfigVo");
     DataRecordFactory::registerRecordClass<TaskConfig>("TaskConfig");
     DataRecordFactory::registerRecordClass<NotableNoticeConfigVo>("NotableNoticeConfigVo");
+    DataRecordFactory::registerRecordClass<SignInConfigVo>("SignInConfigVo");
 }

@@ -296,23 +296,44 @@ void GameSystemBar::hideUIPanelCallBack(float)
     }
 }
 
+void GameSystemBar::postHooks(const GuideHook* pHooks, size_t nCount)
+{
+    for (size_t i = 0; i < nCount; ++i) {
+        Widget* pButton = m_pFuncBar[pHooks[i].nButton];
+        GameNotify::postNotification(pHooks[i].pszName, pButton ? pButton->getVirtualRenderer() : NULL, NULL);
+    }
+}
+
 void GameSystemBar::actionOverGuider()
 {
-    struct Hook
-    {
-        const char* pszName;
-        int nButton;
-    };
-    const Hook hooks[] = {{"GameSystemBar::callBackSetVisble-TaskButton", 10},
-                          {"GameSystemBar::callBackSetVisble-TeamUIButton", 9},
-                          {"GameSystemBar::assistGuider-UpgradeTeamUIButton", 9},
-                          {"GameSystemBar::assistGuider-EquipTeamUIButton", 9},
-                          {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", 10},
-                          {"GameSystemBar::assistGuider-DaliyTaskUIButton", 3}};
-    for (const Hook& hook : hooks) {
-        Widget* pButton = m_pFuncBar[hook.nButton];
-        GameNotify::postNotification(hook.pszName, pButton ? pButton->getVirtualRenderer() : NULL, NULL);
-    }
+    const GuideHook hooks[] = {{"GameSystemBar::callBackSetVisble-TaskButton", 10},
+                               {"GameSystemBar::callBackSetVisble-TeamUIButton", 9},
+                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", 9},
+                               {"GameSystemBar::assistGuider-EquipTeamUIButton", 9},
+                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", 10},
+                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", 3}};
+    postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
+}
+
+void GameSystemBar::assistGuider()
+{
+    const GuideHook hooks[] = {{"GameSystemBar::onEnter-MapButton", kMapButton},
+                               {"GameSystemBar::assistGuider-MapUIButton", kMapButton},
+                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", 9},
+                               {"GameSystemBar::assistGuider-TeamUIButton", 9},
+                               {"GameSystemBar::callBackSetVisble-TaskButton", 10},
+                               {"GameSystemBar::assistGuider-EquipTeamUIButton", 9},
+                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", 10},
+                               {"GameSystemBar::callBackSetVisble-RiseStarMstButton", 0},
+                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", 3},
+                               {"GameSystemBar::callBackSetVisble-TaskButton", 10}};
+    postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
+}
+
+void GameSystemBar::systemGuider()
+{
+    const GuideHook hooks[] = {{"GameSystemBar::systemGuider-ArenaButton", 4}};
+    postHooks(hooks, 1);
 }
 
 void GameSystemBar::beginGuider()

@@ -54,6 +54,10 @@ public:
     cocos2d::CCPoint getBtnPos(int n);
     // Points the guide at the map button once the opening battle is over.
     void beginGuider();
+    // The guide's hooks on the bar's buttons, for the screens that come back on top.
+    void assistGuider();
+    // The guide's hook on the arena button, once a new system has been announced.
+    void systemGuider();
 
     cocos2d::ui::Widget* getFuncButton(int nIndex) const { return m_pFuncBar[nIndex]; }
     cocos2d::ui::Widget* getFuncPanel() const { return m_pFuncPanel; }
@@ -73,6 +77,12 @@ protected:
     void callBackSetVisble();
     void hideUIPanelCallBack(float fDelta);
     void actionOverGuider();
+    struct GuideHook
+    {
+        const char* pszName;
+        int nButton;
+    };
+    void postHooks(const GuideHook* pHooks, size_t nCount);
     // The laid-out buttons except the map button take the touchability.
     void setLaidOutTouchable(bool bTouchable);
     void fadeHidePanels(bool bIn);

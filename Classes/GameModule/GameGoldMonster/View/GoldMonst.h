@@ -8,6 +8,11 @@
 class GoldMonst : public FramePanel
 {
 public:
+    using UIBoard::pushUIBoard;
+    virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc)
+    {
+        UIBoard::pushUIBoard(bHideBelow, pCallFunc, true, true);
+    }
     // Whether to open on the evil-monster list, and from which entrance (2: the screen of that list is
     // not opened on top).
     void forceMonstList(bool bForce, int nEntrance)

@@ -7,6 +7,17 @@
 // module window.
 class MailPanel : public FramePanel
 {
+public:
+    // Opens on the box of the entry type; the boxes come with the mail feature.
+    void openMailBoardWithType(int nEntryType)
+    {
+        m_nEntryType = nEntryType;
+        pushUIBoard(true, nullptr, true, true);
+    }
+    int getEntryType() const { return m_nEntryType; }
+
+private:
+    int m_nEntryType = 0;
 };
 
 #endif

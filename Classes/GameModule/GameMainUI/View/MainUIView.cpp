@@ -2,21 +2,88 @@
 
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameActivity/View/Activity.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/DailyOpenSlots.h"
+#include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
+#include "GameModule/GameMainUI/View/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleDefaultsKey.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "cocos-ext.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
 
-MainUIView::MainUIView() = default;
+bool MainUIView::isOnLine = true;
+bool MainUIView::checkOnce = true;
 
-MainUIView::~MainUIView() = default;
+namespace {
+
+const char* const kLayoutFile = "MainUI/MainUI.ExportJson";
+const char* const kHaloFile = "android/animation/ui/interface_halo/interface_halo.ExportJson";
+const char* const kAddPetNotice = "mainui_add_pet";
+const char* const kButtonNames[] = {"btnFormation", "btnTask",        "btnFriend",       "btnSkill",
+                                    "btnBackpack",  "btnShop",        "btnTouchGold",    "btnArena",
+                                    "btnMail",      "btnShortcutMap", "setting",         "chat",
+                                    "btn_activity", "btnExchange",    "btnStar",         "btnAchievements",
+                                    "ranking",      "BtnLimitActivity", "btnWeekLogin",  "ButtonActivity",
+                                    "btnSign",      "btnStore"};
+// The activity board opens by the daily rules from 05:00 at UTC+8 on.
+const double kActivityHour = 5.0;
+const long long kUtc8Seconds = 8 * 3600;
+const int kSecondsPerDay = 86400;
+const int kActivityTab = 1;
+const int kLevelForActivity = 20;
+const int kVipForActivity = 5;
+const int kLoopTaskSystem = 48;
+const float kRefreshDelay = 0.1f;
+// "btnStore" among the upper buttons.
+const int kStoreButton = 7;
+// Role keys of the sign-in and the month card.
+const int kSignInGroupKey = 1019;
+const int kSignInTimesKey = 1020;
+const int kSignedTodayKey = 1021;
+
+RoleDataEntry* hero()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+}  // namespace
+
+MainUIView::MainUIView()
+{
+    Singleton<LoginManager>::instance()->m_loginEvents.addNotifyInterface(this);
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kHaloFile);
+}
+
+MainUIView::~MainUIView()
+{
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_loginEvents.removeNotifyInterface(this);
+    CC_SAFE_RELEASE(m_pBuyBoard);
+    CC_SAFE_RELEASE(m_pFingerWave);
+    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kHaloFile);
+}
 
 MainUIView* MainUIView::create()
 {
@@ -31,111 +98,256 @@ MainUIView* MainUIView::create()
 
 bool MainUIView::init()
 {
-    if (!CCAutoUILayer::init()) return false;
+    for (const char* pszName : kButtonNames) m_buttonNames[pszName] = 1;
     const CCSize world = WinEnv::worldWinSize();
     m_pBgNode = CCNode::create();
     m_pBgNode->setPosition(ccp(world.width / 2, world.height / 2));
     addChild(m_pBgNode);
     if (CCNode* pSceneBg = ComponentFactory::createSenceBg("10000/bg.plist", "10000", ".jpg"))
         m_pBgNode->addChild(pSceneBg);
-    m_pSystemBar = GameSystemBar::create();
-    m_pSystemBar->setViewTypeAndBtnSwitch(GameSystemBar::kViewMain, true);
-    addChild(m_pSystemBar);
+
+    CCTextureCache::sharedTextureCache()->removeTextureForKey("android/ui/MainUI/MainUI0.png");
+    if (!initWidgetLayer(kLayoutFile, nullptr, nullptr) || !getRootUIWidget()) {
+        CCLog("MainUIView: layout %s did not load", kLayoutFile);
+        return false;
+    }
+    if (!m_pButtonsBox || !initRolePanel()) return false;
+    initFirstOpenFlags();
+    m_pFingerWave = FingerWave::create();
+    m_pFingerWave->retain();
+    m_pMapBtn->addNode(m_pFingerWave);
+    m_pFingerWave->setVisible(false);
+    return initBoxModelList();
+}
+
+bool MainUIView::initRolePanel()
+{
+    if (!initButtons() || !initPlayerPanel() || !initStrip()) return false;
+    checkBtnHideNew();
+    setButtonShown(m_pUpBtns[kStoreButton], Singleton<ChargeManager>::instance()->CheckShopDarkOpen());
+    checkBtnHideNew();
     return true;
+}
+
+void MainUIView::layoutUI()
+{
+    CCAutoUILayer::layoutUI();
+    m_pButtonsBox = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "box_buttons", "m_pButtonsBox");
+}
+
+void MainUIView::initButtonEvents()
+{
+    registerButtonEvent("btnOnOff", this, uibuttoneventselector(MainUIView::onButtonOnOff));
+}
+
+void MainUIView::initFirstOpenFlags()
+{
+    RoleDataEntry* pHero = hero();
+    const std::string strPlayerId = pHero->valueForKeyRF(RoleKey::kPlayerId).stringValue("");
+    m_bFirstOpenToday = DailyOpenSlots::markOpenToday(strPlayerId, *Singleton<Clock>::instance()->getServerUtcDateNow());
+
+    const int nSignedToday = pHero->getIntAttribute(kSignedTodayKey);
+    const int nGroup = pHero->getIntAttribute(kSignInGroupKey);
+    const int nTimes = pHero->getIntAttribute(kSignInTimesKey);
+    const int nVip = pHero->getIntAttribute(RoleKey::kVipLevel);
+    const int nLevel = pHero->getIntAttribute(RoleKey::kLevel);
+
+    bool bDouble = false;
+    if (CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(SignInConfig)) {
+        CCDictElement* pElement = nullptr;
+        CCDICT_FOREACH(pRows, pElement)
+        {
+            SignInConfigVo* pRow = dynamic_cast<SignInConfigVo*>(pElement->getObject());
+            if (pRow && pRow->getGroup() == nGroup && pRow->getTimes() == nTimes) bDouble = pRow->getVipDouble();
+        }
+    }
+    m_bLevel20 = nLevel >= kLevelForActivity;
+    if (nVip >= kVipForActivity) {
+        m_bVip5 = true;
+        m_bSignInLeft = nSignedToday < (bDouble ? 2 : 1);
+    }
+}
+
+void MainUIView::openActivityBoard()
+{
+    Activity* pActivity = Singleton<Activity>::instanceInit();
+    pActivity->setSelectTab(kActivityTab);
+    if (!pActivity->isOpened()) pActivity->pushUIBoard(false, nullptr, true);
 }
 
 void MainUIView::onEnter()
 {
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
-    Singleton<NewSystemUI>::instance()->getNotifyContainer().addNotifyInterface(this);
+    const long long llDeviceSeconds = static_cast<long long>(CCTime::now());
+    const double fHour = ((llDeviceSeconds + kUtc8Seconds) % kSecondsPerDay) / 3600.0;
+    if (fHour >= kActivityHour) {
+        if (m_bLevel20 && m_bVip5 && m_bSignInLeft && isOnLine) {
+            openActivityBoard();
+            isOnLine = false;
+        } else if (m_bFirstOpenToday && m_bLevel20) {
+            openActivityBoard();
+        }
+    }
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(MainUIView::addPetListHandler), kAddPetNotice, nullptr);
+    joinListeners();
+
+    setTouchEnabled(true);
     CCAutoUILayer::onEnter();
+    setPlayerDetails();
+    addTouchDelegate();
+
+    if (checkOnce) {
+        MailManager* pMail = Singleton<MailManager>::instance();
+        pMail->reqMailSize(0);
+        pMail->reqMailListByTypeId(1);
+        checkOnce = false;
+        Singleton<LuckDrawManager>::instance()->checkLuckDrawNeedHandle();
+        Singleton<AchievementManager>::instance()->reqSendGetPetAchievements();
+        Singleton<FriendManager>::instance()->reqSendApplyList();
+        Singleton<EquipManager>::instance()->checkForge();
+    }
+    onEnterReqTaskModule();
+    onRemindNewMsg();
+    backGoodsUpdate();
+    updateMainUITips();
+    runAction(CCSequence::create(CCDelayTime::create(kRefreshDelay),
+                                 CCCallFunc::create(this, callfunc_selector(MainUIView::delayTimeCallback)), nullptr));
+
+    const long long llRoleId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    if (!CCUserDefault::sharedUserDefault()->getBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(),
+                                                           true))
+        m_pSystemBar->beginGuider();
+    if (Singleton<GameGuider>::instance()->getReStartState() == 1) {
+        GameNotify::postNotification("MainUIView::newSystemUIActionOver-LuckyUIButton",
+                                     m_pBtnLuckyDraw->getVirtualRenderer(), nullptr);
+        m_pSystemBar->assistGuider();
+    }
+    Singleton<MainUITipManager>::instance()->checkSystemTipState();
+}
+
+void MainUIView::onEnterReqTaskModule()
+{
+    TaskManager* pTask = Singleton<TaskManager>::instance();
+    if (!pTask->getFirstReqStartRunning()) return;
+    pTask->reqAllTaskUnitVo(kTaskDaily);
+    pTask->reqAchieveTaskClient();
+    if (Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopTaskSystem)) {
+        pTask->reqLoopTaskClient();
+        pTask->reqSendGetLoopTaskInfo();
+    }
+    pTask->checkTaskNeedHandle();
+    pTask->checkLevelNeedHandle();
 }
 
 void MainUIView::onExit()
 {
-    // The services may have gone first at the end of the process.
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
-        pLogin->m_attributeEvents.removeNotifyInterface(this);
-    if (UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::peekInstance())
-        pUpgrade->m_upgradeEvents.removeNotifyInterface(this);
-    if (NewSystemUI* pNewSystem = Singleton<NewSystemUI>::peekInstance())
-        pNewSystem->getNotifyContainer().removeNotifyInterface(this);
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kAddPetNotice);
+    leaveListeners();
+    clearFigures();
+    isOnLine = false;
+    for (Widget* pWidget : {static_cast<Widget*>(m_pBtnMonster), m_pOnlyText, static_cast<Widget*>(m_pBtnActivity),
+                            static_cast<Widget*>(m_pBtnLuckyDraw)}) {
+        if (pWidget) pWidget->stopAllActions();
+    }
+    stopAllActions();
+    setTouchEnabled(false);
     CCAutoUILayer::onExit();
 }
 
-void MainUIView::setTouchEnable(bool bEnable)
+void MainUIView::joinListeners()
 {
-    m_bTouchEnable = bEnable;
-    CCWidgetLayer::setTouchEnable(bEnable);
-    // While systems wait for their announcement their buttons stay hidden.
-    if (m_pendingSystems.empty()) m_pSystemBar->hideButton();
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<ChatPanel>::instanceInit()->m_chatDataEvents.addNotifyInterface(this);
+    Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this);
+    Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
+    Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this);
+    Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
+    Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(this);
+    Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
+    Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
+    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
+    Singleton<NewSystemUI>::instance()->getNotifyContainer().addNotifyInterface(this);
+    Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this);
+    Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.addNotifyInterface(this);
+    Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
+    Singleton<AchievementManager>::instance()->m_achievementEvents.addNotifyInterface(this);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
 }
 
-void MainUIView::refreshMainUIView()
+void MainUIView::leaveListeners()
 {
-    Singleton<MainUITipManager>::instance()->checkSystemTipState();
+    // The services may have gone first at the end of the process.
+    if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<ChatPanel>::peekInstance()) p->m_chatDataEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<NoticeManager>::peekInstance()) p->m_noticeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<GoldMstManager>::peekInstance()) p->m_goldMstEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<FriendManager>::peekInstance()) p->m_friendUIEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<MapManager>::peekInstance()) p->m_mapEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<TaskManager>::peekInstance()) p->m_taskServeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<MainUITipManager>::peekInstance()) p->m_tipEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<BackpackManager>::peekInstance()) p->m_backServeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<UpgradeLevel>::peekInstance()) p->m_upgradeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<NewSystemUI>::peekInstance()) p->getNotifyContainer().removeNotifyInterface(this);
+    if (auto* p = Singleton<MailManager>::peekInstance()) p->m_mailUIEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<LuckDrawManager>::peekInstance()) p->m_luckDrawEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<FormationManager>::peekInstance()) p->m_formationEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<AchievementManager>::peekInstance()) p->m_achievementEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<PetEnlistManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
 }
 
-void MainUIView::checkNewSystem()
+void MainUIView::delayTimeCallback()
 {
-    NewSystemUI::checkNewSystem(m_pendingSystems);
+    updateAttribuite();
 }
 
-void MainUIView::showNewSystem()
+void MainUIView::addPetListHandler(CCObject*)
 {
-    if (m_pendingSystems.empty()) return;
-    NewSystemUI* pBoard = Singleton<NewSystemUI>::instance();
-    pBoard->pushUIBoard(false, nullptr, true, true);
-    pBoard->setContent(m_pendingSystems);
-    m_announcedSystems = m_pendingSystems;
-    m_pendingSystems.clear();
-}
-
-void MainUIView::onActiveRefresh() {}
-
-void MainUIView::playGuider()
-{
-    const long long llRoleId = Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
-    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    pDefaults->setBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(), false);
-    pDefaults->flush();
-    m_pSystemBar->beginGuider();
-}
-
-CCPoint MainUIView::getPointByPosOrder(int)
-{
-    // The home screen's own buttons come with its system buttons.
-    return CCPointZero;
-}
-
-CCPoint MainUIView::getSysPointByPosOrder(int nPosOrder)
-{
-    return m_pSystemBar->getBtnPos(nPosOrder);
+    addTouchDelegate();
 }
 
 void MainUIView::updateAttribuite()
 {
+    const bool bDarkShop = Singleton<ChargeManager>::instance()->CheckShopDarkOpen();
+    setButtonShown(m_pUpBtns[kStoreButton], bDarkShop);
+    setPlayerDetails();
+    checkBtnHideNew();
+
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::instance();
-    const int nLevel = Singleton<RoleManager>::instance()->getLevel();
+    const int nLevel = hero()->getIntAttribute(RoleKey::kLevel);
     if (pLogin->getFirstLoginLevel() < nLevel) {
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
         pUpgrade->pushUIBoard(false, nullptr, true, true);
+        m_bAfterLevelUpDue = m_pendingSystems.empty();
         return;
     }
     if (!pUpgrade->isOpened() && Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty())
         showNewSystem();
 }
 
-void MainUIView::upgredeActionOver()
+void MainUIView::refreshMainUIView()
 {
-    if (Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty()) showNewSystem();
+    Singleton<MainUITipManager>::instance()->checkSystemTipState();
+    addTouchDelegate();
+    if (m_pendingSystems.empty()) checkBtnHideNew();
+    postTouchEnableEvents();
 }
 
-void MainUIView::newSystemUIActionOver()
+void MainUIView::playGuider()
 {
-    m_announcedSystems.clear();
-    m_pSystemBar->hideButton();
+    const long long llRoleId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    pDefaults->setBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(), false);
+    pDefaults->flush();
+    m_pSystemBar->beginGuider();
 }
+
+void MainUIView::backListMstKing()
+{
+    Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+}
+
+void MainUIView::showGoldMst(bool) {}
+
+void MainUIView::backTackTip() {}

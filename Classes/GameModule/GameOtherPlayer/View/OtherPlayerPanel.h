@@ -7,6 +7,9 @@
 // as an empty module window.
 class OtherPlayerPanel : public FramePanel
 {
+public:
+    // The player's own leave messages; until they come with the profile screens, the empty window.
+    void OpenMyMsgListBoard() { pushUIBoard(true, nullptr, true, true); }
 };
 
 #endif

@@ -7,6 +7,13 @@
 // opens as an empty module window that closes like any other.
 class ChargePanel : public FramePanel
 {
+public:
+    // The page it opens on: true the VIP privileges, false the packs.
+    virtual bool getOpenType() const { return m_bOpenType; }
+    virtual void setOpenType(bool bOpenType) { m_bOpenType = bOpenType; }
+
+private:
+    bool m_bOpenType = false;
 };
 
 #endif

@@ -8,6 +8,9 @@
 class MallShopPanel : public FramePanel
 {
 public:
+    // Until the star and dark shops come with the shop feature, both open the empty window.
+    void openShopStarBuyBoard() { pushUIBoard(true, nullptr, true, true); }
+    void openDardShop() { pushUIBoard(true, nullptr, true, true); }
     // Opens the window on the exchange shop of that tab and exchange type.
     void openShopExchangeWithTab(int nTab, int nExchangeType);
 

@@ -23,10 +23,18 @@ public:
     // The mark of an evil monster woken on the map.
     void monsterTip(bool bShow) { m_bMonsterTip = bShow; }
     bool isMonsterTipShown() const { return m_bMonsterTip; }
+    // Switches the shown stages to the kind of the stage; the stages come with the world-map feature.
+    void changePosType(int nPositionId) { m_nShownPositionId = nPositionId; }
+    int getShownPositionId() const { return m_nShownPositionId; }
+    // Whether the map was entered from its own button.
+    virtual bool getMapEnterance() const { return m_bMapEnterance; }
+    virtual void setMapEnterance(bool bEnterance) { m_bMapEnterance = bEnterance; }
 
 private:
     bool m_bAreaNameVisible = true;
     bool m_bMonsterTip = false;
+    int m_nShownPositionId = 0;
+    bool m_bMapEnterance = true;
 };
 
 #endif

@@ -1,0 +1,548 @@
+// The home screen's buttons: binding, the dispatch by name, the unlock rules that show and pack them,
+// new systems, touch switching with the guide's events, red dots and the monster badge.
+
+#include <algorithm>
+#include <iterator>
+
+#include "CCTime.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "CoreController/UIController.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAchievement/AchievementSystem.h"
+#include "GameModule/GameActivity/View/Activity.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameActivity/View/WeekLogin.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/View/BackPackPanel.h"
+#include "GameModule/GameBattelspace/Battlespace.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfigPanel.h"
+#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameEquip/View/EquipSynthesis.h"
+#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/View/LuckyDraw.h"
+#include "GameModule/GameMail/View/MailPanel.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/View/MainUIView.h"
+#include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameRanking/View/RankingListPanel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/View/Task.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/FingerWave.h"
+#include "GameUI/Component/GameResBar.h"
+#include "GameUI/Component/GameSystemBar.h"
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "UIButton.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const int kClickSound = 107;
+// Indexed by a condition row's order minus 1.
+const char* const kLimitButtonNames[MainUIView::kLimitButtons] = {"btnSkill",   "btnLuckyDraw", "btnArena",
+                                                                  "btnFriend",  "btnArena",     "btnSynthesis",
+                                                                  "btnForge"};
+const char* const kLimitButtonMembers[MainUIView::kLimitButtons] = {"pLimitBtns[0]", "pLimitBtns[1]", "pLimitBtns[2]",
+                                                                    "pLimitBtns[3]", "pLimitBtns[4]", "pLimitBtns[5]",
+                                                                    "pLimitBtns[6]"};
+// Position orders 101 to 108, in that order.
+const char* const kUpperButtonNames[MainUIView::kUpperButtons] = {"btnAchievements", "ranking",      "BtnLimitActivity",
+                                                                  "btnLuckyDraw",    "btnWeekLogin", "ButtonActivity",
+                                                                  "btnSign",         "btnStore"};
+const char* const kUpperButtonMembers[MainUIView::kUpperButtons] = {"m_pUpBtns[0]", "m_pUpBtns[1]", "m_pUpBtns[2]",
+                                                                    "m_pUpBtns[3]", "m_pUpBtns[4]", "m_pUpBtns[5]",
+                                                                    "m_pUpBtns[6]", "m_pUpBtns[7]"};
+const char* const kRedDotMembers[MainUIView::kRedDots] = {"m_pImageNews[0]", "m_pImageNews[1]", "m_pImageNews[2]",
+                                                          "m_pImageNews[3]", "m_pImageNews[4]", "m_pImageNews[5]"};
+const int kStoreIndex = 7;
+const int kLotteryOrder = 2;
+const int kFirstUpperOrder = 101;
+const int kLastUpperOrder = 108;
+const int kFriendOrder = 109;
+const int kBarOrderLimit = 99;
+const int kHiddenSystem = 8;
+// Which condition row opens which button of the home screen.
+const std::pair<int, const char*> kGatedButtons[] = {{4, "btnAchievements"}, {13, "btnFriend"},
+                                                    {22, "btnWeekLogin"},   {23, "ButtonActivity"},
+                                                    {36, "btnStore"},       {42, "btnLuckyDraw"},
+                                                    {45, "BtnLimitActivity"}, {47, "ranking"}};
+const int kLotteryCondition = 42;
+const float kPressedScale = 1.1f;
+const float kLuckyLabelBelow = 20.0f;
+const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";
+const int kBadgeFontSize = 14;
+const ccColor3B kBadgeColor = {255, 223, 166};
+
+CCNode* rendererOf(Widget* pWidget)
+{
+    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
+}
+
+void post(const char* pszEvent, Widget* pWidget)
+{
+    GameNotify::postNotification(pszEvent, rendererOf(pWidget), nullptr);
+}
+
+void setTip(int nId, bool bOn)
+{
+    Singleton<MainUITipManager>::instance()->changeTipValue(nId, bOn);
+}
+
+}  // namespace
+
+bool MainUIView::initButtons()
+{
+    Widget* pRoot = getRootUIWidget();
+    for (int i = 0; i < kLimitButtons; ++i)
+        pLimitBtns[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kLimitButtonNames[i], kLimitButtonMembers[i]);
+    for (int i = 0; i < kUpperButtons; ++i) {
+        m_pUpBtns[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kUpperButtonNames[i], kUpperButtonMembers[i]);
+        if (m_pUpBtns[i]) m_upBtnPlaces[i] = m_pUpBtns[i]->getPosition();
+    }
+    for (int i = 0; i < kRedDots; ++i) {
+        const std::string strName = Utils::jointString("ImageRed_", i + 1);
+        m_pImageNews[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), kRedDotMembers[i]);
+    }
+    m_pTeam = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnFormation", "m_pTeam");
+    m_pMapBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnShortcutMap", "m_pMapBtn");
+    m_pFlexible = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_flexible", "m_pFlexible");
+    m_pBtnWeekLogin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btnWeekLogin", "m_pBtnWeekLogin");
+    m_pVipImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_23", "m_pVipImage");
+    m_pImgMsgNotice = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_new_7", "m_pImgMsgNotice");
+    m_pBtnLuckyDraw = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnLuckyDraw", "m_pBtnLuckyDraw");
+    m_pBtnActivity = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnActivity", "m_pBtnActivity");
+    m_pBtnMonster = UIHelperX::seekRequiredWidget<Button>(pRoot, "onlyBtnMonster", "m_pBtnMonster");
+    m_pLabelLuckyDraw = UIHelperX::seekRequiredWidget<Widget>(pRoot, "label_LuckyDraw", "m_pLabelLuckyDraw");
+    m_pImageActivity = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_21_activity", "m_pImageActivity");
+    m_pImageLucky = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_21", "m_pImageLucky");
+    m_pOnlyText = UIHelperX::seekWidgetWithLog(pRoot, "onlyText");
+    m_pBtnExchange = UIHelperX::seekWidgetWithLog(pRoot, "btnExchange");
+    const bool bComplete = std::all_of(std::begin(pLimitBtns), std::end(pLimitBtns), [](Widget* p) { return p; }) &&
+                           std::all_of(std::begin(m_pUpBtns), std::end(m_pUpBtns), [](Widget* p) { return p; }) &&
+                           std::all_of(std::begin(m_pImageNews), std::end(m_pImageNews), [](Widget* p) { return p; }) &&
+                           m_pTeam && m_pMapBtn && m_pFlexible && m_pBtnWeekLogin && m_pVipImage && m_pImgMsgNotice &&
+                           m_pBtnLuckyDraw && m_pBtnActivity && m_pBtnMonster && m_pLabelLuckyDraw &&
+                           m_pImageActivity && m_pImageLucky;
+    if (!bComplete) return false;
+    m_monsterBtnPlace = m_pBtnMonster->getPosition();
+
+    m_pSystemBar = GameSystemBar::create();
+    m_pSystemBar->setViewTypeAndBtnSwitch(GameSystemBar::kViewMain, true);
+    m_pFlexible->addNode(m_pSystemBar);
+
+    m_pBtnActivity->addTouchEventListener(this, toucheventselector(MainUIView::activityCallback));
+    m_pBtnLuckyDraw->addTouchEventListener(this, toucheventselector(MainUIView::luckDrawCallback));
+    m_pLabelLuckyDraw->setTouchEnabled(true);
+    m_pLabelLuckyDraw->addTouchEventListener(this, toucheventselector(MainUIView::luckDrawCallback));
+    m_pVipImage->setTouchEnabled(true);
+    m_pVipImage->addTouchEventListener(this, toucheventselector(MainUIView::vipLableCallBack));
+    m_pBtnActivity->runAction(ActionFactory::createShake());
+    m_pBtnLuckyDraw->runAction(ActionFactory::createShake());
+    setButtonShown(m_pUpBtns[6], false);
+    m_pImgMsgNotice->setVisible(false);
+    return true;
+}
+
+void MainUIView::setButtonShown(Widget* pButton, bool bShown)
+{
+    pButton->setVisible(bShown);
+    pButton->setTouchEnabled(bShown);
+}
+
+void MainUIView::onButtonOnOff(Button*)
+{
+    m_bButtonsOn = !m_bButtonsOn;
+}
+
+void MainUIView::onUIButton(Button* pButton)
+{
+    CCAutoUILayer::onUIButton(pButton);
+    if (!m_bTouchEnable || !pButton) return;
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    const std::string strName = pButton->getName();
+    if (strName == "btnFormation") {
+        post("MainUIView::onUIButton-TeamUIButton", pButton);
+        Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
+    } else if (strName == "btnTask") {
+        TaskManager* pTask = Singleton<TaskManager>::instance();
+        pTask->reqSendGetAppointTaskUnitVOs(kTaskWeekLogin, 3, {2});
+        pTask->reqAllTaskUnitVo(kTaskStory);
+    } else if (strName == "btnFriend") {
+        Singleton<FriendPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "btnSkill") {
+        post("MainUIView::onUIButton-MstKingBegin", pButton);
+        Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "btnBackpack") {
+        Singleton<BackPackPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        setTip(MainUITipManager::kTipBackpack, false);
+        BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
+        pBackpack->setIsHasNew(false);
+        pBackpack->removeNewGoodsState();
+    } else if (strName == "btnSynthesis") {
+        post("MainUIView::onUIButton-SynthesisUIButton", nullptr);
+        Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        setTip(MainUITipManager::kTipForge, false);
+    } else if (strName == "btnForge") {
+        EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+        pEquip->setEnterType(1);
+        pEquip->pushUIBoard(false, nullptr, true, true);
+    } else if (strName == "btnArena") {
+        post("MainUIView::onUIButton-GoldMonstBegin", nullptr);
+        post("MainUIView::onUIButton-ArenaBegin", nullptr);
+        Singleton<Battlespace>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "onlyBtnMonster") {
+        GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+        pGold->forceMonstList(true, 1);
+        pGold->setOpenType(1);
+        pGold->pushUIBoard(true, nullptr);
+        Singleton<Map>::instanceInit()->setMapEnterance(false);
+    } else if (strName == "btnShortcutMap") {
+        Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
+        Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
+        m_pFingerWave->stopFingerWave();
+        m_pFingerWave->setVisible(false);
+        post("MainUIView::onUIButton-MapButton", m_pMapBtn);
+        post("MainUIView::onUIButton-MapUIButton", m_pMapBtn);
+    } else if (strName == "btn_msg") {
+        Singleton<OtherPlayerPanel>::instanceInit()->OpenMyMsgListBoard();
+        Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(0);
+    } else if (strName == "btnStar") {
+        Singleton<MallShopPanel>::instanceInit()->openShopStarBuyBoard();
+    } else if (strName == "btnCharge") {
+        ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
+        pCharge->setOpenType(false);
+        pCharge->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "btnMail") {
+        Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0);
+    } else if (strName == "chat") {
+        Singleton<ChatPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    } else if (strName == "btnStore") {
+        Singleton<MallShopPanel>::instanceInit()->openDardShop();
+    } else if (strName == "ranking") {
+        Singleton<FriendManager>::instance()->reqSendFriendList();
+        Singleton<RankManager>::instance()->setRankEnter(0);
+        Singleton<RankingListPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "BtnLimitActivity") {
+        Singleton<LimitActivity>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "ButtonActivity" || strName == "btnSign") {
+        Singleton<Activity>::instanceInit()->pushUIBoard(false, nullptr, true);
+    } else if (strName == "btnAchievements") {
+        Singleton<AchievementSystem>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    } else if (strName == "btnWeekLogin") {
+        Singleton<WeekLogin>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    } else if (strName == "setting") {
+        Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(false, nullptr, false);
+    }
+}
+
+void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
+{
+    if (bFlag) {
+        Singleton<Team>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        return;
+    }
+    Map* pMap = Singleton<Map>::instanceInit();
+    if (pMap->isOpened())
+        pMap->changePosType(Singleton<MapManager>::instance()->getNextPositionId(static_cast<int>(llPositionId)));
+    else
+        pMap->pushUIBoard(true, nullptr, true, true);
+}
+
+void MainUIView::activityCallback(CCObject*, TouchEventType eType)
+{
+    switch (eType) {
+    case TOUCH_EVENT_BEGAN:
+    case TOUCH_EVENT_MOVED: m_pImageActivity->setScale(kPressedScale); break;
+    case TOUCH_EVENT_CANCELED: m_pImageActivity->setScale(1.0f); break;
+    case TOUCH_EVENT_ENDED:
+        m_pImageActivity->setScale(1.0f);
+        post("MainUIView::onUIButton-ActivityUIButton", m_pBtnActivity);
+        Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
+        m_bDailyTaskDue = true;
+        break;
+    }
+}
+
+void MainUIView::backActivityTask()
+{
+    if (m_bDailyTaskDue) {
+        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        setTip(MainUITipManager::kTipDailyTask, false);
+    }
+    m_bDailyTaskDue = false;
+}
+
+void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
+{
+    switch (eType) {
+    case TOUCH_EVENT_BEGAN:
+    case TOUCH_EVENT_MOVED: m_pImageLucky->setScale(kPressedScale); break;
+    case TOUCH_EVENT_CANCELED: m_pImageLucky->setScale(1.0f); break;
+    case TOUCH_EVENT_ENDED: {
+        Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+        m_pImageLucky->setScale(1.0f);
+        post("MainUIView::onUIButton-LuckyUIButton", m_pBtnLuckyDraw);
+        LuckDrawManager* pLuck = Singleton<LuckDrawManager>::instance();
+        pLuck->setEnterLotteryType(0);
+        pLuck->reqSendGetLotteryInfo();
+        break;
+    }
+    }
+}
+
+void MainUIView::backGetLotteryInfo()
+{
+    Singleton<LuckyDraw>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+}
+
+void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
+{
+    if (eType != TOUCH_EVENT_ENDED) return;
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+}
+
+void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
+{
+    if (eType != TOUCH_EVENT_ENDED) return;
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+}
+
+void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
+{
+    post("MainUIView::backAllTask-TaskUIButton", nullptr);
+    if (kind != kTaskStory || tasks.empty()) return;
+    Singleton<Task>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    setTip(MainUITipManager::kTipStoryTask, false);
+}
+
+void MainUIView::checkBtnHideNew()
+{
+    const int nLevel = Singleton<RoleManager>::instance()->getLevel();
+    Widget* pRoot = getRootUIWidget();
+    if (CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(ConditionConfig)) {
+        CCDictElement* pElement = nullptr;
+        CCDICT_FOREACH(pRows, pElement)
+        {
+            ConditionVo* pRow = dynamic_cast<ConditionVo*>(pElement->getObject());
+            if (!pRow) continue;
+            const int nMinLevel = Utils::converToInt(pRow->getLevel());
+            for (const auto& gated : kGatedButtons) {
+                if (gated.first != pRow->getId()) continue;
+                Widget* pButton = UIHelperX::seekWidgetByName(pRoot, gated.second);
+                if (!pButton) continue;
+                const bool bOpen = nMinLevel <= nLevel;
+                setButtonShown(pButton, bOpen);
+                if (gated.first == kLotteryCondition) m_pLabelLuckyDraw->setVisible(bOpen);
+            }
+        }
+    }
+    setButtonShown(m_pBtnWeekLogin, !Singleton<TaskManager>::instance()->checkAllWeekLoginTaskComplete());
+
+    int nPlace = 0;
+    for (Widget* pButton : m_pUpBtns) {
+        if (pButton->isVisible()) pButton->setPosition(m_upBtnPlaces[nPlace++]);
+    }
+    const CCPoint lucky = m_pBtnLuckyDraw->getPosition();
+    m_pLabelLuckyDraw->setPosition(ccp(lucky.x, lucky.y - kLuckyLabelBelow));
+}
+
+void MainUIView::checkNewSystem()
+{
+    NewSystemUI::checkNewSystem(m_pendingSystems);
+    for (int nId : m_pendingSystems) {
+        if (nId == kHiddenSystem) continue;
+        ConditionVo* pRow = findGameRecord<ConditionVo>(ConditionConfig, nId);
+        if (!pRow || pRow->getPosOrder() > kBarOrderLimit) continue;
+        const int nOrder = pRow->getOrder();
+        // Only orders 1 to 7 name a level-limited button.
+        if (nOrder < 1 || nOrder > kLimitButtons) {
+            CCLog("MainUIView: ConditionConfig id = %d: order %d names no level-limited button", nId, nOrder);
+            continue;
+        }
+        setButtonShown(pLimitBtns[nOrder - 1], false);
+        if (nOrder == kLotteryOrder) m_pImageLucky->setVisible(false);
+    }
+}
+
+void MainUIView::showNewSystem()
+{
+    if (m_pendingSystems.empty()) return;
+    NewSystemUI* pBoard = Singleton<NewSystemUI>::instance();
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->setContent(m_pendingSystems);
+    m_announcedSystems = m_pendingSystems;
+    m_pendingSystems.clear();
+}
+
+void MainUIView::upgredeActionOver()
+{
+    if (Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty()) showNewSystem();
+}
+
+void MainUIView::newSystemUIActionOver()
+{
+    m_pSystemBar->hideButton();
+    checkBtnHideNew();
+    m_announcedSystems.clear();
+    m_pSystemBar->systemGuider();
+}
+
+CCPoint MainUIView::getPointByPosOrder(int nPosOrder)
+{
+    checkBtnHideNew();
+    Widget* pButton = nullptr;
+    if (nPosOrder >= kFirstUpperOrder && nPosOrder <= kLastUpperOrder)
+        pButton = m_pUpBtns[nPosOrder - kFirstUpperOrder];
+    else if (nPosOrder == kFriendOrder)
+        pButton = UIHelperX::seekWidgetByName(getRootUIWidget(), "btnFriend");
+    // Orders below 101 sit on the system bar; orders above 109 name no button.
+    return pButton ? pButton->convertToWorldSpace(CCPointZero) : CCPointZero;
+}
+
+CCPoint MainUIView::getSysPointByPosOrder(int nPosOrder)
+{
+    return m_pSystemBar->getBtnPos(nPosOrder);
+}
+
+void MainUIView::setTouchEnable(bool bEnable)
+{
+    m_bTouchEnable = bEnable;
+    addTouchDelegate();
+    TaskManager* pTask = Singleton<TaskManager>::instance();
+    if (bEnable && pTask->checkReqTimeOutofdate()) {
+        pTask->reqSendPostSevenLoginTask();
+        pTask->reReqLoopTaskClientOutOfDate();
+    }
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    CCWidgetLayer::setTouchEnable(bEnable);
+    if (m_pendingSystems.empty()) {
+        m_pSystemBar->hideButton();
+        checkBtnHideNew();
+    }
+    if (bEnable)
+        setButtonShown(m_pUpBtns[kStoreIndex], true);
+    else
+        m_pUpBtns[kStoreIndex]->setTouchEnabled(false);
+    checkBtnHideNew();
+    if (bEnable) {
+        postTouchEnableEvents();
+        m_pSystemBar->assistGuider();
+    }
+    m_pBtnActivity->setTouchEnabled(bEnable);
+    m_pBtnLuckyDraw->setTouchEnabled(bEnable);
+    m_pLabelLuckyDraw->setTouchEnabled(bEnable);
+    if (m_pHeadImage) m_pHeadImage->setTouchEnabled(bEnable);
+}
+
+void MainUIView::postTouchEnableEvents()
+{
+    Widget* pTask = UIHelperX::seekWidgetByName(getRootUIWidget(), "btnTask");
+    CCAssert(pTask, "pWidget");
+    post("MainUIView::setTouchEnable-MstKingBegin", pLimitBtns[0]);
+    post("MainUIView::setTouchEnable-TeamUIButton", m_pTeam);
+    post("MainUIView::setTouchEnable-TaskUIButton", pTask);
+    post("MainUIView::setTouchEnable-ActivityUIButton", m_pBtnActivity);
+    post("MainUIView::setTouchEnable-SynthesisUIButton", pLimitBtns[5]);
+    post("MainUIView::setTouchEnable-MapUIButton", m_pMapBtn);
+}
+
+void MainUIView::onActiveRefresh()
+{
+    if (!m_bAfterLevelUpDue) return;
+    post("MainUIView::newSystemUIActionOver-GoldMonstBegin", pLimitBtns[2]);
+    post("MainUIView::newSystemUIActionOver-ArenaBegin", pLimitBtns[2]);
+    post("MainUIView::newSystemUIActionOver-LuckyUIButton", m_pBtnLuckyDraw);
+    m_bAfterLevelUpDue = false;
+}
+
+void MainUIView::updateMainUITips()
+{
+    std::map<int, bool> tips;
+    Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+    for (const auto& tip : tips) {
+        for (Widget* pDot : m_pImageNews) {
+            if (pDot->getTag() == tip.first) pDot->setVisible(tip.second);
+        }
+    }
+}
+
+void MainUIView::backGoodsUpdate()
+{
+    MainUIPanel* pPanel = Singleton<MainUIPanel>::instanceInit();
+    pPanel->setBackPackCount(pPanel->getBackPackCount() + 1);
+    if (pPanel->getBackPackCount() >= 2 && Singleton<BackpackManager>::instance()->getIsHasNew())
+        setTip(MainUITipManager::kTipBackpack, true);
+    Singleton<EquipManager>::instance()->checkForge();
+    Singleton<PetEnlistManager>::instance()->checkPetNeedHandle();
+}
+
+void MainUIView::onShowNew(int nCount)
+{
+    if (nCount >= 1) setTip(MainUITipManager::kTipMail, true);
+}
+
+void MainUIView::onRemindNewMsg()
+{
+    m_pImgMsgNotice->setVisible(Singleton<FriendManager>::instance()->getHasNewMsg());
+}
+
+void MainUIView::onUpdatePetAchievementsList()
+{
+    AchievementManager* pAchievement = Singleton<AchievementManager>::instance();
+    bool bNew = pAchievement->checkNewReward();
+    if (!bNew) bNew = pAchievement->checkNewConbination();
+    setTip(MainUITipManager::kTipAchievement, bNew);
+}
+
+void MainUIView::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
+{
+    const long long llNow = static_cast<long long>(CCTime::now());
+    m_nLiveMonsters = 0;
+    for (const GoldMstProtocol::EvilMstVO& monster : monsters.evilMsts) {
+        if (monster.hp != 0 && monster.endTime / 1000 > llNow) ++m_nLiveMonsters;
+    }
+    if (!m_pMonsterBadge) {
+        m_pMonsterBadge = CCSprite::create(kBadgeImage);
+        if (!m_pMonsterBadge) {
+            CCLog("MainUIView: badge picture %s is missing", kBadgeImage);
+        } else {
+            const CCSize button = m_pBtnMonster->getSize();
+            m_pMonsterBadge->setPosition(ccp(button.width - 5, button.height / 2 - 10));
+            m_pBtnMonster->addNode(m_pMonsterBadge);
+            m_pMonsterBadgeLabel = Label::create();
+            m_pMonsterBadgeLabel->setFontSize(kBadgeFontSize);
+            m_pMonsterBadgeLabel->setColor(kBadgeColor);
+            const CCSize badge = m_pMonsterBadge->getContentSize();
+            m_pMonsterBadgeLabel->setPosition(ccp(badge.width / 2, badge.height / 2));
+            m_pMonsterBadge->addChild(m_pMonsterBadgeLabel);
+        }
+    }
+    if (m_pMonsterBadgeLabel) m_pMonsterBadgeLabel->setText(Utils::convertToString(m_nLiveMonsters));
+    if (m_pMonsterBadge) m_pMonsterBadge->setVisible(m_nLiveMonsters >= 2);
+    if (m_nLiveMonsters == 0) Singleton<GoldMstManager>::instance()->setHasEvilMonster(false);
+}

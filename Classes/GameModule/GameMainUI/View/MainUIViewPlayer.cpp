@@ -1,0 +1,204 @@
+// The home screen's player panel: head, name, level and experience, VIP level, fight value, month card,
+// medal and resource bar, and the purchase entry that answers a buy-count reply.
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
+#include "GameModule/GameMainUI/View/MainUIView.h"
+#include "GameModule/GameMainUI/View/PressBorad.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/VipModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/GameResBar.h"
+#include "GameUI/Component/Head.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+#include "UILoadingBar.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kHeadFolder = "android/ui/head/";
+const char* const kLevelCharMap = "android/ui/MainUI/MainUI/white_nums.png";
+const int kLevelCharWidth = 12;
+const int kLevelCharHeight = 15;
+const int kMonthCardKey = 1036;
+const int kStaminaFullTip = -10003;
+
+RoleDataEntry* hero()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+// The experience the level needs; 0 when the level has no row (logged by the registry).
+int expOfLevel(int nLevel)
+{
+    UpgradeConfigVo* pRow = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel);
+    return pRow ? pRow->getExp() : 0;
+}
+
+}  // namespace
+
+bool MainUIView::initPlayerPanel()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pFightValue = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "fightValue", "m_pFightValue");
+    if (!m_pFightValue) return false;
+    m_pBtnVip = UIHelperX::seekWidgetWithLog(pRoot, "btnVIP");
+    m_pMonthCard = UIHelperX::seekWidgetWithLog(pRoot, "monthCard");
+    m_pTxtName = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "txtName"));
+    m_pExpBar = dynamic_cast<LoadingBar*>(UIHelperX::seekWidgetWithLog(pRoot, "loadingbarExp"));
+    m_pLabelExp = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "labelExp"));
+    m_pLabelLevel = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "labelLevel"));
+    m_pLevelLabel = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levelLabel"));
+    m_pTiliBar = UIHelperX::seekWidgetWithLog(pRoot, "loadingbarTili");
+    m_pLabelTili = UIHelperX::seekWidgetWithLog(pRoot, "labelTili");
+    m_pVipLevel = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "vipLevel"));
+    m_pLabelMedal = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "labelMedal"));
+    m_pResBarHolder = UIHelperX::seekWidgetWithLog(pRoot, "res_bar");
+
+    if (Widget* pHeadHolder = UIHelperX::seekWidgetWithLog(pRoot, "head_freame")) {
+        m_pHeadImage = ImageView::create();
+        m_pHeadImage->setTouchEnabled(true);
+        m_pHeadImage->addTouchEventListener(this, toucheventselector(MainUIView::onButtonRole));
+        pHeadHolder->addChild(m_pHeadImage);
+        m_pHeadFrame = Head::create();
+        pHeadHolder->addNode(m_pHeadFrame);
+    }
+    m_pResBar = GameResBar::create(false, false, true, true, true, false);
+    if (m_pResBarHolder) m_pResBarHolder->addNode(m_pResBar);
+    return true;
+}
+
+void MainUIView::setPlayerDetails()
+{
+    RoleDataEntry* pHero = hero();
+    const int nLevel = pHero->getIntAttribute(RoleKey::kLevel);
+    const int nExp = pHero->getIntAttribute(RoleKey::kExp);
+    const std::string strName = pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("");
+    const int nPrestige = pHero->getIntAttribute(RoleKey::kPrestige);
+
+    MstKingManager* pKing = Singleton<MstKingManager>::instance();
+    if (MstKingStarVo* pStar = pKing->getCurrentMstKingStarVo()) {
+        const std::string strIcon = pStar->getHeadIcon();
+        if (m_pHeadImage) m_pHeadImage->loadTexture((kHeadFolder + strIcon + ".png").c_str());
+        if (m_pHeadFrame) m_pHeadFrame->setHeadId(Utils::converToInt(strIcon));
+    }
+    int nQuality = 0;
+    int nRise = 0;
+    pKing->getTargetHeroCurQuality(pHero->getIntAttribute(RoleKey::kKingId), nQuality, nRise);
+    if (m_pHeadFrame) m_pHeadFrame->setQuality(nQuality);
+
+    setPlayerLevelAndExp(nLevel, nExp);
+    setMonthCardAndFight();
+    // At the top level there is nothing left to gain.
+    if (nExp == 0 && expOfLevel(nLevel) == 0 && m_pExpBar) {
+        m_pExpBar->setVisible(false);
+        if (CCNode* pParent = m_pExpBar->getParent()) pParent->setVisible(false);
+    }
+    if (m_pTxtName) m_pTxtName->setText(strName);
+    if (m_pLabelMedal)
+        m_pLabelMedal->setText(Utils::convertToString(PrestigeTable::sharedTable()->getPrestigeLevByValue(nPrestige)));
+    setVIPInfo();
+}
+
+void MainUIView::setPlayerLevelAndExp(int nLevel, int nExp)
+{
+    if (m_pLevelLabel) {
+        m_pLevelLabel->setProperty("", kLevelCharMap, kLevelCharWidth, kLevelCharHeight, "/");
+        m_pLevelLabel->setStringValue(Utils::convertToString(nLevel));
+    }
+    if (m_pLabelLevel) m_pLabelLevel->setText(Utils::jointString("LV", nLevel));
+    const int nNeed = expOfLevel(nLevel);
+    int nPercent = nNeed >= 1 ? static_cast<int>(static_cast<long long>(nExp) * 100 / nNeed) : 0;
+    if (nPercent > 100) nPercent = 100;
+    if (m_pExpBar) m_pExpBar->setPercent(nPercent);
+    if (m_pLabelExp) m_pLabelExp->setStringValue(Utils::jointString("", nExp) + "/" + Utils::convertToString(nNeed));
+}
+
+void MainUIView::setMonthCardAndFight()
+{
+    m_pFightValue->setStringValue(Utils::convertToString(Singleton<FormationManager>::instance()->calcTotalFightCapacity()));
+    if (m_pMonthCard) m_pMonthCard->setVisible(hero()->getIntAttribute(kMonthCardKey) == 1);
+}
+
+void MainUIView::setVIPInfo()
+{
+    const int nVip = hero()->getIntAttribute(RoleKey::kVipLevel);
+    if (m_pVipLevel) m_pVipLevel->setStringValue(nVip < 1 ? "0" : Utils::convertToString(nVip));
+}
+
+void MainUIView::updatePetAttribute()
+{
+    m_pFightValue->setStringValue(Utils::convertToString(Singleton<FormationManager>::instance()->calcTotalFightCapacity()));
+}
+
+void MainUIView::onUpdateFormationMainView()
+{
+    setMonthCardAndFight();
+}
+
+void MainUIView::onUpdatePositionView()
+{
+    setMonthCardAndFight();
+}
+
+void MainUIView::onGetLevyCountSuccess(int)
+{
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    switch (pLogin->getResBuyType()) {
+    case kResBuyGold: {
+        PressBorad* pPress = Singleton<PressBorad>::instanceInit();
+        pPress->setIsPressOpened(true);
+        pPress->pushUIBoard(true, nullptr, true);
+        break;
+    }
+    case kResBuyStamina: {
+        RoleDataEntry* pHero = hero();
+        if (pHero->getIntAttribute(RoleKey::kStamina) >= pHero->getIntAttribute(RoleKey::kStaminaMax)) {
+            Singleton<TipsManager>::instance()->showNetOptTip(Module_User, kStaminaFullTip, -1);
+            break;
+        }
+        const int nVip = pHero->getIntAttribute(RoleKey::kVipLevel);
+        VipConfigVo* pVip = findVipConfig(nVip);
+        const int nAllowed = pVip ? pVip->getBuyConsAdd() : 0;
+        if (pLogin->getLevyCount() < nAllowed) {
+            openBuyBoard(kResBuyStamina);
+        } else if (nVip >= Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
+            Singleton<TipsManager>::instance()->showTipsByContentAndColor(
+                (*Singleton<LocalString>::instance())["22_vipMaxBuyCountTips"], gRedColor);
+        } else {
+            openBuyBoard(kResBuyStamina);
+        }
+        break;
+    }
+    case kResBuyEnergy: openBuyBoard(kResBuyEnergy); break;
+    default: break;
+    }
+}
+
+void MainUIView::openBuyBoard(int nBuyType)
+{
+    if (!m_pBuyBoard) {
+        m_pBuyBoard = new BuyTiliTipBoard();
+        m_pBuyBoard->initSingleton();
+    }
+    m_pBuyBoard->setBuyType(nBuyType);
+    m_pBuyBoard->pushUIBoard(false, nullptr, false);
+}

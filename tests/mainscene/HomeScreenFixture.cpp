@@ -1,0 +1,129 @@
+#include "HomeScreenFixture.h"
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfigPanel.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/View/MainUIView.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+
+USING_NS_CC;
+
+HomeScreenTest::HomeScreenTest()
+{
+    MainUIView::isOnLine = true;
+    MainUIView::checkOnce = true;
+    MainUIView::g_lastPlayEffectTime = 0;
+    m_harness.clock().set(kMorning);
+    syncServerClock();
+    setAttributes({{2020, 10101}, {2021, 1}, {1030, 1}});
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue("1002", "Ava");
+    Singleton<PetEnlistManager>::instance()->startRun();
+    ownSampleHeroes();
+    setFormation("22_10002_0");
+    Singleton<TaskManager>::instance()->startRun();
+}
+
+void HomeScreenTest::TearDown()
+{
+    MainSceneTest::TearDown();
+    Singleton<ClientSetConfigPanel>::destroyInstance();
+    Singleton<TaskManager>::destroyInstance();
+    Singleton<MailManager>::destroyInstance();
+    Singleton<FriendManager>::destroyInstance();
+    Singleton<LuckDrawManager>::destroyInstance();
+    Singleton<AchievementManager>::destroyInstance();
+    Singleton<GoldMstManager>::destroyInstance();
+    Singleton<RankManager>::destroyInstance();
+    Singleton<MapManager>::destroyInstance();
+    Singleton<FormationManager>::destroyInstance();
+    Singleton<PetEnlistManager>::destroyInstance();
+    Singleton<MstKingManager>::destroyInstance();
+    Singleton<NoticeManager>::destroyInstance();
+    Singleton<EquipManager>::destroyInstance();
+    Singleton<ChargeManager>::destroyInstance();
+    Singleton<GameGuider>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
+    m_harness.drainPool();
+}
+
+void HomeScreenTest::setAttributes(const std::vector<std::pair<int, long long>>& values)
+{
+    std::vector<KeyValue> cells;
+    for (const auto& value : values) cells.emplace_back(KeyValue::IntKey(value.first), value.second);
+    Singleton<RoleManager>::instance()->updateAttributes(cells);
+}
+
+void HomeScreenTest::ownSampleHeroes()
+{
+    std::vector<PetProtocol::PetVO> pets(2);
+    for (int i = 0; i < 2; ++i) {
+        pets[i].present = 1;
+        pets[i].baseId = 10001 + i;
+        pets[i].petId = 2000001 + i;
+        pets[i].modelId = 10001 + i;
+        pets[i].qualityIdentity = 2;
+        pets[i].star = 2 + i;
+    }
+    Singleton<PetEnlistManager>::instance()->respUpgradeAllPetRecruited(pets);
+}
+
+void HomeScreenTest::setFormation(const std::string& strState)
+{
+    FormationManager* pFormation = Singleton<FormationManager>::instance();
+    pFormation->getFormationDetailById(pFormation->getUserFormationId())->parseFormationStateStr(strState);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+}
+
+void HomeScreenTest::syncServerClock()
+{
+    Singleton<Clock>::instance()->adjustServerTime(static_cast<long>(m_harness.clock().now()));
+}
+
+MainUIView* HomeScreenTest::enterHome()
+{
+    enterMainScene();
+    m_harness.step(6);
+    return Singleton<MainUIPanel>::instance()->getMainView();
+}
+
+bool HomeScreenTest::pushed(UIBoard* pBoard)
+{
+    const std::vector<UIBoard*> waiting = m_ctrl->getWaitingBoards();
+    return shown(pBoard) || std::find(waiting.begin(), waiting.end(), pBoard) != waiting.end();
+}
+
+std::vector<std::string> HomeScreenTest::takeRequests()
+{
+    std::vector<std::string> sent = m_sink.sentRequests();
+    m_sink.clear();
+    return sent;
+}
+
+ui::Widget* HomeScreenTest::widget(MainUIView* pView, const char* pszName)
+{
+    return UIHelperX::seekWidgetByName(pView->getRootUIWidget(), pszName);
+}
