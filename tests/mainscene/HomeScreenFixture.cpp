@@ -7,9 +7,10 @@
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameCache/UnitSkinCache.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameClientConfig/view/ClientSetConfigPanel.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfig.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
@@ -50,6 +51,8 @@ HomeScreenTest::HomeScreenTest()
 void HomeScreenTest::TearDown()
 {
     MainSceneTest::TearDown();
+    Singleton<MapManager>::instance()->stopRun();
+    Singleton<PetEnlistManager>::instance()->stopRun();
     Singleton<ClientSetConfigPanel>::destroyInstance();
     Singleton<TaskManager>::destroyInstance();
     Singleton<MailManager>::destroyInstance();
@@ -67,6 +70,8 @@ void HomeScreenTest::TearDown()
     Singleton<ChargeManager>::destroyInstance();
     Singleton<GameGuider>::destroyInstance();
     Singleton<Clock>::destroyInstance();
+    // The next test's engine has none of the skin files this cache thinks loaded.
+    Singleton<UnitSkinCache>::destroyInstance();
     m_harness.drainPool();
 }
 

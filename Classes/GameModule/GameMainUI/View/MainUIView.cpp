@@ -1,5 +1,7 @@
 #include "GameModule/GameMainUI/View/MainUIView.h"
 
+#include <memory>
+
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
@@ -87,13 +89,11 @@ MainUIView::~MainUIView()
 
 MainUIView* MainUIView::create()
 {
-    MainUIView* pView = new MainUIView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
+    // A layout fault asserts in debug builds; the half-built view goes with it.
+    std::unique_ptr<MainUIView> pView(new MainUIView());
+    if (!pView->init()) return nullptr;
     pView->autorelease();
-    return pView;
+    return pView.release();
 }
 
 bool MainUIView::init()
