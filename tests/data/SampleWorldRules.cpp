@@ -186,9 +186,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {ActivityTabConfig, "image", kText},
         {ActivityIconConfig, "title", kText},
         {ActivityIconConfig, "image", kText},
-        {SignInConfig, "group", kInt},
-        {SignInConfig, "times", kInt},
-        {SignInConfig, "vipDouble", kFlag},
         {SignInConfig, "vipLevel", kInt},
         {SignInConfig, "rewards", kText},
     };

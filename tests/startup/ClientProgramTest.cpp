@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
@@ -148,6 +149,20 @@ TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
     expectInOrder({"Version check: nothing offered, no update", "NetWorkCtrl: login accepted",
                    "(asked to quit)", "client: stopped"});
     EXPECT_TRUE(m_server.waitForClientClosed());
+}
+
+TEST_F(ClientProgramTest, TheRunCommandReachesTheHomeScreenWithTheRoleAndItsFormation)
+{
+    testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
+                                      [](ScriptedGameServer::Responder responder) { return responder; });
+    const pid_t pid = start({"--frames", "300", "--tap", "90:480,540", "--setting",
+                             "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(0, waitForExit(pid));
+    // The scripted role: its king on 22 (first box), the heroes of 11 and 33 after it in site order.
+    expectInOrder({"NetWorkCtrl: login accepted",
+                   "MainUIView: Aria, level 15, VIP 0, fight value ",
+                   "figures: Ember Fox+1, Aria+1, Stone Golem+1", "client: stopped"});
 }
 
 }  // namespace

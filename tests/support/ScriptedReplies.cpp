@@ -119,6 +119,8 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level)
         if (key == 2006) value = level;
         if (key == 2016) value = 0;
         if (key == 2020) value = 1;  // the king of MstKingConfig
+        // The king's first star and quality, which the king's tables have rows for.
+        if (key == 2021 || key == 1030) value = 1;
         body.int8(1).int32(key).int32(value);
     }
     body.count(longs.size());

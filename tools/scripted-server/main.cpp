@@ -25,10 +25,10 @@
 #include <string>
 #include <thread>
 
+#include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
-#include "support/StageBattle.h"
 
 using testsupport::Bytes;
 using testsupport::ClientFrame;
@@ -36,24 +36,6 @@ using testsupport::ScriptedGameServer;
 using testsupport::ServerOutput;
 
 namespace {
-
-const int kUserModule = 1;
-const int kPetModule = 10;
-const int kItemModule = 4;
-const int kFormationModule = 6;
-const int kMapModule = 9;
-const int kTaskModule = 11;
-const int kFriendModule = 14;
-const int kNoticeModule = 20;
-// The tutorial's last step: the scripted role is past the tutorial.
-const int kScriptedLastTask = 6018;
-
-long long nowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 // Bodies are not printed: login requests carry passwords and keys.
 ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
@@ -64,31 +46,6 @@ ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
         std::fflush(stdout);
         if (responder) responder(request, out);
     };
-}
-
-ScriptedGameServer::Responder replyNow(Bytes (*body)(long long, int))
-{
-    return [body](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, body(nowMilliseconds(), 0));
-    };
-}
-
-Bytes heartBeat(long long milliseconds, int)
-{
-    return testsupport::heartBeatReply(milliseconds);
-}
-
-// The role's level, set once from the command line before the server starts.
-int g_roleLevel = testsupport::kScriptedRoleLevel;
-
-Bytes roleAttributes(long long milliseconds, int)
-{
-    return testsupport::roleAttributesReply(milliseconds, g_roleLevel);
-}
-
-Bytes notices(long long milliseconds, int)
-{
-    return testsupport::noticesReply(milliseconds);
 }
 
 // Clears bOk when the text is not whole hex bytes.
@@ -153,57 +110,27 @@ int main(int argc, char** argv)
     int port = 8001;
     std::string version;
     std::string script = "default";
+    int roleLevel = testsupport::kScriptedRoleLevel;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version-document" && i + 1 < argc)
             version = argv[++i];
         else if (arg == "--role-level" && i + 1 < argc)
-            g_roleLevel = std::atoi(argv[++i]);
+            roleLevel = std::atoi(argv[++i]);
         else if (arg == "--script" && i + 1 < argc)
             script = argv[++i];
         else
             port = std::atoi(argv[i]);
     }
-    if (port < 0 || port > 65535 || g_roleLevel < 1 || (script != "default" && script != "no-role")) {
+    if (port < 0 || port > 65535 || roleLevel < 1 || (script != "default" && script != "no-role")) {
         std::fprintf(
             stderr,
             "usage: %s [port] [--version-document VERSION] [--role-level N] [--script default|no-role]\n",
             argv[0]);
         return 2;
     }
-    const bool bWithRole = script == "default";
-    const Bytes account = bWithRole ? testsupport::accountReply(0) : testsupport::roleLessAccountReply(0);
-
     ScriptedGameServer server;
-    server.on(kUserModule, 0, printed(replyNow(heartBeat)));
-    server.on(kUserModule, 1, printed(ScriptedGameServer::replyWith(account)));
-    server.on(kUserModule, 2, printed(ScriptedGameServer::replyWith(testsupport::createPlayerReply(0))));
-    server.on(kUserModule, 3, printed(replyNow(testsupport::bindPlayerReply)));
-    server.on(kUserModule, 4, printed(replyNow(roleAttributes)));
-    server.on(kUserModule, 15, printed(replyNow(testsupport::bindPlayerReply)));
-    server.on(kTaskModule, 2,
-              printed(ScriptedGameServer::replyWith(testsupport::lastTaskReply(kScriptedLastTask, 2))));
-    server.on(kNoticeModule, 1, printed(replyNow(notices)));
-    // The role owns three heroes and has no friend yet.
-    server.on(kPetModule, 2, printed(ScriptedGameServer::replyWith(testsupport::heroListReply())));
-    server.on(kFriendModule, 1, printed(ScriptedGameServer::replyWith(Bytes{0})));
-    // The role stands alone on its formation.
-    server.on(kFormationModule, 1, printed(ScriptedGameServer::replyWith(testsupport::formationsReply())));
-    server.on(kFormationModule, 6, printed(ScriptedGameServer::replyWith(testsupport::currentFormationReply())));
-    // The role's goods for the backpack's load step.
-    server.on(kItemModule, 1, printed(ScriptedGameServer::replyWith(testsupport::packageListReply())));
-    server.on(kUserModule, 26, printed(ScriptedGameServer::replyWith(account)));
-    // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
-    server.on(kMapModule, 1, printed(ScriptedGameServer::replyTo(testsupport::mapEnterReply)));
-    server.on(kMapModule, 8, printed(ScriptedGameServer::replyWith(testsupport::mapStarsReply())));
-    server.on(kMapModule, 9, printed(ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply())));
-    // The stage battle: its responders are printed like the others.
-    testsupport::scriptStageBattle(server, printed);
-    // A stage's progress and strategies, sweeps and bought challenges, all accepted.
-    server.on(kMapModule, 2, printed(ScriptedGameServer::replyTo(testsupport::mapPositionInfoReply)));
-    server.on(kMapModule, 4, printed(ScriptedGameServer::replyWith(testsupport::resultReply(0))));
-    server.on(kMapModule, 5, printed(ScriptedGameServer::replyTo(testsupport::mapWipeoutReply)));
-    server.on(kMapModule, 7, printed(ScriptedGameServer::replyWith(testsupport::mapViewTipsReply())));
+    testsupport::installDefaultScript(server, roleLevel, script == "default", printed);
     server.onOther(printed(nullptr));
     if (!server.start(static_cast<unsigned short>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);

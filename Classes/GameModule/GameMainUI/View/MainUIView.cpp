@@ -30,6 +30,7 @@
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "UILabelAtlas.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -195,6 +196,7 @@ void MainUIView::onEnter()
     CCAutoUILayer::onEnter();
     setPlayerDetails();
     addTouchDelegate();
+    logShown();
 
     if (checkOnce) {
         MailManager* pMail = Singleton<MailManager>::instance();
@@ -223,6 +225,19 @@ void MainUIView::onEnter()
         m_pSystemBar->assistGuider();
     }
     Singleton<MainUITipManager>::instance()->checkSystemTipState();
+}
+
+void MainUIView::logShown()
+{
+    RoleDataEntry* pHero = hero();
+    std::string strFigures;
+    for (GameUnitWithStar* pFigure : m_figures) {
+        if (!strFigures.empty()) strFigures += ", ";
+        strFigures += pFigure->getNameLabel()->getString();
+    }
+    CCLog("MainUIView: %s, level %d, VIP %d, fight value %s; figures: %s",
+          pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("").c_str(), pHero->getIntAttribute(RoleKey::kLevel),
+          pHero->getIntAttribute(RoleKey::kVipLevel), m_pFightValue->getStringValue(), strFigures.c_str());
 }
 
 void MainUIView::onEnterReqTaskModule()

@@ -178,6 +178,8 @@ private:
     void delayTimeCallback();
     void openActivityBoard();
     void onEnterReqTaskModule();
+    // One line of what the player sees: who, and which figures stand.
+    void logShown();
     void addPetListHandler(cocos2d::CCObject* pObject);
     void joinListeners();
     void leaveListeners();

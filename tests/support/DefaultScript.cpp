@@ -1,0 +1,75 @@
+#include "support/DefaultScript.h"
+
+#include <chrono>
+
+#include "support/ScriptedReplies.h"
+#include "support/StageBattle.h"
+
+namespace testsupport {
+
+namespace {
+
+const int kUserModule = 1;
+const int kPetModule = 10;
+const int kItemModule = 4;
+const int kFormationModule = 6;
+const int kMapModule = 9;
+const int kTaskModule = 11;
+const int kFriendModule = 14;
+const int kNoticeModule = 20;
+// The tutorial's last step: the scripted role is past the tutorial.
+const int kScriptedLastTask = 6018;
+
+long long nowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A reply made when the request comes, from the server's clock.
+ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
+{
+    return [body](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, body(nowMilliseconds()));
+    };
+}
+
+}  // namespace
+
+void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    const Bytes account = bWithRole ? accountReply(0) : roleLessAccountReply(0);
+    server.on(kUserModule, 0, wrap(replyNow(heartBeatReply)));
+    server.on(kUserModule, 1, wrap(ScriptedGameServer::replyWith(account)));
+    server.on(kUserModule, 2, wrap(ScriptedGameServer::replyWith(createPlayerReply(0))));
+    server.on(kUserModule, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    server.on(kUserModule, 4,
+              wrap(replyNow([nRoleLevel](long long ms) { return roleAttributesReply(ms, nRoleLevel); })));
+    server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(kScriptedLastTask, 2))));
+    server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
+    // The role owns three heroes and has no friend yet.
+    server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
+    server.on(kFriendModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // The king and two heroes stand on the formation.
+    server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
+    server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
+    // The role's goods for the backpack's load step.
+    server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    server.on(kUserModule, 26, wrap(ScriptedGameServer::replyWith(account)));
+    // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
+    server.on(kMapModule, 1, wrap(ScriptedGameServer::replyTo(mapEnterReply)));
+    server.on(kMapModule, 8, wrap(ScriptedGameServer::replyWith(mapStarsReply())));
+    server.on(kMapModule, 9, wrap(ScriptedGameServer::replyWith(mapStarRewardsReply())));
+    // The stage battle.
+    scriptStageBattle(server, wrap);
+    // A stage's progress and strategies, sweeps and bought challenges, all accepted.
+    server.on(kMapModule, 2, wrap(ScriptedGameServer::replyTo(mapPositionInfoReply)));
+    server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(kMapModule, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
+    server.on(kMapModule, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
+}
+
+}  // namespace testsupport
