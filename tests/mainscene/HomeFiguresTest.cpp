@@ -140,6 +140,23 @@ TEST_F(HomeFiguresTest, AFormationChangeRebuildsWhenThePanelIsToldOfIt)
     EXPECT_EQ(pView->getFigures().size(), 2u);
 }
 
+TEST_F(HomeFiguresTest, TheAddPetNotificationStandsTheNewFormation)
+{
+    setFormation("22_" + kPlayer + "_0");
+    MainUIView* pView = enterHome();
+    setFormation("22_" + kPlayer + "_0#13_2000001_2");
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MAINUI_ADD_PET);
+    EXPECT_EQ(pView->getFigures().size(), 2u);
+    pView->retain();
+    CCNode* pParent = pView->getParent();
+    pView->removeFromParentAndCleanup(false);
+    setFormation("22_" + kPlayer + "_0");
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MAINUI_ADD_PET);
+    EXPECT_TRUE(pView->getFigures().empty()) << "out of the scene graph the view does not listen";
+    pParent->addChild(pView);
+    pView->release();
+}
+
 TEST_F(HomeFiguresTest, TwoTapsWithinASecondPlayTheAttackTwiceAndTheVoiceOnce)
 {
     setFormation("22_" + kPlayer + "_0#33_2000002_2");

@@ -44,7 +44,6 @@ namespace {
 
 const char* const kLayoutFile = "MainUI/MainUI.ExportJson";
 const char* const kHaloFile = "android/animation/ui/interface_halo/interface_halo.ExportJson";
-const char* const kAddPetNotice = "mainui_add_pet";
 const char* const kButtonNames[] = {"btnFormation", "btnTask",        "btnFriend",       "btnSkill",
                                     "btnBackpack",  "btnShop",        "btnTouchGold",    "btnArena",
                                     "btnMail",      "btnShortcutMap", "setting",         "chat",
@@ -189,7 +188,7 @@ void MainUIView::onEnter()
         }
     }
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
-        this, callfuncO_selector(MainUIView::addPetListHandler), kAddPetNotice, nullptr);
+        this, callfuncO_selector(MainUIView::addPetListHandler), MAINUI_ADD_PET, nullptr);
     joinListeners();
 
     setTouchEnabled(true);
@@ -256,7 +255,7 @@ void MainUIView::onEnterReqTaskModule()
 
 void MainUIView::onExit()
 {
-    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kAddPetNotice);
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, MAINUI_ADD_PET);
     leaveListeners();
     clearFigures();
     isOnLine = false;

@@ -27,6 +27,9 @@
 #include "UIWidget.h"
 #include "cocos-ext.h"
 
+// The engine notification that the heroes of the formation changed: the home screen stands them again.
+#define MAINUI_ADD_PET "mainui_add_pet"
+
 class BuyTiliTipBoard;
 class CCSymbolEditor;
 class FingerWave;
