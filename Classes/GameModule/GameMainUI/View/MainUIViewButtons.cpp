@@ -19,7 +19,7 @@
 #include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameBattelspace/Battlespace.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameClientConfig/view/ClientSetConfigPanel.h"
+#include "GameModule/GameClientConfig/view/ClientSetConfig.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
