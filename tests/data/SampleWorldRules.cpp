@@ -170,7 +170,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {VipConfig, "arenaRemoveCd", kFlag},
         {VipConfig, "arenaRewardAddPc", kInt},
         {VipConfig, "friendNumAdd", kInt},
-        {VipConfig, "blankShopOpen", kFlag},
         {VipConfig, "heroLotteryOpen", kFlag},
         {VipConfig, "starShopOpen", kFlag},
         {VipConfig, "vipRewardId", kText},

@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "cocos2d.h"
 
@@ -21,4 +22,10 @@ int ChargeManager::getMaxVipLevel() const
         if (VipConfigVo* pRow = dynamic_cast<VipConfigVo*>(pElement->getObject())) nMax = std::max(nMax, pRow->getLevel());
     }
     return nMax;
+}
+
+bool ChargeManager::CheckShopDarkOpen() const
+{
+    VipConfigVo* pVip = findVipConfig(Singleton<RoleManager>::instance()->getVipLevel());
+    return pVip && pVip->getBlankShopOpen();
 }

@@ -7,6 +7,8 @@ class ChargeManager
 public:
     // The highest VIP level of the VIP table; 0 without a table or rows.
     int getMaxVipLevel() const;
+    // Whether the dark shop is open at the player's VIP level; false (logged) without the level's row.
+    bool CheckShopDarkOpen() const;
 };
 
 #endif

@@ -10,7 +10,8 @@ VipConfigVo::VipConfigVo(const CSJson::Value& row)
       m_nBuyConsAdd(RecordField::readInt(row, "buyConsAdd")),
       m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt")),
       m_nMapFightResetCnt(RecordField::readInt(row, "mapFightResetCnt")),
-      m_bWipeout10Cnt(RecordField::readFlag(row, "wipeout10Cnt"))
+      m_bWipeout10Cnt(RecordField::readFlag(row, "wipeout10Cnt")),
+      m_bBlankShopOpen(RecordField::readFlag(row, "blankShopOpen"))
 {
 }
 

@@ -19,6 +19,8 @@ public:
     virtual int getMapFightResetCnt() const { return m_nMapFightResetCnt; }
     // Ten sweeps at once allowed.
     virtual bool getWipeout10Cnt() const { return m_bWipeout10Cnt; }
+    // The dark shop is open at this level.
+    virtual bool getBlankShopOpen() const { return m_bBlankShopOpen; }
 
 private:
     int m_nLevel;
@@ -26,6 +28,7 @@ private:
     int m_nGoldLevyCnt;
     int m_nMapFightResetCnt;
     bool m_bWipeout10Cnt;
+    bool m_bBlankShopOpen;
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.
