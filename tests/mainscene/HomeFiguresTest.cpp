@@ -1,6 +1,7 @@
 // The home screen's hero figures: which unit stands in which box, with which name and stars, the rebuilds,
 // and the taps that play the attack and the voice; and the figure's name plate.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "HomeScreenFixture.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/RenderChecks.h"
 #include "UILayout.h"
 #include "testing/TouchDriver.h"
 
@@ -208,6 +212,18 @@ TEST_F(HomeFiguresTest, ATouchOutsideEveryFigureOrWithTouchesOffIsNotClaimed)
     EXPECT_TRUE(pView->ccTouchBegan(&touch, nullptr));
     pView->setTouchEnable(false);
     EXPECT_FALSE(pView->ccTouchBegan(&touch, nullptr));
+}
+
+TEST_F(HomeFiguresTest, TheHomeScreenRendersWithItsFigures)
+{
+    setAttributes({{2006, 15}, {2004, 4500}, {2016, 2}, {2007, 5300}});
+    setFormation("11_2000001_2#22_" + kPlayer + "_0#33_2000002_2");
+    MainUIView* pView = enterHome();
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    const char* pszDir = std::getenv("SCREENSHOT_DIR");
+    EXPECT_TRUE(image.saveToPNG((pszDir ? std::string(pszDir) : m_harness.writablePath()) + "/home_figures.png"));
+    const CCPoint king = pointOn(inBox(pView, 1));
+    testsupport::expectDrawnAt(image, static_cast<int>(king.x), static_cast<int>(king.y));
 }
 
 TEST_F(HomeFiguresTest, APlateKeepsItsSizeAndSitsFiftyPointsUnderTheFigure)
