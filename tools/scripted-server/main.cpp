@@ -3,7 +3,8 @@
 // account without a role, which gets its role from the create request), role
 // selection and reconnect, answers heartbeats, the role's attributes, the last
 // story task, the notices list, the hero list (three heroes), the (empty)
-// friend list and the campaign's progress with its stages' sweeps, purchases and strategies, fights the
+// friend list, the formations (the king on 22, two heroes on 11 and 33), the
+// goods and the campaign's progress with its stages' sweeps, purchases and strategies, fights the
 // stage battle of support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
 // prints every request it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
