@@ -352,7 +352,7 @@ TEST_F(HomeButtonsTest, UpperButtonsCloseRanksAndTheWeekLoginGoesWhenAllIsDrawn)
 
 TEST_F(HomeButtonsTest, ANewSystemBelowPositionOrderOneHundredHidesItsButtonForTheViewsLife)
 {
-    useFixtureTables("homescreen");
+    useHomeTables("homescreen");
     setRole(29);
     MainUIView* pView = enterHome();
     ASSERT_TRUE(widget(pView, "btnArena")->isVisible());

@@ -70,7 +70,9 @@ void HomeScreenTest::TearDown()
     Singleton<ChargeManager>::destroyInstance();
     Singleton<GameGuider>::destroyInstance();
     Singleton<Clock>::destroyInstance();
-    // The next test's engine has none of the skin files this cache thinks loaded.
+    // The next test's engine has none of the skin files this cache thinks loaded; armatures a board still
+    // holds go with them.
+    Singleton<UnitSkinCache>::instance()->removeAll();
     Singleton<UnitSkinCache>::destroyInstance();
     m_harness.drainPool();
 }
@@ -101,6 +103,15 @@ void HomeScreenTest::setFormation(const std::string& strState)
     FormationManager* pFormation = Singleton<FormationManager>::instance();
     pFormation->getFormationDetailById(pFormation->getUserFormationId())->parseFormationStateStr(strState);
     Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+}
+
+void HomeScreenTest::useHomeTables(const std::string& strFolder)
+{
+    Singleton<PetEnlistManager>::instance()->stopRun();
+    Singleton<PetEnlistManager>::destroyInstance();
+    useFixtureTables(strFolder);
+    Singleton<PetEnlistManager>::instance()->startRun();
+    ownSampleHeroes();
 }
 
 void HomeScreenTest::syncServerClock()

@@ -33,6 +33,9 @@ protected:
     static void ownSampleHeroes();
     // The user formation's sites, as the formation module parses them.
     static void setFormation(const std::string& strState);
+    // The fixture folder's tables before the shipped ones; the roster, which points into the tables, is
+    // built again on them.
+    void useHomeTables(const std::string& strFolder);
     // Server time set to the device's.
     void syncServerClock();
     // Enters the main scene and runs the home screen's delayed refresh.

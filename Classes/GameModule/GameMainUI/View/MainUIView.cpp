@@ -89,8 +89,13 @@ MainUIView::~MainUIView()
 
 MainUIView* MainUIView::create()
 {
-    // A layout fault asserts in debug builds; the half-built view goes with it.
-    std::unique_ptr<MainUIView> pView(new MainUIView());
+    // A layout fault asserts in debug builds; the half-built view goes with it, and with it the actions
+    // its buttons already run, which would keep them alive.
+    auto dropView = [](MainUIView* p) {
+        p->cleanup();
+        delete p;
+    };
+    std::unique_ptr<MainUIView, decltype(dropView)> pView(new MainUIView(), dropView);
     if (!pView->init()) return nullptr;
     pView->autorelease();
     return pView.release();
