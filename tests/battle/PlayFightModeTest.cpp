@@ -2,6 +2,7 @@
 // battle from its start to the result board, the choice window and its countdown, automatic choice,
 // refusals of the start and of a choice, giving up, and leaving at once.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -232,7 +233,11 @@ TEST_F(PlayFightModeTest, ARefusedStartTipsAndReturnsToTheWorldMapWithNoTaskLeft
     runUntil([this]() { return isOnScene("SceneMain") && Singleton<Map>::instance()->isOpened(); }, 1000);
     EXPECT_EQ(Singleton<SceneFight>::instance()->getPendingTask(), nullptr);
     EXPECT_FALSE(manager()->isStartFight());
-    EXPECT_EQ(sink().sentRequests(), std::vector<std::string>{"3.3"});
+    // The battle sent its start only; the home screen's first entry of the process makes requests of its own.
+    const std::vector<std::string> sent = sink().sentRequests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "3.3");
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const std::string& s) { return s.rfind("3.", 0) == 0; }), 1);
 }
 
 TEST_F(PlayFightModeTest, ARefusedChoiceSwitchesAutomaticOffAndOpensTheWindowAgain)
