@@ -49,7 +49,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {TimeDungeonCustomConfig, "cd", kInt},
         {TimeDungeonCustomConfig, "expendConsValue", kInt},
         // Goods.
-        {ItemConfig, "effectValue", kText},
         {ItemConfig, "PositionId", kText},
         {ItemTypeConfig, "name", kText},
         {EquipConfig, "model", kInt},

@@ -322,3 +322,31 @@ TEST_F(PackageTest, TheBoardOrderRanksGoodsBeforeEmptyGridsThenOrderThenLowerSta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackageTest, GemsAddTheirAttributesAndALaterGemReplacesAnEarlierKey)
+{
+    // Gem 24001 adds 2001 = 100; gem 24002 adds 2001 = 60 and 3002 = 25; 99999 names no item.
+    ItemProtocol::EquipVO piece = equipRecord(kPackageMain, 30101, 7);
+    for (int nGem : {24001, 0, 24002, 99999}) {
+        ItemProtocol::EquipInlayVO gem;
+        gem.present = 1;
+        gem.gemId = nGem;
+        piece.gems.push_back(gem);
+    }
+    m_pMain->updateGoodsWithEquipVos({piece});
+    EquipMo* pPiece = dynamic_cast<EquipMo*>(m_pMain->getGoodsByKey("1_7"));
+    ASSERT_NE(pPiece, nullptr);
+    EXPECT_EQ(pPiece->getGemsAttrByKey(2001), 60);
+    EXPECT_EQ(pPiece->getGemsAttrByKey(3002), 25);
+    EXPECT_EQ(pPiece->getGemsAttrByKey(2005), 0);
+    EXPECT_TRUE(m_harness.captureLog().contains("gem 99999 has no ItemConfig row"));
+
+    piece.gems.resize(1);
+    m_pMain->updateGoodsWithEquipVos({piece});
+    EXPECT_EQ(pPiece->getGemsAttrByKey(2001), 100);
+    EXPECT_EQ(pPiece->getGemsAttrByKey(3002), 0) << "the attributes of a gem taken out go with it";
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquip/EquipModel.h"
 
+#include <cstdlib>
 #include <string>
 
 using RecordField::readFlag;
@@ -69,6 +71,7 @@ ItemVo::ItemVo(const CSJson::Value& row)
       m_nType(readInt(row, "type")),
       m_nUsageType(readInt(row, "usageType")),
       m_strEffectParam(readString(row, "effectParam")),
+      m_strEffectValue(readString(row, "effectValue")),
       m_strDescription(readString(row, "description")),
       m_strToGetContent(readString(row, "toGetContent")),
       m_strSoulStoneDesc(readString(row, "soulStoneDesc"))
@@ -165,6 +168,33 @@ void EquipMo::calcSellPrice()
     GoodsVo* pVo = getGoodsVo();
     if (!pVo) return;
     m_nSellPrice = pVo->getGoldenPrice() + EquipUpgradeVo::silverPriceUpToStar(pVo->getLevel(), m_cStarLevel);
+}
+
+void EquipMo::updateGemsAttrMap()
+{
+    m_gemsAttrs.clear();
+    for (int nGemId : m_gemIds) {
+        if (nGemId <= 0) continue;
+        ItemVo* pGem = ItemVo::sharedVo(nGemId);
+        if (!pGem) {
+            cocos2d::CCLog("EquipMo %lld: gem %d has no ItemConfig row; it adds nothing", getId(), nGemId);
+            continue;
+        }
+        Utils::StringDeque keys;
+        Utils::StringDeque values;
+        Utils::split(pGem->getEffectValue(), "|", keys, true);
+        Utils::split(pGem->getEffectParam(), "|", values, true);
+        if (keys.size() != values.size())
+            cocos2d::CCLog("EquipMo %lld: gem %d names %zu attributes and %zu values; the unmatched are left out", getId(),
+                  nGemId, keys.size(), values.size());
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) m_gemsAttrs[keys[i]] = values[i];
+    }
+}
+
+int EquipMo::getGemsAttrByKey(int nKey) const
+{
+    auto it = m_gemsAttrs.find(std::to_string(nKey));
+    return it == m_gemsAttrs.end() ? 0 : std::atoi(it->second.c_str());
 }
 
 int EquipMo::getStrenAttrOnlyByKey(int nKey) const

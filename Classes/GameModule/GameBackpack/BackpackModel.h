@@ -78,6 +78,8 @@ public:
     // 7: using it grants the amount of the effect parameter per item.
     virtual int getUsageType() const { return m_nUsageType; }
     virtual std::string getEffectParam() const { return m_strEffectParam; }
+    // A gem's attribute keys joined by "|"; its effect parameter holds their values in the same order.
+    virtual std::string getEffectValue() const { return m_strEffectValue; }
     // Rich-text markup.
     virtual std::string getDescription() const { return m_strDescription; }
     virtual std::string getToGetContent() const { return m_strToGetContent; }
@@ -93,6 +95,7 @@ private:
     int m_nType;
     int m_nUsageType;
     std::string m_strEffectParam;
+    std::string m_strEffectValue;
     std::string m_strDescription;
     std::string m_strToGetContent;
     std::string m_strSoulStoneDesc;
@@ -253,6 +256,10 @@ public:
     // The item ids of the gems set in the piece, in slot order; 0 or less for an empty slot.
     virtual const std::vector<int>& getGemIds() const { return m_gemIds; }
     virtual void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }
+    // Rebuilds what the gems add by attribute key: a key given by two gems holds the later gem's value.
+    void updateGemsAttrMap();
+    // What the gems add to the attribute key; 0 when none does.
+    int getGemsAttrByKey(int nKey) const;
     // The piece's value of an attribute key without what its gems add: the value the server gave, or the
     // record's own value while the server has given none.
     virtual int getStrenAttrOnlyByKey(int nKey) const;
@@ -268,6 +275,8 @@ private:
     int m_nBlessValue;
     int m_nSellPrice;
     std::vector<int> m_gemIds;
+    // Attribute key text to the value text the gems add.
+    std::map<std::string, std::string> m_gemsAttrs;
     std::map<int, int> m_strenAttrs;
 };
 

@@ -208,6 +208,7 @@ void GridBackpack::addGoodsByVo(const ItemProtocol::EquipVO& equip)
     std::vector<int> gemIds;
     for (const ItemProtocol::EquipInlayVO& gem : equip.gems) gemIds.push_back(gem.gemId);
     if (gemIds != pPiece->getGemIds()) pPiece->setGemIds(gemIds);
+    pPiece->updateGemsAttrMap();
     pPiece->calcSellPrice();
     updateGoodsGridIndex(pPiece, record.gridIndex);
 
