@@ -5,6 +5,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameShop/ExchangeModel.h"
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Net.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -96,6 +97,20 @@ int countBoards(bool (*isOfClass)(UIBoard*))
     for (UIBoard* pBoard : pCtrl->getShownBoards()) nCount += isOfClass(pBoard);
     for (UIBoard* pBoard : pCtrl->getWaitingBoards()) nCount += isOfClass(pBoard);
     return nCount;
+}
+
+ExchangeVo* recipe(int nId)
+{
+    for (ExchangeVo* pRecipe : ExchangeVo::allRecipes())
+        if (pRecipe->getId() == nId) return pRecipe;
+    return nullptr;
+}
+
+std::vector<int> recipeIds(const std::vector<ExchangeVo*>& recipes)
+{
+    std::vector<int> ids;
+    for (ExchangeVo* pRecipe : recipes) ids.push_back(pRecipe->getId());
+    return ids;
 }
 
 void setRole(std::initializer_list<std::pair<int, int>> values)

@@ -9,6 +9,7 @@
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "testing/Harness.h"
 
+class ExchangeVo;
 class GridBackpack;
 class UIBoard;
 
@@ -29,6 +30,10 @@ void openStage(cocos2d::testing::Harness& harness);
 template <class Board>
 int boardsOf();
 int countBoards(bool (*isOfClass)(UIBoard*));
+
+// The "ExchangeConfig" recipe of the id; null when there is none.
+ExchangeVo* recipe(int nId);
+std::vector<int> recipeIds(const std::vector<ExchangeVo*>& recipes);
 
 // Sets role attributes by key.
 void setRole(std::initializer_list<std::pair<int, int>> values);

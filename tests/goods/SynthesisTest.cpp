@@ -28,6 +28,8 @@
 
 using goodstest::backpackOf;
 using goodstest::itemRecord;
+using goodstest::recipe;
+using goodstest::recipeIds;
 using testsupport::fromHex;
 
 namespace {
@@ -37,13 +39,6 @@ struct ForgeListener : IUpdateEquipData
     void backForge() override { ++nForged; }
     int nForged = 0;
 };
-
-ExchangeVo* recipe(int nId)
-{
-    for (ExchangeVo* pRecipe : ExchangeVo::allRecipes())
-        if (pRecipe->getId() == nId) return pRecipe;
-    return nullptr;
-}
 
 class SynthesisTest : public ::testing::Test
 {
@@ -205,13 +200,6 @@ TEST_F(SynthesisTest, ShortGoldAndANewPackageRefreshTheBoard)
 
 namespace {
 
-std::vector<int> idsOf(const std::vector<ExchangeVo*>& recipes)
-{
-    std::vector<int> ids;
-    for (ExchangeVo* pRecipe : recipes) ids.push_back(pRecipe->getId());
-    return ids;
-}
-
 TEST_F(SynthesisTest, EquipmentPagesFollowTheLevelsTheRoleCanSee)
 {
     // Equipment recipes: 2 (level 5, shown from 1), 3 (20, from 15), 4 (30, from 25), 5 (40, from 35).
@@ -228,12 +216,12 @@ TEST_F(SynthesisTest, EquipmentPagesFollowTheLevelsTheRoleCanSee)
     }
     EXPECT_EQ(SynthesisRecipes::startPage(25, 0), 0);
 
-    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 40)), (std::vector<int>{3, 4}));
-    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 1, 40)), (std::vector<int>{5}));
+    EXPECT_EQ(recipeIds(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 40)), (std::vector<int>{3, 4}));
+    EXPECT_EQ(recipeIds(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 1, 40)), (std::vector<int>{5}));
     // Recipe 4 is not shown below level 25.
-    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 24)), (std::vector<int>{3}));
-    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kStone, 0, 1)), (std::vector<int>{6}));
-    EXPECT_EQ(idsOf(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kLuckStone, 0, 1)), (std::vector<int>{1}));
+    EXPECT_EQ(recipeIds(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kEquip, 0, 24)), (std::vector<int>{3}));
+    EXPECT_EQ(recipeIds(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kStone, 0, 1)), (std::vector<int>{6}));
+    EXPECT_EQ(recipeIds(SynthesisRecipes::recipesOfPage(SynthesisRecipes::kLuckStone, 0, 1)), (std::vector<int>{1}));
 }
 
 }  // namespace

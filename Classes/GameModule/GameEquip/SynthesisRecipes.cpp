@@ -7,7 +7,6 @@
 namespace SynthesisRecipes {
 
 namespace {
-const int kFirstStartLevel = 20;
 const int kFirstPageLevel = 30;
 const int kLevelsPerPage = 10;
 const int kFirstStoneType = 2;

@@ -17,6 +17,9 @@ enum SynthesisType
 
 // Recipe types below this make items, the others equipment.
 const int kFirstEquipType = 12;
+// The lowest minimum level of the equipment recipes, listed on page 0; from this role level the
+// equipment pages start further on.
+const int kFirstStartLevel = 20;
 
 // The minimum levels of the equipment recipes shown at that role level, in table order, each once.
 std::vector<int> levelList(int nRoleLevel);
