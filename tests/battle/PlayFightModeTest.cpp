@@ -23,6 +23,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/CommonSecondTimer.h"
@@ -390,6 +391,20 @@ TEST_F(PlayFightModeTest, TheFourthSkillsPreloadIsSkippedWhenTheKingCannotGiveIt
         runUntil([this]() { return manager()->isStartFight(); });
         manager()->existFight();
     }
+}
+
+TEST_F(PlayFightModeTest, TheStageEditorAnswersAnAcceptedChallengeAsTheWorldMapDoes)
+{
+    SiteFormatComponent* pEditor = new SiteFormatComponent();
+    pEditor->onChallenge(1);
+    runFrames(64);
+    EXPECT_EQ(countRequests(Module_Fight, 3), 0) << "a refused challenge starts nothing";
+    pEditor->onChallenge(0);
+    runUntil([this]() { return countRequests(Module_Fight, 3) == 1; }, 200);
+    EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    runUntil([this]() { return mode()->isWaitSelect(); });
+    pEditor->release();
 }
 
 TEST_F(PlayFightModeTest, AChallengeAcceptedOnTheWorldMapStartsTheStageBattle)

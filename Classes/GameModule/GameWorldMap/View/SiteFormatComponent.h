@@ -66,6 +66,8 @@ public:
     virtual bool getOpenFormatTips() const { return m_bOpenFormatTips; }
     virtual void setOpenFormatTips(bool bOpen) { m_bOpenFormatTips = bOpen; }
 
+    // The world map starts the accepted stage battle; the editor answers alike when it is listening.
+    void onChallenge(int nResult) override;
     void onUpdateFormationMainView() override;
     void onUpdatePositionView() override;
     void onUpdateFormationError() override;

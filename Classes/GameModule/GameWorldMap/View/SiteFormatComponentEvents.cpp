@@ -4,6 +4,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+#include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
@@ -72,6 +73,11 @@ void SiteFormatComponent::onExit()
     if (m_pGuideCell && pGuider->getSpecialObject() == m_pGuideCell) pGuider->setSpecialObject(nullptr);
     m_pGuideCell = nullptr;
     CCWidgetLayer::onExit();
+}
+
+void SiteFormatComponent::onChallenge(int nResult)
+{
+    Singleton<PlayFightMode>::instance()->onChallenge(nResult);
 }
 
 void SiteFormatComponent::onUpdateFormationMainView()
