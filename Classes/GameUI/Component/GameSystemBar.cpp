@@ -22,7 +22,8 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kLayout = "ResBar/SystemBar.ExportJson";
-const std::string kMapArmatureFile = "android/animation/ui/maoxian_tubiao/maoxian_tubiao.ExportJson";
+// Plain text: the bar can be destroyed by a singleton at exit, after file-scope strings are gone.
+const char* const kMapArmatureFile = "android/animation/ui/maoxian_tubiao/maoxian_tubiao.ExportJson";
 const char* const kOpenTexture = "Components/btn_open.png";
 const char* const kCloseTexture = "Components/btn_close.png";
 const int kClickSoundId = 107;
@@ -75,7 +76,7 @@ GameSystemBar::GameSystemBar()
     for (Widget*& pButton : m_pFuncBar) pButton = NULL;
     for (ImageView*& pDot : m_pImageNews) pDot = NULL;
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
-    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kMapArmatureFile.c_str());
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kMapArmatureFile);
 }
 
 GameSystemBar::~GameSystemBar()
@@ -84,7 +85,7 @@ GameSystemBar::~GameSystemBar()
     if (m_pMapAni) m_pMapAni->removeAllNodes();
     if (MainUITipManager* pTips = Singleton<MainUITipManager>::peekInstance())
         pTips->m_tipEvents.removeNotifyInterface(this);
-    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kMapArmatureFile.c_str());
+    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kMapArmatureFile);
     m_mapButtonOrder.clear();
 }
 

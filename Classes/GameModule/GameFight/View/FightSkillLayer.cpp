@@ -97,7 +97,10 @@ FightSkillLayer* FightSkillLayer::create()
 
 bool FightSkillLayer::init()
 {
-    initWidgetLayer(kLayoutFile, this, nullptr);
+    if (!initWidgetLayer(kLayoutFile, this, nullptr) || !getRootUIWidget()) {
+        CCLog("FightSkillLayer: layout %s did not load; the panel stays empty", kLayoutFile);
+        return false;
+    }
     if (!bindWidgets()) return false;
 
     m_pSkillBar = SkillDescBar::create();
