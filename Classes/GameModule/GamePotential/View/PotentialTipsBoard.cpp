@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "CCDictionary.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/CommonModel.h"
@@ -41,19 +40,6 @@ int attributeValueOf(const TalentConfigVo* pRow)
     std::string strValue;
     if (!pRow || !splitTalentAttribute(pRow->getAddAttributes(), nAttributeId, strValue)) return 0;
     return Utils::converToInt(strValue);
-}
-
-AttributeDescription* findAttributeDescription(int nAttributeId)
-{
-    cocos2d::CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(AttrDescription);
-    if (!pRows) return nullptr;
-    cocos2d::CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(pRows, pElement)
-    {
-        AttributeDescription* pRow = dynamic_cast<AttributeDescription*>(pElement->getObject());
-        if (pRow && pRow->getAttributeId() == nAttributeId) return pRow;
-    }
-    return nullptr;
 }
 }  // namespace
 
@@ -214,7 +200,7 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
     if (pNamingRow) splitTalentAttribute(m_strMaxAttributes, nAttributeId, strMaxValue);
     if (!pTarget) strMaxValue = Utils::convertToString(nNowValue);
 
-    if (AttributeDescription* pDescription = findAttributeDescription(nAttributeId)) {
+    if (AttributeDescription* pDescription = findTalentAttributeDescription(nAttributeId)) {
         cocos2d::extension::CCScale9Sprite* pIcon =
             ComponentFactory::createImage(pDescription->getIcon().c_str(), kAttrIconSize, kAttrIconSize);
         if (pIcon && m_pBoxAttrIcon) {
