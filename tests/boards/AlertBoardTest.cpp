@@ -9,6 +9,7 @@
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/NodeText.h"
 
 #include <cstdlib>
 
@@ -17,15 +18,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-// Every text the node tree shows, in tree order.
-std::string collectText(CCNode* pNode)
-{
-    std::string strText;
-    if (CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pNode)) strText += pLabel->getString();
-    CCObject* pChild = nullptr;
-    CCARRAY_FOREACH(pNode->getChildren(), pChild) strText += collectText(static_cast<CCNode*>(pChild));
-    return strText;
-}
+using testsupport::collectText;
 
 CCPoint worldCentre(Widget* pWidget)
 {

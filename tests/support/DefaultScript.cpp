@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "support/ReplayScript.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
 
@@ -65,6 +66,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kMapModule, 9, wrap(ScriptedGameServer::replyWith(mapStarRewardsReply())));
     // The stage battle.
     scriptStageBattle(server, wrap);
+    // Stored battles to replay and the new player's opening battle.
+    scriptReplays(server, wrap);
     // A stage's progress and strategies, sweeps and bought challenges, all accepted.
     server.on(kMapModule, 2, wrap(ScriptedGameServer::replyTo(mapPositionInfoReply)));
     server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));

@@ -231,8 +231,6 @@ Bytes mapStarRewardsReply()
     return ReplyBody().count(1).int8(1).int32(101).count(2).int32(1).int32(2).int32(8).bytes();
 }
 
-namespace {
-// The varints of a request body in order; reading stops at the end of the body.
 std::vector<long long> requestVarints(const Bytes& body)
 {
     std::vector<long long> values;
@@ -249,7 +247,6 @@ std::vector<long long> requestVarints(const Bytes& body)
     }
     return values;
 }
-}  // namespace
 
 Bytes mapPositionInfoReply(const Bytes& requestBody)
 {

@@ -83,6 +83,8 @@ const long long kScriptedLastNormalStage = 1030;
 Bytes mapEnterReply(const Bytes& requestBody);
 // The stars of the stages passed: 1010 and 1020 three each, 1030 two.
 Bytes mapStarsReply();
+// The varints of a request body in order; reading stops at the end of the body.
+std::vector<long long> requestVarints(const Bytes& body);
 // The chests of area 101: 8 stars, chests 1 and 2 claimed; the other areas nothing yet.
 Bytes mapStarRewardsReply();
 // The progress of the stage the request names: no fights or purchases used today, three stars.

@@ -32,9 +32,17 @@ Bytes bodyOf(const T& vo)
 
 UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int nHpLeft, int nRound)
 {
+    return unitHit({1, llUnit, nType}, nSkill, {1, kStageBattleMonster, 4}, nDamage, nHpLeft, nRound);
+}
+
+}  // namespace
+
+UnitActionEventVO unitHit(const UnitIdVO& attacker, int nSkill, const UnitIdVO& target, int nDamage, int nHpLeft,
+                          int nRound)
+{
     UnitActionEventVO action;
     action.present = 1;
-    action.unit = {1, llUnit, nType};
+    action.unit = attacker;
     action.skillId = nSkill;
     action.round = static_cast<short>(nRound);
     ActionEffectSkillVO effect;
@@ -42,13 +50,11 @@ UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int 
     effect.hitCount = 1;
     effect.damageValue = nDamage;
     effect.skillId = nSkill;
-    effect.target = {1, kStageBattleMonster, 4};
+    effect.target = target;
     effect.attributes.push_back({1, 2000, nHpLeft});
     action.effect3.push_back(effect);
     return action;
 }
-
-}  // namespace
 
 RewardVO reward(int nGoods, int nCount, int nKind)
 {
@@ -110,6 +116,11 @@ Bytes stageBattleEndBody()
     vo.present = 1;
     vo.fightMsg.present = 1;
     vo.fightMsg.rewards = stageBattleRound(2).fightMsg.rewards;
+    return bodyOf(vo);
+}
+
+Bytes playbackBody(const FightPlaybackVO& vo)
+{
     return bodyOf(vo);
 }
 

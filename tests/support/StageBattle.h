@@ -25,6 +25,10 @@ const int kPushFightEvent = 102;
 // A present reward of that goods (0 for a resource), count and kind.
 FightProtocol::RewardVO reward(int nGoods, int nCount, int nKind);
 
+// One skill hit of the attacker on the target, leaving it nHpLeft hit points.
+FightProtocol::UnitActionEventVO unitHit(const FightProtocol::UnitIdVO& attacker, int nSkill,
+                                         const FightProtocol::UnitIdVO& target, int nDamage, int nHpLeft, int nRound);
+
 FightProtocol::StartFightVO stageBattleStart();
 // Round 1 goes on; round 2 decides the battle with that end mark (1 won).
 FightProtocol::FightEventVO stageBattleRound(int nRound, int nEndMark = 1);
@@ -33,6 +37,8 @@ Bytes stageBattleStartBody(int nResult = 0);
 Bytes stageBattleRoundBody(int nRound, int nEndMark = 1);
 // The end reply: the rewards so far.
 Bytes stageBattleEndBody();
+// A stored battle as the replay and opening replies carry it.
+Bytes playbackBody(const FightProtocol::FightPlaybackVO& vo);
 
 // Answers the fight module's start (3/3), each choice (3/4: result 0, then the next round pushed), the end
 // (3/5) and the map module's stage challenge (9/6: result 0). Each answer goes through wrap when given.

@@ -9,12 +9,12 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameCache/ArmatureCache.h"
 #include "GameData/LanguageManager.h"
-#include "GameEffect/HeroUnitEffect.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
+#include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
@@ -25,8 +25,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "UIWidget.h"
@@ -44,7 +42,6 @@ const int kRefusedAutoImage = 1;
 const size_t kPreloadSkillIndex = 3;
 const int kArenaWonTip = 3;
 const int kArenaLostTip = 4;
-const char* const kTowerScenery = "99";
 
 FightManager* fightManager()
 {
@@ -77,24 +74,6 @@ int musicOfFightType(FightManager::FightType eType)
         case FightManager::FightTypeTimeDungeon: return 8;
         default: return 0;
     }
-}
-
-// The battlefield's scenery of the battle's kind: a stage its map, the tower its own, any other kind its
-// target. Empty, logged, when the server names a stage or target the client cannot use.
-std::string sceneryName(FightManager::FightType eType, long long llTargetId)
-{
-    if (eType == FightManager::FightTypeEquipTower) return kTowerScenery;
-    // Only the low 32 bits name the target.
-    const int nTargetId = static_cast<int>(static_cast<unsigned int>(llTargetId & 0xffffffffLL));
-    if (eType == FightManager::FightTypeMapStage) {
-        PositionVo* pStage = Singleton<MapManager>::instance()->getPositionById(nTargetId);
-        if (pStage) return Utils::convertToString(pStage->getMapId());
-        CCLog("PlayFightMode: stage %d of the start reply is not in PositionConfig", nTargetId);
-        return "";
-    }
-    if (nTargetId > 0) return Utils::convertToString(nTargetId);
-    CCLog("PlayFightMode: the start reply names no target (%d)", nTargetId);
-    return "";
 }
 
 }  // namespace
@@ -156,11 +135,7 @@ void PlayFightMode::startFight(FightManager::FightType eType)
     m_bFightOver = false;
     m_bFightStopped = false;
     m_bStartRefused = false;
-    FightManager* pManager = fightManager();
-    pManager->setFightType(eType);
-    pManager->setPlayMode(this);
-    pManager->resetFight();
-    Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneFight>::instance(), nullptr);
+    PlayModeSteps::enterBattle(this, eType);
     registerFightNotify();
 }
 
@@ -207,7 +182,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
         return;
     }
     FightManager* pManager = fightManager();
-    const std::string strScenery = sceneryName(pManager->getFightType(), reply.positionId);
+    const std::string strScenery = PlayModeSteps::sceneryName(pManager->getFightType(), reply.positionId);
     FightLayer* pField = Singleton<FightLayer>::instance();
     if (bRestart)
         pField->reloadFinghtLayer(strScenery);
@@ -545,14 +520,7 @@ void PlayFightMode::onFightEndButton()
     if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
     FightManager* pManager = fightManager();
     if (!pManager->isFighting()) return;
-    LocalString* pTexts = Singleton<LocalString>::instance();
-    AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
-    pAlert->setContentText(pTexts->getStringByKey("99_textFormat_2"));
-    pAlert->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
-    pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
-    pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
-    pManager->pauseFight();
+    PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
 
 void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
@@ -566,10 +534,7 @@ void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
             m_pSecondTimer->stopTimer();
         }
     }
-    FightManager* pManager = fightManager();
-    pManager->resumeFight();
-    if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk && pManager->isFighting()) pManager->stopFight(false);
+    PlayModeSteps::answerEnd(pBoard, bOk);
 }
 
 void PlayFightMode::onFightStop()
@@ -583,11 +548,7 @@ void PlayFightMode::onFightStop()
         if (!m_bFightOver)
             FightProtocol::SendEndFight().send(
                 [this](const FightProtocol::FightActiveEndVO& reply) { onEndFightReply(reply); });
-        pManager->clearFightActionAndEvents();
-        LastFightState* pLast = LastFightState::create();
-        pLast->setCallBack(
-            CCCallFunc::create(Singleton<FightLayer>::instance(), callfunc_selector(FightLayer::checkFightFinish)));
-        pManager->pushFightEventAction(pLast);
+        PlayModeSteps::pushResetAfterStop();
     }
     CCAutoState::stopRunningAutoState();
     CCAutoState::dumpNoFreeAutoState();
@@ -672,7 +633,5 @@ void PlayFightMode::onCheckFightSite()
 
 void PlayFightMode::onCombina()
 {
-    FightManager* pManager = fightManager();
-    pManager->startPlayFight();
-    pManager->onFightStartAnimationFinish();
+    PlayModeSteps::playAfterStartAnimation();
 }

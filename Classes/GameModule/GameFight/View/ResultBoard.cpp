@@ -18,6 +18,7 @@
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
+#include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -620,7 +621,12 @@ void ResultBoard::onPlayBackButton(Button* pButton)
         replaceToSence();
     } else if (strName == "Button_Again") {
         Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
-        // Watching again needs the replay mode's record; without one the tap does nothing.
-        CCLog("ResultBoard: no replay is loaded to watch again");
+        PlayBackMode* pMode = Singleton<PlayBackMode>::instance();
+        if (pMode->isEmptyToPlay()) return;
+        // Closing may let go of the board's last reference.
+        retain();
+        pMode->replay();
+        close();
+        release();
     }
 }

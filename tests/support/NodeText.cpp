@@ -1,0 +1,28 @@
+#include "support/NodeText.h"
+
+#include "CCLabelTTF.h"
+#include "UIWidget.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace testsupport {
+
+std::string collectText(CCNode* pNode)
+{
+    std::string strText;
+    if (CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pNode)) strText += pLabel->getString();
+    CCObject* pChild = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pChild) strText += collectText(static_cast<CCNode*>(pChild));
+    return strText;
+}
+
+std::string collectNodesText(cocos2d::ui::Widget* pWidget)
+{
+    std::string strText;
+    CCObject* pNode = nullptr;
+    CCARRAY_FOREACH(pWidget->getNodes(), pNode) strText += collectText(static_cast<CCNode*>(pNode));
+    return strText;
+}
+
+}  // namespace testsupport

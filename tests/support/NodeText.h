@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+class CCNode;
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+namespace testsupport {
+
+// Every text the node tree shows, in tree order.
+std::string collectText(cocos2d::CCNode* pNode);
+// The texts of the nodes a widget holds (addNode), in order.
+std::string collectNodesText(cocos2d::ui::Widget* pWidget);
+
+}  // namespace testsupport
