@@ -7,3 +7,8 @@ cocos2d::CCObject* findGameRecord(const char* pszTableName, int nId)
 {
     return Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(pszTableName, nId);
 }
+
+cocos2d::CCDictionary* gameTableRecords(const char* pszTableName)
+{
+    return Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(pszTableName);
+}

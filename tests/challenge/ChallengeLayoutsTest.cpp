@@ -38,6 +38,11 @@ TEST_F(ChallengeLayoutsTest, EveryLayoutHasTheWidgetsAndActionsTheScreensUse)
         {"Map/StrategyView", {"Panel_Table", "Panel_2"}, {}},
         {"Map/StrategyItem", {"Label_TItle", "Label_Name", "Label_Level", "Label_capacity", "Button_Replay", "box_content", "box_none"}, {}},
         {"Map/SweepTipsBoard", {"btn_goto_vip", "lb_tips_content"}, {}},
+        {"Map/AreaStarRewardBar",
+         {"panel", "progress", "brlight_one", "brlight_two", "brlight_third", "chest_one", "chest_two", "chest_third",
+          "chest_one_open", "chest_two_open", "chest_third_open"},
+         {}},
+        {"Map/RewardsProgressBar", {"lb_pecent"}, {}},
         {"GuiderDialogue/Dialogue", {"Button_Skip"}, {}},
         {"GuiderDialogue/GuiderDialogue", {"shangdian", "Label_Name", "Image_3", "Label_5"}, {"MoveFromLeft", "MoveFromRight"}},
     };

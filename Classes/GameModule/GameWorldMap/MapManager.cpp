@@ -17,24 +17,13 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/RecordLookup.h"
 
 namespace {
 const int kSweepTicketId = 10007;
 // Stage positions are measured from the top of a map this high.
 const float kWorldMapHeight = 2048.0f;
 const char* const kLastNormalPositionKeySuffix = "_NORMAL_LastPositionId";
-
-// Calls fn with every record of the table that is of the class, in the order of the table's rows.
-template <class Record, class Fn>
-void forEachRecord(const char* pszTable, Fn fn)
-{
-    cocos2d::CCDictionary* pRecords = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(pszTable);
-    cocos2d::CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(pRecords, pElement)
-    {
-        if (Record* pRecord = dynamic_cast<Record*>(pElement->getObject())) fn(pRecord);
-    }
-}
 
 // The id after llId in the list: -1 after the last one, 0 when it is not in it.
 int idAfter(const std::vector<long long>& ids, long long llId)
@@ -87,7 +76,7 @@ void MapManager::initNormalAndElitePosList()
     m_normalPositions.clear();
     m_elitePositions.clear();
     m_hellPositions.clear();
-    forEachRecord<PositionVo>(PositionConfig, [this](PositionVo* pPosition) {
+    forEachGameRecord<PositionVo>(PositionConfig, [this](PositionVo* pPosition) {
         if (std::vector<long long>* pList = getPositionList(pPosition->getGamePosType()))
             pList->push_back(pPosition->getId());
     });
@@ -98,7 +87,7 @@ void MapManager::initNormalAndEliteAreaList()
     m_normalAreas.clear();
     m_eliteAreas.clear();
     m_hellAreas.clear();
-    forEachRecord<WorldPositionVo>(WorldPositionConfig, [this](WorldPositionVo* pArea) {
+    forEachGameRecord<WorldPositionVo>(WorldPositionConfig, [this](WorldPositionVo* pArea) {
         if (std::vector<int>* pList = getAreaList(pArea->getGamePosType())) pList->push_back(pArea->getAreaId());
     });
 }
@@ -106,7 +95,7 @@ void MapManager::initNormalAndEliteAreaList()
 void MapManager::initAllPositionInfo()
 {
     m_pPositionElements->removeAllObjects();
-    forEachRecord<PositionVo>(PositionConfig, [this](PositionVo* pPosition) {
+    forEachGameRecord<PositionVo>(PositionConfig, [this](PositionVo* pPosition) {
         PositionElementVo* pElement = PositionElementVo::create();
         pElement->setSelectPositon(pPosition);
         m_pPositionElements->setObject(pElement, pPosition->getId());
@@ -328,7 +317,7 @@ WorldPositionVo* MapManager::getWorldPositionByAreaId(int nAreaId)
 std::vector<int> MapManager::getAllMapAreas()
 {
     std::vector<int> areaIds;
-    forEachRecord<WorldPositionVo>(WorldPositionConfig, [&areaIds](WorldPositionVo* pArea) {
+    forEachGameRecord<WorldPositionVo>(WorldPositionConfig, [&areaIds](WorldPositionVo* pArea) {
         const int nType = pArea->getGamePosType();
         if (nType == kPositionNormal || nType == kPositionElite) areaIds.push_back(pArea->getAreaId());
     });
@@ -337,7 +326,7 @@ std::vector<int> MapManager::getAllMapAreas()
 
 void MapManager::getMapAreaByMapId(int nWorldMapId, std::vector<int>& areaIds)
 {
-    forEachRecord<WorldPositionVo>(WorldPositionConfig, [this, nWorldMapId, &areaIds](WorldPositionVo* pArea) {
+    forEachGameRecord<WorldPositionVo>(WorldPositionConfig, [this, nWorldMapId, &areaIds](WorldPositionVo* pArea) {
         if (pArea->getWorldMapId() == nWorldMapId && pArea->getGamePosType() == m_nCurPositionType)
             areaIds.push_back(pArea->getAreaId());
     });
@@ -380,7 +369,7 @@ bool MapManager::checkWorldMapIdPass(int nWorldMapId)
 std::vector<MapVo*> MapManager::getMapVoListByType(MapVo::MapType type)
 {
     std::vector<MapVo*> maps;
-    forEachRecord<MapVo>(MapConfig, [type, &maps](MapVo* pMap) {
+    forEachGameRecord<MapVo>(MapConfig, [type, &maps](MapVo* pMap) {
         if (pMap->getType() == type) maps.push_back(pMap);
     });
     return maps;

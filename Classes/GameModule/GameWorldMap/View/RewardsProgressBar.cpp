@@ -1,0 +1,37 @@
+#include "GameModule/GameWorldMap/View/RewardsProgressBar.h"
+
+#include "Common/Common.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using cocos2d::ui::Label;
+
+namespace {
+const char* const kLayout = "Map/RewardsProgressBar";
+}  // namespace
+
+RewardsProgressBar* RewardsProgressBar::create()
+{
+    RewardsProgressBar* pBar = new RewardsProgressBar();
+    pBar->init();
+    pBar->autorelease();
+    return pBar;
+}
+
+bool RewardsProgressBar::init()
+{
+    if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    m_pPecent = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "lb_pecent", "m_pPecent");
+    return m_pPecent != nullptr;
+}
+
+void RewardsProgressBar::setProgress(int nStars, int nNeeded)
+{
+    if (m_pPecent) m_pPecent->setText(std::to_string(nStars) + "/" + std::to_string(nNeeded));
+}
+
+std::string RewardsProgressBar::getText()
+{
+    return m_pPecent ? m_pPecent->getStringValue() : std::string();
+}
