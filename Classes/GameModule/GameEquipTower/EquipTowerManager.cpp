@@ -2,8 +2,10 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
+#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CommonUI/TipsManager.h"
 
 EquipTowerManager::~EquipTowerManager()
 {
@@ -11,6 +13,27 @@ EquipTowerManager::~EquipTowerManager()
     delete m_pEnemyFormation;
     releaseRecords(m_myHps);
     releaseRecords(m_enemyHps);
+}
+
+void EquipTowerManager::reqEquipTowerEnter()
+{
+    // The manager lives for the process, so the reply always finds it.
+    EquipTowerProtocol::SendEnter().send([](const EquipTowerProtocol::EquipTowerVO& reply) {
+        Singleton<EquipTowerManager>::instance()->respEquipTowerEnter(reply);
+    });
+}
+
+void EquipTowerManager::respEquipTowerEnter(const EquipTowerProtocol::EquipTowerVO& reply)
+{
+    if (!reply.present) {
+        cocos2d::CCLog("EquipTowerManager: the tower's enter reply holds no record; the tower stays closed");
+        return;
+    }
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_EquipTower, reply.result, -1);
+    if (reply.result != 0) return;
+    m_nResetCount = reply.resetCount;
+    m_nMyLayer = reply.layer;
+    Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
 }
 
 void EquipTowerManager::setMyFormatElementTower(FormatElementVoForEquipTower* pFormation)

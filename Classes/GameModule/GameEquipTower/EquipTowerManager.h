@@ -18,8 +18,8 @@ class FormatElementVoForEquipTower : public FormationElementVo
 };
 
 // The equipment-tower module. Its floors, requests and screens come with the tower feature; for now it
-// holds the two tower formations, null until the tower fills them, and the hit points each side's units
-// keep between the fights of a climb.
+// enters the tower, holds the two tower formations, null until the tower fills them, and the hit points
+// each side's units keep between the fights of a climb.
 class EquipTowerManager
 {
 public:
@@ -27,6 +27,14 @@ public:
     ~EquipTowerManager();
     EquipTowerManager(const EquipTowerManager&) = delete;
     EquipTowerManager& operator=(const EquipTowerManager&) = delete;
+
+    // Asks to enter the tower; a successful reply opens the tower's panel.
+    void reqEquipTowerEnter();
+    // The result is shown as a tip whatever it is; on 0 the climb's state is kept and the panel opens.
+    void respEquipTowerEnter(const EquipTowerProtocol::EquipTowerVO& reply);
+    // Resets of the climb used, and the floor cleared last (0: none), as the last enter reported them.
+    int getResetCount() const { return m_nResetCount; }
+    int getMyEquipTowerLayer() const { return m_nMyLayer; }
 
     FormatElementVoForEquipTower* getMyFormatElementTower() const { return m_pMyFormation; }
     FormatElementVoForEquipTower* getEnemyFormatTower() const { return m_pEnemyFormation; }
@@ -67,6 +75,8 @@ private:
     HpRecords m_enemyHps;
     int m_nCurrentLayer = 0;
     std::set<int> m_layerIds;
+    int m_nResetCount = 0;
+    int m_nMyLayer = 0;
 };
 
 #endif

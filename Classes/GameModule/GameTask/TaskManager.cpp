@@ -71,11 +71,11 @@ void TaskManager::repsAllTaskUnitVo(int nTaskType, const std::vector<TaskProtoco
         break;
     }
     case kTaskDaily:
+        keepStates(m_dailyTaskStates, units);
         m_taskServeEvents.notifyInterface([](IUpdateTaskServeData* p) { p->backActivityTask(); });
         break;
     case kTaskWeekLogin:
-        m_weekTaskStates.clear();
-        for (const TaskProtocol::TaskUnitVO& unit : units) m_weekTaskStates[unit.taskId] = unit.state;
+        keepStates(m_weekTaskStates, units);
         break;
     default:
         break;
@@ -88,12 +88,28 @@ void TaskManager::checkTaskNeedHandle()
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipStoryTask, false);
 }
 
-bool TaskManager::checkHasWeekLoginTaskToDraw() const
+void TaskManager::keepStates(TaskStates& states, const std::vector<TaskProtocol::TaskUnitVO>& units)
 {
-    for (const auto& entry : m_weekTaskStates) {
+    states.clear();
+    for (const TaskProtocol::TaskUnitVO& unit : units) states[unit.taskId] = unit.state;
+}
+
+bool TaskManager::hasDoneNotDrawn(const TaskStates& states)
+{
+    for (const auto& entry : states) {
         if ((entry.second & (kStateDone | kStateDrawn)) == kStateDone) return true;
     }
     return false;
+}
+
+bool TaskManager::checkHasWeekLoginTaskToDraw() const
+{
+    return hasDoneNotDrawn(m_weekTaskStates);
+}
+
+bool TaskManager::checkDailyTaskReward() const
+{
+    return hasDoneNotDrawn(m_dailyTaskStates);
 }
 
 bool TaskManager::checkAllWeekLoginTaskComplete() const

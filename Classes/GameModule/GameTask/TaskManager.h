@@ -11,7 +11,7 @@
 
 // The task engine's module. Its full task tables, rewards and red dots come with the tasks feature; for
 // now it asks for task units, hands the story and daily lists to its listeners and keeps the states of
-// the seven-day tasks.
+// the daily and seven-day tasks.
 class TaskManager : public IModule
 {
 public:
@@ -52,6 +52,9 @@ public:
     void checkTaskNeedHandle();
     // Whether a seven-day-login reward can be drawn.
     bool checkHasWeekLoginTaskToDraw() const;
+    // Whether a daily task's reward can be drawn: one of the daily tasks last reported is done and not
+    // drawn. The loop tasks and the daily tasks' hours come with the task feature.
+    bool checkDailyTaskReward() const;
     // Every seven-day task reported and its reward drawn.
     bool checkAllWeekLoginTaskComplete() const;
     // Asks again for the level-gift tasks, which set red-dot hint 10 when they arrive.
@@ -60,9 +63,14 @@ public:
     NotifyContainer<IUpdateTaskServeData> m_taskServeEvents;
 
 private:
+    // Task id to its state bits (1 accepted, 2 done, 4 drawn).
+    using TaskStates = std::map<int, int>;
+    static void keepStates(TaskStates& states, const std::vector<TaskProtocol::TaskUnitVO>& units);
+    static bool hasDoneNotDrawn(const TaskStates& states);
+
     bool m_bFirstReqStartRunning = false;
-    // Seven-day task id to its state bits (1 accepted, 2 done, 4 drawn).
-    std::map<int, int> m_weekTaskStates;
+    TaskStates m_weekTaskStates;
+    TaskStates m_dailyTaskStates;
 };
 
 #endif

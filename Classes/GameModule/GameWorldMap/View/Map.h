@@ -26,6 +26,9 @@ public:
     // Switches the shown stages to the kind of the stage; the stages come with the world-map feature.
     void changePosType(int nPositionId) { m_nShownPositionId = nPositionId; }
     int getShownPositionId() const { return m_nShownPositionId; }
+    // The monster-king screen was opened: the hero figure takes the king's look when the map next shows.
+    virtual bool getIsOpenMstKing() const { return m_bIsOpenMstKing; }
+    virtual void setIsOpenMstKing(bool bOpen) { m_bIsOpenMstKing = bOpen; }
     // Whether the map was entered from its own button.
     virtual bool getMapEnterance() const { return m_bMapEnterance; }
     virtual void setMapEnterance(bool bEnterance) { m_bMapEnterance = bEnterance; }
@@ -35,6 +38,7 @@ private:
     bool m_bMonsterTip = false;
     int m_nShownPositionId = 0;
     bool m_bMapEnterance = true;
+    bool m_bIsOpenMstKing = false;
 };
 
 #endif
