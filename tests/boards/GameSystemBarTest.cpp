@@ -19,20 +19,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-enum
-{
-    kDevils = 0,
-    kMap = 1,
-    kGoldMonster = 2,
-    kDiary = 3,
-    kArena = 4,
-    kSynthesis = 5,
-    kForge = 6,
-    kRelic = 7,
-    kBackpack = 8,
-    kTeam = 9,
-    kTask = 10,
-};
+using Bar = GameSystemBar;
 
 class GameSystemBarTest : public PanelTest
 {
@@ -66,8 +53,8 @@ protected:
     {
         m_pBar = GameSystemBar::create();
         m_pBar->setViewTypeAndBtnSwitch(nViewType, bUnfolded);
-        CCNode* pRoute =
-            static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
+        CCNode* pRoute = static_cast<CCNode*>(
+            CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
         pRoute->addChild(m_pBar);
         return m_pBar;
     }
@@ -88,19 +75,21 @@ TEST_F(GameSystemBarTest, MainScreenShowsWhatTheLevelUnlocksOnTheSlotsInOrder)
 {
     makeBar(GameSystemBar::kViewMain, true);
     // Orders 1 arena, 3 diary, 4 task, 5 forge, 7 backpack, 8 team, 9 devils; 21 the map above.
-    const int lower[] = {kArena, kDiary, kTask, kForge, kBackpack, kTeam, kDevils};
+    const int lower[] = {Bar::kBtnArena,    Bar::kBtnDiary, Bar::kBtnTask,  Bar::kBtnForge,
+                         Bar::kBtnBackpack, Bar::kBtnTeam,  Bar::kBtnDevils};
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(shownAt(lower[i], m_pBar->getSlot(i))) << lower[i];
-    EXPECT_TRUE(shownAt(kMap, m_pBar->getMapSlot(0)));
+    EXPECT_TRUE(shownAt(Bar::kBtnMap, m_pBar->getMapSlot(0)));
     // The relic unlocks at 20; synthesis's level has no "_"; the gold-monster button never shows.
-    EXPECT_FALSE(m_pBar->getFuncButton(kRelic)->isVisible());
-    EXPECT_FALSE(m_pBar->getFuncButton(kRelic)->isTouchEnabled());
-    EXPECT_FALSE(m_pBar->getFuncButton(kGoldMonster)->isVisible());
+    EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnRelic)->isVisible());
+    EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnRelic)->isTouchEnabled());
+    EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnGoldMonster)->isVisible());
     EXPECT_EQ(m_pBar->getButtonOrder().count(22), 0u);
     EXPECT_TRUE(m_pBar->getSysPanel()->isVisible());
     EXPECT_TRUE(m_harness.captureLog().contains("ConditionConfig id = 8: posIndex 15 names no button"));
     EXPECT_EQ(m_pBar->getButtonOrder().count(11), 0u);
     // Fly targets: 1 the arena, 4 nothing.
-    EXPECT_TRUE(m_pBar->getBtnPos(1).equals(m_pBar->getFuncButton(kArena)->convertToWorldSpace(CCPointZero)));
+    EXPECT_TRUE(
+        m_pBar->getBtnPos(1).equals(m_pBar->getFuncButton(Bar::kBtnArena)->convertToWorldSpace(CCPointZero)));
     EXPECT_TRUE(m_pBar->getBtnPos(4).equals(CCPointZero));
     EXPECT_TRUE(m_pBar->getBtnPos(12).equals(CCPointZero));
 }
@@ -114,8 +103,9 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
         int nDropped;
         int nFirstLower;
     };
-    for (const Case& c : {Case{GameSystemBar::kViewArena, kArena, kRelic}, Case{GameSystemBar::kViewEquipTower, kRelic, kArena},
-                          Case{GameSystemBar::kViewWorldMap, kMap, kArena}}) {
+    for (const Case& c : {Case{GameSystemBar::kViewArena, Bar::kBtnArena, Bar::kBtnRelic},
+                          Case{GameSystemBar::kViewEquipTower, Bar::kBtnRelic, Bar::kBtnArena},
+                          Case{GameSystemBar::kViewWorldMap, Bar::kBtnMap, Bar::kBtnArena}}) {
         makeBar(c.nView, false);
         EXPECT_FALSE(m_pBar->getFuncButton(c.nDropped)->isVisible()) << c.nView;
         EXPECT_TRUE(shownAt(c.nFirstLower, m_pBar->getSlot(0))) << c.nView;
@@ -128,11 +118,11 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
     // A player exactly at the arena's level sees it; one below does not.
     setLevel(10);
     makeBar(GameSystemBar::kViewMain, true);
-    EXPECT_TRUE(m_pBar->getFuncButton(kArena)->isVisible());
+    EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());
     setLevel(9);
     m_pBar->hideButton();
-    EXPECT_FALSE(m_pBar->getFuncButton(kArena)->isVisible());
-    EXPECT_TRUE(shownAt(kDiary, m_pBar->getSlot(0)));
+    EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());
+    EXPECT_TRUE(shownAt(Bar::kBtnDiary, m_pBar->getSlot(0)));
 }
 
 TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
@@ -147,8 +137,8 @@ TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
     m_touches.tap(centre(pTurn));
     EXPECT_FALSE(m_pBar->isTurnningOn());
     EXPECT_FALSE(pTurn->isTouchEnabled());
-    EXPECT_FALSE(m_pBar->getFuncButton(kArena)->isTouchEnabled());
-    EXPECT_TRUE(m_pBar->getFuncButton(kMap)->isTouchEnabled());
+    EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnArena)->isTouchEnabled());
+    EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnMap)->isTouchEnabled());
     // A tap during the slide is refused.
     m_touches.tap(centre(pTurn));
     EXPECT_FALSE(m_pBar->isTurnningOn());
@@ -163,9 +153,10 @@ TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
     m_harness.advance(0.2);
     EXPECT_TRUE(m_pBar->getFuncPanel()->isVisible());
     EXPECT_FLOAT_EQ(m_pBar->getFuncPanel()->getPositionX(), fPanelX);
-    EXPECT_TRUE(m_pBar->getFuncButton(kArena)->isTouchEnabled());
+    EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnArena)->isTouchEnabled());
     EXPECT_FALSE(pHidden->isVisible());
-    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "GameSystemBar::callBackSetVisble-TaskButton"),
+    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(),
+                        "GameSystemBar::callBackSetVisble-TaskButton"),
               m_hooks.m_hooks.end());
     pHidden->removeFromParent();
 }

@@ -75,12 +75,6 @@ protected:
         const CCPoint centre = pWidget->convertToWorldSpace(ccp(size.width / 2, size.height / 2));
         cocos2d::testing::TouchDriver().tap(centre);
     }
-    bool tip(int nId)
-    {
-        std::map<int, bool> tips;
-        Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
-        return tips[nId];
-    }
     std::vector<std::string> takeEvents()
     {
         std::vector<std::string> names;
@@ -97,20 +91,6 @@ protected:
         return 0;
     }
 };
-
-struct DispatchRow
-{
-    const char* pszButton;
-    std::function<UIBoard*()> board;
-    std::vector<std::string> requests;
-    std::vector<std::string> events;
-};
-
-template <class T>
-std::function<UIBoard*()> boardOf()
-{
-    return [] { return static_cast<UIBoard*>(Singleton<T>::instance()); };
-}
 
 TEST_F(HomeButtonsTest, EachButtonMakesItsCallsAfterTheClickSound)
 {

@@ -16,6 +16,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
@@ -137,6 +138,13 @@ std::vector<std::string> HomeScreenTest::takeRequests()
     std::vector<std::string> sent = m_sink.sentRequests();
     m_sink.clear();
     return sent;
+}
+
+bool HomeScreenTest::tip(int nId)
+{
+    std::map<int, bool> tips;
+    Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+    return tips[nId];
 }
 
 ui::Widget* HomeScreenTest::widget(MainUIView* pView, const char* pszName)

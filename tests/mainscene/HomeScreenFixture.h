@@ -1,8 +1,11 @@
 #ifndef TESTS_MAINSCENE_HOMESCREENFIXTURE_H
 #define TESTS_MAINSCENE_HOMESCREENFIXTURE_H
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "Common/Singleton.h"
 
 #include "MainSceneFixture.h"
 #include "support/RecordingRequestSink.h"
@@ -45,8 +48,26 @@ protected:
     // "module.method" of the requests sent since the last look.
     std::vector<std::string> takeRequests();
     cocos2d::ui::Widget* widget(MainUIView* pView, const char* pszName);
+    // Whether the main-screen hint is on.
+    static bool tip(int nId);
 
     testsupport::RecordingRequestSink m_sink;
 };
+
+// A button pressed on the home screen: the board it pushes (none: null), then the "module.method" of its
+// requests and the guide's events it posts, in order.
+struct DispatchRow
+{
+    const char* pszButton;
+    std::function<UIBoard*()> board;
+    std::vector<std::string> requests;
+    std::vector<std::string> events;
+};
+
+template <class T>
+std::function<UIBoard*()> boardOf()
+{
+    return [] { return static_cast<UIBoard*>(Singleton<T>::instance()); };
+}
 
 #endif

@@ -6,9 +6,27 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipSynthesis.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "UIButton.h"
@@ -31,22 +49,51 @@ const float kSlideSeconds = 0.1f;
 const float kSlide = 100;
 
 // Module buttons by index; the unlock table's posIndex is the index plus 1.
-const char* const kButtonNames[] = {"btn_devils", "map", "btn_goldmst", "btn_diary", "btn_arena", "btn_synthesis",
-                                    "btn_forge", "btn_relic", "btn_backpack", "btn_team", "btn_task"};
+const char* const kButtonNames[] = {"btn_devils",   "map",           "btn_goldmst", "btn_diary",
+                                    "btn_arena",    "btn_synthesis", "btn_forge",   "btn_relic",
+                                    "btn_backpack", "btn_team",      "btn_task"};
 const int kNamedButtons = sizeof(kButtonNames) / sizeof(kButtonNames[0]);
-const int kMapButton = 1;
-const int kGoldMonsterButton = 2;
-const char* const kSlotSources[] = {"btn_arena", "btn_relic", "btn_diary", "btn_task", "btn_synthesis",
-                                    "btn_forge", "btn_backpack", "btn_team", "btn_devils"};
+const char* const kSlotSources[] = {"btn_arena", "btn_relic",    "btn_diary", "btn_task",  "btn_synthesis",
+                                    "btn_forge", "btn_backpack", "btn_team",  "btn_devils"};
 const char* const kMapSlotSources[] = {"map", "btn_goldmst"};
 // Orders at and above this one take the upper slots.
 const int kUpperOrder = 21;
 // Buttons every player has, at these orders when the table names none.
-const std::pair<int, int> kFixedOrders[] = {{7, 8}, {8, 9}, {4, 10}, {9, 0}};
+const std::pair<int, int> kFixedOrders[] = {{7, GameSystemBar::kBtnBackpack},
+                                            {8, GameSystemBar::kBtnTeam},
+                                            {4, GameSystemBar::kBtnTask},
+                                            {9, GameSystemBar::kBtnDevils}};
 // getBtnPos: n to button index.
-const std::pair<int, int> kFlyTargets[] = {{1, 4}, {2, 7}, {3, 3}, {5, 5}, {6, 6}};
+const std::pair<int, int> kFlyTargets[] = {{1, GameSystemBar::kBtnArena},
+                                           {2, GameSystemBar::kBtnRelic},
+                                           {3, GameSystemBar::kBtnDiary},
+                                           {5, GameSystemBar::kBtnSynthesis},
+                                           {6, GameSystemBar::kBtnForge}};
+
+// Marker icons by slot; the other slots stay empty. A marker shares its button with the red dot of its slot.
+const int kTipIconSlots[] = {2, 3, 4, 6};
+const int kMarkHeroes = 2;
+const int kMarkMstKing = 3;
+const int kMarkTask = 4;
+const int kMarkDaily = 6;
+// The arena's first visit is a step of the guide.
+const int kArenaGuideId = 1001;
+// The story tasks and, of the seven-day tasks, these two the task board shows beside them.
+const int kAppointTaskType = 3;
+const int kAppointTaskIds[] = {2, 3};
+const float kPressedScale = 1.1f;
 
 std::string s_strLastChapter;
+
+CCNode* rendererOf(Widget* pWidget)
+{
+    return pWidget ? pWidget->getVirtualRenderer() : NULL;
+}
+
+void pushBoard(UIBoard* pBoard)
+{
+    pBoard->pushUIBoard(true, NULL, true, true);
+}
 
 // Full opacity again on the node and everything below it, after a fade left it see-through.
 void restoreDiGui(CCNode* pNode)
@@ -70,12 +117,17 @@ GameSystemBar::GameSystemBar()
       m_nViewType(kViewMain),
       m_bNeedMoveBack(true),
       m_bHasNewTip(false),
-      m_pHidePanels(CCArray::create())
+      m_pHidePanels(CCArray::create()),
+      m_bOpenDaily(false),
+      m_pMapArmature(NULL)
 {
     m_pHidePanels->retain();
     for (Widget*& pButton : m_pFuncBar) pButton = NULL;
     for (ImageView*& pDot : m_pImageNews) pDot = NULL;
+    for (ImageView*& pIcon : m_pTipsIcon) pIcon = NULL;
+    Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
+    Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kMapArmatureFile);
 }
 
@@ -83,8 +135,12 @@ GameSystemBar::~GameSystemBar()
 {
     m_pHidePanels->release();
     if (m_pMapAni) m_pMapAni->removeAllNodes();
+    if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
+        pBackpack->m_backServeEvents.removeNotifyInterface(this);
     if (MainUITipManager* pTips = Singleton<MainUITipManager>::peekInstance())
         pTips->m_tipEvents.removeNotifyInterface(this);
+    if (MapManager* pMap = Singleton<MapManager>::peekInstance())
+        pMap->m_mapEvents.removeNotifyInterface(this);
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kMapArmatureFile);
     m_mapButtonOrder.clear();
 }
@@ -99,10 +155,12 @@ GameSystemBar* GameSystemBar::create()
 
 bool GameSystemBar::init()
 {
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents))) return false;
+    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))
+        return false;
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar works with the rest.
-    for (int i = 0; i < kNamedButtons; ++i) m_pFuncBar[i] = BoardWidgets::find<Widget>(pRoot, kButtonNames[i], "m_pFuncBar[i]");
+    for (int i = 0; i < kNamedButtons; ++i)
+        m_pFuncBar[i] = BoardWidgets::find<Widget>(pRoot, kButtonNames[i], "m_pFuncBar[i]");
     for (int i = 0; i < kLowerSlots; ++i) {
         Widget* pSource = BoardWidgets::find<Widget>(pRoot, kSlotSources[i], "m_ptSlots[i]");
         m_ptSlots[i] = pSource ? pSource->getPosition() : CCPointZero;
@@ -116,31 +174,157 @@ bool GameSystemBar::init()
     m_pSysPanel = BoardWidgets::find<Widget>(pRoot, "system_panel", "m_pSysPanel");
     m_pFuncPanel = BoardWidgets::find<Widget>(pRoot, "function_panel", "m_pFuncPanel");
     m_pMapAni = BoardWidgets::find<Widget>(pRoot, "map_ani", "m_pMapAni");
+    if (m_pFuncBar[kBtnMap])
+        m_pFuncBar[kBtnMap]->addTouchEventListener(this, toucheventselector(GameSystemBar::btnMapCallBack));
     for (int i = 0; i < kRedDots; ++i) {
-        m_pImageNews[i] = BoardWidgets::find<ImageView>(pRoot, ("img_new_" + std::to_string(i)).c_str(), "m_pImageNews[i]");
+        m_pImageNews[i] =
+            BoardWidgets::find<ImageView>(pRoot, ("img_new_" + std::to_string(i)).c_str(), "m_pImageNews[i]");
         if (m_pImageNews[i]) m_pImageNews[i]->setVisible(false);
     }
+    for (int nSlot : kTipIconSlots)
+        m_pTipsIcon[nSlot] = BoardWidgets::find<ImageView>(
+            pRoot, ("img_tip_" + std::to_string(nSlot)).c_str(), "m_pTipsIcon[i]");
     if (m_pMapAni) {
-        CCArmature* pArmature = CCArmature::create("maoxian_tubiao");
-        pArmature->setAnchorPoint(ccp(0.5f, 0.5f));
-        pArmature->setPosition(ccp(40, 60));
-        if (pArmature->getAnimation()->getMovementCount() > 0) pArmature->getAnimation()->playWithIndex(0);
-        m_pMapAni->addNode(pArmature);
+        m_pMapArmature = CCArmature::create("maoxian_tubiao");
+        m_pMapArmature->setAnchorPoint(ccp(0.5f, 0.5f));
+        m_pMapArmature->setPosition(ccp(40, 60));
+        if (m_pMapArmature->getAnimation()->getMovementCount() > 0)
+            m_pMapArmature->getAnimation()->playWithIndex(0);
+        m_pMapAni->addNode(m_pMapArmature);
     }
     return true;
 }
 
 void GameSystemBar::initButtonEvents(CCWidgetLayer* pLayer)
 {
-    pLayer->registerButtonEvent("btn_navigation", this, uibuttoneventselector(GameSystemBar::onNavigation));
+    struct Route
+    {
+        const char* pszName;
+        SEL_UIButtonEvent selector;
+    };
+    const Route routes[] = {{"btn_forge", uibuttoneventselector(GameSystemBar::onForge)},
+                            {"btn_synthesis", uibuttoneventselector(GameSystemBar::onSynthesis)},
+                            {"btn_contact", uibuttoneventselector(GameSystemBar::onContact)},
+                            {"btn_task", uibuttoneventselector(GameSystemBar::onTask)},
+                            {"btn_devils", uibuttoneventselector(GameSystemBar::onDevils)},
+                            {"btn_team", uibuttoneventselector(GameSystemBar::onTeam)},
+                            {"btn_backpack", uibuttoneventselector(GameSystemBar::onBackpack)},
+                            {"btn_goldmst", uibuttoneventselector(GameSystemBar::onGoldMonster)},
+                            {"btn_arena", uibuttoneventselector(GameSystemBar::onArena)},
+                            {"btn_relic", uibuttoneventselector(GameSystemBar::onRelic)},
+                            {"btn_navigation", uibuttoneventselector(GameSystemBar::onNavigation)},
+                            {"btn_diary", uibuttoneventselector(GameSystemBar::onDiary)}};
+    for (const Route& route : routes) pLayer->registerButtonEvent(route.pszName, this, route.selector);
+}
+
+void GameSystemBar::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    if (m_buttonEventMap.count(pButton->getName()))
+        Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+    CCWidgetLayer::onUIButton(pButton);
 }
 
 void GameSystemBar::onNavigation(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
     // Refused until the slide's end makes it touchable again.
     pButton->setTouchEnabled(false);
     playButtonAction();
+}
+
+void GameSystemBar::onDevils(Button*)
+{
+    pushBoard(Singleton<MstKing>::instanceInit());
+    // The world map's hero figure takes the king's look when the map shows again.
+    Singleton<Map>::instanceInit()->setIsOpenMstKing(true);
+    GameNotify::postNotification("GameSystemBar::onUIButton-RiseStarMstButton", NULL, NULL);
+}
+
+void GameSystemBar::onGoldMonster(Button*)
+{
+    GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+    pGold->setOpenType(0);
+    pGold->pushUIBoard(true, NULL);
+}
+
+void GameSystemBar::onDiary(Button*)
+{
+    GameNotify::postNotification("GameSystemBar::onUIButton-DaliyTaskUIButton", NULL, NULL);
+    Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
+    m_bOpenDaily = true;
+}
+
+void GameSystemBar::onArena(Button*)
+{
+    GameNotify::postNotification("GameSystemBar::onUIButton-ArenaButton", NULL, NULL);
+    Singleton<LoginManager>::instance()->reqSendSetGuideState(kArenaGuideId);
+    Singleton<ArenaManager>::instance()->reqArenaPage();
+}
+
+void GameSystemBar::onSynthesis(Button*)
+{
+    pushBoard(Singleton<EquipSynthesis>::instanceInit());
+}
+
+void GameSystemBar::onForge(Button*)
+{
+    EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+    pEquip->setEnterType(1);
+    pEquip->pushUIBoard(false, NULL, true, true);
+}
+
+void GameSystemBar::onRelic(Button*)
+{
+    Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter();
+}
+
+void GameSystemBar::onBackpack(Button*)
+{
+    BackPackPanel::openFromMainScreen();
+}
+
+void GameSystemBar::onTeam(Button*)
+{
+    Singleton<Team>::instanceInit()->setEnterType(1);
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->reqSendPlayerEnter(true, pMap->getMapCurPositionType());
+    GameNotify::postNotification("GameSystemBar::onUIButton-TeamUIButton", NULL, NULL);
+}
+
+void GameSystemBar::onTask(Button*)
+{
+    TaskManager* pTask = Singleton<TaskManager>::instance();
+    pTask->reqSendGetAppointTaskUnitVOs(
+        kTaskWeekLogin, kAppointTaskType,
+        std::vector<int>(std::begin(kAppointTaskIds), std::end(kAppointTaskIds)));
+    pTask->reqAllTaskUnitVo(kTaskStory);
+    GameNotify::postNotification("GameSystemBar::onUIButton-TaskButton", NULL, NULL);
+}
+
+void GameSystemBar::onContact(Button*)
+{
+    pushBoard(Singleton<FriendPanel>::instanceInit());
+}
+
+void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
+{
+    switch (eType) {
+        case TOUCH_EVENT_BEGAN:
+        case TOUCH_EVENT_MOVED:
+            if (m_pChapter) m_pChapter->setScale(kPressedScale);
+            break;
+        case TOUCH_EVENT_CANCELED:
+            if (m_pChapter) m_pChapter->setScale(1.0f);
+            break;
+        case TOUCH_EVENT_ENDED:
+            Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+            GameNotify::postNotification("GameSystemBar::btnMapCallBack-MapButton",
+                                         rendererOf(m_pFuncBar[kBtnMap]), NULL);
+            if (m_pChapter) m_pChapter->setScale(1.0f);
+            Singleton<MapManager>::instance()->reqSendPlayerEnter(false, kPositionNormal);
+            Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
+            break;
+    }
 }
 
 void GameSystemBar::setViewTypeAndBtnSwitch(int nViewType, bool bTurnningOn)
@@ -165,7 +349,8 @@ void GameSystemBar::hideButton()
 {
     m_mapButtonOrder.clear();
     const int nLevel = Singleton<RoleManager>::instance()->getLevel();
-    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(ConditionConfig);
+    CCDictionary* pRows =
+        Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(ConditionConfig);
     CCDictElement* pElement = NULL;
     CCDICT_FOREACH(pRows, pElement)
     {
@@ -185,7 +370,7 @@ void GameSystemBar::hideButton()
             setButtonShown(nIndex, false);
         }
     }
-    setButtonShown(kGoldMonsterButton, false);
+    setButtonShown(kBtnGoldMonster, false);
     sortButton();
 }
 
@@ -200,7 +385,7 @@ void GameSystemBar::sortButton()
     };
     if (m_nViewType == kViewArena || m_nViewType == kViewEquipTower) dropOrder(m_nViewType);
     if (m_nViewType == kViewWorldMap) {
-        setButtonShown(kMapButton, false);
+        setButtonShown(kBtnMap, false);
         m_mapButtonOrder.erase(kUpperOrder);
     }
     if (m_nViewType == kViewGoldMonster) dropOrder(kViewGoldMonster);
@@ -235,7 +420,8 @@ CCPoint GameSystemBar::getBtnPos(int n)
 void GameSystemBar::setLaidOutTouchable(bool bTouchable)
 {
     for (const auto& entry : m_mapButtonOrder)
-        if (entry.second != kMapButton && m_pFuncBar[entry.second]) m_pFuncBar[entry.second]->setTouchEnabled(bTouchable);
+        if (entry.second != kBtnMap && m_pFuncBar[entry.second])
+            m_pFuncBar[entry.second]->setTouchEnabled(bTouchable);
 }
 
 void GameSystemBar::fadeHidePanels(bool bIn)
@@ -243,8 +429,10 @@ void GameSystemBar::fadeHidePanels(bool bIn)
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pHidePanels, pObject)
     {
-        if (bIn) ActionFactory::fadeInDiGui(static_cast<CCNode*>(pObject));
-        else ActionFactory::fadeOutDiGui(static_cast<CCNode*>(pObject));
+        if (bIn)
+            ActionFactory::fadeInDiGui(static_cast<CCNode*>(pObject));
+        else
+            ActionFactory::fadeOutDiGui(static_cast<CCNode*>(pObject));
     }
     scheduleOnce(schedule_selector(GameSystemBar::hideUIPanelCallBack), kSlideSeconds);
 }
@@ -257,7 +445,8 @@ void GameSystemBar::playButtonAction()
         if (m_pTurnBtn) m_pTurnBtn->loadTextureNormal(kOpenTexture, UI_TEX_TYPE_PLIST);
         if (m_pFuncPanel) {
             ActionFactory::fadeOutDiGui(m_pFuncPanel);
-            m_pFuncPanel->runAction(CCSequence::create(CCMoveBy::create(kSlideSeconds, ccp(kSlide, 0)), pSetVisible, NULL));
+            m_pFuncPanel->runAction(
+                CCSequence::create(CCMoveBy::create(kSlideSeconds, ccp(kSlide, 0)), pSetVisible, NULL));
         } else {
             callBackSetVisble();
         }
@@ -301,57 +490,58 @@ void GameSystemBar::postHooks(const GuideHook* pHooks, size_t nCount)
 {
     for (size_t i = 0; i < nCount; ++i) {
         Widget* pButton = m_pFuncBar[pHooks[i].nButton];
-        GameNotify::postNotification(pHooks[i].pszName, pButton ? pButton->getVirtualRenderer() : NULL, NULL);
+        GameNotify::postNotification(pHooks[i].pszName, rendererOf(pButton), NULL);
     }
 }
 
 void GameSystemBar::actionOverGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::callBackSetVisble-TaskButton", 10},
-                               {"GameSystemBar::callBackSetVisble-TeamUIButton", 9},
-                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", 9},
-                               {"GameSystemBar::assistGuider-EquipTeamUIButton", 9},
-                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", 10},
-                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", 3}};
+    const GuideHook hooks[] = {{"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask},
+                               {"GameSystemBar::callBackSetVisble-TeamUIButton", kBtnTeam},
+                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", kBtnTeam},
+                               {"GameSystemBar::assistGuider-EquipTeamUIButton", kBtnTeam},
+                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", kBtnTask},
+                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", kBtnDiary}};
     postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
 }
 
 void GameSystemBar::assistGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::onEnter-MapButton", kMapButton},
-                               {"GameSystemBar::assistGuider-MapUIButton", kMapButton},
-                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", 9},
-                               {"GameSystemBar::assistGuider-TeamUIButton", 9},
-                               {"GameSystemBar::callBackSetVisble-TaskButton", 10},
-                               {"GameSystemBar::assistGuider-EquipTeamUIButton", 9},
-                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", 10},
-                               {"GameSystemBar::callBackSetVisble-RiseStarMstButton", 0},
-                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", 3},
-                               {"GameSystemBar::callBackSetVisble-TaskButton", 10}};
+    const GuideHook hooks[] = {{"GameSystemBar::onEnter-MapButton", kBtnMap},
+                               {"GameSystemBar::assistGuider-MapUIButton", kBtnMap},
+                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", kBtnTeam},
+                               {"GameSystemBar::assistGuider-TeamUIButton", kBtnTeam},
+                               {"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask},
+                               {"GameSystemBar::assistGuider-EquipTeamUIButton", kBtnTeam},
+                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", kBtnTask},
+                               {"GameSystemBar::callBackSetVisble-RiseStarMstButton", kBtnDevils},
+                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", kBtnDiary},
+                               {"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask}};
     postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
 }
 
 void GameSystemBar::systemGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::systemGuider-ArenaButton", 4}};
+    const GuideHook hooks[] = {{"GameSystemBar::systemGuider-ArenaButton", kBtnArena}};
     postHooks(hooks, 1);
 }
 
 void GameSystemBar::beginGuider()
 {
-    Widget* pMap = m_pFuncBar[kMapButton];
-    GameNotify::postNotification("GameSystemBar::beginGuider-MapButton", pMap ? pMap->getVirtualRenderer() : NULL,
+    GameNotify::postNotification("GameSystemBar::beginGuider-MapButton", rendererOf(m_pFuncBar[kBtnMap]),
                                  NULL);
 }
 
 void GameSystemBar::onEnter()
 {
     CCWidgetLayer::onEnter();
-    GameNotify::postNotification("GameSystemBar::onEnter-MapButton",
-                                 m_pFuncBar[kMapButton] ? m_pFuncBar[kMapButton]->getVirtualRenderer() : NULL, NULL);
-    GameNotify::postNotification("GameSystemBar::onEnter-Navigation",
-                                 m_pTurnBtn ? m_pTurnBtn->getVirtualRenderer() : NULL, NULL);
+    GameNotify::postNotification("GameSystemBar::onEnter-MapButton", rendererOf(m_pFuncBar[kBtnMap]), NULL);
+    GameNotify::postNotification("GameSystemBar::onEnter-Navigation", rendererOf(m_pTurnBtn), NULL);
+    Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this);
+    Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(this);
     if (m_pChapter) m_pChapter->setText(s_strLastChapter);
+    // Its reply tells onLastPosition the stage that comes next.
+    Singleton<MapManager>::instance()->reqSendPlayerPositon(kPositionNormal);
     hideButton();
     if (!m_bTurnningOn && m_pFuncPanel) {
         m_pFuncPanel->setVisible(false);
@@ -360,13 +550,18 @@ void GameSystemBar::onEnter()
             m_bNeedMoveBack = false;
         }
     }
-    if (m_pTurnBtn) m_pTurnBtn->loadTextureNormal(m_bTurnningOn ? kCloseTexture : kOpenTexture, UI_TEX_TYPE_PLIST);
+    if (m_pTurnBtn)
+        m_pTurnBtn->loadTextureNormal(m_bTurnningOn ? kCloseTexture : kOpenTexture, UI_TEX_TYPE_PLIST);
     if (!m_bTurnningOn && m_bHasNewTip && m_pImageNews[0]) m_pImageNews[0]->setVisible(true);
     if (m_pSysPanel) m_pSysPanel->setVisible(m_nViewType == kViewMain);
 }
 
 void GameSystemBar::onExit()
 {
+    if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance())
+        pArena->getArenaNotify().removeNotifyInterface(this);
+    if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
+        pTask->m_taskServeEvents.removeNotifyInterface(this);
     const bool bSideScreen = m_nViewType != kViewMain;
     if (bSideScreen) {
         m_bNeedMoveBack = m_bTurnningOn;
@@ -398,4 +593,58 @@ void GameSystemBar::updateMainUITips()
             if (tip.second) m_bHasNewTip = true;
         }
     }
+    tipIconUpdate();
+}
+
+void GameSystemBar::tipIconUpdate()
+{
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    const int nKingId = pRole->getIntAttribute(RoleKey::kKingId);
+    const int nStar = pRole->getIntAttribute(RoleKey::kStar);
+    // A marker that shows takes the place of its button's red dot.
+    auto mark = [this](int nSlot, bool bShown) {
+        if (m_pTipsIcon[nSlot]) m_pTipsIcon[nSlot]->setVisible(bShown);
+        if (bShown && m_pImageNews[nSlot]) m_pImageNews[nSlot]->setVisible(false);
+    };
+    mark(kMarkMstKing, Singleton<MstKingManager>::instance()->checkCanUpgradeMst(nKingId, nStar) == 0);
+    mark(kMarkHeroes, Singleton<PetEnlistManager>::instance()->checkSummonPet());
+    // The task marker always stands in for the task dot.
+    const bool bTaskDot = m_pImageNews[kMarkTask] && m_pImageNews[kMarkTask]->isVisible();
+    if (m_pTipsIcon[kMarkTask]) m_pTipsIcon[kMarkTask]->setVisible(bTaskDot);
+    if (m_pImageNews[kMarkTask]) m_pImageNews[kMarkTask]->setVisible(false);
+    mark(kMarkDaily, Singleton<TaskManager>::instance()->checkDailyTaskReward());
+}
+
+void GameSystemBar::backArenaMainPage()
+{
+    pushBoard(Singleton<ArenaPanel>::instanceInit());
+}
+
+void GameSystemBar::onLastPosition()
+{
+    MapManager* pMap = Singleton<MapManager>::instance();
+    PositionVo* pPosition = pMap->getPositionById(pMap->nextChallengePositionId());
+    // No stage: the label keeps what it shows.
+    if (!pPosition) return;
+    s_strLastChapter = pPosition->getNum();
+    if (m_pChapter) m_pChapter->setText(s_strLastChapter);
+}
+
+void GameSystemBar::onPlayerEnter(long long, bool bFlag)
+{
+    if (!bFlag) pushBoard(Singleton<Map>::instanceInit());
+}
+
+void GameSystemBar::backActivityTask()
+{
+    if (m_bOpenDaily) {
+        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(false, NULL, true, true);
+        Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, false);
+    }
+    m_bOpenDaily = false;
+}
+
+const std::string& GameSystemBar::getLastChapter()
+{
+    return s_strLastChapter;
 }

@@ -2,12 +2,20 @@
 #define GAMEUI_COMPONENT_GAMESYSTEMBAR_H
 
 #include <map>
+#include <string>
 
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameTask/TaskEvents.h"
+#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 
 namespace cocos2d {
+namespace extension {
+class CCArmature;
+}
 namespace ui {
 class Button;
 class ImageView;
@@ -17,8 +25,14 @@ class Label;
 
 // The bar of module buttons in a corner of the main screen and of the side screens (world map, arena,
 // towers): only the buttons the player's level unlocks, laid out on fixed slots in the unlock table's
-// order, a panel that folds and unfolds with a short slide, and red dots from the main-screen hints.
-class GameSystemBar : public CCWidgetLayer, public IUpdateMainUITipsEvent
+// order, a panel that folds and unfolds with a short slide, red dots from the main-screen hints, and
+// the module boards its buttons open.
+class GameSystemBar : public CCWidgetLayer,
+                      public IBackServeEvent,
+                      public IUpdateMainUITipsEvent,
+                      public IArenaUpdate,
+                      public IGameWorldMapEvent,
+                      public IUpdateTaskServeData
 {
 public:
     static constexpr int kFuncButtons = 12;
@@ -31,6 +45,21 @@ public:
     static constexpr int kViewEquipTower = 2;
     static constexpr int kViewWorldMap = 21;
     static constexpr int kViewGoldMonster = 22;
+    // The module buttons by index; the unlock table's posIndex is the index plus 1.
+    enum FuncButton
+    {
+        kBtnDevils = 0,
+        kBtnMap = 1,
+        kBtnGoldMonster = 2,
+        kBtnDiary = 3,
+        kBtnArena = 4,
+        kBtnSynthesis = 5,
+        kBtnForge = 6,
+        kBtnRelic = 7,
+        kBtnBackpack = 8,
+        kBtnTeam = 9,
+        kBtnTask = 10,
+    };
 
     GameSystemBar();
     ~GameSystemBar() override;
@@ -40,8 +69,19 @@ public:
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onEnter() override;
     void onExit() override;
+    // A routed button plays the click and reaches its handler; others are only logged.
+    void onUIButton(cocos2d::ui::Button* pButton) override;
 
+    void backGoodsUpdate() override {}
     void updateMainUITips() override;
+    // The arena page arrived after the arena button: the arena opens.
+    void backArenaMainPage() override;
+    // The next normal stage to challenge is known: its number goes on the map button.
+    void onLastPosition() override;
+    // The map button's enter (flag false) opens the world map; the team button's is for other listeners.
+    void onPlayerEnter(long long llPositionId, bool bFlag) override;
+    // The daily tasks arrived: the daily-task board opens when the diary button asked for them.
+    void backActivityTask() override;
     virtual bool isTurnningOn() { return m_bTurnningOn; }
 
     // Callers set the screen and the starting fold state before the bar enters the scene.
@@ -64,13 +104,34 @@ public:
     cocos2d::ui::Widget* getSysPanel() const { return m_pSysPanel; }
     cocos2d::ui::Button* getTurnBtn() const { return m_pTurnBtn; }
     cocos2d::ui::ImageView* getImageNew(int nIndex) const { return m_pImageNews[nIndex]; }
+    cocos2d::ui::ImageView* getTipsIcon(int nIndex) const { return m_pTipsIcon[nIndex]; }
+    cocos2d::ui::Label* getChapter() const { return m_pChapter; }
+    cocos2d::extension::CCArmature* getMapArmature() const { return m_pMapArmature; }
     const cocos2d::CCPoint& getSlot(int nIndex) const { return m_ptSlots[nIndex]; }
     const cocos2d::CCPoint& getMapSlot(int nIndex) const { return m_ptMapSlots[nIndex]; }
     const std::map<int, int>& getButtonOrder() const { return m_mapButtonOrder; }
     bool hasNewTip() const { return m_bHasNewTip; }
+    bool isOpenDailyDue() const { return m_bOpenDaily; }
+    // The number of the next stage to challenge, shared by every bar.
+    static const std::string& getLastChapter();
 
 protected:
     void onNavigation(cocos2d::ui::Button* pButton);
+    void onDevils(cocos2d::ui::Button* pButton);
+    void onGoldMonster(cocos2d::ui::Button* pButton);
+    void onDiary(cocos2d::ui::Button* pButton);
+    void onArena(cocos2d::ui::Button* pButton);
+    void onSynthesis(cocos2d::ui::Button* pButton);
+    void onForge(cocos2d::ui::Button* pButton);
+    void onRelic(cocos2d::ui::Button* pButton);
+    void onBackpack(cocos2d::ui::Button* pButton);
+    void onTeam(cocos2d::ui::Button* pButton);
+    void onTask(cocos2d::ui::Button* pButton);
+    void onContact(cocos2d::ui::Button* pButton);
+    // The map button has its own touch: the chapter grows while it is held.
+    void btnMapCallBack(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    // The marker icons: what can be done on the king, heroes, tasks and daily tasks.
+    void tipIconUpdate();
     void sortButton();
     void setButtonShown(int nIndex, bool bShown);
     void playButtonAction();
@@ -97,11 +158,14 @@ protected:
     cocos2d::CCPoint m_ptMapSlots[kUpperSlots];
     std::map<int, int> m_mapButtonOrder;
     cocos2d::ui::ImageView* m_pImageNews[kRedDots];
+    cocos2d::ui::ImageView* m_pTipsIcon[kRedDots];
     bool m_bTurnningOn;
     int m_nViewType;
     bool m_bNeedMoveBack;
     bool m_bHasNewTip;
     cocos2d::CCArray* m_pHidePanels;
+    bool m_bOpenDaily;
+    cocos2d::extension::CCArmature* m_pMapArmature;
 };
 
 #endif

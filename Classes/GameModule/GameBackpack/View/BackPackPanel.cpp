@@ -14,6 +14,7 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -178,6 +179,15 @@ BackPackPanel::~BackPackPanel()
     if (m_bListeningPackages) onClose();
     CC_SAFE_RELEASE(m_pTabBar);
     CC_SAFE_RELEASE(m_pOneKeySwitch);
+}
+
+void BackPackPanel::openFromMainScreen()
+{
+    Singleton<BackPackPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipBackpack, false);
+    BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
+    pBackpack->setIsHasNew(false);
+    pBackpack->removeNewGoodsState();
 }
 
 void BackPackPanel::initShowStyle()

@@ -83,6 +83,10 @@ public:
     BackPackPanel();
     ~BackPackPanel() override;
 
+    // The main screen's way in (its button and the system bar's): the board opens over the screen, the
+    // backpack hint goes off and every goods counts as seen.
+    static void openFromMainScreen();
+
     virtual void updatePage(GoodsCatagory eCatagory);
     void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(CCScrollViewEx*) override {}

@@ -197,11 +197,7 @@ void MainUIView::onUIButton(Button* pButton)
         post("MainUIView::onUIButton-MstKingBegin", pButton);
         Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     } else if (strName == "btnBackpack") {
-        Singleton<BackPackPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
-        setTip(MainUITipManager::kTipBackpack, false);
-        BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
-        pBackpack->setIsHasNew(false);
-        pBackpack->removeNewGoodsState();
+        BackPackPanel::openFromMainScreen();
     } else if (strName == "btnSynthesis") {
         post("MainUIView::onUIButton-SynthesisUIButton", nullptr);
         Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(true, nullptr, true, true);
