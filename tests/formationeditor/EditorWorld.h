@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "GameGuider/GameNotify.h"
+#include "support/BoardLooks.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -54,13 +56,11 @@ protected:
     // The user formation 1 at that level holding the state ("site_id_type" joined by "#"), as the
     // formation module's first reply leaves it.
     void loadFormation(int nLevel, const std::string& strState);
-    // The text of the floating tip on show; "" when none is.
-    std::string shownTip();
-    // Whether the board is on the controller's stack.
-    bool shown(UIBoard* pBoard);
+    std::string shownTip() { return testsupport::shownTipText(); }
+    bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
     // Effects played since the last look whose file name ends with the suffix.
-    int takeEffects(const std::string& strSuffix);
-    static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget);
+    int takeEffects(const std::string& strSuffix) { return testsupport::takePlayedEffects(strSuffix); }
+    static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget) { return testsupport::widgetWorldCentre(pWidget); }
 
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;

@@ -1,0 +1,90 @@
+#include "support/FeatureWorld.h"
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
+#include "CoreNetwork/Net.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
+#include "CoreUI/UIFace.h"
+#include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameDataSetup.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameScene/TouchModel.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "testing/Harness.h"
+
+USING_NS_CC;
+
+namespace testsupport {
+
+void startFeatureWorld(cocos2d::testing::Harness& harness, const char* pszResourceRoot, float fFrameSeconds,
+                       long long llPlayerId)
+{
+    harness.setResourceRoot(pszResourceRoot);
+    CCDirector::sharedDirector()->setFixedDeltaTime(fFrameSeconds);
+    Singleton<GameController>::instance()->autoScreenAdapt();
+    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (const char* pszSheet : {"android/ui/Common/Common0.plist", "android/ui/Common/Common1.plist",
+                                 "android/ui/Common/Common2.plist"})
+        pFrames->addSpriteFramesWithFile(pszSheet);
+    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
+    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kPlayerId), llPlayerId));
+    pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kRoleName), "Hero"));
+    pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kLevel), 30LL));
+    CCScene* pScene = CCScene::create();
+    TouchRouteNode* pRoute = TouchRouteNode::create();
+    pScene->addChild(pRoute);
+    Singleton<UIController>::instance()->joinToRootNode(pRoute);
+    harness.runScene(pScene);
+}
+
+void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
+{
+    Singleton<AlertBoard>::destroyInstance();
+    Singleton<GameController>::destroyInstance();
+    Singleton<UIController>::destroyInstance();
+    Singleton<UIFace>::destroyInstance();
+    Singleton<TouchModel>::destroyInstance();
+    harness.drainPool();
+    Singleton<FormationManager>::destroyInstance();
+    Singleton<PetEnlistManager>::destroyInstance();
+    Singleton<MstKingManager>::destroyInstance();
+    Singleton<MapManager>::destroyInstance();
+    Singleton<FightManager>::destroyInstance();
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<EquipTowerManager>::destroyInstance();
+    Singleton<ViewOtherPlayerManager>::destroyInstance();
+    Singleton<MainUIPanel>::destroyInstance();
+    Singleton<MainUITipManager>::destroyInstance();
+    Singleton<TipsManager>::destroyInstance();
+    Singleton<SkillManager>::destroyInstance();
+    Singleton<SoundManager>::destroyInstance();
+    Singleton<GameGuider>::destroyInstance();
+    Singleton<NetWorkCtrl>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<LocalString>::destroyInstance();
+    harness.drainPool();
+}
+
+}  // namespace testsupport
