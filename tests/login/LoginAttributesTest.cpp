@@ -168,13 +168,14 @@ TEST_P(ContinuationTest, LastTaskDecidesTheTutorialAndWhatFollows)
     if (c.m_bGuiderStarted) {
         EXPECT_EQ(pGuider->getStartStep(), c.m_nStep);
     }
-    // The opening battle's stand-in ends at once: the main scene, with the opening animation to show.
-    EXPECT_EQ(Singleton<SceneMain>::instance()->hasCallFunc(), c.m_bOpeningBattle);
-    EXPECT_EQ(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
     if (c.m_bOpeningBattle) {
+        // The opening battle is asked for; the main scene waits for its end.
         EXPECT_FALSE(pDefaults->hasKey((strId + "_OpenFight").c_str()));
-        EXPECT_EQ(sentRequests().back(), "10.2");
+        EXPECT_EQ(sentRequests().back(), "3.7");
+        EXPECT_NE(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
     } else {
+        EXPECT_FALSE(Singleton<SceneMain>::instance()->hasCallFunc());
+        EXPECT_EQ(Singleton<SceneNormalTrs>::instance()->getTargetScene(), Singleton<SceneMain>::instance());
         EXPECT_TRUE(pDefaults->hasKey((strId + "_OpenFight").c_str()));
         EXPECT_FALSE(pDefaults->getBoolForKey((strId + "_OpenFight").c_str(), true));
         EXPECT_EQ(sentRequests().back(), "14.1");

@@ -112,10 +112,10 @@ TEST_F(OpeningTest, ALayoutWithoutTheLaterStepsStillEndsInTheGuide)
     pBoard->release();
 }
 
-TEST_F(OpeningTest, TheOpeningBattleStandInOpensTheMainSceneWithTheBoard)
+TEST_F(OpeningTest, TheOpeningBattlesEndOpensTheMainSceneWithTheBoard)
 {
     m_ctrl->getUIRootNode()->removeFromParentAndCleanup(false);
-    Singleton<BeginPlayMode>::instance()->startPlay();
+    Singleton<BeginPlayMode>::instance()->openMainSence();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     SceneNormalTrs* pLoading = Singleton<SceneNormalTrs>::instance();
     EXPECT_EQ(pLoading->getTargetScene(), pScene);

@@ -1,21 +1,222 @@
 #include "GameModule/GameFight/BeginPlayMode.h"
 
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
 #include "GameLoadTask/ModuleLoadTask.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/PlayModeSteps.h"
+#include "GameModule/GameFight/View/HudWidgets.h"
+#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameScene/SceneSwitchLoad.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kOpeningMusic = 7;
+const int kOpeningSpeed = 2;
+// The first ordinary battle starts at the normal speed.
+const int kSpeedAfterOpening = 1;
+// The guide image the tutorial step points at for the skill tap.
+const int kSkillGuideImage = 3;
+
+FightManager* fightManager()
+{
+    return Singleton<FightManager>::instance();
+}
+
+UIFight* hud()
+{
+    return Singleton<UIFight>::instance();
+}
+
+
+
+}  // namespace
+
+BeginPlayModeHelper* BeginPlayModeHelper::shared()
+{
+    // Never freed: an action may still hold it while the process ends.
+    static BeginPlayModeHelper* s_pHelper = new BeginPlayModeHelper();
+    return s_pHelper;
+}
+
+void BeginPlayModeHelper::onOpenMainSence()
+{
+    Singleton<BeginPlayMode>::instance()->openMainSence();
+}
+
+BeginPlayMode::BeginPlayMode() = default;
+
+BeginPlayMode::~BeginPlayMode()
+{
+    if (FightManager* pManager = Singleton<FightManager>::peekInstance())
+        if (pManager->getPlayMode() == this) pManager->setPlayMode(nullptr);
+}
 
 void BeginPlayMode::startPlay()
 {
-    openMainSence();
+    FightProtocol::SendStartGameFight().send(
+        [this](const FightProtocol::FightPlaybackVO& reply) { onStartReply(reply); },
+        [this]() {
+            CCLog("BeginPlayMode: the opening battle's record could not be read; on to the main scene");
+            openMainSence();
+        });
+}
+
+void BeginPlayMode::onStartReply(const FightProtocol::FightPlaybackVO& reply)
+{
+    // A battle that cannot play, or whose end would never come, must not hold a new player: the main
+    // scene opens as after the battle.
+    if (reply.present != 1 || reply.startFight.present != 1 || reply.startFight.result != 0 ||
+        PlayModeSteps::isEmptyRecord(reply)) {
+        CCLog("BeginPlayMode: no opening battle to play (code %d); on to the main scene", reply.startFight.result);
+        openMainSence();
+        return;
+    }
+    m_record = reply;
+    PlayModeSteps::enterBattle(this, FightManager::FightTypeOpening);
+}
+
+void BeginPlayMode::onStateFightTask()
+{
+    Singleton<FightLayer>::instance()->loadFightLayer(std::to_string(kMapId));
+    loadFight();
+    fightManager()->completeTask();
+}
+
+void BeginPlayMode::loadFight()
+{
+    FightManager* pManager = fightManager();
+    pManager->setBeginPlayBack(true);
+    pManager->setUnits(m_record.startFight);
+    m_bWin = PlayModeSteps::queueRecord(m_record);
+}
+
+void BeginPlayMode::onFightLayerOnEnter()
+{
+    UIFight* pHud = hud();
+    if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
+    enableWidget(pHud->getLeftOptBar(), false);
+    enableWidget(pHud->getRightOptBar(), false);
+    showWidget(pHud->getBoxRoundWidget(), false);
+    showWidget(pHud->getBoxUnitRight(), false);
+    onNextRound();
+}
+
+void BeginPlayMode::onNextRound()
+{
+    // A record without a deciding round ends when its last tree has played, before any step of the script.
+    if (PlayModeSteps::finishIfPlayedOut()) return;
+    FightManager* pManager = fightManager();
+    switch (pManager->getCurrentRound()) {
+        case 0: showDialogue(kOpeningDialogue, [this]() { onFinishConversation(); }); break;
+        case 1:
+            pManager->pauseFight();
+            showDialogue(kSkillDialogue, [this]() { offerSkill(); });
+            break;
+        case 2:
+            pManager->pauseFight();
+            showDialogue(kRoundDialogue, []() { fightManager()->resumeFight(); });
+            break;
+        default: break;
+    }
+}
+
+void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& done)
+{
+    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    pDrama->showDialogueByPositionId(kDramaBeginPlay, nDialogueId);
+    pDrama->pushUIBoard(done, false, true, true);
+}
+
+void BeginPlayMode::offerSkill()
+{
+    UIFight* pHud = hud();
+    if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
+        pBar->setDelegate(this);
+        pBar->setEnable(true);
+    }
+    cocos2d::ui::Widget* pGuide = pHud->getImageGuider(kSkillGuideImage);
+    GameNotify::postNotification("BeginPlayMode::onNextRound", pGuide ? pGuide->getVirtualRenderer() : nullptr,
+                                 nullptr);
+}
+
+void BeginPlayMode::onSkillButtonSelected(SkillButton*)
+{
+    GameNotify::postNotification("BeginPlayMode::onSkillButtonSelected", nullptr, nullptr);
+    if (SkillOptBar* pBar = hud()->getSkillOptBar()) pBar->setEnable(false);
+    // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
+    // also when no tutorial step listens.
+    fightManager()->resumeFight();
+}
+
+void BeginPlayMode::onFinishConversation()
+{
+    Singleton<SoundManager>::instance()->playBackgroundMusic(kOpeningMusic, true, false);
+    FightManager* pManager = fightManager();
+    pManager->startFight();
+    pManager->changeSpeed(kOpeningSpeed);
+    // The start showed it again.
+    showWidget(hud()->getBoxRoundWidget(), false);
+    FightLayer* pField = Singleton<FightLayer>::instance();
+    pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
+}
+
+void BeginPlayMode::onFightStartAnimationFinish()
+{
+    fightManager()->checkFightEventToMake();
+}
+
+void BeginPlayMode::onFightStart()
+{
+    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    hud()->hideEndButton(false);
+}
+
+void BeginPlayMode::onFightActionsComplete()
+{
+    FightManager* pManager = fightManager();
+    pManager->finishFight(m_bWin, true);
+    pManager->setRecordSpeedIndex(kSpeedAfterOpening);
+}
+
+void BeginPlayMode::onFightFinish()
+{
+    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    // On a later frame, once the manager has finished its own work.
+    Singleton<FightLayer>::instance()->runAction(
+        CCCallFunc::create(BeginPlayModeHelper::shared(), callfunc_selector(BeginPlayModeHelper::onOpenMainSence)));
+}
+
+void BeginPlayMode::onFightStop()
+{
+    PlayModeSteps::pushResetAfterStop();
+    CCAutoState::stopRunningAutoState();
+}
+
+void BeginPlayMode::onCombina()
+{
+    PlayModeSteps::playAfterStartAnimation();
 }
 
 void BeginPlayMode::openMainSence()
 {
+    fightManager()->setBeginPlayBack(false);
+    Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([]() {
         if (OpenEyesBorad* pBoard = OpenEyesBorad::create()) pBoard->pushUIBoard(false, nullptr, true, true);
     });
     Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, Singleton<GameLoadTask>::instance());
+    Singleton<FriendManager>::instance()->reqSendFriendList();
 }

@@ -1,15 +1,74 @@
 #ifndef GAMEMODULE_GAMEFIGHT_BEGINPLAYMODE_H
 #define GAMEMODULE_GAMEFIGHT_BEGINPLAYMODE_H
 
-// The play mode of the scripted opening battle. Its request and playback come with the battle feature;
-// until then the opening battle ends as soon as it starts: the main scene opens with the opening
-// animation.
-class BeginPlayMode
+#include "CoreNetwork/Protocol/FightProtocol.h"
+#include "GameModule/GameFight/IPlayMode.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "cocos2d.h"
+
+// A new player's first battle, held as Singleton<BeginPlayMode>: a record the server hands out, played
+// like a replay at the faster speed, with three story dialogues (before the start and in pauses after
+// the first two animations) and, after the second, the tutorial's one skill tap. The battle's end enters
+// the main scene for the first time, with the opening eyes board.
+class BeginPlayMode : public IPlayMode, public cocos2d::CCObject, public ISkillOptBar
 {
 public:
+    static const int kMapId = 107;
+    static const int kOpeningDialogue = 10000;
+    static const int kSkillDialogue = 10001;
+    static const int kRoundDialogue = 10002;
+    static const int kTrackStep = 5;
+
+    BeginPlayMode();
+    ~BeginPlayMode() override;
+
+    // Asks for the record; a served one switches to the battle scene.
     void startPlay();
-    // The battle's end: the main scene is told to show the opening animation on entry, then switched to.
+    // Both sides placed, the opening event's tree given to the manager and the rounds queued.
+    void loadFight();
+    // Leaves for the main scene with the game's load task and the opening eyes board on entry.
     void openMainSence();
+    // The opening dialogue has closed: the battle starts.
+    void onFinishConversation();
+
+    bool isWin() const { return m_bWin; }
+    const FightProtocol::FightPlaybackVO& getRecord() const { return m_record; }
+
+    void onSkillButtonSelected(SkillButton* pButton) override;
+
+    void onStateFightTask() override;
+    void onFightLayerOnEnter() override;
+    void onFightStartAnimationFinish() override;
+    void onFightStart() override;
+    void onFightFinish() override;
+    void onFightStop() override;
+    void onFightEndButton() override {}
+    void onPlayFightEventActionFinish() override {}
+    void onFightActionsComplete() override;
+    void onWin() override {}
+    void onLost() override {}
+    void onExist() override {}
+    void onNextRound() override;
+    void onCheckFightSite() override {}
+    void onCombina() override;
+
+private:
+    void onStartReply(const FightProtocol::FightPlaybackVO& reply);
+    // The dialogue of that id over the battle; done runs when it closes.
+    void showDialogue(int nDialogueId, const std::function<void()>& done);
+    // The dialogue before the tutorial's skill tap has closed.
+    void offerSkill();
+
+    FightProtocol::FightPlaybackVO m_record;
+    bool m_bWin = false;
+};
+
+// Lets an engine call-function action reach the mode: one instance for the whole process.
+class BeginPlayModeHelper : public cocos2d::CCObject
+{
+public:
+    static BeginPlayModeHelper* shared();
+    void onOpenMainSence();
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
+#include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
@@ -27,10 +28,6 @@ FightManager* fightManager()
     return Singleton<FightManager>::instance();
 }
 
-void enableWidget(cocos2d::ui::Widget* pWidget, bool bEnable)
-{
-    if (pWidget) pWidget->setEnabled(bEnable);
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -58,10 +59,6 @@ SkillOptBar* skillBar()
     return hud()->getSkillOptBar();
 }
 
-void enableWidget(cocos2d::ui::Widget* pWidget, bool bEnable)
-{
-    if (pWidget) pWidget->setEnabled(bEnable);
-}
 
 int musicOfFightType(FightManager::FightType eType)
 {

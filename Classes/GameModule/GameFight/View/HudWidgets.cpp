@@ -1,5 +1,6 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 
+#include "UIWidget.h"
 #include "cocos2d.h"
 
 void reportMissingHudWidget(const char* pszMember)
@@ -8,4 +9,14 @@ void reportMissingHudWidget(const char* pszMember)
 #ifndef NDEBUG
     CCAssert(false, pszMember);
 #endif
+}
+
+void showWidget(cocos2d::ui::Widget* pWidget, bool bShow)
+{
+    if (pWidget) pWidget->setVisible(bShow);
+}
+
+void enableWidget(cocos2d::ui::Widget* pWidget, bool bEnable)
+{
+    if (pWidget) pWidget->setEnabled(bEnable);
 }

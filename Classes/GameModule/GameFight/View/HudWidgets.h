@@ -16,4 +16,8 @@ T* findHudWidget(cocos2d::ui::Widget* pRoot, const char* pszName, const char* ps
     return pWidget;
 }
 
+// Widgets a layout may lack: a missing one is left alone.
+void showWidget(cocos2d::ui::Widget* pWidget, bool bShow);
+void enableWidget(cocos2d::ui::Widget* pWidget, bool bEnable);
+
 #endif

@@ -105,10 +105,6 @@ void setWidgetText(Widget* pWidget, const std::string& strText)
         pAtlas->setStringValue(strText);
 }
 
-void showWidget(Widget* pWidget, bool bShow)
-{
-    if (pWidget) pWidget->setVisible(bShow);
-}
 
 }  // namespace
 

@@ -35,10 +35,6 @@ const float kBannerRiseSeconds = 0.1f;
 const int kAutoStateOff = 1;
 const int kAutoStateOn = 2;
 
-void showWidget(Widget* pWidget, bool bShow)
-{
-    if (pWidget) pWidget->setVisible(bShow);
-}
 
 }  // namespace
 
