@@ -15,6 +15,7 @@
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/EquipRuleRemarkModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GamePotential/PotentialModel.h"
@@ -43,6 +44,7 @@ void registerGameRecordClasses()
     registerEquipRecordClasses();
     registerRuleRemarkRecordClasses();
     registerGoldMonsterRecordClasses();
+    registerTimeDungeonRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();
     registerPotentialRecordClasses();

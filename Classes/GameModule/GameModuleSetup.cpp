@@ -7,6 +7,7 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
@@ -43,6 +44,7 @@ void createGameModules()
     Singleton<MstKingManager>::instance();
     Singleton<NoticeManager>::instance();
     Singleton<MainUITipManager>::instance();
+    Singleton<TimeDungeonManager>::instance();
     Singleton<LuckDrawManager>::instance();
     Singleton<AchievementManager>::instance();
     Singleton<PotentialManager>::instance();

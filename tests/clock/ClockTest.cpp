@@ -161,3 +161,29 @@ TEST_F(ClockTest, ComingBackWithoutHavingLeftDoesNothing)
 }
 
 }  // namespace
+
+namespace {
+// The calendar reading stands in for mktime, which would read the device's zone.
+TEST(ClockCalendarTest, CalendarTimesReadAsTheCLibraryReadsUtc)
+{
+    const struct
+    {
+        int m_nYear, m_nMonth, m_nDay, m_nHour, m_nSecond;
+    } cases[] = {
+        {1970, 1, 1, 0, 0}, {2015, 5, 1, 10, 1}, {2016, 2, 29, 23, 59}, {2000, 3, 1, 0, 0},
+        {2015, 5, 32, 20, 1},  // normalised into June
+        {1969, 12, 31, 23, 59}, {2100, 3, 1, 12, 0},
+    };
+    for (const auto& c : cases) {
+        struct tm date = {};
+        date.tm_year = c.m_nYear - 1900;
+        date.tm_mon = c.m_nMonth - 1;
+        date.tm_mday = c.m_nDay;
+        date.tm_hour = c.m_nHour;
+        date.tm_sec = c.m_nSecond;
+        struct tm copy = date;
+        EXPECT_EQ(Clock::calendarToEpoch(date), static_cast<long>(timegm(&copy)))
+            << c.m_nYear << "-" << c.m_nMonth << "-" << c.m_nDay;
+    }
+}
+}  // namespace

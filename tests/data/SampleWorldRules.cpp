@@ -30,24 +30,6 @@ std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        // Time dungeons.
-        {TimeDungeonConfig, "title", kText},
-        {TimeDungeonConfig, "dungeonName", kText},
-        {TimeDungeonConfig, "desc", kText},
-        {TimeDungeonConfig, "picture", kText},
-        {TimeDungeonConfig, "cycleType", kText},
-        {TimeDungeonConfig, "cycleExpression", kText},
-        {TimeDungeonCustomConfig, "dungeonId", kInt},
-        {TimeDungeonCustomConfig, "customName", kText},
-        {TimeDungeonCustomConfig, "desc", kText},
-        {TimeDungeonCustomConfig, "preId", kInt},
-        {TimeDungeonCustomConfig, "openLevel", kInt},
-        {TimeDungeonCustomConfig, "monsterGroupId", kInt},
-        {TimeDungeonCustomConfig, "monsterFormat", kText},
-        {TimeDungeonCustomConfig, "rewards", kText},
-        {TimeDungeonCustomConfig, "winMax", kInt},
-        {TimeDungeonCustomConfig, "cd", kInt},
-        {TimeDungeonCustomConfig, "expendConsValue", kInt},
         // Goods.
         {ItemConfig, "PositionId", kText},
         {ItemTypeConfig, "name", kText},

@@ -51,6 +51,26 @@ void Clock::setServerTimeZoneDiff(int nHours)
     m_nZoneOffset = nHours * 3600;
 }
 
+long Clock::calendarToEpoch(const struct tm& date)
+{
+    // Days from the civil date, counted in eras of 400 years from March, so leap days fall at an era's
+    // end; the device's zone (mktime) plays no part.
+    long lYear = 1900L + date.tm_year + date.tm_mon / 12;
+    long lMonth = date.tm_mon % 12;
+    if (lMonth < 0) {
+        lMonth += 12;
+        --lYear;
+    }
+    lMonth += 1;
+    if (lMonth <= 2) --lYear;
+    const long lEra = (lYear >= 0 ? lYear : lYear - 399) / 400;
+    const long lYearOfEra = lYear - lEra * 400;
+    const long lDayOfYear = (153 * (lMonth > 2 ? lMonth - 3 : lMonth + 9) + 2) / 5 + date.tm_mday - 1;
+    const long lDayOfEra = lYearOfEra * 365 + lYearOfEra / 4 - lYearOfEra / 100 + lDayOfYear;
+    const long lDays = lEra * 146097 + lDayOfEra - 719468;
+    return lDays * 86400 + date.tm_hour * 3600L + date.tm_min * 60L + date.tm_sec;
+}
+
 void Clock::setupClock()
 {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(Clock::updateClock),

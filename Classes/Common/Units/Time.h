@@ -44,6 +44,12 @@ public:
 
     void adjustServerTime(long lServerSeconds);
     void setServerTimeZoneDiff(int nHours);
+    // Seconds the server's zone is ahead of UTC.
+    int getServerZoneOffset() const { return m_nZoneOffset; }
+    // The epoch seconds of a calendar time read as UTC, whatever the device's zone (subtract the zone
+    // offset for a time of the server's zone); the fields are normalised as timegm does (day 32 is the
+    // next month's first).
+    static long calendarToEpoch(const struct tm& date);
 
     // Ticks every 1.1 s on the director's scheduler; setting up again while it runs changes nothing.
     void setupClock();

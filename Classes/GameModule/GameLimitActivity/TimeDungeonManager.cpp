@@ -1,0 +1,186 @@
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
+
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
+#include "GameModule/GameLimitActivity/TimeDungeonModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+using TimeDungeonProtocol::TimeDungeonCustomVO;
+
+namespace {
+const int kTimeDungeonModule = 25;
+
+// The module's listener: every reply comes back through the callback of its request.
+class TimeDungeonMsgEventSkin : public TimeDungeonProtocol::IMsgEvent
+{
+};
+TimeDungeonMsgEventSkin s_TimeDungeonMrgEventSkin;
+
+TimeDungeonManager* liveManager()
+{
+    return Singleton<TimeDungeonManager>::peekInstance();
+}
+}  // namespace
+
+TimeDungeonManager::~TimeDungeonManager()
+{
+    stopRun();
+}
+
+void TimeDungeonManager::startRun()
+{
+    if (!m_bRunning) TimeDungeonProtocol::msgContainer().addNotifyInterface(&s_TimeDungeonMrgEventSkin);
+    m_bRunning = true;
+    m_netJoin.join(this, true);
+}
+
+void TimeDungeonManager::stopRun()
+{
+    if (m_bRunning) TimeDungeonProtocol::msgContainer().removeNotifyInterface(&s_TimeDungeonMrgEventSkin);
+    m_bRunning = false;
+    m_netJoin.join(this, false);
+}
+
+void TimeDungeonManager::onNetReset()
+{
+    ++m_nGeneration;
+    m_pendingDungeons.clear();
+}
+
+bool TimeDungeonManager::isDungeonLoaded(int nDungeonId) const
+{
+    return std::find(m_loadedDungeons.begin(), m_loadedDungeons.end(), nDungeonId) != m_loadedDungeons.end();
+}
+
+void TimeDungeonManager::reqSendListCustoms(int nDungeonId)
+{
+    if (isDungeonLoaded(nDungeonId)) {
+        m_timeDungeonEvents.notifyInterface(
+            [nDungeonId](ITimeDungeonEvent* pListener) { pListener->backListCustoms(nDungeonId); });
+        return;
+    }
+    m_pendingDungeons.push_back(nDungeonId);
+    const unsigned nGeneration = m_nGeneration;
+    TimeDungeonProtocol::SendListCustoms request;
+    request.dungeonId = nDungeonId;
+    request.send(
+        [nDungeonId, nGeneration](const std::vector<TimeDungeonCustomVO>& customs) {
+            if (TimeDungeonManager* pManager = liveManager())
+                pManager->onListCustoms(nDungeonId, nGeneration, customs);
+        },
+        [nDungeonId, nGeneration]() {
+            if (TimeDungeonManager* pManager = liveManager()) pManager->onListCustomsFailed(nDungeonId, nGeneration);
+        });
+}
+
+bool TimeDungeonManager::takePending(int nDungeonId, unsigned nGeneration)
+{
+    if (nGeneration != m_nGeneration) {
+        cocos2d::CCLog("TimeDungeonManager: stage list of dungeon %d asked before the connection was reset; dropped",
+                       nDungeonId);
+        return false;
+    }
+    auto it = std::find(m_pendingDungeons.begin(), m_pendingDungeons.end(), nDungeonId);
+    if (it != m_pendingDungeons.end()) m_pendingDungeons.erase(it);
+    return true;
+}
+
+void TimeDungeonManager::onListCustoms(int nDungeonId, unsigned nGeneration, const std::vector<TimeDungeonCustomVO>& customs)
+{
+    if (!takePending(nDungeonId, nGeneration)) return;
+    // An empty list marks nothing loaded, so the next visit asks again.
+    if (!customs.empty()) {
+        m_loadedDungeons.push_back(nDungeonId);
+        for (const TimeDungeonCustomVO& custom : customs) {
+            if (custom.present == 0) {
+                cocos2d::CCLog("TimeDungeonManager: an absent stage record in the list of dungeon %d; skipped",
+                               nDungeonId);
+                continue;
+            }
+            m_customs.push_back(custom);
+        }
+    }
+    m_timeDungeonEvents.notifyInterface(
+        [nDungeonId](ITimeDungeonEvent* pListener) { pListener->backListCustoms(nDungeonId); });
+}
+
+void TimeDungeonManager::onListCustomsFailed(int nDungeonId, unsigned nGeneration)
+{
+    if (!takePending(nDungeonId, nGeneration)) return;
+    cocos2d::CCLog("TimeDungeonManager: the stage list of dungeon %d could not be read", nDungeonId);
+}
+
+void TimeDungeonManager::reqSendFight(int nStageId)
+{
+    TimeDungeonProtocol::SendFight request;
+    request.customId = nStageId;
+    request.send(
+        [](const int& nResult) {
+            if (TimeDungeonManager* pManager = liveManager()) pManager->onFight(nResult);
+        },
+        [nStageId]() { cocos2d::CCLog("TimeDungeonManager: the fight reply of stage %d could not be read", nStageId); });
+}
+
+void TimeDungeonManager::onFight(int nResult)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kTimeDungeonModule, nResult, -1);
+    if (nResult != 0) return;
+    m_timeDungeonEvents.notifyInterface([](ITimeDungeonEvent* pListener) { pListener->backTimeDungeonFight(); });
+}
+
+TimeDungeonCustomVO TimeDungeonManager::getTimeDungeonCustomDataById(int nStageId) const
+{
+    for (const TimeDungeonCustomVO& custom : m_customs) {
+        if (custom.customId == nStageId) return custom;
+    }
+    TimeDungeonCustomVO empty;
+    empty.customId = nStageId;
+    return empty;
+}
+
+int TimeDungeonManager::checkTimeDungenCustom(int nStageId) const
+{
+    TimeDungeonCustomConfigVo* pStage = findGameRecord<TimeDungeonCustomConfigVo>(TimeDungeonCustomConfig, nStageId);
+    if (!pStage) {
+        cocos2d::CCLog("TimeDungeonManager: stage %d has no TimeDungeonCustomConfig row; locked", nStageId);
+        return kCustomLevelTooLow;
+    }
+    const int nLevel = Singleton<RoleManager>::instance()->getLevel();
+    const int nPreId = pStage->getPreId();
+    if (nLevel < pStage->getOpenLevel()) return kCustomLevelTooLow;
+    if (nPreId == -1) return kCustomPlayable;
+    for (const TimeDungeonCustomVO& custom : m_customs) {
+        if (custom.customId == nPreId && custom.passed != 0) return kCustomPlayable;
+    }
+    return kCustomPreviousNotOpen;
+}
+
+bool TimeDungeonManager::checkTimeDungen(int nDungeonId) const
+{
+    TimeDungeonConfigVo* pDungeon = findGameRecord<TimeDungeonConfigVo>(TimeDungeonConfig, nDungeonId);
+    if (!pDungeon) {
+        cocos2d::CCLog("TimeDungeonManager: dungeon %d has no TimeDungeonConfig row; closed", nDungeonId);
+        return false;
+    }
+    Clock* pClock = Singleton<Clock>::instance();
+    return TimeDungeonCycle(*pDungeon, pClock->getServerZoneOffset()).isOpenAt(pClock->getServerUtcTimeNow());
+}
+
+std::string TimeDungeonManager::combinationStr(const TimeDungeonConfigVo* pDungeon) const
+{
+    if (!pDungeon) return "";
+    return TimeDungeonCycle(*pDungeon, Singleton<Clock>::instance()->getServerZoneOffset()).describe();
+}
+
+void TimeDungeonManager::clearTimeDungenData()
+{
+    m_customs.clear();
+    m_loadedDungeons.clear();
+}

@@ -1,0 +1,71 @@
+#include "DungeonWorld.h"
+
+#include <ctime>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "SimpleAudioEngine.h"
+#include "support/FeatureWorld.h"
+#include "support/ShownTip.h"
+
+USING_NS_CC;
+
+long zoneInstant(int nZoneHours, int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond)
+{
+    struct tm date = {};
+    date.tm_year = nYear - 1900;
+    date.tm_mon = nMonth - 1;
+    date.tm_mday = nDay;
+    date.tm_hour = nHour;
+    date.tm_min = nMinute;
+    date.tm_sec = nSecond;
+    return static_cast<long>(timegm(&date)) - nZoneHours * 3600L;
+}
+
+DungeonWorld::DungeonWorld()
+{
+    testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 777);
+    setOwnLevel(20);
+    Singleton<Clock>::instance()->setServerTimeZoneDiff(kServerZoneHours);
+    setServerTime(2015, 4, 29, 12);
+    TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::instance();
+    pManager->startRun();
+    pManager->m_timeDungeonEvents.addNotifyInterface(&m_events);
+    CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
+    m_harness.captureLog().clear();
+}
+
+DungeonWorld::~DungeonWorld()
+{
+    if (TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::peekInstance())
+        pManager->m_timeDungeonEvents.removeNotifyInterface(&m_events);
+    testsupport::destroyFeatureWorldSingletons(m_harness);
+    Singleton<TimeDungeonManager>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
+}
+
+void DungeonWorld::setOwnLevel(int nLevel)
+{
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
+        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
+}
+
+void DungeonWorld::setServerTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond)
+{
+    Singleton<Clock>::instance()->adjustServerTime(
+        zoneInstant(kServerZoneHours, nYear, nMonth, nDay, nHour, nMinute, nSecond));
+}
+
+void DungeonWorld::replyTo(std::size_t nRequest, const std::string& strHex)
+{
+    ASSERT_LT(nRequest, m_sink.requests().size());
+    m_sink.deliverReply(nRequest, testsupport::fromHex(strHex));
+}
+
+std::string DungeonWorld::takeTip()
+{
+    return testsupport::takeShownTip();
+}
