@@ -11,6 +11,7 @@
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameArena/View/RecordCell.h"
 #include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
@@ -21,6 +22,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "LiveBattleFixture.h"
+#include "SimpleAudioEngine.h"
 #include "UIButton.h"
 #include "support/Hex.h"
 #include "support/NodeText.h"
@@ -87,7 +89,14 @@ protected:
 
 TEST_F(PlayBackModeTest, AnArenaReplayPlaysWithoutChoicesAndEndsOnTheReplayBoard)
 {
-    playback()->playbackWithId(testsupport::kArenaReplayId, FightManager::FightTypeArena);
+    // The arena record's replay button.
+    CocosDenshion::SimpleAudioEngine* pAudio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    pAudio->clearCallLog();
+    RecordCell cell;
+    cell.setFightId(testsupport::kArenaReplayId);
+    cell.replayCallback(nullptr);
+    ASSERT_EQ(pAudio->getCallLog().size(), 1u);
+    EXPECT_NE(pAudio->getCallLog()[0].find("click.mp3"), std::string::npos) << pAudio->getCallLog()[0];
     ASSERT_EQ(countRequests(Module_Fight, 6), 1);
     EXPECT_EQ(sink().requests()[static_cast<size_t>(lastRequest(Module_Fight, 6))].body(), fromHex("C1 3E"));
     EXPECT_FALSE(manager()->isStartFight()) << "nothing changes before the reply";
