@@ -6,7 +6,8 @@
 // friend list, the formations (the king on 22, two heroes on 11 and 33), the
 // goods and the campaign's progress with its stages' sweeps, purchases and strategies, fights the
 // stage battle of support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
-// prints every request it reads and stays silent on all others. With --version-document VERSION it
+// serves the stored battles of support/ReplayScript.h (the arena battle 8001, the stage's
+// strategies 7001 to 7003, the opening battle), prints every request it reads and stays silent on all others. With --version-document VERSION it
 // also serves the version check's document, offering that resource version,
 // and names its address on its second line. With --role-level N the role has
 // that level (default 15): level 1 is a new player, whose login goes through
