@@ -37,6 +37,10 @@ public:
 
     std::string getModuleName() override { return "GoldMstManager"; }
 
+    // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
+    // (seconds); those are the ones a badge counts.
+    static int countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds);
+
     // A model id of 1 or more means a monster is pending.
     monsterImformation getMonster() const { return m_monster; }
     // 0 clears the pending monster.

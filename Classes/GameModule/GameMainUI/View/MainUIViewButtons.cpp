@@ -518,10 +518,7 @@ void MainUIView::onUpdatePetAchievementsList()
 void MainUIView::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
 {
     const long long llNow = static_cast<long long>(CCTime::now());
-    m_nLiveMonsters = 0;
-    for (const GoldMstProtocol::EvilMstVO& monster : monsters.evilMsts) {
-        if (monster.hp != 0 && monster.endTime / 1000 > llNow) ++m_nLiveMonsters;
-    }
+    m_nLiveMonsters = GoldMstManager::countLiveEvilMonsters(monsters, llNow);
     if (!m_pMonsterBadge) {
         m_pMonsterBadge = CCSprite::create(kBadgeImage);
         if (!m_pMonsterBadge) {

@@ -3,36 +3,28 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
-#include "GameUI/Figure/GameUnit.h"
-#include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kMonsterSoundId = 101;
 const int kMonsterZOrder = 2;
-const GLubyte kCurtainOpacity = 225;
-const float kCurtainFade = 1.5f;
-const float kGrowTime = 1.0f;
-const float kStartScale = 0.1f;
-const int kAttackMovement = 4;
 }  // namespace
 
 ChallengeSiteBoard::~ChallengeSiteBoard()
 {
+    CC_SAFE_RELEASE(m_pMonsterShow);
     CC_SAFE_RELEASE(m_pLayer);
     CC_SAFE_RELEASE(m_pSiteInfo);
     CC_SAFE_RELEASE(m_pSiteFormat);
@@ -184,71 +176,19 @@ void ChallengeSiteBoard::doDisable()
 
 void ChallengeSiteBoard::monsterAppear(int nModelId, int nHp, int nHpMax)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kMonsterSoundId, false);
-    disable();
-    const CCWinRect& screen = WinEnv::screenWinRect();
-    m_pCurtain = CCLayerColor::create(ccc4(0, 0, 0, kCurtainOpacity), screen.size().width, screen.size().height);
-    m_pCurtain->ignoreAnchorPointForPosition(false);
-    m_pCurtain->setAnchorPoint(ccp(0, 0));
-    m_pCurtain->setPosition(screen.leftBottom());
-    m_pCurtain->setCascadeColorEnabled(false);
-    m_pCurtain->setOpacity(0);
-    addChild(m_pCurtain, kMonsterZOrder);
-    m_pEvilMonster = EvilMonster::create();
-    m_pEvilMonster->setMstModel(nModelId);
-    m_pEvilMonster->setHpMax(nHpMax);
-    m_pEvilMonster->setHp(nHp);
-    m_pMonsterFigure = m_pEvilMonster;
-    m_pMonsterFigure->setAnchorPoint(ccp(0.5f, 0.5f));
-    m_pMonsterFigure->setPosition(screen.center());
-    addChild(m_pMonsterFigure, kMonsterZOrder);
-    m_pCurtain->runAction(CCFadeTo::create(kCurtainFade, kCurtainOpacity));
-    monsterBecomeBig();
-}
-
-void ChallengeSiteBoard::monsterBecomeBig()
-{
-    if (!m_pMonsterFigure) return;
-    m_pMonsterFigure->setScale(kStartScale);
-    m_pMonsterFigure->runAction(CCSequence::create(
-        CCScaleTo::create(kGrowTime, 1.0f), CCCallFunc::create(this, callfunc_selector(ChallengeSiteBoard::callMonsterAttack)),
-        nullptr));
-}
-
-void ChallengeSiteBoard::callMonsterAttack()
-{
-    CCArmature* pBody = m_pEvilMonster ? m_pEvilMonster->getFigure()->getBodyArmature() : nullptr;
-    if (!pBody || pBody->getAnimation()->getMovementCount() <= kAttackMovement) {
-        // Nothing to wait for without the attack movement.
-        callMonsterDefault();
-        return;
+    if (!m_pMonsterShow) {
+        m_pMonsterShow = EvilMonsterAppearance::create();
+        m_pMonsterShow->retain();
     }
-    pBody->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(ChallengeSiteBoard::onMonsterMovement));
-    m_pEvilMonster->getFigure()->playMovement(kAttackMovement);
+    m_pMonsterShow->play(this, kMonsterZOrder, nModelId, nHp, nHpMax, [this]() { disable(); }, [this]() { enable(); });
 }
 
-void ChallengeSiteBoard::onMonsterMovement(CCArmature* pArmature, MovementEventType type, const char*)
+CCLayerColor* ChallengeSiteBoard::getMonsterCurtain() const
 {
-    if (type != COMPLETE) return;
-    pArmature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
-    callMonsterDefault();
+    return m_pMonsterShow ? m_pMonsterShow->getCurtain() : nullptr;
 }
 
-void ChallengeSiteBoard::callMonsterDefault()
+EvilMonster* ChallengeSiteBoard::getEvilMonster() const
 {
-    if (m_pMonsterFigure) m_pMonsterFigure->removeFromParentAndCleanup(true);
-    m_pMonsterFigure = nullptr;
-    m_pEvilMonster = nullptr;
-    if (!m_pCurtain) return;
-    m_pCurtain->stopAllActions();
-    m_pCurtain->runAction(CCSequence::create(CCFadeTo::create(kCurtainFade, 0),
-                                             CCCallFunc::create(this, callfunc_selector(ChallengeSiteBoard::deleteColor)),
-                                             nullptr));
-}
-
-void ChallengeSiteBoard::deleteColor()
-{
-    if (m_pCurtain) m_pCurtain->removeFromParentAndCleanup(true);
-    m_pCurtain = nullptr;
-    enable();
+    return m_pMonsterShow ? m_pMonsterShow->getEvilMonster() : nullptr;
 }

@@ -7,6 +7,7 @@
 
 class CCAutoUILayer;
 class EvilMonster;
+class EvilMonsterAppearance;
 class GameResBar;
 class PositionElementVo;
 class SiteFormatComponent;
@@ -43,12 +44,6 @@ public:
     void setPositionEleVo(PositionElementVo* pElement);
 
     void monsterAppear(int nModelId, int nHp, int nHpMax);
-    void monsterBecomeBig();
-    void callMonsterAttack();
-    void callMonsterDefault();
-    void deleteColor();
-    void onMonsterMovement(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType type,
-                           const char* pszMovement);
 
     SiteInfoComponent* getSiteInfo() const { return m_pSiteInfo; }
     SiteFormatComponent* getSiteFormat() const { return m_pSiteFormat; }
@@ -56,16 +51,14 @@ public:
     cocos2d::ui::LabelAtlas* getChapterLabel() const { return m_pLabelNumChapter; }
     cocos2d::ui::LabelAtlas* getSiteLabel() const { return m_pLabelNumSite; }
     cocos2d::ui::ImageView* getNumStick() const { return m_pImgNumStick; }
-    cocos2d::CCLayerColor* getMonsterCurtain() const { return m_pCurtain; }
-    EvilMonster* getEvilMonster() const { return m_pEvilMonster; }
+    cocos2d::CCLayerColor* getMonsterCurtain() const;
+    EvilMonster* getEvilMonster() const;
 
 private:
     void showComponent(cocos2d::CCNode* pComponent);
     void makeSiteFormat();
 
-    cocos2d::CCLayerColor* m_pCurtain = nullptr;
-    cocos2d::CCNode* m_pMonsterFigure = nullptr;
-    EvilMonster* m_pEvilMonster = nullptr;
+    EvilMonsterAppearance* m_pMonsterShow = nullptr;
     CCAutoUILayer* m_pLayer = nullptr;
     cocos2d::ui::ImageView* m_pImgNumStick = nullptr;
     cocos2d::ui::LabelAtlas* m_pLabelNumChapter = nullptr;
