@@ -128,6 +128,26 @@ TEST(KingScreenResources, FilesFramesTextsAndRowsAreShipped)
     EXPECT_GE(nTalentTips, 3) << "module 10's tips: success and the talent refusals";
 }
 
+// The scripted role's king (1) is what the running client's king screen shows: every star from 0 to the
+// top has its row (heads, star costs), and every quality identity its growth and skill rows.
+TEST(KingScreenResources, TheSampleKingHasEveryStarAndQuality)
+{
+    const int nKing = 1;
+    const auto hasRow = [nKing](const char* pszTable, const char* pszKey, int nValue) {
+        const CSJson::Value rows = parse(kRoot / "data" / (std::string(pszTable) + ".json"));
+        for (CSJson::Value::UInt i = 0; i < rows.size(); ++i)
+            if (rows[i]["heroId"].asInt() == nKing && rows[i][pszKey].asInt() == nValue) return true;
+        return false;
+    };
+    for (int nStar = 0; nStar <= 5; ++nStar) EXPECT_TRUE(hasRow("MstKingStarConfig", "star", nStar)) << nStar;
+    const CSJson::Value qualities = parse(kRoot / "data/QualityConfig.json");
+    ASSERT_GT(qualities.size(), 0u);
+    for (CSJson::Value::UInt i = 0; i < qualities.size(); ++i) {
+        EXPECT_TRUE(hasRow("MstKingGrowConfig", "qualityIdentity", qualities[i]["qualityIdentity"].asInt())) << i;
+        EXPECT_TRUE(hasRow("MstKingSkillConfig", "quality", qualities[i]["quality"].asInt())) << i;
+    }
+}
+
 TEST(KingScreenResources, TalentLevelsOfATypeCarryConsecutiveIds)
 {
     const CSJson::Value rows = parse(kRoot / "data/TalentConfig.json");
