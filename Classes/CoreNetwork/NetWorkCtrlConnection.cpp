@@ -175,6 +175,7 @@ void NetWorkCtrl::onReconnectReply(const UserProtocol::BindPlayerVO& bind, const
         closeNet();
         reportError(kNetErrorReconnectFailed);
     } else {
+        cocos2d::CCLog("NetWorkCtrl: reconnect accepted");
         startSession(done);
     }
     m_processState = kProcessNone;

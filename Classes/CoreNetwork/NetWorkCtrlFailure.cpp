@@ -148,6 +148,8 @@ void NetWorkCtrl::onIdleLoss()
     // No rest before the first; then 1, 2, 4 ... seconds.
     m_fReconnectRest = m_nAutoReconnects == 0 ? 0.0f : kFirstReconnectRest * float(1 << (m_nAutoReconnects - 1));
     ++m_nAutoReconnects;
+    cocos2d::CCLog("NetWorkCtrl: connection lost while idle, reconnect %d in %g seconds", m_nAutoReconnects,
+                   m_fReconnectRest);
     m_bReconnectScheduled = true;
     runAutoReconnect(0.0f);
 }

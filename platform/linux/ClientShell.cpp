@@ -25,11 +25,12 @@ void askToQuit(int)
     s_bQuit = true;
 }
 
-void logToStandardError()
+void logToStandardError(IShellDriver* pDriver)
 {
-    setLogSink([](const char* pszLine) {
-        std::fputs(pszLine, stderr);
-        std::fputc('\n', stderr);
+    setLogSink([pDriver](const char* pszLine) {
+        // One write per line, so lines of other threads do not cut into it.
+        std::fprintf(stderr, "%s\n", pszLine);
+        if (pDriver) pDriver->onLogLine(pszLine);
     });
 }
 
@@ -80,9 +81,9 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 
 }  // namespace
 
-int runClientShell(const ShellOptions& options)
+int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
 {
-    logToStandardError();
+    logToStandardError(pDriver);
     pointAtFolders(options);
     overrideSettings(options);
 
@@ -107,10 +108,12 @@ int runClientShell(const ShellOptions& options)
     bool bScreenshotsWritten = true;
     unsigned int frame = 0;
     while (!s_bQuit && !pDirector->hasEnded() && (nLast == 0 || frame < nLast)) {
-        ++frame;
         const double dStart = CCTime::monotonic();
+        if (pDriver && !pDriver->beforeFrame(frame + 1)) break;
+        ++frame;
         deliverEventsBefore(frame, options);
         pDirector->mainLoop();
+        if (pDriver) pDriver->afterFrame(frame);
         bScreenshotsWritten = writeScreenshotsAfter(frame, options.screenshots) && bScreenshotsWritten;
         if (options.fast) {
             virtualTime.advance(kFrameInterval);
@@ -124,5 +127,5 @@ int runClientShell(const ShellOptions& options)
     if (options.fast) CCTime::setTimeSource(nullptr);
     CCLog("client: stopped");
     setLogSink(nullptr);
-    return bScreenshotsWritten ? 0 : 1;
+    return bScreenshotsWritten && (!pDriver || pDriver->getExitStatus() == 0) ? 0 : 1;
 }

@@ -3,10 +3,26 @@
 
 #include "ShellOptions.h"
 
+// What drives the shell from outside, frame by frame (a scenario): asked before each frame whether to
+// go on, told after each frame. It runs on the main thread between frames.
+class IShellDriver
+{
+public:
+    virtual ~IShellDriver() = default;
+    // False ends the run before this frame (counted from 1).
+    virtual bool beforeFrame(unsigned int frame) = 0;
+    virtual void afterFrame(unsigned int frame) = 0;
+    // Every log line, as it goes to standard error.
+    virtual void onLogLine(const char* pszLine) = 0;
+    // Non-zero when the driver failed; the shell then exits with 1.
+    virtual int getExitStatus() const = 0;
+};
+
 // The desktop shell of the client, headless: fills the hook table, creates the view at the frame
 // size, launches the engine once and runs frames, delivering the lifecycle events and writing the
-// screenshots asked for, until the last frame or until SIGINT or SIGTERM asks it to quit. Logs go to
-// standard error. Returns the exit status: 0, or 1 when a screenshot could not be written.
-int runClientShell(const ShellOptions& options);
+// screenshots asked for, until the last frame, until SIGINT or SIGTERM asks it to quit or until the
+// driver, when given, ends the run. Logs go to standard error. Returns the exit status: 0, or 1 when a
+// screenshot could not be written or the driver failed.
+int runClientShell(const ShellOptions& options, IShellDriver* pDriver = nullptr);
 
 #endif

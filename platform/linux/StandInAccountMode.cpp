@@ -85,5 +85,7 @@ void StandInAccountMode::deliverLogin()
         cocos2d::CCLog("account service: no login token in %s or the setting StandInAccountToken", kTokenVariable);
         return;
     }
+    // The token itself stays out of the log.
+    cocos2d::CCLog("account service: login accepted");
     onChannelLoginSucceed(strToken);
 }

@@ -2,27 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/ChildProgram.h"
 #include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 #include "testing/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -48,53 +41,16 @@ protected:
                                          "--server",
                                          "127.0.0.1:" + std::to_string(m_server.port())};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(&arg[0]);
-        argv.push_back(nullptr);
-
-        std::vector<std::string> env = {"GAME_ACCOUNT_TOKEN=program-token"};
-        for (char** p = environ; *p; ++p)
-            if (std::string(*p).rfind("GAME_ACCOUNT_TOKEN=", 0) != 0) env.push_back(*p);
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(&entry[0]);
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, logFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        const int nError =
-            posix_spawn(&pid, GAME_CLIENT_PROGRAM, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(0, nError) << GAME_CLIENT_PROGRAM;
-        return nError == 0 ? pid : -1;
+        const pid_t pid = testsupport::startProgram(args, {"GAME_ACCOUNT_TOKEN=program-token"}, logFile());
+        EXPECT_GT(pid, 0) << GAME_CLIENT_PROGRAM;
+        return pid;
     }
 
     // The exit status, or -1 when it did not end within the bound (it is killed then).
-    int waitForExit(pid_t pid, int nSeconds = 60)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
-        int nStatus = 0;
-        while (waitpid(pid, &nStatus, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &nStatus, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
-    }
+    int waitForExit(pid_t pid, int nSeconds = 60) { return testsupport::waitForProgram(pid, nSeconds); }
 
     std::string logFile() const { return m_dir.path() + "client.log"; }
-    std::string log() const
-    {
-        std::ifstream file(logFile());
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string log() const { return testsupport::readTextFile(logFile()); }
 
     // Each line in order, each after the one before.
     void expectInOrder(const std::vector<std::string>& lines)

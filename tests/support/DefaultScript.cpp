@@ -17,6 +17,7 @@ const int kFormationModule = 6;
 const int kMapModule = 9;
 const int kTaskModule = 11;
 const int kFriendModule = 14;
+const int kMailModule = 18;
 const int kNoticeModule = 20;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
@@ -50,10 +51,16 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
               wrap(replyNow([nRoleLevel](long long ms) { return roleAttributesReply(ms, nRoleLevel); })));
     server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(kScriptedLastTask, 2))));
+    // No task of any list in progress (the achievements are one of the lists).
+    server.on(kTaskModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    server.on(kTaskModule, 8, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // The loop tasks: present, round 0, no phase drawn, no task.
+    server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0})));
     server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
     // The role owns three heroes and has no friend yet.
     server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
     server.on(kFriendModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    server.on(kFriendModule, 2, wrap(ScriptedGameServer::replyWith(Bytes{0})));
     // The king and two heroes stand on the formation.
     server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
     server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
@@ -73,6 +80,10 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(kMapModule, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
     server.on(kMapModule, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
+    // The home screen's managers: no mail yet.
+    server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // No pet achievement reached: present, no combination received, value 0, no crystal, no achievement.
+    server.on(kPetModule, 8, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0, 0})));
 }
 
 }  // namespace testsupport

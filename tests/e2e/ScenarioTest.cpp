@@ -1,0 +1,112 @@
+// The player's road through the running client: every scenario of this folder run by the scenario
+// runner against the scripted game server, and the runner's own failures, which must name the step.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "support/ChildProgram.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+const int kRunSeconds = 240;
+const char* const kScenarioExtension = ".scenario";
+
+// The scenario files of a folder, by name.
+std::vector<std::string> scenariosIn(const std::string& strFolder)
+{
+    std::vector<std::string> names;
+    if (DIR* pDir = opendir(strFolder.c_str())) {
+        while (dirent* pEntry = readdir(pDir)) {
+            const std::string strName = pEntry->d_name;
+            const size_t nExt = std::string(kScenarioExtension).size();
+            if (strName.size() > nExt && strName.compare(strName.size() - nExt, nExt, kScenarioExtension) == 0)
+                names.push_back(strName);
+        }
+        closedir(pDir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct ScenarioRun
+{
+    int status = -1;
+    std::string log;
+};
+
+ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir)
+{
+    ScenarioRun run;
+    const std::string strLog = dir.file("scenario.log");
+    const pid_t pid = testsupport::startProgram(
+        {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots"), strFile, "--writable", dir.file("writable")}, {},
+        strLog);
+    if (pid <= 0) {
+        run.log = "cannot start " + std::string(GAME_SCENARIO_PROGRAM);
+        return run;
+    }
+    run.status = testsupport::waitForProgram(pid, kRunSeconds);
+    run.log = testsupport::readTextFile(strLog);
+    return run;
+}
+
+class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(ShippedScenarioTest, RunsToItsLastStepWithTheServersChecksClean)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/" + GetParam(), dir);
+    EXPECT_EQ(0, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: passed")) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, ShippedScenarioTest, ::testing::ValuesIn(scenariosIn(GAME_TEST_DIR)),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string strName = info.param.substr(0, info.param.find('.'));
+                             std::replace_if(strName.begin(), strName.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return "scenario_" + strName;
+                         });
+
+TEST(ScenarioFolderTest, HoldsTheFirstThreeScenarios)
+{
+    const std::vector<std::string> names = scenariosIn(GAME_TEST_DIR);
+    for (const char* pszName : {"1-startup.scenario", "2-first-login.scenario", "3-reconnect.scenario"})
+        EXPECT_NE(names.end(), std::find(names.begin(), names.end(), pszName)) << pszName;
+}
+
+TEST(ScenarioDriverTest, AWidgetNameTheLayoutLacksFailsTheTapStepWithWhatIsShownAndTheLastLogLines)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/wrong-widget.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 5: tap btn_entr within 30): not within 30 frames: "
+                           "no shown widget is named btn_entr"))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: running scene: SceneLogin")) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: shown layouts: login2/login")) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: last log lines:\n    ")) << run.log;
+    // The step after it never ran: the login was not sent.
+    EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
+}
+
+TEST(ScenarioDriverTest, AnUnknownStepStopsBeforeTheClientStartsNamingItsLine)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/unknown-step.scenario", dir);
+    EXPECT_EQ(2, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("line 3 (press btn_enter): unknown step \"press btn_enter\""))
+        << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("applicationDidFinishLaunching")) << run.log;
+}
+
+}  // namespace

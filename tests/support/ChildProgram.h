@@ -1,0 +1,25 @@
+#pragma once
+
+// Runs a program of the build as a child process, its standard error (the client's log) going to a
+// file, standard output to nowhere, for the tests that run the client or the scenario runner whole.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Starts argv[0] with the arguments and the environment plus (or in place of) the given "NAME=VALUE"
+// entries; -1 when it could not start.
+pid_t startProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                   const std::string& strLogFile);
+
+// The exit status, 128 + the signal when a signal ended it, or -1 when it did not end within the bound
+// (it is killed then).
+int waitForProgram(pid_t pid, int nSeconds);
+
+// The whole file, "" when it cannot be read.
+std::string readTextFile(const std::string& strPath);
+
+}  // namespace testsupport

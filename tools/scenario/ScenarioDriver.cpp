@@ -1,0 +1,264 @@
+#include "ScenarioDriver.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "CCOffscreenRenderer.h"
+#include "Common/Singleton.h"
+#include "CoreNetwork/Net.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "ScreenQuery.h"
+#include "cocos-ext.h"
+#include "cocos2d.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedGameServer.h"
+
+USING_NS_CC;
+
+namespace scenario {
+
+namespace {
+
+// The longest a frame waits for the network thread; a server that stays silent costs this per frame.
+const int kNetworkWaitMs = 100;
+const int kNetworkLoopMs = 2;
+const size_t kLogLinesShown = 25;
+
+bool anyLayoutNamed(const std::string& strName)
+{
+    for (CCWidgetLayer* pLayer : shownLayouts())
+        if (isLayoutNamed(pLayer, strName)) return true;
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string strText;
+    for (const std::string& strPart : parts) strText += (strText.empty() ? "" : ", ") + strPart;
+    return strText.empty() ? "none" : strText;
+}
+
+}  // namespace
+
+ScenarioDriver::ScenarioDriver(std::vector<Step> steps, testsupport::ScriptedGameServer& server,
+                               testsupport::LocalHttpServer& http, std::string strShotFolder)
+    : m_steps(std::move(steps)), m_server(server), m_http(http), m_strShotFolder(std::move(strShotFolder))
+{
+    // The world is the server's set-up, not a step the client takes.
+    if (!m_steps.empty() && m_steps.front().words[0] == "world") m_steps.erase(m_steps.begin());
+}
+
+bool ScenarioDriver::beforeFrame(unsigned int)
+{
+    if (m_bFailed || m_bPassed) return false;
+    waitForNetwork();
+    while (m_nStep < m_steps.size()) {
+        const Step& step = m_steps[m_nStep];
+        std::string strWhy;
+        Outcome outcome = attempt(step, strWhy);
+        const std::string strFaults = newServerFaults();
+        if (!strFaults.empty()) {
+            outcome = Outcome::kFailed;
+            strWhy = "the server found faults in the client's requests: " + strFaults;
+        }
+        if (outcome == Outcome::kFailed) {
+            fail(step, strWhy);
+            return false;
+        }
+        if (outcome == Outcome::kPending) {
+            if (m_nStepFrames >= step.frameLimit) {
+                fail(step, "not within " + std::to_string(step.frameLimit) + " frames: " + strWhy);
+                return false;
+            }
+            ++m_nStepFrames;
+            return true;
+        }
+        CCLog("scenario: %s done after %d frames", stepName(step).c_str(), m_nStepFrames);
+        ++m_nStep;
+        m_nStepFrames = 0;
+    }
+    m_bPassed = true;
+    CCLog("scenario: passed, %zu steps", m_steps.size());
+    return false;
+}
+
+void ScenarioDriver::afterFrame(unsigned int) {}
+
+void ScenarioDriver::onLogLine(const char* pszLine)
+{
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    m_log.emplace_back(pszLine);
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& strWhy)
+{
+    const std::string& strVerb = step.words[0];
+    if (strVerb == "wait") return attemptWait(step, strWhy);
+    if (strVerb == "expect") return attemptExpect(step, strWhy);
+    if (strVerb == "server") return attemptServer(step, strWhy);
+    if (strVerb == "tap") return attemptTap(step, strWhy);
+    if (strVerb == "shot") return attemptShot(step, strWhy);
+    strWhy = "a \"" + strVerb + "\" step belongs before every other step";
+    return Outcome::kFailed;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptWait(const Step& step, std::string& strWhy)
+{
+    const std::string& strKind = step.words[1];
+    const std::string& strWhat = step.words[2];
+    if (strKind == "scene") {
+        const std::string strScene = runningSceneName();
+        strWhy = "the running scene is " + (strScene.empty() ? std::string("none") : strScene);
+        return strScene == strWhat ? Outcome::kDone : Outcome::kPending;
+    }
+    if (strKind == "board" || strKind == "gone") {
+        const bool bShown = anyLayoutNamed(strWhat);
+        strWhy = "layout " + strWhat + (bShown ? " is shown" : " is not shown");
+        return bShown == (strKind == "board") ? Outcome::kDone : Outcome::kPending;
+    }
+    if (strKind == "frames") {
+        strWhy = "frames pass";
+        return m_nStepFrames >= std::stoi(strWhat) ? Outcome::kDone : Outcome::kPending;
+    }
+    // A log line.
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    for (size_t i = m_nLogSeen; i < m_log.size(); ++i) {
+        if (m_log[i].find(strWhat) != std::string::npos) {
+            m_nLogSeen = i + 1;
+            return Outcome::kDone;
+        }
+    }
+    strWhy = "no log line holds \"" + strWhat + "\"";
+    return Outcome::kPending;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::string& strWhy)
+{
+    const std::string& strKind = step.words[1];
+    if (strKind == "request") {
+        const int nModule = std::stoi(step.words[2]);
+        const int nMethod = std::stoi(step.words[3]);
+        const std::vector<testsupport::ClientFrame> frames = m_server.frames();
+        for (size_t i = m_nRequestsSeen; i < frames.size(); ++i) {
+            if (frames[i].module == nModule && frames[i].method == nMethod) {
+                m_nRequestsSeen = i + 1;
+                return Outcome::kDone;
+            }
+        }
+        strWhy = "the server has not received request " + step.words[2] + "/" + step.words[3] + " (" +
+                 std::to_string(frames.size() - m_nRequestsSeen) + " other requests since the last expected)";
+        return Outcome::kPending;
+    }
+    if (strKind == "http") {
+        strWhy = "the web server was not asked for " + step.words[2];
+        return m_http.countRequests("GET", step.words[2]) > 0 ? Outcome::kDone : Outcome::kPending;
+    }
+    // A label's text.
+    ui::Widget* pWidget = findShownWidget(step.words[2]);
+    std::string strText;
+    if (!pWidget) {
+        strWhy = "no shown widget is named " + step.words[2];
+        return Outcome::kPending;
+    }
+    if (!widgetText(pWidget, strText)) {
+        strWhy = "widget " + step.words[2] + " is a " + pWidget->getDescription() + ", which shows no text";
+        return Outcome::kFailed;
+    }
+    strWhy = "label " + step.words[2] + " reads \"" + strText + "\"";
+    return strText == step.words[3] ? Outcome::kDone : Outcome::kPending;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::string&)
+{
+    if (step.words[1] == "close") {
+        CCLog("scenario: the server drops the connection");
+        m_server.closeConnection();
+    } else {
+        CCLog("scenario: the server kicks the player off (code %s)", step.words[2].c_str());
+        m_server.kick(std::stoi(step.words[2]));
+    }
+    return Outcome::kDone;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string& strWhy)
+{
+    ui::Widget* pWidget = findShownWidget(step.words[1]);
+    if (!pWidget) {
+        strWhy = "no shown widget is named " + step.words[1];
+        return Outcome::kPending;
+    }
+    if (!isTouchDispatchOn()) {
+        strWhy = "the touches are locked";
+        return Outcome::kPending;
+    }
+    tapWidget(pWidget);
+    return Outcome::kDone;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::string& strWhy)
+{
+    mkdir(m_strShotFolder.c_str(), 0755);
+    const std::string strFile = m_strShotFolder + "/" + step.words[1] + ".png";
+    if (!CCOffscreenRenderer::saveScreenshot(strFile)) {
+        strWhy = "the picture could not be written to " + strFile;
+        return Outcome::kFailed;
+    }
+    CCLog("scenario: picture written to %s", strFile.c_str());
+    return Outcome::kDone;
+}
+
+std::string ScenarioDriver::newServerFaults()
+{
+    const std::vector<std::string> errors = m_server.errors();
+    std::vector<std::string> fresh(errors.begin() + static_cast<std::ptrdiff_t>(std::min(m_nServerFaults, errors.size())),
+                                   errors.end());
+    m_nServerFaults = errors.size();
+    return fresh.empty() ? "" : joined(fresh);
+}
+
+void ScenarioDriver::waitForNetwork()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    if (!pNet->isStarted()) return;
+    // The network thread passes its loop every few milliseconds, and each frame waits for two passes:
+    // whatever the thread would see by now (a reply, the peer's close) it has seen before the frame.
+    pNet->setLoopInterval(kNetworkLoopMs);
+    pNet->waitForNetPasses(2, kNetworkWaitMs);
+    // Requests queued while there is no connection wait for the game, not for the network thread.
+    auto outstanding = [pNet]() {
+        const NetEnvState eState = pNet->getNetState();
+        return pNet->isTrans() || pNet->getNetTaskCount() > 0 || eState == NetEnvState::eConnecting ||
+               eState == NetEnvState::eLoggingIn || eState == NetEnvState::eReconnecting;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNetworkWaitMs);
+    while (outstanding()) {
+        if (pNet->waitForMainWork(5) || std::chrono::steady_clock::now() > deadline) return;
+    }
+}
+
+void ScenarioDriver::fail(const Step& step, const std::string& strWhy)
+{
+    m_bFailed = true;
+    std::vector<std::string> lastLines;
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        const size_t nFrom = m_log.size() > kLogLinesShown ? m_log.size() - kLogLinesShown : 0;
+        lastLines.assign(m_log.begin() + static_cast<std::ptrdiff_t>(nFrom), m_log.end());
+    }
+    const std::string strScene = runningSceneName();
+    std::fprintf(stderr, "scenario: FAILED at %s: %s\n", stepName(step).c_str(), strWhy.c_str());
+    std::fprintf(stderr, "scenario: running scene: %s\n", strScene.empty() ? "none" : strScene.c_str());
+    std::fprintf(stderr, "scenario: shown layouts: %s\n", joined(shownLayoutNames()).c_str());
+    std::fprintf(stderr, "scenario: last log lines:\n");
+    for (const std::string& strLine : lastLines) std::fprintf(stderr, "    %s\n", strLine.c_str());
+    std::fflush(stderr);
+}
+
+std::string ScenarioDriver::stepName(const Step& step) const
+{
+    return "step " + std::to_string(m_nStep + 1) + " (line " + std::to_string(step.line) + ": " + step.text + ")";
+}
+
+}  // namespace scenario

@@ -1,0 +1,77 @@
+#pragma once
+
+// Runs a scenario's steps on the client shell, frame by frame: each step is tried before every frame
+// until it holds, and fails when it does not hold within its frame limit. A failure names the step and
+// prints the running scene, the shown layouts and the last log lines. Time is the shell's virtual time,
+// but while the network has a request on the wire or a connection to make or close, a frame waits (in real time, within
+// a bound) for the network thread's answer, and every frame waits for the network thread to pass its
+// loop, so frame counts do not depend on the machine's speed.
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ClientShell.h"
+#include "ScenarioScript.h"
+
+namespace testsupport {
+class LocalHttpServer;
+class ScriptedGameServer;
+}  // namespace testsupport
+
+namespace scenario {
+
+class ScenarioDriver : public IShellDriver
+{
+public:
+    // The servers outlive the driver; pictures go to the folder (created when missing).
+    ScenarioDriver(std::vector<Step> steps, testsupport::ScriptedGameServer& server,
+                   testsupport::LocalHttpServer& http, std::string strShotFolder);
+
+    bool beforeFrame(unsigned int frame) override;
+    void afterFrame(unsigned int frame) override;
+    void onLogLine(const char* pszLine) override;
+    int getExitStatus() const override { return m_bFailed || !m_bPassed ? 1 : 0; }
+
+    bool hasPassed() const { return m_bPassed; }
+
+private:
+    enum class Outcome
+    {
+        kDone,
+        kPending,
+        kFailed,
+    };
+
+    // Tries the current step; on kFailed strWhy says what is wrong, on kPending what it waits for.
+    Outcome attempt(const Step& step, std::string& strWhy);
+    Outcome attemptWait(const Step& step, std::string& strWhy);
+    Outcome attemptExpect(const Step& step, std::string& strWhy);
+    Outcome attemptServer(const Step& step, std::string& strWhy);
+    Outcome attemptTap(const Step& step, std::string& strWhy);
+    Outcome attemptShot(const Step& step, std::string& strWhy);
+    // New faults the server found in the client's requests since the last look, as one text.
+    std::string newServerFaults();
+    void waitForNetwork();
+    void fail(const Step& step, const std::string& strWhy);
+    std::string stepName(const Step& step) const;
+
+    std::vector<Step> m_steps;
+    testsupport::ScriptedGameServer& m_server;
+    testsupport::LocalHttpServer& m_http;
+    std::string m_strShotFolder;
+    size_t m_nStep = 0;
+    int m_nStepFrames = 0;
+    // Requests of the server already matched by an expect step.
+    size_t m_nRequestsSeen = 0;
+    size_t m_nServerFaults = 0;
+    // The log: every line since the start (to wait for), and its position after the last match.
+    std::mutex m_logMutex;
+    std::vector<std::string> m_log;
+    size_t m_nLogSeen = 0;
+    bool m_bFailed = false;
+    bool m_bPassed = false;
+};
+
+}  // namespace scenario

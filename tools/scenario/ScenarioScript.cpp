@@ -1,0 +1,142 @@
+#include "ScenarioScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace scenario {
+
+namespace {
+
+// The words of a line; false when a quote is not closed.
+bool splitWords(const std::string& strLine, std::vector<std::string>& words)
+{
+    size_t i = 0;
+    while (i < strLine.size()) {
+        if (strLine[i] == ' ' || strLine[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (strLine[i] == '"') {
+            const size_t nEnd = strLine.find('"', i + 1);
+            if (nEnd == std::string::npos) return false;
+            words.push_back(strLine.substr(i + 1, nEnd - i - 1));
+            i = nEnd + 1;
+            continue;
+        }
+        size_t nEnd = strLine.find_first_of(" \t", i);
+        if (nEnd == std::string::npos) nEnd = strLine.size();
+        words.push_back(strLine.substr(i, nEnd - i));
+        i = nEnd;
+    }
+    return true;
+}
+
+bool isWholeNumber(const std::string& strText)
+{
+    return !strText.empty() && strText.size() <= 9 && strText.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The words each step takes after its verb (and its kind, for the two-word verbs), and which of them
+// are numbers.
+struct Shape
+{
+    size_t words;
+    bool numbers;
+};
+
+const std::map<std::string, Shape>& stepShapes()
+{
+    static const std::map<std::string, Shape> shapes = {
+        {"world", {2, false}},          {"wait scene", {3, false}},    {"wait board", {3, false}},
+        {"wait gone", {3, false}},      {"wait log", {3, false}},      {"wait frames", {3, true}},
+        {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
+        {"expect http", {3, false}},    {"shot", {2, false}},          {"server close", {2, false}},
+        {"server kick", {3, true}},
+    };
+    return shapes;
+}
+
+// Empty when the words make a known step, else what is wrong.
+std::string checkStep(const std::vector<std::string>& words)
+{
+    const auto& shapes = stepShapes();
+    auto found = shapes.find(words[0]);
+    if (found == shapes.end() && words.size() > 1) found = shapes.find(words[0] + " " + words[1]);
+    if (found == shapes.end()) return "unknown step \"" + words[0] + (words.size() > 1 ? " " + words[1] : "") + "\"";
+    if (words.size() != found->second.words)
+        return "\"" + found->first + "\" takes " + std::to_string(found->second.words - 1) + " words";
+    const size_t nFirstArgument = found->first.find(' ') == std::string::npos ? 1 : 2;
+    if (found->second.numbers)
+        for (size_t i = nFirstArgument; i < words.size(); ++i)
+            if (!isWholeNumber(words[i])) return "\"" + words[i] + "\" is not a whole number";
+    return "";
+}
+
+}  // namespace
+
+bool parseScenario(const std::string& strText, std::vector<Step>& steps, std::string& strError)
+{
+    std::istringstream lines(strText);
+    std::string strLine;
+    int nLine = 0;
+    while (std::getline(lines, strLine)) {
+        ++nLine;
+        if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+        Step step;
+        step.line = nLine;
+        step.text = strLine.substr(strLine.find_first_not_of(" \t") == std::string::npos
+                                       ? strLine.size()
+                                       : strLine.find_first_not_of(" \t"));
+        if (step.text.empty() || step.text[0] == '#') continue;
+        const std::string strWhere = "line " + std::to_string(nLine) + " (" + step.text + "): ";
+        if (!splitWords(step.text, step.words)) {
+            strError = strWhere + "a quote is not closed";
+            return false;
+        }
+        step.frameLimit = kDefaultFrameLimit;
+        const size_t n = step.words.size();
+        if (n >= 3 && step.words[n - 2] == "within") {
+            if (!isWholeNumber(step.words[n - 1]) || step.words[n - 1] == "0") {
+                strError = strWhere + "\"within\" takes a number of frames from 1";
+                return false;
+            }
+            step.frameLimit = std::stoi(step.words[n - 1]);
+            step.words.resize(n - 2);
+        }
+        const std::string strFault = checkStep(step.words);
+        if (!strFault.empty()) {
+            strError = strWhere + strFault;
+            return false;
+        }
+        // Waiting frames needs at least that many.
+        if (step.words[0] == "wait" && step.words[1] == "frames")
+            step.frameLimit = std::max(step.frameLimit, std::stoi(step.words[2]));
+        if (step.words[0] == "world" && !steps.empty()) {
+            strError = strWhere + "\"world\" comes before every other step";
+            return false;
+        }
+        steps.push_back(step);
+    }
+    if (steps.empty()) strError = "the scenario has no steps";
+    return !steps.empty();
+}
+
+bool readScenarioFile(const std::string& strPath, std::vector<Step>& steps, std::string& strError)
+{
+    std::ifstream file(strPath);
+    if (!file) {
+        strError = "cannot read " + strPath;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!parseScenario(text.str(), steps, strError)) {
+        strError = strPath + ": " + strError;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scenario

@@ -1,0 +1,44 @@
+#pragma once
+
+// A scenario: a short text file of steps that a player's road through the client takes, one step a
+// line. Blank lines and lines starting with "#" are skipped. Each step may end in "within N" (N frames,
+// the step's limit); without it the default limit holds. Words are separated by blanks; a word in
+// double quotes may hold blanks.
+//
+//   world default | new-player          the stand-in world the server plays (before the first step)
+//   wait scene NAME                     the running scene is of that class (SceneLogin, SceneMain, ...)
+//   wait board LAYOUT                   a layout of that name is shown ("MainUI/MainUI" or "MainUI")
+//   wait gone LAYOUT                    no layout of that name is shown
+//   wait log TEXT                       a log line holding TEXT came after the last one waited for
+//   wait frames N                       N frames pass
+//   tap WIDGET                          taps the shown widget of that name at its centre
+//   expect request MODULE METHOD        the server received that request, its bytes as it expects
+//   expect label WIDGET TEXT            the shown label (or text field) of that name reads TEXT
+//   expect http TARGET                  the local web server was asked for TARGET
+//   shot NAME                           writes the screen to NAME.png in the pictures folder
+//   server close                        the server drops the connection
+//   server kick CODE                    the server kicks the player off with that code
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+struct Step
+{
+    int line = 0;
+    // The line as written, for messages.
+    std::string text;
+    // The words before "within".
+    std::vector<std::string> words;
+    int frameLimit = 0;
+};
+
+const int kDefaultFrameLimit = 300;
+
+// The steps of a scenario, or false with the fault (line and what is wrong) in strError. Each step's
+// verb and word count are checked here, so a broken file fails before the client starts.
+bool parseScenario(const std::string& strText, std::vector<Step>& steps, std::string& strError);
+bool readScenarioFile(const std::string& strPath, std::vector<Step>& steps, std::string& strError);
+
+}  // namespace scenario

@@ -1,0 +1,166 @@
+#include "ScreenQuery.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "GameScene/IGameScene.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-ext.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+using cocos2d::ui::Widget;
+
+namespace scenario {
+
+namespace {
+
+const char* const kLayoutExtension = ".ExportJson";
+
+// Visible, and for widgets enabled, from the node up to the scene.
+bool isShownUpwards(CCNode* pNode)
+{
+    for (; pNode; pNode = pNode->getParent()) {
+        if (!pNode->isVisible()) return false;
+        Widget* pWidget = dynamic_cast<Widget*>(pNode);
+        if (pWidget && !pWidget->isEnabled()) return false;
+    }
+    return true;
+}
+
+// Children of a node in drawing order; a widget's plain nodes count as children too.
+void collectChildren(CCNode* pNode, std::vector<CCNode*>& children)
+{
+    Widget* pWidget = dynamic_cast<Widget*>(pNode);
+    CCArray* lists[2] = {pNode->getChildren(), pWidget ? pWidget->getNodes() : nullptr};
+    for (CCArray* pList : lists) {
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(pList, pObject)
+        {
+            if (CCNode* pChild = dynamic_cast<CCNode*>(pObject)) children.push_back(pChild);
+        }
+    }
+}
+
+// Every visible node below the root, depth first in drawing order (ignoring z order: the game's boards
+// stack in child order).
+template <class Visit>
+void walkShown(CCNode* pNode, const Visit& visit)
+{
+    if (!pNode || !pNode->isVisible()) return;
+    Widget* pWidget = dynamic_cast<Widget*>(pNode);
+    if (pWidget && !pWidget->isEnabled()) return;
+    visit(pNode);
+    std::vector<CCNode*> children;
+    collectChildren(pNode, children);
+    for (CCNode* pChild : children) walkShown(pChild, visit);
+}
+
+bool endsWith(const std::string& strText, const std::string& strEnd)
+{
+    return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
+}
+
+}  // namespace
+
+std::string runningSceneName()
+{
+    IGameScene* pScene = Singleton<GameController>::instance()->getRunScene();
+    if (!pScene) return "";
+    const char* pszMangled = typeid(*pScene).name();
+    int nStatus = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(pszMangled, nullptr, nullptr, &nStatus),
+                                                     std::free);
+    return nStatus == 0 && demangled ? demangled.get() : pszMangled;
+}
+
+std::string layoutName(const CCWidgetLayer* pLayer)
+{
+    std::string strPath = pLayer->getFilePath();
+    if (strPath.compare(0, uiPath.size(), uiPath) == 0) strPath = strPath.substr(uiPath.size());
+    if (endsWith(strPath, kLayoutExtension)) strPath.resize(strPath.size() - std::string(kLayoutExtension).size());
+    return strPath;
+}
+
+bool isLayoutNamed(const CCWidgetLayer* pLayer, const std::string& strName)
+{
+    const std::string strLayout = layoutName(pLayer);
+    return !strName.empty() && (strLayout == strName || endsWith(strLayout, "/" + strName));
+}
+
+std::vector<CCWidgetLayer*> shownLayouts()
+{
+    std::vector<CCWidgetLayer*> layers;
+    walkShown(CCDirector::sharedDirector()->getRunningScene(), [&layers](CCNode* pNode) {
+        CCWidgetLayer* pLayer = dynamic_cast<CCWidgetLayer*>(pNode);
+        if (pLayer && !pLayer->getFilePath().empty() && pLayer->getRootUIWidget()) layers.push_back(pLayer);
+    });
+    return layers;
+}
+
+std::vector<std::string> shownLayoutNames()
+{
+    std::vector<std::string> names;
+    for (CCWidgetLayer* pLayer : shownLayouts()) {
+        const std::string strName = layoutName(pLayer);
+        bool bSeen = false;
+        for (const std::string& strSeen : names) bSeen = bSeen || strSeen == strName;
+        if (!bSeen) names.push_back(strName);
+    }
+    return names;
+}
+
+Widget* findShownWidget(const std::string& strName)
+{
+    Widget* pFound = nullptr;
+    walkShown(CCDirector::sharedDirector()->getRunningScene(), [&pFound, &strName](CCNode* pNode) {
+        Widget* pWidget = dynamic_cast<Widget*>(pNode);
+        // The last one drawn is on top.
+        if (pWidget && strName == pWidget->getName() && isShownUpwards(pWidget)) pFound = pWidget;
+    });
+    return pFound;
+}
+
+bool widgetText(Widget* pWidget, std::string& strText)
+{
+    if (ui::Label* pLabel = dynamic_cast<ui::Label*>(pWidget)) {
+        strText = pLabel->getStringValue();
+        return true;
+    }
+    if (ui::LabelAtlas* pAtlas = dynamic_cast<ui::LabelAtlas*>(pWidget)) {
+        strText = pAtlas->getStringValue();
+        return true;
+    }
+    if (ui::TextField* pField = dynamic_cast<ui::TextField*>(pWidget)) {
+        strText = pField->getStringValue();
+        return true;
+    }
+    return false;
+}
+
+void tapWidget(Widget* pWidget)
+{
+    const CCSize& size = pWidget->getSize();
+    const CCPoint world = pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    CCEGLView* pView = pDirector->getOpenGLView();
+    const CCPoint pixel = pView->viewToFrame(pDirector->convertToUI(world));
+    int ids[1] = {0};
+    float xs[1] = {pixel.x};
+    float ys[1] = {pixel.y};
+    pView->handleTouchesBegin(1, ids, xs, ys);
+    pView->handleTouchesEnd(1, ids, xs, ys);
+}
+
+bool isTouchDispatchOn()
+{
+    return CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents();
+}
+
+}  // namespace scenario

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the player sees of the running client: the scene, the layouts shown and the widgets in them.
+
+#include <string>
+#include <vector>
+
+class CCWidgetLayer;
+namespace cocos2d {
+class CCNode;
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
+
+namespace scenario {
+
+// The class name of the game's running scene ("SceneLogin", "SceneMain", ...), "" when none.
+std::string runningSceneName();
+
+// A layout's name: its file under the UI folder without the extension ("MainUI/MainUI").
+std::string layoutName(const CCWidgetLayer* pLayer);
+// True when the name is the layout's whole name or its last parts ("MainUI" for "MainUI/MainUI").
+bool isLayoutNamed(const CCWidgetLayer* pLayer, const std::string& strName);
+
+// Layers of layouts that are shown (visible up to the running scene), in drawing order.
+std::vector<CCWidgetLayer*> shownLayouts();
+// Their names without repeats, in drawing order, for messages.
+std::vector<std::string> shownLayoutNames();
+
+// The widget of that name in the shown layouts that is drawn on top, or null. Only widgets that are
+// visible and enabled up their whole parent chain count.
+cocos2d::ui::Widget* findShownWidget(const std::string& strName);
+
+// The text a label, number label or text field shows; false for other widgets.
+bool widgetText(cocos2d::ui::Widget* pWidget, std::string& strText);
+
+// Taps the widget at its centre through the view, as a finger would; the touch goes wherever the
+// dispatch sends it (a board on top takes it first).
+void tapWidget(cocos2d::ui::Widget* pWidget);
+// False while the board controller's interaction lock holds the touches.
+bool isTouchDispatchOn();
+
+}  // namespace scenario

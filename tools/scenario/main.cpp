@@ -1,0 +1,129 @@
+// Runs the client on a scenario against the scripted game server and a local web server for the version
+// check, both in this process: scenario_runner [--shots DIR] SCENARIO [client options]. The client runs
+// in virtual time (its --fast); the steps, the server's requests and the client's log go to standard
+// error. Exit status 0 when every step held, 1 when one failed, 2 for a bad command line or scenario.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientShell.h"
+#include "ScenarioDriver.h"
+#include "ScenarioScript.h"
+#include "ShellOptions.h"
+#include "support/DefaultScript.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
+
+using testsupport::ClientFrame;
+using testsupport::ScriptedGameServer;
+using testsupport::ServerOutput;
+
+namespace {
+
+// The version check's address as the client asks for it: the configured address and its channel tag.
+const char* const kVersionPath = "/serverlist?ch=";
+const char* const kVersionTarget = "/serverlist?ch=ch";
+
+void printUsage(const char* pszProgram)
+{
+    std::fprintf(stderr, "usage: %s [--shots DIR] SCENARIO [client options, see client --help]\n", pszProgram);
+}
+
+// The installed resource version, which the version document offers so that no update is found.
+std::string installedVersion(const std::string& strResources)
+{
+    std::ifstream file(strResources + "/data/usr/config.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string strConfig = text.str();
+    const size_t nKey = strConfig.find("<key>version</key>");
+    const size_t nOpen = strConfig.find("<string>", nKey);
+    const size_t nClose = strConfig.find("</string>", nOpen);
+    if (nKey == std::string::npos || nOpen == std::string::npos || nClose == std::string::npos) return "";
+    return strConfig.substr(nOpen + 8, nClose - nOpen - 8);
+}
+
+std::string versionDocument(const std::string& strVersion)
+{
+    return "{\"error\":0,\"message\":\"\",\"version\":\"" + strVersion + "\",\"url\":\"\",\"serverList\":[]}";
+}
+
+// Every request the server reads shows in the log beside the client's lines. Bodies are not printed:
+// login requests carry keys.
+ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
+{
+    return [responder](const ClientFrame& request, ServerOutput& out) {
+        std::fprintf(stderr, "server: request %d/%d (connection %d, %u bytes)\n", request.module, request.method,
+                     request.connection, request.length);
+        if (responder) responder(request, out);
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string strShots = "shots";
+    std::string strScenario;
+    std::vector<char*> clientArgs = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string strArg = argv[i];
+        if (strArg == "--shots" && i + 1 < argc && strScenario.empty())
+            strShots = argv[++i];
+        else if (strScenario.empty() && strArg.rfind("--", 0) != 0)
+            strScenario = strArg;
+        else
+            clientArgs.push_back(argv[i]);
+    }
+    ShellOptions options;
+    options.resources = GAME_RESOURCE_ROOT;
+    if (strScenario.empty() ||
+        parseShellOptions(static_cast<int>(clientArgs.size()), clientArgs.data(), options) != ParseResult::kRun) {
+        printUsage(argv[0]);
+        return 2;
+    }
+    std::vector<scenario::Step> steps;
+    std::string strError;
+    if (!scenario::readScenarioFile(strScenario, steps, strError)) {
+        std::fprintf(stderr, "scenario: %s\n", strError.c_str());
+        return 2;
+    }
+    const bool bNewPlayer = steps.front().words[0] == "world" && steps.front().words[1] == "new-player";
+
+    // A new player's account has no role yet; the role it creates starts at level 1.
+    ScriptedGameServer server;
+    testsupport::installDefaultScript(server, bNewPlayer ? 1 : testsupport::kScriptedRoleLevel, !bNewPlayer, printed);
+    server.onOther([](const ClientFrame& request, ServerOutput&) {
+        std::fprintf(stderr, "server: request %d/%d (connection %d, %u bytes) has no answer in this world\n",
+                     request.module, request.method, request.connection, request.length);
+    });
+    if (!server.start()) {
+        std::fprintf(stderr, "scenario: the game server cannot listen on loopback\n");
+        return 2;
+    }
+    testsupport::LocalHttpServer http;
+    http.setRoute(kVersionTarget, 200, versionDocument(installedVersion(options.resources)));
+
+    options.fast = true;
+    options.settings.emplace_back("ip", "127.0.0.1");
+    options.settings.emplace_back("port", std::to_string(server.port()));
+    options.settings.emplace_back("OuterServerListUrl", http.url(kVersionPath));
+    if (!std::getenv("GAME_ACCOUNT_TOKEN")) setenv("GAME_ACCOUNT_TOKEN", "scenario-account", 1);
+
+    std::fprintf(stderr, "scenario: %s, %zu steps, game server on 127.0.0.1:%d\n", strScenario.c_str(), steps.size(),
+                 server.port());
+    scenario::ScenarioDriver driver(steps, server, http, strShots);
+    const int nStatus = runClientShell(options, &driver);
+    server.stop();
+    if (!driver.hasPassed()) {
+        std::fprintf(stderr, "scenario: %s FAILED\n", strScenario.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "scenario: %s passed\n", strScenario.c_str());
+    return nStatus;
+}
