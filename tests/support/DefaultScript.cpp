@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "support/ReplayScript.h"
+#include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
 
@@ -43,6 +44,7 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
                           const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     const Bytes account = bWithRole ? accountReply(0) : roleLessAccountReply(0);
+    server.checkRequests(requestShapeCheck(defaultRequestShapes()));
     server.on(kUserModule, 0, wrap(replyNow(heartBeatReply)));
     server.on(kUserModule, 1, wrap(ScriptedGameServer::replyWith(account)));
     server.on(kUserModule, 2, wrap(ScriptedGameServer::replyWith(createPlayerReply(0))));

@@ -368,12 +368,26 @@ void ScriptedGameServer::readClient()
     }
 }
 
+void ScriptedGameServer::checkRequests(RequestCheck check)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requestCheck = std::move(check);
+}
+
 void ScriptedGameServer::handleFrame(const ClientFrame& frame)
 {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
+        const std::string strFault = m_requestCheck ? m_requestCheck(frame) : std::string();
+        if (!strFault.empty()) {
+            m_errors.push_back("request " + std::to_string(frame.module) + "/" + std::to_string(frame.method) +
+                               " (connection " + std::to_string(frame.connection) + ", sequence " +
+                               std::to_string(frame.sequence) + "): " + strFault);
+            m_changed.notify_all();
+            return;
+        }
         const std::pair<int, int> key(frame.module, frame.method);
         auto once = m_onceResponders.find(key);
         if (once != m_onceResponders.end() && !once->second.empty()) {

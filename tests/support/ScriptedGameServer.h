@@ -85,6 +85,10 @@ public:
     // As on(), for the next request of that module and method only; queued
     // one-shot answers go first, in order.
     void once(int module, int method, Responder responder);
+    // Checks every request's body before it is answered; a check that names a fault (a non-empty text)
+    // files it with the errors and the request gets no answer, as a server drops what it cannot read.
+    typedef std::function<std::string(const ClientFrame&)> RequestCheck;
+    void checkRequests(RequestCheck check);
     // Answers every request with the reply of its own module and method.
     static Responder replyWith(const Bytes& body);
     // Answers with the body made from the request's own body.
@@ -141,6 +145,7 @@ private:
     std::map<std::pair<int, int>, Responder> m_responders;
     std::map<std::pair<int, int>, std::deque<Responder>> m_onceResponders;
     Responder m_otherResponder;
+    RequestCheck m_requestCheck;
     std::deque<std::function<void()>> m_commands;
     std::vector<ClientFrame> m_frames;
     std::vector<std::string> m_errors;

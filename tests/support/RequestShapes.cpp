@@ -1,0 +1,154 @@
+#include "support/RequestShapes.h"
+
+#include <cstdint>
+#include <sstream>
+
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+namespace {
+
+const int kMaxVarintBytes = 10;
+
+class BodyReader
+{
+public:
+    explicit BodyReader(const Bytes& body) : m_body(body) {}
+
+    bool integer(long long& value)
+    {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < kMaxVarintBytes; ++i) {
+            if (m_nAt >= m_body.size()) return false;
+            const unsigned char byte = m_body[m_nAt++];
+            bits |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
+            if ((byte & 0x80) == 0) {
+                // A 32-bit negative comes as five bytes of its 32-bit pattern.
+                value = i == 4 && bits > 0x7FFFFFFFULL && bits <= 0xFFFFFFFFULL
+                            ? static_cast<long long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)))
+                            : static_cast<long long>(bits);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool text(std::string& value)
+    {
+        long long count = 0;
+        if (!integer(count) || count < 0 || static_cast<std::uint64_t>(count) > m_body.size() - m_nAt) return false;
+        value.assign(m_body.begin() + static_cast<std::ptrdiff_t>(m_nAt),
+                     m_body.begin() + static_cast<std::ptrdiff_t>(m_nAt + static_cast<std::size_t>(count)));
+        m_nAt += static_cast<std::size_t>(count);
+        return true;
+    }
+
+    std::size_t left() const { return m_body.size() - m_nAt; }
+
+private:
+    const Bytes& m_body;
+    std::size_t m_nAt = 0;
+};
+
+// "" when the reader holds the field, else the fault.
+std::string readField(BodyReader& reader, const std::string& strField)
+{
+    if (strField == "[i]" || strField == "[s]") {
+        long long count = 0;
+        if (!reader.integer(count) || count < 0) return "ends before its count";
+        for (long long n = 0; n < count; ++n) {
+            long long value = 0;
+            std::string strValue;
+            if (strField == "[i]" ? !reader.integer(value) : !reader.text(strValue))
+                return "ends inside element " + std::to_string(n + 1) + " of " + std::to_string(count);
+        }
+        return "";
+    }
+    const std::string strKind = strField.substr(0, 1);
+    const bool bExact = strField.size() > 1 && strField[1] == '=';
+    const std::string strExpected = bExact ? strField.substr(2) : "";
+    if (strKind == "i") {
+        long long value = 0;
+        if (!reader.integer(value)) return "ends inside it";
+        if (bExact && std::to_string(value) != strExpected) return "is " + std::to_string(value);
+        return "";
+    }
+    if (strKind == "s") {
+        std::string strValue;
+        if (!reader.text(strValue)) return "ends inside it";
+        if (bExact && strValue != strExpected) return "is \"" + strValue + "\"";
+        return "";
+    }
+    return "is of an unknown kind";
+}
+
+}  // namespace
+
+std::string checkBodyShape(const std::string& strShape, const Bytes& body)
+{
+    BodyReader reader(body);
+    std::istringstream fields(strShape);
+    std::string strField;
+    int nField = 0;
+    while (fields >> strField) {
+        ++nField;
+        const std::string strFault = readField(reader, strField);
+        if (!strFault.empty()) return "field " + std::to_string(nField) + " (" + strField + ") " + strFault;
+    }
+    if (reader.left() > 0)
+        return std::to_string(reader.left()) + " bytes left over after " + std::to_string(nField) + " fields";
+    return "";
+}
+
+const RequestShapes& defaultRequestShapes()
+{
+    const std::string strRole = std::to_string(kScriptedRoleId);
+    // The account's name and its (empty) login key come back in every later request of the user module.
+    static const RequestShapes shapes = {
+        {{1, 0}, ""},
+        {{1, 2}, "s=player s= i s"},
+        {{1, 3}, "s=player s= i=" + strRole},
+        {{1, 4}, "i=" + strRole + " [i]"},
+        {{1, 15}, "s=player s i=" + strRole + " i"},
+        {{1, 26}, "s"},
+        {{3, 3}, ""},
+        {{3, 4}, "i"},
+        {{3, 5}, ""},
+        {{3, 6}, "i"},
+        {{3, 7}, ""},
+        {{4, 1}, ""},
+        {{6, 1}, ""},
+        {{6, 6}, "i=" + strRole},
+        {{9, 1}, "i"},
+        {{9, 2}, "i"},
+        {{9, 4}, "i"},
+        {{9, 5}, "i i"},
+        {{9, 6}, "i"},
+        {{9, 7}, "i"},
+        {{9, 8}, "[i]"},
+        {{9, 9}, "[i]"},
+        {{10, 2}, ""},
+        {{10, 8}, ""},
+        {{11, 1}, "i"},
+        {{11, 2}, "i"},
+        {{11, 8}, "i i [i]"},
+        {{11, 10}, ""},
+        {{14, 1}, ""},
+        {{14, 2}, ""},
+        {{18, 1}, "i"},
+        {{20, 1}, ""},
+    };
+    return shapes;
+}
+
+ScriptedGameServer::RequestCheck requestShapeCheck(const RequestShapes& shapes)
+{
+    return [shapes](const ClientFrame& request) -> std::string {
+        auto found = shapes.find({request.module, request.method});
+        if (found == shapes.end()) return "";
+        return checkBodyShape(found->second, request.body);
+    };
+}
+
+}  // namespace testsupport

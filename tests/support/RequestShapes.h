@@ -1,0 +1,33 @@
+#pragma once
+
+// What the scripted game server expects in the body of each request, written by hand from the
+// protocol's declarations: the fields in order, each a word:
+//   i        an integer of any width (an unsigned base-128 varint, negatives as two's complement)
+//   i=N      that integer
+//   s        a string (a 16-bit varint count, then the bytes)
+//   s=TEXT   that string (s= alone: the empty one)
+//   [i] [s]  a list of integers or strings (a 16-bit varint count, then the elements)
+// A body must hold its fields exactly: none missing, no byte left over.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/ScriptedGameServer.h"
+
+namespace testsupport {
+
+// "" when the body fits the shape, else what does not ("field 3 (i=10001) is 10002").
+std::string checkBodyShape(const std::string& strShape, const Bytes& body);
+
+typedef std::map<std::pair<int, int>, std::string> RequestShapes;
+
+// The shapes of every request the default script answers, for the scripted account and role.
+const RequestShapes& defaultRequestShapes();
+
+// Checks each request that has a shape; requests without one pass (their answers may come from other
+// files of the script).
+ScriptedGameServer::RequestCheck requestShapeCheck(const RequestShapes& shapes);
+
+}  // namespace testsupport
