@@ -104,13 +104,14 @@ std::string checkBodyShape(const std::string& strShape, const Bytes& body)
 const RequestShapes& defaultRequestShapes()
 {
     const std::string strRole = std::to_string(kScriptedRoleId);
-    // The account's name and its (empty) login key come back in every later request of the user module.
+    // The account's name and its (empty) login key come back in the creation and the selection; the
+    // reconnect names the channel account.
     static const RequestShapes shapes = {
         {{1, 0}, ""},
         {{1, 2}, "s=player s= i s"},
         {{1, 3}, "s=player s= i=" + strRole},
         {{1, 4}, "i=" + strRole + " [i]"},
-        {{1, 15}, "s=player s i=" + strRole + " i"},
+        {{1, 15}, "s s i=" + strRole + " i"},
         {{1, 26}, "s"},
         {{3, 3}, ""},
         {{3, 4}, "i"},
