@@ -184,9 +184,11 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
 
 ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string& strWhy)
 {
-    ui::Widget* pWidget = findShownWidget(step.words[1]);
+    const bool bPlace = step.words.size() == 3;
+    const std::string& strName = step.words.back();
+    ui::Widget* pWidget = bPlace ? findPlaceWidget(strName) : findShownWidget(strName);
     if (!pWidget) {
-        strWhy = "no shown widget is named " + step.words[1];
+        strWhy = std::string(bPlace ? "no shown layout has a widget" : "no shown widget is") + " named " + strName;
         return Outcome::kPending;
     }
     if (!isTouchDispatchOn()) {

@@ -51,7 +51,7 @@ const std::map<std::string, Shape>& stepShapes()
     static const std::map<std::string, Shape> shapes = {
         {"world", {2, false}},          {"wait scene", {3, false}},    {"wait board", {3, false}},
         {"wait gone", {3, false}},      {"wait log", {3, false}},      {"wait frames", {3, true}},
-        {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
+        {"tap place", {3, false}},     {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
         {"expect http", {3, false}},    {"shot", {2, false}},          {"server close", {2, false}},
         {"server kick", {3, true}},
     };
@@ -62,8 +62,8 @@ const std::map<std::string, Shape>& stepShapes()
 std::string checkStep(const std::vector<std::string>& words)
 {
     const auto& shapes = stepShapes();
-    auto found = shapes.find(words[0]);
-    if (found == shapes.end() && words.size() > 1) found = shapes.find(words[0] + " " + words[1]);
+    auto found = words.size() > 1 ? shapes.find(words[0] + " " + words[1]) : shapes.end();
+    if (found == shapes.end()) found = shapes.find(words[0]);
     if (found == shapes.end()) return "unknown step \"" + words[0] + (words.size() > 1 ? " " + words[1] : "") + "\"";
     if (words.size() != found->second.words)
         return "\"" + found->first + "\" takes " + std::to_string(found->second.words - 1) + " words";

@@ -127,6 +127,14 @@ Widget* findShownWidget(const std::string& strName)
     return pFound;
 }
 
+Widget* findPlaceWidget(const std::string& strName)
+{
+    const std::vector<CCWidgetLayer*> layers = shownLayouts();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (Widget* pWidget = ui::UIHelper::seekWidgetByName((*it)->getRootUIWidget(), strName.c_str())) return pWidget;
+    return nullptr;
+}
+
 bool widgetText(Widget* pWidget, std::string& strText)
 {
     if (ui::Label* pLabel = dynamic_cast<ui::Label*>(pWidget)) {

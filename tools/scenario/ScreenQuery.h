@@ -32,6 +32,10 @@ std::vector<std::string> shownLayoutNames();
 // visible and enabled up their whole parent chain count.
 cocos2d::ui::Widget* findShownWidget(const std::string& strName);
 
+// A widget of that name in a shown layout, visible or not: a marker of where something not made of
+// widgets stands (a hidden guide image over a skill button). The topmost layout's first, or null.
+cocos2d::ui::Widget* findPlaceWidget(const std::string& strName);
+
 // The text a label, number label or text field shows; false for other widgets.
 bool widgetText(cocos2d::ui::Widget* pWidget, std::string& strText);
 

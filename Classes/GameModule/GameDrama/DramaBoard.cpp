@@ -170,7 +170,7 @@ void DramaBoard::removeLineLayer()
 {
     if (!m_pLineLayer) return;
     m_pLineLayer->removeFromParentAndCleanup(true);
-    m_pLineLayer = nullptr;
+    CC_SAFE_RELEASE_NULL(m_pLineLayer);
 }
 
 void DramaBoard::onSceneLoad()
@@ -244,6 +244,8 @@ void DramaBoard::updateDialog()
     m_pCurPlot = m_lines[m_nLineIndex];
     removeLineLayer();
     CCWidgetLayer* pLayer = CCWidgetLayer::create(kLineLayout);
+    // Held while shown: the guider node that shows it may go first (the board outlives the scene at exit).
+    pLayer->retain();
     m_pLineLayer = pLayer;
     if (CCNode* pGuider = Singleton<UIController>::instance()->getGuiderNode()) pGuider->addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
