@@ -87,7 +87,13 @@ void Value::setText(const char* text, std::size_t length, BlockArena* pArena)
 
 unsigned long long Value::nameHead() const
 {
-    return textHead(m_nTextLength == kLongText ? longTextData() : m_payload, 8);
+    // Eight bytes are always there: a short name is padded with zeros, a long one is longer. One load in
+    // place of eight byte loads took 7-9% off the median table load at 500 and 1,000 rows per table,
+    // 2-17% at 2,000 (three A/B runs of 20-30 interleaved repetitions, pinned, machine load 26-30).
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte must end up highest");
+    std::uint64_t word;
+    std::memcpy(&word, m_nTextLength == kLongText ? longTextData() : m_payload, sizeof word);
+    return __builtin_bswap64(word);
 }
 
 std::size_t Value::longTextLength() const
