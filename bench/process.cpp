@@ -4,7 +4,8 @@
 // the child. Runs alternate between the two so that a busy moment of the machine falls on both. Two
 // floors show what comes before any data: process start and dynamic linking (the client asked for its
 // usage, the parse program given no files), and the client's start-up on tables without rows (all it
-// does besides loading them). Usage: bench_process [--runs=N].
+// does besides loading them). Each side's median page faults are printed beside its time.
+// Usage: bench_process [--runs=N].
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -35,9 +36,18 @@ struct Command
     std::vector<std::string> arguments;
 };
 
-// CPU seconds (user + system) of one run of the command, its output dropped; negative when it failed.
-// Spawned without copying this process's memory map, so the child's time is its own start.
-double cpuSecondsOf(const Command& command)
+// What one run of a command cost: CPU seconds (user + system) and page faults. On a virtual machine a
+// fault can cost tens of microseconds, so the faults of a run (each page a process touches first)
+// explain much of its time.
+struct RunCost
+{
+    double seconds;
+    double faults;
+};
+
+// One run of the command, its output dropped; negative seconds when it failed. Spawned without copying
+// this process's memory map, so the child's time is its own start.
+RunCost costOf(const Command& command)
 {
     std::vector<char*> argv;
     for (const std::string& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -50,15 +60,15 @@ double cpuSecondsOf(const Command& command)
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        return -1;
+        return {-1, 0};
     }
     int status = 0;
     struct rusage usage;
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
+        return {-1, 0};
     }
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
 }
 
 struct Pair
@@ -69,6 +79,8 @@ struct Pair
     bool judged;
     std::vector<double> measuredSeconds;
     std::vector<double> baselineSeconds;
+    std::vector<double> measuredFaults;
+    std::vector<double> baselineFaults;
 };
 
 int runsArgument(int argc, char** argv)
@@ -90,7 +102,7 @@ Command clientStartUp(const std::string& root, const std::string& writable)
 
 Pair startUpPair(const std::string& label, const std::string& root, const std::string& writable, bool judged)
 {
-    Pair pair{label, clientStartUp(root, writable), {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}};
+    Pair pair{label, clientStartUp(root, writable), {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}, {}, {}};
     for (const std::string& file : bench::startUpFiles()) pair.baseline.arguments.push_back(file);
     return pair;
 }
@@ -115,7 +127,7 @@ int main(int argc, char** argv)
     cocos2d::testing::TempDir writable;
     std::vector<Pair> pairs;
     pairs.push_back({"process floor (no data)", {{GAME_CLIENT_PATH, "--help"}}, {{GAME_PARSE_ONLY_PATH, shipped}},
-                     false, {}, {}});
+                     false, {}, {}, {}, {}});
     std::vector<std::unique_ptr<cocos2d::testing::TempDir>> folders;
     std::vector<bench::TableSize> sizes(1);
     for (int factor : kFactors) {
@@ -145,14 +157,18 @@ int main(int argc, char** argv)
         for (Pair& pair : pairs) {
             // Which of the two goes first alternates from run to run.
             const bool measuredFirst = run % 2 == 0;
-            const double first = cpuSecondsOf(measuredFirst ? pair.measured : pair.baseline);
-            const double second = cpuSecondsOf(measuredFirst ? pair.baseline : pair.measured);
-            if (first < 0 || second < 0) {
+            const RunCost first = costOf(measuredFirst ? pair.measured : pair.baseline);
+            const RunCost second = costOf(measuredFirst ? pair.baseline : pair.measured);
+            if (first.seconds < 0 || second.seconds < 0) {
                 std::fprintf(stderr, "%s: a command failed or could not run\n", pair.label.c_str());
                 return 1;
             }
-            pair.measuredSeconds.push_back(measuredFirst ? first : second);
-            pair.baselineSeconds.push_back(measuredFirst ? second : first);
+            const RunCost& measured = measuredFirst ? first : second;
+            const RunCost& baseline = measuredFirst ? second : first;
+            pair.measuredSeconds.push_back(measured.seconds);
+            pair.baselineSeconds.push_back(baseline.seconds);
+            pair.measuredFaults.push_back(measured.faults);
+            pair.baselineFaults.push_back(baseline.faults);
         }
     }
     for (const Pair& pair : pairs) {
@@ -160,10 +176,15 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < pair.measuredSeconds.size(); ++i) {
             ratios.push_back(pair.measuredSeconds[i] / pair.baselineSeconds[i]);
         }
+        const auto faults = [](const std::vector<double>& counts) {
+            return " (" + std::to_string(static_cast<long>(bench::spreadOf(counts).median)) + " faults)";
+        };
         bench::printFigureLine(pair.label,
-                               "client " + bench::formatSeconds(bench::spreadOf(pair.measuredSeconds).median),
+                               "client " + bench::formatSeconds(bench::spreadOf(pair.measuredSeconds).median) +
+                                   faults(pair.measuredFaults),
                                "read + parse only " +
-                                   bench::formatSeconds(bench::spreadOf(pair.baselineSeconds).median),
+                                   bench::formatSeconds(bench::spreadOf(pair.baselineSeconds).median) +
+                                   faults(pair.baselineFaults),
                                "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
                                                                        pair.judged ? kProcessGoal : bench::Goal()));
     }
