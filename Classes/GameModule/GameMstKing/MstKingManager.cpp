@@ -207,6 +207,12 @@ bool MstKingManager::checkHeroCanUpgrade(int nKingId)
     return nCount != 0 && CostCheck::getHeldItemCount(pRow->getConStoneId()) >= nCount;
 }
 
+std::string MstKingManager::getHeroUpgradeCostItems(int nKingId)
+{
+    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, role()->getIntAttribute(RoleKey::kKingQuality));
+    return pRow ? pRow->getCostItems() : std::string();
+}
+
 bool MstKingManager::checkCostItem(const std::string& strCostItems)
 {
     return CostCheck::hasGoods(strCostItems);

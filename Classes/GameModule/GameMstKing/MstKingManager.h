@@ -75,6 +75,9 @@ public:
     bool checkHeroUpgradeMax(int nKingId);
     // Enough stones for the next quality (its money is not checked).
     bool checkHeroCanUpgrade(int nKingId);
+    // The stones the next quality of the king costs from the current quality identity ("itemId_count"
+    // joined by "|"); "" (logged) without a grow row.
+    std::string getHeroUpgradeCostItems(int nKingId);
     bool checkCostItem(const std::string& strCostItems);
     bool checkCostMoneys(const std::string& strCostMoneys);
     // 0 the star rise can be paid, 1 money short, 2 goods short, 3 beyond star 5.

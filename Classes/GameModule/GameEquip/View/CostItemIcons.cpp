@@ -71,6 +71,21 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
     return shown;
 }
 
+CCAlignNode* fillPanel(Widget* pPanel, const std::string& strCosts, float fScale, float fPadding, CCObject* pTarget,
+                       ui::SEL_TouchEvent selector, const char* pszOwner, bool bShowCounts,
+                       std::vector<Entry>* pEntries)
+{
+    pPanel->removeAllNodes();
+    CCAlignNode* pRow = CCAlignNode::create();
+    pRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    pRow->setAlignMode(kNodeAlignCenter);
+    pPanel->addNode(pRow);
+    std::vector<Entry> shown = fill(pRow, strCosts, fScale, pTarget, selector, pszOwner, bShowCounts);
+    pRow->alignItemsHorizontallyWithPadding(fPadding, true);
+    if (pEntries) pEntries->swap(shown);
+    return pRow;
+}
+
 void showItemCard(CCObject* pSender, ui::TouchEventType eType)
 {
     if (eType != ui::TOUCH_EVENT_ENDED) return;

@@ -23,6 +23,11 @@ struct Entry
 // is not laid out.
 std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fScale, cocos2d::CCObject* pTarget,
                         cocos2d::ui::SEL_TouchEvent selector, const char* pszOwner, bool bShowCounts);
+// Empties the panel and puts in it a new row centred on the panel's origin, filled as above and laid out
+// with the padding; the entries go to pEntries when given. Returns the row.
+CCAlignNode* fillPanel(cocos2d::ui::Widget* pPanel, const std::string& strCosts, float fScale, float fPadding,
+                       cocos2d::CCObject* pTarget, cocos2d::ui::SEL_TouchEvent selector, const char* pszOwner,
+                       bool bShowCounts, std::vector<Entry>* pEntries = nullptr);
 // What a tap on an icon does: at the touch's end, the click and the item's card without buttons.
 void showItemCard(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
 }  // namespace CostItemIcons

@@ -11,7 +11,6 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/View/CostItemIcons.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -126,13 +125,7 @@ bool RoleUpgradeStateComp::canUpgradeTarget() const
 
 std::string RoleUpgradeStateComp::costTextOfTarget() const
 {
-    if (m_eTargetType == kUnitRole) {
-        const int nQualityIdentity =
-            Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingQuality);
-        MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
-        MstKingGrowConfigVo* pRow = pTable ? pTable->indexRecord(kingId(), nQualityIdentity) : nullptr;
-        return pRow ? pRow->getCostItems() : std::string();
-    }
+    if (m_eTargetType == kUnitRole) return Singleton<MstKingManager>::instance()->getHeroUpgradeCostItems(kingId());
     PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(m_llTargetId);
     if (!pPet || !pPet->pPetClientData) return std::string();
     PetGrowUpRateVo* pRow =
@@ -150,15 +143,10 @@ void RoleUpgradeStateComp::checkMaterialEnough()
 void RoleUpgradeStateComp::initCostItems(const std::string& strCosts)
 {
     if (!m_pPanelItem) return;
-    m_pPanelItem->removeAllNodes();
-    m_pCostRow = CCAlignNode::create();
-    m_pCostRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_pCostRow->setAlignMode(kNodeAlignCenter);
-    m_pPanelItem->addNode(m_pCostRow);
-
-    const std::vector<CostItemIcons::Entry> entries =
-        CostItemIcons::fill(m_pCostRow, strCosts, kCostScale, this, toucheventselector(RoleUpgradeStateComp::onItemCallback),
-                            "RoleUpgradeStateComp", false);
+    std::vector<CostItemIcons::Entry> entries;
+    m_pCostRow = CostItemIcons::fillPanel(m_pPanelItem, strCosts, kCostScale, kCostPadding, this,
+                                          toucheventselector(RoleUpgradeStateComp::onItemCallback),
+                                          "RoleUpgradeStateComp", false, &entries);
     for (const CostItemIcons::Entry& entry : entries) {
         const int nShown = std::min(entry.nHave, entry.nNeed);
         if (entry.nNeed <= 0)
@@ -168,7 +156,6 @@ void RoleUpgradeStateComp::initCostItems(const std::string& strCosts)
         if (m_pLabelStonePercent)
             m_pLabelStonePercent->setStringValue(std::to_string(nShown) + "/" + std::to_string(entry.nNeed));
     }
-    m_pCostRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
 }
 
 void RoleUpgradeStateComp::onItemCallback(CCObject* pSender, ui::TouchEventType eType)

@@ -547,10 +547,7 @@ void MstKingMainView::showGrowth(int nKingId)
         return;
     }
     m_pUpgradeComp->checkMaterialEnough();
-    MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
-    MstKingGrowConfigVo* pRow =
-        pTable ? pTable->indexRecord(nKingId, role()->getIntAttribute(RoleKey::kKingQuality)) : nullptr;
-    m_pUpgradeComp->initCostItems(pRow ? pRow->getCostItems() : std::string());
+    m_pUpgradeComp->initCostItems(kings()->getHeroUpgradeCostItems(nKingId));
     m_pUpgradeComp->getBoxSwitch()->switchToWidgetByName(MstUpgradeComp::kBoxNormal);
 }
 

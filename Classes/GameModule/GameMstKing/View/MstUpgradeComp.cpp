@@ -60,14 +60,8 @@ void MstUpgradeComp::checkMaterialEnough()
 void MstUpgradeComp::initCostItems(const std::string& strCostItems)
 {
     if (!m_pPanelItem) return;
-    m_pPanelItem->removeAllNodes();
-    m_pCostRow = CCAlignNode::create();
-    m_pCostRow->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_pCostRow->setAlignMode(kNodeAlignCenter);
-    m_pPanelItem->addNode(m_pCostRow);
-    CostItemIcons::fill(m_pCostRow, strCostItems, kCostScale, this, toucheventselector(MstUpgradeComp::onItemCallback),
-                        "MstUpgradeComp", true);
-    m_pCostRow->alignItemsHorizontallyWithPadding(0, true);
+    m_pCostRow = CostItemIcons::fillPanel(m_pPanelItem, strCostItems, kCostScale, 0, this,
+                                          toucheventselector(MstUpgradeComp::onItemCallback), "MstUpgradeComp", true);
 }
 
 void MstUpgradeComp::onItemCallback(CCObject* pSender, ui::TouchEventType eType)
