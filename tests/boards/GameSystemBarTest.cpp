@@ -164,6 +164,8 @@ TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
 TEST_F(GameSystemBarTest, HintsLightTheDotsWithTheirTags)
 {
     makeBar(GameSystemBar::kViewWorldMap, false);
+    // No marker shows before the first hint.
+    for (int nSlot : {2, 3, 4, 6}) EXPECT_FALSE(m_pBar->getTipsIcon(nSlot)->isVisible()) << nSlot;
     MainUITipManager* pTips = Singleton<MainUITipManager>::instance();
     pTips->changeTipValue(1, true);
     EXPECT_TRUE(m_pBar->getImageNew(1)->isVisible());
