@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and the scripted game server, starts the server on
-# loopback and runs the client on the shipped resources against it. Arguments are passed to the client
-# (see its --help); without --frames it runs until interrupted (Ctrl-C), then both stop. The player's
-# tap on the login view's enter button comes 3 s in (frame 90, where the button is in the default
-# 960x640 frame) unless the arguments bring taps of their own. GAME_SERVER_SCRIPT=no-role gives an
-# account without a role, which stops on the role creation board.
+# Installs what is missing and builds the client, the scripted game server and the scenario runner.
+#
+# Without arguments, or with a scenario file first, it plays a scenario: the client runs on the shipped
+# resources against the scripted game server, both in one process, step by step through the file
+# (tests/e2e/2-first-login.scenario when none is given: a new player's first login to the main screen),
+# logging what the player sees and writing the scenario's pictures to build/client/shots/. Arguments
+# after the file go to the client (see its --help). The exit status is non-zero when a step failed.
+#
+# With client options only (e.g. --frames 300), it starts the stand-alone server on loopback and runs
+# the client against it in real time; without --frames until interrupted (Ctrl-C), then both stop.
+# The player's tap on the login view's enter button comes 3 s in (frame 90, where the button is in the
+# default 960x640 frame) unless the arguments bring taps of their own. GAME_SERVER_SCRIPT=no-role gives
+# an account without a role, which stops on the role creation board.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
 
 build="$root/build/client"
-# The scripted server is the test-support library's, so the tests are configured (only these two build).
+# The scripted server is the test-support library's, so the tests are configured (only these build).
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target client scripted_game_server
+cmake --build "$build" -j "$(nproc)" --target client scripted_game_server scenario_runner
+
+if [[ $# -eq 0 || ${1:0:2} != -- ]]; then
+  scenario=${1:-$root/tests/e2e/2-first-login.scenario}
+  shift $(( $# > 0 ? 1 : 0 ))
+  # Each run starts as a fresh install: a new player sees the opening battle again.
+  rm -rf "$build/scenario-writable"
+  exec "$build/tools/scenario_runner" --shots "$build/shots" "$scenario" --writable "$build/scenario-writable" "$@"
+fi
 
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.

@@ -99,6 +99,19 @@ TEST(ScenarioDriverTest, AWidgetNameTheLayoutLacksFailsTheTapStepWithWhatIsShown
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, ARequestWhoseBytesTheServerDoesNotExpectFailsTheStepThatWaitsForIt)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/wrong-encoding.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 6 (line 9: expect request 1 3): the server found faults in the "
+                           "client's requests: request 1/3 (connection 1, sequence 1): field 3 (i=10002) is 10001"))
+        << run.log;
+    // The server drops what it cannot read: the selection got no answer and the main scene never came.
+    EXPECT_EQ(std::string::npos, run.log.find("MainUIView: ")) << run.log;
+}
+
 TEST(ScenarioDriverTest, AnUnknownStepStopsBeforeTheClientStartsNamingItsLine)
 {
     cocos2d::testing::TempDir dir;

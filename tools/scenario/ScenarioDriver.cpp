@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 
@@ -25,6 +27,7 @@ namespace {
 const int kNetworkWaitMs = 100;
 const int kNetworkLoopMs = 2;
 const size_t kLogLinesShown = 25;
+const size_t kTextsShown = 12;
 
 bool anyLayoutNamed(const std::string& strName)
 {
@@ -44,7 +47,11 @@ std::string joined(const std::vector<std::string>& parts)
 
 ScenarioDriver::ScenarioDriver(std::vector<Step> steps, testsupport::ScriptedGameServer& server,
                                testsupport::LocalHttpServer& http, std::string strShotFolder)
-    : m_steps(std::move(steps)), m_server(server), m_http(http), m_strShotFolder(std::move(strShotFolder))
+    : m_steps(std::move(steps)),
+      m_server(server),
+      m_http(http),
+      m_shapes(testsupport::defaultRequestShapes()),
+      m_strShotFolder(std::move(strShotFolder))
 {
     // The world is the server's set-up, not a step the client takes.
     if (!m_steps.empty() && m_steps.front().words[0] == "world") m_steps.erase(m_steps.begin());
@@ -84,7 +91,28 @@ bool ScenarioDriver::beforeFrame(unsigned int)
     return false;
 }
 
-void ScenarioDriver::afterFrame(unsigned int) {}
+void ScenarioDriver::afterFrame(unsigned int)
+{
+    logWhatIsSeen();
+}
+
+void ScenarioDriver::logWhatIsSeen()
+{
+    const std::string strScene = runningSceneName();
+    const std::vector<std::string> layouts = shownLayoutNames();
+    if (strScene == m_strSeenScene && layouts == m_seenLayouts) return;
+    if (strScene != m_strSeenScene) CCLog("scenario: the player sees the scene %s", strScene.c_str());
+    for (CCWidgetLayer* pLayer : shownLayouts()) {
+        const std::string strName = layoutName(pLayer);
+        if (std::find(m_seenLayouts.begin(), m_seenLayouts.end(), strName) != m_seenLayouts.end()) continue;
+        m_seenLayouts.push_back(strName);
+        const std::vector<std::string> texts = shownTexts(pLayer, kTextsShown);
+        CCLog("scenario: the player sees %s%s%s", strName.c_str(), texts.empty() ? "" : ": ",
+              texts.empty() ? "" : joined(texts).c_str());
+    }
+    m_strSeenScene = strScene;
+    m_seenLayouts = layouts;
+}
 
 void ScenarioDriver::onLogLine(const char* pszLine)
 {
@@ -170,9 +198,17 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
     return strText == step.words[3] ? Outcome::kDone : Outcome::kPending;
 }
 
-ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::string&)
+ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::string& strWhy)
 {
-    if (step.words[1] == "close") {
+    if (step.words[1] == "expects") {
+        if (!std::isdigit(static_cast<unsigned char>(step.words[2][0])) ||
+            !std::isdigit(static_cast<unsigned char>(step.words[3][0]))) {
+            strWhy = "module and method are numbers";
+            return Outcome::kFailed;
+        }
+        m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] = step.words[4];
+        m_server.checkRequests(testsupport::requestShapeCheck(m_shapes));
+    } else if (step.words[1] == "close") {
         CCLog("scenario: the server drops the connection");
         m_server.closeConnection();
     } else {

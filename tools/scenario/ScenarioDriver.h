@@ -14,6 +14,7 @@
 
 #include "ClientShell.h"
 #include "ScenarioScript.h"
+#include "support/RequestShapes.h"
 
 namespace testsupport {
 class LocalHttpServer;
@@ -54,12 +55,16 @@ private:
     // New faults the server found in the client's requests since the last look, as one text.
     std::string newServerFaults();
     void waitForNetwork();
+    // Logs what the player sees when it changed: the scene, the layouts and the texts of new ones.
+    void logWhatIsSeen();
     void fail(const Step& step, const std::string& strWhy);
     std::string stepName(const Step& step) const;
 
     std::vector<Step> m_steps;
     testsupport::ScriptedGameServer& m_server;
     testsupport::LocalHttpServer& m_http;
+    // The shapes the server holds requests to, the world's own and those the scenario sets.
+    testsupport::RequestShapes m_shapes;
     std::string m_strShotFolder;
     size_t m_nStep = 0;
     int m_nStepFrames = 0;
@@ -70,6 +75,8 @@ private:
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
     size_t m_nLogSeen = 0;
+    std::string m_strSeenScene;
+    std::vector<std::string> m_seenLayouts;
     bool m_bFailed = false;
     bool m_bPassed = false;
 };

@@ -53,7 +53,7 @@ const std::map<std::string, Shape>& stepShapes()
         {"wait gone", {3, false}},      {"wait log", {3, false}},      {"wait frames", {3, true}},
         {"tap place", {3, false}},     {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
         {"expect http", {3, false}},    {"shot", {2, false}},          {"server close", {2, false}},
-        {"server kick", {3, true}},
+        {"server kick", {3, true}},    {"server expects", {5, false}},
     };
     return shapes;
 }

@@ -20,6 +20,8 @@
 //   shot NAME                           writes the screen to NAME.png in the pictures folder
 //   server close                        the server drops the connection
 //   server kick CODE                    the server kicks the player off with that code
+//   server expects MODULE METHOD SHAPE  from now on the server holds that request's body to the shape
+//                                       (support/RequestShapes.h), e.g. the stage a challenge names
 
 #include <string>
 #include <vector>

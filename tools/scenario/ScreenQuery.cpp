@@ -152,6 +152,18 @@ bool widgetText(Widget* pWidget, std::string& strText)
     return false;
 }
 
+std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost)
+{
+    std::vector<std::string> texts;
+    walkShown(pLayer->getRootUIWidget(), [&texts, nMost](CCNode* pNode) {
+        Widget* pWidget = dynamic_cast<Widget*>(pNode);
+        std::string strText;
+        if (texts.size() < nMost && pWidget && widgetText(pWidget, strText) && !strText.empty())
+            texts.push_back(std::string(pWidget->getName()) + " \"" + strText + "\"");
+    });
+    return texts;
+}
+
 void tapWidget(Widget* pWidget)
 {
     const CCSize& size = pWidget->getSize();

@@ -39,6 +39,9 @@ cocos2d::ui::Widget* findPlaceWidget(const std::string& strName);
 // The text a label, number label or text field shows; false for other widgets.
 bool widgetText(cocos2d::ui::Widget* pWidget, std::string& strText);
 
+// The texts a shown layout's visible labels read, as NAME "TEXT", in drawing order; at most nMost.
+std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost);
+
 // Taps the widget at its centre through the view, as a finger would; the touch goes wherever the
 // dispatch sends it (a board on top takes it first).
 void tapWidget(cocos2d::ui::Widget* pWidget);

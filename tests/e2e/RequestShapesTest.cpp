@@ -1,0 +1,58 @@
+// The scripted server's request check: bodies read against hand-written shapes.
+
+#include <gtest/gtest.h>
+
+#include "support/Hex.h"
+#include "support/RequestShapes.h"
+
+namespace {
+
+struct ShapeRow
+{
+    const char* shape;
+    const char* body;
+    const char* fault;  // "" when the body fits
+};
+
+TEST(RequestShapesTest, ReadsEachFieldKindAndNamesTheFirstThatDoesNotFit)
+{
+    const ShapeRow rows[] = {
+        {"", "", ""},
+        {"i=10001", "91 4E", ""},                                 // 10001
+        {"i=-1", "FF FF FF FF 0F", ""},                           // a 32-bit -1
+        {"s=player s= i=10001", "06 70 6C 61 79 65 72 00 91 4E", ""},
+        {"i [i]", "05 03 01 02 03", ""},
+        {"[s]", "02 01 61 00", ""},
+        {"i=10001", "92 4E", "field 1 (i=10001) is 10002"},
+        {"s=player", "03 61 62 63", "field 1 (s=player) is \"abc\""},
+        {"i i", "05", "field 2 (i) ends inside it"},
+        {"i", "91", "field 1 (i) ends inside it"},
+        {"s", "05 61 62", "field 1 (s) ends inside it"},
+        {"[i]", "03 01 02", "field 1 ([i]) ends inside element 3 of 3"},
+        {"i", "01 02", "1 bytes left over after 1 fields"},
+        {"", "00", "1 bytes left over after 0 fields"},
+    };
+    for (const ShapeRow& row : rows)
+        EXPECT_EQ(row.fault, testsupport::checkBodyShape(row.shape, testsupport::fromHex(row.body)))
+            << row.shape << " / " << row.body;
+}
+
+TEST(RequestShapesTest, TheCheckPassesRequestsWithoutAShapeAndHoldsOthersToTheirs)
+{
+    const testsupport::ScriptedGameServer::RequestCheck check =
+        testsupport::requestShapeCheck({{{9, 6}, "i=1010"}});
+    testsupport::ClientFrame challenge;
+    challenge.module = 9;
+    challenge.method = 6;
+    challenge.body = testsupport::fromHex("F2 07");  // 1010
+    EXPECT_EQ("", check(challenge));
+    challenge.body = testsupport::fromHex("FC 07");  // 1020
+    EXPECT_EQ("field 1 (i=1010) is 1020", check(challenge));
+    testsupport::ClientFrame other;
+    other.module = 25;
+    other.method = 1;
+    other.body = testsupport::fromHex("01 02 03");
+    EXPECT_EQ("", check(other));
+}
+
+}  // namespace
