@@ -284,6 +284,36 @@ void wishMonsterKing(const fs::path& root, Wishes& wishes)
     tileOf(root / "android/ui/Common/PotentialTitle.png", 160, 48);
 }
 
+ArtRequest plainTile(int width, int height)
+{
+    ArtRequest request;
+    request.width = width;
+    request.height = height;
+    return request;
+}
+
+// The world map's pictures that code names: the four quarter pictures of every world map of the map
+// table (type 2), the stage markers' icons and flags, the kind toggles and the map's own sheet.
+void wishWorldMap(const fs::path& root, Wishes& wishes)
+{
+    const auto tileOf = [&](const fs::path& path, int width, int height) { wishes.add(path, plainTile(width, height)); };
+    rapidjson::Document maps;
+    maps.Parse(readText(root / "data/MapConfig.json").c_str());
+    if (!maps.HasParseError() && maps.IsArray()) {
+        for (const rapidjson::Value& row : maps.GetArray()) {
+            if (!row.IsObject() || !row.HasMember("id") || !row["id"].IsInt() || !row.HasMember("type") ||
+                !row["type"].IsInt() || row["type"].GetInt() != 2)
+                continue;
+            const fs::path folder = root / "android/scene" / std::to_string(row["id"].GetInt());
+            for (const char* quarter : {"a", "b", "c", "d"}) tileOf(folder / (std::string(quarter) + ".png"), 1024, 1024);
+        }
+    }
+    const fs::path map = root / "android/ui/Map/map";
+    for (const char* icon : {"position_boss", "position_limit", "position_normal"}) tileOf(map / (std::string(icon) + ".png"), 64, 64);
+    for (const char* flag : {"red_flag", "yellow_flag"}) tileOf(map / (std::string(flag) + ".png"), 40, 48);
+    for (const char* kind : {"iconNormal", "iconElite"}) tileOf(map / (std::string(kind) + ".png"), 96, 110);
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -335,6 +365,7 @@ int main(int argc, char** argv)
     wishBattleHud(root, wishes);
     wishCommonUi(root, wishes);
     wishMonsterKing(root, wishes);
+    wishWorldMap(root, wishes);
 
     int written = 0;
     int kept = 0;
