@@ -36,10 +36,16 @@ WorldMapWorld::WorldMapWorld()
     for (const char* pszSheet : {"android/ui/Common/Common0.plist", "android/ui/Common/Common1.plist",
                                  "android/ui/Common/Common2.plist", "android/ui/Map/WorldMap0.plist"})
         pFrames->addSpriteFramesWithFile(pszSheet);
+    for (const char* pszArmature : {"android/ui/Map/transfer/transfer.ExportJson",
+                                    "android/ui/Map/challgePosition/challgePosition.ExportJson",
+                                    "android/animation/GuiderAnimation/GuiderAnimation.ExportJson"})
+        extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(pszArmature);
     GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
     if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
     setOwnAttribute(RoleKey::kPlayerId, 1024);
     setOwnAttribute(RoleKey::kLevel, 30);
+    setOwnAttribute(RoleKey::kKingId, 1);
+    setOwnAttribute(RoleKey::kStar, 1);
     CCScene* pScene = CCScene::create();
     TouchRouteNode* pRoute = TouchRouteNode::create();
     pScene->addChild(pRoute);

@@ -12,6 +12,8 @@ public:
     // The last passed stage of the kind entered, and the flag its sender gave.
     virtual void onPlayerEnter(long long, bool) {}
     virtual void onGetPositionInfo(const MapProtocol::SinglePositionInfoVO&) {}
+    // A stage's progress was refused (a non-zero result, or a reply without its record); the tip is shown.
+    virtual void onPositionInfoRefused(int) {}
     // Never sent; kept for listeners written against it.
     virtual void onGetAllPassedPositionInfo(const MapProtocol::AllPassedPositionInfoVO&) {}
     virtual void onChallenge(int) {}

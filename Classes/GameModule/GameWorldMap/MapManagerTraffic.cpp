@@ -190,14 +190,23 @@ void MapManager::onPlayerPosition(long long llPositionId)
 
 void MapManager::respSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& reply)
 {
+    // A view that waits for the reply takes touches again on a refusal.
+    const auto refuse = [this](int nResult) {
+        m_mapEvents.notifyInterface([nResult](IGameWorldMapEvent* p) { p->onPositionInfoRefused(nResult); });
+    };
     if (!reply.present) {
         cocos2d::CCLog("MapManager: the stage progress reply holds no record; nothing changes");
+        refuse(-1);
         return;
     }
     showMapTip(reply.result);
-    if (reply.result != 0) return;
+    if (reply.result != 0) {
+        refuse(reply.result);
+        return;
+    }
     if (!reply.positionInfo.present) {
         cocos2d::CCLog("MapManager: the stage progress reply holds no stage; nothing changes");
+        refuse(-1);
         return;
     }
     m_pSelectElement->m_nChallengeCount = reply.positionInfo.challengeCount;

@@ -2,11 +2,28 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
+#include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 
 Map::Map()
 {
-    addChild(WorldMap::create());
+    m_pWorldMap = WorldMap::create();
+    addChild(m_pWorldMap);
+}
+
+Map::~Map()
+{
+    CC_SAFE_RELEASE(m_pChallengeBoard);
+}
+
+void Map::openChallenge()
+{
+    m_pWorldMap->setEnable(false);
+    if (!m_pChallengeBoard) {
+        m_pChallengeBoard = new ChallengeSiteBoard();
+        m_pChallengeBoard->initSingleton();
+    }
+    m_pChallengeBoard->pushUIBoard(false, nullptr, false);
 }
 
 void Map::onEnter()

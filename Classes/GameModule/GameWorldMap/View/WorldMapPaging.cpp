@@ -1,0 +1,148 @@
+#include <cmath>
+
+#include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/MapAreaStarReward.h"
+#include "GameModule/GameWorldMap/View/SiteMonster.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
+#include "GameUI/Component/GameButton.h"
+#include "GameUI/Component/GameSystemBar.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kTapSound = 107;
+
+}  // namespace
+
+bool WorldMap::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    if (!m_bTouchAllowed || !isVisible()) return false;
+    m_bTouchBegan = true;
+    m_ptTouchStart = pTouch->getLocation();
+    m_pPressedMonster = nullptr;
+    for (SiteMonster* pMarker : m_monsters) {
+        if (pMarker->isHit(m_ptTouchStart)) {
+            m_pPressedMonster = pMarker;
+            break;
+        }
+    }
+    return true;
+}
+
+void WorldMap::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    const CCPoint end = pTouch->getLocation();
+    SiteMonster* pPressed = m_pPressedMonster;
+    m_pPressedMonster = nullptr;
+    if (pPressed && pPressed->isHit(end)) {
+        tapStage(pPressed);
+        return;
+    }
+    const bool bBegan = m_bTouchBegan;
+    m_bTouchBegan = false;
+    if (!bBegan || m_bMoving || Singleton<GameGuider>::instance()->getGuideState()) return;
+    // A chapter without areas in this kind has nothing to page to.
+    if (m_nAreaCount <= 0) return;
+    const float fDistance = end.x - m_ptTouchStart.x;
+    if (std::fabs(fDistance) <= kSwipeDistance) return;
+    if (fDistance < 0) {
+        m_nAreaIndex = m_nAreaIndex < m_nAreaCount ? m_nAreaIndex + 1 : 1;
+    } else if (m_nAreaIndex > 1) {
+        m_nAreaIndex -= 1;
+    } else {
+        // From the first area the previous one is always the last.
+        m_nAreaIndex = m_nAreaIndex == 1 ? m_nAreaCount : m_nAreaCount - 1;
+    }
+    moveLayer();
+}
+
+void WorldMap::onBtnLeftCallback(CCObject*)
+{
+    if (m_bMoving || m_nAreaCount <= 0) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    m_nAreaIndex = ((m_nAreaIndex - 1) % m_nAreaCount + m_nAreaCount) % m_nAreaCount;
+    moveLayer();
+}
+
+void WorldMap::onBtnRightCallback(CCObject*)
+{
+    if (m_bMoving || m_nAreaCount <= 0) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    m_nAreaIndex = (m_nAreaIndex + 1) % m_nAreaCount;
+    moveLayer();
+}
+
+void WorldMap::setMenusTouch(bool bEnable)
+{
+    m_pTypeMenu->setTouchEnabled(bEnable);
+    m_bTouchAllowed = bEnable;
+}
+
+void WorldMap::moveLayer()
+{
+    m_bMoving = true;
+    setMenusTouch(false);
+    if (m_pStarBar) m_pStarBar->setEnable(false);
+    MapManager* pMap = Singleton<MapManager>::instance();
+    const CCPoint target =
+        getOffsetPoint(pMap->getWorldPositionByAreaId(pMap->getAreaIdByWorldMapIdAndIndex(m_nWorldMapId, m_nAreaIndex)));
+    m_pMapLayer->runAction(CCSequence::create(CCMoveTo::create(kPageDuration, target),
+                                              CCCallFunc::create(this, callfunc_selector(WorldMap::moveOverEvent)),
+                                              nullptr));
+}
+
+void WorldMap::moveOverEvent()
+{
+    m_bMoving = false;
+    setMenusTouch(true);
+    arriveIfTransferring();
+    const int nAreaId = Singleton<MapManager>::instance()->getAreaIdByWorldMapIdAndIndex(m_nWorldMapId, m_nAreaIndex);
+    setAreaName(nAreaId);
+    setStarRewardMenu(nAreaId);
+    if (m_pStarBar) m_pStarBar->setEnable(true);
+}
+
+void WorldMap::tapStage(SiteMonster* pMarker)
+{
+    static const char* const kHooks[] = {
+        "WorldMap::onGetPositionInfo-MonsterList[0]", "WorldMap::onGetPositionInfo-MonsterList[1]",
+        "WorldMap::onGetPositionInfo-MonsterList[2]", "WorldMap::onGetPositionInfo-MonsterList[3]",
+        "WorldMap::onGetPositionInfo-MonsterList[4]", "WorldMap::onGetPositionInfo-MonsterList[5]",
+        "WorldMap::onGetPositionInfo-MonsterList[6]", "WorldMap::onGetPositionInfo-MonsterList[7]",
+        "WorldMap::onGetPositionInfo-MonsterList[8]"};
+    for (const char* pszHook : kHooks) GameNotify::postNotification(pszHook, nullptr, nullptr);
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->setSelectPositon(pMarker->getSitePositionVo());
+    GameNotify::postNotification("WorldMap::ccTouchEnded-Elite", nullptr, nullptr);
+    PositionVo* pSelected = pMap->getSelectPositon();
+    const long long llPositionId = pSelected ? pSelected->getId() : 0;
+    pMap->reqSendGetPositionInfo(llPositionId);
+    pMap->reqSendViewTips(llPositionId);
+    // No other touch until the position reply.
+    m_bTouchAllowed = false;
+}
+
+void WorldMap::setAreaName(int nAreaId)
+{
+    if (Map* pPanel = Singleton<Map>::peekInstance()) pPanel->setAreaName(0, nAreaId);
+}
+
+void WorldMap::setStarRewardMenu(int nAreaId)
+{
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->setCurArea(nAreaId);
+    auto* pElement = dynamic_cast<MapStarRewardElementVo*>(pMap->getMapStarRewardDic()->objectForKey(nAreaId));
+    if (!m_pStarBar) return;
+    if (pElement && pElement->m_nAreaStar != 0 && !m_pSysBar->isTurnningOn()) m_pStarBar->setVisible(true);
+    m_pStarBar->setDetial(pElement);
+}
