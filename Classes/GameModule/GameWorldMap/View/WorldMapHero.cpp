@@ -202,7 +202,7 @@ void WorldMap::changeMap()
     setAreaName(pMap->getAreaIdByWorldMapIdAndIndex(m_nWorldMapId, 0));
     updatePositionTypeMenu();
     updateThemePopList(m_nWorldMapId);
-    runAction(CCSequence::create(CCDelayTime::create(kChangeMapWait), CCFadeIn::create(kChangeMapFade),
+    m_pMapLayer->runAction(CCSequence::create(CCDelayTime::create(kChangeMapWait), CCFadeIn::create(kChangeMapFade),
                                  CCCallFunc::create(this, callfunc_selector(WorldMap::moveOverEvent)), nullptr));
 }
 
