@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
@@ -266,6 +267,79 @@ TEST_F(WorldMapViewTest, AChapterWithoutAreasOfTheKindIgnoresPaging)
     pressButton(pView->getRightButton());
     EXPECT_FALSE(pView->isMoving());
     EXPECT_EQ(pView->getAreaIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The names the view posts to the guide, with whether an object came along.
+class PostedHooks : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, CCObject* pObject, void*) override
+    {
+        m_hooks.push_back(std::string(pszName) + (pObject ? "+" : ""));
+    }
+    std::vector<std::string> m_hooks;
+};
+
+class WorldMapHooksTest : public WorldMapViewTest
+{
+protected:
+    WorldMapHooksTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_posted); }
+    ~WorldMapHooksTest() override { Singleton<GameNotify>::instance()->removeNotifyInterface(&m_posted); }
+    std::vector<std::string> posted(const std::string& strPrefix)
+    {
+        std::vector<std::string> names;
+        for (const std::string& strName : m_posted.m_hooks) {
+            if (strName.compare(0, strPrefix.size(), strPrefix) == 0) names.push_back(strName);
+        }
+        return names;
+    }
+
+    PostedHooks m_posted;
+};
+
+TEST_F(WorldMapHooksTest, EnteringPostsTheHooksOfTheMarkersThatExist)
+{
+    passUpTo(1050);  // six markers: five passed and the next
+    WorldMap* pView = enter();
+    ASSERT_EQ(pView->getMonsterList().size(), 6u);
+    EXPECT_EQ(posted("WorldMap::onEnter"), (std::vector<std::string>{"WorldMap::onEnter-MonsterList[0]+",
+                                                                     "WorldMap::onEnter-MonsterList[2]+",
+                                                                     "WorldMap::onEnter-MonsterList[4]+"}));
+    m_posted.m_hooks.clear();
+    pView->setEnable(true);
+    EXPECT_EQ(posted("WorldMap::setEnable"), (std::vector<std::string>{"WorldMap::setEnable-MonsterList[1]+",
+                                                                       "WorldMap::setEnable-MonsterList[3]+",
+                                                                       "WorldMap::setEnable-MonsterList[5]+"}));
+}
+
+TEST_F(WorldMapHooksTest, AStageTapPostsItsHooksWithoutObjects)
+{
+    passUpTo(1010);
+    enter();
+    m_posted.m_hooks.clear();
+    m_touches.tap(markerOnScreen(1020));
+    const std::vector<std::string> hooks = posted("WorldMap::");
+    ASSERT_EQ(hooks.size(), 10u);
+    EXPECT_EQ(hooks.front(), "WorldMap::onGetPositionInfo-MonsterList[0]");
+    EXPECT_EQ(hooks[8], "WorldMap::onGetPositionInfo-MonsterList[8]");
+    EXPECT_EQ(hooks.back(), "WorldMap::ccTouchEnded-Elite");
+}
+
+TEST_F(WorldMapViewTest, OnlyAnAcceptedChestClaimShowsItsHero)
+{
+    passUpTo(1010);
+    enter();
+    map()->setIsHasPet(true);
+    map()->setRewardPetId(10101);
+    map()->m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onReceiveAreaStarReward(3); });
+    EXPECT_TRUE(map()->getIsHasPet());
+    map()->m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onReceiveAreaStarReward(0); });
+    EXPECT_FALSE(map()->getIsHasPet());
+    m_harness.step(2);
 }
 
 }  // namespace

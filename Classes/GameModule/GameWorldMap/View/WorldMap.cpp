@@ -202,6 +202,15 @@ void WorldMap::loadWorldMap(int nWorldMapId)
     centreArea(mapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex));
 }
 
+SiteMonster* WorldMap::addMarker(PositionVo* pPosition)
+{
+    SiteMonster* pMarker = SiteMonster::create(pPosition);
+    pMarker->setScale(kMarkerScale);
+    pMarker->setPosition(mapPoint(pPosition->getX(), pPosition->getY()));
+    m_pMapLayer->addChild(pMarker);
+    return pMarker;
+}
+
 void WorldMap::loadWorldPosition(int nWorldMapId)
 {
     m_monsters.clear();
@@ -214,10 +223,7 @@ void WorldMap::loadWorldPosition(int nWorldMapId)
         if (!pArea) continue;
         for (PositionVo* pPosition : pArea->getPositionVos()) {
             if (!pPosition || pPosition->getMstType() == 0) continue;
-            SiteMonster* pMarker = SiteMonster::create(pPosition);
-            pMarker->setScale(kMarkerScale);
-            pMarker->setPosition(mapPoint(pPosition->getX(), pPosition->getY()));
-            m_pMapLayer->addChild(pMarker);
+            SiteMonster* pMarker = addMarker(pPosition);
             if (pMap->checkPositionPass(pPosition->getId())) {
                 pMarker->setSitePass(true);
                 m_monsters.push_back(pMarker);
@@ -244,11 +250,7 @@ void WorldMap::addNextPositionToList(int nWorldMapId)
     if (!pNext) return;
     WorldPositionVo* pArea = pMap->getWorldPositionByAreaId(pNext->getMapAreaId());
     if (!pArea || pArea->getWorldMapId() != nWorldMapId) return;
-    SiteMonster* pMarker = SiteMonster::create(pNext);
-    pMarker->setScale(kMarkerScale);
-    pMarker->setPosition(mapPoint(pNext->getX(), pNext->getY()));
-    m_pMapLayer->addChild(pMarker);
-    m_monsters.push_back(pMarker);
+    m_monsters.push_back(addMarker(pNext));
 }
 
 void WorldMap::initMap(int nWorldMapId)

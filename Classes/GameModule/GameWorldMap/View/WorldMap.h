@@ -117,6 +117,7 @@ private:
     void initMap(int nWorldMapId);
     void loadWorldMap(int nWorldMapId);
     void loadWorldPosition(int nWorldMapId);
+    SiteMonster* addMarker(PositionVo* pPosition);
     void addNextPositionToList(int nWorldMapId);
     void centreArea(int nAreaId);
     void addFingerHint(PositionVo* pPosition);
