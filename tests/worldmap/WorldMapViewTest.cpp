@@ -233,6 +233,36 @@ TEST_F(WorldMapViewTest, AChapterIsListedOnceThePreviousOneIsPassedAndNeverPastT
     }
 }
 
+TEST_F(WorldMapViewTest, AGivenStageShowsItsMapAndAreaWithTheFingerEvenAwayFromTheProgress)
+{
+    passUpTo(1010);
+    WorldMap* pView = enter();
+    pView->showMapAndArea(2, 201, 1080);
+    EXPECT_EQ(pView->getWorldMapId(), 2);
+    EXPECT_EQ(pView->getAreaIndex(), 0);
+    EXPECT_TRUE(pView->getMapLayer()->getPosition().equals(layerPositionOf(201)));
+    ASSERT_NE(pView->getFingerHint(), nullptr);
+    EXPECT_EQ(pView->getFingerHint()->getParent(), pView->getMapLayer());
+    EXPECT_EQ(pView->getFingerHint()->getZOrder(), 101);
+    EXPECT_TRUE(pView->getFingerHint()->getPosition().equals(WorldMap::mapPoint(640, 980)));
+    // Nothing of chapter 2 is passed or next: no marker takes a tap there.
+    EXPECT_TRUE(pView->getMonsterList().empty());
+}
+
+TEST_F(WorldMapViewTest, AfterAKindChangeTheMapOfTheNextStageShows)
+{
+    passUpTo(1030);
+    WorldMap* pView = enter();
+    map()->setMapCurPositionType(kPositionElite);
+    map()->respSendPlayerEnter(2010);
+    pView->changePosTypeById(2010);
+    EXPECT_EQ(pView->getWorldMapId(), 1);  // the next elite stage 2020 stands in area 111 of map 1
+    EXPECT_EQ(pView->getAreaCount(), 1);
+    EXPECT_TRUE(pView->getMapLayer()->getPosition().equals(layerPositionOf(111)));
+    ASSERT_NE(pView->getFingerHint(), nullptr);
+    EXPECT_TRUE(pView->getFingerHint()->getPosition().equals(WorldMap::mapPoint(860, 1540)));
+}
+
 TEST_F(WorldMapViewTest, WithoutAnOpenEliteStageTheEliteToggleIsHiddenAndSendsNothing)
 {
     passUpTo(1010);

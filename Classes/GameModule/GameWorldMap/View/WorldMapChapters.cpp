@@ -75,6 +75,7 @@ void WorldMap::initPositionTypeMenu()
 
     CC_SAFE_RELEASE_NULL(m_pStarBar);
     m_pStarBar = MapAreaStarReward::create();
+    if (!m_pStarBar) return;
     m_pStarBar->retain();
     m_pSysBar->setUIPanelHide(m_pStarBar);
     addChild(m_pStarBar);
