@@ -172,12 +172,13 @@ TEST_F(WorldMapHeroTest, WithoutANextStageNoWalkStarts)
     EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1090)));
     EXPECT_EQ(pView->getWorldMapId(), 2);
     EXPECT_EQ(pView->getMonsterList().size(), 3u);
+}
 
-    // A last passed stage missing from its list: there is no next stage, marker, walk or transfer.
-    pView->removeFromParentAndCleanup(true);
+TEST_F(WorldMapHeroTest, ALastPassedStageMissingFromItsListHasNoNextMarkerWalkOrTransfer)
+{
     passUpTo(1055);
-    map()->setHeroUnitMove(false);
-    pView = enter();
+    ASSERT_EQ(map()->nextChallengePositionId(), 0);
+    WorldMap* pView = enter();
     EXPECT_FALSE(pView->isMoving());
     EXPECT_EQ(pView->getChallengeMarker()->getParent(), nullptr);
     for (auto* pMarker : pView->getMonsterList()) EXPECT_NE(pMarker->getSitePositionVo(), nullptr);

@@ -4,18 +4,12 @@
 #include "WorldMapWorld.h"
 
 #include "Common/Singleton.h"
-#include "CoreController/UIController.h"
-#include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
-#include "GameUI/CommonUI/AlertBoard.h"
 #include "support/BoardLooks.h"
 
 USING_NS_CC;
@@ -24,19 +18,6 @@ namespace {
 
 class WorldMapPanelTest : public WorldMapWorld
 {
-protected:
-    ~WorldMapPanelTest() override
-    {
-        Singleton<UIController>::instance()->closeAllBoard();
-        m_harness.step(40);
-        Singleton<Map>::destroyInstance();
-        Singleton<AlertBoard>::destroyInstance();
-        Singleton<GoldMstManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<FightManager>::destroyInstance();
-        m_harness.drainPool();
-    }
 };
 
 TEST_F(WorldMapPanelTest, EnteringTheCampaignShowsTheChapterAndAStageTapOpensItsBoard)

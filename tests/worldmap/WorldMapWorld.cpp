@@ -3,54 +3,29 @@
 #include <cmath>
 
 #include "Common/Singleton.h"
-#include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "CoreNetwork/Net.h"
-#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
-#include "CoreUI/UIFace.h"
-#include "GameData/GameData.h"
-#include "GameData/LanguageManager.h"
-#include "GameGuider/GameGuider.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameDataSetup.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
+#include "support/FeatureWorld.h"
 
 USING_NS_CC;
 
 WorldMapWorld::WorldMapWorld()
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    CCDirector::sharedDirector()->setFixedDeltaTime(kFrame);
-    Singleton<GameController>::instance()->autoScreenAdapt();
-    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    for (const char* pszSheet : {"android/ui/Common/Common0.plist", "android/ui/Common/Common1.plist",
-                                 "android/ui/Common/Common2.plist", "android/ui/Map/WorldMap0.plist"})
-        pFrames->addSpriteFramesWithFile(pszSheet);
+    testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 1024);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Map/WorldMap0.plist");
     for (const char* pszArmature : {"android/ui/Map/transfer/transfer.ExportJson",
                                     "android/ui/Map/challgePosition/challgePosition.ExportJson",
                                     "android/animation/GuiderAnimation/GuiderAnimation.ExportJson"})
         extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(pszArmature);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
-    setOwnAttribute(RoleKey::kPlayerId, 1024);
-    setOwnAttribute(RoleKey::kLevel, 30);
     setOwnAttribute(RoleKey::kKingId, 1);
     setOwnAttribute(RoleKey::kStar, 1);
-    CCScene* pScene = CCScene::create();
-    TouchRouteNode* pRoute = TouchRouteNode::create();
-    pScene->addChild(pRoute);
-    Singleton<UIController>::instance()->joinToRootNode(pRoute);
-    m_harness.runScene(pScene);
     map()->startRun();
     m_sink.clear();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
@@ -59,22 +34,12 @@ WorldMapWorld::WorldMapWorld()
 
 WorldMapWorld::~WorldMapWorld()
 {
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    m_harness.drainPool();
+    // The map module leaves the module's listeners before it goes.
     if (MapManager* pMap = Singleton<MapManager>::peekInstance()) pMap->stopRun();
-    Singleton<MapManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<SoundManager>::destroyInstance();
-    Singleton<GameGuider>::destroyInstance();
-    Singleton<NetWorkCtrl>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<LocalString>::destroyInstance();
+    // The board controller first: it holds the window of the map while that is shown.
+    testsupport::destroyFeatureWorldSingletons(m_harness);
+    Singleton<Map>::destroyInstance();
+    Singleton<GoldMstManager>::destroyInstance();
     m_harness.drainPool();
 }
 
@@ -85,7 +50,18 @@ MapManager* WorldMapWorld::map()
 
 void WorldMapWorld::passUpTo(long long llPositionId)
 {
-    map()->respSendPlayerEnter(llPositionId);
+    // The system bar's quiet look at the last normal stage: an enter reply would open the map's window.
+    map()->reqSendPlayerPositon(0);
+    testsupport::Bytes reply{0x01};
+    for (unsigned long long llLeft = static_cast<unsigned long long>(llPositionId);; llLeft >>= 7) {
+        if (llLeft < 0x80) {
+            reply.push_back(static_cast<unsigned char>(llLeft));
+            break;
+        }
+        reply.push_back(static_cast<unsigned char>((llLeft & 0x7F) | 0x80));
+    }
+    m_sink.deliverReply(m_sink.requests().size() - 1, reply);
+    m_sink.clear();
 }
 
 void WorldMapWorld::setStars(int nPositionId, int nStars)

@@ -25,7 +25,7 @@ protected:
     ~WorldMapWorld() override;
 
     MapManager* map();
-    // The last passed stage of the current kind, as the enter reply sets it.
+    // The last passed normal stage, as the server's answer to the system bar's look sets it.
     void passUpTo(long long llPositionId);
     // The stars of a stage's progress element.
     void setStars(int nPositionId, int nStars);
