@@ -7,6 +7,8 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameModule/RecordLookup.h"
@@ -118,7 +120,9 @@ TEST_F(WorldMapHeroTest, AfterAWonFightTheFigureWalksOnToTheNextStage)
 TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnTheSameMapScrollsThereBeforeTheArrival)
 {
     winStage(1020, 1030);
+    Map* pPanel = Singleton<Map>::instanceInit();
     WorldMap* pView = enter();
+    EXPECT_FALSE(pPanel->isTouchRouteEnabled());
     CCArmature* pTransfer = pView->getTransfer();
     ASSERT_NE(pTransfer, nullptr);
     EXPECT_TRUE(pView->isMoving());
@@ -144,6 +148,7 @@ TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnTheSameMapScrollsThereBefore
     EXPECT_EQ(pTransfer->getParent(), nullptr);
     EXPECT_FALSE(map()->getHeroUnitMove());
     EXPECT_TRUE(pView->getChallengeMarker()->getPosition().equals(stage(1040)));
+    EXPECT_TRUE(pPanel->isTouchRouteEnabled());
 }
 
 TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnAnotherMapLoadsItWithAPauseAndAFade)
@@ -161,6 +166,21 @@ TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnAnotherMapLoadsItWithAPauseA
     ASSERT_GE(stepUntil([&] { return !pView->isMoving(); }), 0);
     EXPECT_TRUE(pView->getHero()->isVisible());
     EXPECT_FALSE(map()->getHeroUnitMove());
+}
+
+TEST_F(WorldMapHeroTest, WithoutTheTransferAnimationTheFigureStillArrives)
+{
+    extension::CCArmatureDataManager* pData = extension::CCArmatureDataManager::sharedArmatureDataManager();
+    pData->removeArmatureFileInfo("android/ui/Map/transfer/transfer.ExportJson");
+    pData->removeArmatureFileInfo("android/ui/Map/challgePosition/challgePosition.ExportJson");
+    winStage(1020, 1030);
+    WorldMap* pView = enter();
+    const float fTaken = stepUntil([&] { return !pView->isMoving(); });
+    EXPECT_NEAR(fTaken, 0.15f + 0.6f, 3 * kFrame);
+    EXPECT_TRUE(pView->getHero()->isVisible());
+    EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1040)));
+    EXPECT_FALSE(map()->getHeroUnitMove());
+    EXPECT_TRUE(logged("armature 'transfer' has no movement"));
 }
 
 TEST_F(WorldMapHeroTest, WithoutANextStageNoWalkStarts)

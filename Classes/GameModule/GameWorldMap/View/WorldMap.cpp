@@ -150,6 +150,17 @@ CCPoint WorldMap::mapPoint(int nX, int nY)
     return ccp(nX, kMapSide - nY);
 }
 
+bool WorldMap::playFirstMovement(CCArmature* pArmature)
+{
+    if (!pArmature) return false;
+    if (pArmature->getAnimation()->getMovementCount() > 0) {
+        pArmature->getAnimation()->playByIndex(0);
+        return true;
+    }
+    CCLog("WorldMap: armature '%s' has no movement; its file is not loaded", pArmature->getName().c_str());
+    return false;
+}
+
 int WorldMap::areaIndexOf(int nWorldMapId, int nAreaId)
 {
     const int nIndex = mapManager()->getAreaIndexByWorldMapIdAndAreaId(nWorldMapId, nAreaId);
@@ -277,7 +288,7 @@ void WorldMap::addFingerHint(PositionVo* pPosition)
     m_pFinger = CCArmature::create("GuiderAnimation");
     if (!m_pFinger) return;
     m_pFinger->setAnchorPoint(ccp(0.5f, 0.5f));
-    m_pFinger->getAnimation()->play("FingerWave");
+    if (playFirstMovement(m_pFinger)) m_pFinger->getAnimation()->play("FingerWave");
     m_pFinger->setPosition(mapPoint(pPosition->getX(), pPosition->getY()));
     m_pMapLayer->addChild(m_pFinger, kFingerZ);
 }

@@ -91,6 +91,8 @@ public:
     cocos2d::CCPoint getOffsetPoint(WorldPositionVo* pArea) const;
     // A record's map point in the map layer.
     static cocos2d::CCPoint mapPoint(int nX, int nY);
+    // Plays the armature's first movement; false, logged, when its file was not loaded and it has none.
+    static bool playFirstMovement(cocos2d::extension::CCArmature* pArmature);
     // The area's place in the chapter's list of the current kind; 0 when it is not there.
     static int areaIndexOf(int nWorldMapId, int nAreaId);
 

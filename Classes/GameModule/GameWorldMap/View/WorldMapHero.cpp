@@ -105,7 +105,7 @@ void WorldMap::showChallengeMarker()
         m_pChallengeMarker->removeFromParentAndCleanup(false);
         m_pMapLayer->addChild(m_pChallengeMarker, kChallengeMarkerZ);
     }
-    m_pChallengeMarker->getAnimation()->playByIndex(0);
+    playFirstMovement(m_pChallengeMarker);
     m_pChallengeMarker->setPosition(m_pHero->getPosition());
     m_pChallengeMarker->setVisible(true);
 }
@@ -151,7 +151,8 @@ void WorldMap::delayTimeTransfer()
     if (!m_pTransfer->getParent()) m_pHero->addChild(m_pTransfer);
     m_pTransfer->setTag(kDepartureTag);
     m_pTransfer->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(WorldMap::overTransfer));
-    m_pTransfer->getAnimation()->playByIndex(0);
+    // Without the animation the departure is over at once, so the figure never stays stuck.
+    if (!playFirstMovement(m_pTransfer)) overTransfer(m_pTransfer, COMPLETE, "");
 }
 
 void WorldMap::overTransfer(CCArmature* pArmature, MovementEventType eType, const char*)
@@ -219,7 +220,8 @@ void WorldMap::arriveIfTransferring()
     m_pTransfer->removeFromParentAndCleanup(false);
     m_pTransfer->setPosition(m_pHero->getPosition());
     m_pMapLayer->addChild(m_pTransfer);
-    m_pTransfer->getAnimation()->playByIndex(0);
     m_pTransfer->setTag(kArrivalTag);
     m_bMoving = true;
+    m_pTransfer->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(WorldMap::overTransfer));
+    if (!playFirstMovement(m_pTransfer)) overTransfer(m_pTransfer, COMPLETE, "");
 }
