@@ -279,6 +279,8 @@ void WorldMap::initMap(int nWorldMapId)
     setAreaName(nAreaId);
     updatePositionTypeMenu();
     updateThemePopList(nWorldMapId);
+    CCLog("WorldMap: chapter %d shows area %d (%d of %d), %d stages to tap", nWorldMapId, nAreaId, m_nAreaIndex + 1,
+          m_nAreaCount, static_cast<int>(m_monsters.size()));
 }
 
 void WorldMap::addFingerHint(PositionVo* pPosition)

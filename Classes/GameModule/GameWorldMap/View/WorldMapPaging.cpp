@@ -126,6 +126,7 @@ void WorldMap::tapStage(SiteMonster* pMarker)
     GameNotify::postNotification("WorldMap::ccTouchEnded-Elite", nullptr, nullptr);
     PositionVo* pSelected = pMap->getSelectPositon();
     const long long llPositionId = pSelected ? pSelected->getId() : 0;
+    CCLog("WorldMap: stage %lld tapped", llPositionId);
     pMap->reqSendGetPositionInfo(llPositionId);
     pMap->reqSendViewTips(llPositionId);
     // No other touch until the position reply.
