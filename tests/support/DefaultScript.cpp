@@ -6,6 +6,7 @@
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
+#include "support/StandInWorld.h"
 
 namespace testsupport {
 
@@ -43,14 +44,9 @@ ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
 void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                           const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
-    const Bytes account = bWithRole ? accountReply(0) : roleLessAccountReply(0);
     server.checkRequests(requestShapeCheck(defaultRequestShapes()));
     server.on(kUserModule, 0, wrap(replyNow(heartBeatReply)));
-    server.on(kUserModule, 1, wrap(ScriptedGameServer::replyWith(account)));
-    server.on(kUserModule, 2, wrap(ScriptedGameServer::replyWith(createPlayerReply(0))));
     server.on(kUserModule, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    server.on(kUserModule, 4,
-              wrap(replyNow([nRoleLevel](long long ms) { return roleAttributesReply(ms, nRoleLevel); })));
     server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(kScriptedLastTask, 2))));
     // No task of any list in progress (the achievements are one of the lists).
@@ -68,13 +64,14 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
-    server.on(kUserModule, 26, wrap(ScriptedGameServer::replyWith(account)));
     // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
     server.on(kMapModule, 1, wrap(ScriptedGameServer::replyTo(mapEnterReply)));
     server.on(kMapModule, 8, wrap(ScriptedGameServer::replyWith(mapStarsReply())));
     server.on(kMapModule, 9, wrap(ScriptedGameServer::replyWith(mapStarRewardsReply())));
     // The stage battle.
     scriptStageBattle(server, wrap);
+    // The account and its role, the role's attributes, and the stage battle's reward in the backpack.
+    scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
     // Stored battles to replay and the new player's opening battle.
     scriptReplays(server, wrap);
     // A stage's progress and strategies, sweeps and bought challenges, all accepted.

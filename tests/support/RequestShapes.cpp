@@ -51,12 +51,14 @@ private:
     std::size_t m_nAt = 0;
 };
 
-// "" when the reader holds the field, else the fault.
-std::string readField(BodyReader& reader, const std::string& strField)
+// "" when the reader holds the field, else the fault; the field's value as text goes to strValueText
+// (lists: their element count).
+std::string readField(BodyReader& reader, const std::string& strField, std::string& strValueText)
 {
     if (strField == "[i]" || strField == "[s]") {
         long long count = 0;
         if (!reader.integer(count) || count < 0) return "ends before its count";
+        strValueText = std::to_string(count);
         for (long long n = 0; n < count; ++n) {
             long long value = 0;
             std::string strValue;
@@ -71,12 +73,14 @@ std::string readField(BodyReader& reader, const std::string& strField)
     if (strKind == "i") {
         long long value = 0;
         if (!reader.integer(value)) return "ends inside it";
+        strValueText = std::to_string(value);
         if (bExact && std::to_string(value) != strExpected) return "is " + std::to_string(value);
         return "";
     }
     if (strKind == "s") {
         std::string strValue;
         if (!reader.text(strValue)) return "ends inside it";
+        strValueText = strValue;
         if (bExact && strValue != strExpected) return "is \"" + strValue + "\"";
         return "";
     }
@@ -87,13 +91,21 @@ std::string readField(BodyReader& reader, const std::string& strField)
 
 std::string checkBodyShape(const std::string& strShape, const Bytes& body)
 {
+    std::vector<std::string> values;
+    return readBodyFields(strShape, body, values);
+}
+
+std::string readBodyFields(const std::string& strShape, const Bytes& body, std::vector<std::string>& values)
+{
     BodyReader reader(body);
     std::istringstream fields(strShape);
     std::string strField;
     int nField = 0;
+    values.clear();
     while (fields >> strField) {
         ++nField;
-        const std::string strFault = readField(reader, strField);
+        values.emplace_back();
+        const std::string strFault = readField(reader, strField, values.back());
         if (!strFault.empty()) return "field " + std::to_string(nField) + " (" + strField + ") " + strFault;
     }
     if (reader.left() > 0)

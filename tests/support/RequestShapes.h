@@ -20,6 +20,8 @@ namespace testsupport {
 
 // "" when the body fits the shape, else what does not ("field 3 (i=10001) is 10002").
 std::string checkBodyShape(const std::string& strShape, const Bytes& body);
+// The same, giving each field's value as text (a list: its element count) in values.
+std::string readBodyFields(const std::string& strShape, const Bytes& body, std::vector<std::string>& values);
 
 typedef std::map<std::pair<int, int>, std::string> RequestShapes;
 

@@ -54,18 +54,18 @@ Bytes ReplyBody::bytes() const
 namespace {
 
 // A role: present, value1, playerId, value2, roleName, value3, value4.
-ReplyBody& scriptedRole(ReplyBody& body)
+ReplyBody& scriptedRole(ReplyBody& body, const std::string& strName = kScriptedRoleName)
 {
-    return body.int8(1).int32(1).int64(kScriptedRoleId).int32(1).string(kScriptedRoleName).int32(0).int32(0);
+    return body.int8(1).int32(1).int64(kScriptedRoleId).int32(1).string(strName).int32(0).int32(0);
 }
 
 }  // namespace
 
-Bytes accountReply(int result, const std::string& userName)
+Bytes accountReply(int result, const std::string& userName, const std::string& roleName)
 {
     // present, userName, roles, result, loginKey
     ReplyBody body;
-    scriptedRole(body.int8(1).string(userName).count(1));
+    scriptedRole(body.int8(1).string(userName).count(1), roleName);
     return body.int32(result).string("").bytes();
 }
 
@@ -74,11 +74,11 @@ Bytes roleLessAccountReply(int result, const std::string& userName)
     return ReplyBody().int8(1).string(userName).count(0).int32(result).string("").bytes();
 }
 
-Bytes createPlayerReply(int result)
+Bytes createPlayerReply(int result, const std::string& roleName)
 {
     // present, roles, result
     ReplyBody body;
-    scriptedRole(body.int8(1).count(1));
+    scriptedRole(body.int8(1).count(1), roleName);
     return body.int32(result).bytes();
 }
 
@@ -98,7 +98,7 @@ Bytes kickOffBody(int code)
     return ReplyBody().int32(code).bytes();
 }
 
-Bytes roleAttributesReply(long long serverMilliseconds, int level)
+Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -126,7 +126,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level)
     body.count(longs.size());
     for (int key : longs) body.int8(1).int32(key).int64(key == 1005 ? kScriptedRoleId : serverMilliseconds);
     body.count(texts.size());
-    for (int key : texts) body.int8(1).int32(key).string(key == 1002 ? kScriptedRoleName : "");
+    for (int key : texts) body.int8(1).int32(key).string(key == 1002 ? roleName : "");
     return body.int8(1).int64(kScriptedRoleId).int32(0).bytes();
 }
 

@@ -37,11 +37,11 @@ const char* const kScriptedRoleName = "Aria";
 
 // The user module's login reply with its result: an account owning one role
 // (kScriptedRoleId), so that role selection can follow.
-Bytes accountReply(int result, const std::string& userName = "player");
+Bytes accountReply(int result, const std::string& userName = "player", const std::string& roleName = kScriptedRoleName);
 // The same for an account that owns no role yet.
 Bytes roleLessAccountReply(int result, const std::string& userName = "player");
 // The user module's create reply with its result: the new role (kScriptedRoleId) as the account's one role.
-Bytes createPlayerReply(int result);
+Bytes createPlayerReply(int result, const std::string& roleName = kScriptedRoleName);
 // The reconnect reply: server time in milliseconds and result.
 Bytes bindPlayerReply(long long serverMilliseconds, int result);
 // The heartbeat reply: the server's time in milliseconds.
@@ -53,7 +53,8 @@ Bytes kickOffBody(int code);
 const int kScriptedRoleLevel = 15;
 // The attributes reply of the scripted role: a value for every key of the login's role list, 64-bit
 // for the player id and the regeneration times, text for the name, the guide text and the talents.
-Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRoleLevel);
+Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRoleLevel,
+                           const std::string& roleName = kScriptedRoleName);
 // The task module's last-task reply: done count 0, the state and the task id.
 Bytes lastTaskReply(int taskId, int state);
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.

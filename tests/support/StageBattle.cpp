@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreData/ByteCompressWriter.h"
+#include "support/ProtocolBody.h"
 #include "support/ScriptedGameServer.h"
 #include "support/StartRecords.h"
 
@@ -16,19 +17,9 @@ using namespace FightProtocol;
 
 const int kFightModule = 3;
 const int kMapModule = 9;
-const size_t kBodyBufferSize = 16384;
 // The pet's skill, and the king's skill the role casts in the rounds.
 const int kPetSkill = 60004;
 const int kKingSkill = 50006;
-
-template <class T>
-Bytes bodyOf(const T& vo)
-{
-    std::vector<char> buffer(kBodyBufferSize);
-    ByteCompressWriter writer(buffer.data(), buffer.size());
-    protocol::writeValue(writer, vo);
-    return Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(writer.getSize()));
-}
 
 UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int nHpLeft, int nRound)
 {

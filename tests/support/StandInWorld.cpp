@@ -1,0 +1,106 @@
+#include "support/StandInWorld.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "support/ProtocolBody.h"
+#include "support/RequestShapes.h"
+#include "support/ScriptedReplies.h"
+#include "support/StageBattle.h"
+
+namespace testsupport {
+
+namespace {
+
+const int kUserModule = 1;
+const int kFightModule = 3;
+const int kItemModule = 4;
+const int kPushBackpack = 101;
+// The create request: account name, login key, head, role name.
+const char* const kCreateShape = "s s i s";
+const size_t kCreateNameField = 3;
+
+long long nowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
+    : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName)
+{
+}
+
+Bytes StandInWorld::accountReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bHasRole ? testsupport::accountReply(0, "player", m_strRoleName) : roleLessAccountReply(0);
+}
+
+Bytes StandInWorld::createRole(const Bytes& request)
+{
+    std::vector<std::string> fields;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A body that does not fit is the shape check's to report; the role keeps its name then.
+    if (readBodyFields(kCreateShape, request, fields).empty() && !fields[kCreateNameField].empty())
+        m_strRoleName = fields[kCreateNameField];
+    m_bHasRole = true;
+    return createPlayerReply(0, m_strRoleName);
+}
+
+Bytes StandInWorld::attributesReply(long long serverMilliseconds) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName);
+}
+
+Bytes StandInWorld::takeReward()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nRewardStack;
+    ItemProtocol::BackpackVO backpack;
+    backpack.present = 1;
+    ItemProtocol::ItemVO item;
+    item.present = 1;
+    item.goods.present = 1;
+    item.goods.baseId = kRewardGoods;
+    item.goods.count = static_cast<short>(m_nRewardStack);
+    item.goods.goodsId = kRewardStack;
+    backpack.items.push_back(item);
+    return bodyOf(backpack);
+}
+
+int StandInWorld::getRewardStackCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nRewardStack;
+}
+
+void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+                        const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    std::shared_ptr<StandInWorld> pWorld = std::make_shared<StandInWorld>(nRoleLevel, bWithRole);
+    auto account = [pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->accountReply());
+    };
+    server.on(kUserModule, 1, wrap(account));
+    server.on(kUserModule, 26, wrap(account));
+    server.on(kUserModule, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->createRole(request.body));
+    }));
+    server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->attributesReply(nowMilliseconds()));
+    }));
+    // The battle's end: its reply, then the reward in the backpack.
+    server.on(kFightModule, 5, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, stageBattleEndBody());
+        out.frame(kItemModule, kPushBackpack, pWorld->takeReward());
+    }));
+}
+
+}  // namespace testsupport
