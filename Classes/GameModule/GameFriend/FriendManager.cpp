@@ -1,8 +1,14 @@
 #include "GameModule/GameFriend/FriendManager.h"
 
 #include "CCConsole.h"
+#include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+const int kFriendModule = 14;
+}  // namespace
 
 FriendManager::~FriendManager()
 {
@@ -69,4 +75,23 @@ void FriendManager::reqGetPlayerLeaveMsgsVo(long long llPlayerId)
     FriendProtocol::SendGetFriendLeaveMsgVOs request;
     request.playerId = llPlayerId;
     request.send();
+}
+
+void FriendManager::reqFightWithFriendById(long long llPlayerId)
+{
+    m_llFightFriendId = llPlayerId;
+    FriendProtocol::SendFightWithFriend request;
+    request.playerId = llPlayerId;
+    // The module lives for the process, so the reply always finds it.
+    request.send([](const int& nResult) { Singleton<FriendManager>::instance()->respFightWithFriend(nResult); });
+}
+
+void FriendManager::respFightWithFriend(int nResult)
+{
+    if (nResult != 0) {
+        Singleton<TipsManager>::instance()->showNetOptTip(kFriendModule, nResult, -1);
+        return;
+    }
+    m_llFightFriendId = 0;
+    m_friendUIEvents.notifyInterface([nResult](IGameFriendUIEvent* pListener) { pListener->onChallengeFriend(nResult); });
 }

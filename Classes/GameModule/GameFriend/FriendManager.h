@@ -14,6 +14,8 @@ class IGameFriendUIEvent
 public:
     // A leave message or friend message waits to be read.
     virtual void onRemindNewMsg() {}
+    // The server accepted the challenge of a friend; the friend screen starts the battle.
+    virtual void onChallengeFriend(int nResult) { (void)nResult; }
 
 protected:
     ~IGameFriendUIEvent() = default;
@@ -56,17 +58,24 @@ public:
     void reqSendApplyList();
     // Asks for the leave messages on a player's board (0: the player's own).
     void reqGetPlayerLeaveMsgsVo(long long llPlayerId);
+    // Challenges a friend's current formation. An accepted challenge reaches onChallengeFriend; a refusal
+    // shows the friend module's tip of its code.
+    void reqFightWithFriendById(long long llPlayerId);
+    // The friend of the challenge waiting for its answer; 0 when none.
+    long long getFightFriendId() const { return m_llFightFriendId; }
 
     NotifyContainer<IGameFriendUIEvent> m_friendUIEvents;
 
 private:
     // Null for a list type that is not one of the three.
     std::map<long long, FriendElementVo*>* listOfType(int nListType);
+    void respFightWithFriend(int nResult);
 
     std::map<long long, FriendElementVo*> m_friendMap;
     std::map<long long, FriendElementVo*> m_applyMap;
     std::map<long long, FriendElementVo*> m_recommendMap;
     bool m_bHasNewMsg = false;
+    long long m_llFightFriendId = 0;
 };
 
 #endif

@@ -26,7 +26,7 @@ SiteFormatComponent::SiteFormatComponent()
       m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
       m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
       m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pFormatTipsBoard(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
-      m_pLbFormatNum(nullptr), m_pLbPowerEnemy(nullptr), m_pLbTiliCost(nullptr), m_llPositionId(0), m_nRank(0),
+      m_pLbFormatNum(nullptr), m_pLbPowerEnemy(nullptr), m_pLbTiliCost(nullptr), m_pBoxTiliCost(nullptr), m_llPositionId(0), m_nRank(0),
       m_pGuideCell(nullptr)
 {
 }
@@ -59,6 +59,7 @@ bool SiteFormatComponent::init()
     m_pLbFormatNum = BoardWidgets::find<Widget>(pRoot, "lb_format_num", "m_pLbFormatNum");
     m_pLbPowerEnemy = BoardWidgets::find<Widget>(pRoot, "lb_power_total_emeny", "m_pLbPowerEnemy");
     m_pLbTiliCost = BoardWidgets::find<Widget>(pRoot, "lb_tili_cost", "m_pLbTiliCost");
+    m_pBoxTiliCost = BoardWidgets::find<Widget>(pRoot, "box_tili_cost", "m_pBoxTiliCost");
     if (!BoardWidgets::requireAll({{m_pLbPowerTotal, "m_pLbPowerTotal"},
                                    {m_pBtnFight, "m_pBtnFight"},
                                    {m_pBoxFormationSelf, "m_pBoxFormationSelf"},
@@ -68,7 +69,8 @@ bool SiteFormatComponent::init()
                                    {m_pBtnNextPage, "m_pBtnNextPage"},
                                    {m_pLbFormatNum, "m_pLbFormatNum"},
                                    {m_pLbPowerEnemy, "m_pLbPowerEnemy"},
-                                   {m_pLbTiliCost, "m_pLbTiliCost"}},
+                                   {m_pLbTiliCost, "m_pLbTiliCost"},
+                                   {m_pBoxTiliCost, "m_pBoxTiliCost"}},
                                   __FILE__))
         return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLbPowerTotal);

@@ -114,10 +114,10 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    // The same decisions on world points.
-    bool touchBeganAt(const cocos2d::CCPoint& point);
-    void touchMovedAt(const cocos2d::CCPoint& point);
-    void touchEndedAt(const cocos2d::CCPoint& point);
+    // The same decisions on world points; the arena's editors decide their own.
+    virtual bool touchBeganAt(const cocos2d::CCPoint& point);
+    virtual void touchMovedAt(const cocos2d::CCPoint& point);
+    virtual void touchEndedAt(const cocos2d::CCPoint& point);
     virtual void unSelectPetList(long long llTargetId, int nType);
     virtual void enemyAreaPlayAttackAction();
     virtual void enemyAreaStopAttackAction();
@@ -129,6 +129,12 @@ public:
 
     // A cell's unit becomes the selection; nothing for an empty cell.
     virtual void handleSelectPetStateFromFormat(long long llTargetId, int nType);
+
+    // The enemy power label and the stamina cost label of the variants that fill them themselves.
+    void setEnemyPowerText(const std::string& strPower);
+    void setStaminaCostText(const std::string& strCost);
+    // The stamina cost box, hidden by the fights that cost none.
+    cocos2d::ui::Widget* getStaminaBox() const { return m_pBoxTiliCost; }
 
     FormationSelfArea* getSelfArea() const { return m_pFormationSelfArea; }
     FormationEnemyArea* getEnemyArea() const { return m_pFormationEnemyArea; }
@@ -163,6 +169,7 @@ protected:
     cocos2d::ui::Widget* m_pLbFormatNum;
     cocos2d::ui::Widget* m_pLbPowerEnemy;
     cocos2d::ui::Widget* m_pLbTiliCost;
+    cocos2d::ui::Widget* m_pBoxTiliCost;
     long long m_llPositionId;
     int m_nRank;
     // The cell the tutorial was pointed at, taken back when the editor leaves.

@@ -102,6 +102,16 @@ void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
     setWidgetText(m_pLbTiliCost, Utils::convertToString(pStage->getExpendConsValue()));
 }
 
+void SiteFormatComponent::setEnemyPowerText(const std::string& strPower)
+{
+    setWidgetText(m_pLbPowerEnemy, strPower);
+}
+
+void SiteFormatComponent::setStaminaCostText(const std::string& strCost)
+{
+    setWidgetText(m_pLbTiliCost, strCost);
+}
+
 void SiteFormatComponent::updateSiteFormatComp()
 {
     updateMyPower();

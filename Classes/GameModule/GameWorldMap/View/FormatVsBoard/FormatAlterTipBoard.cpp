@@ -1,0 +1,140 @@
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameResBar.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+FormatAlterTipBoard::FormatAlterTipBoard() = default;
+
+FormatAlterTipBoard::~FormatAlterTipBoard()
+{
+    CC_SAFE_RELEASE(m_pEditor);
+    CC_SAFE_RELEASE(m_pLayer);
+}
+
+bool FormatAlterTipBoard::init()
+{
+    if (!CCNode::init()) return false;
+    initPanel();
+    return m_pBoxResChallenge && m_pBoxContentParent;
+}
+
+void FormatAlterTipBoard::initShowStyle()
+{
+    setShowStyle(true, false, false);
+}
+
+void FormatAlterTipBoard::initPanel()
+{
+    TipPanel::initPanel();
+    m_pLayer = CCAutoUILayer::create(("Map/ChallengeSite" + ejExtension).c_str(), this,
+                                     initbuttoneventselector(FormatAlterTipBoard::initButtonEvents));
+    m_pLayer->retain();
+    setWidgetLayer(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_pBoxResChallenge = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_challenge", "m_pBoxResChallenge");
+    m_pBoxContentParent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content_parent", "m_pBoxContentParent");
+    m_pLabelNumChapter = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lb_num_chapter", "m_pLabelNumChapter");
+    m_pLabelNumSite = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lb_num_site", "m_pLabelNumSite");
+    m_pImgNumStick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_num_stick", "m_pImgNumStick");
+    // The shared layout numbers map stages; other fights have no number.
+    for (Widget* pNumber : {m_pLabelNumChapter, m_pLabelNumSite, m_pImgNumStick})
+        if (pNumber) pNumber->setVisible(false);
+}
+
+void FormatAlterTipBoard::initButtonEvents(CCWidgetLayer*) {}
+
+void FormatAlterTipBoard::onUIButton(Button*) {}
+
+void FormatAlterTipBoard::onOpen()
+{
+    TipPanel::onOpen();
+    if (!m_pBoxResChallenge || !m_pBoxContentParent) return;
+    m_pBoxResChallenge->removeAllNodes();
+    m_pBoxContentParent->removeAllNodes();
+    const bool bGold = m_nFormatType == kFormatAlterGoldMst;
+    const bool bStamina = m_nFormatType == kFormatAlterTimeDungeon;
+    m_pResBar = GameResBar::create(bGold, false, bStamina, true, true, false);
+    m_pBoxResChallenge->addNode(m_pResBar);
+    CC_SAFE_RELEASE(m_pEditor);
+    m_pEditor = makeEditor();
+    m_pEditor->retain();
+    m_pBoxContentParent->addNode(m_pEditor);
+    if (m_llTargetId != 0) fillTarget();
+    m_pEditor->setPositionId(m_llTargetId);
+    m_pEditor->setRank(m_nRank);
+}
+
+SiteFormatComponent* FormatAlterTipBoard::makeEditor()
+{
+    switch (m_nFormatType) {
+        case kFormatAlterArena: return FormatVsCompArena::create();
+        case kFormatAlterFriend: return FormatVsCompFriend::create();
+        case kFormatAlterGoldMst: return FormatVsGoldMst::create();
+        default: {
+            SiteFormatComponent* pEditor = new SiteFormatComponent();
+            pEditor->init();
+            pEditor->autorelease();
+            return pEditor;
+        }
+    }
+}
+
+void FormatAlterTipBoard::fillTarget()
+{
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    switch (m_nFormatType) {
+        case kFormatAlterArena: pFormations->reqSendGuardFormation(m_llTargetId); break;
+        case kFormatAlterFriend: pFormations->reqSendCurrFormation(m_llTargetId); break;
+        case kFormatAlterGoldMst: {
+            FormatVsGoldMst* pEditor = static_cast<FormatVsGoldMst*>(m_pEditor);
+            // The evil monster stands alone on the centre site.
+            pEditor->setFormatDetailStr("22_" + std::to_string(m_nMstBaseId));
+            pEditor->setDamageRate(m_nDamageRate);
+            pEditor->setFightEvilMstVo(m_evilMst);
+            break;
+        }
+        default: break;
+    }
+}
+
+void FormatAlterTipBoard::doEnable()
+{
+    TipPanel::doEnable();
+    if (m_pLayer) m_pLayer->setTouchEnable(true);
+    if (m_pResBar) m_pResBar->setTouchEnable(true);
+    if (m_pEditor) m_pEditor->setTouchEnable(true);
+}
+
+void FormatAlterTipBoard::doDisable()
+{
+    TipPanel::doDisable();
+    if (m_pLayer) m_pLayer->setTouchEnable(false);
+    if (m_pResBar) m_pResBar->setTouchEnable(false);
+    if (m_pEditor) m_pEditor->setTouchEnable(false);
+}
+
+void FormatAlterTipBoard::onRespOtherFormat(const FormationProtocol::FormationInfoVO& info)
+{
+    if (m_nFormatType != kFormatAlterArena && m_nFormatType != kFormatAlterFriend) return;
+    FormatVsCompArena* pEditor = dynamic_cast<FormatVsCompArena*>(m_pEditor);
+    CCAssert(pEditor, "pFormatArena");
+    if (pEditor) pEditor->onRespOtherFormat(info);
+}
+
+void FormatAlterTipBoard::onRespDefenseFormat(const FormationProtocol::FormationInfoVO& info)
+{
+    if (m_nFormatType != kFormatAlterArena) return;
+    FormatVsCompArena* pEditor = dynamic_cast<FormatVsCompArena*>(m_pEditor);
+    CCAssert(pEditor, "pFormatArena");
+    if (pEditor) pEditor->onRespDefenseFormat(info);
+}

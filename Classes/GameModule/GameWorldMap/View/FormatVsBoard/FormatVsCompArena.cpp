@@ -1,0 +1,174 @@
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/PlayFightMode.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const int kTapSoundId = 107;
+const int kArenaModule = 16;
+
+bool isIn(Widget* pWidget, const CCPoint& point)
+{
+    return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
+}
+}  // namespace
+
+FormatVsCompArena::FormatVsCompArena() = default;
+
+FormatVsCompArena::~FormatVsCompArena()
+{
+    CC_SAFE_RELEASE(m_pPlayerEnemyArea);
+}
+
+FormatVsCompArena* FormatVsCompArena::create()
+{
+    FormatVsCompArena* pEditor = new FormatVsCompArena();
+    pEditor->init();
+    pEditor->autorelease();
+    return pEditor;
+}
+
+bool FormatVsCompArena::init()
+{
+    if (!SiteFormatComponent::init()) return false;
+    m_pBoxTiliCost->setVisible(false);
+    return true;
+}
+
+void FormatVsCompArena::initFormatEnemyArea()
+{
+    m_pPlayerEnemyArea = FormatPlayerEnemyArea::create(m_pBoxFormationEnemy);
+    m_pPlayerEnemyArea->retain();
+}
+
+void FormatVsCompArena::onEnter()
+{
+    SiteFormatComponent::onEnter();
+    Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
+}
+
+void FormatVsCompArena::onExit()
+{
+    Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
+    SiteFormatComponent::onExit();
+}
+
+void FormatVsCompArena::onRespOtherFormat(const FormationProtocol::FormationInfoVO& info)
+{
+    showOpponent(info);
+}
+
+void FormatVsCompArena::onRespDefenseFormat(const FormationProtocol::FormationInfoVO& info)
+{
+    showOpponent(info);
+}
+
+void FormatVsCompArena::showOpponent(const FormationProtocol::FormationInfoVO& info)
+{
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    m_pOpponent.reset(new FormationElementVo());
+    pFormations->parseFormationInfoVo(m_pOpponent.get(), info);
+    if (m_pPlayerEnemyArea) m_pPlayerEnemyArea->setFormationEnemyDetail(m_pOpponent.get());
+    setEnemyPowerText(Utils::convertToString(pFormations->getOtherFormatFightCapacity()));
+}
+
+void FormatVsCompArena::enemyAreaPlayAttackAction()
+{
+    if (m_nLastUpdatePos == 0 || !m_pPlayerEnemyArea) return;
+    m_pPlayerEnemyArea->playAttackActionByPos(m_nLastUpdatePos);
+    m_nLastUpdatePos = 0;
+}
+
+void FormatVsCompArena::enemyAreaStopAttackAction()
+{
+    if (m_pPlayerEnemyArea) m_pPlayerEnemyArea->stopAttackAction();
+}
+
+void FormatVsCompArena::onBtnFightClick()
+{
+    GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-ArenaChallenge", nullptr, nullptr);
+    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+}
+
+void FormatVsCompArena::backFightArena(int nCode)
+{
+    CCLog("Arena Format Fight!");
+    if (nCode == 0) {
+        Singleton<PlayFightMode>::instance()->startFight(FightManager::FightTypeArena);
+        return;
+    }
+    if (nCode < 0 || nCode == m_nRank) {
+        Singleton<TipsManager>::instance()->showNetOptTip(kArenaModule, nCode, -1);
+        return;
+    }
+    // The opponent moved on the ladder since the player looked: ask before fighting at the new rank.
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    ArenaAlertBoard* pAlert = new ArenaAlertBoard();
+    pAlert->autorelease();
+    if (!pAlert->init()) return;
+    pAlert->setBtnCancelTitle(pTexts->getStringByKey("7_cancelText"));
+    pAlert->setBtnOKTitle(pTexts->getStringByKey("7_confirm"));
+    const std::string strContent = nCode < m_nRank ? pTexts->replaceString("7_ArenaRankingUp", nCode)
+                                                   : pTexts->replaceString("7_ArenaRankingDown", nCode);
+    pAlert->setContentText(strContent.c_str(), nullptr);
+    pAlert->setDelegate(this);
+    pAlert->pushUIBoard(false, nullptr, true, true);
+    m_nRank = nCode;
+}
+
+void FormatVsCompArena::onArenaAlert(ArenaAlertBoard*, bool bConfirmed)
+{
+    if (bConfirmed) Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+}
+
+bool FormatVsCompArena::touchBeganAt(const CCPoint& point)
+{
+    m_touchBeganPoint = point;
+    if (!isIn(getRootUIWidget(), point)) return false;
+    if (isIn(m_pBoxFormationSelf, point)) {
+        if (m_nFormatState == kSiteStateNone)
+            return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
+        return true;
+    }
+    if (isIn(m_pBoxFormationEnemy, point) || isIn(m_pBoxPetTouch, point)) return true;
+    return m_nFormatState != kSiteStateNone;
+}
+
+void FormatVsCompArena::touchEndedAt(const CCPoint& point)
+{
+    const CCPoint began = m_touchBeganPoint;
+    if (!isIn(getRootUIWidget(), point)) {
+        resetFormatState();
+        return;
+    }
+    if (isIn(m_pBoxFormationSelf, point) && isIn(m_pBoxFormationSelf, began)) {
+        if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
+        return;
+    }
+    if (isIn(m_pBoxFormationEnemy, point) && isIn(m_pBoxFormationEnemy, began)) {
+        if (m_nFormatState == kSiteStateSelected)
+            resetFormatState();
+        else if (m_nFormatState == kSiteStateNone && m_pPlayerEnemyArea)
+            m_pPlayerEnemyArea->isHitOnArea(point);
+        return;
+    }
+    // Drags from the pet list end through the list's own events.
+    if (isIn(m_pBoxPetTouch, began)) return;
+    onTouchMoveHandleUnloadFormat();
+    if (m_nTargetType == kUnitRole) resetFormatState();
+}

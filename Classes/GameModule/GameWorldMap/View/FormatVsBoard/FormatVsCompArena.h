@@ -1,0 +1,51 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPARENA_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPARENA_H
+
+#include <memory>
+
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+
+class FormatPlayerEnemyArea;
+class FormationElementVo;
+
+// The editor against another player's defence formation in the arena. The position id is the opponent's
+// player id and the rank the opponent's rank as the player saw it; a rank that moved before the fight
+// turns into a prompt and a new challenge at the new rank. The equipment-tower editor derives from it
+// and keeps its touch handling.
+class FormatVsCompArena : public SiteFormatComponent, public IArenaUpdate, public IArenaAlertBoard
+{
+public:
+    FormatVsCompArena();
+    ~FormatVsCompArena() override;
+    static FormatVsCompArena* create();
+
+    // Arena fights cost no stamina.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool touchBeganAt(const cocos2d::CCPoint& point) override;
+    void touchEndedAt(const cocos2d::CCPoint& point) override;
+    void enemyAreaPlayAttackAction() override;
+    void enemyAreaStopAttackAction() override;
+    void onBtnFightClick() override;
+    void initFormatEnemyArea() override;
+
+    void onRespOtherFormat(const FormationProtocol::FormationInfoVO& info) override;
+    void onRespDefenseFormat(const FormationProtocol::FormationInfoVO& info) override;
+    void onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed) override;
+    void backFightArena(int nCode) override;
+
+    FormatPlayerEnemyArea* getPlayerEnemyArea() const { return m_pPlayerEnemyArea; }
+
+protected:
+    // The opponent's units on the opponent grid and their power on the enemy power label.
+    void showOpponent(const FormationProtocol::FormationInfoVO& info);
+
+    FormatPlayerEnemyArea* m_pPlayerEnemyArea = nullptr;
+    // What the opponent grid shows; it reads the record while drawing and the battle keeps its heads.
+    std::unique_ptr<FormationElementVo> m_pOpponent;
+};
+
+#endif

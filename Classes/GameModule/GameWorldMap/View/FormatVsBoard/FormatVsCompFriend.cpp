@@ -1,0 +1,41 @@
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+
+USING_NS_CC;
+
+namespace {
+const int kTapSoundId = 107;
+}  // namespace
+
+FormatVsCompFriend* FormatVsCompFriend::create()
+{
+    FormatVsCompFriend* pEditor = new FormatVsCompFriend();
+    pEditor->init();
+    pEditor->autorelease();
+    return pEditor;
+}
+
+void FormatVsCompFriend::onEnter()
+{
+    FormatVsCompArena::onEnter();
+    Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this, true);
+}
+
+void FormatVsCompFriend::onExit()
+{
+    Singleton<FriendManager>::instance()->m_friendUIEvents.removeNotifyInterface(this);
+    FormatVsCompArena::onExit();
+}
+
+void FormatVsCompFriend::onBtnFightClick()
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<FriendManager>::instance()->reqFightWithFriendById(m_llPositionId);
+}
+
+void FormatVsCompFriend::onChallengeFriend(int)
+{
+    CCLog("Format Friend Fight!");
+}

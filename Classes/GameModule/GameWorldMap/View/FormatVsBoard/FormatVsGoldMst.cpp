@@ -1,0 +1,24 @@
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
+
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
+#include "UIWidget.h"
+
+FormatVsGoldMst* FormatVsGoldMst::create()
+{
+    FormatVsGoldMst* pEditor = new FormatVsGoldMst();
+    pEditor->init();
+    pEditor->autorelease();
+    return pEditor;
+}
+
+void FormatVsGoldMst::setFormatDetailStr(const std::string& strFormat)
+{
+    MonsterFormatText::showOnEditor(this, strFormat);
+    if (m_pBoxTiliCost) m_pBoxTiliCost->setVisible(false);
+}
+
+void FormatVsGoldMst::onBtnFightClick()
+{
+    GameNotify::postNotification("FormatVsGoldMst::onBtnFightClick-MstChallenge", nullptr, nullptr);
+}

@@ -1,0 +1,304 @@
+// The enemy-formation pop-up and the editors it hosts for arena, friend and gold-monster fights: which
+// editor and resource bar each type gets, what the fight buttons send, the arena's rank prompts and the
+// arena editor's own touch rules.
+
+#include "EditorWorld.h"
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
+#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/Component/GameResBar.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+using testsupport::fromHex;
+using testsupport::toHex;
+
+namespace {
+
+std::string labelText(SiteFormatComponent* pEditor, const char* pszName)
+{
+    Widget* pWidget = pEditor->getChildUIWidgetByName(pszName);
+    if (Label* pLabel = dynamic_cast<Label*>(pWidget)) return pLabel->getStringValue();
+    if (LabelAtlas* pAtlas = dynamic_cast<LabelAtlas*>(pWidget)) return pAtlas->getStringValue();
+    return "";
+}
+
+class FormatVariantsTest : public EditorWorld
+{
+protected:
+    FormatVariantsTest() { loadFormation(2, kPlacedState); }
+    ~FormatVariantsTest() override
+    {
+        if (m_pBoard) {
+            if (shown(m_pBoard)) Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+            m_pBoard->release();
+        }
+        m_harness.step(20);
+        Singleton<ArenaManager>::destroyInstance();
+        Singleton<FriendManager>::destroyInstance();
+    }
+    // The board of a type and target pushed and opened, as its openers do.
+    FormatAlterTipBoard* open(int nType, long long llTargetId, int nRank = 0)
+    {
+        m_pBoard = new FormatAlterTipBoard();
+        EXPECT_TRUE(m_pBoard->init());
+        m_pBoard->setFormatType(nType);
+        m_pBoard->setTargetId(llTargetId);
+        m_pBoard->setRank(nRank);
+        m_pBoard->setMstBaseId(40004);
+        m_pBoard->pushUIBoard(false, nullptr, false);
+        m_harness.step(20);
+        return m_pBoard;
+    }
+    // An arena page with fights used of today's total (5 plus the bought ones).
+    void arenaPage(int nFightsUsed)
+    {
+        Singleton<ArenaManager>::instance()->reqArenaPage();
+        // command 1, present; no opponents, fights used, none bought, no cool-down, rank 0, cost 0, no slogan
+        m_sink.deliverReply(m_sink.requests().size() - 1,
+                            fromHex("01 01 00 " + toHex(testsupport::Bytes{static_cast<unsigned char>(nFightsUsed)}) + " 00 00 00 00 00"));
+        m_sink.clear();
+    }
+    std::vector<std::string> sent() const { return m_sink.sentRequests(); }
+    ArenaAlertBoard* shownAlert()
+    {
+        for (UIBoard* pBoard : Singleton<UIController>::instance()->getShownBoards())
+            if (ArenaAlertBoard* pAlert = dynamic_cast<ArenaAlertBoard*>(pBoard)) return pAlert;
+        return nullptr;
+    }
+
+    FormatAlterTipBoard* m_pBoard = nullptr;
+};
+
+TEST_F(FormatVariantsTest, EachTypeHostsItsEditorAndResourceBarAndTargetZeroAsksForNothing)
+{
+    struct Case
+    {
+        int type;
+        bool flags[GameResBar::kBoxes];
+        bool (*isEditor)(SiteFormatComponent*);
+    };
+    const Case cases[] = {
+        {0, {false, false, false, true, true, false},
+         [](SiteFormatComponent* p) { return dynamic_cast<FormatVsCompArena*>(p) && !dynamic_cast<FormatVsCompFriend*>(p); }},
+        {1, {false, false, false, true, true, false}, [](SiteFormatComponent* p) { return dynamic_cast<FormatVsCompFriend*>(p) != nullptr; }},
+        {2, {true, false, false, true, true, false}, [](SiteFormatComponent* p) { return dynamic_cast<FormatVsGoldMst*>(p) != nullptr; }},
+        {7, {false, false, false, true, true, false},
+         [](SiteFormatComponent* p) { return typeid(*p) == typeid(SiteFormatComponent); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        open(c.type, 0);
+        SiteFormatComponent* pEditor = m_pBoard->getEditor();
+        ASSERT_NE(pEditor, nullptr);
+        EXPECT_TRUE(c.isEditor(pEditor));
+        EXPECT_EQ(pEditor->getParent() != nullptr, true);
+        // The flags pick boxes 5, 4, 3, 2, 1, 0 in that order.
+        for (int i = 0; i < GameResBar::kBoxes; ++i)
+            EXPECT_EQ(m_pBoard->getResBar()->getResPanel(GameResBar::kBoxes - 1 - i)->isVisible(), c.flags[i]) << i;
+        EXPECT_TRUE(sent().empty());
+        EXPECT_EQ(pEditor->getPositionId(), 0);
+        Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+        m_harness.step(20);
+        m_pBoard->release();
+        m_pBoard = nullptr;
+    }
+}
+
+TEST_F(FormatVariantsTest, ArenaAsksForTheDefenceAndShowsItOnTheOpponentGrid)
+{
+    open(0, 900, 8);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"6.7"}));
+    // player 900
+    EXPECT_EQ(toHex(m_sink.last().body()), "84 07");
+    FormatVsCompArena* pEditor = dynamic_cast<FormatVsCompArena*>(m_pBoard->getEditor());
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->getPositionId(), 900);
+    EXPECT_EQ(pEditor->getRank(), 8);
+    EXPECT_FALSE(pEditor->getStaminaBox()->isVisible());
+
+    FormationProtocol::FormationInfoVO info;
+    info.present = 1;
+    FormationProtocol::FormationUnitVO unit;
+    unit.present = 1;
+    unit.site = 22;
+    unit.targetId = 55;
+    unit.targetType = kUnitPet;
+    unit.baseId = 10001;
+    info.units.push_back(unit);
+    m_pBoard->onRespDefenseFormat(info);
+    EXPECT_EQ(pEditor->getPlayerEnemyArea()->getCellBySite(22)->getTargetId(), 55);
+    EXPECT_FALSE(pEditor->getPlayerEnemyArea()->getCellBySite(11)->isOccupied());
+    EXPECT_EQ(labelText(pEditor, "lb_power_total_emeny"),
+              std::to_string(Singleton<FormationManager>::instance()->getOtherFormatFightCapacity()));
+}
+
+TEST_F(FormatVariantsTest, ArenaRepliesStartPromptOrTip)
+{
+    arenaPage(0);
+    open(0, 900, 8);
+    m_sink.clear();
+    FormatVsCompArena* pEditor = dynamic_cast<FormatVsCompArena*>(m_pBoard->getEditor());
+    ASSERT_NE(pEditor, nullptr);
+
+    pEditor->onBtnFightClick();
+    ASSERT_EQ(sent(), (std::vector<std::string>{"16.6"}));
+    // player 900, rank 8
+    EXPECT_EQ(toHex(m_sink.last().body()), "84 07 08");
+    EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-ArenaChallenge");
+
+    // The opponent's own rank again: a refusal told by its tip.
+    m_sink.deliverReply(0, fromHex("06 08"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Module = 16 resultCode = 8 no prompt"));
+    EXPECT_EQ(shownAlert(), nullptr);
+
+    // Moved up to 5: the prompt, and OK challenges at the new rank.
+    pEditor->onBtnFightClick();
+    m_sink.deliverReply(1, fromHex("06 05"));
+    m_harness.step(20);
+    ArenaAlertBoard* pAlert = shownAlert();
+    ASSERT_NE(pAlert, nullptr);
+    EXPECT_EQ(std::string(pAlert->getConfirmLabel()->getStringValue()), "Fight");
+    EXPECT_EQ(std::string(pAlert->getCancelLabel()->getStringValue()), "Cancel");
+    EXPECT_EQ(pEditor->getRank(), 5);
+    EXPECT_EQ(pAlert->getContentBox()->getNodes()->count(), 1u);
+    pAlert->onUIButton(static_cast<Button*>(pAlert->getWidgetLayer()->getChildUIWidgetByName("btn_confirm")));
+    ASSERT_EQ(sent().size(), 3u);
+    EXPECT_EQ(sent()[2], "16.6");
+    EXPECT_EQ(toHex(m_sink.last().body()), "84 07 05");
+    m_harness.step(40);
+
+    // Moved down to 12: the other prompt; cancel sends nothing.
+    m_sink.deliverReply(2, fromHex("06 0C"));
+    m_harness.step(20);
+    pAlert = shownAlert();
+    ASSERT_NE(pAlert, nullptr);
+    EXPECT_EQ(pEditor->getRank(), 12);
+    pAlert->onUIButton(static_cast<Button*>(pAlert->getWidgetLayer()->getChildUIWidgetByName("btn_cancel")));
+    EXPECT_EQ(sent().size(), 3u);
+    m_harness.step(40);
+
+    // A refusal shows the arena tip of its code.
+    pEditor->onBtnFightClick();
+    m_sink.deliverReply(3, fromHex("06 FF FF FF FF 0F"));
+    EXPECT_EQ(shownTip(), "This opponent cannot be challenged now.");
+}
+
+TEST_F(FormatVariantsTest, RankPromptTextsNameTheNewRank)
+{
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    EXPECT_NE(pTexts->replaceString("7_ArenaRankingUp", 5).find("5"), std::string::npos);
+    EXPECT_NE(pTexts->replaceString("7_ArenaRankingDown", 12).find("12"), std::string::npos);
+    EXPECT_STRNE((*pTexts)["7_ArenaRankingUp"], (*pTexts)["7_ArenaRankingDown"]);
+}
+
+TEST_F(FormatVariantsTest, NoArenaFightsLeftShowsTheTipAndSendsNothing)
+{
+    arenaPage(5);
+    open(0, 900, 8);
+    m_sink.clear();
+    m_pBoard->getEditor()->onBtnFightClick();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(shownTip(), "No arena fights are left today.");
+}
+
+TEST_F(FormatVariantsTest, FriendAsksForTheCurrentFormationAndChallengesThroughTheFriendModule)
+{
+    open(1, 901);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"6.6"}));
+    m_sink.clear();
+    FormatVsCompFriend* pEditor = dynamic_cast<FormatVsCompFriend*>(m_pBoard->getEditor());
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_FALSE(pEditor->getStaminaBox()->isVisible());
+    pEditor->onBtnFightClick();
+    ASSERT_EQ(sent(), (std::vector<std::string>{"14.14"}));
+    // player 901
+    EXPECT_EQ(toHex(m_sink.last().body()), "85 07");
+    m_sink.deliverReply(0, fromHex("0E 03"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Module = 14 resultCode = 3 no prompt"));
+    EXPECT_FALSE(m_harness.captureLog().contains("Format Friend Fight!"));
+    pEditor->onBtnFightClick();
+    m_sink.deliverReply(1, fromHex("0E 00"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Format Friend Fight!"));
+    EXPECT_EQ(Singleton<FriendManager>::instance()->getFightFriendId(), 0);
+}
+
+TEST_F(FormatVariantsTest, GoldMonsterStandsAloneInTheCentreAndItsFightButtonSendsNothing)
+{
+    GoldMstProtocol::EvilMstVO evil;
+    evil.present = 1;
+    evil.evilMstId = 31;
+    m_pBoard = new FormatAlterTipBoard();
+    m_pBoard->init();
+    m_pBoard->setFormatType(2);
+    m_pBoard->setTargetId(31);
+    m_pBoard->setMstBaseId(40004);
+    m_pBoard->setDamageRate(3);
+    m_pBoard->setFightEvilMstVo(evil);
+    m_pBoard->pushUIBoard(false, nullptr, false);
+    m_harness.step(20);
+    FormatVsGoldMst* pEditor = dynamic_cast<FormatVsGoldMst*>(m_pBoard->getEditor());
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->getEnemyArea()->getCellBySite(22)->getMonsterId(), 40004);
+    EXPECT_EQ(labelText(pEditor, "lb_power_total_emeny"),
+              std::to_string(findGameRecord<MonsterVo>(MonsterConfig, 40004)->calcMonsterPower()));
+    EXPECT_FALSE(pEditor->getStaminaBox()->isVisible());
+    EXPECT_EQ(pEditor->getDamageRate(), 3);
+    EXPECT_EQ(pEditor->getFightEvilMstVo().evilMstId, 31);
+
+    m_hooks.m_hooks.clear();
+    pEditor->onBtnFightClick();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"FormatVsGoldMst::onBtnFightClick-MstChallenge"}));
+}
+
+TEST_F(FormatVariantsTest, MalformedMonsterTextsLeaveTheEnemyGridEmpty)
+{
+    FormatVsGoldMst* pEditor = FormatVsGoldMst::create();
+    for (const char* pszText : {"", "22", "22_40004_1", "22_99999", "22_40004|33"}) {
+        SCOPED_TRACE(pszText);
+        pEditor->setFormatDetailStr("22_40004");
+        m_harness.captureLog().clear();
+        pEditor->setFormatDetailStr(pszText);
+        EXPECT_FALSE(pEditor->getEnemyArea()->getCellBySite(22)->isOccupied());
+        EXPECT_EQ(labelText(pEditor, "lb_power_total_emeny"), "0");
+        EXPECT_TRUE(m_harness.captureLog().contains("Monster formation"));
+    }
+}
+
+TEST_F(FormatVariantsTest, ArenaTouchFromThePetListEndingOnTheOwnGridDoesNothing)
+{
+    FormatVsCompArena* pEditor = FormatVsCompArena::create();
+    pEditor->getSelfArea()->setFormationId(1);
+    pEditor->handleSelectPetStateFromFormat(41, kUnitPet);
+    const CCPoint list = worldCentre(static_cast<Widget*>(pEditor->getChildUIWidgetByName("box_pet_touch")));
+    const CCPoint emptyCell = worldCentre(pEditor->getSelfArea()->getCellBySite(13)->getImgPositionBg());
+    EXPECT_TRUE(pEditor->touchBeganAt(list));
+    pEditor->touchEndedAt(emptyCell);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(pEditor->getFormatState(), SiteFormatComponent::kSiteStateSelected);
+
+    // The same release begun on the own grid moves the hero.
+    EXPECT_TRUE(pEditor->touchBeganAt(worldCentre(pEditor->getSelfArea()->getCellBySite(11)->getImgPositionBg())));
+    pEditor->touchEndedAt(emptyCell);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"6.2"}));
+}
+
+}  // namespace
