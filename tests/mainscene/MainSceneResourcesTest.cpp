@@ -36,6 +36,13 @@ TEST_F(MainSceneResourcesTest, LayoutsHaveTheirWidgetsAndAnimations)
          {"Animation0"}},
         {"Upgrade/VIPUpgrade.ExportJson", {"levleLab", "Button_29"}, {"Animation0"}},
         {"MainUI/OpenEyes/OpenEyes.ExportJson", {}, {"Animation0", "Animation1", "Animation2"}},
+        {"Battlespace/Battlespace.ExportJson",
+         {"btn_goldMoster", "btn_arena", "image_goldMonter", "image_arena", "battles_res", "goldMoster_text", "arena_text",
+          "goldMoster_lock", "arena_lock", "panel_goldMoster", "panel_arena"},
+         {"Animation0", "Animation1"}},
+        {"ArenaFormat/ArenaPrompt.ExportJson",
+         {"Panel_89", "box_content", "btn_confirm", "btn_cancel", "Label_Cancel", "Label_Confirm"},
+         {}},
     };
     for (const LayoutNames& layout : layouts) {
         SCOPED_TRACE(layout.pszFile);

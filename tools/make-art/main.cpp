@@ -243,7 +243,8 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
 }
 
 // Pictures of the common folder that code names: the settings rows' icons (the "image" column of
-// ClientSetConfig), the settings switch's knob and the module titles of the gold press and the backpack.
+// ClientSetConfig), the settings switch's knob and the module titles of the gold press, the backpack and the
+// battle hub.
 void wishCommonUi(const fs::path& root, Wishes& wishes)
 {
     const fs::path common = root / "android/ui/Common";
@@ -264,6 +265,7 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     tileOf("switchBtn", 66, 40);
     tileOf("Press", 160, 48);
     tileOf("backpack", 160, 48);
+    tileOf("Battlespace", 160, 48);
 }
 
 // Pictures of the monster king's and the talent screens that code names: the king's background, the

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -23,6 +24,7 @@ const char* const kReturnPressed = "btn_return_1_down.png";
 const char* const kCrossNormal = "btn_cross_1_defalut.png";
 const char* const kCrossPressed = "btn_cross_1_down.png";
 const float kTopStripHeight = 80.0f;
+const float kAnimatedCloseDelay = 0.4f;
 
 // The cross button's hooks that point at it, in the order the tutorial expects them.
 const char* const kCrossHooks[] = {
@@ -105,6 +107,21 @@ void FramePanel::_onCloseButton(CCObject* pSender, TouchEventType type)
 {
     // The return button's picture follows the title image's touches too.
     handleFrameButton(m_pReturnBtn, type, kReturnNormal, kReturnPressed, [=]() { onCloseButton(pSender); });
+}
+
+void FramePanel::closeAfterAnimation(TouchEventType type, SEL_SCHEDULE onClose)
+{
+    handleFrameButton(m_pReturnBtn, type, kReturnNormal, kReturnPressed, [this, onClose]() {
+        palyUIAction(getActionByName("Animation1"), []() {});
+        Singleton<UIController>::instance()->getDisableInteractLock()->lock();
+        scheduleOnce(onClose, kAnimatedCloseDelay);
+    });
+}
+
+void FramePanel::finishAnimatedClose()
+{
+    Singleton<UIController>::instance()->getDisableInteractLock()->unlock();
+    Singleton<UIController>::instance()->closeUIBoard(this, true, true);
 }
 
 void FramePanel::onCloseButton(CCObject*)

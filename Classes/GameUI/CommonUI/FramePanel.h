@@ -52,6 +52,13 @@ public:
     cocos2d::CCNode* getBgNode() const { return m_pBgNode; }
 
 protected:
+    // The return button of a module board whose layout closes with "Animation1": the pressed picture while
+    // held; on release the close sound, the animation, the interaction lock and the selector 0.4 s later,
+    // which ends with finishAnimatedClose.
+    void closeAfterAnimation(cocos2d::ui::TouchEventType type, cocos2d::SEL_SCHEDULE onClose);
+    // Gives the interaction lock back and closes the board.
+    void finishAnimatedClose();
+
     cocos2d::ui::Button* m_pCrossBtn = nullptr;
     cocos2d::ui::Button* m_pReturnBtn = nullptr;
     cocos2d::ui::ImageView* m_pTitleImage = nullptr;

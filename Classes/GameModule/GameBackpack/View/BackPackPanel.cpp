@@ -5,8 +5,6 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "CoreController/UIController.h"
-#include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -44,12 +42,8 @@ const char* const kComponentLayout = "BackPackBoard/BackPackComponent.ExportJson
 const char* const kSheetName = "bind_board_role_attr_#bp";
 const char* const kBoxOneKey = "box_onekey_equip";
 const char* const kBoxOneKeyNone = "box_onekey_equip_none";
-const char* const kReturnNormal = "btn_return_1_defalut.png";
-const char* const kReturnPressed = "btn_return_1_down.png";
 const int kTapSound = 107;
 const int kTabSound = 117;
-const int kCloseSound = 113;
-const float kCloseDelay = 0.4f;
 const int kEmptyFontSize = 22;
 const ccColor3B kEmptyColor = {242, 202, 145};
 const CCSize kCellSize(105, 100);
@@ -371,29 +365,12 @@ void BackPackPanel::onOneKeyUnloadClick(Button*)
 
 void BackPackPanel::_onCloseButton(CCObject*, ui::TouchEventType eType)
 {
-    switch (eType) {
-        case ui::TOUCH_EVENT_BEGAN:
-        case ui::TOUCH_EVENT_MOVED:
-            if (m_pReturnBtn) m_pReturnBtn->loadTextureNormal(kReturnPressed, ui::UI_TEX_TYPE_PLIST);
-            break;
-        case ui::TOUCH_EVENT_ENDED:
-            palyUIAction(getActionByName("Animation1"), []() {});
-            Singleton<SoundManager>::instance()->playEffectById(kCloseSound, false);
-            Singleton<UIController>::instance()->getDisableInteractLock()->lock();
-            scheduleOnce(static_cast<SEL_SCHEDULE>(static_cast<void (BackPackPanel::*)(float)>(&BackPackPanel::onCloseButton)),
-                         kCloseDelay);
-            if (m_pReturnBtn) m_pReturnBtn->loadTextureNormal(kReturnNormal, ui::UI_TEX_TYPE_PLIST);
-            break;
-        case ui::TOUCH_EVENT_CANCELED:
-            if (m_pReturnBtn) m_pReturnBtn->loadTextureNormal(kReturnNormal, ui::UI_TEX_TYPE_PLIST);
-            break;
-    }
+    closeAfterAnimation(eType, static_cast<SEL_SCHEDULE>(static_cast<void (BackPackPanel::*)(float)>(&BackPackPanel::onCloseButton)));
 }
 
 void BackPackPanel::onCloseButton(float)
 {
-    Singleton<UIController>::instance()->getDisableInteractLock()->unlock();
-    Singleton<UIController>::instance()->closeUIBoard(this, true, true);
+    finishAnimatedClose();
 }
 
 // The grid.
