@@ -23,6 +23,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/CommonUI/AlertBoard.h"
@@ -402,6 +403,17 @@ TEST_F(PlayFightModeTest, TheStageEditorAnswersAnAcceptedChallengeAsTheWorldMapD
     pEditor->onChallenge(0);
     runUntil([this]() { return countRequests(Module_Fight, 3) == 1; }, 200);
     EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeMapStage);
+    replyStart(testsupport::stageBattleStartBody());
+    runUntil([this]() { return mode()->isWaitSelect(); });
+    pEditor->release();
+}
+
+TEST_F(PlayFightModeTest, TheDungeonEditorStartsTheDungeonBattleWhenItsFightIsAccepted)
+{
+    FormatVsTimeDungeon* pEditor = new FormatVsTimeDungeon();
+    pEditor->backTimeDungeonFight();
+    runUntil([this]() { return countRequests(Module_Fight, 3) == 1; }, 200);
+    EXPECT_EQ(manager()->getFightType(), FightManager::FightTypeTimeDungeon);
     replyStart(testsupport::stageBattleStartBody());
     runUntil([this]() { return mode()->isWaitSelect(); });
     pEditor->release();

@@ -17,6 +17,8 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameData/LanguageManager.h"
@@ -53,6 +55,7 @@ protected:
         m_harness.step(20);
         Singleton<ArenaManager>::destroyInstance();
         Singleton<FriendManager>::destroyInstance();
+        Singleton<TimeDungeonManager>::destroyInstance();
     }
     // The board of a type and target pushed and opened, as its openers do.
     FormatAlterTipBoard* open(int nType, long long llTargetId, int nRank = 0)
@@ -100,6 +103,8 @@ TEST_F(FormatVariantsTest, EachTypeHostsItsEditorAndResourceBarAndTargetZeroAsks
          [](SiteFormatComponent* p) { return dynamic_cast<FormatVsCompArena*>(p) && !dynamic_cast<FormatVsCompFriend*>(p); }},
         {1, {false, false, false, true, true, false}, [](SiteFormatComponent* p) { return dynamic_cast<FormatVsCompFriend*>(p) != nullptr; }},
         {2, {true, false, false, true, true, false}, [](SiteFormatComponent* p) { return dynamic_cast<FormatVsGoldMst*>(p) != nullptr; }},
+        {3, {false, false, true, true, true, false},
+         [](SiteFormatComponent* p) { return dynamic_cast<FormatVsTimeDungeon*>(p) != nullptr; }},
         {7, {false, false, false, true, true, false},
          [](SiteFormatComponent* p) { return typeid(*p) == typeid(SiteFormatComponent); }},
     };
@@ -267,6 +272,42 @@ TEST_F(FormatVariantsTest, GoldMonsterStandsAloneInTheCentreAndItsFightButtonSen
     pEditor->onBtnFightClick();
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"FormatVsGoldMst::onBtnFightClick-MstChallenge"}));
+}
+
+TEST_F(FormatVariantsTest, DungeonStageShowsItsMonstersAndCostAndItsFightGoesToTheDungeonModule)
+{
+    // Stage 2: two monsters, cost 0; stage 3: cost -1; stage 99 does not exist.
+    open(3, 2);
+    FormatVsTimeDungeon* pEditor = dynamic_cast<FormatVsTimeDungeon*>(m_pBoard->getEditor());
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(pEditor->getTimeDungeonId(), 2);
+    EXPECT_EQ(pEditor->getEnemyArea()->getCellBySite(21)->getMonsterId(), 40001);
+    EXPECT_EQ(pEditor->getEnemyArea()->getCellBySite(23)->getMonsterId(), 40002);
+    EXPECT_TRUE(pEditor->getStaminaBox()->isVisible());
+    EXPECT_EQ(labelText(pEditor, "lb_tili_cost"), "0");
+    pEditor->onBtnFightClick();
+    ASSERT_EQ(sent(), (std::vector<std::string>{"25.2"}));
+    // stage 2
+    EXPECT_EQ(toHex(m_sink.last().body()), "02");
+
+    Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+    m_harness.step(20);
+    // Leaving shows the cost box again for the next editor.
+    EXPECT_TRUE(pEditor->getStaminaBox()->isVisible());
+    m_pBoard->release();
+    m_pBoard = nullptr;
+    open(3, 3);
+    EXPECT_FALSE(m_pBoard->getEditor()->getStaminaBox()->isVisible());
+    Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+    m_harness.step(20);
+    m_pBoard->release();
+    m_pBoard = nullptr;
+
+    m_harness.captureLog().clear();
+    open(3, 99);
+    EXPECT_TRUE(m_harness.captureLog().contains("has no stage 99"));
+    EXPECT_FALSE(m_pBoard->getEditor()->getEnemyArea()->getCellBySite(22)->isOccupied());
 }
 
 TEST_F(FormatVariantsTest, MalformedMonsterTextsLeaveTheEnemyGridEmpty)

@@ -2,10 +2,15 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/RecordLookup.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
@@ -80,6 +85,7 @@ SiteFormatComponent* FormatAlterTipBoard::makeEditor()
         case kFormatAlterArena: return FormatVsCompArena::create();
         case kFormatAlterFriend: return FormatVsCompFriend::create();
         case kFormatAlterGoldMst: return FormatVsGoldMst::create();
+        case kFormatAlterTimeDungeon: return FormatVsTimeDungeon::create();
         default: {
             SiteFormatComponent* pEditor = new SiteFormatComponent();
             pEditor->init();
@@ -103,8 +109,28 @@ void FormatAlterTipBoard::fillTarget()
             pEditor->setFightEvilMstVo(m_evilMst);
             break;
         }
+        case kFormatAlterTimeDungeon: fillDungeonStage(static_cast<FormatVsTimeDungeon*>(m_pEditor)); break;
         default: break;
     }
+}
+
+void FormatAlterTipBoard::fillDungeonStage(FormatVsTimeDungeon* pEditor)
+{
+    const int nStageId = static_cast<int>(m_llTargetId);
+    pEditor->setTimeDungeonId(nStageId);
+    TimeDungeonCustomConfigVo* pStage = findGameRecord<TimeDungeonCustomConfigVo>(TimeDungeonCustomConfig, nStageId);
+    if (!pStage) {
+        // An unknown stage shows no enemy rather than someone else's.
+        CCLog("FormatAlterTipBoard: %s has no stage %d; the enemy grid stays empty", TimeDungeonCustomConfig, nStageId);
+        pEditor->setFormatDetailStr("");
+        return;
+    }
+    pEditor->setFormatDetailStr(pStage->getMonsterFormat());
+    // A cost of -1 or less means the stage costs no stamina at all.
+    if (pStage->getExpendConsValue() <= -1)
+        pEditor->getStaminaBox()->setVisible(false);
+    else
+        pEditor->setStaminaCostText(Utils::convertToString(pStage->getExpendConsValue()));
 }
 
 void FormatAlterTipBoard::doEnable()

@@ -7,6 +7,7 @@
 
 class CCAutoUILayer;
 class CCWidgetLayer;
+class FormatVsTimeDungeon;
 class GameResBar;
 class SiteFormatComponent;
 namespace cocos2d {
@@ -68,6 +69,8 @@ private:
     // The editor of the board's type, made and set up for its target.
     SiteFormatComponent* makeEditor();
     void fillTarget();
+    // The dungeon stage's monsters and stamina cost; an unknown stage leaves the enemy grid empty.
+    void fillDungeonStage(FormatVsTimeDungeon* pEditor);
 
     int m_nFormatType = kFormatAlterArena;
     long long m_llTargetId = 0;

@@ -1,0 +1,49 @@
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/PlayFightMode.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
+#include "UIWidget.h"
+
+namespace {
+const int kTapSoundId = 107;
+}  // namespace
+
+FormatVsTimeDungeon* FormatVsTimeDungeon::create()
+{
+    FormatVsTimeDungeon* pEditor = new FormatVsTimeDungeon();
+    pEditor->init();
+    pEditor->autorelease();
+    return pEditor;
+}
+
+void FormatVsTimeDungeon::onEnter()
+{
+    Singleton<TimeDungeonManager>::instance()->m_timeDungeonEvents.addNotifyInterface(this, true);
+    SiteFormatComponent::onEnter();
+}
+
+void FormatVsTimeDungeon::onExit()
+{
+    Singleton<TimeDungeonManager>::instance()->m_timeDungeonEvents.removeNotifyInterface(this);
+    SiteFormatComponent::onExit();
+    if (m_pBoxTiliCost) m_pBoxTiliCost->setVisible(true);
+}
+
+void FormatVsTimeDungeon::setFormatDetailStr(const std::string& strFormat)
+{
+    MonsterFormatText::showOnEditor(this, strFormat);
+}
+
+void FormatVsTimeDungeon::onBtnFightClick()
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<TimeDungeonManager>::instance()->reqSendFight(m_nTimeDungeonId);
+}
+
+void FormatVsTimeDungeon::backTimeDungeonFight()
+{
+    Singleton<PlayFightMode>::instance()->startFight(FightManager::FightTypeTimeDungeon);
+}
