@@ -314,6 +314,29 @@ void wishWorldMap(const fs::path& root, Wishes& wishes)
     for (const char* icon : {"position_boss", "position_limit", "position_normal"}) tileOf(map / (std::string(icon) + ".png"), 64, 64);
     for (const char* flag : {"red_flag", "yellow_flag"}) tileOf(map / (std::string(flag) + ".png"), 40, 48);
     for (const char* kind : {"iconNormal", "iconElite"}) tileOf(map / (std::string(kind) + ".png"), 96, 110);
+// The map panel's pictures that code names: the evil-monster tip button and its caption, the elite and
+// hell titles, the character map of area numbers and each area's name picture ("areaIcon" of
+// WorldPositionConfig).
+void wishMapPanel(const fs::path& root, Wishes& wishes)
+{
+    const auto tileOf = [&](const fs::path& path, int width, int height) { wishes.add(path, plainTile(width, height)); };
+    const fs::path map = root / "android/ui/Map/map";
+    tileOf(map / "buttom.png", 200, 76);
+    tileOf(map / "wenzi.png", 120, 36);
+    for (const char* kind : {"eliteTitle", "hellTitle"}) tileOf(map / (std::string(kind) + ".png"), 64, 32);
+    ArtRequest digits;
+    digits.kind = kArtCharMap;
+    digits.itemWidth = 25;
+    digits.itemHeight = 32;
+    digits.firstChar = '0';
+    wishes.add(root / "android/ui/Common/image_worldMapId.png", digits);
+    rapidjson::Document areas;
+    areas.Parse(readText(root / "data/WorldPositionConfig.json").c_str());
+    if (areas.HasParseError() || !areas.IsArray()) return;
+    for (const rapidjson::Value& row : areas.GetArray()) {
+        if (row.IsObject() && row.HasMember("areaIcon") && row["areaIcon"].IsInt())
+            tileOf(root / "android/ui/Common" / (std::to_string(row["areaIcon"].GetInt()) + ".png"), 160, 36);
+    }
 }
 
 bool decodes(const std::string& path)
@@ -368,6 +391,7 @@ int main(int argc, char** argv)
     wishCommonUi(root, wishes);
     wishMonsterKing(root, wishes);
     wishWorldMap(root, wishes);
+    wishMapPanel(root, wishes);
 
     int written = 0;
     int kept = 0;
