@@ -8,6 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/Map.h"
@@ -35,6 +36,7 @@ protected:
         m_harness.step(40);
         m_pBoard->release();
         Singleton<Map>::destroyInstance();
+        Singleton<UpgradeLevel>::destroyInstance();
         Singleton<GoldMstManager>::destroyInstance();
         m_harness.drainPool();
     }
@@ -99,6 +101,9 @@ TEST_F(ChallengeSiteBoardTest, APendingEvilMonsterAppearsOnceAndIsMarkedOnTheMap
     monster.nModelId = 40001;
     monster.nHp = 300;
     monster.nHpMax = 500;
+    // The board stands over the map panel, which marks the monster with its tip button.
+    Singleton<Map>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(3);
     open(1010);
     // The board comes back from the stage fight that woke the monster.
     m_pBoard->disable();

@@ -44,6 +44,7 @@
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/FingerWave.h"
 #include "HomeScreenFixture.h"
 #include "UIButton.h"
@@ -259,8 +260,11 @@ TEST_F(HomeButtonsTest, TheMapReplyOpensTheTeamOrTheMap)
     EXPECT_TRUE(pushed(pMap));
     m_harness.step(3);
     ASSERT_TRUE(pMap->isOpened());
-    pListener->onPlayerEnter(1020, false);
-    EXPECT_EQ(pMap->getShownPositionId(), 1030) << "the open map switches to the stage after the given one";
+    // Back from a fight, the open map shows the stage after the given one: 1070 lies on the second world map.
+    Singleton<MapManager>::instance()->setIsFromFight(true);
+    pListener->onPlayerEnter(1060, false);
+    ASSERT_NE(pMap->getWorldMap(), nullptr);
+    EXPECT_EQ(pMap->getWorldMap()->getWorldMapId(), 2);
 }
 
 TEST_F(HomeButtonsTest, EveryStoryListPostsItsEventAndAListOfKindOneOpensTheTasks)

@@ -131,18 +131,26 @@ TEST_F(UpgradeLevelTest, TheBoardClosesAtTheEndOfItsAnimationThenTellsEveryListe
 
 TEST_F(UpgradeLevelTest, TheWorldMapPointsTheGuideOnceTheLevelUpEnds)
 {
+    const auto mapHooks = [this]() {
+        std::vector<std::string> names;
+        for (const std::string& strName : m_hooks.m_names) {
+            if (strName.compare(0, 5, "Map::") == 0) names.push_back(strName);
+        }
+        return names;
+    };
     Map* pMap = Singleton<Map>::instanceInit();
     pushNow(pMap);
     enterAt(3);
     m_hooks.m_names.clear();
     framesUntilClosed(m_board, 200);
-    EXPECT_EQ(m_hooks.m_names, (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
+    // The map's view and its system bar post their own hooks as the map is enabled again.
+    EXPECT_EQ(mapHooks(), (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
     pMap->close();
     m_harness.step();
     enterAt(4);
     m_hooks.m_names.clear();
     framesUntilClosed(m_board, 200);
-    EXPECT_TRUE(m_hooks.m_names.empty()) << "a map out of the scene hears nothing";
+    EXPECT_TRUE(mapHooks().empty()) << "a map out of the scene hears nothing";
 }
 
 TEST_F(UpgradeLevelTest, TheVipBoardStaysUntilItsButton)

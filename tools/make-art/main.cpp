@@ -314,6 +314,8 @@ void wishWorldMap(const fs::path& root, Wishes& wishes)
     for (const char* icon : {"position_boss", "position_limit", "position_normal"}) tileOf(map / (std::string(icon) + ".png"), 64, 64);
     for (const char* flag : {"red_flag", "yellow_flag"}) tileOf(map / (std::string(flag) + ".png"), 40, 48);
     for (const char* kind : {"iconNormal", "iconElite"}) tileOf(map / (std::string(kind) + ".png"), 96, 110);
+}
+
 // The map panel's pictures that code names: the evil-monster tip button and its caption, the elite and
 // hell titles, the character map of area numbers and each area's name picture ("areaIcon" of
 // WorldPositionConfig).

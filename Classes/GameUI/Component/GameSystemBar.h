@@ -88,6 +88,8 @@ public:
     void setViewTypeAndBtnSwitch(int nViewType, bool bTurnningOn);
     // A node of the owning screen hidden while the panel is unfolded.
     void setUIPanelHide(cocos2d::CCNode* pNode);
+    // Shows the registered nodes of the owning screen while the panel is folded, hides them while unfolded.
+    void hideUIPanelCallBack(float fDelta);
     // Shows the buttons the player's level unlocks and lays them out.
     void hideButton();
     // World position of a module button's origin for n 1, 2, 3, 5, 6; the zero point otherwise.
@@ -136,7 +138,6 @@ protected:
     void setButtonShown(int nIndex, bool bShown);
     void playButtonAction();
     void callBackSetVisble();
-    void hideUIPanelCallBack(float fDelta);
     void actionOverGuider();
     struct GuideHook
     {

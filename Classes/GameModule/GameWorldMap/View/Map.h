@@ -1,62 +1,104 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChallengeSiteBoard;
+class EvilMonsterAppearance;
+class PressScaleMenuItem;
 class WorldMap;
 
-// The world-map window. Its maps, areas and stages come with the world-map feature; until then it opens
-// as a module window around the world map that points the guide at its team toggle and button after a
-// level-up.
-class Map : public FramePanel, public IUpgredeAction
+// The campaign's full-screen panel around the world map view: the area title at the top left over a grey
+// backdrop, the stage challenge board, the evil-monster tip button that slides in at the top right with its
+// count badge, and the show of an evil monster a stage fight woke. One panel for the process; the view is
+// built on every scene load.
+class Map : public FramePanel, public IUpdateMainUITipsEvent, public IUpdateGoldMstData, public IUpgredeAction
 {
 public:
-    // The map inside the window hangs under the board for its life.
+    // The button's slide, in points, from just outside the screen's right edge.
+    static const int kTipSlide = 253;
+
     Map();
     ~Map() override;
 
     void onEnter() override;
     void onExit() override;
-    void upgredeActionOver() override;
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onCloseButton(cocos2d::CCObject* pSender) override;
 
-    // The area name over the map; the stage boards hide it while they show.
-    void setAreaNameVisible(bool bVisible) { m_bAreaNameVisible = bVisible; }
-    bool isAreaNameVisible() const { return m_bAreaNameVisible; }
-    // The mark of an evil monster woken on the map.
-    void monsterTip(bool bShow) { m_bMonsterTip = bShow; }
-    bool isMonsterTipShown() const { return m_bMonsterTip; }
-    // Switches the shown stages to the kind of the stage; the stages come with the world-map feature.
-    void changePosType(int nPositionId) { m_nShownPositionId = nPositionId; }
-    int getShownPositionId() const { return m_nShownPositionId; }
-    // The monster-king screen was opened: the hero figure takes the king's look when the map next shows.
-    virtual bool getIsOpenMstKing() const { return m_bIsOpenMstKing; }
-    virtual void setIsOpenMstKing(bool bOpen) { m_bIsOpenMstKing = bOpen; }
-    // The area whose title shows over the map (the first value is unused).
-    void setAreaName(int, int nAreaId) { m_nAreaId = nAreaId; }
-    int getAreaId() const { return m_nAreaId; }
-    // Opens the selected stage's challenge board over the map, whose view waits meanwhile.
-    void openChallenge();
-    WorldMap* getWorldMap() const { return m_pWorldMap; }
-    ChallengeSiteBoard* getChallengeBoard() const { return m_pChallengeBoard; }
-    // A stage to show when the map opens (an item source's stage); 0 for none.
+    // The map shows no hint dots of the main screen.
+    void updateMainUITips() override {}
     virtual long long getTargetStonePosId() const { return m_llTargetStonePosId; }
     virtual void setTargetStonePosId(long long llPositionId) { m_llTargetStonePosId = llPositionId; }
-    // Whether the map was entered from its own button.
+    void upgredeActionOver() override;
+    virtual bool getIsOpenMstKing() const { return m_bIsOpenMstKing; }
+    virtual void setIsOpenMstKing(bool bOpen) { m_bIsOpenMstKing = bOpen; }
+    // Counts the live evil monsters of the list on the tip button's badge.
+    void backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters) override;
+    virtual void MapMonsterAppear(const GoldMstManager::monsterImformation& monster);
+    void showGoldMst(bool bShow) override { monsterTip(bShow); }
+    // Whether the gold-monster board was opened from this panel.
     virtual bool getMapEnterance() const { return m_bMapEnterance; }
     virtual void setMapEnterance(bool bEnterance) { m_bMapEnterance = bEnterance; }
 
+    void initWorldMap();
+    // The area title; the first value is not used.
+    void setAreaName(int nUnused, int nAreaId);
+    // The challenge board hides the title and the view's kind menu and page buttons while it shows.
+    void setAreaNameVisible(bool bVisible);
+    bool isAreaNameVisible() const;
+    // Disables the view and shows the selected stage's challenge board.
+    void openChallenge();
+    // Opens the panel on the stage's world map and area, with the finger hint on the stage.
+    void pushUIMapById(int nPositionId);
+    void getWayDelayLocate();
+    // Shows the map of the stage after the kind changed; nothing without a view.
+    void changePosType(int nPositionId);
+
+    // Slides the evil-monster tip button in (true) or out (false); a second call the same way does nothing.
+    void monsterTip(bool bShow);
+    bool isMonsterTipShown() const { return m_bTipShown; }
+    void changToMonster(cocos2d::CCObject* pSender);
+    void setButtonEnable();
+
+    WorldMap* getWorldMap() const { return m_pWorldMap; }
+    cocos2d::CCNode* getTitleNode() const { return m_pTitleNode; }
+    PressScaleMenuItem* getMonsterButton() const { return m_pMonsterButton; }
+    cocos2d::CCMenu* getButtonMenu() const { return m_pButtonMenu; }
+    // The badge of the button; null before a list or without a button.
+    cocos2d::CCSprite* getMonsterBadge() const { return m_pMonsterBadge; }
+    cocos2d::CCLabelTTF* getMonsterBadgeLabel() const { return m_pMonsterBadgeLabel; }
+    ChallengeSiteBoard* getChallengeBoard() const { return m_pChallengeBoard; }
+    EvilMonsterAppearance* getMonsterShow() const { return m_pMonsterShow; }
+
 private:
-    bool m_bAreaNameVisible = true;
-    bool m_bMonsterTip = false;
-    int m_nShownPositionId = 0;
-    bool m_bMapEnterance = true;
-    bool m_bIsOpenMstKing = false;
-    int m_nAreaId = 0;
+    void initWorldArmature();
+    void realeaseWorldArmature();
+    void showStageOnMap(int nPositionId);
+    void createMonsterButton();
+
     long long m_llTargetStonePosId = 0;
+    PressScaleMenuItem* m_pMonsterButton = nullptr;
+    cocos2d::CCMenu* m_pButtonMenu = nullptr;
     WorldMap* m_pWorldMap = nullptr;
+    cocos2d::CCNode* m_pTitleNode = nullptr;
+    cocos2d::CCMenu* m_pSpareMenu = nullptr;
     ChallengeSiteBoard* m_pChallengeBoard = nullptr;
+    bool m_bIsOpenMstKing = false;
+    EvilMonsterAppearance* m_pMonsterShow = nullptr;
+    bool m_bMapEnterance = false;
+    bool m_bTipShown = false;
+    bool m_bAreaNameVisible = true;
+    cocos2d::CCSprite* m_pMonsterBadge = nullptr;
+    cocos2d::CCLabelTTF* m_pMonsterBadgeLabel = nullptr;
 };
 
 #endif
