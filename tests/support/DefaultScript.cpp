@@ -7,6 +7,7 @@
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
 #include "support/StandInWorld.h"
+#include "support/TimeDungeonScript.h"
 
 namespace testsupport {
 
@@ -74,6 +75,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
     // Stored battles to replay and the new player's opening battle.
     scriptReplays(server, wrap);
+    // The time-limited dungeons' stage lists and fights.
+    scriptTimeDungeon(server, wrap);
     // A stage's progress and strategies, sweeps and bought challenges, all accepted.
     server.on(kMapModule, 2, wrap(ScriptedGameServer::replyTo(mapPositionInfoReply)));
     server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));

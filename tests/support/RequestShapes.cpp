@@ -151,6 +151,8 @@ const RequestShapes& defaultRequestShapes()
         {{14, 2}, ""},
         {{18, 1}, "i"},
         {{20, 1}, ""},
+        {{25, 1}, "i"},
+        {{25, 2}, "i"},
     };
     return shapes;
 }

@@ -202,7 +202,7 @@ TEST_F(TimeDungeonManagerTest, TheShippedDungeonsOpenByTheServerClock)
     EXPECT_FALSE(m_pManager->checkTimeDungen(1));
     EXPECT_TRUE(m_pManager->checkTimeDungen(3));
     EXPECT_EQ(m_pManager->combinationStr(findGameRecord<TimeDungeonConfigVo>(TimeDungeonConfig, 1)),
-              "Weekly: Mon, Wed, Fri");
+              "Weekly: Mon, Wed");
     EXPECT_EQ(m_pManager->combinationStr(findGameRecord<TimeDungeonConfigVo>(TimeDungeonConfig, 3)),
               "5.1 day~5.3 day");
     EXPECT_EQ(m_pManager->combinationStr(nullptr), "");

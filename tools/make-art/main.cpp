@@ -341,6 +341,27 @@ void wishMapPanel(const fs::path& root, Wishes& wishes)
     }
 }
 
+// Pictures of the time-limited dungeons that the dungeon table and code name: each dungeon's name image
+// ("title") and banner ("desc"), the default banner "11" and the window's title.
+void wishTimeDungeon(const fs::path& root, Wishes& wishes)
+{
+    const fs::path folder = root / "android/ui/LimitActivity";
+    const auto tileOf = [&](const fs::path& path, int width, int height) { wishes.add(path, plainTile(width, height)); };
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/TimeDungeonConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (!row.IsObject()) continue;
+            if (row.HasMember("title") && row["title"].IsString() && row["title"].GetStringLength() > 0)
+                tileOf(folder / (std::string(row["title"].GetString()) + ".png"), 150, 36);
+            if (row.HasMember("desc") && row["desc"].IsString() && row["desc"].GetStringLength() > 0)
+                tileOf(folder / (std::string(row["desc"].GetString()) + ".png"), 520, 110);
+        }
+    }
+    tileOf(folder / "11.png", 520, 110);
+    tileOf(root / "android/ui/Common/limitActivity.png", 160, 48);
+}
+
 bool decodes(const std::string& path)
 {
     std::error_code error;
@@ -394,6 +415,7 @@ int main(int argc, char** argv)
     wishMonsterKing(root, wishes);
     wishWorldMap(root, wishes);
     wishMapPanel(root, wishes);
+    wishTimeDungeon(root, wishes);
 
     int written = 0;
     int kept = 0;

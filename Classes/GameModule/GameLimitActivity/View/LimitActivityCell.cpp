@@ -1,0 +1,68 @@
+#include "GameModule/GameLimitActivity/View/LimitActivityCell.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
+#include "GameModule/GameLimitActivity/TimeDungeonModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const CCSize kCellSize(260, 85);
+}  // namespace
+
+void showOnlyImage(Widget* pWidget, const std::string& strFile)
+{
+    if (!pWidget) return;
+    pWidget->removeAllChildren();
+    ImageView* pImage = ImageView::create();
+    pImage->loadTexture(strFile.c_str());
+    pImage->setPosition(ccp(pWidget->getSize().width / 2, pWidget->getSize().height / 2));
+    pWidget->addChild(pImage);
+}
+
+LimitActivityCell* LimitActivityCell::create(int nDungeonId)
+{
+    LimitActivityCell* pCell = new LimitActivityCell();
+    pCell->init(nDungeonId);
+    pCell->autorelease();
+    return pCell;
+}
+
+bool LimitActivityCell::init(int)
+{
+    if (!CCTableViewCell::init()) return false;
+    setContentSize(kCellSize);
+    CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitActivityItem" + ejExtension).c_str());
+    addChild(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_pActivityBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_view", "m_pActivityBg");
+    m_pSelectImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "select_image", "m_pSelectImage");
+    m_pNewImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "newImage", "m_pNewImage");
+    m_pPanel_Type = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Type", "m_pPanel_Type");
+    m_pPanel_ActivityName = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_ActivityName", "m_pPanel_ActivityName");
+    m_pLabel_ActivityTime = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_ActivityTime", "m_pLabel_ActivityTime");
+    return m_pActivityBg && m_pSelectImage && m_pNewImage && m_pPanel_Type && m_pPanel_ActivityName &&
+           m_pLabel_ActivityTime;
+}
+
+void LimitActivityCell::setTimeDungeonData(const TimeDungeonConfigVo* pDungeon)
+{
+    if (!pDungeon) return;
+    showOnlyImage(m_pPanel_ActivityName, uiPath + "LimitActivity/" + pDungeon->getTitle() + pngExtension);
+    showOnlyImage(m_pPanel_Type, "android/goods/item/" + pDungeon->getPicture() + ".png");
+    if (!m_pLabel_ActivityTime) return;
+    TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::instance();
+    m_pLabel_ActivityTime->setText(pManager->combinationStr(pDungeon).c_str());
+    m_pLabel_ActivityTime->setColor(pManager->checkTimeDungen(pDungeon->getId()) ? gQualityGreen : gYellowColor);
+}
+
+void LimitActivityCell::setSelected(bool bSelected)
+{
+    if (m_pSelectImage) m_pSelectImage->setVisible(bSelected);
+}

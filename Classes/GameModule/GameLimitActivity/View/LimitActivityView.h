@@ -1,0 +1,54 @@
+#ifndef GAMEMODULE_GAMELIMITACTIVITY_VIEW_LIMITACTIVITYVIEW_H
+#define GAMEMODULE_GAMELIMITACTIVITY_VIEW_LIMITACTIVITYVIEW_H
+
+#include <vector>
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+
+class FormatAlterTipBoard;
+class TimeDungeonCustomConfigVo;
+
+// The stage list of the selected dungeon, the right-hand page of the dungeon board. A tap on an unlocked
+// stage opens the enemy-formation pop-up of that stage.
+class LimitActivityView : public cocos2d::CCNode,
+                          public cocos2d::extension::CCTableViewDelegateEx,
+                          public cocos2d::extension::CCTableViewDataSourceEx,
+                          public IPageCtrl
+{
+public:
+    static LimitActivityView* create();
+    ~LimitActivityView() override;
+    bool init() override;
+
+    // Replaces the stages shown and reloads the list.
+    void setTimeDungeonCustomVector(const std::vector<TimeDungeonCustomConfigVo*>& stages);
+
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                          unsigned int uIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    void scrollViewDidScroll(CCScrollViewEx* pView) override;
+    void scrollViewDidZoom(CCScrollViewEx* pView) override;
+    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
+    void setPageTouchEnable(bool bEnable) override;
+    void setPageVisible(bool bVisible) override;
+    cocos2d::CCNode* getPageNode() override;
+
+    cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
+    const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages; }
+    FormatAlterTipBoard* getTipBoard() const { return m_pTipBoard; }
+
+private:
+    // The enemy-formation pop-up (LimitActivityViewTip.cpp), kept for the view's life.
+    void initFormatAltTipBoard();
+    void releaseTipBoard();
+    // Opens the pop-up on the time-dungeon editor of the stage.
+    void pushStageTip(int nStageId);
+
+    cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
+    std::vector<TimeDungeonCustomConfigVo*> m_stages;
+    FormatAlterTipBoard* m_pTipBoard = nullptr;
+};
+
+#endif
