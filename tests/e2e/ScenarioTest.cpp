@@ -76,10 +76,11 @@ INSTANTIATE_TEST_SUITE_P(E2e, ShippedScenarioTest, ::testing::ValuesIn(scenarios
                              return "scenario_" + strName;
                          });
 
-TEST(ScenarioFolderTest, HoldsTheFirstThreeScenarios)
+TEST(ScenarioFolderTest, HoldsThePlayersRoad)
 {
     const std::vector<std::string> names = scenariosIn(GAME_TEST_DIR);
-    for (const char* pszName : {"1-startup.scenario", "2-first-login.scenario", "3-reconnect.scenario"})
+    for (const char* pszName :
+         {"1-startup.scenario", "2-first-login.scenario", "3-reconnect.scenario", "4-stage-fight.scenario"})
         EXPECT_NE(names.end(), std::find(names.begin(), names.end(), pszName)) << pszName;
 }
 

@@ -5,7 +5,6 @@
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
-#include "support/StageBattle.h"
 #include "support/StandInWorld.h"
 #include "support/TimeDungeonScript.h"
 
@@ -69,9 +68,7 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kMapModule, 1, wrap(ScriptedGameServer::replyTo(mapEnterReply)));
     server.on(kMapModule, 8, wrap(ScriptedGameServer::replyWith(mapStarsReply())));
     server.on(kMapModule, 9, wrap(ScriptedGameServer::replyWith(mapStarRewardsReply())));
-    // The stage battle.
-    scriptStageBattle(server, wrap);
-    // The account and its role, the role's attributes, and the stage battle's reward in the backpack.
+    // The account and its role, the role's attributes, the stage battle and its reward in the backpack.
     scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
     // Stored battles to replay and the new player's opening battle.
     scriptReplays(server, wrap);

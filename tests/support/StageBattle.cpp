@@ -116,7 +116,8 @@ Bytes playbackBody(const FightPlaybackVO& vo)
 }
 
 void scriptStageBattle(ScriptedGameServer& server,
-                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
+                       const std::function<void(ServerOutput&)>& afterDecision)
 {
     auto answer = [&server, &wrap](int nModule, int nMethod, ScriptedGameServer::Responder responder) {
         server.on(nModule, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
@@ -127,10 +128,11 @@ void scriptStageBattle(ScriptedGameServer& server,
         *pRounds = 0;
         out.frame(request.module, request.method, stageBattleStartBody());
     });
-    answer(kFightModule, 4, [pRounds](const ClientFrame& request, ServerOutput& out) {
+    answer(kFightModule, 4, [pRounds, afterDecision](const ClientFrame& request, ServerOutput& out) {
         const int nRound = ++*pRounds;
         out.frame(request.module, request.method, Bytes{0});
         if (nRound <= 2) out.frame(request.module, kPushFightEvent, stageBattleRoundBody(nRound));
+        if (nRound == 2 && afterDecision) afterDecision(out);
     });
     answer(kFightModule, 5, ScriptedGameServer::replyWith(stageBattleEndBody()));
     answer(kMapModule, 6, ScriptedGameServer::replyWith(Bytes{0}));

@@ -41,8 +41,10 @@ Bytes stageBattleEndBody();
 Bytes playbackBody(const FightProtocol::FightPlaybackVO& vo);
 
 // Answers the fight module's start (3/3), each choice (3/4: result 0, then the next round pushed), the end
-// (3/5) and the map module's stage challenge (9/6: result 0). Each answer goes through wrap when given.
+// (3/5) and the map module's stage challenge (9/6: result 0). Each answer goes through wrap when given;
+// afterDecision, when given, adds to the output of the choice whose round decides the battle.
 void scriptStageBattle(ScriptedGameServer& server,
-                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap = {});
+                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap = {},
+                       const std::function<void(ServerOutput&)>& afterDecision = {});
 
 }  // namespace testsupport

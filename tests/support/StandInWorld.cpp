@@ -15,7 +15,6 @@ namespace testsupport {
 namespace {
 
 const int kUserModule = 1;
-const int kFightModule = 3;
 const int kItemModule = 4;
 const int kPushBackpack = 101;
 // The create request: account name, login key, head, role name.
@@ -96,11 +95,9 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->attributesReply(nowMilliseconds()));
     }));
-    // The battle's end: its reply, then the reward in the backpack.
-    server.on(kFightModule, 5, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, stageBattleEndBody());
-        out.frame(kItemModule, kPushBackpack, pWorld->takeReward());
-    }));
+    // The stage battle; the round that decides it is followed by the reward in the backpack.
+    scriptStageBattle(server, wrap,
+                      [pWorld](ServerOutput& out) { out.frame(kItemModule, kPushBackpack, pWorld->takeReward()); });
 }
 
 }  // namespace testsupport

@@ -2,7 +2,7 @@
 
 // The state behind the default script: the account's one role (none until the create request makes
 // it, with the name the player chose), and the goods the stage battle's reward adds to the backpack,
-// which the server pushes after the battle's end. The responders share one world per script.
+// which the server pushes after the deciding round. The responders share one world per script.
 
 #include <functional>
 #include <mutex>
@@ -40,8 +40,9 @@ private:
     int m_nRewardStack = kRewardStackStart;
 };
 
-// Answers the login, role creation and attributes from the world, and after the stage battle's end
-// reply pushes the backpack with the reward. Each answer goes through wrap.
+// Answers the login, role creation and attributes from the world, and fights the stage battle
+// (support/StageBattle.h), pushing the backpack with the reward after the round that decides it. Each
+// answer goes through wrap.
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 

@@ -220,6 +220,14 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
 
 ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string& strWhy)
 {
+    if (step.words[1] == "at") {
+        if (!isTouchDispatchOn()) {
+            strWhy = "the touches are locked";
+            return Outcome::kPending;
+        }
+        tapPixel(std::stof(step.words[2]), std::stof(step.words[3]));
+        return Outcome::kDone;
+    }
     const bool bPlace = step.words.size() == 3;
     const std::string& strName = step.words.back();
     ui::Widget* pWidget = bPlace ? findPlaceWidget(strName) : findShownWidget(strName);

@@ -51,7 +51,7 @@ const std::map<std::string, Shape>& stepShapes()
     static const std::map<std::string, Shape> shapes = {
         {"world", {2, false}},          {"wait scene", {3, false}},    {"wait board", {3, false}},
         {"wait gone", {3, false}},      {"wait log", {3, false}},      {"wait frames", {3, true}},
-        {"tap place", {3, false}},     {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
+        {"tap place", {3, false}},     {"tap at", {4, true}},     {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
         {"expect http", {3, false}},    {"shot", {2, false}},          {"server close", {2, false}},
         {"server kick", {3, true}},    {"server expects", {5, false}},
     };

@@ -12,6 +12,8 @@
 //   wait log TEXT                       a log line holding TEXT came after the last one waited for
 //   wait frames N                       N frames pass
 //   tap WIDGET                          taps the shown widget of that name at its centre
+//   tap at X Y                          taps the screen at pixel X, Y from the top left (as on a picture):
+//                                       for controls that are no widgets and have no marker (map stages)
 //   tap place WIDGET                    taps at the centre of that widget of a shown layout, shown or not
 //                                       (a marker of where a control that is no widget stands)
 //   expect request MODULE METHOD        the server received that request, its bytes as it expects

@@ -169,11 +169,16 @@ void tapWidget(Widget* pWidget)
     const CCSize& size = pWidget->getSize();
     const CCPoint world = pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     CCDirector* pDirector = CCDirector::sharedDirector();
-    CCEGLView* pView = pDirector->getOpenGLView();
-    const CCPoint pixel = pView->viewToFrame(pDirector->convertToUI(world));
+    const CCPoint pixel = pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
+    tapPixel(pixel.x, pixel.y);
+}
+
+void tapPixel(float fX, float fY)
+{
+    CCEGLView* pView = CCDirector::sharedDirector()->getOpenGLView();
     int ids[1] = {0};
-    float xs[1] = {pixel.x};
-    float ys[1] = {pixel.y};
+    float xs[1] = {fX};
+    float ys[1] = {fY};
     pView->handleTouchesBegin(1, ids, xs, ys);
     pView->handleTouchesEnd(1, ids, xs, ys);
 }

@@ -45,6 +45,8 @@ std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost);
 // Taps the widget at its centre through the view, as a finger would; the touch goes wherever the
 // dispatch sends it (a board on top takes it first).
 void tapWidget(cocos2d::ui::Widget* pWidget);
+// Taps the screen at a frame pixel from the top left.
+void tapPixel(float fX, float fY);
 // False while the board controller's interaction lock holds the touches.
 bool isTouchDispatchOn();
 

@@ -200,6 +200,8 @@ void BackpackManager::updateBackpacks(const ItemProtocol::BackpackVO& backpack)
 
 void BackpackManager::msgSendPushBackpackVO(const ItemProtocol::BackpackVO& backpack)
 {
+    for (const ItemProtocol::ItemVO& item : backpack.items)
+        cocos2d::CCLog("BackpackManager: goods %d now %d (stack %lld)", item.goods.baseId, item.goods.count, item.goods.goodsId);
     updateBackpacks(backpack);
     tellServe(&IBackServeEvent::backGoodsUpdate);
 }
