@@ -3,7 +3,8 @@
 #
 # Without arguments, or with a scenario file first, it plays a scenario: the client runs on the shipped
 # resources against the scripted game server, both in one process, step by step through the file
-# (tests/e2e/2-first-login.scenario when none is given: a new player's first login to the main screen),
+# (without arguments tests/e2e/2-first-login.scenario, a new player's first login to the main screen,
+# then tests/e2e/4-stage-fight.scenario, a stage fight from the world map to its result board),
 # logging what the player sees and writing the scenario's pictures to build/client/shots/. Arguments
 # after the file go to the client (see its --help). The exit status is non-zero when a step failed.
 #
@@ -21,12 +22,20 @@ build="$root/build/client"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target client scripted_game_server scenario_runner
 
-if [[ $# -eq 0 || ${1:0:2} != -- ]]; then
-  scenario=${1:-$root/tests/e2e/2-first-login.scenario}
-  shift $(( $# > 0 ? 1 : 0 ))
-  # Each run starts as a fresh install: a new player sees the opening battle again.
+# Each run starts as a fresh install: a new player sees the opening battle again.
+play() {
   rm -rf "$build/scenario-writable"
-  exec "$build/tools/scenario_runner" --shots "$build/shots" "$scenario" --writable "$build/scenario-writable" "$@"
+  "$build/tools/scenario_runner" --shots "$build/shots" "$@" --writable "$build/scenario-writable"
+}
+if [[ $# -eq 0 ]]; then
+  # The first login to the main screen, then a stage fight to its result board.
+  play "$root/tests/e2e/2-first-login.scenario"
+  exec "$build/tools/scenario_runner" --shots "$build/shots" "$root/tests/e2e/4-stage-fight.scenario" \
+    --writable "$build/scenario-writable"
+fi
+if [[ ${1:0:2} != -- ]]; then
+  play "$@"
+  exit
 fi
 
 # Any free port; the server names it on its first line and the version document's address on its

@@ -80,7 +80,8 @@ TEST(ScenarioFolderTest, HoldsThePlayersRoad)
 {
     const std::vector<std::string> names = scenariosIn(GAME_TEST_DIR);
     for (const char* pszName :
-         {"1-startup.scenario", "2-first-login.scenario", "3-reconnect.scenario", "4-stage-fight.scenario"})
+         {"1-startup.scenario", "2-first-login.scenario", "3-reconnect.scenario", "4-stage-fight.scenario",
+          "5-replay.scenario"})
         EXPECT_NE(names.end(), std::find(names.begin(), names.end(), pszName)) << pszName;
 }
 
