@@ -91,6 +91,29 @@ protected:
     GameSystemBar* m_pBar = nullptr;
 };
 
+TEST_F(SystemBarButtonsTest, OnTheHomeScreenTheUnfoldedBarsButtonsAreOnScreen)
+{
+    ASSERT_NE(enterBar(), nullptr);
+    ASSERT_TRUE(m_pBar->isTurnningOn());
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    const CCRect screen(0, 0, win.width, win.height);
+    int nShown = 0;
+    for (const char* pszName : {"map", "btn_navigation", "btn_contact", "btn_devils", "btn_diary", "btn_arena",
+                                "btn_synthesis", "btn_forge", "btn_relic", "btn_backpack", "btn_team", "btn_task"}) {
+        SCOPED_TRACE(pszName);
+        ui::Widget* pButton = UIHelperX::seekWidgetByName(m_pBar->getRootUIWidget(), pszName);
+        ASSERT_NE(pButton, nullptr);
+        if (!pButton->isVisible()) continue;
+        ++nShown;
+        const CCSize size = pButton->getSize();
+        const CCPoint low = pButton->convertToWorldSpace(CCPointZero);
+        const CCPoint high = pButton->convertToWorldSpace(ccp(size.width, size.height));
+        EXPECT_TRUE(screen.containsPoint(low) && screen.containsPoint(high))
+            << "(" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+    }
+    EXPECT_GE(nShown, 5) << "the map, fold and friend buttons and some module buttons show";
+}
+
 TEST_F(SystemBarButtonsTest, EachButtonClicksAndMakesItsCalls)
 {
     const DispatchRow rows[] = {
