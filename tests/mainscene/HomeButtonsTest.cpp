@@ -49,6 +49,7 @@
 #include "HomeScreenFixture.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "testing/LogCapture.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
@@ -188,6 +189,26 @@ TEST_F(HomeButtonsTest, WithTouchOffNothingHappensAndNoSoundPlays)
     EXPECT_FALSE(widget(pView, "btnLuckyDraw")->isTouchEnabled());
     EXPECT_FALSE(widget(pView, "label_LuckyDraw")->isTouchEnabled());
     EXPECT_FALSE(pView->getHeadImage()->isTouchEnabled());
+}
+
+TEST_F(HomeButtonsTest, OnlyTapsNobodyHandlesAreLoggedAsUnhandled)
+{
+    MainUIView* pView = enterHome();
+    cocos2d::testing::LogCapture log;
+    for (const char* pszButton : {"btnFriend", "btnFormation", "setting", "btnShop", "btnExchange"})
+        tap(pView, pszButton);
+    EXPECT_FALSE(log.contains("unhandler button event")) << log.joined();
+
+    tap(pView, "btnOnOff");
+    EXPECT_FALSE(pView->getButtonsSwitchedOn()) << "a registered button still reaches its handler";
+    EXPECT_FALSE(log.contains("unhandler button event")) << log.joined();
+
+    ui::Button* pButton = dynamic_cast<ui::Button*>(widget(pView, "btnCharge"));
+    ASSERT_NE(pButton, nullptr);
+    pButton->setName("btn_nameless");
+    pView->onUIButton(pButton);
+    pButton->setName("btnCharge");
+    EXPECT_TRUE(log.contains("unhandler button event: btn_nameless")) << log.joined();
 }
 
 TEST_F(HomeButtonsTest, EnablingTouchesPostsTheSixEventsThenTheBarHooks)

@@ -243,6 +243,7 @@ private:
     cocos2d::ui::Button* m_pMapBtn = nullptr;
     cocos2d::ui::Button* m_pTeam = nullptr;
     bool m_bButtonsOn = true;
+    // The home screen's own buttons; a tap on one the dispatch does not act on is not an unhandled event.
     std::map<std::string, int> m_buttonNames;
     cocos2d::CCNode* m_pBgNode = nullptr;
     bool m_bLineBusy = false;

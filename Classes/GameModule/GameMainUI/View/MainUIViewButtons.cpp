@@ -180,7 +180,6 @@ void MainUIView::onButtonOnOff(Button*)
 
 void MainUIView::onUIButton(Button* pButton)
 {
-    CCAutoUILayer::onUIButton(pButton);
     if (!m_bTouchEnable || !pButton) return;
     Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
     const std::string strName = pButton->getName();
@@ -252,6 +251,12 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<WeekLogin>::instanceInit()->pushUIBoard(false, nullptr, true, true);
     } else if (strName == "setting") {
         Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(false, nullptr, false);
+    } else if (strName == "btnActivity") {
+        // Its own touch callback acts.
+    } else if (!m_buttonNames.count(strName)) {
+        // A home button without an action stays quiet; anything else goes to the registered buttons,
+        // which log the ones nobody handles.
+        CCAutoUILayer::onUIButton(pButton);
     }
 }
 
