@@ -1,6 +1,5 @@
 #include "support/DefaultScript.h"
 
-#include <chrono>
 
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
@@ -24,18 +23,11 @@ const int kNoticeModule = 20;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 
-long long nowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // A reply made when the request comes, from the server's clock.
 ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
 {
     return [body](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, body(nowMilliseconds()));
+        out.frame(request.module, request.method, body(serverNowMilliseconds()));
     };
 }
 

@@ -1,6 +1,7 @@
 #include "support/ScriptedReplies.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <utility>
 
@@ -80,6 +81,13 @@ Bytes createPlayerReply(int result, const std::string& roleName)
     ReplyBody body;
     scriptedRole(body.int8(1).count(1), roleName);
     return body.int32(result).bytes();
+}
+
+long long serverNowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 Bytes bindPlayerReply(long long serverMilliseconds, int result)

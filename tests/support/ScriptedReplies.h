@@ -42,6 +42,8 @@ Bytes accountReply(int result, const std::string& userName = "player", const std
 Bytes roleLessAccountReply(int result, const std::string& userName = "player");
 // The user module's create reply with its result: the new role (kScriptedRoleId) as the account's one role.
 Bytes createPlayerReply(int result, const std::string& roleName = kScriptedRoleName);
+// The server's clock in milliseconds now, for the replies that carry the time.
+long long serverNowMilliseconds();
 // The reconnect reply: server time in milliseconds and result.
 Bytes bindPlayerReply(long long serverMilliseconds, int result);
 // The heartbeat reply: the server's time in milliseconds.

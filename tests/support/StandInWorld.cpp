@@ -1,6 +1,5 @@
 #include "support/StandInWorld.h"
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -20,13 +19,6 @@ const int kPushBackpack = 101;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
-
-long long nowMilliseconds()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 }  // namespace
 
@@ -93,7 +85,7 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
         out.frame(request.module, request.method, pWorld->createRole(request.body));
     }));
     server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, pWorld->attributesReply(nowMilliseconds()));
+        out.frame(request.module, request.method, pWorld->attributesReply(serverNowMilliseconds()));
     }));
     // The stage battle; the round that decides it is followed by the reward in the backpack.
     scriptStageBattle(server, wrap,
