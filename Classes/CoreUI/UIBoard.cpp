@@ -23,6 +23,9 @@ UIBoard::UIBoard()
 UIBoard::~UIBoard()
 {
     if (m_pWidgetLayer) m_pWidgetLayer->removeFromParentAndCleanup(true);
+    // A board released while loaded (a singleton panel at exit) must stop its tree's actions and timers:
+    // a running action retains its node, and the node retains the action manager, so neither would be freed.
+    cleanup();
 }
 
 void UIBoard::open()
