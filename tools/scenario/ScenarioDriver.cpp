@@ -65,10 +65,9 @@ bool ScenarioDriver::beforeFrame(unsigned int)
         const Step& step = m_steps[m_nStep];
         std::string strWhy;
         Outcome outcome = attempt(step, strWhy);
-        const std::string strFaults = newServerFaults();
-        if (!strFaults.empty()) {
+        if (failsOnServerFaults(step, outcome)) {
             outcome = Outcome::kFailed;
-            strWhy = "the server found faults in the client's requests: " + strFaults;
+            strWhy = "the server found faults in the client's requests: " + joined(m_server.errors());
         }
         if (outcome == Outcome::kFailed) {
             fail(step, strWhy);
@@ -85,6 +84,12 @@ bool ScenarioDriver::beforeFrame(unsigned int)
         CCLog("scenario: %s done after %d frames", stepName(step).c_str(), m_nStepFrames);
         ++m_nStep;
         m_nStepFrames = 0;
+    }
+    // Faults in requests no step waited for fail the last step.
+    if (!m_steps.empty() && !m_server.errors().empty()) {
+        fail(m_steps.back(),
+             "the server found faults in the client's requests: " + joined(m_server.errors()));
+        return false;
     }
     m_bPassed = true;
     CCLog("scenario: passed, %zu steps", m_steps.size());
@@ -232,7 +237,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
     const std::string& strName = step.words.back();
     ui::Widget* pWidget = bPlace ? findPlaceWidget(strName) : findShownWidget(strName);
     if (!pWidget) {
-        strWhy = std::string(bPlace ? "no shown layout has a widget" : "no shown widget is") + " named " + strName;
+        strWhy =
+            std::string(bPlace ? "no shown layout has a widget" : "no shown widget is") + " named " + strName;
         return Outcome::kPending;
     }
     if (!isTouchDispatchOn()) {
@@ -255,13 +261,18 @@ ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::strin
     return Outcome::kDone;
 }
 
-std::string ScenarioDriver::newServerFaults()
+bool ScenarioDriver::failsOnServerFaults(const Step& step, Outcome outcome) const
 {
-    const std::vector<std::string> errors = m_server.errors();
-    std::vector<std::string> fresh(errors.begin() + static_cast<std::ptrdiff_t>(std::min(m_nServerFaults, errors.size())),
-                                   errors.end());
-    m_nServerFaults = errors.size();
-    return fresh.empty() ? "" : joined(fresh);
+    const std::vector<std::string> faults = m_server.errors();
+    if (faults.empty()) return false;
+    if (outcome != Outcome::kDone) return true;
+    // The network thread may send the faulty request before the frame in which an earlier step holds:
+    // the fault belongs to the step that waits for that request, so the steps before it go on.
+    if (step.words[0] != "expect" || step.words[1] != "request") return false;
+    const std::string strPrefix = "request " + step.words[2] + "/" + step.words[3] + " (";
+    return std::any_of(faults.begin(), faults.end(), [&strPrefix](const std::string& strFault) {
+        return strFault.compare(0, strPrefix.size(), strPrefix) == 0;
+    });
 }
 
 void ScenarioDriver::waitForNetwork()
@@ -304,7 +315,8 @@ void ScenarioDriver::fail(const Step& step, const std::string& strWhy)
 
 std::string ScenarioDriver::stepName(const Step& step) const
 {
-    return "step " + std::to_string(m_nStep + 1) + " (line " + std::to_string(step.line) + ": " + step.text + ")";
+    return "step " + std::to_string(m_nStep + 1) + " (line " + std::to_string(step.line) + ": " + step.text +
+           ")";
 }
 
 }  // namespace scenario

@@ -3,9 +3,9 @@
 // Runs a scenario's steps on the client shell, frame by frame: each step is tried before every frame
 // until it holds, and fails when it does not hold within its frame limit. A failure names the step and
 // prints the running scene, the shown layouts and the last log lines. Time is the shell's virtual time,
-// but while the network has a request on the wire or a connection to make or close, a frame waits (in real time, within
-// a bound) for the network thread's answer, and every frame waits for the network thread to pass its
-// loop, so frame counts do not depend on the machine's speed.
+// but while the network has a request on the wire or a connection to make or close, a frame waits (in real
+// time, within a bound) for the network thread's answer, and every frame waits for the network thread to pass
+// its loop, so frame counts do not depend on the machine's speed.
 
 #include <deque>
 #include <mutex>
@@ -52,8 +52,9 @@ private:
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);
     Outcome attemptShot(const Step& step, std::string& strWhy);
-    // New faults the server found in the client's requests since the last look, as one text.
-    std::string newServerFaults();
+    // Whether the step fails on the faults the server found in the client's requests: a step that waits fails
+    // on any; a step that holds only on a fault in the request it expects.
+    bool failsOnServerFaults(const Step& step, Outcome outcome) const;
     void waitForNetwork();
     // Logs what the player sees when it changed: the scene, the layouts and the texts of new ones.
     void logWhatIsSeen();
@@ -70,7 +71,6 @@ private:
     int m_nStepFrames = 0;
     // Requests of the server already matched by an expect step.
     size_t m_nRequestsSeen = 0;
-    size_t m_nServerFaults = 0;
     // The log: every line since the start (to wait for), and its position after the last match.
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
