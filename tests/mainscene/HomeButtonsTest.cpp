@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CCTime.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameAchievement/AchievementSystem.h"
@@ -458,11 +458,16 @@ GoldMstProtocol::EvilMstVO monster(int nHp, long long llEndMs)
     return record;
 }
 
-TEST_F(HomeButtonsTest, TheMonsterBadgeCountsLiveMonsters)
+TEST_F(HomeButtonsTest, TheMonsterBadgeCountsLiveMonstersByTheServerClock)
 {
     MainUIView* pView = enterHome();
-    const long long llLater = (static_cast<long long>(CCTime::now()) + 600) * 1000;
-    const long long llGone = (static_cast<long long>(CCTime::now()) - 600) * 1000;
+    // The device clock runs an hour ahead of the server's: a monster that lives ten more minutes by the
+    // server's time has gone by the device's.
+    const long long llServerNow = static_cast<long long>(kMorning);
+    m_harness.clock().set(kMorning + 3600);
+    Singleton<Clock>::instance()->adjustServerTime(static_cast<long>(llServerNow));
+    const long long llLater = (llServerNow + 600) * 1000;
+    const long long llGone = (llServerNow - 600) * 1000;
     GoldMstManager* pGold = Singleton<GoldMstManager>::instance();
     pGold->setHasEvilMonster(true);
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "CCTime.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
@@ -522,8 +522,8 @@ void MainUIView::onUpdatePetAchievementsList()
 
 void MainUIView::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
 {
-    const long long llNow = static_cast<long long>(CCTime::now());
-    m_nLiveMonsters = GoldMstManager::countLiveEvilMonsters(monsters, llNow);
+    // Monster end times are the server's, so the device clock must not decide which are gone.
+    m_nLiveMonsters = GoldMstManager::countLiveEvilMonsters(monsters, Singleton<Clock>::instance()->getServerUtcTimeNow());
     if (!m_pMonsterBadge) {
         m_pMonsterBadge = CCSprite::create(kBadgeImage);
         if (!m_pMonsterBadge) {
