@@ -122,6 +122,55 @@ TEST_F(MapPanelTest, TheTipButtonSlidesInOnceAndOutAfterItsRest)
     EXPECT_FLOAT_EQ(m_pMap->getMonsterButton()->getPositionX(), home().x);
 }
 
+// Slides used to be relative moves, so a button turned in the middle of one ended off its place.
+TEST_F(MapPanelTest, ATurnInTheMiddleOfASlideEndsInPlace)
+{
+    open();
+    const float fShownX = home().x - Map::kTipSlide;
+    m_pMap->monsterTip(true);
+    PressScaleMenuItem* pButton = m_pMap->getMonsterButton();
+    ASSERT_NE(pButton, nullptr);
+    m_harness.advance(1.1);
+    m_pMap->monsterTip(false);
+    m_harness.advance(0.5);
+    ASSERT_GT(pButton->getPositionX(), fShownX);
+    ASSERT_LT(pButton->getPositionX(), home().x);
+    m_pMap->monsterTip(true);
+    m_harness.advance(1.1);
+    EXPECT_FLOAT_EQ(pButton->getPositionX(), fShownX);
+    EXPECT_FLOAT_EQ(pButton->getPositionY(), home().y);
+    EXPECT_EQ(pButton->getOpacity(), 255);
+
+    // Hidden half way in, it ends on its starting place and leaves after its rest.
+    m_pMap->monsterTip(false);
+    m_harness.advance(1.1);
+    m_pMap->monsterTip(true);
+    m_harness.advance(0.4);
+    m_pMap->monsterTip(false);
+    m_harness.advance(0.45);
+    EXPECT_FLOAT_EQ(pButton->getPositionX(), home().x);
+    EXPECT_EQ(pButton->getOpacity(), 0);
+    m_harness.advance(1.0);
+    EXPECT_EQ(m_pMap->getMonsterButton(), nullptr);
+}
+
+// Shown again during the rest after sliding out, the button stays and comes back in.
+TEST_F(MapPanelTest, AShowDuringTheRestKeepsTheButton)
+{
+    open();
+    m_pMap->monsterTip(true);
+    m_harness.advance(1.1);
+    m_pMap->monsterTip(false);
+    m_harness.advance(1.5);
+    PressScaleMenuItem* pButton = m_pMap->getMonsterButton();
+    ASSERT_NE(pButton, nullptr);
+    m_pMap->monsterTip(true);
+    m_harness.advance(2.0);
+    EXPECT_EQ(m_pMap->getMonsterButton(), pButton);
+    EXPECT_TRUE(pButton->isVisible());
+    EXPECT_FLOAT_EQ(pButton->getPositionX(), home().x - Map::kTipSlide);
+}
+
 TEST_F(MapPanelTest, TheBadgeCountsLiveMonstersByTheServerClock)
 {
     open();

@@ -1,5 +1,6 @@
 #include "GameModule/GameWorldMap/View/Map.h"
 
+#include <cmath>
 #include <string>
 
 #include "CCArmatureDataManager.h"
@@ -44,6 +45,7 @@ const float kTipPressScale = 1.1f;
 const float kTipCaptionShift = 20.0f;
 const float kTipSlideSeconds = 1.0f;
 const float kTipRestSeconds = 1.0f;
+const GLubyte kOpaque = 255;
 const float kCaptionPulseScale = 1.1f;
 const float kCaptionPulseSeconds = 1.0f;
 const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";
@@ -317,6 +319,7 @@ void Map::createMonsterButton()
     m_pMonsterButton->setAnchorPoint(ccp(0, 1));
     m_pMonsterButton->setPosition(WinEnv::screenWinRect().rightTop());
     m_pMonsterButton->setVisible(false);
+    m_pMonsterButton->setOpacity(0);
     const CCSize size = m_pMonsterButton->getContentSize();
     CCSprite* pCaption = IconParts::fileSprite(kTipCaptionImage);
     pCaption->setAnchorPoint(ccp(0.5f, 0.5f));
@@ -328,27 +331,33 @@ void Map::createMonsterButton()
 
 void Map::monsterTip(bool bShow)
 {
-    // Each slide is relative: a second one the same way would carry the button off its place.
+    // Shown again while shown, or hidden while hidden: the slide under way already goes there.
     if (bShow == m_bTipShown || !m_pButtonMenu) return;
     if (bShow && !m_pMonsterButton) createMonsterButton();
     if (!m_pMonsterButton) return;
     m_bTipShown = bShow;
     CCNode* pCaption = m_pMonsterButton->getChildByTag(0);
     m_pMonsterButton->stopAllActions();
+    // Slides run to their end places rather than by a distance, at the full slide's speed: a turn in the
+    // middle of a slide starts wherever the button stands and still ends in place.
+    const CCPoint home = WinEnv::screenWinRect().rightTop();
+    const CCPoint target = bShow ? ccp(home.x - kTipSlide, home.y) : home;
+    const float fSeconds = kTipSlideSeconds * std::fabs(target.x - m_pMonsterButton->getPositionX()) / kTipSlide;
+    CCActionInterval* pSlide = CCSpawn::create(CCMoveTo::create(fSeconds, target),
+                                               CCFadeTo::create(fSeconds, bShow ? kOpaque : 0), nullptr);
     if (bShow) {
         m_pMonsterButton->setEnabled(true);
         m_pMonsterButton->setVisible(true);
-        m_pMonsterButton->runAction(CCSpawn::create(CCMoveBy::create(kTipSlideSeconds, ccp(-kTipSlide, 0)),
-                                                    CCFadeIn::create(kTipSlideSeconds), nullptr));
+        m_pMonsterButton->runAction(pSlide);
         if (pCaption)
             pCaption->runAction(CCRepeatForever::create(
                 CCSequence::create(CCScaleTo::create(kCaptionPulseSeconds, kCaptionPulseScale),
                                    CCScaleTo::create(kCaptionPulseSeconds, 1.0f), nullptr)));
         return;
     }
-    m_pMonsterButton->runAction(CCSequence::create(
-        CCSpawn::create(CCMoveBy::create(kTipSlideSeconds, ccp(kTipSlide, 0)), CCFadeOut::create(kTipSlideSeconds), nullptr),
-        CCDelayTime::create(kTipRestSeconds), CCCallFunc::create(this, callfunc_selector(Map::setButtonEnable)), nullptr));
+    m_pMonsterButton->runAction(CCSequence::create(pSlide, CCDelayTime::create(kTipRestSeconds),
+                                                   CCCallFunc::create(this, callfunc_selector(Map::setButtonEnable)),
+                                                   nullptr));
     if (pCaption) pCaption->stopAllActions();
 }
 
