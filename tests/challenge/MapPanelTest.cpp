@@ -11,6 +11,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -197,10 +198,13 @@ TEST_F(MapPanelTest, TheBadgeCountsLiveMonstersByTheServerClock)
         m_pMap->backFightMstList(list);
         ASSERT_NE(m_pMap->getMonsterBadge(), nullptr);
         EXPECT_EQ(m_pMap->getMonsterBadge()->isVisible(), c.bShown) << c.pszCount;
-        EXPECT_EQ(std::string(m_pMap->getMonsterBadgeLabel()->getString()), c.pszCount);
-        // Each list replaces the badge of the one before.
+        EXPECT_EQ(std::string(m_pMap->getMonsterBadge()->getCountLabel()->getString()), c.pszCount);
+        // Each list shows on the one badge, never a second one.
         EXPECT_EQ(badgeCount(), 1);
     }
+    const CCSize button = m_pMap->getMonsterButton()->getContentSize();
+    EXPECT_FLOAT_EQ(m_pMap->getMonsterBadge()->getPositionX(), button.width - 5);
+    EXPECT_FLOAT_EQ(m_pMap->getMonsterBadge()->getPositionY(), button.height - 10);
 }
 
 TEST_F(MapPanelTest, AListWithoutTheButtonChangesNothing)

@@ -23,6 +23,7 @@
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -481,7 +482,18 @@ TEST_F(HomeButtonsTest, TheMonsterBadgeCountsLiveMonstersByTheServerClock)
     list.evilMsts.push_back(monster(5, llLater));
     pView->backFightMstList(list);
     EXPECT_TRUE(pView->getMonsterBadge()->isVisible());
-    EXPECT_STREQ(pView->getMonsterBadgeLabel()->getStringValue(), "2");
+    CCLabelTTF* pCount = pView->getMonsterBadge()->getCountLabel();
+    EXPECT_STREQ(pCount->getString(), "2");
+    EXPECT_FLOAT_EQ(pCount->getFontSize(), 14);
+    EXPECT_EQ(pCount->getColor().r, 255);
+    EXPECT_EQ(pCount->getColor().g, 223);
+    EXPECT_EQ(pCount->getColor().b, 166);
+    const CCSize badge = pView->getMonsterBadge()->getContentSize();
+    EXPECT_FLOAT_EQ(pCount->getPositionX(), badge.width / 2);
+    EXPECT_FLOAT_EQ(pCount->getPositionY(), badge.height / 2);
+    const CCSize button = widget(pView, "onlyBtnMonster")->getSize();
+    EXPECT_FLOAT_EQ(pView->getMonsterBadge()->getPositionX(), button.width - 5);
+    EXPECT_FLOAT_EQ(pView->getMonsterBadge()->getPositionY(), button.height / 2 - 10);
 
     list.evilMsts = {monster(0, llLater)};
     pView->backFightMstList(list);

@@ -32,6 +32,7 @@
 
 class BuyTiliTipBoard;
 class CCSymbolEditor;
+class EvilMonsterBadge;
 class FingerWave;
 class GameResBar;
 class GameSystemBar;
@@ -156,8 +157,7 @@ public:
     cocos2d::ui::Layout* getModelBox(int nIndex) const { return m_modelBoxes[nIndex]; }
     cocos2d::ui::Widget* getChatBg() const { return m_pChatBg; }
     cocos2d::CCClippingNode* getStripClip() const { return m_pClipNode; }
-    cocos2d::CCSprite* getMonsterBadge() const { return m_pMonsterBadge; }
-    cocos2d::ui::Label* getMonsterBadgeLabel() const { return m_pMonsterBadgeLabel; }
+    EvilMonsterBadge* getMonsterBadge() const { return m_pMonsterBadge; }
     cocos2d::ui::ImageView* getHeadImage() const { return m_pHeadImage; }
     Head* getHeadFrame() const { return m_pHeadFrame; }
     BuyTiliTipBoard* getBuyBoard() const { return m_pBuyBoard; }
@@ -270,8 +270,7 @@ private:
     bool m_bLevel20 = false;
     bool m_bSignInLeft = false;
     int m_nLiveMonsters = 0;
-    cocos2d::ui::Label* m_pMonsterBadgeLabel = nullptr;
-    cocos2d::CCSprite* m_pMonsterBadge = nullptr;
+    EvilMonsterBadge* m_pMonsterBadge = nullptr;
     std::vector<long long> m_figureIds;
     int m_nTouchedIndex = 0;
     cocos2d::ui::Widget* m_pBtnWeekLogin = nullptr;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "Common/Singleton.h"
-#include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
@@ -24,6 +23,7 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -93,9 +93,6 @@ const std::pair<int, const char*> kGatedButtons[] = {{4, "btnAchievements"}, {13
 const int kLotteryCondition = 42;
 const float kPressedScale = 1.1f;
 const float kLuckyLabelBelow = 20.0f;
-const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";
-const int kBadgeFontSize = 14;
-const ccColor3B kBadgeColor = {255, 223, 166};
 
 CCNode* rendererOf(Widget* pWidget)
 {
@@ -522,25 +519,12 @@ void MainUIView::onUpdatePetAchievementsList()
 
 void MainUIView::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
 {
-    // Monster end times are the server's, so the device clock must not decide which are gone.
-    m_nLiveMonsters = GoldMstManager::countLiveEvilMonsters(monsters, Singleton<Clock>::instance()->getServerUtcTimeNow());
     if (!m_pMonsterBadge) {
-        m_pMonsterBadge = CCSprite::create(kBadgeImage);
-        if (!m_pMonsterBadge) {
-            CCLog("MainUIView: badge picture %s is missing", kBadgeImage);
-        } else {
-            const CCSize button = m_pBtnMonster->getSize();
-            m_pMonsterBadge->setPosition(ccp(button.width - 5, button.height / 2 - 10));
-            m_pBtnMonster->addNode(m_pMonsterBadge);
-            m_pMonsterBadgeLabel = Label::create();
-            m_pMonsterBadgeLabel->setFontSize(kBadgeFontSize);
-            m_pMonsterBadgeLabel->setColor(kBadgeColor);
-            const CCSize badge = m_pMonsterBadge->getContentSize();
-            m_pMonsterBadgeLabel->setPosition(ccp(badge.width / 2, badge.height / 2));
-            m_pMonsterBadge->addChild(m_pMonsterBadgeLabel);
-        }
+        m_pMonsterBadge = EvilMonsterBadge::create();
+        const CCSize button = m_pBtnMonster->getSize();
+        m_pMonsterBadge->setPosition(ccp(button.width - 5, button.height / 2 - 10));
+        m_pBtnMonster->addNode(m_pMonsterBadge);
     }
-    if (m_pMonsterBadgeLabel) m_pMonsterBadgeLabel->setText(Utils::convertToString(m_nLiveMonsters));
-    if (m_pMonsterBadge) m_pMonsterBadge->setVisible(m_nLiveMonsters >= 2);
+    m_nLiveMonsters = m_pMonsterBadge->showLiveCount(monsters);
     if (m_nLiveMonsters == 0) Singleton<GoldMstManager>::instance()->setHasEvilMonster(false);
 }

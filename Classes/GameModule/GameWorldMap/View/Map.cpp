@@ -6,13 +6,13 @@
 #include "CCArmatureDataManager.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
@@ -20,7 +20,6 @@
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
-#include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/IconParts.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -48,9 +47,6 @@ const float kTipRestSeconds = 1.0f;
 const GLubyte kOpaque = 255;
 const float kCaptionPulseScale = 1.1f;
 const float kCaptionPulseSeconds = 1.0f;
-const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";
-const int kBadgeFontSize = 14;
-const ccColor3B kBadgeColor = {255, 223, 166};
 const int kGoldMonsterEntrance = 3;
 const int kEvilMonsterList = 1;
 const int kMonsterZOrder = 2;
@@ -129,7 +125,6 @@ void Map::onSceneUnload()
     }
     m_pMonsterButton = nullptr;
     m_pMonsterBadge = nullptr;
-    m_pMonsterBadgeLabel = nullptr;
     m_bTipShown = false;
     if (m_pMonsterShow) m_pMonsterShow->stop();
     realeaseWorldArmature();
@@ -248,7 +243,6 @@ void Map::onExit()
     if (m_pButtonMenu) m_pButtonMenu->removeAllChildrenWithCleanup(true);
     m_pMonsterButton = nullptr;
     m_pMonsterBadge = nullptr;
-    m_pMonsterBadgeLabel = nullptr;
     m_bTipShown = false;
     setTargetStonePosId(0);
     FramePanel::onExit();
@@ -369,7 +363,6 @@ void Map::setButtonEnable()
     m_pMonsterButton->removeFromParentAndCleanup(true);
     m_pMonsterButton = nullptr;
     m_pMonsterBadge = nullptr;
-    m_pMonsterBadgeLabel = nullptr;
 }
 
 void Map::changToMonster(CCObject*)
@@ -384,20 +377,14 @@ void Map::changToMonster(CCObject*)
 void Map::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
 {
     if (!m_pMonsterButton) return;
-    const int nLive = GoldMstManager::countLiveEvilMonsters(monsters, Singleton<Clock>::instance()->getServerUtcTimeNow());
-    // A new list replaces the badge of the one before.
-    if (m_pMonsterBadge) m_pMonsterBadge->removeFromParentAndCleanup(true);
-    const CCSize size = m_pMonsterButton->getContentSize();
-    m_pMonsterBadge = IconParts::fileSprite(kBadgeImage);
-    m_pMonsterBadge->setPosition(ccp(size.width - 5, size.height - 10));
-    m_pMonsterButton->addChild(m_pMonsterBadge, 1);
-    const CCSize badge = m_pMonsterBadge->getContentSize();
-    m_pMonsterBadgeLabel = ComponentFactory::createLabelTTF(Utils::convertToString(nLive).c_str(),
-                                                            ccp(badge.width * 0.5f, badge.height * 0.5f), kBadgeColor,
-                                                            kBadgeFontSize, kCCTextAlignmentCenter);
-    m_pMonsterBadge->addChild(m_pMonsterBadgeLabel);
-    m_pMonsterBadge->setVisible(nLive >= 2);
-    m_pMonsterBadgeLabel->setVisible(nLive >= 2);
+    // One badge for the button's life: each list shows its count on it.
+    if (!m_pMonsterBadge) {
+        m_pMonsterBadge = EvilMonsterBadge::create();
+        const CCSize size = m_pMonsterButton->getContentSize();
+        m_pMonsterBadge->setPosition(ccp(size.width - 5, size.height - 10));
+        m_pMonsterButton->addChild(m_pMonsterBadge, 1);
+    }
+    m_pMonsterBadge->showLiveCount(monsters);
 }
 
 void Map::MapMonsterAppear(const GoldMstManager::monsterImformation& monster)

@@ -8,6 +8,7 @@
 
 class ChallengeSiteBoard;
 class EvilMonsterAppearance;
+class EvilMonsterBadge;
 class PressScaleMenuItem;
 class WorldMap;
 
@@ -74,8 +75,7 @@ public:
     PressScaleMenuItem* getMonsterButton() const { return m_pMonsterButton; }
     cocos2d::CCMenu* getButtonMenu() const { return m_pButtonMenu; }
     // The badge of the button; null before a list or without a button.
-    cocos2d::CCSprite* getMonsterBadge() const { return m_pMonsterBadge; }
-    cocos2d::CCLabelTTF* getMonsterBadgeLabel() const { return m_pMonsterBadgeLabel; }
+    EvilMonsterBadge* getMonsterBadge() const { return m_pMonsterBadge; }
     ChallengeSiteBoard* getChallengeBoard() const { return m_pChallengeBoard; }
     EvilMonsterAppearance* getMonsterShow() const { return m_pMonsterShow; }
 
@@ -97,8 +97,7 @@ private:
     bool m_bMapEnterance = false;
     bool m_bTipShown = false;
     bool m_bAreaNameVisible = true;
-    cocos2d::CCSprite* m_pMonsterBadge = nullptr;
-    cocos2d::CCLabelTTF* m_pMonsterBadgeLabel = nullptr;
+    EvilMonsterBadge* m_pMonsterBadge = nullptr;
 };
 
 #endif
