@@ -64,10 +64,15 @@ bool ScenarioDriver::beforeFrame(unsigned int)
     while (m_nStep < m_steps.size()) {
         const Step& step = m_steps[m_nStep];
         std::string strWhy;
+        // The server files a request and its fault at once, while the network thread goes on sending: a
+        // step that waits fails on the faults found before it looked, a step that holds on those found
+        // in what it saw.
+        const std::vector<std::string> faultsBefore = m_server.errors();
         Outcome outcome = attempt(step, strWhy);
-        if (failsOnServerFaults(step, outcome)) {
+        const std::vector<std::string> faults = outcome == Outcome::kDone ? m_server.errors() : faultsBefore;
+        if (failsOnServerFaults(step, outcome, faults)) {
             outcome = Outcome::kFailed;
-            strWhy = "the server found faults in the client's requests: " + joined(m_server.errors());
+            strWhy = "the server found faults in the client's requests: " + joined(faults);
         }
         if (outcome == Outcome::kFailed) {
             fail(step, strWhy);
@@ -261,9 +266,9 @@ ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::strin
     return Outcome::kDone;
 }
 
-bool ScenarioDriver::failsOnServerFaults(const Step& step, Outcome outcome) const
+bool ScenarioDriver::failsOnServerFaults(const Step& step, Outcome outcome,
+                                         const std::vector<std::string>& faults)
 {
-    const std::vector<std::string> faults = m_server.errors();
     if (faults.empty()) return false;
     if (outcome != Outcome::kDone) return true;
     // The network thread may send the faulty request before the frame in which an earlier step holds:

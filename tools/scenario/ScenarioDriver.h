@@ -54,7 +54,8 @@ private:
     Outcome attemptShot(const Step& step, std::string& strWhy);
     // Whether the step fails on the faults the server found in the client's requests: a step that waits fails
     // on any; a step that holds only on a fault in the request it expects.
-    bool failsOnServerFaults(const Step& step, Outcome outcome) const;
+    static bool failsOnServerFaults(const Step& step, Outcome outcome,
+                                    const std::vector<std::string>& faults);
     void waitForNetwork();
     // Logs what the player sees when it changed: the scene, the layouts and the texts of new ones.
     void logWhatIsSeen();
