@@ -95,6 +95,21 @@ TEST_F(ChallengeSiteBoardTest, TheFightButtonShowsTheEditorAndTheReturnButtonCom
     EXPECT_TRUE(Singleton<Map>::instance()->isAreaNameVisible());
 }
 
+// Both components fill the board's content box; the editor's layout once overran it past the screen.
+TEST_F(ChallengeSiteBoardTest, TheInfoPanelAndTheEditorFillTheContentBoxOnTheScreen)
+{
+    open(1010);
+    m_harness.step(40);
+    const CCRect box = testsupport::widgetWorldRect(m_pBoard->getContentParent());
+    EXPECT_FLOAT_EQ(box.getMidX(), 480);
+    const CCRect info = testsupport::widgetWorldRect(m_pBoard->getSiteInfo()->getRootUIWidget());
+    EXPECT_TRUE(info.equals(box));
+    m_pBoard->onOpenSiteFormat();
+    const CCRect editor = testsupport::widgetWorldRect(m_pBoard->getSiteFormat()->getRootUIWidget());
+    EXPECT_TRUE(editor.equals(box)) << editor.origin.x << "," << editor.origin.y << " " << editor.size.width << "x"
+                                    << editor.size.height;
+}
+
 TEST_F(ChallengeSiteBoardTest, APendingEvilMonsterAppearsOnceAndIsMarkedOnTheMap)
 {
     GoldMstManager::monsterImformation monster;

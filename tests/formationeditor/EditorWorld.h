@@ -29,8 +29,8 @@ const long long kOwnPlayerId = 777;
 const int kOwnKingId = 10101;
 // Heroes 41 and 42 and the king placed: room for one more at formation level 2, full at level 1.
 const char* const kPlacedState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
-// Between the two grids, above the list: inside the editor, on no box.
-const cocos2d::CCPoint kOffBoxes(480, 400);
+// Between the two grids, above the stamina cost: inside the editor, on no box.
+const cocos2d::CCPoint kOffBoxes(400, 360);
 
 // Writes every UI event posted through the broadcast by its name.
 class EditorHookRecorder : public IGameNotify

@@ -342,4 +342,43 @@ TEST_F(FormatVariantsTest, ArenaTouchFromThePetListEndingOnTheOwnGridDoesNothing
     EXPECT_EQ(sent(), (std::vector<std::string>{"6.2"}));
 }
 
+// The editor's layout was made for the whole screen while the pop-up holds it in an 800 x 480 box, so
+// it stood off the pop-up's middle and past the screen's top and right edges; the resource bar's layout
+// stood 576 points above the box that holds it.
+TEST_F(FormatVariantsTest, TheEditorFillsThePopUpsContentBoxOnTheScreen)
+{
+    const CCRect screen(0, 0, 960, 640);
+    // Arena: crystal and gold; time dungeon: stamina as well.
+    const std::pair<int, int> typesAndBoxes[] = {{kFormatAlterArena, 2}, {kFormatAlterTimeDungeon, 3}};
+    for (const auto& [nType, nBoxes] : typesAndBoxes) {
+        SCOPED_TRACE(nType);
+        open(nType, 0);
+        m_harness.step(40);
+        Widget* pBox = m_pBoard->getWidgetLayer()->getChildUIWidgetByName("box_content_parent");
+        ASSERT_NE(pBox, nullptr);
+        const CCRect box = testsupport::widgetWorldRect(pBox);
+        const CCRect editor = testsupport::widgetWorldRect(m_pBoard->getEditor()->getRootUIWidget());
+        EXPECT_TRUE(editor.equals(box)) << editor.origin.x << "," << editor.origin.y << " " << editor.size.width
+                                        << "x" << editor.size.height;
+        EXPECT_FLOAT_EQ(editor.getMidX(), screen.getMidX());
+        EXPECT_TRUE(screen.containsPoint(editor.origin) &&
+                    screen.containsPoint(ccp(editor.getMaxX(), editor.getMaxY())));
+        // The resource bar's shown boxes stand at the top of the pop-up, on the screen.
+        int nShownBoxes = 0;
+        for (int i = 0; i < GameResBar::kBoxes; ++i) {
+            Widget* pResBox = m_pBoard->getResBar()->getResPanel(i);
+            if (!pResBox->isVisible()) continue;
+            ++nShownBoxes;
+            const CCPoint centre = worldCentre(pResBox);
+            EXPECT_TRUE(screen.containsPoint(centre)) << i << ": " << centre.x << "," << centre.y;
+            EXPECT_GT(centre.y, editor.getMaxY()) << i;
+        }
+        EXPECT_EQ(nShownBoxes, nBoxes);
+        Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+        m_harness.step(20);
+        m_pBoard->release();
+        m_pBoard = nullptr;
+    }
+}
+
 }  // namespace

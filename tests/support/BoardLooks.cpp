@@ -31,4 +31,11 @@ cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget)
     return pWidget->convertToWorldSpace(ccp(pWidget->getSize().width / 2, pWidget->getSize().height / 2));
 }
 
+cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget)
+{
+    const cocos2d::CCPoint origin = pWidget->convertToWorldSpace(cocos2d::CCPointZero);
+    const cocos2d::CCPoint corner = pWidget->convertToWorldSpace(ccp(pWidget->getSize().width, pWidget->getSize().height));
+    return cocos2d::CCRect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+}
+
 }  // namespace testsupport

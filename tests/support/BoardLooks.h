@@ -20,6 +20,8 @@ bool isBoardShown(UIBoard* pBoard);
 int takePlayedEffects(const std::string& strSuffix);
 // The world point at the middle of the widget's rectangle.
 cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget);
+// The widget's rectangle in world points (unrotated widgets).
+cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget);
 }  // namespace testsupport
 
 #endif
