@@ -135,7 +135,10 @@ TEST_F(HomePlayerPanelTest, StaminaPurchasesByTheDaysAllowance)
     setAttributes({{2016, 3}});
     testsupport::takeShownTip();
     buyCountReply(pView, 1, 3);
-    EXPECT_EQ(testsupport::takeShownTip(), (*Singleton<LocalString>::instance())["22_vipMaxBuyCountTips"]);
+    const std::string strTip = testsupport::takeShownTip();
+    EXPECT_EQ(strTip, (*Singleton<LocalString>::instance())["22_vipMaxBuyCountTips"]);
+    // The text serves the stamina, stage-entry, arena and gold-press purchases alike, so it names none.
+    EXPECT_EQ(strTip.find("press"), std::string::npos) << strTip;
     EXPECT_FALSE(pushed(pBoard));
 }
 

@@ -152,7 +152,7 @@ TEST_F(PressBoardTest, NoPressLeftOpensTheRechargePromptWhileAHigherVipLevelExis
     openAt(3, 4, 100);
     testsupport::takeShownTip();
     press();
-    EXPECT_EQ(testsupport::takeShownTip(), "No press left today, and your VIP level is the highest.");
+    EXPECT_EQ(testsupport::takeShownTip(), "No purchases left today, and your VIP level is the highest.");
     m_harness.step(2);
     EXPECT_EQ(shownDialog(), nullptr);
     EXPECT_TRUE(m_sink.requests().empty());
