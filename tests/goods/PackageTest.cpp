@@ -206,6 +206,23 @@ TEST_F(PackageTest, AddingASecondGoodsUnderAKeyLeavesNoEntryNamingTheFirst)
     EXPECT_EQ(m_pMain->getGoodsCount(), 0);
 }
 
+TEST_F(PackageTest, EmptyingThePackageGoesByTheKeysTheGoodsWereStoredUnder)
+{
+    // A goods whose record is another kind by now (at exit its record may be freed): its key is not
+    // worked out again, so emptying still ends with the package and the grid empty.
+    ItemMo* pItem = ItemMo::create(21002);
+    pItem->setId(5);
+    m_pMain->addGoods(pItem);
+    const int nGrid = pItem->getGridIndex();
+    ASSERT_EQ(m_pMain->getGoodsByKey("0_5"), pItem);
+    EquipMo* pEquip = EquipMo::create(30001);
+    pItem->setGoodsVo(pEquip->getGoodsVo());
+    ASSERT_NE(pItem->indentification(), "0_5");
+    m_pMain->removeAllGoods();
+    EXPECT_EQ(m_pMain->getGoodsCount(), 0);
+    EXPECT_EQ(m_pMain->getGoodsByGridIndex(nGrid), nullptr);
+}
+
 TEST_F(PackageTest, RecordsAndRemovalsNamingGoodsNotHeldAreLoggedAndIgnored)
 {
     holdStacks({1});

@@ -87,14 +87,19 @@ bool GridBackpack::detachGoods(Goods* pGoods)
               pGoods->indentification().c_str());
         return false;
     }
-    Goods* pStored = found->second;
-    m_goodsMap.erase(found);
+    detachEntry(found);
+    return true;
+}
+
+void GridBackpack::detachEntry(std::map<std::string, Goods*>::iterator entry)
+{
+    Goods* pStored = entry->second;
+    m_goodsMap.erase(entry);
     GoodsGrid* pGrid = pStored->getGoodsGrid();
     pStored->setGoodsGrid(nullptr);
     pStored->setGridIndex(-1);
     // Last: the grid may hold the only reference.
     if (pGrid && pGrid->getGoods() == pStored) pGrid->setGoods(nullptr);
-    return true;
 }
 
 void GridBackpack::removeGoods(Goods* pGoods)
@@ -122,7 +127,9 @@ void GridBackpack::clearRecycle()
 
 void GridBackpack::removeAllGoods()
 {
-    while (!m_goodsMap.empty()) detachGoods(m_goodsMap.begin()->second);
+    // By the keys they were stored under: a goods' key is not worked out again from its record, which
+    // may be another by now, or gone (the tables are freed before the packages at exit).
+    while (!m_goodsMap.empty()) detachEntry(m_goodsMap.begin());
     clearRecycle();
 }
 

@@ -132,6 +132,8 @@ protected:
     GoodsGrid* findFreeGrid() const;
     // Empties the goods' grid and forgets the goods; false, logged, when its key is not held.
     bool detachGoods(Goods* pGoods);
+    // Takes the goods of that entry out of the map and off its grid.
+    void detachEntry(std::map<std::string, Goods*>::iterator entry);
     // The walk of the main backpack for a goods arriving: a goods of the same base id there clears the
     // manager's has-new flag and the goods' mark; none sets both when bMarkWhenNew. An empty main backpack
     // changes nothing.
