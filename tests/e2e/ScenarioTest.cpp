@@ -101,6 +101,19 @@ TEST(ScenarioDriverTest, AWidgetNameTheLayoutLacksFailsTheTapStepWithWhatIsShown
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, AControlTheScreenDoesNotShowFailsItsTapStepNamingWhatItStandsFor)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/unknown-stage.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 7 (line 9: tap stage 9999 within 30): not within 30 frames: "
+                           "no shown control is the stage 9999"))
+        << run.log;
+    // The map's own stages were there to tap.
+    EXPECT_NE(std::string::npos, run.log.find("WorldMap: chapter 1 shows area")) << run.log;
+}
+
 TEST(ScenarioDriverTest, ARequestWhoseBytesTheServerDoesNotExpectFailsTheStepThatWaitsForIt)
 {
     cocos2d::testing::TempDir dir;

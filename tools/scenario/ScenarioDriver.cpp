@@ -12,6 +12,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "ScreenQuery.h"
+#include "ShownControls.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "support/LocalHttpServer.h"
@@ -193,6 +194,12 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         strWhy = "the web server was not asked for " + step.words[2];
         return m_http.countRequests("GET", step.words[2]) > 0 ? Outcome::kDone : Outcome::kPending;
     }
+    if (strKind == "goods") {
+        std::string strShown;
+        if (!shownControlText(strKind, step.words[2], strShown, strWhy)) return Outcome::kPending;
+        strWhy = "the goods " + step.words[2] + " shows \"" + strShown + "\"";
+        return strShown == step.words[3] ? Outcome::kDone : Outcome::kPending;
+    }
     // A label's text.
     ui::Widget* pWidget = findShownWidget(step.words[2]);
     std::string strText;
@@ -237,6 +244,9 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
         }
         tapPixel(std::stof(step.words[2]), std::stof(step.words[3]));
         return Outcome::kDone;
+    }
+    if (isControlKind(step.words[1])) {
+        return tapShownControl(step.words[1], step.words[2], strWhy) ? Outcome::kDone : Outcome::kPending;
     }
     const bool bPlace = step.words.size() == 3;
     const std::string& strName = step.words.back();

@@ -38,22 +38,24 @@ bool isWholeNumber(const std::string& strText)
     return !strText.empty() && strText.size() <= 9 && strText.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The words each step takes after its verb (and its kind, for the two-word verbs), and which of them
-// are numbers.
+// The words each step takes with its verb (and its kind, for the two-word verbs), and how many of the
+// words after them are numbers.
 struct Shape
 {
     size_t words;
-    bool numbers;
+    size_t numbers;
 };
 
 const std::map<std::string, Shape>& stepShapes()
 {
     static const std::map<std::string, Shape> shapes = {
-        {"world", {2, false}},          {"wait scene", {3, false}},    {"wait board", {3, false}},
-        {"wait gone", {3, false}},      {"wait log", {3, false}},      {"wait frames", {3, true}},
-        {"tap place", {3, false}},     {"tap at", {4, true}},     {"tap", {2, false}},            {"expect request", {4, true}}, {"expect label", {4, false}},
-        {"expect http", {3, false}},    {"shot", {2, false}},          {"server close", {2, false}},
-        {"server kick", {3, true}},    {"server expects", {5, false}},
+        {"world", {2, 0}},          {"wait scene", {3, 0}},     {"wait board", {3, 0}},
+        {"wait gone", {3, 0}},      {"wait log", {3, 0}},       {"wait frames", {3, 1}},
+        {"tap", {2, 0}},            {"tap place", {3, 0}},      {"tap at", {4, 2}},
+        {"tap stage", {3, 1}},      {"tap skill", {3, 1}},      {"tap goods", {3, 1}},
+        {"tap image", {3, 0}},      {"expect request", {4, 2}}, {"expect label", {4, 0}},
+        {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"shot", {2, 0}},
+        {"server close", {2, 0}},   {"server kick", {3, 1}},    {"server expects", {5, 0}},
     };
     return shapes;
 }
@@ -68,9 +70,8 @@ std::string checkStep(const std::vector<std::string>& words)
     if (words.size() != found->second.words)
         return "\"" + found->first + "\" takes " + std::to_string(found->second.words - 1) + " words";
     const size_t nFirstArgument = found->first.find(' ') == std::string::npos ? 1 : 2;
-    if (found->second.numbers)
-        for (size_t i = nFirstArgument; i < words.size(); ++i)
-            if (!isWholeNumber(words[i])) return "\"" + words[i] + "\" is not a whole number";
+    for (size_t i = nFirstArgument; i < nFirstArgument + found->second.numbers; ++i)
+        if (!isWholeNumber(words[i])) return "\"" + words[i] + "\" is not a whole number";
     return "";
 }
 

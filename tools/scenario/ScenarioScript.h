@@ -16,8 +16,14 @@
 //                                       for controls that are no widgets and have no marker (map stages)
 //   tap place WIDGET                    taps at the centre of that widget of a shown layout, shown or not
 //                                       (a marker of where a control that is no widget stands)
+//   tap KIND WHAT                       taps a control that is no named widget by what it stands for, once
+//                                       it takes a tap (ShownControls.h): "tap stage 1040" (a world map
+//                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
+//                                       "tap image btn_return_1_defalut.png" (an unnamed button)
 //   expect request MODULE METHOD        the server received that request, its bytes as it expects
 //   expect label WIDGET TEXT            the shown label (or text field) of that name reads TEXT
+//   expect goods ID COUNT               a shown backpack cell holds goods ID showing COUNT on its stack
+//                                       ("" for a single piece, which shows no count)
 //   expect http TARGET                  the local web server was asked for TARGET
 //   shot NAME                           writes the screen to NAME.png in the pictures folder
 //   server close                        the server drops the connection

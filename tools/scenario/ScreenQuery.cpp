@@ -62,6 +62,13 @@ void walkShown(CCNode* pNode, const Visit& visit)
     for (CCNode* pChild : children) walkShown(pChild, visit);
 }
 
+// A point of the scene in frame pixels from the top left.
+CCPoint framePixelOf(const CCPoint& world)
+{
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    return pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
+}
+
 bool endsWith(const std::string& strText, const std::string& strEnd)
 {
     return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
@@ -164,13 +171,26 @@ std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost)
     return texts;
 }
 
+void forEachShownNode(const std::function<void(CCNode*)>& visit)
+{
+    walkShown(CCDirector::sharedDirector()->getRunningScene(), visit);
+}
+
 void tapWidget(Widget* pWidget)
 {
     const CCSize& size = pWidget->getSize();
-    const CCPoint world = pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
-    CCDirector* pDirector = CCDirector::sharedDirector();
-    const CCPoint pixel = pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
+    const CCPoint pixel = framePixelOf(pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
     tapPixel(pixel.x, pixel.y);
+}
+
+bool tapNodeCentre(CCNode* pNode)
+{
+    const CCSize& size = pNode->getContentSize();
+    const CCPoint pixel = framePixelOf(pNode->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    const CCSize& frame = CCDirector::sharedDirector()->getOpenGLView()->getFrameSize();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > frame.width || pixel.y > frame.height) return false;
+    tapPixel(pixel.x, pixel.y);
+    return true;
 }
 
 void tapPixel(float fX, float fY)

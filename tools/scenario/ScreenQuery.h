@@ -2,6 +2,7 @@
 
 // What the player sees of the running client: the scene, the layouts shown and the widgets in them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,15 @@ bool widgetText(cocos2d::ui::Widget* pWidget, std::string& strText);
 // The texts a shown layout's visible labels read, as NAME "TEXT", in drawing order; at most nMost.
 std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost);
 
+// Every node drawn in the running scene (visible, and for widgets enabled, up to the scene), depth first
+// in drawing order.
+void forEachShownNode(const std::function<void(cocos2d::CCNode*)>& visit);
+
 // Taps the widget at its centre through the view, as a finger would; the touch goes wherever the
 // dispatch sends it (a board on top takes it first).
 void tapWidget(cocos2d::ui::Widget* pWidget);
+// Taps the centre of the node's content box the same way; false when that point is off the window.
+bool tapNodeCentre(cocos2d::CCNode* pNode);
 // Taps the screen at a frame pixel from the top left.
 void tapPixel(float fX, float fY);
 // False while the board controller's interaction lock holds the touches.

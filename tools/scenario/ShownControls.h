@@ -1,0 +1,34 @@
+#pragma once
+
+// Controls of the running client that are no named widgets, found by what they stand for, so a scenario
+// does not depend on where the layout puts them:
+//
+//   stage ID     the world map's marker of that stage (its icon takes the touch)
+//   skill ID     the battle's skill-bar button of that skill
+//   goods ID     a backpack cell holding goods of that base id
+//   image NAME   a button or image that shows the picture of that name (an unnamed close button)
+//
+// A control counts when it is drawn (visible up to the scene) and its tap point lies in the window.
+
+#include <string>
+
+namespace cocos2d {
+class CCNode;
+}
+
+namespace scenario {
+
+// True when the word names a kind of control above.
+bool isControlKind(const std::string& strKind);
+
+// Taps the control at its centre through the real touch path, once it takes a tap (the world map not
+// moving, the skill bar on and the button neither chosen nor cooling down). False, with what is awaited
+// in strWhy, when it is not there or not ready yet.
+bool tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy);
+
+// The text a control shows: the stack count of a goods cell ("" for a single piece, which shows no
+// count). False, with why in strWhy, when no such control is shown or its kind shows no text.
+bool shownControlText(const std::string& strKind, const std::string& strWhat, std::string& strText,
+                      std::string& strWhy);
+
+}  // namespace scenario
