@@ -1,5 +1,5 @@
-// The stand-in world behind the scripted server: the role the player creates and the reward that joins
-// the backpack.
+// The stand-in world behind the scripted server: the role the player creates and the rewards that join
+// the backpack and the role's gold.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "support/Hex.h"
 #include "support/ScriptedReplies.h"
+#include "support/StageBattle.h"
 #include "support/StandInWorld.h"
 
 namespace {
@@ -34,11 +35,12 @@ TEST(StandInWorldTest, TheRoleTheCreateRequestNamesIsTheAccountsFromThenOn)
     EXPECT_FALSE(holds(world.attributesReply(0), testsupport::kScriptedRoleName));
 }
 
-TEST(StandInWorldTest, EachRewardGrowsTheStackThePushCarries)
+TEST(StandInWorldTest, TheStageBattlesRewardsGrowTheStackAndTheGoldThePushesCarry)
 {
     testsupport::StandInWorld world(15, true);
     EXPECT_EQ(testsupport::kRewardStackStart, world.getRewardStackCount());
-    const Bytes push = world.takeReward();
+    EXPECT_EQ(testsupport::kScriptedRoleGold, world.getGold());
+    world.takeRewards(testsupport::stageBattleRewards());
     EXPECT_EQ(testsupport::fromHex("01"        // backpack present
                                    "00"        // no equipment
                                    "01"        // one item
@@ -48,9 +50,24 @@ TEST(StandInWorldTest, EachRewardGrowsTheStackThePushCarries)
                                    "03"        // count 3
                                    "00 00 00"  // no expiry, flag 0, grid 0
                                    "A4 F7 36"),  // stack 900004
-              push);
-    world.takeReward();
-    EXPECT_EQ(testsupport::kRewardStackStart + 2, world.getRewardStackCount());
+              world.backpackPush());
+    EXPECT_EQ(testsupport::fromHex("01"           // attributes present
+                                   "01"           // one int value
+                                   "01 88 0E"     // present, key 1800 (gold)
+                                   "FE 03"        // 510: the 10 held and the 500 won
+                                   "00 00"        // no long or text values
+                                   "01 91 4E 00"),  // the scripted role (10001), kind 0
+              world.goldPush());
+    // The new gold is the role's from then on, in the attributes a later login reads.
+    EXPECT_EQ(testsupport::roleAttributesReply(0, 15, testsupport::kScriptedRoleName, 510), world.attributesReply(0));
+
+    // Other kinds and other goods change neither.
+    world.takeRewards({testsupport::reward(0, 40, 3), testsupport::reward(1002, 1, 0), testsupport::reward(1001, 2, 1)});
+    EXPECT_EQ(3, world.getRewardStackCount());
+    EXPECT_EQ(510, world.getGold());
+    world.takeRewards(testsupport::stageBattleRewards());
+    EXPECT_EQ(4, world.getRewardStackCount());
+    EXPECT_EQ(1010, world.getGold());
 }
 
 }  // namespace

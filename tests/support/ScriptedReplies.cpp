@@ -106,7 +106,7 @@ Bytes kickOffBody(int code)
     return ReplyBody().int32(code).bytes();
 }
 
-Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName)
+Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -125,6 +125,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
     for (int key : ints) {
         int value = 10;
         if (key == 2006) value = level;
+        if (key == 1800) value = gold;
         if (key == 2016) value = 0;
         if (key == 2020) value = 1;  // the king of MstKingConfig
         // The king's first star and quality, which the king's tables have rows for.

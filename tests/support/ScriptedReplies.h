@@ -53,10 +53,12 @@ Bytes kickOffBody(int code);
 
 // The scripted role's level in roleAttributesReply: past the opening battle and the tutorial.
 const int kScriptedRoleLevel = 15;
+// The scripted role's gold (attribute 1800) in roleAttributesReply, like most of its other values.
+const int kScriptedRoleGold = 10;
 // The attributes reply of the scripted role: a value for every key of the login's role list, 64-bit
 // for the player id and the regeneration times, text for the name, the guide text and the talents.
 Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRoleLevel,
-                           const std::string& roleName = kScriptedRoleName);
+                           const std::string& roleName = kScriptedRoleName, int gold = kScriptedRoleGold);
 // The task module's last-task reply: done count 0, the state and the task id.
 Bytes lastTaskReply(int taskId, int state);
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.

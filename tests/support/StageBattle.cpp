@@ -26,6 +26,16 @@ UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int 
     return unitHit({1, llUnit, nType}, nSkill, {1, kStageBattleMonster, 4}, nDamage, nHpLeft, nRound);
 }
 
+// The end reply: the battle's rewards.
+Bytes endBodyWith(const std::vector<RewardVO>& rewards)
+{
+    FightActiveEndVO vo;
+    vo.present = 1;
+    vo.fightMsg.present = 1;
+    vo.fightMsg.rewards = rewards;
+    return bodyOf(vo);
+}
+
 }  // namespace
 
 UnitActionEventVO unitHit(const UnitIdVO& attacker, int nSkill, const UnitIdVO& target, int nDamage, int nHpLeft,
@@ -72,6 +82,11 @@ StartFightVO stageBattleStart()
     return vo;
 }
 
+std::vector<RewardVO> stageBattleRewards()
+{
+    return {reward(0, 500, 2), reward(1001, 1, 0)};
+}
+
 FightEventVO stageBattleRound(int nRound, int nEndMark)
 {
     FightEventVO vo;
@@ -83,8 +98,7 @@ FightEventVO stageBattleRound(int nRound, int nEndMark)
                                    : hit(kStageBattleRole, 0, kKingSkill, 50, 100, nRound + 1));
     if (bLast) {
         vo.fightEnd = nEndMark;
-        // Gold and a small stamina drink.
-        vo.fightMsg.rewards = {reward(0, 500, 2), reward(1001, 1, 0)};
+        vo.fightMsg.rewards = stageBattleRewards();
     }
     return vo;
 }
@@ -103,11 +117,7 @@ Bytes stageBattleRoundBody(int nRound, int nEndMark)
 
 Bytes stageBattleEndBody()
 {
-    FightActiveEndVO vo;
-    vo.present = 1;
-    vo.fightMsg.present = 1;
-    vo.fightMsg.rewards = stageBattleRound(2).fightMsg.rewards;
-    return bodyOf(vo);
+    return endBodyWith(stageBattleRewards());
 }
 
 Bytes playbackBody(const FightPlaybackVO& vo)
@@ -115,27 +125,37 @@ Bytes playbackBody(const FightPlaybackVO& vo)
     return bodyOf(vo);
 }
 
-void scriptStageBattle(ScriptedGameServer& server,
-                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
-                       const std::function<void(ServerOutput&)>& afterDecision)
+void scriptLiveBattle(ScriptedGameServer& server, const StartFightVO& start, const std::vector<FightEventVO>& rounds,
+                      const ResponderWrap& wrap, const std::function<void(ServerOutput&)>& afterDecision)
 {
-    auto answer = [&server, &wrap](int nModule, int nMethod, ScriptedGameServer::Responder responder) {
-        server.on(nModule, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
+    auto answer = [&server, &wrap](int nMethod, ScriptedGameServer::Responder responder) {
+        server.on(kFightModule, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
     };
+    const Bytes startBody = bodyOf(start);
+    std::vector<Bytes> roundBodies;
+    for (const FightEventVO& round : rounds) roundBodies.push_back(bodyOf(round));
+    const Bytes endBody = endBodyWith(rounds.empty() ? std::vector<RewardVO>() : rounds.back().fightMsg.rewards);
     // Rounds pushed so far in this battle; a new start begins again.
     std::shared_ptr<std::atomic<int>> pRounds = std::make_shared<std::atomic<int>>(0);
-    answer(kFightModule, 3, [pRounds](const ClientFrame& request, ServerOutput& out) {
+    answer(3, [pRounds, startBody](const ClientFrame& request, ServerOutput& out) {
         *pRounds = 0;
-        out.frame(request.module, request.method, stageBattleStartBody());
+        out.frame(request.module, request.method, startBody);
     });
-    answer(kFightModule, 4, [pRounds, afterDecision](const ClientFrame& request, ServerOutput& out) {
-        const int nRound = ++*pRounds;
+    answer(4, [pRounds, roundBodies, afterDecision](const ClientFrame& request, ServerOutput& out) {
+        const size_t nRound = static_cast<size_t>(++*pRounds);
         out.frame(request.module, request.method, Bytes{0});
-        if (nRound <= 2) out.frame(request.module, kPushFightEvent, stageBattleRoundBody(nRound));
-        if (nRound == 2 && afterDecision) afterDecision(out);
+        if (nRound <= roundBodies.size()) out.frame(request.module, kPushFightEvent, roundBodies[nRound - 1]);
+        if (nRound == roundBodies.size() && afterDecision) afterDecision(out);
     });
-    answer(kFightModule, 5, ScriptedGameServer::replyWith(stageBattleEndBody()));
-    answer(kMapModule, 6, ScriptedGameServer::replyWith(Bytes{0}));
+    answer(5, ScriptedGameServer::replyWith(endBody));
+}
+
+void scriptStageBattle(ScriptedGameServer& server, const ResponderWrap& wrap,
+                       const std::function<void(ServerOutput&)>& afterDecision)
+{
+    scriptLiveBattle(server, stageBattleStart(), {stageBattleRound(1), stageBattleRound(2)}, wrap, afterDecision);
+    const ScriptedGameServer::Responder challenge = ScriptedGameServer::replyWith(Bytes{0});
+    server.on(kMapModule, 6, wrap ? wrap(challenge) : challenge);
 }
 
 }  // namespace testsupport

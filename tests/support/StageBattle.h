@@ -30,6 +30,8 @@ FightProtocol::UnitActionEventVO unitHit(const FightProtocol::UnitIdVO& attacker
                                          const FightProtocol::UnitIdVO& target, int nDamage, int nHpLeft, int nRound);
 
 FightProtocol::StartFightVO stageBattleStart();
+// The rewards of the round that decides the battle: gold and a small stamina drink.
+std::vector<FightProtocol::RewardVO> stageBattleRewards();
 // Round 1 goes on; round 2 decides the battle with that end mark (1 won).
 FightProtocol::FightEventVO stageBattleRound(int nRound, int nEndMark = 1);
 
@@ -40,11 +42,18 @@ Bytes stageBattleEndBody();
 // A stored battle as the replay and opening replies carry it.
 Bytes playbackBody(const FightProtocol::FightPlaybackVO& vo);
 
-// Answers the fight module's start (3/3), each choice (3/4: result 0, then the next round pushed), the end
-// (3/5) and the map module's stage challenge (9/6: result 0). Each answer goes through wrap when given;
-// afterDecision, when given, adds to the output of the choice whose round decides the battle.
-void scriptStageBattle(ScriptedGameServer& server,
-                       const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap = {},
+using ResponderWrap = std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>;
+
+// Answers a live battle: the fight module's start (3/3) with the start record, each choice (3/4: result 0,
+// then the next of the rounds pushed, the last deciding the battle) and the end (3/5) with the rewards of
+// the last round. Each answer goes through wrap when given; afterDecision, when given, adds to the output
+// of the choice whose round decides the battle.
+void scriptLiveBattle(ScriptedGameServer& server, const FightProtocol::StartFightVO& start,
+                      const std::vector<FightProtocol::FightEventVO>& rounds, const ResponderWrap& wrap = {},
+                      const std::function<void(ServerOutput&)>& afterDecision = {});
+
+// The stage battle as a live battle, and the map module's stage challenge (9/6: result 0).
+void scriptStageBattle(ScriptedGameServer& server, const ResponderWrap& wrap = {},
                        const std::function<void(ServerOutput&)>& afterDecision = {});
 
 }  // namespace testsupport

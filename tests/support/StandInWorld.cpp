@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -16,6 +17,11 @@ namespace {
 const int kUserModule = 1;
 const int kItemModule = 4;
 const int kPushBackpack = 101;
+const int kPushAttributes = 101;
+const int kGoldKey = 1800;
+// Reward kinds.
+const int kRewardItem = 0;
+const int kRewardGold = 2;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
@@ -23,7 +29,7 @@ const size_t kCreateNameField = 3;
 }  // namespace
 
 StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
-    : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName)
+    : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName), m_nGold(kScriptedRoleGold)
 {
 }
 
@@ -47,13 +53,21 @@ Bytes StandInWorld::createRole(const Bytes& request)
 Bytes StandInWorld::attributesReply(long long serverMilliseconds) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName);
+    return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName, m_nGold);
 }
 
-Bytes StandInWorld::takeReward()
+void StandInWorld::takeRewards(const std::vector<FightProtocol::RewardVO>& rewards)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_nRewardStack;
+    for (const FightProtocol::RewardVO& reward : rewards) {
+        if (reward.rewardType == kRewardGold) m_nGold += reward.count;
+        if (reward.rewardType == kRewardItem && reward.goodsId == kRewardGoods) m_nRewardStack += reward.count;
+    }
+}
+
+Bytes StandInWorld::backpackPush() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
     ItemProtocol::BackpackVO backpack;
     backpack.present = 1;
     ItemProtocol::ItemVO item;
@@ -66,10 +80,28 @@ Bytes StandInWorld::takeReward()
     return bodyOf(backpack);
 }
 
+Bytes StandInWorld::goldPush() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    UserProtocol::AttributesVO attributes;
+    attributes.present = 1;
+    attributes.intAttributes.push_back({1, kGoldKey, m_nGold});
+    attributes.target.present = 1;
+    attributes.target.targetId = kScriptedRoleId;
+    attributes.target.targetType = 0;
+    return bodyOf(attributes);
+}
+
 int StandInWorld::getRewardStackCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_nRewardStack;
+}
+
+int StandInWorld::getGold() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nGold;
 }
 
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
@@ -87,9 +119,13 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->attributesReply(serverNowMilliseconds()));
     }));
-    // The stage battle; the round that decides it is followed by the reward in the backpack.
-    scriptStageBattle(server, wrap,
-                      [pWorld](ServerOutput& out) { out.frame(kItemModule, kPushBackpack, pWorld->takeReward()); });
+    // The stage battle; the round that decides it is followed by its rewards in the backpack and the
+    // role's gold.
+    scriptStageBattle(server, wrap, [pWorld](ServerOutput& out) {
+        pWorld->takeRewards(stageBattleRewards());
+        out.frame(kItemModule, kPushBackpack, pWorld->backpackPush());
+        out.frame(kUserModule, kPushAttributes, pWorld->goldPush());
+    });
 }
 
 }  // namespace testsupport

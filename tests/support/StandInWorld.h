@@ -1,13 +1,16 @@
 #pragma once
 
 // The state behind the default script: the account's one role (none until the create request makes
-// it, with the name the player chose), and the goods the stage battle's reward adds to the backpack,
-// which the server pushes after the deciding round. The responders share one world per script.
+// it, with the name the player chose) with its gold, and the goods the stage battle's reward adds to the
+// backpack. After the round that decides the stage battle the server pushes the role's grown gold and
+// the backpack's grown stack. The responders share one world per script.
 
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "CoreNetwork/Protocol/FightProtocol.h"
 #include "support/ScriptedGameServer.h"
 
 namespace testsupport {
@@ -28,9 +31,15 @@ public:
     // The create request (1/2) makes the role with the name it carries.
     Bytes createRole(const Bytes& request);
     Bytes attributesReply(long long serverMilliseconds) const;
-    // The reward's goods join the stack; the item module's backpack push with the changed stack.
-    Bytes takeReward();
+    // A battle's rewards: gold joins the role's, the reward's goods their stack; other kinds change
+    // nothing here.
+    void takeRewards(const std::vector<FightProtocol::RewardVO>& rewards);
+    // The item module's backpack push with the reward's stack as it stands.
+    Bytes backpackPush() const;
+    // The user module's attribute push of the role's gold as it stands.
+    Bytes goldPush() const;
     int getRewardStackCount() const;
+    int getGold() const;
 
 private:
     mutable std::mutex m_mutex;
@@ -38,11 +47,12 @@ private:
     bool m_bHasRole;
     std::string m_strRoleName;
     int m_nRewardStack = kRewardStackStart;
+    int m_nGold;
 };
 
 // Answers the login, role creation and attributes from the world, and fights the stage battle
-// (support/StageBattle.h), pushing the backpack with the reward after the round that decides it. Each
-// answer goes through wrap.
+// (support/StageBattle.h), taking its rewards and pushing the grown gold and backpack after the round
+// that decides it. Each answer goes through wrap.
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
