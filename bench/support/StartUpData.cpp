@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -20,9 +21,53 @@ namespace {
 
 const char* const kTextFiles[] = {"data/usr/language.xml", "data/usr/config.xml"};
 
+// Columns a table class indexes its rows by besides the key (an owner and a step of it, a kind and a
+// count). Each copy of the shipped rows moves them past the copies before it, so the generated rows are
+// as distinct as the shipped ones: repeated, every copy logged its rows as taken (about 7,900 lines per
+// load at 1,000 rows per table), and the loading figure measured logging.
+struct SecondKey
+{
+    const char* table;
+    const char* column;
+};
+const SecondKey kSecondKeys[] = {
+    {"CrystalCostConfig", "buyCount"}, {"EvolutionConfig", "beforeId"},  {"MstKingGrowConfig", "heroId"},
+    {"MstKingSkillConfig", "heroId"},  {"MstKingStarConfig", "heroId"}, {"PetGrowConfig", "petId"},
+    {"PetSkillConfig", "petId"},       {"PetStarConfig", "petId"},
+};
+
+const char* secondKeyOf(const std::string& table)
+{
+    for (const SecondKey& key : kSecondKeys) {
+        if (table == key.table) {
+            return key.column;
+        }
+    }
+    return nullptr;
+}
+
+// How far apart the copies of an integer column are: one more than the span of its shipped values.
+int copyStride(const rapidjson::Document& shipped, const char* column)
+{
+    bool any = false;
+    int low = 0;
+    int high = 0;
+    for (const rapidjson::Value& row : shipped.GetArray()) {
+        if (!row.IsObject() || !row.HasMember(column) || !row[column].IsInt()) {
+            continue;
+        }
+        const int value = row[column].GetInt();
+        low = any ? std::min(low, value) : value;
+        high = any ? std::max(high, value) : value;
+        any = true;
+    }
+    return high - low + 1;
+}
+
 // The shipped rows again and again until there are `rows` (or `factor` times as many as shipped),
 // keyed 1, 2, 3, ...
-bool scaleTable(const std::string& source, const char* keyColumn, const TableSize& size, std::string& scaled)
+bool scaleTable(const std::string& table, const std::string& source, const char* keyColumn, const TableSize& size,
+                std::string& scaled)
 {
     rapidjson::Document shipped;
     shipped.Parse(source.c_str(), source.size());
@@ -30,6 +75,8 @@ bool scaleTable(const std::string& source, const char* keyColumn, const TableSiz
         return false;
     }
     const int rows = size.rows > 0 ? size.rows : size.factor * static_cast<int>(shipped.Size());
+    const char* secondKey = secondKeyOf(table);
+    const int stride = secondKey ? copyStride(shipped, secondKey) : 0;
     rapidjson::Document result(rapidjson::kArrayType);
     auto& allocator = result.GetAllocator();
     for (int i = 0; i < rows; ++i) {
@@ -37,6 +84,10 @@ bool scaleTable(const std::string& source, const char* keyColumn, const TableSiz
         if (row.IsObject()) {
             row.RemoveMember(keyColumn);
             row.AddMember(rapidjson::Value(keyColumn, allocator), rapidjson::Value(i + 1), allocator);
+            const int copy = i / static_cast<int>(shipped.Size());
+            if (secondKey && row.HasMember(secondKey) && row[secondKey].IsInt()) {
+                row[secondKey].SetInt(row[secondKey].GetInt() + copy * stride);
+            }
         }
         result.PushBack(row, allocator);
     }
@@ -124,7 +175,7 @@ bool writeScaledData(const std::string& sourceRoot, const std::string& targetRoo
         std::string source;
         std::string scaled;
         if (!readWholeFile(sourceRoot + file, source) ||
-            !scaleTable(source, info.m_pszKeyColumn, size, scaled) ||
+            !scaleTable(info.m_pszName, source, info.m_pszKeyColumn, size, scaled) ||
             !cocos2d::testing::writeFile(targetRoot + file, scaled)) {
             return false;
         }
