@@ -4,7 +4,7 @@
 #include "GameData/PanelNpcVo.h"
 #include "GameData/RecordField.h"
 
-BubbleVo::BubbleVo(const CSJson::Value& row)
+BubbleVo::BubbleVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nType(RecordField::readInt(row, "type")),
       m_nPreId(RecordField::readInt(row, "preId")),

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "BubbleConfig": one line a figure says in a speech bubble, opening an exchange (preId 0) or
 // answering another line, perhaps followed by a reply (continueId).
 class BubbleVo : public cocos2d::CCObject
 {
 public:
-    explicit BubbleVo(const CSJson::Value& row);
+    explicit BubbleVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     // The bubble type: 2 for the gold-monster seats, a panel id for panel figures.

@@ -4,7 +4,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-AttributeDescription::AttributeDescription(const CSJson::Value& row)
+AttributeDescription::AttributeDescription(const RecordRow& row)
     : m_nAttributeId(RecordField::readInt(row, "id")),
       m_strDescription(RecordField::readString(row, "description")),
       m_strIcon(RecordField::readString(row, "icon")),

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "AttrDescription": how bonus lists show one attribute id.
 class AttributeDescription : public cocos2d::CCObject
 {
 public:
-    explicit AttributeDescription(const CSJson::Value& row);
+    explicit AttributeDescription(const RecordRow& row);
 
     // "+12.5%" for a percentage attribute (values in tenths of a percent), "120" for a plain one.
     void getAttrStrValue(int nValue, std::string& strResult);

@@ -30,13 +30,15 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
     return it == creators.end() ? nullptr : it->second;
 }
 
-cocos2d::CCObject* newPlainRow(const CSJson::Value& row)
+// A row of the table reader keeps no nested list or object, which no record reads: such a member comes
+// out empty.
+cocos2d::CCObject* newPlainRow(const RecordRow& row)
 {
-    return new DataRowRecord(row);
+    return new DataRowRecord(row.toValue());
 }
 }  // namespace
 
-cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, const CSJson::Value& row)
+cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, const RecordRow& row)
 {
     RecordCreator creator = resolveCreator(strTableName);
     if (!creator) return nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 class DataTable;
 struct DataTableInfo;
@@ -16,13 +16,13 @@ class DataRecordFactory
 {
 public:
     // A new record (count 1, not autoreleased) built from one row.
-    typedef cocos2d::CCObject* (*RecordCreator)(const CSJson::Value& row);
+    typedef cocos2d::CCObject* (*RecordCreator)(const RecordRow& row);
     // A new autoreleased table of that name and key column.
     typedef DataTable* (*TableCreator)(const char* pszTableName, const char* pszKeyColumn);
 
     // The record of one row of a catalogue table, autoreleased. A table whose record class is not
     // registered yet gets a DataRowRecord. An empty name or one outside the catalogue gives null.
-    static cocos2d::CCObject* create(const std::string& strTableName, const CSJson::Value& row);
+    static cocos2d::CCObject* create(const std::string& strTableName, const RecordRow& row);
     // The creator create() uses for a table: its registered record class, or one making DataRowRecord;
     // null outside the catalogue.
     static RecordCreator resolveCreator(const std::string& strTableName);
@@ -54,7 +54,7 @@ public:
 
 private:
     template <class Record>
-    static cocos2d::CCObject* newRecord(const CSJson::Value& row)
+    static cocos2d::CCObject* newRecord(const RecordRow& row)
     {
         return new Record(row);
     }

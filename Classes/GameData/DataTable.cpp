@@ -32,7 +32,7 @@ DataTable::~DataTable()
     if (m_pRecords) m_pRecords->release();
 }
 
-void DataTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+void DataTable::makeRecord(const RecordRow& row, const char* pszKey)
 {
     DataRecordFactory::RecordCreator creator =
         m_pRecordCreator ? m_pRecordCreator : DataRecordFactory::resolveCreator(m_strTableName);

@@ -28,7 +28,7 @@ public:
     // Builds the record of one row and indexes it under the key text. The base builds it through the
     // record creator it was given (DataRecordFactory's for the table's name when none was); table classes
     // of their own build theirs.
-    virtual void makeRecord(const CSJson::Value& row, const char* pszKey);
+    virtual void makeRecord(const RecordRow& row, const char* pszKey);
     // Stores a record under a key text. A key already held is a data error: logged with table and key,
     // the record is not stored and false comes back, so extended indexes skip it too.
     virtual bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey);

@@ -12,6 +12,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataTable.h"
 #include "GameData/KeyText.h"
+#include "GameData/RecordRowReader.h"
 #include "GameData/TableKindLog.h"
 #include "GameData/TableRows.h"
 
@@ -41,7 +42,8 @@ void GameData::loadTablesData()
     CCLog("StartLoadTable");
     // Rows of features not in the build yet still load, as plain rows: said once for all such tables.
     std::string strPlainTables;
-    for (const auto& entry : m_tableList) readTable(entry.first, entry.second, strPlainTables);
+    RecordRowReader reader;
+    for (const auto& entry : m_tableList) readTable(entry.first, entry.second, strPlainTables, reader);
     if (!strPlainTables.empty())
         CCLog("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
     CCLog("EndLoadTable");
@@ -50,7 +52,8 @@ void GameData::loadTablesData()
 bool GameData::loadTable(const std::string& strName, const std::string& strKeyColumn)
 {
     std::string strPlainTable;
-    const bool bLoaded = readTable(strName, strKeyColumn, strPlainTable);
+    RecordRowReader reader;
+    const bool bLoaded = readTable(strName, strKeyColumn, strPlainTable, reader);
     if (!strPlainTable.empty())
         CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
               DataCatalogue::find(strName)->m_pszRecordClass);
@@ -73,27 +76,34 @@ void logUnreadableTable(const std::string& strPath)
         CCLog("Table file %s is not a JSON array", strPath.c_str());
 }
 
-// Logs a row that has no usable key; `key` is its key column's value when it has one of another kind.
+// Logs a row that has no usable key; `strKeyText` is its key column's value as JSON when it has one of
+// another kind.
 void logSkippedRow(const std::string& strName, unsigned int nRow, const std::string& strKeyColumn,
-                   TableRows::KeyState state, const CSJson::Value& key)
+                   TableRows::KeyState state, const std::string& strKeyText = std::string())
 {
     if (state == TableRows::kNotAnObject) {
         CCLog("Table %s row %u is not an object; skipped", strName.c_str(), nRow);
     } else if (state == TableRows::kNoKey) {
         CCLog("Table %s row %u has no %s; skipped", strName.c_str(), nRow, strKeyColumn.c_str());
     } else {
-        std::string strKeyText = key.toStyledString();
-        while (!strKeyText.empty() && isspace(static_cast<unsigned char>(strKeyText.back()))) strKeyText.pop_back();
         CCLog("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow,
               strKeyColumn.c_str(), strKeyText.c_str());
     }
 }
 
-TableRows::KeyState keyStateOf(const CSJson::Value& row, const CSJson::Value& key)
+// Compact JSON text of a value, as a log line shows it.
+std::string jsonText(const CSJson::Value& value)
+{
+    std::string strText = value.toStyledString();
+    while (!strText.empty() && isspace(static_cast<unsigned char>(strText.back()))) strText.pop_back();
+    return strText;
+}
+
+TableRows::KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
 {
     if (!row.isObject()) return TableRows::kNotAnObject;
-    if (key.isNull()) return TableRows::kNoKey;
-    return key.isInt() ? TableRows::kIntegerKey : TableRows::kOtherKey;
+    if (!pKey || pKey->m_type == CSJson::nullValue) return TableRows::kNoKey;
+    return pKey->m_type == CSJson::intValue ? TableRows::kIntegerKey : TableRows::kOtherKey;
 }
 
 // The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
@@ -117,38 +127,46 @@ void keepPlainRows(DataTable* pTable, CCFileText& text, std::size_t nStart, cons
             CSJson::Value value;
             CSJson::Reader().parse(pText + row.m_nOffset, pText + row.m_nOffset + row.m_nLength, value, false);
             const CSJson::Value& read = value;
-            logSkippedRow(strName, i, strKeyColumn, row.m_state, read[strKeyColumn]);
+            logSkippedRow(strName, i, strKeyColumn, row.m_state, jsonText(read[strKeyColumn]));
         } else {
-            logSkippedRow(strName, i, strKeyColumn, row.m_state, CSJson::Value::null);
+            logSkippedRow(strName, i, strKeyColumn, row.m_state);
         }
     }
 }
 
-// The rows of a table read into values, each made a record by the table. The key column is the
+// A key cell as a log line names it; a nested one by its kind, since the reader keeps no more of it.
+std::string keyText(const RecordCell& key)
+{
+    if (key.m_type == CSJson::arrayValue || key.m_type == CSJson::objectValue)
+        return std::string("(") + RecordField::describeType(key.m_type) + ")";
+    return jsonText(key.toValue());
+}
+
+// The rows of a table as the reader read them, each made a record by the table. The key column is the
 // registry's for the table, which a table class of its own may file its records by differently.
-void makeRecords(DataTable* pTable, CSJson::Value& document, const std::string& strKeyColumn)
+void makeRecords(DataTable* pTable, const RecordRowReader& reader, const std::string& strKeyColumn)
 {
     const std::string& strName = pTable->getTableName();
-    pTable->reserveRecords(document.size());
+    pTable->reserveRecords(static_cast<unsigned int>(reader.rowCount()));
     TableKindLog kindLog(strName);
-    const CSJson::Value& rows = document;
-    for (CSJson::Value::ArrayIndex i = 0; i < rows.size(); ++i) {
-        const CSJson::Value& row = rows[i];
-        const CSJson::Value& key = row.isObject() ? row[strKeyColumn] : CSJson::Value::null;
-        const TableRows::KeyState state = keyStateOf(row, key);
+    RecordRow row;
+    for (std::size_t i = 0; i < reader.rowCount(); ++i) {
+        reader.getRow(i, row);
+        const RecordCell* pKey = row.isObject() ? row.find(strKeyColumn.data(), strKeyColumn.size()) : nullptr;
+        const TableRows::KeyState state = keyStateOf(row, pKey);
         if (state != TableRows::kIntegerKey) {
-            logSkippedRow(strName, i, strKeyColumn, state, key);
+            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state, pKey ? keyText(*pKey) : "");
             continue;
         }
-        const int nId = key.asInt();
-        kindLog.setRowId(nId);
-        pTable->makeRecord(row, KeyText(nId).c_str());
+        kindLog.setRowId(pKey->m_nInt);
+        pTable->makeRecord(row, KeyText(pKey->m_nInt).c_str());
     }
 }
 
 }  // namespace
 
-bool GameData::readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables)
+bool GameData::readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables,
+                         RecordRowReader& reader)
 {
     const std::string strPath = "data/" + strName + ".json";
     CCFileText text;
@@ -175,10 +193,9 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");
         }
     } else {
-        CSJson::Value document;
-        bRead = CSJson::Reader().parseInPlace(text.bytes.get() + nStart, text.size - nStart, document) &&
-                document.isArray();
-        if (bRead) makeRecords(pTable, document, strKeyColumn);
+        // Read whole before any record is made, so a broken file makes none.
+        bRead = reader.read(text.bytes.get() + nStart, text.size - nStart);
+        if (bRead) makeRecords(pTable, reader, strKeyColumn);
     }
     if (bRead) {
         addTable(strName, pTable);

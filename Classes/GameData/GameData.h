@@ -7,6 +7,8 @@
 #include "CCObject.h"
 #include "GameData/DataRecordFactory.h"
 
+class RecordRowReader;
+
 namespace cocos2d {
 class CCDictionary;
 }
@@ -52,7 +54,9 @@ private:
     DataTable* findLoadedTable(const std::string& strTableName);
     // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
     // registered and its rows are kept as plain rows.
-    bool readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables);
+    // `reader` serves the tables read one after another, keeping its memory between them.
+    bool readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables,
+                   RecordRowReader& reader);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;

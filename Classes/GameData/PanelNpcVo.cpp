@@ -4,7 +4,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
-PanelNpcVo::PanelNpcVo(const CSJson::Value& row)
+PanelNpcVo::PanelNpcVo(const RecordRow& row)
     : m_nBaseId(RecordField::readInt(row, "id")), m_strNpcId(RecordField::readString(row, "npcId"))
 {
 }

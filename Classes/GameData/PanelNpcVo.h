@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/RecordTable.h"
 
 // A row of "PanelNpcConfig": the picture of the character beside a module panel, by panel id.
 class PanelNpcVo : public cocos2d::CCObject
 {
 public:
-    explicit PanelNpcVo(const CSJson::Value& row);
+    explicit PanelNpcVo(const RecordRow& row);
 
     virtual int getBaseId() const { return m_nBaseId; }
     virtual std::string getNpcId() const { return m_strNpcId; }

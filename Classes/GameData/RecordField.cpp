@@ -4,49 +4,99 @@ namespace RecordField {
 namespace {
 thread_local KindWatch* s_pWatch = nullptr;
 
-const CSJson::Value& member(const CSJson::Value& row, const char* pszKey)
+// A member of a value row in the form rows of the table reader take, or null when it is absent.
+bool cellOf(const CSJson::Value& row, const char* pszKey, RecordCell& cell)
 {
-    if (!row.isObject()) return CSJson::Value::null;
-    return row[pszKey];
+    if (!row.isObject()) return false;
+    const CSJson::Value& value = row[pszKey];
+    if (value.isNull()) return false;
+    cell.m_type = value.type();
+    cell.m_nLength = 0;
+    switch (value.type()) {
+    case CSJson::intValue:
+        cell.m_nInt = value.asInt();
+        break;
+    case CSJson::realValue:
+        cell.m_dReal = value.asDouble();
+        break;
+    case CSJson::stringValue:
+        cell.m_pszText = value.asCString();
+        cell.m_nLength = static_cast<unsigned int>(value.asString().size());
+        break;
+    case CSJson::booleanValue:
+        cell.m_bFlag = value.asBool();
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
-// Called only once a value failed its kind, so reads of good cells pay nothing for the watch.
-void noteMiss(const char* pszKey, Kind expected, const CSJson::Value& value)
+// The cell when it is of the kind, else null; a present cell of another kind is told to the watch. Only
+// a failed cell pays for the watch.
+const RecordCell* cellOfKind(const RecordCell* pCell, const char* pszKey, Kind kind)
 {
-    if (s_pWatch && !value.isNull()) s_pWatch->onKindMiss(pszKey, expected, value);
+    if (!pCell || isOfKind(pCell->m_type, kind)) return pCell;
+    if (s_pWatch && pCell->m_type != CSJson::nullValue) s_pWatch->onKindMiss(pszKey, kind, pCell->m_type);
+    return nullptr;
+}
+
+const RecordCell* cellOfKind(const CSJson::Value& row, const char* pszKey, Kind kind, RecordCell& cell)
+{
+    return cellOfKind(cellOf(row, pszKey, cell) ? &cell : nullptr, pszKey, kind);
 }
 }  // namespace
 
+int readInt(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindInteger);
+    return pCell ? pCell->m_nInt : 0;
+}
+
 int readInt(const CSJson::Value& row, const char* pszKey)
 {
-    const CSJson::Value& value = member(row, pszKey);
-    if (value.isInt()) return value.asInt();
-    noteMiss(pszKey, kKindInteger, value);
-    return 0;
+    RecordCell cell;
+    const RecordCell* pCell = cellOfKind(row, pszKey, kKindInteger, cell);
+    return pCell ? pCell->m_nInt : 0;
+}
+
+std::string readString(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindText);
+    return pCell ? std::string(pCell->m_pszText, pCell->m_nLength) : std::string();
 }
 
 std::string readString(const CSJson::Value& row, const char* pszKey)
 {
-    const CSJson::Value& value = member(row, pszKey);
-    if (value.isString()) return value.asString();
-    noteMiss(pszKey, kKindText, value);
-    return std::string();
+    RecordCell cell;
+    const RecordCell* pCell = cellOfKind(row, pszKey, kKindText, cell);
+    return pCell ? std::string(pCell->m_pszText, pCell->m_nLength) : std::string();
+}
+
+float readFloat(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindNumber);
+    return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
 }
 
 float readFloat(const CSJson::Value& row, const char* pszKey)
 {
-    const CSJson::Value& value = member(row, pszKey);
-    if (value.isDouble()) return value.asFloat();
-    noteMiss(pszKey, kKindNumber, value);
-    return 0.0f;
+    RecordCell cell;
+    const RecordCell* pCell = cellOfKind(row, pszKey, kKindNumber, cell);
+    return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
+}
+
+bool readFlag(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindFlag);
+    return pCell && pCell->m_bFlag;
 }
 
 bool readFlag(const CSJson::Value& row, const char* pszKey)
 {
-    const CSJson::Value& value = member(row, pszKey);
-    if (value.isBool()) return value.asBool();
-    noteMiss(pszKey, kKindFlag, value);
-    return false;
+    RecordCell cell;
+    const RecordCell* pCell = cellOfKind(row, pszKey, kKindFlag, cell);
+    return pCell && pCell->m_bFlag;
 }
 
 const char* getKindName(Kind kind)
@@ -64,9 +114,9 @@ const char* getKindName(Kind kind)
     return "?";
 }
 
-const char* describeValue(const CSJson::Value& value)
+const char* describeType(CSJson::ValueType type)
 {
-    switch (value.type()) {
+    switch (type) {
     case CSJson::nullValue:
         return "null";
     case CSJson::intValue:
@@ -87,19 +137,29 @@ const char* describeValue(const CSJson::Value& value)
     return "?";
 }
 
-bool isOfKind(const CSJson::Value& value, Kind kind)
+const char* describeValue(const CSJson::Value& value)
+{
+    return describeType(value.type());
+}
+
+bool isOfKind(CSJson::ValueType type, Kind kind)
 {
     switch (kind) {
     case kKindInteger:
-        return value.isInt();
+        return type == CSJson::intValue;
     case kKindText:
-        return value.isString();
+        return type == CSJson::stringValue;
     case kKindNumber:
-        return value.isDouble();
+        return type == CSJson::realValue;
     case kKindFlag:
-        return value.isBool();
+        return type == CSJson::booleanValue;
     }
     return false;
+}
+
+bool isOfKind(const CSJson::Value& value, Kind kind)
+{
+    return isOfKind(value.type(), kind);
 }
 
 KindWatch::KindWatch() : m_pOuter(s_pWatch)

@@ -4,17 +4,24 @@
 #include <string>
 
 #include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // How every table record reads one field of its row: the member of exactly that name, and a neutral
 // value whenever the member is absent or of another JSON kind, so a broken cell never stops a load.
+// Records read rows as the table reader gives them; a plain row kept as a value reads the same way.
 namespace RecordField {
 // A JSON integer within 32 bits; anything else (a fraction, text, null) gives 0.
+int readInt(const RecordRow& row, const char* pszKey);
 int readInt(const CSJson::Value& row, const char* pszKey);
 // A JSON string; anything else gives "".
+std::string readString(const RecordRow& row, const char* pszKey);
 std::string readString(const CSJson::Value& row, const char* pszKey);
-// A number written with a fraction or an exponent, narrowed to float; anything else gives 0.
+// A number written with a fraction or an exponent (or an integer beyond 32 bits), narrowed to float;
+// anything else gives 0.
+float readFloat(const RecordRow& row, const char* pszKey);
 float readFloat(const CSJson::Value& row, const char* pszKey);
 // True only for the JSON literal true.
+bool readFlag(const RecordRow& row, const char* pszKey);
 bool readFlag(const CSJson::Value& row, const char* pszKey);
 
 // The JSON kind each reader above takes.
@@ -26,9 +33,11 @@ enum Kind
     kKindFlag
 };
 const char* getKindName(Kind kind);
-// What a JSON value holds, in the words of the kind names ("integer", "text", "list", ...).
+// What a JSON value of that type holds, in the words of the kind names ("integer", "text", "list", ...).
+const char* describeType(CSJson::ValueType type);
 const char* describeValue(const CSJson::Value& value);
-// True when the reader of that kind takes the value as it stands.
+// True when the reader of that kind takes a value of that type as it stands.
+bool isOfKind(CSJson::ValueType type, Kind kind);
 bool isOfKind(const CSJson::Value& value, Kind kind);
 
 // Hears of every member that a read on its thread finds present (not null) but of another kind than
@@ -42,7 +51,7 @@ public:
     KindWatch(const KindWatch&) = delete;
     KindWatch& operator=(const KindWatch&) = delete;
 
-    virtual void onKindMiss(const char* pszColumn, Kind expected, const CSJson::Value& value) = 0;
+    virtual void onKindMiss(const char* pszColumn, Kind expected, CSJson::ValueType found) = 0;
 
 private:
     KindWatch* m_pOuter;

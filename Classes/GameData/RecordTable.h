@@ -20,7 +20,7 @@ public:
         return pTable;
     }
 
-    void makeRecord(const CSJson::Value& row, const char* pszKey) override
+    void makeRecord(const RecordRow& row, const char* pszKey) override
     {
         Record* pRecord = new Record(row);
         buildPrimaryIndex(pRecord, pszKey);

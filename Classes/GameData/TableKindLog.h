@@ -16,7 +16,7 @@ public:
 
     // The id of the row whose record is built next.
     void setRowId(int nId) { m_nRowId = nId; }
-    void onKindMiss(const char* pszColumn, RecordField::Kind expected, const CSJson::Value& value) override;
+    void onKindMiss(const char* pszColumn, RecordField::Kind expected, CSJson::ValueType found) override;
 
 private:
     std::string m_strTableName;

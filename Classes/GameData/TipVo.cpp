@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-TipVo::TipVo(const CSJson::Value& row)
+TipVo::TipVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strCode(RecordField::readString(row, "code")),
       m_nType(RecordField::readInt(row, "type")),

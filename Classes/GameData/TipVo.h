@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "TipConfig": a text keyed by module and result code ("M_C" or "M_C_V", a negative
 // number keeping its sign); ids 4000 to 4999 are the tips of the loading screen. The colour is an
@@ -12,7 +12,7 @@
 class TipVo : public cocos2d::CCObject
 {
 public:
-    explicit TipVo(const CSJson::Value& row);
+    explicit TipVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getCode() const { return m_strCode; }

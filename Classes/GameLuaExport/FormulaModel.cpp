@@ -6,7 +6,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
-FormulaVo::FormulaVo(const CSJson::Value& row)
+FormulaVo::FormulaVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")), m_strExpression(RecordField::readString(row, "expression"))
 {
 }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "FormulaConfig": a designer formula, a Lua expression over the parameters n1 to n99.
 class FormulaVo : public cocos2d::CCObject
 {
 public:
-    explicit FormulaVo(const CSJson::Value& row);
+    explicit FormulaVo(const RecordRow& row);
 
     virtual int getid() const { return m_nId; }
     virtual void setid(int nId) { m_nId = nId; }

@@ -13,10 +13,10 @@ namespace {
 class TaskRecord : public CCObject
 {
 public:
-    explicit TaskRecord(const CSJson::Value&) {}
+    explicit TaskRecord(const RecordRow&) {}
 };
 
-CCObject* newTaskRecord(const CSJson::Value& row)
+CCObject* newTaskRecord(const RecordRow& row)
 {
     return new TaskRecord(row);
 }

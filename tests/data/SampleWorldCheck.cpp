@@ -32,7 +32,7 @@ struct Table
 class ColumnKindProbe : public RecordField::KindWatch
 {
 public:
-    void onKindMiss(const char* pszColumn, RecordField::Kind expected, const CSJson::Value&) override
+    void onKindMiss(const char* pszColumn, RecordField::Kind expected, CSJson::ValueType) override
     {
         m_kinds.emplace(pszColumn, expected);
     }

@@ -19,11 +19,11 @@ namespace {
 class NamedRecord : public CCObject
 {
 public:
-    explicit NamedRecord(const CSJson::Value& row) : m_strName(RecordField::readString(row, "name")) {}
+    explicit NamedRecord(const RecordRow& row) : m_strName(RecordField::readString(row, "name")) {}
     std::string m_strName;
 };
 
-CCObject* newNamedRecord(const CSJson::Value& row)
+CCObject* newNamedRecord(const RecordRow& row)
 {
     return new NamedRecord(row);
 }
@@ -175,9 +175,9 @@ public:
     {
     }
 
-    void makeRecord(const CSJson::Value& row, const char* pszKey) override
+    void makeRecord(const RecordRow& row, const char* pszKey) override
     {
-        m_rows.push_back(row);
+        m_rows.push_back(row.toValue());
         CCObject* pRecord = new NamedRecord(row);
         buildPrimaryIndex(pRecord, pszKey);
         pRecord->release();
@@ -209,7 +209,7 @@ TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegiste
 class RaceRecord : public CCObject
 {
 public:
-    explicit RaceRecord(const CSJson::Value& row)
+    explicit RaceRecord(const RecordRow& row)
         : m_strRace(RecordField::readString(row, "race")),
           m_nOrder(RecordField::readInt(row, "raceOrder")),
           m_bHidden(RecordField::readFlag(row, "hidden"))
@@ -220,7 +220,7 @@ public:
     bool m_bHidden;
 };
 
-CCObject* newRaceRecord(const CSJson::Value& row)
+CCObject* newRaceRecord(const RecordRow& row)
 {
     return new RaceRecord(row);
 }
@@ -250,6 +250,16 @@ TEST_F(TableLoadingTest, CellsOfAnotherKindAreLoggedOncePerColumnAndReadAsTheirF
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(pFirst->m_strRace, "Beast");
     EXPECT_EQ(pFirst->m_nOrder, 1);
+}
+
+TEST_F(TableLoadingTest, ABrokenFileOfARecordClassMakesNoRecordsAndLogsOnlyTheFault)
+{
+    ScopedRecordClass raceClass("ConditionVo", &newRaceRecord);
+    EXPECT_FALSE(m_data.loadTable(ConditionConfig, "id"));
+    EXPECT_TRUE(logged("GetParseError data/ConditionConfig.json")) << m_harness.captureLog().joined();
+    // The rows before the fault were read but never made records: no line on their cells.
+    EXPECT_FALSE(logged("column race"));
+    EXPECT_EQ(m_data.getLoadedTableCount(), 0u);
 }
 
 TEST_F(TableLoadingTest, KindMistakesOutsideATableLoadAreNotLogged)

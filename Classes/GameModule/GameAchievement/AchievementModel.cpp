@@ -6,7 +6,7 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-PetCombinationVo::PetCombinationVo(const CSJson::Value& row)
+PetCombinationVo::PetCombinationVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_strCombinationName(readString(row, "combinationName")),
       m_strAttributeDes(readString(row, "attributeDes")),

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "PetCombinationConfig": a group of heroes whose joint ownership (and presence in a battle)
 // counts as a combination, with its name and the attributes it adds.
 class PetCombinationVo : public cocos2d::CCObject
 {
 public:
-    explicit PetCombinationVo(const CSJson::Value& row);
+    explicit PetCombinationVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getCombinationName() const { return m_strCombinationName; }

@@ -8,7 +8,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
-PrestigeVo::PrestigeVo(const CSJson::Value& row)
+PrestigeVo::PrestigeVo(const RecordRow& row)
     : m_nBaseId(RecordField::readInt(row, "id")),
       m_nLevel(RecordField::readInt(row, "level")),
       m_nPrestige(RecordField::readInt(row, "prestige")),

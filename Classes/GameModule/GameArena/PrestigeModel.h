@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 class GameData;
 
@@ -12,7 +12,7 @@ class GameData;
 class PrestigeVo : public cocos2d::CCObject
 {
 public:
-    explicit PrestigeVo(const CSJson::Value& row);
+    explicit PrestigeVo(const RecordRow& row);
 
     virtual int getBaseId() const { return m_nBaseId; }
     virtual int getLevel() const { return m_nLevel; }

@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-AudioVo::AudioVo(const CSJson::Value& row)
+AudioVo::AudioVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strUrl(RecordField::readString(row, "url")),
       m_nType(RecordField::readInt(row, "type")),
@@ -12,7 +12,7 @@ AudioVo::AudioVo(const CSJson::Value& row)
 {
 }
 
-UIAudioVo::UIAudioVo(const CSJson::Value& row)
+UIAudioVo::UIAudioVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")), m_nAudioId(RecordField::readInt(row, "audioId"))
 {
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 enum AudioTypeEnum
 {
@@ -16,7 +16,7 @@ enum AudioTypeEnum
 class AudioVo : public cocos2d::CCObject
 {
 public:
-    explicit AudioVo(const CSJson::Value& row);
+    explicit AudioVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }
@@ -42,7 +42,7 @@ private:
 class UIAudioVo : public cocos2d::CCObject
 {
 public:
-    explicit UIAudioVo(const CSJson::Value& row);
+    explicit UIAudioVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }

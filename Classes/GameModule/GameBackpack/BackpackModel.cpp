@@ -47,7 +47,7 @@ Mo* createDisplayGoods(Vo* pRecord, int nBaseId)
 
 }  // namespace
 
-GoodsVo::GoodsVo(const CSJson::Value& row, GoodsType type)
+GoodsVo::GoodsVo(const RecordRow& row, GoodsType type)
     : m_llBaseId(readInt(row, "id")),
       m_nGoodsType(type),
       m_strName(readString(row, "name")),
@@ -64,7 +64,7 @@ cocos2d::ccColor3B GoodsVo::getQualityColor() const
     return ColorUtils::getColor3BByType(m_nQuality);
 }
 
-ItemVo::ItemVo(const CSJson::Value& row)
+ItemVo::ItemVo(const RecordRow& row)
     : GoodsVo(row, kGoodsTypeItem),
       m_bCanSales(readFlag(row, "canSales")),
       m_bCanUse(readFlag(row, "canUse")),
@@ -83,7 +83,7 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
     return recordOfTable<ItemVo>(ItemConfig, nBaseId);
 }
 
-EquipVo::EquipVo(const CSJson::Value& row)
+EquipVo::EquipVo(const RecordRow& row)
     : GoodsVo(row, kGoodsTypeEquip),
       m_nTree(readInt(row, "tree")),
       m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
@@ -210,7 +210,7 @@ EquipMo* EquipMo::create(int nBaseId)
     return createDisplayGoods<EquipMo>(EquipVo::sharedVo(nBaseId), nBaseId);
 }
 
-EquipSaleVo::EquipSaleVo(const CSJson::Value& row)
+EquipSaleVo::EquipSaleVo(const RecordRow& row)
     : m_nSellId(readInt(row, "id")),
       m_nSellType(readInt(row, "saleType")),
       m_nEquipLevel(readInt(row, "level")),

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/RecordTable.h"
 #include "ccTypes.h"
 
@@ -30,7 +30,7 @@ enum PackageType
 class GoodsVo : public cocos2d::CCObject
 {
 public:
-    GoodsVo(const CSJson::Value& row, GoodsType type);
+    GoodsVo(const RecordRow& row, GoodsType type);
 
     virtual long long getBaseId() const { return m_llBaseId; }
     virtual int getGoodsType() const { return m_nGoodsType; }
@@ -70,7 +70,7 @@ public:
         kTypeLevelShown = 99,
     };
 
-    explicit ItemVo(const CSJson::Value& row);
+    explicit ItemVo(const RecordRow& row);
 
     virtual bool getCanSales() const { return m_bCanSales; }
     virtual bool getCanUse() const { return m_bCanUse; }
@@ -105,7 +105,7 @@ private:
 class EquipVo : public GoodsVo
 {
 public:
-    explicit EquipVo(const CSJson::Value& row);
+    explicit EquipVo(const RecordRow& row);
 
     // The job that may wear it; 0 every job.
     virtual int getTree() const { return m_nTree; }
@@ -156,7 +156,7 @@ public:
 class EquipSaleVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipSaleVo(const CSJson::Value& row);
+    explicit EquipSaleVo(const RecordRow& row);
 
     virtual int getSellId() const { return m_nSellId; }
     virtual int getSellType() const { return m_nSellType; }

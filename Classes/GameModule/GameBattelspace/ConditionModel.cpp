@@ -20,7 +20,7 @@ void splitLevel(const std::string& strLevel, Utils::StringDeque& parts)
 }
 }  // namespace
 
-ConditionVo::ConditionVo(const CSJson::Value& row)
+ConditionVo::ConditionVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strModule(RecordField::readString(row, "module")),
       m_bType(RecordField::readFlag(row, "type")),

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "ConditionConfig": when a game system opens for the player.
 class ConditionVo : public cocos2d::CCObject
 {
 public:
-    explicit ConditionVo(const CSJson::Value& row);
+    explicit ConditionVo(const RecordRow& row);
 
     // The lower bound of the level range; 999 (never) when the level text gives no number.
     int getMinLevel() const;

@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-ClientSetVo::ClientSetVo(const CSJson::Value& row)
+ClientSetVo::ClientSetVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strTitle(RecordField::readString(row, "title")),
       m_strDetail(RecordField::readString(row, "detail")),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "ClientSetConfig": one line of the settings panel. The order marks the row's kind (-1 the
 // player id with the leave button, 5 the account centre); a row with a detail shows it, one without is a
@@ -15,7 +15,7 @@ public:
     static const int kIdAndLeaveOrder = -1;
     static const int kAccountCentreOrder = 5;
 
-    explicit ClientSetVo(const CSJson::Value& row);
+    explicit ClientSetVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getTitle() const { return m_strTitle; }

@@ -8,7 +8,7 @@ namespace {
 const char* const kOwnIdMember = "id ";
 }  // namespace
 
-DramagroupVo::DramagroupVo(const CSJson::Value& row)
+DramagroupVo::DramagroupVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nType(RecordField::readInt(row, "type")),
       m_nValue(RecordField::readInt(row, "value")),
@@ -17,7 +17,7 @@ DramagroupVo::DramagroupVo(const CSJson::Value& row)
 {
 }
 
-PlotVo::PlotVo(const CSJson::Value& row)
+PlotVo::PlotVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, kOwnIdMember)),
       m_nGroup(RecordField::readInt(row, "group")),
       m_nStep(RecordField::readInt(row, "step")),
@@ -28,7 +28,7 @@ PlotVo::PlotVo(const CSJson::Value& row)
 {
 }
 
-DialogueNPCConfigVo::DialogueNPCConfigVo(const CSJson::Value& row)
+DialogueNPCConfigVo::DialogueNPCConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, kOwnIdMember)),
       m_strName(RecordField::readString(row, "name")),
       m_strAnchorPoint(RecordField::readString(row, "anchorPoint")),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // When a story dialogue plays; compared with the "type" column of "DramagroupConfig".
 enum DramaType
@@ -18,7 +18,7 @@ enum DramaType
 class DramagroupVo : public cocos2d::CCObject
 {
 public:
-    explicit DramagroupVo(const CSJson::Value& row);
+    explicit DramagroupVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }
@@ -46,7 +46,7 @@ private:
 class PlotVo : public cocos2d::CCObject
 {
 public:
-    explicit PlotVo(const CSJson::Value& row);
+    explicit PlotVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }
@@ -79,7 +79,7 @@ private:
 class DialogueNPCConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit DialogueNPCConfigVo(const CSJson::Value& row);
+    explicit DialogueNPCConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getName() const { return m_strName; }

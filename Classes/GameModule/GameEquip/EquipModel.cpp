@@ -9,7 +9,7 @@
 
 using RecordField::readInt;
 
-EquipUpgradeVo::EquipUpgradeVo(const CSJson::Value& row)
+EquipUpgradeVo::EquipUpgradeVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nLevel(readInt(row, "level")),
       m_nStar(readInt(row, "star")),

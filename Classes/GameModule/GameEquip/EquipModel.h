@@ -2,13 +2,13 @@
 #define GAMEMODULE_GAMEEQUIP_EQUIPMODEL_H
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "StarRuleConfig": what raising a piece of a level to a star costs.
 class EquipUpgradeVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipUpgradeVo(const CSJson::Value& row);
+    explicit EquipUpgradeVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getLevel() const { return m_nLevel; }

@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-EquipRuleRemarkVo::EquipRuleRemarkVo(const CSJson::Value& row)
+EquipRuleRemarkVo::EquipRuleRemarkVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nRemarkId(RecordField::readInt(row, "remarkId")),
       m_strRemarkTitle(RecordField::readString(row, "remarkTitle")),

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "RuleRemarkConfig": the title and rich-text explanation of a screen's rules.
 class EquipRuleRemarkVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipRuleRemarkVo(const CSJson::Value& row);
+    explicit EquipRuleRemarkVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getRemarkId() const { return m_nRemarkId; }

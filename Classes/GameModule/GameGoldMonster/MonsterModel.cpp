@@ -10,7 +10,7 @@ using RecordField::readInt;
 using RecordField::readString;
 
 
-MonsterVo::MonsterVo(const CSJson::Value& row)
+MonsterVo::MonsterVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nType(readInt(row, "type")),
       m_strName(readString(row, "name")),

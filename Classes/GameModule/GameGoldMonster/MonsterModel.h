@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "MonsterConfig": every monster the player fights or inspects. The power is not in the table:
 // it comes from designer formula 10014 over the ten battle attributes, computed on first request.
 class MonsterVo : public cocos2d::CCObject
 {
 public:
-    explicit MonsterVo(const CSJson::Value& row);
+    explicit MonsterVo(const RecordRow& row);
 
     // The stored power while above 0; otherwise computed now and stored. A result of 0 or less is
     // computed again on the next request.

@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-TimeDungeonConfigVo::TimeDungeonConfigVo(const CSJson::Value& row)
+TimeDungeonConfigVo::TimeDungeonConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strTitle(RecordField::readString(row, "title")),
       m_strDungeonName(RecordField::readString(row, "dungeonName")),
@@ -14,7 +14,7 @@ TimeDungeonConfigVo::TimeDungeonConfigVo(const CSJson::Value& row)
 {
 }
 
-TimeDungeonCustomConfigVo::TimeDungeonCustomConfigVo(const CSJson::Value& row)
+TimeDungeonCustomConfigVo::TimeDungeonCustomConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nDungeonId(RecordField::readInt(row, "dungeonId")),
       m_strCustomName(RecordField::readString(row, "customName")),

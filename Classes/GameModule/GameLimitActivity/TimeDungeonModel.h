@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "TimeDungeonConfig": one time-limited dungeon, its pictures and its opening rule.
 class TimeDungeonConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit TimeDungeonConfigVo(const CSJson::Value& row);
+    explicit TimeDungeonConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     // Image of the dungeon's name in its list cell, under the ui folder's "LimitActivity/".
@@ -38,7 +38,7 @@ private:
 class TimeDungeonCustomConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit TimeDungeonCustomConfigVo(const CSJson::Value& row);
+    explicit TimeDungeonCustomConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getDungeonId() const { return m_nDungeonId; }

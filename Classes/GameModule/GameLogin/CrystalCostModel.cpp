@@ -9,7 +9,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 
-CrystalCostConfigVo::CrystalCostConfigVo(const CSJson::Value& row)
+CrystalCostConfigVo::CrystalCostConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nBuyType(RecordField::readInt(row, "type")),
       m_nBuyCount(RecordField::readInt(row, "buyCount")),
@@ -42,7 +42,7 @@ CrystalCostConfigTable::CrystalCostConfigTable(const char* pszTableName, const c
 
 CrystalCostConfigTable::~CrystalCostConfigTable() = default;
 
-void CrystalCostConfigTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+void CrystalCostConfigTable::makeRecord(const RecordRow& row, const char* pszKey)
 {
     CrystalCostConfigVo* pRecord = new CrystalCostConfigVo(row);
     buildPrimaryIndex(pRecord, pszKey);

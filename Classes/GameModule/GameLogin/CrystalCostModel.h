@@ -4,14 +4,14 @@
 #include <map>
 #include <string>
 
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/DataTable.h"
 
 // A row of "CrystalCostConfig": the crystals the n-th purchase of one kind costs in a day.
 class CrystalCostConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit CrystalCostConfigVo(const CSJson::Value& row);
+    explicit CrystalCostConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     // The kind of purchase (ResBuyType and the kinds of other screens).
@@ -41,7 +41,7 @@ public:
     CrystalCostConfigTable(const char* pszTableName, const char* pszKeyColumn);
     ~CrystalCostConfigTable() override;
 
-    void makeRecord(const CSJson::Value& row, const char* pszKey) override;
+    void makeRecord(const RecordRow& row, const char* pszKey) override;
     bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
 
     // The record pricing that purchase; null when no row does.

@@ -8,7 +8,7 @@ using RecordField::readFloat;
 using RecordField::readInt;
 using RecordField::readString;
 
-MstKingGrowConfigVo::MstKingGrowConfigVo(const CSJson::Value& row)
+MstKingGrowConfigVo::MstKingGrowConfigVo(const RecordRow& row)
     : m_nGrowId(readInt(row, "id")),
       m_fHpMax(readFloat(row, "hpMax")),
       m_fPhysiAttack(readFloat(row, "physiAttack")),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -13,7 +13,7 @@
 class MstKingGrowConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingGrowConfigVo(const CSJson::Value& row);
+    explicit MstKingGrowConfigVo(const RecordRow& row);
 
     CC_SYNTHESIZE(int, m_nGrowId, GrowId);
     CC_SYNTHESIZE(float, m_fHpMax, HpMax);

@@ -12,7 +12,7 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-MstKingVo::MstKingVo(const CSJson::Value& row)
+MstKingVo::MstKingVo(const RecordRow& row)
     : m_nBaseId(readInt(row, "id")),
       m_strName(readString(row, "name")),
       m_strHonor(readString(row, "honor")),

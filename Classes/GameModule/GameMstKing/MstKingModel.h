@@ -5,14 +5,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/RecordTable.h"
 
 // A row of "MstKingConfig": one monster king the player may own. Ratings are in tenths of a percent.
 class MstKingVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingVo(const CSJson::Value& row);
+    explicit MstKingVo(const RecordRow& row);
 
     CC_SYNTHESIZE(int, m_nBaseId, BaseId);
     CC_SYNTHESIZE(std::string, m_strName, Name);

@@ -6,7 +6,7 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-MstKingSkillClientVo::MstKingSkillClientVo(const CSJson::Value& row)
+MstKingSkillClientVo::MstKingSkillClientVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nHeroId(readInt(row, "heroId")),
       m_nQuality(readInt(row, "quality")),
@@ -30,7 +30,7 @@ bool MstKingSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, cons
     return true;
 }
 
-MstKingSkillDescVo::MstKingSkillDescVo(const CSJson::Value& row)
+MstKingSkillDescVo::MstKingSkillDescVo(const RecordRow& row)
     : m_nId(readInt(row, "id")), m_nType(readInt(row, "type")), m_strSkillDesc(readString(row, "skillDesc"))
 {
 }

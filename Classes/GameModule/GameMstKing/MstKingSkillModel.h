@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -13,7 +13,7 @@
 class MstKingSkillClientVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingSkillClientVo(const CSJson::Value& row);
+    explicit MstKingSkillClientVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getHeroId() const { return m_nHeroId; }
@@ -53,7 +53,7 @@ private:
 class MstKingSkillDescVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingSkillDescVo(const CSJson::Value& row);
+    explicit MstKingSkillDescVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getType() const { return m_nType; }

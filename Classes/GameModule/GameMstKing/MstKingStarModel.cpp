@@ -8,7 +8,7 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-MstKingStarVo::MstKingStarVo(const CSJson::Value& row)
+MstKingStarVo::MstKingStarVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nHeroId(readInt(row, "heroId")),
       m_nStar(readInt(row, "star")),

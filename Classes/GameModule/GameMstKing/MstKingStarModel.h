@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -12,7 +12,7 @@
 class MstKingStarVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingStarVo(const CSJson::Value& row);
+    explicit MstKingStarVo(const RecordRow& row);
 
     // Also the skin id.
     virtual int getId() const { return m_nId; }

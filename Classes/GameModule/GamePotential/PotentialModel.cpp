@@ -13,7 +13,7 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-RoleTalentVo::RoleTalentVo(const CSJson::Value& row)
+RoleTalentVo::RoleTalentVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nType(readInt(row, "type")),
       m_nRoleId(readInt(row, "roleId")),
@@ -23,7 +23,7 @@ RoleTalentVo::RoleTalentVo(const CSJson::Value& row)
 {
 }
 
-TalentConfigVo::TalentConfigVo(const CSJson::Value& row)
+TalentConfigVo::TalentConfigVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_strName(readString(row, "name")),
       m_nIcon(readInt(row, "icon")),

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 class AttributeDescription;
 
@@ -13,7 +13,7 @@ class AttributeDescription;
 class RoleTalentVo : public cocos2d::CCObject
 {
 public:
-    explicit RoleTalentVo(const CSJson::Value& row);
+    explicit RoleTalentVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }
@@ -44,7 +44,7 @@ private:
 class TalentConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit TalentConfigVo(const CSJson::Value& row);
+    explicit TalentConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual void setId(int nId) { m_nId = nId; }

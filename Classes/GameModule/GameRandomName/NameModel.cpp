@@ -3,19 +3,19 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-FamilyNameVo::FamilyNameVo(const CSJson::Value& row)
+FamilyNameVo::FamilyNameVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")), m_strFamilyName(RecordField::readString(row, "familyname"))
 {
 }
 
-GreatNameVo::GreatNameVo(const CSJson::Value& row)
+GreatNameVo::GreatNameVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_strName(RecordField::readString(row, "name")),
       m_nGender(RecordField::readInt(row, "gender"))
 {
 }
 
-SymbolNameVo::SymbolNameVo(const CSJson::Value& row)
+SymbolNameVo::SymbolNameVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")), m_strSign(RecordField::readString(row, "sign"))
 {
 }

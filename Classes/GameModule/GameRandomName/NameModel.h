@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "FamilynameConfig": a family name that starts a random role name.
 class FamilyNameVo : public cocos2d::CCObject
 {
 public:
-    explicit FamilyNameVo(const CSJson::Value& row);
+    explicit FamilyNameVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getFamilyName() const { return m_strFamilyName; }
@@ -24,7 +24,7 @@ private:
 class GreatNameVo : public cocos2d::CCObject
 {
 public:
-    explicit GreatNameVo(const CSJson::Value& row);
+    explicit GreatNameVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getName() const { return m_strName; }
@@ -40,7 +40,7 @@ private:
 class SymbolNameVo : public cocos2d::CCObject
 {
 public:
-    explicit SymbolNameVo(const CSJson::Value& row);
+    explicit SymbolNameVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getSign() const { return m_strSign; }

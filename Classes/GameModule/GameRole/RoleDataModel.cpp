@@ -17,7 +17,7 @@ long long RoleDataEntry::getLongAttribute(int nKey, long long llDefault) const
     return KeyValue::longlongValue(valueForKey(nKey), llDefault);
 }
 
-UpgradeConfigVo::UpgradeConfigVo(const CSJson::Value& row)
+UpgradeConfigVo::UpgradeConfigVo(const RecordRow& row)
     : m_nLevel(RecordField::readInt(row, "level")),
       m_nExp(RecordField::readInt(row, "exp")),
       m_nFriendSize(RecordField::readInt(row, "friendSize")),

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEROLE_ROLEDATAMODEL_H
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "CoreData/DataStore.h"
 
 // Integer attribute keys of the role and of units; cells are stored under their decimal text.
@@ -78,7 +78,7 @@ private:
 class UpgradeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit UpgradeConfigVo(const CSJson::Value& row);
+    explicit UpgradeConfigVo(const RecordRow& row);
 
     virtual int getLevel() const { return m_nLevel; }
     virtual int getExp() const { return m_nExp; }

@@ -36,7 +36,7 @@ void appendCosts(int nId, const std::string& strCosts, bool bItems, std::vector<
 
 }  // namespace
 
-ExchangeVo::ExchangeVo(const CSJson::Value& row)
+ExchangeVo::ExchangeVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nTargetType(readInt(row, "targetType")),
       m_nTargetId(readInt(row, "targetID")),

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // One cost of an exchange: an item (resource type 0) or a resource (2 gold, ...), and how many.
 struct ExChangeCostStruct
@@ -20,7 +20,7 @@ class ExchangeVo : public cocos2d::CCObject
 public:
     static constexpr int kResourceGold = 2;
 
-    explicit ExchangeVo(const CSJson::Value& row);
+    explicit ExchangeVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     // 0 an item, else a piece of equipment.

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "NewRewardConfig": the kind of a reward and its detail, a base id or a base id and a star
 // level joined by "_".
 class RewardNewBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit RewardNewBaseVo(const CSJson::Value& row);
+    explicit RewardNewBaseVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getRewardType() const { return m_nRewardType; }

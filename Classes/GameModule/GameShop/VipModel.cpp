@@ -5,7 +5,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 
-VipConfigVo::VipConfigVo(const CSJson::Value& row)
+VipConfigVo::VipConfigVo(const RecordRow& row)
     : m_nLevel(RecordField::readInt(row, "level")),
       m_nBuyConsAdd(RecordField::readInt(row, "buyConsAdd")),
       m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt")),

@@ -2,13 +2,13 @@
 #define GAMEMODULE_GAMESHOP_VIPMODEL_H
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "VipConfig", keyed by VIP level: what the level allows per day.
 class VipConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit VipConfigVo(const CSJson::Value& row);
+    explicit VipConfigVo(const RecordRow& row);
 
     virtual int getLevel() const { return m_nLevel; }
     // Stamina purchases allowed per day.

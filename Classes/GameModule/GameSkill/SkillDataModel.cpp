@@ -10,7 +10,7 @@ using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
 
-SkillBaseVo::SkillBaseVo(const CSJson::Value& row)
+SkillBaseVo::SkillBaseVo(const RecordRow& row)
     : m_nSkillId(readInt(row, "skillId")),
       m_strName(readString(row, "name")),
       m_strConActive(readString(row, "conActive")),
@@ -36,7 +36,7 @@ SkillBaseVo::SkillBaseVo(const CSJson::Value& row)
 {
 }
 
-SkillBufferVo::SkillBufferVo(const CSJson::Value& row)
+SkillBufferVo::SkillBufferVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nGroup(readInt(row, "group")),
       m_strName(readString(row, "name")),
@@ -66,7 +66,7 @@ SkillBaseTable::SkillBaseTable(const char* pszTableName, const char* pszKeyColum
 {
 }
 
-void SkillBaseTable::makeRecord(const CSJson::Value& row, const char* pszKey)
+void SkillBaseTable::makeRecord(const RecordRow& row, const char* pszKey)
 {
     SkillBaseVo* pRecord = new SkillBaseVo(row);
     buildPrimaryIndex(pRecord, pszKey);

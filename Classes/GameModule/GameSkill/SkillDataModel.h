@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/DataTable.h"
 
 // A row of "SkillConfig", keyed by "skillId". List-valued texts are kept whole; their users split them.
 class SkillBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit SkillBaseVo(const CSJson::Value& row);
+    explicit SkillBaseVo(const RecordRow& row);
 
     virtual int getSkillId() const { return m_nSkillId; }
     virtual std::string getName() const { return m_strName; }
@@ -68,7 +68,7 @@ private:
 class SkillBufferVo : public cocos2d::CCObject
 {
 public:
-    explicit SkillBufferVo(const CSJson::Value& row);
+    explicit SkillBufferVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getGroup() const { return m_nGroup; }
@@ -101,7 +101,7 @@ public:
 
     SkillBaseTable(const char* pszTableName, const char* pszKeyColumn);
 
-    void makeRecord(const CSJson::Value& row, const char* pszKey) override;
+    void makeRecord(const RecordRow& row, const char* pszKey) override;
     // The record of the registry's "SkillConfig" table under a key text; null when the table is not
     // loaded or no record has the key.
     static SkillBaseVo* indexRecordForKey(const char* pszKey);

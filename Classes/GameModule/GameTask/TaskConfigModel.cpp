@@ -2,12 +2,12 @@
 
 #include "GameData/RecordField.h"
 
-TaskConfig::TaskConfig(const CSJson::Value& row)
+TaskConfig::TaskConfig(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")), m_strOpenLevel(RecordField::readString(row, "openLevel"))
 {
 }
 
-NotableNoticeConfigVo::NotableNoticeConfigVo(const CSJson::Value& row)
+NotableNoticeConfigVo::NotableNoticeConfigVo(const RecordRow& row)
     : m_nNotableId(RecordField::readInt(row, "id")),
       m_nNoticeType(RecordField::readInt(row, "noticeType")),
       m_nPriority(RecordField::readInt(row, "priority")),
@@ -15,7 +15,7 @@ NotableNoticeConfigVo::NotableNoticeConfigVo(const CSJson::Value& row)
 {
 }
 
-SignInConfigVo::SignInConfigVo(const CSJson::Value& row)
+SignInConfigVo::SignInConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nGroup(RecordField::readInt(row, "group")),
       m_nTimes(RecordField::readInt(row, "times")),

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of the task tables (story, daily, seven-day, level-gift and loop tasks). The task feature
 // reads the rest of the row; the login reads the opening text of the daily tasks.
 class TaskConfig : public cocos2d::CCObject
 {
 public:
-    explicit TaskConfig(const CSJson::Value& row);
+    explicit TaskConfig(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     // For DailyTask rows three integers joined by "_", the second and third the hours the reward can be
@@ -28,7 +28,7 @@ private:
 class NotableNoticeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit NotableNoticeConfigVo(const CSJson::Value& row);
+    explicit NotableNoticeConfigVo(const RecordRow& row);
 
     virtual int getNotableId() const { return m_nNotableId; }
     virtual int getNoticeType() const { return m_nNoticeType; }
@@ -46,7 +46,7 @@ private:
 class SignInConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit SignInConfigVo(const CSJson::Value& row);
+    explicit SignInConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getGroup() const { return m_nGroup; }

@@ -8,7 +8,7 @@
 #include "GameData/RecordField.h"
 #include "GameModule/RecordText.h"
 
-TaskDropConfigVo::TaskDropConfigVo(const CSJson::Value& row)
+TaskDropConfigVo::TaskDropConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nRewardId(RecordField::readInt(row, "rewardId")),
       m_strNum(RecordField::readString(row, "num")),

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "TaskDropConfig": one reward of a task, pointing into "NewRewardConfig", with the filter
 // that limits it to a job or to one monster king.
 class TaskDropConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit TaskDropConfigVo(const CSJson::Value& row);
+    explicit TaskDropConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getRewardId() const { return m_nRewardId; }

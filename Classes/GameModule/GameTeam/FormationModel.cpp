@@ -7,7 +7,7 @@ using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
 
-FormationBaseVo::FormationBaseVo(const CSJson::Value& row)
+FormationBaseVo::FormationBaseVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_strName(readString(row, "name")),
       m_strDescribe(readString(row, "describe")),
@@ -19,7 +19,7 @@ FormationBaseVo::FormationBaseVo(const CSJson::Value& row)
 {
 }
 
-FormationUpgradeVo::FormationUpgradeVo(const CSJson::Value& row)
+FormationUpgradeVo::FormationUpgradeVo(const RecordRow& row)
     : m_nLevel(readInt(row, "level")),
       m_nPlayerLevel(readInt(row, "playerLevel")),
       m_nLimit(readInt(row, "limit")),

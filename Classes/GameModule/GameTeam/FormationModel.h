@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 
 // A row of "FormationConfig": one formation the player may set heroes on.
 class FormationBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit FormationBaseVo(const CSJson::Value& row);
+    explicit FormationBaseVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getName() const { return m_strName; }
@@ -37,7 +37,7 @@ private:
 class FormationUpgradeVo : public cocos2d::CCObject
 {
 public:
-    explicit FormationUpgradeVo(const CSJson::Value& row);
+    explicit FormationUpgradeVo(const RecordRow& row);
 
     virtual int getLevel() const { return m_nLevel; }
     virtual int getPlayerLevel() const { return m_nPlayerLevel; }

@@ -14,7 +14,7 @@ using RecordField::readFloat;
 using RecordField::readInt;
 using RecordField::readString;
 
-PetBaseAttrVo::PetBaseAttrVo(const CSJson::Value& row)
+PetBaseAttrVo::PetBaseAttrVo(const RecordRow& row)
     : m_nGroup(readInt(row, "group")),
       m_strDescript(readString(row, "descript")),
       m_nType(readInt(row, "type")),
@@ -116,7 +116,7 @@ PetBaseAttrVo* PetBaseAttrTable::findByStoneId(int nStoneId) const
     return found == m_heroesByStone.end() ? nullptr : found->second;
 }
 
-PetStarConfigVo::PetStarConfigVo(const CSJson::Value& row)
+PetStarConfigVo::PetStarConfigVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nPetId(readInt(row, "petId")),
       m_nStar(readInt(row, "star")),
@@ -190,7 +190,7 @@ PetStarConfigVo* PetStarConfigTable::indexRecord(int nPetId, int nStar)
     return pTable ? pTable->m_byPetAndStar.find(nPetId, nStar) : nullptr;
 }
 
-PetGrowUpRateVo::PetGrowUpRateVo(const CSJson::Value& row)
+PetGrowUpRateVo::PetGrowUpRateVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nPetBaseId(readInt(row, "petId")),
       m_nQualityIdentity(readInt(row, "qualityIdentity")),
@@ -260,7 +260,7 @@ int PetGrowUpRateTable::getNextQualityIdentity(int nPetId, int nQualityIdentity)
     return 0;
 }
 
-PetSkillClientVo::PetSkillClientVo(const CSJson::Value& row)
+PetSkillClientVo::PetSkillClientVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nPetBaseId(readInt(row, "petId")),
       m_nQuality(readInt(row, "quality")),
@@ -291,7 +291,7 @@ PetSkillClientVo* PetSkillClientTable::indexRecord(int nPetId, int nQuality)
     return pTable ? pTable->m_byPetAndGrade.find(nPetId, nQuality) : nullptr;
 }
 
-EvolutionConfigVo::EvolutionConfigVo(const CSJson::Value& row)
+EvolutionConfigVo::EvolutionConfigVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nEvoType(readInt(row, "evolutionType")),
       m_nBeforeId(readInt(row, "beforeId")),
@@ -311,7 +311,7 @@ bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const c
     return true;
 }
 
-QualityUpgradeClientVo::QualityUpgradeClientVo(const CSJson::Value& row)
+QualityUpgradeClientVo::QualityUpgradeClientVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nQuality(readInt(row, "quality")),
       m_nQualityIdentity(readInt(row, "qualityIdentity")),

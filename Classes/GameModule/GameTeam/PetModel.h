@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -13,7 +13,7 @@
 class PetBaseAttrVo : public cocos2d::CCObject
 {
 public:
-    explicit PetBaseAttrVo(const CSJson::Value& row);
+    explicit PetBaseAttrVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
 
@@ -124,7 +124,7 @@ private:
 class PetStarConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit PetStarConfigVo(const CSJson::Value& row);
+    explicit PetStarConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getPetId() const { return m_nPetId; }
@@ -174,7 +174,7 @@ private:
 class PetGrowUpRateVo : public cocos2d::CCObject
 {
 public:
-    explicit PetGrowUpRateVo(const CSJson::Value& row);
+    explicit PetGrowUpRateVo(const RecordRow& row);
 
     CC_SYNTHESIZE_READONLY(int, m_nId, Id);
     CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
@@ -223,7 +223,7 @@ private:
 class PetSkillClientVo : public cocos2d::CCObject
 {
 public:
-    explicit PetSkillClientVo(const CSJson::Value& row);
+    explicit PetSkillClientVo(const RecordRow& row);
 
     CC_SYNTHESIZE_READONLY(int, m_nId, Id);
     CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
@@ -253,7 +253,7 @@ private:
 class EvolutionConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit EvolutionConfigVo(const CSJson::Value& row);
+    explicit EvolutionConfigVo(const RecordRow& row);
 
     CC_SYNTHESIZE_READONLY(int, m_nId, Id);
     CC_SYNTHESIZE_READONLY(int, m_nEvoType, EvoType);
@@ -283,7 +283,7 @@ private:
 class QualityUpgradeClientVo : public cocos2d::CCObject
 {
 public:
-    explicit QualityUpgradeClientVo(const CSJson::Value& row);
+    explicit QualityUpgradeClientVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getQuality() const { return m_nQuality; }

@@ -12,7 +12,7 @@ using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
 
-PositionVo::PositionVo(const CSJson::Value& row)
+PositionVo::PositionVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nMapId(readInt(row, "mapId")),
       m_nMapAreaId(readInt(row, "mapAreaId")),

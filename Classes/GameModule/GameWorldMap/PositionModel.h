@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
 
 // A row of "PositionConfig": one stage of the world map. Positions are points of a 2048 x 2048 map
@@ -12,7 +12,7 @@
 class PositionVo : public cocos2d::CCObject
 {
 public:
-    explicit PositionVo(const CSJson::Value& row);
+    explicit PositionVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getMapId() const { return m_nMapId; }

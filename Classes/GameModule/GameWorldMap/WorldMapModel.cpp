@@ -12,14 +12,14 @@
 using RecordField::readInt;
 using RecordField::readString;
 
-MapVo::MapVo(const CSJson::Value& row)
+MapVo::MapVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_strName(readString(row, "name")),
       m_nType(static_cast<MapType>(readInt(row, "type")))
 {
 }
 
-WorldPositionVo::WorldPositionVo(const CSJson::Value& row)
+WorldPositionVo::WorldPositionVo(const RecordRow& row)
     : m_nAreaId(readInt(row, "areaId")),
       m_nLastArea(readInt(row, "lastArea")),
       m_nWorldMapId(readInt(row, "worldMapId")),
@@ -50,7 +50,7 @@ std::vector<PositionVo*> WorldPositionVo::getPositionVos()
     return m_positions;
 }
 
-MapEventConfigVo::MapEventConfigVo(const CSJson::Value& row)
+MapEventConfigVo::MapEventConfigVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_strEventRate(readString(row, "eventRate")),
       m_strFightRate(readString(row, "fightRate")),
@@ -59,7 +59,7 @@ MapEventConfigVo::MapEventConfigVo(const CSJson::Value& row)
 {
 }
 
-MapStarRewardsVo::MapStarRewardsVo(const CSJson::Value& row)
+MapStarRewardsVo::MapStarRewardsVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nAreaId(readInt(row, "areaId")),
       m_nType(readInt(row, "type")),
@@ -68,7 +68,7 @@ MapStarRewardsVo::MapStarRewardsVo(const CSJson::Value& row)
 {
 }
 
-MapStarRewardsDropVo::MapStarRewardsDropVo(const CSJson::Value& row)
+MapStarRewardsDropVo::MapStarRewardsDropVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nRewardId(readInt(row, "rewardId")),
       m_strNum(readString(row, "num"))

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
-#include "CSJsonValue.h"
+#include "GameData/RecordRow.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
 
 class PositionVo;
@@ -19,7 +19,7 @@ public:
         kMapTypeWorld = 2,
     };
 
-    explicit MapVo(const CSJson::Value& row);
+    explicit MapVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getName() const { return m_strName; }
@@ -35,7 +35,7 @@ private:
 class WorldPositionVo : public cocos2d::CCObject
 {
 public:
-    explicit WorldPositionVo(const CSJson::Value& row);
+    explicit WorldPositionVo(const RecordRow& row);
 
     virtual int getAreaId() const { return m_nAreaId; }
     virtual int getLastArea() const { return m_nLastArea; }
@@ -70,7 +70,7 @@ private:
 class MapEventConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit MapEventConfigVo(const CSJson::Value& row);
+    explicit MapEventConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual std::string getEventRate() const { return m_strEventRate; }
@@ -90,7 +90,7 @@ private:
 class MapStarRewardsVo : public cocos2d::CCObject
 {
 public:
-    explicit MapStarRewardsVo(const CSJson::Value& row);
+    explicit MapStarRewardsVo(const RecordRow& row);
 
     // The id a claim carries.
     virtual int getId() const { return m_nId; }
@@ -113,7 +113,7 @@ private:
 class MapStarRewardsDropVo : public cocos2d::CCObject
 {
 public:
-    explicit MapStarRewardsDropVo(const CSJson::Value& row);
+    explicit MapStarRewardsDropVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
     virtual int getRewardId() const { return m_nRewardId; }

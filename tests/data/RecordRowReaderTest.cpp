@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameData/RecordField.h"
+#include "GameData/RecordRow.h"
+#include "GameData/RecordRowReader.h"
+#include "support/JsonRow.h"
+
+namespace {
+
+// Every kind mistake a read reports, as "column:found".
+class MissList : public RecordField::KindWatch
+{
+public:
+    void onKindMiss(const char* pszColumn, RecordField::Kind, CSJson::ValueType found) override
+    {
+        m_misses.push_back(std::string(pszColumn) + ":" + RecordField::describeType(found));
+    }
+    std::vector<std::string> m_misses;
+};
+
+// A table text read by the reader, kept alive with its rows.
+class ReadTable
+{
+public:
+    explicit ReadTable(const std::string& strJson) : m_text(strJson.begin(), strJson.end())
+    {
+        m_text.push_back('\0');
+        m_bRead = m_reader.read(m_text.data(), strJson.size());
+    }
+    bool read() const { return m_bRead; }
+    std::size_t rows() const { return m_reader.rowCount(); }
+    const RecordRow& row(std::size_t i)
+    {
+        m_reader.getRow(i, m_row);
+        return m_row;
+    }
+
+private:
+    std::vector<char> m_text;
+    RecordRowReader m_reader;
+    RecordRow m_row;
+    bool m_bRead = false;
+};
+
+TEST(RecordRowReaderTest, CellsKeepTheKindOfTheirToken)
+{
+    ReadTable table(R"([{"i": -7, "u": 4000000000, "big": 12345678901, "f": 2.5, "e": 1E2,
+                          "t": "text", "yes": true, "no": false, "nothing": null}])");
+    ASSERT_TRUE(table.read());
+    ASSERT_EQ(table.rows(), 1u);
+    const RecordRow& row = table.row(0);
+    struct Case
+    {
+        const char* m_pszName;
+        CSJson::ValueType m_type;
+    };
+    const Case cases[] = {{"i", CSJson::intValue},       {"u", CSJson::uintValue},     {"big", CSJson::realValue},
+                          {"f", CSJson::realValue},      {"e", CSJson::realValue},     {"t", CSJson::stringValue},
+                          {"yes", CSJson::booleanValue}, {"no", CSJson::booleanValue}, {"nothing", CSJson::nullValue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pszName);
+        ASSERT_NE(row.find(c.m_pszName), nullptr);
+        EXPECT_EQ(row.find(c.m_pszName)->m_type, c.m_type);
+        // A row built as a value reads the same.
+        EXPECT_EQ(RecordRow(jsonRow(R"({"i": -7, "u": 4000000000, "big": 12345678901, "f": 2.5, "e": 1E2,
+                                       "t": "text", "yes": true, "no": false, "nothing": null})"))
+                      .find(c.m_pszName)
+                      ->m_type,
+                  c.m_type);
+    }
+    EXPECT_EQ(RecordField::readInt(row, "i"), -7);
+    EXPECT_EQ(RecordField::readInt(row, "u"), 0);
+    EXPECT_FLOAT_EQ(RecordField::readFloat(row, "big"), 12345678901.0f);
+    EXPECT_FLOAT_EQ(RecordField::readFloat(row, "e"), 100.0f);
+    EXPECT_EQ(RecordField::readString(row, "t"), "text");
+    EXPECT_TRUE(RecordField::readFlag(row, "yes"));
+    EXPECT_FALSE(RecordField::readFlag(row, "no"));
+    EXPECT_EQ(row.find("missing"), nullptr);
+}
+
+TEST(RecordRowReaderTest, WrongKindsAndMissingMembersReadAsTheirFallbackAndOnlyPresentOnesAreReported)
+{
+    ReadTable table(R"([{"id": 1, "n": "3", "s": 4, "f": 2, "b": 1, "list": [1, [2]], "obj": {"a": {"b": 1}},
+                         "nul": null}])");
+    ASSERT_TRUE(table.read());
+    const RecordRow& row = table.row(0);
+    MissList misses;
+    EXPECT_EQ(RecordField::readInt(row, "n"), 0);
+    EXPECT_EQ(RecordField::readString(row, "s"), "");
+    EXPECT_EQ(RecordField::readFloat(row, "f"), 0.0f);
+    EXPECT_FALSE(RecordField::readFlag(row, "b"));
+    EXPECT_EQ(RecordField::readInt(row, "list"), 0);
+    EXPECT_EQ(RecordField::readString(row, "obj"), "");
+    EXPECT_EQ(RecordField::readInt(row, "nul"), 0);
+    EXPECT_EQ(RecordField::readInt(row, "absent"), 0);
+    EXPECT_EQ(misses.m_misses, (std::vector<std::string>{"n:text", "s:integer", "f:integer", "b:integer",
+                                                         "list:list", "obj:object"}));
+}
+
+TEST(RecordRowReaderTest, NestedValuesAreOneMemberAndTheirNamesStayInside)
+{
+    ReadTable table(R"([{"a": {"id": 5, "x": [1, {"id": 6}]}, "id": 2, "x": "out"}, [1, 2], 3, {"id": 4}])");
+    ASSERT_TRUE(table.read());
+    ASSERT_EQ(table.rows(), 4u);
+    const RecordRow& first = table.row(0);
+    EXPECT_TRUE(first.isObject());
+    EXPECT_EQ(RecordField::readInt(first, "id"), 2);
+    EXPECT_EQ(RecordField::readString(first, "x"), "out");
+    EXPECT_EQ(first.find("a")->m_type, CSJson::objectValue);
+    EXPECT_FALSE(table.row(1).isObject());
+    EXPECT_FALSE(table.row(2).isObject());
+    EXPECT_EQ(table.row(1).find("id"), nullptr);
+    EXPECT_EQ(RecordField::readInt(table.row(3), "id"), 4);
+}
+
+TEST(RecordRowReaderTest, EscapesAreDecodedAndCommentsSkipped)
+{
+    ReadTable table("// rows\n[ /* first */ {\"t\": \"a\\\"b\\\\c\\n\\u00e9\\ud83d\\ude00\", \"id\": 1, "
+                    "\"z\": \"x\\u0000y\"}]");
+    ASSERT_TRUE(table.read());
+    const RecordRow& row = table.row(0);
+    EXPECT_EQ(RecordField::readString(row, "t"), "a\"b\\c\n\xC3\xA9\xF0\x9F\x98\x80");
+    // A zero inside a string stays part of it.
+    EXPECT_EQ(RecordField::readString(row, "z"), std::string("x\0y", 3));
+}
+
+TEST(RecordRowReaderTest, OfARepeatedNameTheLastValueCounts)
+{
+    std::string strRow = R"({"id": 1, "n": 1)";
+    // Enough members that the index has more than its fewest slots.
+    for (int i = 0; i < 40; ++i) strRow += ", \"c" + std::to_string(i) + "\": " + std::to_string(i);
+    strRow += R"(, "n": 2, "n": 3})";
+    ReadTable table("[" + strRow + "," + strRow + "]");
+    ASSERT_TRUE(table.read());
+    for (std::size_t i = 0; i < table.rows(); ++i) {
+        const RecordRow& row = table.row(i);
+        EXPECT_EQ(RecordField::readInt(row, "n"), 3);
+        EXPECT_EQ(RecordField::readInt(row, "c39"), 39);
+        EXPECT_EQ(RecordField::readInt(row, "c0"), 0);
+    }
+    EXPECT_EQ(RecordField::readInt(RecordRow(jsonRow(strRow)), "n"), 3);
+}
+
+TEST(RecordRowReaderTest, BrokenTextsGiveNoRows)
+{
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const char* const texts[] = {
+        "",
+        "[{\"id\": 1, \"n\": \"cut",
+        "[{\"id\": 1}, {\"id\": 2",
+        "[{\"id\": 1},]",
+        "[{\"id\": 1} {\"id\": 2}]",
+        "[{\"id\": 1}] trailing",
+        "{\"id\": 1}",
+        "7",
+        "[{\"id\": 01}]",
+        "[{\"id\": 1, \"t\": \"\\x\"}]",
+        "[{\"id\": 1, \"huge\": 1e400}]",
+    };
+    for (const char* pszText : texts) {
+        SCOPED_TRACE(pszText);
+        ReadTable table(pszText);
+        EXPECT_FALSE(table.read());
+        EXPECT_EQ(table.rows(), 0u);
+    }
+    // Deeper than the JSON reader takes, inside a row.
+    EXPECT_FALSE(ReadTable("[{\"id\": 1, \"a\": " + deep + "}]").read());
+    EXPECT_TRUE(ReadTable("[{\"id\": 1, \"a\": [[[1]]]}]").read());
+    EXPECT_TRUE(ReadTable("[]").read());
+}
+
+TEST(RecordRowReaderTest, ARowBuiltFromAValueGivesThatValueBack)
+{
+    const CSJson::Value value = jsonRow(R"({"id": 3, "list": [1, 2], "t": "x"})");
+    EXPECT_EQ(RecordRow(value).toValue(), value);
+    ReadTable table(R"([{"id": 3, "t": "x", "big": 4000000000, "f": 0.5, "b": true, "nul": null}])");
+    ASSERT_TRUE(table.read());
+    EXPECT_EQ(table.row(0).toValue(),
+              jsonRow(R"({"id": 3, "t": "x", "big": 4000000000, "f": 0.5, "b": true, "nul": null})"));
+}
+
+}  // namespace
