@@ -25,6 +25,8 @@
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/GameResBar.h"
+#include "GameUI/Component/Head.h"
+#include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -33,6 +35,21 @@ using testsupport::fromHex;
 using testsupport::toHex;
 
 namespace {
+
+// An opponent's guard formation of hero 55 (base 10001) on the site.
+FormationProtocol::FormationInfoVO guardOfOneHero(int nSite)
+{
+    FormationProtocol::FormationInfoVO info;
+    info.present = 1;
+    FormationProtocol::FormationUnitVO unit;
+    unit.present = 1;
+    unit.site = nSite;
+    unit.targetId = 55;
+    unit.targetType = kUnitPet;
+    unit.baseId = 10001;
+    info.units.push_back(unit);
+    return info;
+}
 
 std::string labelText(SiteFormatComponent* pEditor, const char* pszName)
 {
@@ -139,16 +156,7 @@ TEST_F(FormatVariantsTest, ArenaAsksForTheDefenceAndShowsItOnTheOpponentGrid)
     EXPECT_EQ(pEditor->getRank(), 8);
     EXPECT_FALSE(pEditor->getStaminaBox()->isVisible());
 
-    FormationProtocol::FormationInfoVO info;
-    info.present = 1;
-    FormationProtocol::FormationUnitVO unit;
-    unit.present = 1;
-    unit.site = 22;
-    unit.targetId = 55;
-    unit.targetType = kUnitPet;
-    unit.baseId = 10001;
-    info.units.push_back(unit);
-    m_pBoard->onRespDefenseFormat(info);
+    m_pBoard->onRespDefenseFormat(guardOfOneHero(22));
     EXPECT_EQ(pEditor->getPlayerEnemyArea()->getCellBySite(22)->getTargetId(), 55);
     EXPECT_FALSE(pEditor->getPlayerEnemyArea()->getCellBySite(11)->isOccupied());
     EXPECT_EQ(labelText(pEditor, "lb_power_total_emeny"),
@@ -379,6 +387,59 @@ TEST_F(FormatVariantsTest, TheEditorFillsThePopUpsContentBoxOnTheScreen)
         m_pBoard->release();
         m_pBoard = nullptr;
     }
+}
+
+// A head sits on its cell: its middle and its portrait's on the cell's middle, the whole head inside the
+// cell. The head boxes once stood from the cells' middles, so every head sat up and right of its cell.
+void expectHeadOnCell(Widget* pCell, HeadCompBase* pHead, int nSite)
+{
+    SCOPED_TRACE(nSite);
+    ASSERT_TRUE(pHead->isVisible());
+    const CCPoint cell = testsupport::widgetWorldCentre(pCell);
+    const CCRect head = testsupport::nodeWorldRect(pHead);
+    EXPECT_NEAR(head.getMidX(), cell.x, 0.5f);
+    EXPECT_NEAR(head.getMidY(), cell.y, 0.5f);
+    const CCPoint portrait = pHead->getHead()->convertToWorldSpace(CCPointZero);
+    EXPECT_NEAR(portrait.x, cell.x, 0.5f);
+    EXPECT_NEAR(portrait.y, cell.y, 0.5f);
+    const CCRect bounds = testsupport::widgetWorldRect(pCell);
+    EXPECT_TRUE(bounds.containsPoint(head.origin) && bounds.containsPoint(ccp(head.getMaxX(), head.getMaxY())))
+        << head.origin.x << "," << head.origin.y << " in " << bounds.origin.x << "," << bounds.origin.y;
+}
+
+TEST_F(FormatVariantsTest, HeadsSitOnTheirCellsOnTheScreen)
+{
+    // A dungeon stage: the own formation and two monsters.
+    open(kFormatAlterTimeDungeon, 2);
+    m_harness.step(40);
+    SiteFormatComponent* pEditor = m_pBoard->getEditor();
+    int nOwn = 0;
+    for (int nSite : FormationGridParts::kSites) {
+        FormationSelfComp* pCell = pEditor->getSelfArea()->getCellBySite(nSite);
+        if (pCell->getTargetId() == 0) continue;
+        ++nOwn;
+        expectHeadOnCell(pCell->getImgPositionBg(), pCell->getHeadComp(), nSite);
+    }
+    EXPECT_EQ(nOwn, 3);
+    for (int nSite : {21, 23}) {
+        FormationEnemyComp* pCell = pEditor->getEnemyArea()->getCellBySite(nSite);
+        ASSERT_TRUE(pCell->isOccupied());
+        expectHeadOnCell(pCell->getImgPositionBg(), pCell->getHeadComp(), nSite);
+    }
+    Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);
+    m_harness.step(20);
+    m_pBoard->release();
+    m_pBoard = nullptr;
+
+    // An arena opponent's guard on the other player's grid.
+    open(kFormatAlterArena, 900, 8);
+    m_pBoard->onRespDefenseFormat(guardOfOneHero(13));
+    m_harness.step(40);
+    FormatVsCompArena* pArena = dynamic_cast<FormatVsCompArena*>(m_pBoard->getEditor());
+    ASSERT_NE(pArena, nullptr);
+    FormatPlayerEnemyComp* pCell = pArena->getPlayerEnemyArea()->getCellBySite(13);
+    ASSERT_TRUE(pCell->isOccupied());
+    expectHeadOnCell(pCell->getImgPositionBg(), pCell->getHeadComp(), 13);
 }
 
 }  // namespace

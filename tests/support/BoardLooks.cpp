@@ -33,8 +33,14 @@ cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget)
 
 cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget)
 {
-    const cocos2d::CCPoint origin = pWidget->convertToWorldSpace(cocos2d::CCPointZero);
-    const cocos2d::CCPoint corner = pWidget->convertToWorldSpace(ccp(pWidget->getSize().width, pWidget->getSize().height));
+    return nodeWorldRect(pWidget);
+}
+
+cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode)
+{
+    const cocos2d::CCSize size = pNode->getContentSize();
+    const cocos2d::CCPoint origin = pNode->convertToWorldSpace(cocos2d::CCPointZero);
+    const cocos2d::CCPoint corner = pNode->convertToWorldSpace(ccp(size.width, size.height));
     return cocos2d::CCRect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
 }
 

@@ -22,6 +22,8 @@ int takePlayedEffects(const std::string& strSuffix);
 cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget);
 // The widget's rectangle in world points (unrotated widgets).
 cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget);
+// The node's content rectangle in world points (unrotated nodes).
+cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode);
 }  // namespace testsupport
 
 #endif

@@ -34,6 +34,9 @@ void HeadCompFormat::setHeadDetail(HeadIconData* pData)
 
 void HeadCompFormat::mirror()
 {
+    // The head is a window-sized layer placed by its origin, where its pictures are centred: turned about
+    // its middle it would land a window's width away, so it turns about its origin.
+    m_pHead->setAnchorPoint(CCPointZero);
     m_pHead->setScaleX(-1);
     m_pStarRow->setScaleX(-1);
     m_pStarRow->setPosition(IconParts::fractionOf(this, 0.8f, 0.93f));
