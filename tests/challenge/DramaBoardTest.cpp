@@ -99,6 +99,24 @@ TEST_F(DramaBoardTest, BeforeFightCheckIsTrueUntilTheBoardEntersAndWritesTheRole
     EXPECT_EQ(m_pBoard->currentSeenFlagKey(), "1024_1010_after");
 }
 
+// Children of the line's image stand from its middle: the name and the line once began halfway across
+// the screen, the name above the box.
+TEST_F(DramaBoardTest, TheNameAndTheLineStandInsideTheDialogueBoxFromItsLeftSide)
+{
+    selectStage(1010);
+    ASSERT_TRUE(m_pBoard->haveDialogToPlayBeforFight());
+    push();
+    const CCRect box = testsupport::widgetWorldRect(lineWidget("Image_3"));
+    for (const char* pszName : {"Label_Name", "Label_5"}) {
+        SCOPED_TRACE(pszName);
+        const CCRect label = testsupport::widgetWorldRect(lineWidget(pszName));
+        EXPECT_GT(label.size.width, 0);
+        EXPECT_TRUE(box.containsPoint(label.origin) && box.containsPoint(ccp(label.getMaxX(), label.getMaxY())))
+            << label.origin.x << "," << label.origin.y << " " << label.size.width << "x" << label.size.height;
+        EXPECT_LT(label.getMinX(), box.getMinX() + box.size.width / 4);
+    }
+}
+
 TEST_F(DramaBoardTest, FlagKeysCarryTheWholePlayerIdAndTheSuffixOfTheKind)
 {
     const struct

@@ -112,6 +112,14 @@ TEST_F(SystemBarButtonsTest, OnTheHomeScreenTheUnfoldedBarsButtonsAreOnScreen)
             << "(" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
     }
     EXPECT_GE(nShown, 5) << "the map, fold and friend buttons and some module buttons show";
+    // The chapter of the last stage is written on the map button; it once stood past its right edge.
+    ui::Widget* pMap = UIHelperX::seekWidgetByName(m_pBar->getRootUIWidget(), "map");
+    const CCPoint chapter = m_pBar->getChapter()->getWorldPosition();
+    const CCPoint low = pMap->convertToWorldSpace(CCPointZero);
+    const CCPoint high = pMap->convertToWorldSpace(ccp(pMap->getSize().width, pMap->getSize().height));
+    EXPECT_TRUE(CCRect(low.x, low.y, high.x - low.x, high.y - low.y).containsPoint(chapter))
+        << chapter.x << ", " << chapter.y;
+    EXPECT_NEAR(chapter.x, (low.x + high.x) / 2, (high.x - low.x) / 4) << "written across the button's middle";
 }
 
 TEST_F(SystemBarButtonsTest, EachButtonClicksAndMakesItsCalls)
