@@ -95,6 +95,11 @@ TEST(KingScreenResources, FilesFramesTextsAndRowsAreShipped)
           "android/animation/equip/mirror.ExportJson", "android/ui/MstKing/MstKingBg.png",
           "android/ui/MstKing/nonactivated.png", "android/ui/Common/PotentialTitle.png"})
         EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / pszFile)) << pszFile;
+    // The king window's title is a picture of its own: a copy of the arena's once named the king's window
+    // after the arena.
+    const std::string strKingTitle = readText(kRoot / "android/ui/Common/MstKing.png");
+    EXPECT_FALSE(strKingTitle.empty());
+    EXPECT_NE(strKingTitle, readText(kRoot / "android/ui/Common/ModuleArenaTitle.png"));
     for (int nType = 1; nType <= 5; ++nType) {
         const std::string strTitle = "android/ui/skillIcon/skillTitle_" + std::to_string(nType) + ".png";
         EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / strTitle)) << strTitle;

@@ -269,8 +269,8 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
 }
 
 // Pictures of the monster king's and the talent screens that code names: the king's background, the
-// not-activated mark of the skin heads, the skill titles of the five skill kinds and the talent window's
-// title.
+// not-activated mark of the skin heads, the skill titles of the five skill kinds and the king's and the
+// talent windows' titles.
 void wishMonsterKing(const fs::path& root, Wishes& wishes)
 {
     const auto tileOf = [&](const fs::path& path, int width, int height) {
@@ -284,6 +284,7 @@ void wishMonsterKing(const fs::path& root, Wishes& wishes)
     for (int type = 1; type <= 5; ++type)
         tileOf(root / "android/ui/skillIcon" / ("skillTitle_" + std::to_string(type) + ".png"), 66, 22);
     tileOf(root / "android/ui/Common/PotentialTitle.png", 160, 48);
+    tileOf(root / "android/ui/Common/MstKing.png", 160, 48);
 }
 
 ArtRequest plainTile(int width, int height)
