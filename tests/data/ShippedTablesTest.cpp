@@ -115,4 +115,20 @@ TEST_F(ShippedTablesTest, LookupsReturnTheRightRecord)
     EXPECT_TRUE(m_harness.captureLog().contains("Table is not exist:EvilMstHurtRankRewardConfig"));
 }
 
+// The loading screen shows a random tip of ids 4000 to 4999: a reply to a request there (a module's
+// result code) told the player "Not enough crystals." while a scene loaded.
+TEST_F(ShippedTablesTest, LoadingScreenTipsAreHintsAndNoRequestsReplies)
+{
+    const CSJson::Value rows = readShippedTable(TipConfig);
+    int nLoadingTips = 0;
+    for (CSJson::Value::ArrayIndex r = 0; r < rows.size(); ++r) {
+        const int nId = rows[r]["id"].asInt();
+        if (nId < 4000 || nId >= 5000) continue;
+        ++nLoadingTips;
+        const std::string strCode = rows[r]["code"].asString();
+        EXPECT_EQ(strCode.substr(0, 2), "0_") << nId << " " << strCode << " \"" << rows[r]["tips"].asString() << "\"";
+    }
+    EXPECT_GT(nLoadingTips, 0);
+}
+
 }  // namespace
