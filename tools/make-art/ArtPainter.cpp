@@ -104,7 +104,8 @@ void drawBar(cairo_t* cr, double w, double h, const Rgb& colour)
 void drawCharMap(cairo_t* cr, const ArtRequest& request)
 {
     for (int i = 0; i < kCharMapCells; ++i) {
-        const std::string character(1, static_cast<char>(request.firstChar + i));
+        const std::string character =
+            i == 0 && request.firstGlyph ? request.firstGlyph : std::string(1, static_cast<char>(request.firstChar + i));
         CCTextBlock block;
         block.lines = {character};
         block.fontSize = static_cast<float>(std::floor(std::min(request.itemHeight * 0.8, request.itemWidth * 1.8)));

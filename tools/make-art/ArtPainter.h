@@ -39,6 +39,8 @@ struct ArtRequest
     int itemWidth = 0;
     int itemHeight = 0;
     unsigned char firstChar = '0';
+    // What the first cell of a character map shows instead of its character (a sign), when set.
+    const char* firstGlyph = nullptr;
     std::vector<ArtFrame> frames;
 };
 

@@ -243,8 +243,8 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
 }
 
 // Pictures of the common folder that code names: the settings rows' icons (the "image" column of
-// ClientSetConfig), the settings switch's knob and the module titles of the gold press, the backpack and the
-// battle hub.
+// ClientSetConfig), the settings switch's knob, the module titles of the gold press, the backpack and the
+// battle hub, and the gold digits of a quality upgrade, whose "/" cell draws the plus sign.
 void wishCommonUi(const fs::path& root, Wishes& wishes)
 {
     const fs::path common = root / "android/ui/Common";
@@ -266,6 +266,13 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     tileOf("Press", 160, 48);
     tileOf("backpack", 160, 48);
     tileOf("Battlespace", 160, 48);
+    ArtRequest upgrade;
+    upgrade.kind = kArtCharMap;
+    upgrade.itemWidth = 16;
+    upgrade.itemHeight = 19;
+    upgrade.firstChar = '/';
+    upgrade.firstGlyph = "+";
+    wishes.add(common / "altas_stren_gold.png", upgrade);
 }
 
 // Pictures of the monster king's and the talent screens that code names: the king's background, the
