@@ -28,6 +28,7 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/CommonSecondTimer.h"
+#include "KingSkillRows.h"
 #include "LiveBattleFixture.h"
 #include "SimpleAudioEngine.h"
 #include "support/Hex.h"
@@ -379,16 +380,18 @@ TEST_F(PlayFightModeTest, AStagesStoriesComeBeforeItsFightAndBeforeItsResult)
 
 TEST_F(PlayFightModeTest, TheFourthSkillsPreloadIsSkippedWhenTheKingCannotGiveIt)
 {
-    // King 1 has one active skill; king 99 has no row at all. Either way the battle loads.
-    for (const char* pszKing : {"1", "99"}) {
+    // A grade of three active skills; king 99 has no row at all. Either way the battle loads.
+    addKingSkillRow(kThreeSkills, "50003|50004|50005");
+    for (const char* pszKing : {kSkillRowsKing, "99"}) {
         SCOPED_TRACE(pszKing);
-        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", pszKing)});
+        Singleton<RoleManager>::instance()->updateAttributes(
+            {KeyValue("2020", pszKing), KeyValue("1030", std::to_string(kThreeSkills))});
         harness().captureLog().clear();
         sink().clear();
         startFight(FightManager::FightTypeMapStage);
         replyStart(testsupport::stageBattleStartBody());
-        EXPECT_TRUE(harness().captureLog().contains(pszKing[1] ? "king 99 has no row in MstKingConfig"
-                                                                : "the king has 1 active skills"));
+        EXPECT_TRUE(harness().captureLog().contains(std::string(pszKing) == "99" ? "king 99 has no row in MstKingConfig"
+                                                                                 : "the king has 3 active skills"));
         runUntil([this]() { return manager()->isStartFight(); });
         manager()->existFight();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleWorld.h"
+#include "KingSkillRows.h"
 #include "RecordingPlayMode.h"
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
@@ -20,7 +21,6 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "SimpleAudioEngine.h"
-#include "support/JsonRow.h"
 #include "support/StartRecords.h"
 #include "testing/TouchDriver.h"
 
@@ -30,35 +30,6 @@ namespace {
 
 using testsupport::battleUnit;
 using testsupport::startRecord;
-
-// Quality identities of skill rows only these tests use, each mapped to a grade of its own.
-const int kFiveSkills = 97;
-const int kTwinSkills = 98;
-const int kThreeSkills = 99;
-const int kUnknownSkill = 96;
-
-template <class Table, class Record>
-void addRow(Table* pTable, const std::string& strJson, int nId)
-{
-    CSJson::Value row = jsonRow(strJson);
-    row["id"] = nId;
-    Record* pRecord = new Record(row);
-    pTable->buildPrimaryIndex(pRecord, std::to_string(nId).c_str());
-    pRecord->release();
-}
-
-void addSkillRow(int nIdentity, const char* pszSkills)
-{
-    if (QualityUpgradeClientTable::indexRecord(nIdentity)) return;
-    addRow<QualityUpgradeClientTable, QualityUpgradeClientVo>(
-        QualityUpgradeClientTable::sharedTable(),
-        R"({"quality": )" + std::to_string(nIdentity) + R"(, "qualityIdentity": )" + std::to_string(nIdentity) + "}",
-        nIdentity);
-    addRow<MstKingSkillClientTable, MstKingSkillClientVo>(
-        MstKingSkillClientTable::sharedTable(),
-        R"({"heroId": 10101, "quality": )" + std::to_string(nIdentity) + R"(, "activeSkill": ")" + pszSkills + "\"}",
-        1010100 + nIdentity);
-}
 
 class Chooser : public ISkillOptBar
 {
@@ -72,10 +43,10 @@ class SkillOptBarTest : public ::testing::Test
 protected:
     SkillOptBarTest()
     {
-        addSkillRow(kFiveSkills, "50003|50004|50005|50006|50007");
-        addSkillRow(kTwinSkills, "50003|50003|50004");
-        addSkillRow(kThreeSkills, "50003|50004|50005");
-        addSkillRow(kUnknownSkill, "50003|59999|50004");
+        addKingSkillRow(kFiveSkills, "50003|50004|50005|50006|50007");
+        addKingSkillRow(kTwinSkills, "50003|50003|50004");
+        addKingSkillRow(kThreeSkills, "50003|50004|50005");
+        addKingSkillRow(kUnknownSkill, "50003|59999|50004");
         Singleton<SoundManager>::instance()->setTurnOnEffect(true);
         manager()->setPlayMode(&m_mode);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -150,6 +151,13 @@ TEST(KingScreenResources, TheSampleKingHasEveryStarAndQuality)
     for (CSJson::Value::UInt i = 0; i < qualities.size(); ++i) {
         EXPECT_TRUE(hasRow("MstKingGrowConfig", "qualityIdentity", qualities[i]["qualityIdentity"].asInt())) << i;
         EXPECT_TRUE(hasRow("MstKingSkillConfig", "quality", qualities[i]["quality"].asInt())) << i;
+    }
+    // Each grade casts four skills in battle, as every king's rows do: the battle preloads the fourth, the
+    // skill bar's main button, and the automatic choice starts from it.
+    const CSJson::Value skills = parse(kRoot / "data/MstKingSkillConfig.json");
+    for (CSJson::Value::UInt i = 0; i < skills.size(); ++i) {
+        const std::string strActive = skills[i]["activeSkill"].asString();
+        EXPECT_GE(std::count(strActive.begin(), strActive.end(), '|'), 3) << skills[i]["id"].asInt();
     }
 }
 
