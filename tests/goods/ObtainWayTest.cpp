@@ -236,7 +236,7 @@ TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"26.1"}));
 }
 
-TEST_F(ObtainWayTest, TheTaskWayAsksForTheStoryTasksAndTellsWhenTheyCome)
+TEST_F(ObtainWayTest, TheTaskWayAsksForTheDailyTasksWhoseListTellsTheSheet)
 {
     TaskListener listener;
     Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(&listener);
@@ -244,14 +244,17 @@ TEST_F(ObtainWayTest, TheTaskWayAsksForTheStoryTasksAndTellsWhenTheyCome)
     ASSERT_EQ(m_sink.requests().size(), 1u);
     EXPECT_EQ(m_sink.requests()[0].module, 11);
     EXPECT_EQ(m_sink.requests()[0].method, 1);
-    EXPECT_EQ(testsupport::toHex(m_sink.last().body()), "01");
-    // An empty list of story tasks.
+    // Kind 0, the daily tasks.
+    EXPECT_EQ(testsupport::toHex(m_sink.last().body()), "00");
+    // An empty list of daily tasks.
     m_sink.deliverReply(0, testsupport::fromHex("01  00"));
     EXPECT_EQ(listener.nCalls, 1);
 
-    // The loop tasks' list tells nothing.
-    Singleton<TaskManager>::instance()->reqAllTaskUnitVo(5);
-    m_sink.deliverReply(1, testsupport::fromHex("01  00"));
+    // The story tasks' and the loop tasks' lists tell nothing.
+    for (int nKind : {TaskManager::kStoryTaskType, TaskManager::kLoopTaskType}) {
+        Singleton<TaskManager>::instance()->reqAllTaskUnitVo(nKind);
+        m_sink.deliverReply(m_sink.requests().size() - 1, testsupport::fromHex("01  00"));
+    }
     EXPECT_EQ(listener.nCalls, 1);
     Singleton<TaskManager>::instance()->m_taskServeEvents.removeNotifyInterface(&listener);
 }

@@ -66,8 +66,6 @@ void TaskManager::repsAllTaskUnitVo(int nTaskType, const std::vector<TaskProtoco
             if (TaskConfig* pRow = findGameRecord<TaskConfig>(MissionConfig, unit.taskId)) rows.push_back(pRow);
         }
         m_taskServeEvents.notifyInterface([&rows](IUpdateTaskServeData* p) { p->backAllTask(rows, kTaskStory); });
-        // The hero sheet's task way opens the daily tasks when the story list comes.
-        m_taskServeEvents.notifyInterface([](IUpdateTaskServeData* p) { p->backActivityTask(); });
         break;
     }
     case kTaskDaily:

@@ -176,7 +176,8 @@ void RoleAttrObTainItemCell::onClickBtn()
             Singleton<LimitActivity>::instanceInit()->pushUIBoard(false, nullptr, true, true);
             break;
         case kGetWayTask:
-            Singleton<TaskManager>::instance()->reqAllTaskUnitVo(TaskManager::kStoryTaskType);
+            // The daily tasks: their list is what opens the daily-task board over the sheet.
+            Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
             break;
         case kGetWayDraw:
             Singleton<LuckDrawManager>::instance()->reqSendGetLotteryInfo();
