@@ -9,6 +9,22 @@ using cocos2d::CCTexture2D;
 using cocos2d::extension::CCArmature;
 using cocos2d::extension::CCArmatureDataManager;
 
+std::set<CCArmature*>* UnitSkinCache::s_pLeftOver = nullptr;
+
+UnitSkinCache::~UnitSkinCache()
+{
+    if (m_armatures.empty()) return;
+    if (!s_pLeftOver) s_pLeftOver = new std::set<CCArmature*>();
+    for (const auto& entry : m_armatures) s_pLeftOver->insert(entry.first);
+}
+
+bool UnitSkinCache::releaseLeftOver(CCArmature* pArmature)
+{
+    if (!s_pLeftOver || s_pLeftOver->erase(pArmature) == 0) return false;
+    pArmature->release();
+    return true;
+}
+
 CCArmature* UnitSkinCache::loadUnitSkin(const char* pszName, const char* pszFolder)
 {
     const std::string key = std::string(pszFolder) + pszName;
@@ -30,7 +46,11 @@ CCArmature* UnitSkinCache::loadUnitSkin(const char* pszName, const char* pszFold
 void UnitSkinCache::unloadUnitSkin(CCArmature* pArmature)
 {
     auto found = m_armatures.find(pArmature);
-    if (found == m_armatures.end()) return;
+    // Perhaps a cache before this one held it.
+    if (found == m_armatures.end()) {
+        releaseLeftOver(pArmature);
+        return;
+    }
     --found->second->m_nCount;
     CCAssert(found->second->m_nCount >= 0, "m_nCount >= 0");
     m_armatures.erase(found);

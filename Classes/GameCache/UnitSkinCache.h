@@ -2,6 +2,7 @@
 #define GAMECACHE_UNITSKINCACHE_H
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace cocos2d {
@@ -23,12 +24,21 @@ public:
         int m_nCount = 0;
     };
 
-    // Lives until the process ends; armatures still held then are not released, the engine is gone.
     UnitSkinCache() = default;
+    // Releases no armature (at exit the engine may be gone): those still held are left over for their
+    // figures to give back through releaseLeftOver.
+    ~UnitSkinCache();
+    UnitSkinCache(const UnitSkinCache&) = delete;
+    UnitSkinCache& operator=(const UnitSkinCache&) = delete;
+
+    // Releases the reference a cache gone before the figure still held for the armature, once; false when
+    // no gone cache held it.
+    static bool releaseLeftOver(cocos2d::extension::CCArmature* pArmature);
 
     // A new armature retained by the cache.
     cocos2d::extension::CCArmature* loadUnitSkin(const char* pszName, const char* pszFolder);
-    // Counts the armature off its skin and releases it; an armature the cache does not hold is ignored.
+    // Counts the armature off its skin and releases it; for an armature it does not hold, a gone cache's
+    // left-over reference is released (releaseLeftOver), else nothing happens.
     void unloadUnitSkin(cocos2d::extension::CCArmature* pArmature);
     // Unloads every skin's file and releases the armatures still held.
     void removeAll();
@@ -37,6 +47,9 @@ public:
     const UnitSkinInfo* getSkinInfo(const std::string& key) const;
 
 private:
+    // Made once and never freed, as figures read it while the process ends.
+    static std::set<cocos2d::extension::CCArmature*>* s_pLeftOver;
+
     std::map<std::string, UnitSkinInfo> m_skins;
     std::map<cocos2d::extension::CCArmature*, UnitSkinInfo*> m_armatures;
 };

@@ -74,6 +74,42 @@ TEST_F(GameUnitTest, SkinStandsOnItsShadowAndGoesBackToTheCache)
     m_pUnit->unloadSkin();
 }
 
+TEST_F(GameUnitTest, AFigureFreedAfterTheSkinCacheDropsTheCachesReferenceWithoutBringingItBack)
+{
+    // At exit the cache may go before a figure that still wears one of its skins.
+    m_pUnit->loadSkin(monsterSkinPath, "40002");
+    CCArmature* pBody = m_pUnit->getBodyArmature();
+    ASSERT_NE(pBody, nullptr);
+    pBody->retain();
+    Singleton<UnitSkinCache>::destroyInstance();
+    m_pUnit->unloadSkin();
+    EXPECT_EQ(Singleton<UnitSkinCache>::peekInstance(), nullptr);
+    // Only this test and the autorelease pool hold it now: neither the figure nor the gone cache.
+    EXPECT_EQ(pBody->retainCount(), 2u);
+    pBody->release();
+
+    // A cache emptied before it went left nothing over: the figure releases nothing more.
+    m_pUnit->loadSkin(monsterSkinPath, "40002");
+    pBody = m_pUnit->getBodyArmature();
+    pBody->retain();
+    Singleton<UnitSkinCache>::instance()->removeAll();
+    Singleton<UnitSkinCache>::destroyInstance();
+    m_pUnit->unloadSkin();
+    EXPECT_EQ(pBody->retainCount(), 2u);
+    EXPECT_FALSE(UnitSkinCache::releaseLeftOver(pBody));
+    pBody->release();
+
+    // A new cache takes a gone one's left-over back from the figure too.
+    m_pUnit->loadSkin(monsterSkinPath, "40002");
+    pBody = m_pUnit->getBodyArmature();
+    pBody->retain();
+    Singleton<UnitSkinCache>::destroyInstance();
+    Singleton<UnitSkinCache>::instance();
+    m_pUnit->unloadSkin();
+    EXPECT_EQ(pBody->retainCount(), 2u);
+    pBody->release();
+}
+
 TEST_F(GameUnitTest, FacingTable)
 {
     m_pUnit->loadSkin(monsterSkinPath, "40002");

@@ -71,7 +71,12 @@ void GameUnit::unloadSkin()
 {
     if (!m_pBodyArmature) return;
     m_pBodyLayer->removeChild(m_pBodyArmature, true);
-    Singleton<UnitSkinCache>::instance()->unloadUnitSkin(m_pBodyArmature);
+    // A figure freed at exit after the cache does not bring a new cache back; it gives back what the gone
+    // cache still held for it.
+    if (UnitSkinCache* pCache = Singleton<UnitSkinCache>::peekInstance())
+        pCache->unloadUnitSkin(m_pBodyArmature);
+    else
+        UnitSkinCache::releaseLeftOver(m_pBodyArmature);
     m_pBodyArmature = NULL;
     if (m_pShadow) m_pShadow->removeFromParent();
     m_pShadow = NULL;
