@@ -2,18 +2,7 @@
 
 #include <cstring>
 
-namespace {
-// Fewest slots of an index, so that small rows need no size arithmetic of their own.
-const unsigned int kMinSlotBits = 4;
-
-// Up to eight bytes of a name as one number, zero after its end.
-std::uint64_t bytesAt(const char* pszText, std::size_t nLength)
-{
-    std::uint64_t nBytes = 0;
-    std::memcpy(&nBytes, pszText, nLength < 8 ? nLength : 8);
-    return nBytes;
-}
-}  // namespace
+#include "GameData/RecordName.h"
 
 CSJson::Value RecordCell::toValue() const
 {
@@ -33,7 +22,7 @@ CSJson::Value RecordCell::toValue() const
     }
 }
 
-RecordRow::RecordRow() : m_pMembers(nullptr), m_nCount(0), m_bObject(false), m_nShift(64) {}
+RecordRow::RecordRow() : m_pMembers(nullptr), m_nCount(0), m_bObject(false), m_bRepeats(false), m_nNext(0) {}
 
 RecordRow::RecordRow(const CSJson::Value& row) : RecordRow()
 {
@@ -75,41 +64,17 @@ RecordRow::RecordRow(const CSJson::Value& row) : RecordRow()
         }
         m_ownMembers.push_back(member);
     }
-    assign(m_ownMembers.data(), m_ownMembers.size(), true);
+    // A value's names are distinct.
+    assign(m_ownMembers.data(), m_ownMembers.size(), true, false);
 }
 
-std::size_t RecordRow::slotOf(const char* pszName, std::size_t nLength) const
-{
-    // The first and the last eight bytes and the length tell the names of a row apart.
-    const std::uint64_t nHead = bytesAt(pszName, nLength);
-    const std::uint64_t nTail = nLength > 8 ? bytesAt(pszName + nLength - 8, 8) : 0;
-    const std::uint64_t nMixed = (nHead ^ (nTail * 0xC2B2AE3D27D4EB4Full) ^ nLength) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(nMixed >> m_nShift);
-}
-
-void RecordRow::assign(const RecordMember* pMembers, std::size_t nCount, bool bObject)
+void RecordRow::assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, bool bRepeats)
 {
     m_pMembers = pMembers;
     m_nCount = nCount;
     m_bObject = bObject;
-    unsigned int nBits = kMinSlotBits;
-    while ((std::size_t(1) << nBits) < 2 * nCount) ++nBits;
-    m_nShift = 64 - nBits;
-    m_slots.assign(std::size_t(1) << nBits, 0);
-    const std::size_t nMask = m_slots.size() - 1;
-    for (std::size_t i = 0; i < nCount; ++i) {
-        const RecordMember& member = pMembers[i];
-        std::size_t nSlot = slotOf(member.m_pszName, member.m_nNameLength);
-        // Linear probing; a repeated name takes over its earlier slot, so the last value counts.
-        while (m_slots[nSlot] != 0) {
-            const RecordMember& held = pMembers[m_slots[nSlot] - 1];
-            if (held.m_nNameLength == member.m_nNameLength &&
-                std::memcmp(held.m_pszName, member.m_pszName, member.m_nNameLength) == 0)
-                break;
-            nSlot = (nSlot + 1) & nMask;
-        }
-        m_slots[nSlot] = static_cast<std::uint32_t>(i + 1);
-    }
+    m_bRepeats = bRepeats;
+    m_nNext = 0;
 }
 
 const RecordCell* RecordRow::find(const char* pszName) const
@@ -119,12 +84,20 @@ const RecordCell* RecordRow::find(const char* pszName) const
 
 const RecordCell* RecordRow::find(const char* pszName, std::size_t nLength) const
 {
-    if (m_nCount == 0) return nullptr;
-    const std::size_t nMask = m_slots.size() - 1;
-    for (std::size_t nSlot = slotOf(pszName, nLength); m_slots[nSlot] != 0; nSlot = (nSlot + 1) & nMask) {
-        const RecordMember& member = m_pMembers[m_slots[nSlot] - 1];
-        if (member.m_nNameLength == nLength && std::memcmp(member.m_pszName, pszName, nLength) == 0)
-            return &member.m_value;
+    const auto matches = [this, pszName, nLength](std::size_t i) {
+        return m_pMembers[i].m_nNameLength == nLength && isSameName(m_pMembers[i].m_pszName, pszName, nLength);
+    };
+    if (m_bRepeats) {
+        // The last of a repeated name.
+        for (std::size_t i = m_nCount; i-- > 0;)
+            if (matches(i)) return &m_pMembers[i].m_value;
+        return nullptr;
+    }
+    for (std::size_t n = 0, i = m_nNext; n < m_nCount; ++n, i = i + 1 == m_nCount ? 0 : i + 1) {
+        if (matches(i)) {
+            m_nNext = i + 1 == m_nCount ? 0 : i + 1;
+            return &m_pMembers[i].m_value;
+        }
     }
     return nullptr;
 }

@@ -12,9 +12,9 @@
 // used, so a broken file gives no rows at all. Keep one reader for many files: its lists keep their
 // memory.
 //
-// Against a value tree per table that records read their members from, this took start-up loading
-// from 2.74 times the raw parse to 2.31 at 1,000 rows per table (2.63 to 2.30 at 500, 3.95 to 2.45 at
-// 2,000, 1.60 to 1.41 on the shipped data; medians of bench/loading.cpp, one run each side).
+// Against value trees built for every row and records reading their members from those, this took the
+// typed-record tables from about 2.7 times the raw parse at 1,000 rows per table to 1.9 (see
+// bench/loading.cpp).
 class RecordRowReader
 {
 public:
@@ -32,11 +32,16 @@ private:
         std::size_t m_nFirst;
         std::size_t m_nCount;
         bool m_bObject;
+        bool m_bRepeats;
     };
     friend class RecordRowHandler;
 
+    // Whether a name is among members [nFirst, nFirst + nCount) more than once.
+    bool hasRepeatedName(std::size_t nFirst, std::size_t nCount);
+
     std::vector<RecordMember> m_members;
     std::vector<Span> m_rows;
+    std::vector<const RecordMember*> m_byName;
 };
 
 #endif

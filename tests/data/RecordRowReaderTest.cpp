@@ -144,6 +144,46 @@ TEST(RecordRowReaderTest, OfARepeatedNameTheLastValueCounts)
     EXPECT_EQ(RecordField::readInt(RecordRow(jsonRow(strRow)), "n"), 3);
 }
 
+TEST(RecordRowReaderTest, ARowRepeatingANameIsFoundOutAfterRowsOfAnotherShape)
+{
+    // The second row has the first one's length but not its names; the third its names in another order;
+    // the fourth the first one's names and one more.
+    ReadTable table(R"([{"id": 1, "n": 1}, {"n": 2, "n": 3}, {"n": 4, "id": 2}, {"n": 5, "id": 3, "n": 6},
+                        {"n": 7, "id": 4, "n": 8}, {"id": 5, "n": 9}])");
+    ASSERT_TRUE(table.read());
+    const int expectedIds[] = {1, 0, 2, 3, 4, 5};
+    const int expected[] = {1, 3, 4, 6, 8, 9};
+    for (std::size_t i = 0; i < table.rows(); ++i) {
+        SCOPED_TRACE(i);
+        // Read in and against file order, so the search starts at either end.
+        const RecordRow& row = table.row(i);
+        EXPECT_EQ(RecordField::readInt(row, "id"), expectedIds[i]);
+        EXPECT_EQ(RecordField::readInt(row, "n"), expected[i]);
+        EXPECT_EQ(RecordField::readInt(row, "id"), expectedIds[i]);
+    }
+}
+
+TEST(RecordRowReaderTest, NamesOfEveryLengthAreToldApart)
+{
+    // Names sharing their first or last eight (or four) bytes, and names of one to 20 bytes.
+    std::string strRow = R"({"abcdefghXY": 1, "abcdefghZY": 2, "XYcdefghijkl": 3, "XYcdefghijkm": 4, "abcde": 5,
+                          "abcdf": 6, "ab": 7, "ac": 8, "a": 9, "abcdefghijklmnopqrst": 10, "abcdefghijklmnopqrsu": 11})";
+    ReadTable table("[" + strRow + "]");
+    ASSERT_TRUE(table.read());
+    const RecordRow& row = table.row(0);
+    const char* const names[] = {"abcdefghXY", "abcdefghZY", "XYcdefghijkl", "XYcdefghijkm", "abcde", "abcdf",
+                                 "ab",         "ac",         "a",            "abcdefghijklmnopqrst",
+                                 "abcdefghijklmnopqrsu"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 11; ++i) {
+            const int n = pass == 0 ? i : 10 - i;
+            EXPECT_EQ(RecordField::readInt(row, names[n]), n + 1) << names[n];
+        }
+    }
+    EXPECT_EQ(row.find("abcdefghXZ"), nullptr);
+    EXPECT_EQ(row.find("b"), nullptr);
+}
+
 TEST(RecordRowReaderTest, BrokenTextsGiveNoRows)
 {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
