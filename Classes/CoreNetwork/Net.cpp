@@ -15,9 +15,9 @@ namespace {
 // The timer of a running wait ticks at this interval.
 const float kWaitTimerInterval = 0.2f;
 // Main-thread time one frame may spend on received messages; at least one is
-// handled each frame whatever it costs. Measured on the steady clock: this is
-// the frame's own work, not game time.
-const std::chrono::microseconds kReceiveBudget(8000);
+// handled each frame whatever it costs. Measured on the engine's monotonic
+// clock, which is the steady clock unless a virtual clock stands in for it.
+const double kReceiveBudgetSeconds = 0.008;
 
 // A reconnect or account login built while no session exists goes before the
 // requests the game queued meanwhile.
@@ -262,9 +262,9 @@ void NetWorkCtrl::handleNetTask()
 
 void NetWorkCtrl::handleRevQueue()
 {
-    const auto deadline = std::chrono::steady_clock::now() + kReceiveBudget;
+    const double deadline = cocos2d::CCTime::monotonic() + kReceiveBudgetSeconds;
     while (handleOneReceived()) {
-        if (std::chrono::steady_clock::now() >= deadline) return;
+        if (cocos2d::CCTime::monotonic() >= deadline) return;
     }
 }
 

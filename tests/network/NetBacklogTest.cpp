@@ -21,6 +21,17 @@ protected:
     // A rest far longer than any wait below: a thread that rested between
     // reads or between a reply and the next request could not finish in time.
     NetBacklogTest() { m_ctrl.setLoopInterval(60 * 1000); }
+
+    // Asks for a reply that comes behind `pushes` pushes and waits until the network thread has read them all.
+    void queueReplyBehindPushes(int pushes, std::vector<int>& replies)
+    {
+        m_server.on(Module_User, 7, [pushes](const testsupport::ClientFrame& request, ServerOutput& out) {
+            for (int i = 0; i < pushes; ++i) out.frame(Module_User, 104, ReplyBody().int32(i).bytes());
+            out.frame(request.module, request.method, request.body);
+        });
+        sendBuyCount(9, [&replies](const int& value) { replies.push_back(value); });
+        ASSERT_TRUE(waitUntil([&]() { return m_ctrl.getReceivedCount() == std::size_t(pushes + 1); }));
+    }
 };
 
 TEST_F(NetBacklogTest, LargeReplyIsReadAsItArrivesNotPacedByTheLoop)
@@ -56,29 +67,57 @@ TEST_F(NetBacklogTest, ChainedRequestsGoOutAsSoonAsEachReplyIsRead)
     EXPECT_FALSE(m_ctrl.isTrans());
 }
 
-TEST_F(NetBacklogTest, ReplyBehindTenThousandPushesIsHandledWithinAFewFrames)
+// Pushes that each cost the main thread some time, on the clock the frame's budget is measured by.
+class CostlyPushListener : public testsupport::RecordingUserListener
+{
+public:
+    CostlyPushListener(cocos2d::CCManualTimeSource& clock, double cost) : m_clock(clock), m_cost(cost) {}
+    void msgSendPushPackageFull(const int& value) override
+    {
+        RecordingUserListener::msgSendPushPackageFull(value);
+        m_clock.advance(m_cost);
+    }
+
+private:
+    cocos2d::CCManualTimeSource& m_clock;
+    double m_cost;
+};
+
+TEST_F(NetBacklogTest, FrameHandlesTheWholeBacklogWhileItsBudgetLasts)
 {
     loginAccepted();
     const int kPushes = 10000;
-    m_server.on(Module_User, 7, [](const testsupport::ClientFrame& request, ServerOutput& out) {
-        for (int i = 0; i < kPushes; ++i) out.frame(Module_User, 104, ReplyBody().int32(i).bytes());
-        out.frame(request.module, request.method, request.body);
-    });
     testsupport::RecordingUserListener listener;
     std::vector<int> replies;
-    sendBuyCount(9, [&replies](const int& value) { replies.push_back(value); });
-    ASSERT_TRUE(waitUntil([&]() { return m_ctrl.getReceivedCount() == std::size_t(kPushes + 1); }));
+    ASSERT_NO_FATAL_FAILURE(queueReplyBehindPushes(kPushes, replies));
 
-    // One frame handles messages for 8 ms at least one; each takes microseconds.
-    int frames = 0;
-    while (replies.empty() && frames < kPushes) {
-        m_ctrl.update(0.0f);
-        ++frames;
-    }
+    // The clock stands still: the budget is never spent, one frame handles all.
+    m_ctrl.update(0.0f);
     EXPECT_EQ(std::vector<int>{9}, replies);
-    EXPECT_LT(frames, 100) << "a frame took " << kPushes / frames << " messages";
     EXPECT_EQ(std::size_t(kPushes), listener.size());
     EXPECT_EQ(kPushes - 1, listener.value<int>(kPushes - 1));
+    EXPECT_EQ(0u, m_ctrl.getReceivedCount());
+}
+
+TEST_F(NetBacklogTest, FrameStopsHandlingOnceItsBudgetIsSpent)
+{
+    loginAccepted();
+    const int kPushes = 10;
+    // 3 ms each: the third ends the 8 ms budget.
+    CostlyPushListener listener(m_harness.clock(), 0.003);
+    std::vector<int> replies;
+    ASSERT_NO_FATAL_FAILURE(queueReplyBehindPushes(kPushes, replies));
+
+    const std::size_t handledAfter[] = {3, 6, 9};
+    for (std::size_t handled : handledAfter) {
+        m_ctrl.update(0.0f);
+        EXPECT_EQ(handled, listener.size());
+        EXPECT_TRUE(replies.empty());
+    }
+    m_ctrl.update(0.0f);
+    EXPECT_EQ(std::size_t(kPushes), listener.size());
+    EXPECT_EQ(std::vector<int>{9}, replies);
+    EXPECT_EQ(0u, m_ctrl.getReceivedCount());
 }
 
 TEST_F(NetBacklogTest, FloodPastTheQueueBoundEndsTheConnection)
