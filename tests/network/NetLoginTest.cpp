@@ -176,12 +176,14 @@ TEST_F(NetLoginTest, LoginThatGetsNoUsableReplyIsRefusedAndCanBeStartedAgain)
         if (c.silence > 0) {
             ASSERT_TRUE(
                 pumpUntil([&]() { return m_server.framesOf(Module_User, 1).size() > sent && m_ctrl.isTrans(); }));
+            // A message received restarts the wait: what the server wrote is read and handled before
+            // the clock moves.
+            ASSERT_TRUE(m_server.waitForAnswered(m_server.frames().size()));
+            settleNetwork();
+            ASSERT_TRUE(pumpUntil([&]() { return m_ctrl.getReceivedCount() == 0; }));
             advance(c.silence - 1.5);
             EXPECT_TRUE(m_errors.empty()) << "not before the time-out";
             advance(1.5);
-            // Any bytes received restart the wait; on a loaded machine the stray reply
-            // may arrive during the advance, so allow one more full wait after it.
-            for (double extra = 0.0; m_errors.empty() && extra < c.silence; extra += 1.5) advance(1.5);
         } else {
             ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));
         }

@@ -228,6 +228,11 @@ bool ScriptedGameServer::waitForFrames(std::size_t count, int milliseconds) cons
     return waitFor(milliseconds, [this, count]() { return m_frames.size() >= count; });
 }
 
+bool ScriptedGameServer::waitForAnswered(std::size_t count, int milliseconds) const
+{
+    return waitFor(milliseconds, [this, count]() { return m_nAnswered >= count; });
+}
+
 bool ScriptedGameServer::waitForConnections(int count, int milliseconds) const
 {
     return waitFor(milliseconds, [this, count]() { return m_nConnections >= count; });
@@ -385,6 +390,7 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
             m_errors.push_back("request " + std::to_string(frame.module) + "/" + std::to_string(frame.method) +
                                " (connection " + std::to_string(frame.connection) + ", sequence " +
                                std::to_string(frame.sequence) + "): " + strFault);
+            ++m_nAnswered;
             m_changed.notify_all();
             return;
         }
@@ -399,10 +405,14 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
         }
         m_changed.notify_all();
     }
-    if (!responder) return;
-    ServerOutput output;
-    responder(frame, output);
-    writeOutput(output);
+    if (responder) {
+        ServerOutput output;
+        responder(frame, output);
+        writeOutput(output);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nAnswered;
+    m_changed.notify_all();
 }
 
 void ScriptedGameServer::writeOutput(const ServerOutput& output)

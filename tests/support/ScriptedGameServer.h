@@ -114,6 +114,8 @@ public:
 
     // Wait on the server's state with an upper bound; true when reached.
     bool waitForFrames(std::size_t count, int milliseconds = 10000) const;
+    // Waits until that many requests are done with: their answer, if the script has one, is written.
+    bool waitForAnswered(std::size_t count, int milliseconds = 10000) const;
     bool waitForConnections(int count, int milliseconds = 10000) const;
     bool waitForClientClosed(int milliseconds = 10000) const;
 
@@ -148,6 +150,7 @@ private:
     RequestCheck m_requestCheck;
     std::deque<std::function<void()>> m_commands;
     std::vector<ClientFrame> m_frames;
+    std::size_t m_nAnswered = 0;
     std::vector<std::string> m_errors;
     int m_nConnections = 0;
     bool m_bClientConnected = false;
