@@ -21,6 +21,13 @@ std::string settingText(const char* pszKey)
 
 }  // namespace
 
+StandInAccountMode::~StandInAccountMode()
+{
+    if (!m_pScheduler) return;
+    m_pScheduler->unscheduleUpdateForTarget(this);
+    m_pScheduler->release();
+}
+
 void StandInAccountMode::setStandInAccountMode()
 {
     Singleton<AccountManager>::instance()->setAccountMode(this);
@@ -55,12 +62,19 @@ void StandInAccountMode::accountCenter()
 void StandInAccountMode::answerNextFrame(Answer eAnswer)
 {
     m_pending.push_back(eAnswer);
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(this, 0, false);
+    if (m_pScheduler) return;
+    m_pScheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
+    m_pScheduler->retain();
+    m_pScheduler->scheduleUpdateForTarget(this, 0, false);
 }
 
 void StandInAccountMode::update(float)
 {
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this);
+    if (m_pScheduler) {
+        m_pScheduler->unscheduleUpdateForTarget(this);
+        m_pScheduler->release();
+        m_pScheduler = nullptr;
+    }
     // An answer may ask for more (a logout that shows the login again); those wait for the next frame.
     const std::vector<Answer> answers = std::move(m_pending);
     m_pending.clear();

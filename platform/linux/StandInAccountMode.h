@@ -7,6 +7,10 @@
 #include "CCObject.h"
 #include "GameAccount/AccountMode.h"
 
+namespace cocos2d {
+class CCScheduler;
+}
+
 // The channel account service of the desktop build, where no channel SDK exists. Starting it reads the
 // channel's app id and key from the settings ("PPAppId", "PPAppKey"); a login takes its token from the
 // environment variable GAME_ACCOUNT_TOKEN, else from the setting "StandInAccountToken", and answers on
@@ -14,6 +18,8 @@
 class StandInAccountMode : public cocos2d::CCObject, public AccountMode
 {
 public:
+    ~StandInAccountMode() override;
+
     // Installs this mode in AccountManager.
     void setStandInAccountMode();
 
@@ -40,6 +46,8 @@ private:
     void deliverLogin();
 
     std::vector<Answer> m_pending;
+    // The scheduler that holds this mode while answers wait: its owner may delete it before the next frame.
+    cocos2d::CCScheduler* m_pScheduler = nullptr;
 
     std::string m_strAppId;
     std::string m_strAppKey;

@@ -110,6 +110,18 @@ TEST_F(AccountBridgeTest, ALoginAnswersOnTheNextFrameWithTheTokenAsTheAccount)
     EXPECT_FALSE(m_harness.captureLog().contains("token-from-settings"));
 }
 
+TEST_F(AccountBridgeTest, AServiceDeletedByItsOwnerWhileAnAnswerWaitsIsNotAnsweredLater)
+{
+    // As the launch's singleton holds it: deleted outright, whatever the scheduler holds.
+    StandInAccountMode* pOwned = new StandInAccountMode();
+    pOwned->initEnvironment();
+    pOwned->accountLogin();
+    delete pOwned;
+
+    m_harness.step();
+    EXPECT_FALSE(m_pLogin->getIIAppleLoginSuccess());
+}
+
 TEST_F(AccountBridgeTest, TheEnvironmentTokenWinsAndASecondLoginReplacesTheFirst)
 {
     logIn();
