@@ -49,6 +49,25 @@ protected:
     // The exit status, or -1 when it did not end within the bound (it is killed then).
     int waitForExit(pid_t pid, int nSeconds = 60) { return testsupport::waitForProgram(pid, nSeconds); }
 
+    // Waits (bounded) until the log holds the text: the client runs in real time, so what it reaches
+    // within a number of frames depends on the machine; the tests wait for what it reaches instead.
+    bool waitForLogLine(const std::string& text, int nSeconds = 60)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
+        while (log().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // Asks the client to quit, as a signal from outside does, and expects it to stop cleanly.
+    void quit(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        EXPECT_EQ(0, waitForExit(pid));
+    }
+
     std::string logFile() const { return m_dir.path() + "client.log"; }
     std::string log() const { return testsupport::readTextFile(logFile()); }
 
@@ -69,52 +88,49 @@ protected:
     ScriptedGameServer m_server;
 };
 
-TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndALoginAtTheServerThenStopsCleanly)
+TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndStopsAfterItsFrames)
 {
     // The version check's document offers the version the client has.
     testsupport::LocalHttpServer http;
     http.setRoute("/serverlist?ch=ch", 200,
                   R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
-    // The player taps the login view's enter button after the channel's answer.
-    const pid_t pid = start({"--frames", "60", "--tap", "30:480,540", "--setting",
-                             "OuterServerListUrl=" + http.url("/serverlist?ch=")});
+    const pid_t pid =
+        start({"--frames", "60", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, waitForExit(pid));
 
-    expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()",
-                   "Update Folder Path:", "WritablePath :", "Version check: 1.0.0 offered, no update",
-                   "GameLaunch OK!", "connect ip:127.0.0.1", "NetWorkCtrl: login accepted",
+    expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()", "Update Folder Path:", "WritablePath :",
+                   "Version check: 1.0.0 offered, no update", "GameLaunch OK!", "account service: login accepted",
                    "client: stopping after 60 frames", "client: stopped"});
-    EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
-    EXPECT_TRUE(m_server.waitForClientClosed());
+    EXPECT_TRUE(m_server.frames().empty()) << "nobody tapped enter";
     EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
 }
 
-TEST_F(ClientProgramTest, RunsUntilAskedToQuitAndThenStopsCleanly)
+TEST_F(ClientProgramTest, LogsInAtTheServerAndStopsCleanlyWhenAskedToQuit)
 {
-    // No update server answers: the check goes on without one.
+    // No update server answers: the check goes on without one. The player taps the login view's enter
+    // button after the channel's answer.
     const pid_t pid =
         start({"--tap", "30:480,540", "--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
     ASSERT_GT(pid, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (log().find("NetWorkCtrl: login accepted") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(0, waitForExit(pid));
-    expectInOrder({"Version check: nothing offered, no update", "NetWorkCtrl: login accepted",
-                   "(asked to quit)", "client: stopped"});
+    EXPECT_TRUE(waitForLogLine("NetWorkCtrl: login accepted"));
+    quit(pid);
+    expectInOrder({"Version check: nothing offered, no update", "connect ip:127.0.0.1",
+                   "NetWorkCtrl: login accepted", "(asked to quit)", "client: stopped"});
+    EXPECT_EQ(1u, m_server.framesOf(Module_User, 26).size());
     EXPECT_TRUE(m_server.waitForClientClosed());
+    EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
 }
 
 TEST_F(ClientProgramTest, TheRunCommandReachesTheHomeScreenWithTheRoleAndItsFormation)
 {
     testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
                                       [](ScriptedGameServer::Responder responder) { return responder; });
-    const pid_t pid = start({"--frames", "300", "--tap", "90:480,540", "--setting",
-                             "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
+    const pid_t pid =
+        start({"--tap", "90:480,540", "--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(0, waitForExit(pid));
+    EXPECT_TRUE(waitForLogLine("figures: "));
+    quit(pid);
     // The scripted role: its king on 22 (first box), the heroes of 11 and 33 after it in site order.
     expectInOrder({"NetWorkCtrl: login accepted",
                    "MainUIView: Aria, level 15, VIP 0, fight value ",
