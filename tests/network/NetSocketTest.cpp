@@ -1,6 +1,7 @@
 // The socket layer against a real loopback peer.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include "CoreNetwork/NetNameToIp.h"
 #include "CoreNetwork/NetSocket.h"
@@ -76,11 +77,14 @@ TEST_F(NetSocketTest, SendToAClosedPeerFailsAndTheProcessLives)
     ASSERT_TRUE(m_server.waitForClientClosed());
     const char packet[8] = {0, 0, 0, 8, 1, 0, 0, 0};
     bool bSent = true;
-    // The first sends may still be accepted locally; the peer's reset ends them.
-    // Between sends the socket is given time for that reset to arrive.
-    for (int i = 0; i < 1000 && bSent; ++i) {
+    // The first send is still accepted locally; the peer answers it with a reset, which ends the next one.
+    // The peer's close already made the socket readable, so between sends wait for the reset itself
+    // (an error or hang-up), which a loaded machine may deliver late.
+    for (int i = 0; i < 10 && bSent; ++i) {
         bSent = m_socket.SendAll(packet, sizeof(packet));
-        if (bSent) NetSocket::waitReadable(m_socket.getSocket(), -1, 10);
+        if (!bSent) break;
+        pollfd reset = {m_socket.getSocket(), 0, 0};
+        ::poll(&reset, 1, 1000);
     }
     EXPECT_FALSE(bSent);
     EXPECT_TRUE(m_log.contains("send m_sock:")) << m_log.joined();
