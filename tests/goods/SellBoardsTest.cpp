@@ -14,8 +14,11 @@
 #include "GoodsWorld.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/RenderChecks.h"
 #include "testing/Harness.h"
 
 using goodstest::backpackOf;
@@ -84,6 +87,10 @@ TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
     EXPECT_EQ(text(pBoard->getNameLabel()), "Small Stamina Drink");
     EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 1u);
+    // Once it has flown in; kept where SCREENSHOT_DIR says for a person to look at.
+    m_harness.advance(1.0);
+    EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "sell_count.png"));
     soundsOf("");
 
     pBoard->onButtonMult(nullptr);
