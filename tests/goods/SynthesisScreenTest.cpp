@@ -25,8 +25,12 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GoodsWorld.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/RenderChecks.h"
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
@@ -246,6 +250,24 @@ TEST_F(SynthesisScreenTest, ARecipeBoxOpensTheOptionBoardForItsRecipe)
     m_pScreen->onItemBoxSelected(pBox);
     m_harness.step(4);
     EXPECT_EQ(goodstest::boardsOf<SynthesisOptBoard>(), 1);
+}
+
+// The pictures are kept where SCREENSHOT_DIR says for a person to look at.
+TEST_F(SynthesisScreenTest, TheResourceBarKeepsClearOfTheTitleAndTheOptionBoardDraws)
+{
+    open();
+    ASSERT_NE(m_pScreen->getResBar(), nullptr);
+    ASSERT_NE(m_pScreen->getTitleImage(), nullptr);
+    EXPECT_EQ(testsupport::resBoxesOver(m_pScreen->getResBar(), m_pScreen->getTitleImage()), std::vector<int>{});
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "synthesis.png"));
+
+    SynthesisItemBox* pBox = SynthesisItemBox::create();
+    pBox->setExchangeVo(recipe(3));
+    m_pScreen->onItemBoxSelected(pBox);
+    m_harness.step(4);
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "synthesis_option.png"));
 }
 
 TEST_F(SynthesisScreenTest, TheReturnButtonClosesAfterTheAnimationAndTheWindowStopsListening)

@@ -1,8 +1,9 @@
 // The backpack as the main scene opens it: the sample goods of the scripted server's package list, and the
-// hero sheet on the monster king. The picture is kept where SCREENSHOT_DIR says for a person to look at.
+// hero sheet on the monster king, with the resource bar beside the title. The picture is kept where
+// SCREENSHOT_DIR says for a person to look at.
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
@@ -20,6 +21,7 @@
 #include "UILabel.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RenderChecks.h"
@@ -80,10 +82,13 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     // The armour the role wears sits in slot 2.
     ASSERT_NE(pSheet->getSlot(2)->getEquipMo(), nullptr);
 
+    // The resource bar stands to the right of the module title.
+    ASSERT_NE(pBoard->getResBar(), nullptr);
+    ASSERT_NE(pBoard->getTitleImage(), nullptr);
+    EXPECT_EQ(testsupport::resBoxesOver(pBoard->getResBar(), pBoard->getTitleImage()), std::vector<int>{});
+
     const CCRenderImage picture = CCOffscreenRenderer::renderScene();
-    const char* pszDir = std::getenv("SCREENSHOT_DIR");
-    const std::string strDir = pszDir ? pszDir : m_harness.writablePath();
-    EXPECT_TRUE(picture.saveToPNG(strDir + "/main_scene_backpack.png"));
+    EXPECT_TRUE(testsupport::keepPicture(picture, m_harness.writablePath(), "main_scene_backpack.png"));
     // The grid's box and the sheet's box.
     testsupport::expectDrawnAt(picture, 700, 320);
     testsupport::expectDrawnAt(picture, 230, 320);

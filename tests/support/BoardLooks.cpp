@@ -5,6 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameUI/Component/GameResBar.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
 
@@ -42,6 +43,17 @@ cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode)
     const cocos2d::CCPoint origin = pNode->convertToWorldSpace(cocos2d::CCPointZero);
     const cocos2d::CCPoint corner = pNode->convertToWorldSpace(ccp(size.width, size.height));
     return cocos2d::CCRect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+}
+
+std::vector<int> resBoxesOver(GameResBar* pBar, cocos2d::ui::Widget* pImage)
+{
+    std::vector<int> over;
+    const cocos2d::CCRect image = widgetWorldRect(pImage);
+    for (int i = 0; i < GameResBar::kBoxes; ++i) {
+        cocos2d::ui::Widget* pBox = pBar->getResPanel(i);
+        if (pBox && pBox->isVisible() && widgetWorldRect(pBox).intersectsRect(image)) over.push_back(i);
+    }
+    return over;
 }
 
 }  // namespace testsupport

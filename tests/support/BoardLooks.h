@@ -2,10 +2,12 @@
 #define TESTS_SUPPORT_BOARDLOOKS_H
 
 #include <string>
+#include <vector>
 
 #include "cocos2d.h"
 
 class UIBoard;
+class GameResBar;
 namespace cocos2d {
 namespace ui {
 class Widget;
@@ -24,6 +26,8 @@ cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget);
 cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget);
 // The node's content rectangle in world points (unrotated nodes).
 cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode);
+// The shown boxes of the resource bar that lie over the image (a board's module title), by box index.
+std::vector<int> resBoxesOver(GameResBar* pBar, cocos2d::ui::Widget* pImage);
 }  // namespace testsupport
 
 #endif

@@ -264,7 +264,8 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     }
     tileOf("switchBtn", 66, 40);
     tileOf("Press", 160, 48);
-    tileOf("backpack", 160, 48);
+    // The backpack's resource bar stands 200 points from the screen's left edge; its title ends before.
+    tileOf("backpack", 120, 48);
     tileOf("Battlespace", 160, 48);
     ArtRequest upgrade;
     upgrade.kind = kArtCharMap;

@@ -123,6 +123,7 @@ public:
 
     RoleAttributePanel* getAttributePanel() const { return m_pAttributePanel; }
     CellView* getCellView() const { return m_pCellView; }
+    GameResBar* getResBar() const { return m_pResBar; }
     DataSource& getDataSource() { return m_dataSource; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     cocos2d::ui::Label* getEmptyLabel() const { return m_pEmptyLabel; }
