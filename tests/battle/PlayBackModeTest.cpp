@@ -67,7 +67,17 @@ protected:
         ResultBoard* pBoard = resultBoard();
         if (!pBoard) return "";
         Widget* pContent = UIHelperX::seekWidgetByName(pBoard->getMainLayer()->getRootUIWidget(), "Label_Content");
-        return pContent ? testsupport::collectNodesText(pContent) : "";
+        if (!pContent) return "";
+        // The caption's lines, each ending between two words, read as one sentence.
+        std::string strCaption;
+        CCObject* pBlock = nullptr;
+        CCARRAY_FOREACH(pContent->getNodes(), pBlock)
+        {
+            CCObject* pLine = nullptr;
+            CCARRAY_FOREACH(static_cast<CCNode*>(pBlock)->getChildren(), pLine)
+            strCaption += (strCaption.empty() ? "" : " ") + testsupport::collectText(static_cast<CCNode*>(pLine));
+        }
+        return strCaption;
     }
     void tapBoard(const char* pszName)
     {

@@ -3,6 +3,12 @@
 
 #include "LoginScreensFixture.h"
 
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
@@ -10,6 +16,10 @@
 #include "GameModule/GameLogin/View/ServerListView.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/RenderChecks.h"
 #include "support/ScriptedRandom.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "UILabel.h"
@@ -25,6 +35,14 @@ namespace {
 const int kMaleWarrior = 10101;
 const int kFemaleWarrior = 10102;
 const char* const kGrinningFace = "\xF0\x9F\x98\x80";
+
+// The texts of the labels below the node, in child order.
+void collectLabelTexts(CCNode* pNode, std::vector<std::string>& texts)
+{
+    if (CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pNode)) texts.push_back(pLabel->getString());
+    CCObject* pChild = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pChild) collectLabelTexts(static_cast<CCNode*>(pChild), texts);
+}
 
 std::string text(const char* pszKey)
 {
@@ -78,6 +96,26 @@ TEST_F(CreateRoleBoardTest, ABoardShowsTheDefaultKingWithARandomName)
     EXPECT_TRUE(widget("img_male_warrior")->isVisible());
     EXPECT_FALSE(widget("img_female_warrior")->isVisible());
     EXPECT_FALSE(widget("btn_close")->isVisible());
+}
+
+// The introduction is fitted by characters, which cut the sample's English words across its lines.
+TEST_F(CreateRoleBoardTest, TheIntroductionBreaksItsLinesBetweenWords)
+{
+    MstKingVo* pKing = MstKingTable::sharedTable()->indexMstKingVoByBaseId(kMaleWarrior);
+    ASSERT_NE(nullptr, pKing);
+    std::set<std::string> words;
+    std::istringstream plain(std::regex_replace(pKing->getDesc(), std::regex("\\[[^\\]]*\\]"), " "));
+    for (std::string strWord; plain >> strWord;) words.insert(strWord);
+    std::vector<std::string> shown;
+    collectLabelTexts(m_pBoard->getIntroduceHolder(), shown);
+    ASSERT_GE(shown.size(), 3u) << "the sample fills more than one line";
+    for (const std::string& strLabel : shown) {
+        std::istringstream pieces(strLabel);
+        for (std::string strPiece; pieces >> strPiece;) EXPECT_EQ(1u, words.count(strPiece)) << strPiece;
+    }
+    // Kept where SCREENSHOT_DIR says for a person to look at.
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "create_role.png"));
 }
 
 TEST_F(CreateRoleBoardTest, SixCharactersAtMostEachCountedOnceWhateverItsBytes)

@@ -86,6 +86,31 @@ TEST_F(SymbolEditorTest, MeasuredTextFillsEachLine)
     EXPECT_EQ(lineTexts(m_editor.getSymbolNode(100, true)), (Lines{"aaaaaaaaa"})) << "single line";
 }
 
+// Fitting by characters cut words of text written with spaces in two across its lines.
+TEST_F(SymbolEditorTest, TextWithSpacesBreaksBetweenWords)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<const char*> texts;
+        Lines expected;
+    };
+    // Nine characters of size 20 fill a line of 100.
+    const Row rows[] = {
+        {"words", {"one two three four"}, {"one two", "three", "four"}},
+        {"a line ending at a space", {"abcd efghi jk"}, {"abcd", "efghi jk"}},
+        {"a word longer than a line", {"a bbbbbbbbbbbbbbbbbbbb c"}, {"a", "bbbbbbbbb", "bbbbbbbbb", "bb c"}},
+        {"a word of the next symbol", {"abc def ", "ghijkl"}, {"abc def ", "ghijkl"}},
+        {"ideographs among words", {"ab 一二三四五六七八"}, {"ab 一二三", "四五六七八"}},
+        {"text without spaces", {"abcdefghijklmn"}, {"abcdefghi", "jklmn"}},
+    };
+    for (const Row& row : rows) {
+        m_editor.clear();
+        for (const char* pszText : row.texts) text(pszText, 20);
+        EXPECT_EQ(lineTexts(m_editor.getSymbolNode(100)), row.expected) << row.name;
+    }
+}
+
 TEST_F(SymbolEditorTest, LinkMovesWholeToTheNextLine)
 {
     CCLinker* pLinker = CCLinker::create();

@@ -130,7 +130,7 @@ TEST_F(ScrollNoticeBarTest, RunsTheQueueOneNoticeAtATime)
     m_harness.advance(0.4);
     EXPECT_EQ(shown(), "second notice text") << "the finish lets the module push the next";
     EXPECT_EQ(m_pNotices->getLightQueue().size(), 1u);
-    EXPECT_EQ(shownText(), "second ") << "one-byte characters are cut to the width (90 points)";
+    EXPECT_EQ(shownText(), "second") << "text with spaces is cut after its last whole word (90 points)";
 
     m_harness.advance(6.1);
     EXPECT_EQ(shown(), "<idle>");

@@ -116,11 +116,44 @@ CCLabelTTF* CCSymbolText::measureFit(int nWidth)
         }
         if (charsLeft() <= 0 || nRest < m_nFontSize) break;
     }
+    if (m_bKeepWords && !m_bBreakPending && charsLeft() > 0) return endAtWord(nStart);
     if (nPieces >= 2) {
         const int nEnd = m_bBreakPending ? m_nLayoutPos - 1 : m_nLayoutPos;
         pLabel = makeLabel(m_strText.substr(nStart, nEnd - nStart));
     }
     return pLabel;
+}
+
+namespace {
+
+// Ideographs, kana, hangul and full-width forms: lines may break on either side of them.
+bool isBreakableScript(char16_t ch)
+{
+    return (ch >= 0x2E80 && ch <= 0x9FFF) || (ch >= 0xAC00 && ch <= 0xD7AF) || (ch >= 0xF900 && ch <= 0xFAFF) ||
+           (ch >= 0xFF00 && ch <= 0xFFEF);
+}
+
+}  // namespace
+
+bool CCSymbolText::canBreakAt(int nPos) const
+{
+    const char16_t before = m_strText[nPos - 1];
+    const char16_t after = m_strText[nPos];
+    return before == u' ' || after == u' ' || isBreakableScript(before) || isBreakableScript(after);
+}
+
+CCLabelTTF* CCSymbolText::endAtWord(int nStart)
+{
+    int nEnd = m_nLayoutPos;
+    while (nEnd > nStart && !canBreakAt(nEnd)) --nEnd;
+    m_nLayoutPos = nEnd;
+    if (nEnd == nStart) return NULL;
+    while (m_nLayoutPos < static_cast<int>(m_strText.size()) && m_strText[m_nLayoutPos] == u' ') ++m_nLayoutPos;
+    while (nEnd > nStart && m_strText[nEnd - 1] == u' ') --nEnd;
+    if (nEnd == nStart) return NULL;
+    // The line ends here even with width left, which the next word did not fit.
+    m_bBreakPending = charsLeft() > 0;
+    return makeLabel(m_strText.substr(nStart, nEnd - nStart));
 }
 
 std::string CCSymbolText::getEditUTF8String()

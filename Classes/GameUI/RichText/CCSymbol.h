@@ -66,6 +66,9 @@ public:
     int getFontSize() const { return m_nFontSize; }
     const cocos2d::ccColor4B& getFontColor() const { return m_fontColor; }
     const std::u16string& getText() const { return m_strText; }
+    // Text written with spaces breaks its lines between words; without, at any character.
+    void setKeepWords(bool bKeepWords) { m_bKeepWords = bKeepWords; }
+    bool getKeepWords() const { return m_bKeepWords; }
 
 protected:
     // A label of the text in the symbol's font, size and colour.
@@ -78,10 +81,16 @@ protected:
     int m_nFontSize;
     cocos2d::ccColor4B m_fontColor;
     std::vector<unsigned> m_lineBreaks;
+    bool m_bKeepWords = false;
 
 private:
-    // Measured fit of the text from the layout position (the width is short of the estimate).
+    // Measured fit of the text from the layout position (the width is short of the estimate); null when
+    // words are kept and not even the first one fits.
     cocos2d::CCLabelTTF* measureFit(int nWidth);
+    // Moves a measured line end that falls inside a word back to the word's start, and past the spaces
+    // there; the label of what stays on the line, or null when nothing does.
+    cocos2d::CCLabelTTF* endAtWord(int nStart);
+    bool canBreakAt(int nPos) const;
     int charsLeft() const { return static_cast<int>(m_strText.size()) - m_nLayoutPos; }
 };
 

@@ -102,7 +102,17 @@ CCNode* CCSymbolEditor::getSymbolNode(int nWidth, bool bSingleLine)
 {
     CCAlignNode* pBlock = CCAlignNode::create();
     m_nLineIndex = 0;
-    for (CCSymbol* pSymbol : m_symbols) pSymbol->startSymbolNode();
+    // Fitting by characters suits text without spaces; text written with spaces would lose words
+    // across its lines, so there the lines end between words.
+    bool bSpaced = false;
+    for (CCSymbol* pSymbol : m_symbols) {
+        if (typeid(*pSymbol) == typeid(CCSymbolText))
+            bSpaced = bSpaced || static_cast<CCSymbolText*>(pSymbol)->getText().find(u' ') != std::u16string::npos;
+    }
+    for (CCSymbol* pSymbol : m_symbols) {
+        if (typeid(*pSymbol) == typeid(CCSymbolText)) static_cast<CCSymbolText*>(pSymbol)->setKeepWords(bSpaced);
+        pSymbol->startSymbolNode();
+    }
     m_cursor = m_symbols.begin();
     while (CCNode* pLine = nextSymbolNode(nWidth)) {
         pBlock->addChild(pLine);
@@ -118,6 +128,15 @@ CCNode* CCSymbolEditor::getSymbolNode(int nWidth, bool bSingleLine)
 
 CCNode* CCSymbolEditor::forceSymbolNode(CCSymbol* pSymbol, int nWidth, bool& bMore)
 {
+    if (typeid(*pSymbol) == typeid(CCSymbolText)) {
+        // A word longer than a whole line is cut where the line ends.
+        CCSymbolText* pText = static_cast<CCSymbolText*>(pSymbol);
+        const bool bKeepWords = pText->getKeepWords();
+        pText->setKeepWords(false);
+        CCNode* pNode = pText->nextSymbolNode(nWidth, bMore);
+        pText->setKeepWords(bKeepWords);
+        if (pNode || !bMore) return pNode;
+    }
     for (long long llTry = 2LL * nWidth; llTry <= kMaxForcedWidth; llTry *= 2) {
         CCNode* pNode = pSymbol->nextSymbolNode(static_cast<int>(llTry), bMore);
         if (pNode || !bMore) return pNode;
