@@ -34,7 +34,11 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/JsonRow.h"
+#include "support/RenderChecks.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -175,6 +179,27 @@ TEST_F(RoleSheetTest, AListOfOneOrAUnitOutsideTheListPagesNowhere)
     m_pSheet->setHeroTargetId();
     m_pSheet->resetIdVec({kPlayerId, 77, 78});
     EXPECT_TRUE(shown("box_btns_change_pet"));
+}
+
+// Centred on their rest points the arrows spanned more than the sheet's width, and the left one stood off
+// the backpack's screen edge.
+TEST_F(RoleSheetTest, ThePageArrowsRestInsideTheSheetOnTheScreen)
+{
+    showTeam();
+    m_pSheet->onClose();
+    ASSERT_TRUE(shown("box_btns_change_pet"));
+    const cocos2d::CCRect sheet = testsupport::widgetWorldRect(widget("board_role_attr"));
+    const cocos2d::CCRect screen(0, 0, 960, 640);
+    for (const char* pszArrow : {"btn_pre_page", "btn_next_page"}) {
+        const cocos2d::CCRect arrow = testsupport::widgetWorldRect(widget(pszArrow));
+        EXPECT_TRUE(sheet.containsPoint(arrow.origin) && sheet.containsPoint(CCPoint(arrow.getMaxX(), arrow.getMaxY())))
+            << pszArrow << " from " << arrow.getMinX() << " to " << arrow.getMaxX() << " on a sheet from "
+            << sheet.getMinX() << " to " << sheet.getMaxX();
+        EXPECT_TRUE(screen.containsPoint(arrow.origin)) << pszArrow;
+    }
+    // Kept where SCREENSHOT_DIR says for a person to look at.
+    EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "role_sheet_team.png"));
 }
 
 TEST_F(RoleSheetTest, PagingWrapsAndTheHeadOfTheListIsTheKing)
