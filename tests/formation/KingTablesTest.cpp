@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CCDictionary.h"
 #include "GameData/CostItems.h"
 #include "GameData/GameData.h"
 #include "GameData/PairKeyIndex.h"
@@ -12,6 +13,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "support/JsonRow.h"
 #include "testing/Harness.h"
 
 namespace {
@@ -94,6 +96,25 @@ TEST_F(KingTablesTest, KingsByIdAscendingFromTheStart)
     EXPECT_EQ(ids, (std::vector<int>{1001, 1002}));
     EXPECT_EQ(m_pKings->indexRecordForKey("1002"), m_pKings->indexMstKingVoByBaseId(1002));
     EXPECT_EQ(m_pKings->indexRecordForKey("1003"), nullptr);
+}
+
+// A row the table let go was still handed out by id after the table held another row under that id.
+TEST_F(KingTablesTest, ALookupByIdGivesTheRowTheTableHoldsNow)
+{
+    cocos2d::CCDictionary* pRows = m_pKings->getDictionary();
+    MstKingVo* pFirst = new MstKingVo(jsonRow(R"({"id": 1009, "name": "First"})"));
+    pRows->setObject(pFirst, "1009");
+    EXPECT_EQ(m_pKings->indexMstKingVoByBaseId(1009), pFirst);
+
+    // The first row is still held here, so the second one cannot take its address.
+    MstKingVo* pSecond = new MstKingVo(jsonRow(R"({"id": 1009, "name": "Second"})"));
+    pRows->setObject(pSecond, "1009");
+    pSecond->release();
+    EXPECT_EQ(m_pKings->indexMstKingVoByBaseId(1009), pSecond);
+
+    pRows->removeObjectForKey("1009");
+    EXPECT_EQ(m_pKings->indexMstKingVoByBaseId(1009), nullptr);
+    pFirst->release();
 }
 
 TEST_F(KingTablesTest, TwoKeyRowsFirstLoadedKeepsTheKey)

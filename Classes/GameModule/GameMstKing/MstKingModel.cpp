@@ -68,14 +68,9 @@ MstKingVo* MstKingTable::indexRecordForKey(const std::string& strKey)
 
 MstKingVo* MstKingTable::indexMstKingVoByBaseId(int nKingId)
 {
-    auto found = m_kingsById.find(nKingId);
-    if (found != m_kingsById.end()) return found->second;
-    MstKingVo* pKing = dynamic_cast<MstKingVo*>(recordForId(nKingId));
-    if (!pKing) {
-        cocos2d::CCLog("Table %s has no king id = %d", getTableName().c_str(), nKingId);
-        return nullptr;
-    }
-    m_kingsById.emplace(nKingId, pKing);
+    // Asked of the table's own rows each time: a remembered pointer outlives a row that the table lets go.
+    MstKingVo* pKing = recordOfId(nKingId);
+    if (!pKing) cocos2d::CCLog("Table %s has no king id = %d", getTableName().c_str(), nKingId);
     return pKing;
 }
 

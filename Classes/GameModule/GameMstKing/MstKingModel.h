@@ -69,7 +69,7 @@ public:
     MstKingVo* indexRecordForKey(const std::string& strKey);
     // Null, logged with the table and id, when no row has the id.
     MstKingVo* indexMstKingVoByBaseId(int nKingId);
-    // Every king by id, ascending.
+    // Every king the table loaded, by id, ascending.
     const std::map<int, MstKingVo*>& getAllMstKings() const { return m_kingsById; }
 
 private:
