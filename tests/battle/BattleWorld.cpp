@@ -12,6 +12,7 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameWorldMap/MapManager.h"
+#include "support/BoardSingletons.h"
 
 BattleWorld::BattleWorld()
 {
@@ -31,6 +32,8 @@ BattleWorld::~BattleWorld()
 {
     m_pScene->removeAllChildrenWithCleanup(true);
     m_pScene->release();
+    // A tip or a board a test opened made the board controller, whose tree is of this engine.
+    destroyBoardSingletons();
     // The battle's views are built on this engine and this manager's clock: they go first, once no
     // pending autoreleased call holds them.
     m_harness.drainPool();

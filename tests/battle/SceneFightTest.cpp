@@ -15,11 +15,10 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameScene/SceneSwitchLoad.h"
-#include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/TipsManager.h"
 #include "RecordingPlayMode.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
+#include "support/BoardSingletons.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -51,11 +50,7 @@ protected:
     {
         Singleton<SceneNormalTrs>::destroyInstance();
         Singleton<SceneLogin>::destroyInstance();
-        Singleton<TipsManager>::destroyInstance();
-        Singleton<GameController>::destroyInstance();
-        Singleton<UIController>::destroyInstance();
-        Singleton<UIFace>::destroyInstance();
-        Singleton<TouchModel>::destroyInstance();
+        destroyBoardSingletons();
     }
 
     BattleWorld m_world;

@@ -1,11 +1,5 @@
 #include "BoardTestSupport.h"
 
-#include "Common/Singleton.h"
-#include "CoreController/GameController.h"
-#include "CoreController/UIController.h"
-#include "CoreUI/UIFace.h"
-#include "GameScene/TouchModel.h"
-
 USING_NS_CC;
 
 std::string EventLog::take()
@@ -96,12 +90,4 @@ CCCallFunc* createLogCall(EventLog& log, const std::string& strName)
     CCCallFunc* pCall = CCCallFunc::create(pTarget, callfunc_selector(LogCallTarget::call));
     pTarget->release();
     return pCall;
-}
-
-void destroyBoardSingletons()
-{
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreUI/UIBoard.h"
+#include "support/BoardSingletons.h"
 #include "testing/Harness.h"
 
 // The order in which boards and callbacks were told things, as "load A, add A, open A".
@@ -64,9 +65,5 @@ public:
 private:
     T* m_p;
 };
-
-// Destroys the controller singletons the board code creates, while the engine they hold nodes
-// of is still alive.
-void destroyBoardSingletons();
 
 #endif
