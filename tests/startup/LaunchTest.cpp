@@ -12,6 +12,7 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
@@ -19,6 +20,7 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -68,7 +70,9 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<MailManager>::instance(),      Singleton<TaskManager>::instance(),
         Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
         Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
+        Singleton<TimeDungeonManager>::instance(),
         Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
+        Singleton<PotentialManager>::instance(),
         Singleton<WorldBossManager>::instance(), Singleton<ClientManager>::instance(),
     };
     EXPECT_EQ(expected, controller()->getModules());

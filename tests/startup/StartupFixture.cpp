@@ -22,6 +22,7 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -31,6 +32,7 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -79,8 +81,10 @@ void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
     Singleton<EquipManager>::destroyInstance();
     Singleton<NoticeManager>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();
+    Singleton<TimeDungeonManager>::destroyInstance();
     Singleton<LuckDrawManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
+    Singleton<PotentialManager>::destroyInstance();
     Singleton<WorldBossManager>::destroyInstance();
     Singleton<ClientManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();
