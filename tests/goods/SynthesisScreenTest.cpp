@@ -258,7 +258,7 @@ TEST_F(SynthesisScreenTest, TheResourceBarKeepsClearOfTheTitleAndTheOptionBoardD
     open();
     ASSERT_NE(m_pScreen->getResBar(), nullptr);
     ASSERT_NE(m_pScreen->getTitleImage(), nullptr);
-    EXPECT_EQ(testsupport::resBoxesOver(m_pScreen->getResBar(), m_pScreen->getTitleImage()), std::vector<int>{});
+    EXPECT_EQ(testsupport::resBoxesOffFrame(m_pScreen, m_pScreen->getResBar()), std::vector<int>{});
     EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
                                          "synthesis.png"));
 

@@ -82,10 +82,10 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     // The armour the role wears sits in slot 2.
     ASSERT_NE(pSheet->getSlot(2)->getEquipMo(), nullptr);
 
-    // The resource bar stands to the right of the module title.
+    // The resource bar stands on the screen, clear of the module title and the frame's buttons.
     ASSERT_NE(pBoard->getResBar(), nullptr);
     ASSERT_NE(pBoard->getTitleImage(), nullptr);
-    EXPECT_EQ(testsupport::resBoxesOver(pBoard->getResBar(), pBoard->getTitleImage()), std::vector<int>{});
+    EXPECT_EQ(testsupport::resBoxesOffFrame(pBoard, pBoard->getResBar()), std::vector<int>{});
 
     const CCRenderImage picture = CCOffscreenRenderer::renderScene();
     EXPECT_TRUE(testsupport::keepPicture(picture, m_harness.writablePath(), "main_scene_backpack.png"));

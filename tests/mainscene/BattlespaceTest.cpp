@@ -3,6 +3,8 @@
 
 #include "MainSceneFixture.h"
 
+#include <vector>
+
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
@@ -15,9 +17,13 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/Hex.h"
 #include "support/JsonRow.h"
 #include "support/RecordingRequestSink.h"
+#include "support/RenderChecks.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -75,6 +81,16 @@ TEST_F(BattlespaceTest, CheckLockByLevelRangeAndVipLevel)
         // One bound only is allowed and said.
         EXPECT_EQ(m_harness.captureLog().contains("has no upper bound"), std::string(c.level) == "10");
     }
+}
+
+// Kept where SCREENSHOT_DIR says for a person to look at.
+TEST_F(BattlespaceTest, TheResourceBarStandsClearOfTheFrame)
+{
+    Battlespace* pHub = open();
+    ASSERT_NE(pHub->getResBar(), nullptr);
+    EXPECT_EQ(testsupport::resBoxesOffFrame(pHub, pHub->getResBar()), std::vector<int>{});
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "battlespace.png"));
 }
 
 TEST_F(BattlespaceTest, LockedEntriesShowTheirLevelAndTakeNoTouch)

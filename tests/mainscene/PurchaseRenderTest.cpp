@@ -1,8 +1,8 @@
 // The gold press, the stamina purchase board and the settings panel as a player sees them. The pictures
 // are kept where SCREENSHOT_DIR says for a person to look at.
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
@@ -14,6 +14,7 @@
 #include "MainSceneFixture.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/RenderChecks.h"
 
 USING_NS_CC;
@@ -24,9 +25,8 @@ using PurchaseRenderTest = MainSceneTest;
 
 void save(cocos2d::testing::Harness& harness, const CCRenderImage& image, const char* pszName)
 {
-    const char* pszDir = std::getenv("SCREENSHOT_DIR");
-    const std::string strDir = pszDir ? pszDir : harness.writablePath();
-    EXPECT_TRUE(image.saveToPNG(strDir + "/purchase_" + pszName + ".png")) << pszName;
+    EXPECT_TRUE(testsupport::keepPicture(image, harness.writablePath(), std::string("purchase_") + pszName + ".png"))
+        << pszName;
 }
 
 TEST_F(PurchaseRenderTest, GoldPressPurchaseBoardAndSettings)
@@ -39,6 +39,8 @@ TEST_F(PurchaseRenderTest, GoldPressPurchaseBoardAndSettings)
     PressBorad* pPress = Singleton<PressBorad>::instanceInit();
     pPress->pushUIBoard(true, nullptr, true);
     m_harness.step(20);
+    ASSERT_NE(pPress->getResBar(), nullptr);
+    EXPECT_EQ(testsupport::resBoxesOffFrame(pPress, pPress->getResBar()), std::vector<int>{});
     const CCRenderImage press = CCOffscreenRenderer::renderScene();
     save(m_harness, press, "press");
     // The press button and the gold armature's holder.

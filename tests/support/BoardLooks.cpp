@@ -5,7 +5,9 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/GameResBar.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
 
@@ -45,15 +47,21 @@ cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode)
     return cocos2d::CCRect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
 }
 
-std::vector<int> resBoxesOver(GameResBar* pBar, cocos2d::ui::Widget* pImage)
+std::vector<int> resBoxesOffFrame(FramePanel* pBoard, GameResBar* pBar)
 {
-    std::vector<int> over;
-    const cocos2d::CCRect image = widgetWorldRect(pImage);
+    std::vector<int> off;
+    const cocos2d::CCRect screen = WinEnv::screenWinRect().rect();
+    cocos2d::ui::Widget* frame[] = {pBoard->getTitleImage(), pBoard->getReturnBtn(), pBoard->getCrossBtn()};
     for (int i = 0; i < GameResBar::kBoxes; ++i) {
         cocos2d::ui::Widget* pBox = pBar->getResPanel(i);
-        if (pBox && pBox->isVisible() && widgetWorldRect(pBox).intersectsRect(image)) over.push_back(i);
+        if (!pBox || !pBox->isVisible()) continue;
+        const cocos2d::CCRect box = widgetWorldRect(pBox);
+        bool bOff = !screen.containsPoint(box.origin) || !screen.containsPoint(ccp(box.getMaxX(), box.getMaxY()));
+        for (cocos2d::ui::Widget* pPart : frame)
+            bOff = bOff || (pPart && box.intersectsRect(widgetWorldRect(pPart)));
+        if (bOff) off.push_back(i);
     }
-    return over;
+    return off;
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 
 class UIBoard;
+class FramePanel;
 class GameResBar;
 namespace cocos2d {
 namespace ui {
@@ -26,8 +27,9 @@ cocos2d::CCPoint widgetWorldCentre(cocos2d::ui::Widget* pWidget);
 cocos2d::CCRect widgetWorldRect(cocos2d::ui::Widget* pWidget);
 // The node's content rectangle in world points (unrotated nodes).
 cocos2d::CCRect nodeWorldRect(cocos2d::CCNode* pNode);
-// The shown boxes of the resource bar that lie over the image (a board's module title), by box index.
-std::vector<int> resBoxesOver(GameResBar* pBar, cocos2d::ui::Widget* pImage);
+// The shown boxes of the resource bar, by box index, that meet the board's module title, its return or
+// cross button, or leave the screen.
+std::vector<int> resBoxesOffFrame(FramePanel* pBoard, GameResBar* pBar);
 }  // namespace testsupport
 
 #endif
