@@ -15,6 +15,7 @@
 #include "HomeScreenFixture.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/RenderChecks.h"
 #include "UILayout.h"
 #include "testing/TouchDriver.h"
@@ -112,6 +113,28 @@ TEST_F(HomeFiguresTest, AHeroNotOwnedAndAFifthHeroAreSkipped)
     EXPECT_EQ(pView->getFigures().size(), 4u);
     EXPECT_TRUE(m_harness.captureLog().contains("site 21 holds hero 999, which the player does not own"));
     EXPECT_TRUE(m_harness.captureLog().contains("no box left for the hero of site 31"));
+}
+
+// The boxes stood so close at so nearly one height that the king's name plate lay over a hero's.
+TEST_F(HomeFiguresTest, TheNamePlatesOfAFullFormationDoNotMeet)
+{
+    ownHeroes(4);
+    setFormation("11_2000001_2#12_2000002_2#22_" + kPlayer + "_0#13_2000003_2#23_2000004_2");
+    MainUIView* pView = enterHome();
+    ASSERT_EQ(pView->getFigures().size(), 5u);
+    std::vector<CCRect> plates;
+    for (GameUnitWithStar* pFigure : pView->getFigures()) plates.push_back(testsupport::nodeWorldRect(pFigure->getTitleBg()));
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j)
+            EXPECT_FALSE(plates[i].intersectsRect(plates[j]))
+                << pView->getFigures()[i]->getNameLabel()->getString() << " " << plates[i].getMinX() << ","
+                << plates[i].getMinY() << " to " << plates[i].getMaxX() << "," << plates[i].getMaxY() << " and "
+                << pView->getFigures()[j]->getNameLabel()->getString() << " " << plates[j].getMinX() << ","
+                << plates[j].getMinY() << " to " << plates[j].getMaxX() << "," << plates[j].getMaxY();
+    }
+    // Kept where SCREENSHOT_DIR says for a person to look at.
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "home_figures_full.png"));
 }
 
 TEST_F(HomeFiguresTest, LeavingEmptiesTheBoxesAndEnteringBuildsThemAgain)
