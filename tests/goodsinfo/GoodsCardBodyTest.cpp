@@ -15,6 +15,7 @@
 #include "GameUI/GoodsInfo/ItemInfoNodePage.h"
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "GoodsCardWorld.h"
+#include "support/BoardLooks.h"
 #include "UIImageView.h"
 #include "UILabel.h"
 
@@ -320,6 +321,11 @@ TEST_F(GoodsCardBodyTest, GemSlotsShowTheGemsSetAndHideTheEmptyOnes)
     ASSERT_EQ(pGems->getSlot(0)->getNodes()->count(), 1u);
     CCNode* pIcon = static_cast<CCNode*>(pGems->getSlot(0)->getNodes()->objectAtIndex(0));
     EXPECT_FLOAT_EQ(pIcon->getContentSize().width * pIcon->getScale(), 40);
+    // On its slot: a gem stood from the slot's middle up and to the right.
+    const CCRect icon = testsupport::nodeWorldRect(pIcon);
+    const CCRect slot = testsupport::widgetWorldRect(pGems->getSlot(0));
+    EXPECT_NEAR(icon.getMidX(), slot.getMidX(), 0.5f);
+    EXPECT_NEAR(icon.getMidY(), slot.getMidY(), 0.5f);
 
     // Slots after the piece's last entry keep the template's state.
     EquipMo* pTwo = GoodsCardWorld::equip(30001, 0, 0);

@@ -250,6 +250,8 @@ void EquipGemBarWidget::setGemInfo(EquipMo* pEquip)
         GoodsIcon* pIcon = pGem ? GoodsIcon::create(pGem->getGoodsVo()) : nullptr;
         pSlot->setVisible(pIcon != nullptr);
         if (!pIcon) continue;
+        // Nodes in an image stand from its middle: the icon's middle goes there, onto the slot.
+        pIcon->setAnchorPoint(ccp(0.5f, 0.5f));
         pSlot->addNode(pIcon);
         if (pIcon->getContentSize().width > 0) pIcon->setScale(kGemWidth / pIcon->getContentSize().width);
     }
