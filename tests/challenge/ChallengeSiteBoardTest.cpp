@@ -16,6 +16,9 @@
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
 #include "battle/ScopedTableRow.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/RenderChecks.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -80,10 +83,15 @@ TEST_F(ChallengeSiteBoardTest, TheFightButtonShowsTheEditorAndTheReturnButtonCom
     open(1010);
     ASSERT_NE(m_pBoard->getSiteInfo(), nullptr);
     EXPECT_EQ(shownComponent(), m_pBoard->getSiteInfo());
+    // Once flown in; kept where SCREENSHOT_DIR says for a person to look at, as is the editor below.
+    m_harness.advance(1.0);
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(), "stage_info.png"));
     m_pBoard->getSiteInfo()->onButton(
         dynamic_cast<Button*>(m_pBoard->getSiteInfo()->getChildUIWidgetByName("btn_fight")));
     EXPECT_EQ(shownComponent(), m_pBoard->getSiteFormat());
     EXPECT_EQ(m_pBoard->getSiteFormat()->getPositionId(), 1010);
+    m_harness.advance(1.0);
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(), "stage_formation.png"));
 
     m_pBoard->onCloseButton(nullptr);
     m_harness.step(2);
