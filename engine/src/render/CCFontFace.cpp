@@ -1,5 +1,7 @@
 #include "CCFontFace.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCConsole.h"
 
 #include <cmath>
@@ -30,26 +32,26 @@ bool isFile(const std::string& path)
 std::string fontconfigMatch()
 {
     // A configuration of our own, dropped afterwards, so nothing of fontconfig stays behind.
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = drawLibs().FcInitLoadConfigAndFonts();
     if (!config) return std::string();
     std::string found;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPattern* pattern = drawLibs().FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
+    drawLibs().FcConfigSubstitute(config, pattern, FcMatchPattern);
+    drawLibs().FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPattern* match = drawLibs().FcFontMatch(config, pattern, &result);
     if (match) {
         FcChar8* family = NULL;
         FcChar8* file = NULL;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        if (drawLibs().FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+            drawLibs().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
             std::string(reinterpret_cast<const char*>(family)) == kFamily) {
             found = reinterpret_cast<const char*>(file);
         }
-        FcPatternDestroy(match);
+        drawLibs().FcPatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
+    drawLibs().FcPatternDestroy(pattern);
+    drawLibs().FcConfigDestroy(config);
     return found;
 }
 
@@ -84,23 +86,23 @@ CCFontFace::CCFontFace() : m_library(NULL), m_face(NULL)
         return;
     }
     FT_Library library = NULL;
-    if (FT_Init_FreeType(&library) != 0) {
+    if (drawLibs().FT_Init_FreeType(&library) != 0) {
         CCLOG("cocos2d: CCFontFace: FreeType did not start; labels draw a box per character");
         return;
     }
     m_library = library;
-    if (FT_New_Face(library, m_strPath.c_str(), 0, &m_face) != 0 || !m_face->max_advance_width) {
+    if (drawLibs().FT_New_Face(library, m_strPath.c_str(), 0, &m_face) != 0 || !m_face->max_advance_width) {
         CCLOG("cocos2d: CCFontFace: cannot load the font %s; labels draw a box per character",
               m_strPath.c_str());
-        if (m_face) FT_Done_Face(m_face);
+        if (m_face) drawLibs().FT_Done_Face(m_face);
         m_face = NULL;
     }
 }
 
 CCFontFace::~CCFontFace()
 {
-    if (m_face) FT_Done_Face(m_face);
-    if (m_library) FT_Done_FreeType(static_cast<FT_Library>(m_library));
+    if (m_face) drawLibs().FT_Done_Face(m_face);
+    if (m_library) drawLibs().FT_Done_FreeType(static_cast<FT_Library>(m_library));
 }
 
 bool CCFontFace::selectSize(float fontSize, float& ascender, float& descender)
@@ -108,7 +110,7 @@ bool CCFontFace::selectSize(float fontSize, float& ascender, float& descender)
     if (!m_face || !(fontSize > 0)) return false;
     const double em = fontSize * 0.5 * m_face->units_per_EM / m_face->max_advance_width;
     const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::floor(em * 64.0));
-    if (size <= 0 || FT_Set_Char_Size(m_face, 0, size, 72, 72) != 0) return false;
+    if (size <= 0 || drawLibs().FT_Set_Char_Size(m_face, 0, size, 72, 72) != 0) return false;
     ascender = static_cast<float>(m_face->size->metrics.ascender) / 64.0f;
     descender = static_cast<float>(m_face->size->metrics.descender) / 64.0f;
     return true;

@@ -1,5 +1,7 @@
 #include "CCImageDecoder.h"
 
+#include "CCDrawingLibraries.h"
+
 #include <cairo.h>
 #include <csetjmp>
 #include <cstdio>
@@ -33,23 +35,24 @@ cairo_status_t readPngBytes(void* closure, unsigned char* data, unsigned int len
 cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
 {
     ByteReader reader = {&bytes, 0};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readPngBytes, &reader);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PNG: ") + cairo_status_to_string(cairo_surface_status(surface));
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = drawLibs().cairo_image_surface_create_from_png_stream(readPngBytes, &reader);
+    if (drawLibs().cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        error = std::string("PNG: ") +
+                drawLibs().cairo_status_to_string(drawLibs().cairo_surface_status(surface));
+        drawLibs().cairo_surface_destroy(surface);
         return NULL;
     }
     // Grey, palette and RGB files come back in other formats; the renderer works on ARGB32 only.
-    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* converted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(converted);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    if (drawLibs().cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
+    const int width = drawLibs().cairo_image_surface_get_width(surface);
+    const int height = drawLibs().cairo_image_surface_get_height(surface);
+    cairo_surface_t* converted = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = drawLibs().cairo_create(converted);
+    drawLibs().cairo_set_source_surface(cr, surface, 0, 0);
+    drawLibs().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    drawLibs().cairo_paint(cr);
+    drawLibs().cairo_destroy(cr);
+    drawLibs().cairo_surface_destroy(surface);
     return converted;
 }
 
@@ -82,7 +85,7 @@ void jpegWarning(j_common_ptr info, int level)
 cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long length, JpegErrorManager& manager)
 {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&manager.base);
+    info.err = drawLibs().jpeg_std_error(&manager.base);
     manager.base.error_exit = jpegErrorExit;
     manager.base.emit_message = jpegWarning;
     manager.message[0] = '\0';
@@ -90,14 +93,14 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
     cairo_surface_t* volatile surface = NULL;
     unsigned char* volatile row = NULL;
     if (setjmp(manager.jump)) {
-        jpeg_destroy_decompress(&info);
+        drawLibs().jpeg_destroy_decompress(&info);
         delete[] row;
-        if (surface) cairo_surface_destroy(surface);
+        if (surface) drawLibs().cairo_surface_destroy(surface);
         return NULL;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, length);
-    jpeg_read_header(&info, TRUE);
+    drawLibs().jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    drawLibs().jpeg_mem_src(&info, bytes, length);
+    drawLibs().jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
         info.image_height > kMaxImageSide) {
@@ -105,18 +108,18 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
                       info.image_height);
         longjmp(manager.jump, 1);
     }
-    jpeg_start_decompress(&info);
+    drawLibs().jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    surface = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    drawLibs().cairo_surface_flush(surface);
+    unsigned char* data = drawLibs().cairo_image_surface_get_data(surface);
+    const int stride = drawLibs().cairo_image_surface_get_stride(surface);
     row = new unsigned char[static_cast<size_t>(width) * 3];
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
         JSAMPROW rows[1] = {row};
-        jpeg_read_scanlines(&info, rows, 1);
+        drawLibs().jpeg_read_scanlines(&info, rows, 1);
         uint32_t* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = row + x * 3;
@@ -124,10 +127,10 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
         }
     }
     if (manager.damaged) longjmp(manager.jump, 1);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    drawLibs().jpeg_finish_decompress(&info);
+    drawLibs().jpeg_destroy_decompress(&info);
     delete[] row;
-    cairo_surface_mark_dirty(surface);
+    drawLibs().cairo_surface_mark_dirty(surface);
     return surface;
 }
 

@@ -1,6 +1,7 @@
 // Painter of text labels: the text's picture from the cache (drawn on a miss), tinted and placed on the
 // label's box.
 
+#include "CCDrawingLibraries.h"
 #include "CCLabelTTF.h"
 #include "CCNodePainters.h"
 #include "CCPaintHelpers.h"
@@ -35,17 +36,17 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
     // whole pixels so glyphs stay sharp; the clip keeps them inside the box either way.
     cairo_t* cr = renderer.context();
     cairo_matrix_t toPicture;
-    cairo_matrix_init(&toPicture, 1, 0, 0, -1, 0, size.height);
+    drawLibs().cairo_matrix_init(&toPicture, 1, 0, 0, -1, 0, size.height);
     cairo_matrix_t current;
-    cairo_get_matrix(cr, &current);
+    drawLibs().cairo_get_matrix(cr, &current);
     if (current.xx == 1 && current.yy == -1 && current.xy == 0 && current.yx == 0) {
         const double top = current.y0 - size.height;
         toPicture.x0 -= std::floor(current.x0 + 0.5) - current.x0;
         toPicture.y0 -= std::floor(top + 0.5) - top;
     }
-    cairo_pattern_t* mask = cairo_pattern_create_for_surface(text);
-    cairo_pattern_set_matrix(mask, &toPicture);
-    cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_t* mask = drawLibs().cairo_pattern_create_for_surface(text);
+    drawLibs().cairo_pattern_set_matrix(mask, &toPicture);
+    drawLibs().cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
 
     const ccColor3B& shown = label->getDisplayedColor();
     const ccColor3B& fill = label->getFontFillColor();
@@ -55,7 +56,7 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
     const CCRect box(0, 0, size.width, size.height);
     renderer.fillMasked([&box](cairo_t* cr) { addRectPath(cr, box); }, color, mask,
                         CCOffscreenRenderer::blendFor(blend.src, blend.dst));
-    cairo_pattern_destroy(mask);
+    drawLibs().cairo_pattern_destroy(mask);
 }
 
 NS_CC_END

@@ -1,5 +1,7 @@
 #include "CCOffscreenRenderer.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCConsole.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -26,7 +28,7 @@ const float kMaxFrameSide = 16384;
 cairo_matrix_t toCairo(const CCAffineTransform& t)
 {
     cairo_matrix_t m;
-    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    drawLibs().cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
     return m;
 }
 
@@ -39,11 +41,11 @@ bool isUsable(const cairo_matrix_t& m)
 // The stencil's drawn alpha turned into a mask of fully shown and fully hidden pixels.
 void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage, bool inverted)
 {
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    drawLibs().cairo_surface_flush(surface);
+    unsigned char* data = drawLibs().cairo_image_surface_get_data(surface);
+    const int width = drawLibs().cairo_image_surface_get_width(surface);
+    const int height = drawLibs().cairo_image_surface_get_height(surface);
+    const int stride = drawLibs().cairo_image_surface_get_stride(surface);
     const unsigned int limit =
         coverage ? 0u : static_cast<unsigned int>(std::floor(alphaThreshold * 255.0f + 0.5f));
     for (int y = 0; y < height; ++y) {
@@ -53,7 +55,7 @@ void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage
             row[x] = shown != inverted ? 0xff000000u : 0u;
         }
     }
-    cairo_surface_mark_dirty(surface);
+    drawLibs().cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace
@@ -65,15 +67,16 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_bCoverageOnly(false),
       m_bCrispEdges(false)
 {
-    m_pSurface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.words().data()),
-                                                     CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, image.getStride());
-    m_pContext = cairo_create(m_pSurface);
+    m_pSurface = drawLibs().cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.words().data()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
+        image.getStride());
+    m_pContext = drawLibs().cairo_create(m_pSurface);
 }
 
 CCOffscreenRenderer::~CCOffscreenRenderer()
 {
-    cairo_destroy(m_pContext);
-    cairo_surface_destroy(m_pSurface);
+    drawLibs().cairo_destroy(m_pContext);
+    drawLibs().cairo_surface_destroy(m_pSurface);
 }
 
 CCRenderImage CCOffscreenRenderer::renderScene()
@@ -112,27 +115,27 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
     CCOffscreenRenderer renderer(image);
     cairo_t* cr = renderer.m_pContext;
     if (opaqueBlack) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
+        drawLibs().cairo_paint(cr);
     }
     // World points (y up) to frame pixels (y down) through the view's viewport and scale.
     const CCRect& viewport = view->getViewPortRect();
     cairo_matrix_t world;
-    cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(), viewport.origin.x,
-                      height - viewport.origin.y);
-    cairo_set_matrix(cr, &world);
+    drawLibs().cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(), viewport.origin.x,
+                                 height - viewport.origin.y);
+    drawLibs().cairo_set_matrix(cr, &world);
     bool placed = true;
     if (node && node->getParent()) {
         cairo_matrix_t parent = toCairo(node->getParent()->nodeToWorldTransform());
         placed = isUsable(parent);
-        if (placed) cairo_transform(cr, &parent);
+        if (placed) drawLibs().cairo_transform(cr, &parent);
     }
     if (node && placed) {
         s_pCurrent = &renderer;
         node->visit();
         s_pCurrent = NULL;
     }
-    cairo_surface_flush(renderer.m_pSurface);
+    drawLibs().cairo_surface_flush(renderer.m_pSurface);
     return image;
 }
 
@@ -142,20 +145,20 @@ bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
     cairo_matrix_t local = toCairo(node->nodeToParentTransform());
     if (!isUsable(local)) return false;
     cairo_matrix_t current;
-    cairo_get_matrix(m_pContext, &current);
-    cairo_matrix_multiply(out, &local, &current);
+    drawLibs().cairo_get_matrix(m_pContext, &current);
+    drawLibs().cairo_matrix_multiply(out, &local, &current);
     return isUsable(*out);
 }
 
 void CCOffscreenRenderer::enterNode(CCNode* node)
 {
-    cairo_save(m_pContext);
+    drawLibs().cairo_save(m_pContext);
     cairo_matrix_t matrix;
     const bool flat = m_nFlatDepth > 0 || !childMatrix(node, &matrix);
     if (flat) {
         ++m_nFlatDepth;
     } else {
-        cairo_set_matrix(m_pContext, &matrix);
+        drawLibs().cairo_set_matrix(m_pContext, &matrix);
     }
     m_enteredFlat.push_back(flat);
 }
@@ -165,7 +168,7 @@ void CCOffscreenRenderer::leaveNode()
     if (m_enteredFlat.empty()) return;
     if (m_enteredFlat.back()) --m_nFlatDepth;
     m_enteredFlat.pop_back();
-    cairo_restore(m_pContext);
+    drawLibs().cairo_restore(m_pContext);
 }
 
 void CCOffscreenRenderer::drawNode(CCNode* node)
@@ -179,34 +182,34 @@ void CCOffscreenRenderer::applyScissor()
     const testing::GLState& gl = testing::glState();
     if (!gl.scissorEnabled) return;
     cairo_matrix_t current;
-    cairo_get_matrix(m_pContext, &current);
-    cairo_identity_matrix(m_pContext);
+    drawLibs().cairo_get_matrix(m_pContext, &current);
+    drawLibs().cairo_identity_matrix(m_pContext);
     // The box is in frame pixels counted from the bottom.
-    cairo_rectangle(m_pContext, gl.scissorBox[0], m_nHeight - gl.scissorBox[1] - gl.scissorBox[3],
-                    gl.scissorBox[2], gl.scissorBox[3]);
-    cairo_clip(m_pContext);
-    cairo_set_matrix(m_pContext, &current);
+    drawLibs().cairo_rectangle(m_pContext, gl.scissorBox[0], m_nHeight - gl.scissorBox[1] - gl.scissorBox[3],
+                               gl.scissorBox[2], gl.scissorBox[3]);
+    drawLibs().cairo_clip(m_pContext);
+    drawLibs().cairo_set_matrix(m_pContext, &current);
 }
 
 void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_pattern_t* pattern,
                                double alpha, Blend blend)
 {
     cairo_t* cr = m_pContext;
-    cairo_save(cr);
+    drawLibs().cairo_save(cr);
     applyScissor();
-    if (m_bCrispEdges) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_new_path(cr);
+    if (m_bCrispEdges) drawLibs().cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    drawLibs().cairo_new_path(cr);
     path(cr);
     if (m_bCoverageOnly) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
+        drawLibs().cairo_fill(cr);
     } else {
-        cairo_clip(cr);
-        cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
-        cairo_set_source(cr, pattern);
-        cairo_paint_with_alpha(cr, alpha);
+        drawLibs().cairo_clip(cr);
+        drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        drawLibs().cairo_set_source(cr, pattern);
+        drawLibs().cairo_paint_with_alpha(cr, alpha);
     }
-    cairo_restore(cr);
+    drawLibs().cairo_restore(cr);
 }
 
 void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
@@ -214,44 +217,44 @@ void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, c
 {
     if (color.a <= 0 && !m_bCoverageOnly) return;
     cairo_t* cr = m_pContext;
-    cairo_save(cr);
+    drawLibs().cairo_save(cr);
     applyScissor();
-    cairo_new_path(cr);
+    drawLibs().cairo_new_path(cr);
     path(cr);
     if (m_bCoverageOnly) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
+        drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
     } else {
-        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+        drawLibs().cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
     }
     if (lineWidth > 0) {
-        cairo_set_line_width(cr, lineWidth);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        cairo_stroke(cr);
+        drawLibs().cairo_set_line_width(cr, lineWidth);
+        drawLibs().cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        drawLibs().cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        drawLibs().cairo_stroke(cr);
     } else {
-        cairo_fill(cr);
+        drawLibs().cairo_fill(cr);
     }
-    cairo_restore(cr);
+    drawLibs().cairo_restore(cr);
 }
 
 void CCOffscreenRenderer::fillMasked(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
                                      cairo_pattern_t* mask, Blend blend)
 {
     cairo_t* cr = m_pContext;
-    cairo_save(cr);
+    drawLibs().cairo_save(cr);
     applyScissor();
-    cairo_new_path(cr);
+    drawLibs().cairo_new_path(cr);
     path(cr);
     if (m_bCoverageOnly) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
+        drawLibs().cairo_fill(cr);
     } else {
-        cairo_clip(cr);
-        cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-        cairo_mask(cr, mask);
+        drawLibs().cairo_clip(cr);
+        drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        drawLibs().cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+        drawLibs().cairo_mask(cr, mask);
     }
-    cairo_restore(cr);
+    drawLibs().cairo_restore(cr);
 }
 
 void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, float alphaThreshold,
@@ -266,9 +269,10 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
     if (m_nFlatDepth > 0 || !childMatrix(clipper, &clipperMatrix)) return;
 
     // The stencil draws into a mask of its own, in the clipper's space.
-    cairo_surface_t* maskSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight);
-    cairo_t* maskContext = cairo_create(maskSurface);
-    cairo_set_matrix(maskContext, &clipperMatrix);
+    cairo_surface_t* maskSurface =
+        drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight);
+    cairo_t* maskContext = drawLibs().cairo_create(maskSurface);
+    drawLibs().cairo_set_matrix(maskContext, &clipperMatrix);
     cairo_t* saved = m_pContext;
     const bool savedCoverage = m_bCoverageOnly;
     const bool coverage = alphaThreshold >= 1.0f;
@@ -277,22 +281,22 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
     stencil->visit();
     m_bCoverageOnly = savedCoverage;
     m_pContext = saved;
-    cairo_destroy(maskContext);
+    drawLibs().cairo_destroy(maskContext);
     thresholdMask(maskSurface, alphaThreshold, coverage, inverted);
 
     cairo_t* cr = m_pContext;
-    cairo_push_group(cr);
+    drawLibs().cairo_push_group(cr);
     visitContent();
-    cairo_pop_group_to_source(cr);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
+    drawLibs().cairo_pop_group_to_source(cr);
+    drawLibs().cairo_save(cr);
+    drawLibs().cairo_identity_matrix(cr);
     if (m_bCoverageOnly) {
         // A clipped stencil inside a stencil: the shown part counts as covered.
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        drawLibs().cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    cairo_mask_surface(cr, maskSurface, 0, 0);
-    cairo_restore(cr);
-    cairo_surface_destroy(maskSurface);
+    drawLibs().cairo_mask_surface(cr, maskSurface, 0, 0);
+    drawLibs().cairo_restore(cr);
+    drawLibs().cairo_surface_destroy(maskSurface);
 }
 
 void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
@@ -304,27 +308,27 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
         return;
     }
     cairo_t* cr = m_pContext;
-    cairo_save(cr);
+    drawLibs().cairo_save(cr);
     cairo_matrix_t current;
-    cairo_get_matrix(cr, &current);
+    drawLibs().cairo_get_matrix(cr, &current);
     if (nodeMatrix.xy == 0 && nodeMatrix.yx == 0) {
         // An unturned box is cut on whole pixels: Cairo then clips without a mask per drawing inside.
         double x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
-        cairo_matrix_transform_point(&nodeMatrix, &x0, &y0);
-        cairo_matrix_transform_point(&nodeMatrix, &x1, &y1);
+        drawLibs().cairo_matrix_transform_point(&nodeMatrix, &x0, &y0);
+        drawLibs().cairo_matrix_transform_point(&nodeMatrix, &x1, &y1);
         const double left = std::floor(std::min(x0, x1) + 0.5);
         const double top = std::floor(std::min(y0, y1) + 0.5);
-        cairo_identity_matrix(cr);
-        cairo_rectangle(cr, left, top, std::floor(std::max(x0, x1) + 0.5) - left,
-                        std::floor(std::max(y0, y1) + 0.5) - top);
+        drawLibs().cairo_identity_matrix(cr);
+        drawLibs().cairo_rectangle(cr, left, top, std::floor(std::max(x0, x1) + 0.5) - left,
+                                   std::floor(std::max(y0, y1) + 0.5) - top);
     } else {
-        cairo_set_matrix(cr, &nodeMatrix);
-        cairo_rectangle(cr, 0, 0, size.width, size.height);
+        drawLibs().cairo_set_matrix(cr, &nodeMatrix);
+        drawLibs().cairo_rectangle(cr, 0, 0, size.width, size.height);
     }
-    cairo_set_matrix(cr, &current);
-    cairo_clip(cr);
+    drawLibs().cairo_set_matrix(cr, &current);
+    drawLibs().cairo_clip(cr);
     visitContent();
-    cairo_restore(cr);
+    drawLibs().cairo_restore(cr);
 }
 
 void CCOffscreenRenderer::reportUndrawable(const char* className)

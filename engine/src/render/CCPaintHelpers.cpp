@@ -1,5 +1,7 @@
 #include "CCPaintHelpers.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCNode.h"
 #include "CCTexture2D.h"
 #include "CCTexturePixels.h"
@@ -36,7 +38,7 @@ CCImageLook lookOf(CCNode* node)
 
 void addRectPath(cairo_t* cr, const CCRect& rect)
 {
-    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    drawLibs().cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
 }
 
 namespace {
@@ -61,7 +63,8 @@ cairo_pattern_t* regionPattern(const CCTextureRegion& region, const CCRect& quad
     const double right = std::min<double>(pixels->getWidth(), std::ceil(region.rect.origin.x + areaW));
     const double bottom = std::min<double>(pixels->getHeight(), std::ceil(region.rect.origin.y + areaH));
     if (right <= left || bottom <= top) return NULL;
-    cairo_surface_t* area = cairo_surface_create_for_rectangle(surface, left, top, right - left, bottom - top);
+    cairo_surface_t* area =
+        drawLibs().cairo_surface_create_for_rectangle(surface, left, top, right - left, bottom - top);
 
     const double kx = rw / qw;
     const double ky = rh / qh;
@@ -74,19 +77,19 @@ cairo_pattern_t* regionPattern(const CCTextureRegion& region, const CCRect& quad
     cairo_matrix_t m;
     if (!region.rotated) {
         // u = x in the picture, v = height - y in the picture (texture rows run down).
-        cairo_matrix_init(&m, kx * fx, 0, 0, -ky * fy, ox + kx * (cx - fx * quad.origin.x),
-                          oy + rh - ky * (cy - fy * quad.origin.y));
+        drawLibs().cairo_matrix_init(&m, kx * fx, 0, 0, -ky * fy, ox + kx * (cx - fx * quad.origin.x),
+                                     oy + rh - ky * (cy - fy * quad.origin.y));
     } else {
         // The picture's y runs along the texture's u, its x down the texture's v.
-        cairo_matrix_init(&m, 0, kx * fx, ky * fy, 0, ox + ky * (cy - fy * quad.origin.y),
-                          oy + kx * (cx - fx * quad.origin.x));
+        drawLibs().cairo_matrix_init(&m, 0, kx * fx, ky * fy, 0, ox + ky * (cy - fy * quad.origin.y),
+                                     oy + kx * (cx - fx * quad.origin.x));
     }
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(area);
-    cairo_surface_destroy(area);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern,
-                             region.texture->isAntiAlias() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_t* pattern = drawLibs().cairo_pattern_create_for_surface(area);
+    drawLibs().cairo_surface_destroy(area);
+    drawLibs().cairo_pattern_set_matrix(pattern, &m);
+    drawLibs().cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    drawLibs().cairo_pattern_set_filter(
+        pattern, region.texture->isAntiAlias() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     return pattern;
 }
 
@@ -99,19 +102,19 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
     cairo_pattern_t* pattern = regionPattern(region, quad, look);
     if (!pattern) return;
     renderer.fill([&quad](cairo_t* cr) { addRectPath(cr, quad); }, pattern, look.opacity, look.blend);
-    cairo_pattern_destroy(pattern);
+    drawLibs().cairo_pattern_destroy(pattern);
 }
 
 void paintRegionClipped(CCOffscreenRenderer& renderer, const CCTextureRegion& region, const CCRect& quad,
                         const CCImageLook& look, const std::function<void(cairo_t*)>& clip)
 {
     cairo_t* cr = renderer.context();
-    cairo_save(cr);
-    cairo_new_path(cr);
+    drawLibs().cairo_save(cr);
+    drawLibs().cairo_new_path(cr);
     clip(cr);
-    cairo_clip(cr);
+    drawLibs().cairo_clip(cr);
     paintRegion(renderer, region, quad, look);
-    cairo_restore(cr);
+    drawLibs().cairo_restore(cr);
 }
 
 void paintSolidRect(CCOffscreenRenderer& renderer, const CCRect& rect, const ccColor4F& color)

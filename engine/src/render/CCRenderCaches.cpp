@@ -1,5 +1,7 @@
 #include "CCRenderCaches.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCSingletonRegistry.h"
 #include "CCTexturePixels.h"
 
@@ -30,7 +32,7 @@ void CCRenderCaches::purgeSharedRenderCaches()
 CCRenderCaches::~CCRenderCaches()
 {
     dropTexts();
-    if (m_pPlaceholderTile) cairo_surface_destroy(m_pPlaceholderTile);
+    if (m_pPlaceholderTile) drawLibs().cairo_surface_destroy(m_pPlaceholderTile);
 }
 
 bool CCRenderCaches::markReported(const std::string& key)
@@ -54,13 +56,13 @@ void CCRenderCaches::keepText(const std::string& key, cairo_surface_t* surface)
 {
     if (m_texts.size() >= kMaxTexts) dropTexts();
     cairo_surface_t*& slot = m_texts[key];
-    if (slot) cairo_surface_destroy(slot);
+    if (slot) drawLibs().cairo_surface_destroy(slot);
     slot = surface;
 }
 
 void CCRenderCaches::dropTexts()
 {
-    for (auto& entry : m_texts) cairo_surface_destroy(entry.second);
+    for (auto& entry : m_texts) drawLibs().cairo_surface_destroy(entry.second);
     m_texts.clear();
 }
 

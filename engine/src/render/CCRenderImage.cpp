@@ -1,5 +1,7 @@
 #include "CCRenderImage.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCConsole.h"
 
 #include <cairo.h>
@@ -42,12 +44,13 @@ bool CCRenderImage::saveToPNG(const std::string& path) const
     }
     // Cairo only reads the words while writing.
     unsigned char* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(m_pixels.data()));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, getStride());
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
+    cairo_surface_t* surface = drawLibs().cairo_image_surface_create_for_data(
+        data, CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, getStride());
+    const cairo_status_t status = drawLibs().cairo_surface_write_to_png(surface, path.c_str());
+    drawLibs().cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        CCLOG("cocos2d: CCRenderImage: cannot write %s: %s", path.c_str(), cairo_status_to_string(status));
+        CCLOG("cocos2d: CCRenderImage: cannot write %s: %s", path.c_str(),
+              drawLibs().cairo_status_to_string(status));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Painters of the nodes that draw colours and shapes: colour layers, draw nodes and layout backgrounds.
 
 #include "CCDrawNode.h"
+#include "CCDrawingLibraries.h"
 #include "CCLayer.h"
 #include "CCNodePainters.h"
 #include "CCPaintHelpers.h"
@@ -27,12 +28,12 @@ void addPolygonPath(cairo_t* cr, const std::vector<CCPoint>& points)
 {
     for (size_t i = 0; i < points.size(); ++i) {
         if (i == 0) {
-            cairo_move_to(cr, points[i].x, points[i].y);
+            drawLibs().cairo_move_to(cr, points[i].x, points[i].y);
         } else {
-            cairo_line_to(cr, points[i].x, points[i].y);
+            drawLibs().cairo_line_to(cr, points[i].x, points[i].y);
         }
     }
-    cairo_close_path(cr);
+    drawLibs().cairo_close_path(cr);
 }
 
 }  // namespace
@@ -63,15 +64,17 @@ void paintDrawNode(CCOffscreenRenderer& renderer, CCNode* node)
             case CCDrawNode::kShapeDot:
                 if (v.empty()) break;
                 renderer.fillSolid(
-                    [&](cairo_t* cr) { cairo_arc(cr, v[0].x, v[0].y, shape.borderWidth, 0, 2 * M_PI); },
+                    [&](cairo_t* cr) {
+                        drawLibs().cairo_arc(cr, v[0].x, v[0].y, shape.borderWidth, 0, 2 * M_PI);
+                    },
                     faded(shape.fillColor, opacity));
                 break;
             case CCDrawNode::kShapeSegment:
                 if (v.size() < 2) break;
                 renderer.fillSolid(
                     [&v](cairo_t* cr) {
-                        cairo_move_to(cr, v[0].x, v[0].y);
-                        cairo_line_to(cr, v[1].x, v[1].y);
+                        drawLibs().cairo_move_to(cr, v[0].x, v[0].y);
+                        drawLibs().cairo_line_to(cr, v[1].x, v[1].y);
                     },
                     faded(shape.fillColor, opacity), shape.borderWidth * 2);
                 break;
@@ -110,16 +113,17 @@ void paintLayoutBackground(CCOffscreenRenderer& renderer, CCNode* node)
     const double g2 = gx * gx + gy * gy;
     const double mx = size.width / 2;
     const double my = size.height / 2;
-    cairo_pattern_t* pattern =
-        cairo_pattern_create_linear(mx + 0.5 * gx / g2, my + 0.5 * gy / g2, mx - 0.5 * gx / g2, my - 0.5 * gy / g2);
+    cairo_pattern_t* pattern = drawLibs().cairo_pattern_create_linear(mx + 0.5 * gx / g2, my + 0.5 * gy / g2,
+                                                                      mx - 0.5 * gx / g2, my - 0.5 * gy / g2);
     const ccColor3B& start = layout->getBackGroundStartColor();
     const ccColor3B& end = layout->getBackGroundEndColor();
-    cairo_pattern_add_color_stop_rgb(pattern, 0, start.r / 255.0, start.g / 255.0, start.b / 255.0);
-    cairo_pattern_add_color_stop_rgb(pattern, 1, end.r / 255.0, end.g / 255.0, end.b / 255.0);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    drawLibs().cairo_pattern_add_color_stop_rgb(pattern, 0, start.r / 255.0, start.g / 255.0,
+                                                start.b / 255.0);
+    drawLibs().cairo_pattern_add_color_stop_rgb(pattern, 1, end.r / 255.0, end.g / 255.0, end.b / 255.0);
+    drawLibs().cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     renderer.fill([&bounds](cairo_t* cr) { addRectPath(cr, bounds); }, pattern, opacity,
                   CCOffscreenRenderer::kBlendNormal);
-    cairo_pattern_destroy(pattern);
+    drawLibs().cairo_pattern_destroy(pattern);
 }
 
 NS_CC_END

@@ -1,6 +1,7 @@
 // Painters of the texture-showing nodes: sprites, scale-9 sprites, progress timers and atlas labels.
 
 #include "CCConsole.h"
+#include "CCDrawingLibraries.h"
 #include "CCLabelAtlas.h"
 #include "CCNodePainters.h"
 #include "CCPaintHelpers.h"
@@ -113,18 +114,18 @@ void addSweepPath(cairo_t* cr, CCProgressTimer* timer, const CCSize& size)
     if (percentage <= 0) return;
     const CCPoint center(timer->getMidpoint().x * size.width, timer->getMidpoint().y * size.height);
     if (percentage >= 100) {
-        cairo_rectangle(cr, 0, 0, size.width, size.height);
+        drawLibs().cairo_rectangle(cr, 0, 0, size.width, size.height);
         return;
     }
     const double reach = 2.0 * (size.width + size.height) + 1.0;
     const double sweep = 2.0 * M_PI * percentage / 100.0 * (timer->isReverseDirection() ? -1.0 : 1.0);
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 32))));
-    cairo_move_to(cr, center.x, center.y);
+    drawLibs().cairo_move_to(cr, center.x, center.y);
     for (int i = 0; i <= steps; ++i) {
         const double angle = sweep * i / steps;
-        cairo_line_to(cr, center.x + reach * std::sin(angle), center.y + reach * std::cos(angle));
+        drawLibs().cairo_line_to(cr, center.x + reach * std::sin(angle), center.y + reach * std::cos(angle));
     }
-    cairo_close_path(cr);
+    drawLibs().cairo_close_path(cr);
 }
 
 // A sprite given a rectangle but no texture was meant to show an image that is missing: it shows the
@@ -139,15 +140,15 @@ void paintMissingImage(CCOffscreenRenderer& renderer, CCSprite* sprite)
         CCLOG("cocos2d: CCOffscreenRenderer: sprite frame %s has no image; drawing a placeholder",
               frame.empty() ? "(unnamed)" : frame.c_str());
     }
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(caches->placeholderTile());
+    cairo_pattern_t* pattern = drawLibs().cairo_pattern_create_for_surface(caches->placeholderTile());
     cairo_matrix_t m;
-    cairo_matrix_init(&m, 1, 0, 0, -1, -quad.origin.x, quad.origin.y + quad.size.height);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    drawLibs().cairo_matrix_init(&m, 1, 0, 0, -1, -quad.origin.x, quad.origin.y + quad.size.height);
+    drawLibs().cairo_pattern_set_matrix(pattern, &m);
+    drawLibs().cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    drawLibs().cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
     renderer.fill([&quad](cairo_t* cr) { addRectPath(cr, quad); }, pattern, sprite->getDisplayedOpacity() / 255.0,
                   CCOffscreenRenderer::kBlendNormal);
-    cairo_pattern_destroy(pattern);
+    drawLibs().cairo_pattern_destroy(pattern);
 }
 
 }  // namespace
@@ -217,8 +218,8 @@ void paintProgressTimer(CCOffscreenRenderer& renderer, CCNode* node)
         paintRegionClipped(renderer, region, quad, look, [&](cairo_t* cr) {
             // Reversed, the bar shows what lies outside the range.
             if (reverse) {
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                cairo_rectangle(cr, 0, 0, size.width, size.height);
+                drawLibs().cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                drawLibs().cairo_rectangle(cr, 0, 0, size.width, size.height);
             }
             addRectPath(cr, shown);
         });

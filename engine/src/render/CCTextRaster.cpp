@@ -1,5 +1,7 @@
 #include "CCTextRaster.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCConsole.h"
 #include "CCFontFace.h"
 #include "CCTextMetrics.h"
@@ -55,7 +57,7 @@ void drawMissingGlyph(Canvas& canvas, int left, int top, int width, int height)
 
 void drawGlyph(Canvas& canvas, FT_Face face, FT_UInt index, float cellLeft, float cellWidth, float baseline)
 {
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
+    if (drawLibs().FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
@@ -110,12 +112,12 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
         CCLOG("cocos2d: text box %gx%g cut to %dx%d pixels for drawing", block.box.width, block.box.height, width,
               height);
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, width > 0 ? width : 0, height > 0 ? height : 0);
+    cairo_surface_t* surface = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_A8, width > 0 ? width : 0,
+                                                                     height > 0 ? height : 0);
     if (width <= 0 || height <= 0 || block.lines.empty()) return surface;
-    cairo_surface_flush(surface);
-    Canvas canvas = {cairo_image_surface_get_data(surface), width, height,
-                     cairo_image_surface_get_stride(surface)};
+    drawLibs().cairo_surface_flush(surface);
+    Canvas canvas = {drawLibs().cairo_image_surface_get_data(surface), width, height,
+                     drawLibs().cairo_image_surface_get_stride(surface)};
 
     CCFontFace* font = CCFontFace::shared();
     float ascender = 0;
@@ -133,7 +135,7 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
         for (const CCUtf8Char& ch : ccUtf8Decode(line)) {
             const float advance = metrics->advance(ch.codePoint, block.fontSize);
             if (advance > 0 && ch.codePoint != ' ' && ch.codePoint != 0x3000) {
-                const FT_UInt index = face ? FT_Get_Char_Index(face, ch.codePoint) : 0;
+                const FT_UInt index = face ? drawLibs().FT_Get_Char_Index(face, ch.codePoint) : 0;
                 if (index) {
                     drawGlyph(canvas, face, index, x, advance, lineTop + baselineInLine);
                 } else {
@@ -147,7 +149,7 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
         }
         lineTop += lineHeight;
     }
-    cairo_surface_mark_dirty(surface);
+    drawLibs().cairo_surface_mark_dirty(surface);
     return surface;
 }
 

@@ -1,5 +1,7 @@
 #include "CCTexturePixels.h"
 
+#include "CCDrawingLibraries.h"
+
 #include "CCConsole.h"
 #include "CCFileUtils.h"
 #include "CCImageDecoder.h"
@@ -19,20 +21,20 @@ const int kMaxPlaceholderSide = 2048;
 cairo_surface_t* createTransparentSurface(int width, int height)
 {
     // Cairo image surfaces start cleared.
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    return drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
 cairo_surface_t* tintedCopy(cairo_surface_t* source, const ccColor3B& tint)
 {
-    const int width = cairo_image_surface_get_width(source);
-    const int height = cairo_image_surface_get_height(source);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_flush(source);
-    cairo_surface_flush(copy);
-    const unsigned char* from = cairo_image_surface_get_data(source);
-    unsigned char* to = cairo_image_surface_get_data(copy);
-    const int fromStride = cairo_image_surface_get_stride(source);
-    const int toStride = cairo_image_surface_get_stride(copy);
+    const int width = drawLibs().cairo_image_surface_get_width(source);
+    const int height = drawLibs().cairo_image_surface_get_height(source);
+    cairo_surface_t* copy = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    drawLibs().cairo_surface_flush(source);
+    drawLibs().cairo_surface_flush(copy);
+    const unsigned char* from = drawLibs().cairo_image_surface_get_data(source);
+    unsigned char* to = drawLibs().cairo_image_surface_get_data(copy);
+    const int fromStride = drawLibs().cairo_image_surface_get_stride(source);
+    const int toStride = drawLibs().cairo_image_surface_get_stride(copy);
     for (int y = 0; y < height; ++y) {
         const uint32_t* in = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(y) * fromStride);
         uint32_t* out = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * toStride);
@@ -44,7 +46,7 @@ cairo_surface_t* tintedCopy(cairo_surface_t* source, const ccColor3B& tint)
             out[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
         }
     }
-    cairo_surface_mark_dirty(copy);
+    drawLibs().cairo_surface_mark_dirty(copy);
     return copy;
 }
 
@@ -52,18 +54,18 @@ cairo_surface_t* tintedCopy(cairo_surface_t* source, const ccColor3B& tint)
 
 cairo_surface_t* createPlaceholderSurface(int width, int height)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_surface_t* surface = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = drawLibs().cairo_create(surface);
+    drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
+    drawLibs().cairo_paint(cr);
+    drawLibs().cairo_set_source_rgb(cr, 1, 0, 1);
     for (int y = 0; y < height; y += kCheckerCell) {
         for (int x = (y / kCheckerCell % 2) * kCheckerCell; x < width; x += 2 * kCheckerCell) {
-            cairo_rectangle(cr, x, y, kCheckerCell, kCheckerCell);
+            drawLibs().cairo_rectangle(cr, x, y, kCheckerCell, kCheckerCell);
         }
     }
-    cairo_fill(cr);
-    cairo_destroy(cr);
+    drawLibs().cairo_fill(cr);
+    drawLibs().cairo_destroy(cr);
     return surface;
 }
 
@@ -95,18 +97,18 @@ CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width
 
 CCTexturePixels::~CCTexturePixels()
 {
-    for (auto& entry : m_tinted) cairo_surface_destroy(entry.second);
-    cairo_surface_destroy(m_pSurface);
+    for (auto& entry : m_tinted) drawLibs().cairo_surface_destroy(entry.second);
+    drawLibs().cairo_surface_destroy(m_pSurface);
 }
 
 int CCTexturePixels::getWidth() const
 {
-    return cairo_image_surface_get_width(m_pSurface);
+    return drawLibs().cairo_image_surface_get_width(m_pSurface);
 }
 
 int CCTexturePixels::getHeight() const
 {
-    return cairo_image_surface_get_height(m_pSurface);
+    return drawLibs().cairo_image_surface_get_height(m_pSurface);
 }
 
 cairo_surface_t* CCTexturePixels::surface(const ccColor3B& tint)
