@@ -4,7 +4,8 @@
 // the child. Runs alternate between the two so that a busy moment of the machine falls on both. Two
 // floors show what comes before any data: process start and dynamic linking (the client asked for its
 // usage, the parse program given no files), and the client's start-up on tables without rows (all it
-// does besides loading them). Each side's median page faults are printed beside its time.
+// does besides loading them). Each side's median page faults are printed beside its time, and on every
+// start-up line each side's time as its process floor plus what comes on top.
 // Usage: bench_process [--runs=N].
 
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,22 +173,33 @@ int main(int argc, char** argv)
             pair.baselineFaults.push_back(baseline.faults);
         }
     }
+    // Each start-up side is printed as its floor (the process floor's median, the first pair) plus what
+    // comes on top, so the shipped-size figure shows how much of it is process start and linking.
+    const double clientFloor = bench::spreadOf(pairs.front().measuredSeconds).median;
+    const double parseFloor = bench::spreadOf(pairs.front().baselineSeconds).median;
     for (const Pair& pair : pairs) {
         std::vector<double> ratios;
         for (std::size_t i = 0; i < pair.measuredSeconds.size(); ++i) {
             ratios.push_back(pair.measuredSeconds[i] / pair.baselineSeconds[i]);
         }
-        const auto faults = [](const std::vector<double>& counts) {
-            return " (" + std::to_string(static_cast<long>(bench::spreadOf(counts).median)) + " faults)";
+        const bool isFloor = &pair == &pairs.front();
+        const auto side = [isFloor](const std::vector<double>& seconds, double floor,
+                                    const std::vector<double>& faults) {
+            const double median = bench::spreadOf(seconds).median;
+            std::string text = bench::formatSeconds(median);
+            if (!isFloor) {
+                // Noise can put a side that adds little below its floor.
+                text += " = floor " + bench::formatSeconds(floor) + (median >= floor ? " + " : " - ") +
+                        bench::formatSeconds(std::fabs(median - floor));
+            }
+            return text + " (" + std::to_string(static_cast<long>(bench::spreadOf(faults).median)) +
+                   " faults)";
         };
-        bench::printFigureLine(pair.label,
-                               "client " + bench::formatSeconds(bench::spreadOf(pair.measuredSeconds).median) +
-                                   faults(pair.measuredFaults),
-                               "read + parse only " +
-                                   bench::formatSeconds(bench::spreadOf(pair.baselineSeconds).median) +
-                                   faults(pair.baselineFaults),
-                               "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
-                                                                       pair.judged ? kProcessGoal : bench::Goal()));
+        bench::printFigureLine(
+            pair.label, "client " + side(pair.measuredSeconds, clientFloor, pair.measuredFaults),
+            "read + parse only " + side(pair.baselineSeconds, parseFloor, pair.baselineFaults),
+            "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
+                                                    pair.judged ? kProcessGoal : bench::Goal()));
     }
     return 0;
 }
