@@ -11,6 +11,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -134,6 +135,9 @@ void destroySingletons()
     Singleton<UIController>::destroyInstance();
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
+    // The goods screens' resource bar makes the login module; kept into the next test, a put-on reply
+    // there also sends the login module's guide step.
+    Singleton<LoginManager>::destroyInstance();
 }
 
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids)

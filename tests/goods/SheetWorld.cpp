@@ -15,7 +15,6 @@
 #include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -81,7 +80,6 @@ void destroySingletons()
     Singleton<PetEnlistManager>::destroyInstance();
     Singleton<MstKingManager>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
-    Singleton<LoginManager>::destroyInstance();
     goodstest::destroySingletons();
     // The boards the sheet and its rows open, once the board controller let go of them and before the engine
     // they hold goes.
