@@ -5,7 +5,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/GoodsInfo/EquipAttrWidgets.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
@@ -52,11 +51,6 @@ class GoodsCardBodyTest : public ::testing::Test
 {
 protected:
     GoodsCardBodyTest() : m_world(m_harness) { Singleton<Clock>::instance()->adjustServerTime(kNow); }
-    ~GoodsCardBodyTest() override
-    {
-        Singleton<BackpackManager>::destroyInstance();
-        Singleton<Clock>::destroyInstance();
-    }
 
     template <class Body>
     Body* body(Goods* pGoods)

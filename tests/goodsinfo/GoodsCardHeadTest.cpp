@@ -49,7 +49,6 @@ class GoodsCardHeadTest : public ::testing::Test
 {
 protected:
     GoodsCardHeadTest() : m_world(m_harness) {}
-    ~GoodsCardHeadTest() override { Singleton<BackpackManager>::destroyInstance(); }
 
     EquipInfoHeadNode* equipHead(EquipMo* pEquip)
     {

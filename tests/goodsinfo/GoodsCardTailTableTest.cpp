@@ -7,7 +7,6 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
@@ -51,12 +50,6 @@ class GoodsCardTailTableTest : public ::testing::Test
 {
 public:
     GoodsCardTailTableTest() : m_world(m_harness) {}
-    ~GoodsCardTailTableTest() override
-    {
-        Singleton<BackpackManager>::destroyInstance();
-        Singleton<LoginManager>::destroyInstance();
-        Singleton<RoleManager>::destroyInstance();
-    }
 
     void showPackage(int nPackageType) { Singleton<BackpackManager>::instance()->setCurrentPackget(nPackageType); }
     void setRoleLevel(int nLevel)

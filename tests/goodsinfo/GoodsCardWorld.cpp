@@ -4,11 +4,15 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleManager.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 
@@ -153,6 +157,12 @@ GoodsCardWorld::~GoodsCardWorld()
     GoodsCardLinks::setEquip(nullptr);
     GoodsCardLinks::setPetEnlist(nullptr);
     Singleton<GuiFileCache>::destroyInstance();
+    // Every card test ends with what the cards reach gone, so no test meets another's: a login module
+    // kept past the clock it joined left a later clock that never held it.
+    Singleton<LoginManager>::destroyInstance();
+    Singleton<BackpackManager>::destroyInstance();
+    Singleton<RoleManager>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
 }
 
 ItemMo* GoodsCardWorld::item(int nBaseId, int nCount, int nExpire)
