@@ -47,9 +47,12 @@
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/FingerWave.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "HomeScreenFixture.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "support/BoardLooks.h"
 #include "testing/LogCapture.h"
 #include "testing/TouchDriver.h"
 
@@ -354,6 +357,38 @@ TEST_F(HomeButtonsTest, UpperButtonsCloseRanksAndTheWeekLoginGoesWhenAllIsDrawn)
     EXPECT_FALSE(widget(pView, "btnWeekLogin")->isVisible());
     EXPECT_FALSE(widget(pView, "btnWeekLogin")->isTouchEnabled());
     EXPECT_EQ(widget(pView, "ButtonActivity")->getPosition().x, places[4].x) << "the next one takes its place";
+}
+
+// 64-point buttons 60 points apart lay over each other, and with all eight shown the last lay over the
+// system bar's map button.
+TEST_F(HomeButtonsTest, AllEightUpperButtonsStandApartAndClearOfTheMapButton)
+{
+    setRole(60);
+    MainUIView* pView = enterHome();
+    const char* const upper[] = {"btnAchievements", "ranking", "BtnLimitActivity", "btnLuckyDraw",
+                                 "btnWeekLogin",    "ButtonActivity", "btnSign", "btnStore"};
+    // No rule shows the sign-in button; shown here, packing puts every button on its own place.
+    widget(pView, "btnSign")->setVisible(true);
+    widget(pView, "btnStore")->setVisible(true);
+    pView->checkBtnHideNew();
+    std::vector<CCRect> rects;
+    for (const char* pszName : upper) {
+        ASSERT_TRUE(widget(pView, pszName)->isVisible()) << pszName;
+        rects.push_back(testsupport::widgetWorldRect(widget(pView, pszName)));
+    }
+    for (size_t i = 0; i + 1 < rects.size(); ++i)
+        EXPECT_FALSE(rects[i].intersectsRect(rects[i + 1])) << upper[i] << " and " << upper[i + 1];
+    ASSERT_NE(pView->getSystemBar(), nullptr);
+    ui::Widget* pMap = pView->getSystemBar()->getFuncButton(GameSystemBar::kBtnMap);
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_TRUE(pMap->isVisible());
+    const CCRect map = testsupport::widgetWorldRect(pMap);
+    for (size_t i = 0; i < rects.size(); ++i) EXPECT_FALSE(rects[i].intersectsRect(map)) << upper[i];
+    const CCRect screen = WinEnv::screenWinRect().rect();
+    for (size_t i = 0; i < rects.size(); ++i)
+        EXPECT_TRUE(screen.containsPoint(rects[i].origin) &&
+                    screen.containsPoint(ccp(rects[i].getMaxX(), rects[i].getMaxY())))
+            << upper[i];
 }
 
 TEST_F(HomeButtonsTest, ANewSystemBelowPositionOrderOneHundredHidesItsButtonForTheViewsLife)

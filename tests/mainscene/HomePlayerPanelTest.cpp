@@ -4,16 +4,20 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "CoreData/KeyValue.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
 #include "HomeScreenFixture.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "UILoadingBar.h"
+#include "support/BoardLooks.h"
 #include "support/ShownTip.h"
 
 USING_NS_CC;
@@ -161,6 +165,34 @@ TEST_F(HomePlayerPanelTest, BattleEnergyAlwaysOpensTheBoardAndGoldOpensThePress)
     buyCountReply(pView, 7, 1);
     EXPECT_FALSE(pushed(pPress));
     EXPECT_FALSE(pushed(pView->getBuyBoard()));
+}
+
+// A name of the most characters a role may have fills its label, whose area ran 2 points into the first
+// resource box.
+TEST_F(HomePlayerPanelTest, ALongNameKeepsClearOfTheResourceBoxes)
+{
+    MainUIView* pView = enterHome();
+    for (const char* pszName : {"WWWWWW", "\u9f8d\u9f8d\u9f8d\u9f8d\u9f8d\u9f8d", "MMMMMM"}) {
+        SCOPED_TRACE(pszName);
+        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("1002", pszName)});
+        pView->updateAttribuite();
+        ui::Label* pName = dynamic_cast<ui::Label*>(widget(pView, "txtName"));
+        ASSERT_NE(pName, nullptr);
+        ASSERT_EQ(std::string(pName->getStringValue()), pszName);
+        const CCRect name = testsupport::nodeWorldRect(pName->getVirtualRenderer());
+        ASSERT_GT(name.size.width, 0);
+        ASSERT_NE(pView->getResBar(), nullptr);
+        int nShown = 0;
+        for (int i = 0; i < GameResBar::kBoxes; ++i) {
+            ui::Widget* pBox = pView->getResBar()->getResPanel(i);
+            if (!pBox || !pBox->isVisible()) continue;
+            ++nShown;
+            const CCRect box = testsupport::widgetWorldRect(pBox);
+            EXPECT_FALSE(name.intersectsRect(box)) << "box " << i << " at x " << box.getMinX() << ", name ends at "
+                                                   << name.getMaxX();
+        }
+        EXPECT_GT(nShown, 0);
+    }
 }
 
 }  // namespace
