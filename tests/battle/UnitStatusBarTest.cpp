@@ -7,6 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameFight/View/ClipXXProgress.h"
+#include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
@@ -148,6 +149,24 @@ TEST_F(UnitStatusBarTest, EffectNamesLeavingTheSkillFolderAreRefused)
     EXPECT_TRUE(log.contains("names the effect ../../data/usr/config outside")) << log.joined();
     EXPECT_TRUE(log.contains("names the effect /etc/passwd_x_1 outside")) << log.joined();
     EXPECT_FALSE(log.contains("Get data from file(android/animation/skill/../")) << log.joined();
+}
+
+// A bar let go while its change still played, after the battle field had gone, made a new field, which
+// outlived the engine and stalled the next battle.
+TEST_F(UnitStatusBarTest, ABarLetGoAfterTheFieldHasGoneMakesNoNewField)
+{
+    FightSite* pSite = makeSite(FightSite::SiteTypeRight);
+    ValueProgress* pHp = pSite->getUnitStatusBar()->getHPProgress();
+    pHp->setHp(80);
+    pHp->setMaxHp(100);
+    pHp->setPercent(0.4f, false);
+    ASSERT_NE(Singleton<FightLayer>::peekInstance(), nullptr);
+    ASSERT_FALSE(Singleton<FightLayer>::peekInstance()->emptyLock()) << "the change holds the field while it plays";
+
+    Singleton<FightLayer>::destroyInstance();
+    pSite->removeFromParentAndCleanup(true);
+    m_world.harness().drainPool();
+    EXPECT_EQ(Singleton<FightLayer>::peekInstance(), nullptr);
 }
 
 TEST_F(UnitStatusBarTest, ResetTakesTheBuffsAwayAndEmptiesBothBars)

@@ -174,8 +174,10 @@ void ValueProgress::releaseLock()
 {
     if (!m_bHoldsLock) return;
     m_bHoldsLock = false;
-    FightLayer* pField = Singleton<FightLayer>::instance();
-    if (!pField->emptyLock()) pField->unlockAction();
+    // Also reached from the destructor and the cleanup, which may come after the battle field is gone, and
+    // its lock with it: a field made here would outlive its engine.
+    FightLayer* pField = Singleton<FightLayer>::peekInstance();
+    if (pField && !pField->emptyLock()) pField->unlockAction();
 }
 
 void ValueProgress::cleanup()
