@@ -161,6 +161,20 @@ TEST(KingScreenResources, TheSampleKingHasEveryStarAndQuality)
     }
 }
 
+// A rating is out of 10 and fills that share of its bar; rows written in hundreds drew bars many times
+// their tracks' length across the king's screen.
+TEST(KingScreenResources, KingRatingsAreOutOfTen)
+{
+    const CSJson::Value rows = parse(kRoot / "data" / "MstKingConfig.json");
+    ASSERT_GT(rows.size(), 0u);
+    for (CSJson::Value::UInt i = 0; i < rows.size(); ++i)
+        for (const char* pszRate : {"liveRate", "outputRate", "assistRate"}) {
+            if (!rows[i].isMember(pszRate)) continue;
+            const int nRate = rows[i][pszRate].asInt();
+            EXPECT_TRUE(nRate >= 0 && nRate <= 10) << "king " << rows[i]["id"].asInt() << " " << pszRate << " " << nRate;
+        }
+}
+
 TEST(KingScreenResources, TalentLevelsOfATypeCarryConsecutiveIds)
 {
     const CSJson::Value rows = parse(kRoot / "data/TalentConfig.json");

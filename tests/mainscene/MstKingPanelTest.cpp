@@ -14,9 +14,15 @@
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameLoadingBar.h"
 #include "MainSceneFixture.h"
 #include "UIButton.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
+#include "support/RenderChecks.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -121,6 +127,40 @@ TEST_F(MstKingPanelTest, TheCloseButtonClicksAndTellsTheTutorialAndShowguidePoin
     EXPECT_EQ(m_hooks.m_names, std::vector<std::string>{"MstKing::onCloseButton-CloseButton"});
     m_harness.step(10);
     EXPECT_FALSE(shown(m_pPanel));
+}
+
+// The window as the player sees it: the king screen in its frame over the main scene, the resource bar in
+// the top strip clear of the title and the cross button, the rating bars on their tracks and the star row
+// inside the window (it ran 8 points past the right column onto the frame).
+TEST_F(MstKingPanelTest, TheKingScreenInItsFrameKeepsItsBarsAndStarRowInPlace)
+{
+    enterMainScene();
+    pushNow(m_pPanel);
+    // The right column's slide-in takes 0.4 s.
+    m_harness.step(30);
+    ASSERT_TRUE(shown(m_pPanel));
+    MstKingMainView* pView = m_pPanel->getMainView();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_NE(pView->getResBar(), nullptr);
+    EXPECT_EQ(testsupport::resBoxesOffFrame(m_pPanel, pView->getResBar()), std::vector<int>{});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(pView->getRateBar(i), nullptr) << i;
+        const float fFill = pView->getRateBar(i)->getPercent();
+        EXPECT_TRUE(fFill >= 0 && fFill <= 1) << "rating bar " << i << " fills " << fFill << " of its track";
+    }
+    // The star row and its rise button stand in the right column, inside the window's frame.
+    ui::Widget* pColumn = UIHelperX::seekWidgetByName(pView->getRootUIWidget(), "Panel_right");
+    ASSERT_NE(pColumn, nullptr);
+    const CCRect column = testsupport::widgetWorldRect(pColumn);
+    for (const char* pszName : {"Panel_39", "img_star_bar_bg", "ButtonUpgradeStar"}) {
+        ui::Widget* pWidget = UIHelperX::seekWidgetByName(pView->getRootUIWidget(), pszName);
+        ASSERT_NE(pWidget, nullptr) << pszName;
+        const CCRect rect = testsupport::widgetWorldRect(pWidget);
+        EXPECT_TRUE(rect.getMinX() >= column.getMinX() && rect.getMaxX() <= column.getMaxX())
+            << pszName << " from " << rect.getMinX() << " to " << rect.getMaxX();
+    }
+    EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "main_scene_king.png"));
 }
 
 }  // namespace
