@@ -8,6 +8,7 @@
 #include "CoreUI/UIBoard.h"
 #include "CoreUI/UIFace.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameScene/TouchModel.h"
@@ -63,6 +64,9 @@ void destroySingletons()
     Singleton<MstKingManager>::destroyInstance();
     Singleton<SoundManager>::destroyInstance();
     herotest::destroySingletons();
+    // The item card a cost icon opens, once the board controller let go of it: kept, the next test
+    // finds it still holding the goods of this one.
+    Singleton<GoodsInfoBoard>::destroyInstance();
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(s_searchPaths);
