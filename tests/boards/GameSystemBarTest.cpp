@@ -108,6 +108,8 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
                           Case{GameSystemBar::kViewWorldMap, Bar::kBtnMap, Bar::kBtnArena}}) {
         makeBar(c.nView, false);
         EXPECT_FALSE(m_pBar->getFuncButton(c.nDropped)->isVisible()) << c.nView;
+        // The map button's armature goes with it.
+        EXPECT_EQ(m_pBar->getMapAni()->isVisible(), c.nDropped != Bar::kBtnMap) << c.nView;
         EXPECT_TRUE(shownAt(c.nFirstLower, m_pBar->getSlot(0))) << c.nView;
         EXPECT_FALSE(m_pBar->getSysPanel()->isVisible());
         EXPECT_FALSE(m_pBar->getFuncPanel()->isVisible());
@@ -119,6 +121,7 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
     setLevel(10);
     makeBar(GameSystemBar::kViewMain, true);
     EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());
+    EXPECT_TRUE(m_pBar->getMapAni()->isVisible());
     setLevel(9);
     m_pBar->hideButton();
     EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());

@@ -386,6 +386,8 @@ void GameSystemBar::sortButton()
     if (m_nViewType == kViewArena || m_nViewType == kViewEquipTower) dropOrder(m_nViewType);
     if (m_nViewType == kViewWorldMap) {
         setButtonShown(kBtnMap, false);
+        // The armature plays on the map button; left alone it lay under the world map's cross button.
+        if (m_pMapAni) m_pMapAni->setVisible(false);
         m_mapButtonOrder.erase(kUpperOrder);
     }
     if (m_nViewType == kViewGoldMonster) dropOrder(kViewGoldMonster);

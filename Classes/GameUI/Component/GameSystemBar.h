@@ -104,6 +104,7 @@ public:
     cocos2d::ui::Widget* getFuncButton(int nIndex) const { return m_pFuncBar[nIndex]; }
     cocos2d::ui::Widget* getFuncPanel() const { return m_pFuncPanel; }
     cocos2d::ui::Widget* getSysPanel() const { return m_pSysPanel; }
+    cocos2d::ui::Widget* getMapAni() const { return m_pMapAni; }
     cocos2d::ui::Button* getTurnBtn() const { return m_pTurnBtn; }
     cocos2d::ui::ImageView* getImageNew(int nIndex) const { return m_pImageNews[nIndex]; }
     cocos2d::ui::ImageView* getTipsIcon(int nIndex) const { return m_pTipsIcon[nIndex]; }
