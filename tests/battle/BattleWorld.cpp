@@ -11,6 +11,7 @@
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
+#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "support/BoardSingletons.h"
 
@@ -42,6 +43,8 @@ BattleWorld::~BattleWorld()
     Singleton<UIFight>::destroyInstance();
     Singleton<FightManager>::destroyInstance();
     Singleton<MapManager>::destroyInstance();
+    // Tests give the role a king, a quality step and a level; kept, the next test's own king reads them.
+    Singleton<RoleManager>::destroyInstance();
     // Skins are counted per file of this engine; the next world starts with none.
     Singleton<UnitSkinCache>::instance()->removeAll();
     // The loader's list of loaded armatures belongs to this engine too: kept, the next world would skip
