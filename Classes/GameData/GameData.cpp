@@ -14,7 +14,6 @@
 #include "GameData/KeyText.h"
 #include "GameData/RecordRowReader.h"
 #include "GameData/TableKindLog.h"
-#include "GameData/TableRows.h"
 
 using namespace cocos2d;
 
@@ -62,6 +61,15 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
 
 namespace {
 
+// What a row's key column holds.
+enum KeyState
+{
+    kNotAnObject,
+    kNoKey,  // absent or null
+    kIntegerKey,
+    kOtherKey,  // present, but no integer within 32 bits
+};
+
 // Says why a table file gave no table: read again as it is on disk, since a parse in place changed it.
 void logUnreadableTable(const std::string& strPath)
 {
@@ -79,11 +87,11 @@ void logUnreadableTable(const std::string& strPath)
 // Logs a row that has no usable key; `strKeyText` is its key column's value as JSON when it has one of
 // another kind.
 void logSkippedRow(const std::string& strName, unsigned int nRow, const std::string& strKeyColumn,
-                   TableRows::KeyState state, const std::string& strKeyText = std::string())
+                   KeyState state, const std::string& strKeyText = std::string())
 {
-    if (state == TableRows::kNotAnObject) {
+    if (state == kNotAnObject) {
         CCLog("Table %s row %u is not an object; skipped", strName.c_str(), nRow);
-    } else if (state == TableRows::kNoKey) {
+    } else if (state == kNoKey) {
         CCLog("Table %s row %u has no %s; skipped", strName.c_str(), nRow, strKeyColumn.c_str());
     } else {
         CCLog("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow,
@@ -99,37 +107,41 @@ std::string jsonText(const CSJson::Value& value)
     return strText;
 }
 
-TableRows::KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
+KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
 {
-    if (!row.isObject()) return TableRows::kNotAnObject;
-    if (!pKey || pKey->m_type == CSJson::nullValue) return TableRows::kNoKey;
-    return pKey->m_type == CSJson::intValue ? TableRows::kIntegerKey : TableRows::kOtherKey;
+    if (!row.isObject()) return kNotAnObject;
+    if (!pKey || pKey->m_type == CSJson::nullValue) return kNoKey;
+    return pKey->m_type == CSJson::intValue ? kIntegerKey : kOtherKey;
 }
 
 // The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
 // per table while 77 of the 94 tables had no class: start-up added 1.2 bytes of memory per byte of
 // JSON instead of 2.5, and cost 1.3-1.5 times the raw parse instead of 2.1-2.4, against a record
-// object and a value tree per row.
-void keepPlainRows(DataTable* pTable, CCFileText& text, std::size_t nStart, const std::vector<TableRows::Row>& rows,
+// object and a value tree per row. The reader scanned the text without changing it.
+void keepPlainRows(DataTable* pTable, CCFileText& text, std::size_t nStart, const RecordRowReader& reader,
                    const std::string& strKeyColumn)
 {
     const std::string& strName = pTable->getTableName();
     // The table owns the text from here; the bytes stay where they are.
     const char* pText = text.bytes.get() + nStart;
     pTable->keepRowTexts(std::move(text));
-    pTable->reserveRecords(static_cast<unsigned int>(rows.size()));
-    for (unsigned int i = 0; i < rows.size(); ++i) {
-        const TableRows::Row& row = rows[i];
-        if (row.m_state == TableRows::kIntegerKey) {
-            pTable->addRowText(row.m_nId, nStart + row.m_nOffset, row.m_nLength);
-        } else if (row.m_state == TableRows::kOtherKey) {
+    pTable->reserveRecords(static_cast<unsigned int>(reader.rowCount()));
+    RecordRow row;
+    for (std::size_t i = 0; i < reader.rowCount(); ++i) {
+        reader.getRow(i, row);
+        const RecordCell* pKey = row.isObject() ? row.find(strKeyColumn.data(), strKeyColumn.size()) : nullptr;
+        const KeyState state = keyStateOf(row, pKey);
+        const std::size_t nOffset = reader.getRowOffset(i);
+        if (state == kIntegerKey) {
+            pTable->addRowText(pKey->m_nInt, nStart + nOffset, reader.getRowLength(i));
+        } else if (state == kOtherKey) {
             // Read only to name the key in the log line.
             CSJson::Value value;
-            CSJson::Reader().parse(pText + row.m_nOffset, pText + row.m_nOffset + row.m_nLength, value, false);
+            CSJson::Reader().parse(pText + nOffset, pText + nOffset + reader.getRowLength(i), value, false);
             const CSJson::Value& read = value;
-            logSkippedRow(strName, i, strKeyColumn, row.m_state, jsonText(read[strKeyColumn]));
+            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state, jsonText(read[strKeyColumn]));
         } else {
-            logSkippedRow(strName, i, strKeyColumn, row.m_state);
+            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state);
         }
     }
 }
@@ -153,8 +165,8 @@ void makeRecords(DataTable* pTable, const RecordRowReader& reader, const std::st
     for (std::size_t i = 0; i < reader.rowCount(); ++i) {
         reader.getRow(i, row);
         const RecordCell* pKey = row.isObject() ? row.find(strKeyColumn.data(), strKeyColumn.size()) : nullptr;
-        const TableRows::KeyState state = keyStateOf(row, pKey);
-        if (state != TableRows::kIntegerKey) {
+        const KeyState state = keyStateOf(row, pKey);
+        if (state != kIntegerKey) {
             logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state, pKey ? keyText(*pKey) : "");
             continue;
         }
@@ -186,10 +198,9 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
     pTable->setRecordCreator(creator);
     bool bRead = false;
     if (!pOwnTable && DataRecordFactory::makesPlainRows(creator)) {
-        std::vector<TableRows::Row> rows;
-        bRead = TableRows::scan(text.bytes.get() + nStart, text.size - nStart, strKeyColumn, rows);
+        bRead = reader.scan(text.bytes.get() + nStart, text.size - nStart);
         if (bRead) {
-            keepPlainRows(pTable, text, nStart, rows, strKeyColumn);
+            keepPlainRows(pTable, text, nStart, reader, strKeyColumn);
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");
         }
     } else {

@@ -32,25 +32,19 @@ bool cellOf(const CSJson::Value& row, const char* pszKey, RecordCell& cell)
     return true;
 }
 
-// The cell when it is of the kind, else null; a present cell of another kind is told to the watch. Only
-// a failed cell pays for the watch.
-const RecordCell* cellOfKind(const RecordCell* pCell, const char* pszKey, Kind kind)
-{
-    if (!pCell || isOfKind(pCell->m_type, kind)) return pCell;
-    if (s_pWatch && pCell->m_type != CSJson::nullValue) s_pWatch->onKindMiss(pszKey, kind, pCell->m_type);
-    return nullptr;
-}
-
+// The cell when it is of the kind, else null (told to the watch when present).
 const RecordCell* cellOfKind(const CSJson::Value& row, const char* pszKey, Kind kind, RecordCell& cell)
 {
-    return cellOfKind(cellOf(row, pszKey, cell) ? &cell : nullptr, pszKey, kind);
+    const RecordCell* pCell = cellOf(row, pszKey, cell) ? &cell : nullptr;
+    if (pCell && isOfKind(pCell->m_type, kind)) return pCell;
+    reportMiss(pCell, pszKey, kind);
+    return nullptr;
 }
 }  // namespace
 
-int readInt(const RecordRow& row, const char* pszKey)
+void reportMiss(const RecordCell* pCell, const char* pszKey, Kind kind)
 {
-    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindInteger);
-    return pCell ? pCell->m_nInt : 0;
+    if (s_pWatch && pCell && pCell->m_type != CSJson::nullValue) s_pWatch->onKindMiss(pszKey, kind, pCell->m_type);
 }
 
 int readInt(const CSJson::Value& row, const char* pszKey)
@@ -60,12 +54,6 @@ int readInt(const CSJson::Value& row, const char* pszKey)
     return pCell ? pCell->m_nInt : 0;
 }
 
-std::string readString(const RecordRow& row, const char* pszKey)
-{
-    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindText);
-    return pCell ? std::string(pCell->m_pszText, pCell->m_nLength) : std::string();
-}
-
 std::string readString(const CSJson::Value& row, const char* pszKey)
 {
     RecordCell cell;
@@ -73,23 +61,11 @@ std::string readString(const CSJson::Value& row, const char* pszKey)
     return pCell ? std::string(pCell->m_pszText, pCell->m_nLength) : std::string();
 }
 
-float readFloat(const RecordRow& row, const char* pszKey)
-{
-    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindNumber);
-    return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
-}
-
 float readFloat(const CSJson::Value& row, const char* pszKey)
 {
     RecordCell cell;
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindNumber, cell);
     return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
-}
-
-bool readFlag(const RecordRow& row, const char* pszKey)
-{
-    const RecordCell* pCell = cellOfKind(row.find(pszKey), pszKey, kKindFlag);
-    return pCell && pCell->m_bFlag;
 }
 
 bool readFlag(const CSJson::Value& row, const char* pszKey)

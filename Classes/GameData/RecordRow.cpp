@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "GameData/RecordName.h"
 
 CSJson::Value RecordCell::toValue() const
 {
@@ -22,7 +21,15 @@ CSJson::Value RecordCell::toValue() const
     }
 }
 
-RecordRow::RecordRow() : m_pMembers(nullptr), m_nCount(0), m_bObject(false), m_bRepeats(false), m_nNext(0) {}
+RecordRow::RecordRow()
+    : m_pMembers(nullptr),
+      m_nCount(0),
+      m_bObject(false),
+      m_nShape(0),
+      m_nReads(0),
+      m_nReadShape(0)
+{
+}
 
 RecordRow::RecordRow(const CSJson::Value& row) : RecordRow()
 {
@@ -65,41 +72,45 @@ RecordRow::RecordRow(const CSJson::Value& row) : RecordRow()
         m_ownMembers.push_back(member);
     }
     // A value's names are distinct.
-    assign(m_ownMembers.data(), m_ownMembers.size(), true, false);
+    assign(m_ownMembers.data(), m_ownMembers.size(), true, 0);
 }
 
-void RecordRow::assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, bool bRepeats)
+void RecordRow::assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, unsigned int nShape)
 {
     m_pMembers = pMembers;
     m_nCount = nCount;
     m_bObject = bObject;
-    m_bRepeats = bRepeats;
-    m_nNext = 0;
+    m_nShape = nShape;
+    m_nReads = 0;
 }
 
-const RecordCell* RecordRow::find(const char* pszName) const
+const RecordCell* RecordRow::findAgain(const char* pszName, std::size_t nLength) const
 {
-    return find(pszName, std::strlen(pszName));
-}
-
-const RecordCell* RecordRow::find(const char* pszName, std::size_t nLength) const
-{
-    const auto matches = [this, pszName, nLength](std::size_t i) {
-        return m_pMembers[i].m_nNameLength == nLength && isSameName(m_pMembers[i].m_pszName, pszName, nLength);
-    };
-    if (m_bRepeats) {
-        // The last of a repeated name.
-        for (std::size_t i = m_nCount; i-- > 0;)
-            if (matches(i)) return &m_pMembers[i].m_value;
-        return nullptr;
-    }
-    for (std::size_t n = 0, i = m_nNext; n < m_nCount; ++n, i = i + 1 == m_nCount ? 0 : i + 1) {
-        if (matches(i)) {
-            m_nNext = i + 1 == m_nCount ? 0 : i + 1;
-            return &m_pMembers[i].m_value;
+    const std::size_t nPlace = search(pszName, nLength);
+    if (m_nShape != 0) {
+        if (m_nShape != m_nReadShape) {
+            m_reads.clear();
+            m_nReadShape = m_nShape;
+        }
+        const std::size_t nRead = m_nReads++;
+        if (nRead < m_reads.size()) {
+            m_reads[nRead] = {std::string(pszName, nLength), nPlace};
+        } else {
+            m_reads.resize(nRead);
+            m_reads.push_back({std::string(pszName, nLength), nPlace});
         }
     }
-    return nullptr;
+    return nPlace < m_nCount ? &m_pMembers[nPlace].m_value : nullptr;
+}
+
+std::size_t RecordRow::search(const char* pszName, std::size_t nLength) const
+{
+    // Backwards, so that of a repeated name the last counts.
+    for (std::size_t i = m_nCount; i-- > 0;) {
+        const RecordMember& member = m_pMembers[i];
+        if (member.m_nNameLength == nLength && isSameName(member.m_pszName, pszName, nLength)) return i;
+    }
+    return m_nCount;
 }
 
 CSJson::Value RecordRow::toValue() const

@@ -2,10 +2,12 @@
 #define GAMEDATA_RECORDROW_H
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CSJsonValue.h"
+#include "GameData/RecordName.h"
 
 // One member value of a table row as the reader left it. Numbers keep the kind CSJson::Value gives their
 // token (int within 32 bits signed, uint within 32 bits unsigned, real otherwise). A string points into
@@ -39,10 +41,11 @@ struct RecordMember
 // a list of members in one pass (no value per member, see RecordRowReader); a row is then a run of that
 // list. Of a repeated name the last value counts.
 //
-// Record classes read their columns mostly in the order the files hold them, so a member is searched
-// for from the one after the member found last, round to it; the reader tells which rows repeat a name.
-// With names compared by words (RecordName.h) this costs 57 ms per load at 1,000 rows per table where a
-// hash index per row cost 64 ms (medians of four interleaved rounds of bench/loading.cpp).
+// Rows of a table mostly have the same names in the same order (the reader numbers each run of rows of
+// one shape), and a record class reads the same names in the same order from each: so the row remembers,
+// for the n-th read since it was pointed at a row, which name was asked for and where it was (or that it
+// was absent), and a later row of the same shape answers the same name from there without a search.
+// At 1,000 rows per table the searches and name lengths had been a sixth of a load.
 class RecordRow
 {
 public:
@@ -53,24 +56,52 @@ public:
     RecordRow(const RecordRow&) = delete;
     RecordRow& operator=(const RecordRow&) = delete;
 
-    // Points the row at members [pMembers, pMembers + nCount), which must outlive its use; `bRepeats`
-    // when a name is among them more than once.
-    void assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, bool bRepeats);
+    // Points the row at members [pMembers, pMembers + nCount), which must outlive its use. Rows given the
+    // same nonzero `nShape` have the same names in the same order, whatever text they come from; 0 says
+    // nothing.
+    void assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, unsigned int nShape);
 
     bool isObject() const { return m_bObject; }
     // Null when the row has no member of that name.
-    const RecordCell* find(const char* pszName) const;
-    const RecordCell* find(const char* pszName, std::size_t nLength) const;
+    const RecordCell* find(const char* pszName) const { return find(pszName, std::strlen(pszName)); }
+    const RecordCell* find(const char* pszName, std::size_t nLength) const
+    {
+        if (m_nShape == m_nReadShape && m_nReads < m_reads.size()) {
+            const Read& read = m_reads[m_nReads];
+            if (read.m_strName.size() == nLength && isSameName(read.m_strName.data(), pszName, nLength)) {
+                ++m_nReads;
+                return read.m_nPlace < m_nCount ? &m_pMembers[read.m_nPlace].m_value : nullptr;
+            }
+        }
+        return findAgain(pszName, nLength);
+    }
     // The row as a value: the one it was built from, else its members (nested ones empty).
     CSJson::Value toValue() const;
 
 private:
+    // What the n-th read of a row of the remembered shape asked for and found.
+    struct Read
+    {
+        // A copy: a caller may ask with a name it makes for the read.
+        std::string m_strName;
+        // m_nCount when absent.
+        std::size_t m_nPlace;
+    };
+
+    // find() for a read the row before of this shape did not make: searched, and remembered.
+    const RecordCell* findAgain(const char* pszName, std::size_t nLength) const;
+    // The place of the member of that name, m_nCount when absent.
+    std::size_t search(const char* pszName, std::size_t nLength) const;
+
     const RecordMember* m_pMembers;
     std::size_t m_nCount;
     bool m_bObject;
-    bool m_bRepeats;
-    // Where the next search starts.
-    mutable std::size_t m_nNext;
+    unsigned int m_nShape;
+    // Reads of this row so far.
+    mutable std::size_t m_nReads;
+    // The shape m_reads were made on.
+    mutable unsigned int m_nReadShape;
+    mutable std::vector<Read> m_reads;
     // Of a row built from a value.
     CSJson::Value m_source;
     std::vector<std::string> m_texts;

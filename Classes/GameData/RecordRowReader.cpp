@@ -3,6 +3,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -10,178 +11,526 @@
 #include "GameData/RecordName.h"
 
 namespace {
-// The depth the JSON reader refuses values beyond.
-const unsigned int kMaxDepth = 256;
-}  // namespace
 
-// Depth 0 is the file's array, 1 its rows, 2 the members of a row object; what lies deeper only counts
-// for the depth limit.
-class RecordRowHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RecordRowHandler>
+// Values whose depth (0 for the file's array, 1 for its rows, 2 for a row's members) is beyond this are
+// refused, as the earlier event reader did.
+const unsigned int kMaxDepth = 256;
+
+// Shape numbers are never given twice, so a row read from one text never takes another's for its shape.
+// Rows of a table mostly have the names of the row before in its order.
+std::atomic<unsigned int> s_nShapes{0};
+
+// Bytes that end the plain run of a string: a quote, a backslash or a control byte (the zero included).
+bool endsRun(unsigned char c)
+{
+    return c == '"' || c == '\\' || c < 0x20;
+}
+
+// Of eight bytes (the first in the lowest byte of the word), the high bit of each that ends a run, by the
+// usual zero-byte test on words; the lowest one marked is exact, those above it may be false.
+std::uint64_t runEnds(std::uint64_t word)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word read from text is its lowest");
+    const std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t highs = 0x8080808080808080ULL;
+    const std::uint64_t quotes = word ^ (ones * '"');
+    const std::uint64_t slashes = word ^ (ones * '\\');
+    return (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes) | ((word - ones * 0x20) & ~word)) & highs;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The four hex digits after "\u" at p; -1 when they are not.
+long readHex4(const char* p)
+{
+    long nValue = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int nDigit = hexDigit(p[i]);
+        if (nDigit < 0) return -1;
+        nValue = nValue * 16 + nDigit;
+    }
+    return nValue;
+}
+
+char* putUtf8(char* w, unsigned long nCode)
+{
+    if (nCode < 0x80) {
+        *w++ = static_cast<char>(nCode);
+    } else if (nCode < 0x800) {
+        *w++ = static_cast<char>(0xC0 | (nCode >> 6));
+        *w++ = static_cast<char>(0x80 | (nCode & 0x3F));
+    } else if (nCode < 0x10000) {
+        *w++ = static_cast<char>(0xE0 | (nCode >> 12));
+        *w++ = static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (nCode & 0x3F));
+    } else {
+        *w++ = static_cast<char>(0xF0 | (nCode >> 18));
+        *w++ = static_cast<char>(0x80 | ((nCode >> 12) & 0x3F));
+        *w++ = static_cast<char>(0x80 | ((nCode >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (nCode & 0x3F));
+    }
+    return w;
+}
+
+// Decodes the rest of a string from r (at or before its first escape) to w (at or before r), up to and
+// past the closing quote. False on a bad escape, a control byte or the text's end. A high surrogate must
+// be followed by a low one; a low one alone is kept as its code, as rapidjson does.
+bool decodeEscaped(char*& r, char*& w)
+{
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(*r);
+        if (c == '"') {
+            ++r;
+            return true;
+        }
+        if (c < 0x20) return false;
+        if (c != '\\') {
+            *w++ = *r++;
+            continue;
+        }
+        const char e = r[1];
+        char plain = 0;
+        switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+            plain = e;
+            break;
+        case 'b':
+            plain = '\b';
+            break;
+        case 'f':
+            plain = '\f';
+            break;
+        case 'n':
+            plain = '\n';
+            break;
+        case 'r':
+            plain = '\r';
+            break;
+        case 't':
+            plain = '\t';
+            break;
+        case 'u': {
+            long nCode = readHex4(r + 2);
+            if (nCode < 0) return false;
+            r += 6;
+            if (nCode >= 0xD800 && nCode <= 0xDBFF) {
+                if (r[0] != '\\' || r[1] != 'u') return false;
+                const long nLow = readHex4(r + 2);
+                if (nLow < 0xDC00 || nLow > 0xDFFF) return false;
+                r += 6;
+                nCode = (((nCode - 0xD800) << 10) | (nLow - 0xDC00)) + 0x10000;
+            }
+            w = putUtf8(w, static_cast<unsigned long>(nCode));
+            continue;
+        }
+        default:
+            return false;
+        }
+        *w++ = plain;
+        r += 2;
+    }
+}
+
+// Takes the numbers the fast path leaves (fractions, exponents, more than 18 digits) from rapidjson's
+// own number reader, so they come out as they did: beyond 32 bits an integer is a real, as in
+// CSJson::Value.
+class NumberHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NumberHandler>
 {
 public:
-    explicit RecordRowHandler(RecordRowReader& reader) : m_reader(reader) {}
+    explicit NumberHandler(RecordCell& cell) : m_cell(cell) {}
 
-    bool isArray() const { return m_bArray; }
-
-    bool Null() { return cell(CSJson::nullValue) != nullptr; }
-    bool Bool(bool bValue)
-    {
-        RecordCell* pCell = cell(CSJson::booleanValue);
-        if (pCell) pCell->m_bFlag = bValue;
-        return pCell != nullptr;
-    }
     bool Int(int nValue)
     {
-        RecordCell* pCell = cell(CSJson::intValue);
-        if (pCell) pCell->m_nInt = nValue;
-        return pCell != nullptr;
+        m_cell.m_type = CSJson::intValue;
+        m_cell.m_nInt = nValue;
+        return true;
     }
     bool Uint(unsigned int nValue)
     {
         if (nValue <= static_cast<unsigned int>(INT_MAX)) return Int(static_cast<int>(nValue));
-        RecordCell* pCell = cell(CSJson::uintValue);
-        if (pCell) pCell->m_nUInt = nValue;
-        return pCell != nullptr;
+        m_cell.m_type = CSJson::uintValue;
+        m_cell.m_nUInt = nValue;
+        return true;
     }
-    // Beyond 32 bits an integer is a real, as in CSJson::Value.
     bool Int64(std::int64_t nValue) { return Double(static_cast<double>(nValue)); }
     bool Uint64(std::uint64_t nValue) { return Double(static_cast<double>(nValue)); }
     bool Double(double dValue)
     {
-        RecordCell* pCell = cell(CSJson::realValue);
-        if (pCell) pCell->m_dReal = dValue;
-        return pCell != nullptr;
-    }
-    bool String(const char* pszText, rapidjson::SizeType nLength, bool)
-    {
-        RecordCell* pCell = cell(CSJson::stringValue);
-        if (pCell) {
-            pCell->m_pszText = pszText;
-            pCell->m_nLength = nLength;
-        }
-        return pCell != nullptr;
-    }
-    bool Key(const char* pszText, rapidjson::SizeType nLength, bool)
-    {
-        m_pszName = pszText;
-        m_nNameLength = nLength;
+        m_cell.m_type = CSJson::realValue;
+        m_cell.m_dReal = dValue;
         return true;
     }
-    bool StartObject() { return open(CSJson::objectValue); }
-    bool StartArray() { return open(CSJson::arrayValue); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    // Anything else is no number.
+    bool Default() { return false; }
 
 private:
-    // Where a value of that kind at the current depth goes: a member of the row at depth 2, a scratch
-    // cell elsewhere (a row that is no object is noted as such); null when it lies too deep.
-    RecordCell* cell(CSJson::ValueType type)
+    RecordCell& m_cell;
+};
+
+}  // namespace
+
+// One pass over a table text. Every step leaves m_p on the first byte it has not taken; any failure
+// ends the pass.
+class TableScanner
+{
+public:
+    TableScanner(RecordRowReader& reader, char* text, std::size_t length, bool bInPlace)
+        : m_reader(reader), m_pText(text), m_pEnd(text + length), m_p(text), m_bInPlace(bInPlace)
     {
-        if (m_nDepth > kMaxDepth) return nullptr;
-        RecordCell* pCell = &m_scratch;
-        if (m_nDepth == 2 && m_bInObject) {
-            if (m_bSameShape) m_bSameShape = isPreviousName(m_reader.m_members.size() - m_reader.m_rows.back().m_nFirst);
-            m_reader.m_members.push_back({m_pszName, m_nNameLength, RecordCell()});
-            pCell = &m_reader.m_members.back().m_value;
-        } else if (m_nDepth == 1) {
-            m_reader.m_rows.push_back({m_reader.m_members.size(), 0, false, false});
-        }
-        pCell->m_type = type;
-        pCell->m_nLength = 0;
-        return pCell;
     }
 
-    bool open(CSJson::ValueType type)
+    bool scanFile()
     {
-        if (m_nDepth > kMaxDepth) return false;
-        if (m_nDepth == 0) {
-            m_bArray = type == CSJson::arrayValue;
-        } else if (m_nDepth == 1) {
-            m_bInObject = type == CSJson::objectValue;
-            m_bSameShape = m_bHavePrevious;
-            m_reader.m_rows.push_back({m_reader.m_members.size(), 0, m_bInObject, false});
+        if (!skipSpace() || *m_p != '[') return false;
+        ++m_p;
+        if (!skipSpace()) return false;
+        if (*m_p == ']') {
+            ++m_p;
         } else {
-            cell(type);
-        }
-        ++m_nDepth;
-        return true;
-    }
-
-    bool close()
-    {
-        if (--m_nDepth == 1) {
-            const std::size_t nRow = m_reader.m_rows.size() - 1;
-            RecordRowReader::Span& row = m_reader.m_rows.back();
-            row.m_nCount = m_reader.m_members.size() - row.m_nFirst;
-            if (m_bInObject) {
-                // Rows of a table mostly have the names of the row before in its order: then they repeat
-                // a name just as it did, and only a row of another shape is looked through.
-                row.m_bRepeats = m_bSameShape && row.m_nCount == previous().m_nCount
-                                     ? previous().m_bRepeats
-                                     : m_reader.hasRepeatedName(row.m_nFirst, row.m_nCount);
-                m_nPrevious = nRow;
-                m_bHavePrevious = true;
+            for (;;) {
+                if (!scanRow() || !skipSpace()) return false;
+                if (*m_p == ']') {
+                    ++m_p;
+                    break;
+                }
+                if (*m_p != ',') return false;
+                ++m_p;
+                if (!skipSpace()) return false;
             }
-            m_bInObject = false;
+        }
+        // A zero ends the text, as it ends rapidjson's.
+        return skipSpace() && *m_p == '\0';
+    }
+
+private:
+    // Whitespace and comments ("//" to the end of the line, "/*" to "*/").
+    bool skipSpace()
+    {
+        for (;;) {
+            const char c = *m_p;
+            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+                ++m_p;
+            } else if (c == '/') {
+                if (m_p[1] == '/') {
+                    m_p += 2;
+                    while (*m_p != '\0' && *m_p++ != '\n') {
+                    }
+                } else if (m_p[1] == '*') {
+                    m_p += 2;
+                    for (;;) {
+                        if (*m_p == '\0') return false;
+                        if (m_p[0] == '*' && m_p[1] == '/') break;
+                        ++m_p;
+                    }
+                    m_p += 2;
+                } else {
+                    return false;
+                }
+            } else {
+                return true;
+            }
+        }
+    }
+
+    bool scanRow()
+    {
+        std::vector<RecordMember>& members = m_reader.m_members;
+        std::vector<RecordRowReader::Span>& rows = m_reader.m_rows;
+        if (*m_p != '{') {
+            rows.push_back({members.size(), 0, 0, 0, false, 0});
+            return skipValue(1);
+        }
+        const std::size_t nFirst = members.size();
+        const std::size_t nOffset = static_cast<std::size_t>(m_p - m_pText);
+        ++m_p;
+        // The previous object row, and while this one has had its names so far, in its order.
+        const RecordRowReader::Span previous = m_bHavePrevious ? rows[m_nPrevious] : RecordRowReader::Span();
+        bool bSameShape = m_bHavePrevious;
+        if (!skipSpace()) return false;
+        if (*m_p != '}') {
+            for (;;) {
+                if (*m_p != '"') return false;
+                const char* pszName = nullptr;
+                unsigned int nNameLength = 0;
+                if (!scanString(pszName, nNameLength) || !skipSpace() || *m_p != ':') return false;
+                ++m_p;
+                if (!skipSpace()) return false;
+                const std::size_t nPlace = members.size() - nFirst;
+                if (bSameShape) {
+                    const RecordMember* pSame = nPlace < previous.m_nCount ? &members[previous.m_nFirst + nPlace] : nullptr;
+                    bSameShape = pSame && pSame->m_nNameLength == nNameLength &&
+                                 isSameName(pSame->m_pszName, pszName, nNameLength);
+                }
+                members.emplace_back();
+                RecordMember& member = members.back();
+                member.m_pszName = pszName;
+                member.m_nNameLength = nNameLength;
+                if (!scanMember(member.m_value) || !skipSpace()) return false;
+                if (*m_p == '}') break;
+                if (*m_p != ',') return false;
+                ++m_p;
+                if (!skipSpace()) return false;
+            }
+        }
+        ++m_p;
+        const std::size_t nCount = members.size() - nFirst;
+        const unsigned int nShape =
+            bSameShape && nCount == previous.m_nCount ? previous.m_nShape : s_nShapes.fetch_add(1) + 1;
+        m_nPrevious = rows.size();
+        m_bHavePrevious = true;
+        rows.push_back({nFirst, nCount, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset, true, nShape});
+        return true;
+    }
+
+    // A member of a row (depth 2): scalars are kept, a nested list or object as its kind only.
+    bool scanMember(RecordCell& cell)
+    {
+        cell.m_nLength = 0;
+        cell.m_dReal = 0;
+        switch (*m_p) {
+        case '"':
+            cell.m_type = CSJson::stringValue;
+            return scanString(cell.m_pszText, cell.m_nLength);
+        case '{':
+            cell.m_type = CSJson::objectValue;
+            return skipValue(2);
+        case '[':
+            cell.m_type = CSJson::arrayValue;
+            return skipValue(2);
+        default:
+            return scanScalar(cell);
+        }
+    }
+
+    // A value whose contents nobody keeps, at that depth; its strings are checked, not decoded.
+    bool skipValue(unsigned int nDepth)
+    {
+        if (nDepth > kMaxDepth) return false;
+        const char open = *m_p;
+        if (open != '{' && open != '[') {
+            if (open == '"') return skipString();
+            RecordCell cell;
+            return scanScalar(cell);
+        }
+        const char close = open == '{' ? '}' : ']';
+        ++m_p;
+        if (!skipSpace()) return false;
+        if (*m_p == close) {
+            ++m_p;
+            return true;
+        }
+        for (;;) {
+            if (open == '{') {
+                if (*m_p != '"' || !skipString() || !skipSpace() || *m_p != ':') return false;
+                ++m_p;
+                if (!skipSpace()) return false;
+            }
+            if (!skipValue(nDepth + 1) || !skipSpace()) return false;
+            if (*m_p == close) {
+                ++m_p;
+                return true;
+            }
+            if (*m_p != ',') return false;
+            ++m_p;
+            if (!skipSpace()) return false;
+        }
+    }
+
+    // true, false, null or a number.
+    bool scanScalar(RecordCell& cell)
+    {
+        switch (*m_p) {
+        case 't':
+            cell.m_type = CSJson::booleanValue;
+            cell.m_bFlag = true;
+            return takeWord("true");
+        case 'f':
+            cell.m_type = CSJson::booleanValue;
+            cell.m_bFlag = false;
+            return takeWord("false");
+        case 'n':
+            cell.m_type = CSJson::nullValue;
+            return takeWord("null");
+        default:
+            return scanNumber(cell);
+        }
+    }
+
+    bool takeWord(const char* pszWord)
+    {
+        for (; *pszWord; ++pszWord, ++m_p)
+            if (*m_p != *pszWord) return false;
+        return true;
+    }
+
+    // Integers of up to 18 digits are read here, their kind chosen as rapidjson's reader and the cell
+    // rules choose it; the rest goes to rapidjson's number reader. Most cells of the tables are small
+    // integers: in a profile at 1,000 rows per table rapidjson's number reader was an eighth of a load.
+    bool scanNumber(RecordCell& cell)
+    {
+        const char* p = m_p;
+        const bool bMinus = *p == '-';
+        if (bMinus) ++p;
+        if (*p < '0' || *p > '9') return false;
+        std::uint64_t nValue = 0;
+        const char* pDigits = p;
+        if (*p == '0') {
+            ++p;
+        } else {
+            while (*p >= '0' && *p <= '9' && p - pDigits < 18) nValue = nValue * 10 + static_cast<unsigned>(*p++ - '0');
+        }
+        if (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9' && *pDigits != '0'))
+            return scanOtherNumber(cell);
+        m_p = const_cast<char*>(p);
+        if (bMinus ? nValue <= 0x80000000ULL : nValue <= static_cast<std::uint64_t>(INT_MAX)) {
+            cell.m_type = CSJson::intValue;
+            cell.m_nInt = bMinus ? static_cast<int>(-static_cast<std::int64_t>(nValue)) : static_cast<int>(nValue);
+        } else if (!bMinus && nValue <= UINT_MAX) {
+            cell.m_type = CSJson::uintValue;
+            cell.m_nUInt = static_cast<unsigned int>(nValue);
+        } else {
+            cell.m_type = CSJson::realValue;
+            cell.m_dReal = bMinus ? static_cast<double>(-static_cast<std::int64_t>(nValue)) : static_cast<double>(nValue);
         }
         return true;
     }
 
-    // Whether the member at that place of the row being read has the name of the previous row's there.
-    bool isPreviousName(std::size_t nPlace)
+    bool scanOtherNumber(RecordCell& cell)
     {
-        if (nPlace >= previous().m_nCount) return false;
-        const RecordMember& member = m_reader.m_members[previous().m_nFirst + nPlace];
-        return member.m_nNameLength == m_nNameLength && isSameName(member.m_pszName, m_pszName, m_nNameLength);
+        rapidjson::StringStream stream(m_p);
+        NumberHandler handler(cell);
+        rapidjson::Reader reader;
+        if (reader.Parse<rapidjson::kParseStopWhenDoneFlag>(stream, handler).IsError()) return false;
+        m_p += stream.Tell();
+        return true;
     }
 
-    const RecordRowReader::Span& previous() const { return m_reader.m_rows[m_nPrevious]; }
+    // The string at m_p (its opening quote): where its decoded bytes are and how many.
+    bool scanString(const char*& pszText, unsigned int& nLength)
+    {
+        char* const pStart = ++m_p;
+        char* p = pStart;
+        // Eight bytes at a time while they lie before the text's end; in a profile at 1,000 rows per
+        // table, stepping through the bytes of the word that ends the run was a twentieth of a load.
+        for (;;) {
+            if (m_pEnd - p < 8) {
+                while (!endsRun(static_cast<unsigned char>(*p))) ++p;
+                break;
+            }
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t ends = runEnds(word);
+            if (ends) {
+                p += __builtin_ctzll(ends) / 8;
+                break;
+            }
+            p += 8;
+        }
+        if (*p != '"') {
+            if (*p != '\\') return false;
+            return m_bInPlace ? decodeInPlace(pStart, p, pszText, nLength) : decodeCopy(pStart, pszText, nLength);
+        }
+        pszText = pStart;
+        nLength = static_cast<unsigned int>(p - pStart);
+        if (m_bInPlace) *p = '\0';
+        m_p = p + 1;
+        return true;
+    }
+
+    bool decodeInPlace(char* pStart, char* pEscape, const char*& pszText, unsigned int& nLength)
+    {
+        char* r = pEscape;
+        char* w = pEscape;
+        if (!decodeEscaped(r, w)) return false;
+        *w = '\0';
+        pszText = pStart;
+        nLength = static_cast<unsigned int>(w - pStart);
+        m_p = r;
+        return true;
+    }
+
+    // Decodes a copy of the string, leaving the text as it is.
+    bool decodeCopy(char* pStart, const char*& pszText, unsigned int& nLength)
+    {
+        // The string's end, or the text's, without judging the escapes on the way.
+        const char* pEnd = pStart;
+        while (*pEnd != '"' && *pEnd != '\0') pEnd += *pEnd == '\\' && pEnd[1] != '\0' ? 2 : 1;
+        const std::size_t nBytes = static_cast<std::size_t>(pEnd - pStart) + (*pEnd == '"' ? 1 : 0);
+        char* pCopy = m_reader.spill(nBytes);
+        std::memcpy(pCopy, pStart, nBytes);
+        pCopy[nBytes] = '\0';
+        char* r = pCopy;
+        char* w = pCopy;
+        if (!decodeEscaped(r, w)) return false;
+        *w = '\0';
+        pszText = pCopy;
+        nLength = static_cast<unsigned int>(w - pCopy);
+        m_p = pStart + (r - pCopy);
+        return true;
+    }
+
+    // Checks a string nobody keeps.
+    bool skipString()
+    {
+        const char* pszText = nullptr;
+        unsigned int nLength = 0;
+        return scanString(pszText, nLength);
+    }
 
     RecordRowReader& m_reader;
-    unsigned int m_nDepth = 0;
-    bool m_bArray = false;
-    bool m_bInObject = false;
-    const char* m_pszName = nullptr;
-    unsigned int m_nNameLength = 0;
-    RecordCell m_scratch = RecordCell();
+    char* const m_pText;
+    // text[length], a zero.
+    const char* const m_pEnd;
+    char* m_p;
+    const bool m_bInPlace;
     // The last row that was an object.
     std::size_t m_nPrevious = 0;
     bool m_bHavePrevious = false;
-    // While the row being read has had the previous row's names so far.
-    bool m_bSameShape = false;
 };
 
-bool RecordRowReader::read(char* text, std::size_t)
+RecordRowReader::RecordRowReader() = default;
+
+RecordRowReader::~RecordRowReader() = default;
+
+bool RecordRowReader::read(char* text, std::size_t length)
+{
+    return readText(text, length, true);
+}
+
+bool RecordRowReader::scan(const char* text, std::size_t length)
+{
+    // Not written to: strings holding escapes are decoded into copies.
+    return readText(const_cast<char*>(text), length, false);
+}
+
+bool RecordRowReader::readText(char* text, std::size_t length, bool bInPlace)
 {
     m_members.clear();
     m_rows.clear();
-    RecordRowHandler handler(*this);
-    rapidjson::InsituStringStream stream(text);
-    rapidjson::Reader reader;
-    const bool bParsed =
-        !reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag>(stream, handler).IsError();
-    if (bParsed && handler.isArray()) return true;
+    m_spills.clear();
+    if (TableScanner(*this, text, length, bInPlace).scanFile()) return true;
     m_members.clear();
     m_rows.clear();
+    m_spills.clear();
     return false;
 }
 
-bool RecordRowReader::hasRepeatedName(std::size_t nFirst, std::size_t nCount)
+char* RecordRowReader::spill(std::size_t nBytes)
 {
-    m_byName.clear();
-    for (std::size_t i = nFirst; i < nFirst + nCount; ++i) m_byName.push_back(&m_members[i]);
-    const auto before = [](const RecordMember* pLeft, const RecordMember* pRight) {
-        if (pLeft->m_nNameLength != pRight->m_nNameLength) return pLeft->m_nNameLength < pRight->m_nNameLength;
-        return std::memcmp(pLeft->m_pszName, pRight->m_pszName, pLeft->m_nNameLength) < 0;
-    };
-    std::sort(m_byName.begin(), m_byName.end(), before);
-    for (std::size_t i = 1; i < m_byName.size(); ++i)
-        if (!before(m_byName[i - 1], m_byName[i])) return true;
-    return false;
+    m_spills.emplace_back(new char[nBytes + 1]);
+    return m_spills.back().get();
 }
 
 void RecordRowReader::getRow(std::size_t i, RecordRow& row) const
 {
     const Span& span = m_rows[i];
-    row.assign(m_members.data() + span.m_nFirst, span.m_nCount, span.m_bObject, span.m_bRepeats);
+    row.assign(m_members.data() + span.m_nFirst, span.m_nCount, span.m_bObject, span.m_nShape);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,27 @@ public:
     std::vector<std::string> m_misses;
 };
 
-// A table text read by the reader, kept alive with its rows.
+// A table text read by the reader, kept alive with its rows; scanned (left as it is) or read in place.
 class ReadTable
 {
 public:
-    explicit ReadTable(const std::string& strJson) : m_text(strJson.begin(), strJson.end())
+    enum Mode
+    {
+        kInPlace,
+        kLeaveText
+    };
+    explicit ReadTable(const std::string& strJson, Mode mode = kInPlace) : m_text(strJson.begin(), strJson.end())
     {
         m_text.push_back('\0');
-        m_bRead = m_reader.read(m_text.data(), strJson.size());
+        m_bRead = mode == kInPlace ? m_reader.read(m_text.data(), strJson.size())
+                                   : m_reader.scan(m_text.data(), strJson.size());
     }
     bool read() const { return m_bRead; }
+    std::string text() const { return std::string(m_text.data(), m_text.size() - 1); }
+    std::string rowText(std::size_t i) const
+    {
+        return std::string(m_text.data() + m_reader.getRowOffset(i), m_reader.getRowLength(i));
+    }
     std::size_t rows() const { return m_reader.rowCount(); }
     const RecordRow& row(std::size_t i)
     {
@@ -220,6 +232,170 @@ TEST(RecordRowReaderTest, ARowBuiltFromAValueGivesThatValueBack)
     ASSERT_TRUE(table.read());
     EXPECT_EQ(table.row(0).toValue(),
               jsonRow(R"({"id": 3, "t": "x", "big": 4000000000, "f": 0.5, "b": true, "nul": null})"));
+}
+
+TEST(RecordRowReaderTest, NumbersTakeTheKindAndValueOfTheirToken)
+{
+    struct Case
+    {
+        const char* m_pszText;
+        CSJson::ValueType m_type;
+        double m_dValue;
+    };
+    const Case cases[] = {
+        {"0", CSJson::intValue, 0},
+        {"-0", CSJson::intValue, 0},
+        {"7", CSJson::intValue, 7},
+        {"2147483647", CSJson::intValue, INT_MAX},
+        {"-2147483648", CSJson::intValue, INT_MIN},
+        {"2147483648", CSJson::uintValue, 2147483648.0},
+        {"4294967295", CSJson::uintValue, 4294967295.0},
+        {"4294967296", CSJson::realValue, 4294967296.0},
+        {"-2147483649", CSJson::realValue, -2147483649.0},
+        {"123456789012345678", CSJson::realValue, 123456789012345678.0},
+        {"-123456789012345678", CSJson::realValue, -123456789012345678.0},
+        {"1234567890123456789", CSJson::realValue, 1234567890123456789.0},
+        {"123456789012345678901234", CSJson::realValue, 123456789012345678901234.0},
+        {"1.5", CSJson::realValue, 1.5},
+        {"-0.25", CSJson::realValue, -0.25},
+        {"1E+2", CSJson::realValue, 100},
+        {"-1e-2", CSJson::realValue, -0.01},
+        {"0.1", CSJson::realValue, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pszText);
+        // Before a comma, before the end of the row and before a comment.
+        for (const char* pszFormat : {"[{\"n\": %s, \"id\": 1}]", "[{\"n\": %s}]", "[{\"n\": %s/* c */}]"}) {
+            char szText[128];
+            std::snprintf(szText, sizeof(szText), pszFormat, c.m_pszText);
+            ReadTable table(szText);
+            ASSERT_TRUE(table.read()) << szText;
+            const RecordCell* pCell = table.row(0).find("n");
+            ASSERT_NE(pCell, nullptr);
+            EXPECT_EQ(pCell->m_type, c.m_type);
+            const double dRead = pCell->m_type == CSJson::intValue    ? pCell->m_nInt
+                                 : pCell->m_type == CSJson::uintValue ? pCell->m_nUInt
+                                                                      : pCell->m_dReal;
+            EXPECT_DOUBLE_EQ(dRead, c.m_dValue);
+        }
+    }
+}
+
+TEST(RecordRowReaderTest, TextsOutsideTheGrammarAreRefused)
+{
+    // A control case first: the same shape, well formed, with comments and spaces wherever they may be.
+    EXPECT_TRUE(ReadTable("// head\n [ /*a*/ { /*b*/ \"id\" /*c*/ : /*d*/ 1 /*e*/ , \"t\":\"x\"} , 2 ,"
+                          "\"s\", true, null, [ ], { } ] // tail")
+                    .read());
+    const char* const texts[] = {
+        "[] /* open",
+        "[/ ]",
+        "[{\"a\": tru}]",
+        "[{\"a\": nul}]",
+        "[{\"a\": falsy}]",
+        "[{\"a\": \"x\ty\"}]",
+        "[{\"a\": \"\\u12G4\"}]",
+        "[{\"a\": \"\\ud83d\"}]",
+        "[{\"a\": \"\\ud83d\\u0041\"}]",
+        "[{\"a\": \"\\ud83dx\"}]",
+        "[{\"a\": \"\\",
+        "[{\"a\": -}]",
+        "[{\"a\": 1.}]",
+        "[{\"a\": 1e}]",
+        "[{\"a\": .5}]",
+        "[{\"a\": +1}]",
+        "[{\"a\": -01}]",
+        "[{\"a\" 1}]",
+        "[{1: 2}]",
+        "[{\"a\": 1,}]",
+        "[{\"a\": 1 \"b\": 2}]",
+        "[{\"a\": [1,]}]",
+        "[{\"a\": {\"b\"}}]",
+        "[{\"a\": 1}",
+        "[1 2]",
+        "[,1]",
+        "  ",
+    };
+    for (const char* pszText : texts) {
+        SCOPED_TRACE(pszText);
+        EXPECT_FALSE(ReadTable(pszText).read());
+        EXPECT_FALSE(ReadTable(pszText, ReadTable::kLeaveText).read());
+    }
+}
+
+TEST(RecordRowReaderTest, AZeroEndsTheText)
+{
+    const std::string strAfter("[{\"id\": 1}]\0 anything", 22);
+    EXPECT_TRUE(ReadTable(strAfter).read());
+    const std::string strInside("[{\"id\": 1}\0]", 13);
+    EXPECT_FALSE(ReadTable(strInside).read());
+    const std::string strInString("[{\"t\": \"a\0b\"}]", 15);
+    EXPECT_FALSE(ReadTable(strInString).read());
+}
+
+TEST(RecordRowReaderTest, NestingIsRefusedJustBeyondTheDepthLimit)
+{
+    // A row's member is at depth 2: n lists around it put its innermost value at depth n + 2.
+    const auto nested = [](int nLists, const char* pszInside) {
+        return "[{\"id\": 1, \"a\": " + std::string(nLists, '[') + pszInside + std::string(nLists, ']') + "}]";
+    };
+    EXPECT_TRUE(ReadTable(nested(254, "1")).read());
+    EXPECT_FALSE(ReadTable(nested(255, "1")).read());
+    EXPECT_TRUE(ReadTable(nested(255, "")).read());
+    EXPECT_FALSE(ReadTable(nested(256, "")).read());
+    EXPECT_FALSE(ReadTable(nested(256, ""), ReadTable::kLeaveText).read());
+}
+
+TEST(RecordRowReaderTest, AScanLeavesTheTextAsItIsAndFindsTheSameRows)
+{
+    const std::string strJson = "[ {\"id\": 1, \"t\": \"a\\nb\", \"\\u0069d2\": 5} ,7, {\"id\": 2, \"t\": \"plain\"}]";
+    ReadTable scanned(strJson, ReadTable::kLeaveText);
+    ASSERT_TRUE(scanned.read());
+    EXPECT_EQ(scanned.text(), strJson);
+    ASSERT_EQ(scanned.rows(), 3u);
+    EXPECT_EQ(scanned.rowText(0), "{\"id\": 1, \"t\": \"a\\nb\", \"\\u0069d2\": 5}");
+    EXPECT_EQ(scanned.rowText(1), "");
+    EXPECT_EQ(scanned.rowText(2), "{\"id\": 2, \"t\": \"plain\"}");
+    EXPECT_EQ(RecordField::readString(scanned.row(0), "t"), "a\nb");
+    EXPECT_EQ(RecordField::readInt(scanned.row(0), "id2"), 5);
+    EXPECT_EQ(RecordField::readString(scanned.row(2), "t"), "plain");
+
+    ReadTable read(strJson);
+    ASSERT_TRUE(read.read());
+    EXPECT_EQ(RecordField::readString(read.row(0), "t"), "a\nb");
+    EXPECT_EQ(RecordField::readInt(read.row(0), "id2"), 5);
+    // Strings read in place end in a zero there.
+    EXPECT_STREQ(read.row(2).find("t")->m_pszText, "plain");
+}
+
+TEST(RecordRowReaderTest, ReadsThatDifferFromRowToRowStillFindTheirMembers)
+{
+    // Rows of one shape read in different orders, with absent names, and a row of another shape between.
+    ReadTable table(R"([{"id": 1, "a": 10, "b": 20}, {"id": 2, "a": 11, "b": 21}, {"id": 3, "b": 22, "a": 12},
+                        {"id": 4, "a": 13, "b": 23}, {"id": 5, "a": 14, "b": 24}])");
+    ASSERT_TRUE(table.read());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < table.rows(); ++i) {
+            SCOPED_TRACE(i);
+            const RecordRow& current = table.row(i);
+            const bool bSwapped = (i + pass) % 2 == 1;
+            EXPECT_EQ(RecordField::readInt(current, "id"), static_cast<int>(i) + 1);
+            EXPECT_EQ(RecordField::readInt(current, bSwapped ? "b" : "a"), static_cast<int>(i) + (bSwapped ? 20 : 10));
+            EXPECT_EQ(current.find(i == 1 ? "c" : "d"), nullptr);
+            EXPECT_EQ(RecordField::readInt(current, bSwapped ? "a" : "b"), static_cast<int>(i) + (bSwapped ? 10 : 20));
+        }
+    }
+    // Rows of two texts never share a shape, even when read through one row.
+    RecordRowReader reader;
+    RecordRow row;
+    std::string strFirst = R"([{"a": 1, "b": 2}])";
+    std::string strSecond = R"([{"b": 3, "a": 4}])";
+    ASSERT_TRUE(reader.read(&strFirst[0], strFirst.size()));
+    reader.getRow(0, row);
+    EXPECT_EQ(RecordField::readInt(row, "a"), 1);
+    ASSERT_TRUE(reader.read(&strSecond[0], strSecond.size()));
+    reader.getRow(0, row);
+    EXPECT_EQ(RecordField::readInt(row, "a"), 4);
 }
 
 }  // namespace
