@@ -84,18 +84,18 @@ void logUnreadableTable(const std::string& strPath)
         CCLog("Table file %s is not a JSON array", strPath.c_str());
 }
 
-// Logs a row that has no usable key; `strKeyText` is its key column's value as JSON when it has one of
-// another kind.
-void logSkippedRow(const std::string& strName, unsigned int nRow, const std::string& strKeyColumn,
+// Holds the line of a row that has no usable key; `strKeyText` is its key column's value as JSON when it
+// has one of another kind.
+void logSkippedRow(TableKindLog& log, const std::string& strName, unsigned int nRow, const std::string& strKeyColumn,
                    KeyState state, const std::string& strKeyText = std::string())
 {
     if (state == kNotAnObject) {
-        CCLog("Table %s row %u is not an object; skipped", strName.c_str(), nRow);
+        log.hold("Table %s row %u is not an object; skipped", strName.c_str(), nRow);
     } else if (state == kNoKey) {
-        CCLog("Table %s row %u has no %s; skipped", strName.c_str(), nRow, strKeyColumn.c_str());
+        log.hold("Table %s row %u has no %s; skipped", strName.c_str(), nRow, strKeyColumn.c_str());
     } else {
-        CCLog("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow,
-              strKeyColumn.c_str(), strKeyText.c_str());
+        log.hold("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow, strKeyColumn.c_str(),
+                 strKeyText.c_str());
     }
 }
 
@@ -117,34 +117,42 @@ KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
 // The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
 // per table while 77 of the 94 tables had no class: start-up added 1.2 bytes of memory per byte of
 // JSON instead of 2.5, and cost 1.3-1.5 times the raw parse instead of 2.1-2.4, against a record
-// object and a value tree per row. The reader scanned the text without changing it.
-void keepPlainRows(DataTable* pTable, CCFileText& text, std::size_t nStart, const RecordRowReader& reader,
-                   const std::string& strKeyColumn)
+// object and a value tree per row. The text is scanned without being changed, and kept by the table.
+class PlainRowKeeper : public RecordRowReader::RowListener
 {
-    const std::string& strName = pTable->getTableName();
-    // The table owns the text from here; the bytes stay where they are.
-    const char* pText = text.bytes.get() + nStart;
-    pTable->keepRowTexts(std::move(text));
-    pTable->reserveRecords(static_cast<unsigned int>(reader.rowCount()));
-    RecordRow row;
-    for (std::size_t i = 0; i < reader.rowCount(); ++i) {
-        reader.getRow(i, row);
-        const RecordCell* pKey = row.isObject() ? row.find(strKeyColumn.data(), strKeyColumn.size()) : nullptr;
+public:
+    PlainRowKeeper(DataTable* pTable, const char* pText, std::size_t nStart, const std::string& strKeyColumn,
+                   TableKindLog& log)
+        : m_pTable(pTable), m_pText(pText), m_nStart(nStart), m_strKeyColumn(strKeyColumn), m_log(log)
+    {
+    }
+
+    void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) override
+    {
+        const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
-        const std::size_t nOffset = reader.getRowOffset(i);
+        const std::string& strName = m_pTable->getTableName();
         if (state == kIntegerKey) {
-            pTable->addRowText(pKey->m_nInt, nStart + nOffset, reader.getRowLength(i));
+            m_pTable->addRowText(pKey->m_nInt, m_nStart + nOffset, nLength);
         } else if (state == kOtherKey) {
             // Read only to name the key in the log line.
             CSJson::Value value;
-            CSJson::Reader().parse(pText + nOffset, pText + nOffset + reader.getRowLength(i), value, false);
+            CSJson::Reader().parse(m_pText + nOffset, m_pText + nOffset + nLength, value, false);
             const CSJson::Value& read = value;
-            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state, jsonText(read[strKeyColumn]));
+            logSkippedRow(m_log, strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state,
+                          jsonText(read[m_strKeyColumn]));
         } else {
-            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state);
+            logSkippedRow(m_log, strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state);
         }
     }
-}
+
+private:
+    DataTable* m_pTable;
+    const char* m_pText;
+    std::size_t m_nStart;
+    const std::string& m_strKeyColumn;
+    TableKindLog& m_log;
+};
 
 // A key cell as a log line names it; a nested one by its kind, since the reader keeps no more of it.
 std::string keyText(const RecordCell& key)
@@ -154,26 +162,34 @@ std::string keyText(const RecordCell& key)
     return jsonText(key.toValue());
 }
 
-// The rows of a table as the reader read them, each made a record by the table. The key column is the
-// registry's for the table, which a table class of its own may file its records by differently.
-void makeRecords(DataTable* pTable, const RecordRowReader& reader, const std::string& strKeyColumn)
+// Each row made a record by the table as the reader reads it. The key column is the registry's for the
+// table, which a table class of its own may file its records by differently.
+class RecordMaker : public RecordRowReader::RowListener
 {
-    const std::string& strName = pTable->getTableName();
-    pTable->reserveRecords(static_cast<unsigned int>(reader.rowCount()));
-    TableKindLog kindLog(strName);
-    RecordRow row;
-    for (std::size_t i = 0; i < reader.rowCount(); ++i) {
-        reader.getRow(i, row);
-        const RecordCell* pKey = row.isObject() ? row.find(strKeyColumn.data(), strKeyColumn.size()) : nullptr;
+public:
+    RecordMaker(DataTable* pTable, const std::string& strKeyColumn, TableKindLog& log)
+        : m_pTable(pTable), m_strKeyColumn(strKeyColumn), m_log(log)
+    {
+    }
+
+    void onRow(std::size_t nRow, const RecordRow& row, std::size_t, std::size_t) override
+    {
+        const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
         if (state != kIntegerKey) {
-            logSkippedRow(strName, static_cast<unsigned int>(i), strKeyColumn, state, pKey ? keyText(*pKey) : "");
-            continue;
+            logSkippedRow(m_log, m_pTable->getTableName(), static_cast<unsigned int>(nRow), m_strKeyColumn, state,
+                          pKey ? keyText(*pKey) : "");
+            return;
         }
-        kindLog.setRowId(pKey->m_nInt);
-        pTable->makeRecord(row, KeyText(pKey->m_nInt).c_str());
+        m_log.setRowId(pKey->m_nInt);
+        m_pTable->makeRecord(row, KeyText(pKey->m_nInt).c_str());
     }
-}
+
+private:
+    DataTable* m_pTable;
+    const std::string& m_strKeyColumn;
+    TableKindLog& m_log;
+};
 
 }  // namespace
 
@@ -197,21 +213,29 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
     DataTable* pTable = pOwnTable ? pOwnTable : new DataTable(strName.c_str(), strKeyColumn.c_str());
     pTable->setRecordCreator(creator);
     bool bRead = false;
+    TableKindLog log(strName);
     if (!pOwnTable && DataRecordFactory::makesPlainRows(creator)) {
-        bRead = reader.scan(text.bytes.get() + nStart, text.size - nStart);
-        if (bRead) {
-            keepPlainRows(pTable, text, nStart, reader, strKeyColumn);
+        // The table owns the text from here; the bytes stay where they are.
+        const char* pText = text.bytes.get() + nStart;
+        const std::size_t nLength = text.size - nStart;
+        pTable->keepRowTexts(std::move(text));
+        PlainRowKeeper keeper(pTable, pText, nStart, strKeyColumn, log);
+        bRead = reader.scan(pText, nLength, keeper);
+        if (bRead)
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");
-        }
     } else {
-        // Read whole before any record is made, so a broken file makes none.
-        bRead = reader.read(text.bytes.get() + nStart, text.size - nStart);
-        if (bRead) makeRecords(pTable, reader, strKeyColumn);
+        RecordMaker maker(pTable, strKeyColumn, log);
+        bRead = reader.read(text.bytes.get() + nStart, text.size - nStart, maker);
     }
     if (bRead) {
+        log.flush();
         addTable(strName, pTable);
     } else {
         logUnreadableTable(strPath);
+        // A broken file makes no table: the records of rows read before the fault go with theirs, and a
+        // table class of its own starts again empty.
+        DataTable* pEmpty = pOwnTable ? DataRecordFactory::createTable(strName) : nullptr;
+        if (pEmpty) m_pOwnClassTables->setObject(pEmpty, strName);
     }
     if (!pOwnTable) pTable->release();
     return bRead;

@@ -62,6 +62,10 @@ public:
     void assign(const RecordMember* pMembers, std::size_t nCount, bool bObject, unsigned int nShape);
 
     bool isObject() const { return m_bObject; }
+    unsigned int getShape() const { return m_nShape; }
+    // Members in the order of the text.
+    std::size_t getMemberCount() const { return m_nCount; }
+    const RecordMember& getMember(std::size_t i) const { return m_pMembers[i]; }
     // Null when the row has no member of that name.
     const RecordCell* find(const char* pszName) const { return find(pszName, std::strlen(pszName)); }
     const RecordCell* find(const char* pszName, std::size_t nLength) const

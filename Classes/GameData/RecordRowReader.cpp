@@ -182,8 +182,14 @@ private:
 class TableScanner
 {
 public:
-    TableScanner(RecordRowReader& reader, char* text, std::size_t length, bool bInPlace)
-        : m_reader(reader), m_pText(text), m_pEnd(text + length), m_p(text), m_bInPlace(bInPlace)
+    TableScanner(RecordRowReader& reader, char* text, std::size_t length, bool bInPlace,
+                 RecordRowReader::RowListener& listener)
+        : m_reader(reader),
+          m_listener(listener),
+          m_pText(text),
+          m_pEnd(text + length),
+          m_p(text),
+          m_bInPlace(bInPlace)
     {
     }
 
@@ -195,8 +201,8 @@ public:
         if (*m_p == ']') {
             ++m_p;
         } else {
-            for (;;) {
-                if (!scanRow() || !skipSpace()) return false;
+            for (std::size_t nRow = 0;; ++nRow) {
+                if (!scanRow(nRow) || !skipSpace()) return false;
                 if (*m_p == ']') {
                     ++m_p;
                     break;
@@ -240,20 +246,21 @@ private:
         }
     }
 
-    bool scanRow()
+    bool scanRow(std::size_t nRow)
     {
-        std::vector<RecordMember>& members = m_reader.m_members;
-        std::vector<RecordRowReader::Span>& rows = m_reader.m_rows;
         if (*m_p != '{') {
-            rows.push_back({members.size(), 0, 0, 0, false, 0});
-            return skipValue(1);
+            if (!skipValue(1)) return false;
+            m_row.assign(nullptr, 0, false, 0);
+            m_listener.onRow(nRow, m_row, 0, 0);
+            return true;
         }
-        const std::size_t nFirst = members.size();
+        std::vector<RecordMember>& members = m_reader.m_members;
+        const std::vector<RecordMember>& previous = m_reader.m_previous;
+        members.clear();
         const std::size_t nOffset = static_cast<std::size_t>(m_p - m_pText);
         ++m_p;
-        // The previous object row, and while this one has had its names so far, in its order.
-        const RecordRowReader::Span previous = m_bHavePrevious ? rows[m_nPrevious] : RecordRowReader::Span();
-        bool bSameShape = m_bHavePrevious;
+        // While the row has had the names of the previous object row so far, in its order.
+        bool bSameShape = m_nPreviousShape != 0;
         if (!skipSpace()) return false;
         if (*m_p != '}') {
             for (;;) {
@@ -263,11 +270,10 @@ private:
                 if (!scanString(pszName, nNameLength) || !skipSpace() || *m_p != ':') return false;
                 ++m_p;
                 if (!skipSpace()) return false;
-                const std::size_t nPlace = members.size() - nFirst;
+                const std::size_t nPlace = members.size();
                 if (bSameShape) {
-                    const RecordMember* pSame = nPlace < previous.m_nCount ? &members[previous.m_nFirst + nPlace] : nullptr;
-                    bSameShape = pSame && pSame->m_nNameLength == nNameLength &&
-                                 isSameName(pSame->m_pszName, pszName, nNameLength);
+                    bSameShape = nPlace < previous.size() && previous[nPlace].m_nNameLength == nNameLength &&
+                                 isSameName(previous[nPlace].m_pszName, pszName, nNameLength);
                 }
                 members.emplace_back();
                 RecordMember& member = members.back();
@@ -281,12 +287,12 @@ private:
             }
         }
         ++m_p;
-        const std::size_t nCount = members.size() - nFirst;
         const unsigned int nShape =
-            bSameShape && nCount == previous.m_nCount ? previous.m_nShape : s_nShapes.fetch_add(1) + 1;
-        m_nPrevious = rows.size();
-        m_bHavePrevious = true;
-        rows.push_back({nFirst, nCount, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset, true, nShape});
+            bSameShape && members.size() == previous.size() ? m_nPreviousShape : s_nShapes.fetch_add(1) + 1;
+        m_row.assign(members.data(), members.size(), true, nShape);
+        m_listener.onRow(nRow, m_row, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset);
+        m_reader.m_members.swap(m_reader.m_previous);
+        m_nPreviousShape = nShape;
         return true;
     }
 
@@ -486,51 +492,43 @@ private:
     }
 
     RecordRowReader& m_reader;
+    RecordRowReader::RowListener& m_listener;
     char* const m_pText;
     // text[length], a zero.
     const char* const m_pEnd;
     char* m_p;
     const bool m_bInPlace;
-    // The last row that was an object.
-    std::size_t m_nPrevious = 0;
-    bool m_bHavePrevious = false;
+    // Of the last row that was an object; 0 before the first.
+    unsigned int m_nPreviousShape = 0;
+    // One row for all, so that it keeps where each read of one shape found its member.
+    RecordRow m_row;
 };
 
 RecordRowReader::RecordRowReader() = default;
 
 RecordRowReader::~RecordRowReader() = default;
 
-bool RecordRowReader::read(char* text, std::size_t length)
+bool RecordRowReader::read(char* text, std::size_t length, RowListener& listener)
 {
-    return readText(text, length, true);
+    return readText(text, length, true, listener);
 }
 
-bool RecordRowReader::scan(const char* text, std::size_t length)
+bool RecordRowReader::scan(const char* text, std::size_t length, RowListener& listener)
 {
     // Not written to: strings holding escapes are decoded into copies.
-    return readText(const_cast<char*>(text), length, false);
+    return readText(const_cast<char*>(text), length, false, listener);
 }
 
-bool RecordRowReader::readText(char* text, std::size_t length, bool bInPlace)
+bool RecordRowReader::readText(char* text, std::size_t length, bool bInPlace, RowListener& listener)
 {
     m_members.clear();
-    m_rows.clear();
+    m_previous.clear();
     m_spills.clear();
-    if (TableScanner(*this, text, length, bInPlace).scanFile()) return true;
-    m_members.clear();
-    m_rows.clear();
-    m_spills.clear();
-    return false;
+    return TableScanner(*this, text, length, bInPlace, listener).scanFile();
 }
 
 char* RecordRowReader::spill(std::size_t nBytes)
 {
     m_spills.emplace_back(new char[nBytes + 1]);
     return m_spills.back().get();
-}
-
-void RecordRowReader::getRow(std::size_t i, RecordRow& row) const
-{
-    const Span& span = m_rows[i];
-    row.assign(m_members.data() + span.m_nFirst, span.m_nCount, span.m_bObject, span.m_nShape);
 }

@@ -7,10 +7,12 @@
 
 #include "GameData/RecordRow.h"
 
-// Reads a table file (a JSON array of rows, comments allowed) in one pass into one list of members for
-// all its rows: no value per member and no allocation per row. The members point into the text, which
-// must outlive the rows. Whole files are read before any row is used, so a broken file gives no rows at
-// all. Keep one reader for many files: its lists keep their memory.
+// Reads a table file (a JSON array of rows, comments allowed) in one pass and gives each row to a
+// listener as soon as it is read: no value per member, no allocation per row, and no list of the whole
+// file's members (grown by copies into memory fresh to the process, at about 11 us a page here, that
+// list cost a tenth of a load at 1,000 rows per table). Strings point into the text, which must outlive
+// their use. A text found broken after some rows is refused all the same: whoever made something of
+// those rows drops it.
 //
 // The grammar is JSON's with comments, as rapidjson's reader takes it with the comments flag (the
 // flags the client's tables were read with before): the same texts are refused, numbers keep the kind
@@ -20,6 +22,16 @@
 class RecordRowReader
 {
 public:
+    class RowListener
+    {
+    public:
+        virtual ~RowListener() = default;
+        // Row nRow of the text; the row and its members are valid during the call only. nOffset and
+        // nLength say where it lies in the text, from its "{" to its "}"; both 0 for a row that is no
+        // object.
+        virtual void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) = 0;
+    };
+
     RecordRowReader();
     ~RecordRowReader();
     RecordRowReader(const RecordRowReader&) = delete;
@@ -27,37 +39,21 @@ public:
 
     // Reads text[0, length), text[length] being a zero; strings are decoded in place and zero-terminated
     // there. False when it is malformed, nested too deep, or not an array.
-    bool read(char* text, std::size_t length);
+    bool read(char* text, std::size_t length, RowListener& listener);
     // The same without changing the text: a string holding an escape is decoded into the reader's own
     // memory (kept until the next read), others point into the text unterminated.
-    bool scan(const char* text, std::size_t length);
-
-    std::size_t rowCount() const { return m_rows.size(); }
-    // Points `row` at row i of the last text read.
-    void getRow(std::size_t i, RecordRow& row) const;
-    // Where row i lies in the text, from its "{" to its "}"; both 0 for a row that is no object.
-    std::size_t getRowOffset(std::size_t i) const { return m_rows[i].m_nOffset; }
-    std::size_t getRowLength(std::size_t i) const { return m_rows[i].m_nLength; }
+    bool scan(const char* text, std::size_t length, RowListener& listener);
 
 private:
-    struct Span
-    {
-        std::size_t m_nFirst;
-        std::size_t m_nCount;
-        std::size_t m_nOffset;
-        std::size_t m_nLength;
-        bool m_bObject;
-        // Object rows in a run with the same names in the same order share a number.
-        unsigned int m_nShape;
-    };
     friend class TableScanner;
 
-    bool readText(char* text, std::size_t length, bool bInPlace);
+    bool readText(char* text, std::size_t length, bool bInPlace, RowListener& listener);
     // Room for a decoded copy of a string of that many bytes, kept until the next read.
     char* spill(std::size_t nBytes);
 
+    // The members of the row being read and of the object row before it.
     std::vector<RecordMember> m_members;
-    std::vector<Span> m_rows;
+    std::vector<RecordMember> m_previous;
     std::vector<std::unique_ptr<char[]>> m_spills;
 };
 

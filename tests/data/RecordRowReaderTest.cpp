@@ -22,8 +22,9 @@ public:
     std::vector<std::string> m_misses;
 };
 
-// A table text read by the reader, kept alive with its rows; scanned (left as it is) or read in place.
-class ReadTable
+// A table text read by the reader, kept alive with copies of the rows it heard of; scanned (left as it
+// is) or read in place.
+class ReadTable : public RecordRowReader::RowListener
 {
 public:
     enum Mode
@@ -34,25 +35,45 @@ public:
     explicit ReadTable(const std::string& strJson, Mode mode = kInPlace) : m_text(strJson.begin(), strJson.end())
     {
         m_text.push_back('\0');
-        m_bRead = mode == kInPlace ? m_reader.read(m_text.data(), strJson.size())
-                                   : m_reader.scan(m_text.data(), strJson.size());
+        m_bRead = mode == kInPlace ? m_reader.read(m_text.data(), strJson.size(), *this)
+                                   : m_reader.scan(m_text.data(), strJson.size(), *this);
     }
     bool read() const { return m_bRead; }
     std::string text() const { return std::string(m_text.data(), m_text.size() - 1); }
     std::string rowText(std::size_t i) const
     {
-        return std::string(m_text.data() + m_reader.getRowOffset(i), m_reader.getRowLength(i));
+        return std::string(m_text.data() + m_rows[i].m_nOffset, m_rows[i].m_nLength);
     }
-    std::size_t rows() const { return m_reader.rowCount(); }
+    std::size_t rows() const { return m_rows.size(); }
     const RecordRow& row(std::size_t i)
     {
-        m_reader.getRow(i, m_row);
+        const Row& row = m_rows[i];
+        m_row.assign(row.m_members.data(), row.m_members.size(), row.m_bObject, row.m_nShape);
         return m_row;
     }
 
+    void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) override
+    {
+        EXPECT_EQ(nRow, m_rows.size());
+        // The members are valid during the call only; the strings they point to stay.
+        Row copy{{}, row.isObject(), row.getShape(), nOffset, nLength};
+        for (std::size_t i = 0; i < row.getMemberCount(); ++i) copy.m_members.push_back(row.getMember(i));
+        m_rows.push_back(copy);
+    }
+
 private:
+    struct Row
+    {
+        std::vector<RecordMember> m_members;
+        bool m_bObject;
+        unsigned int m_nShape;
+        std::size_t m_nOffset;
+        std::size_t m_nLength;
+    };
+
     std::vector<char> m_text;
     RecordRowReader m_reader;
+    std::vector<Row> m_rows;
     RecordRow m_row;
     bool m_bRead = false;
 };
@@ -196,7 +217,7 @@ TEST(RecordRowReaderTest, NamesOfEveryLengthAreToldApart)
     EXPECT_EQ(row.find("b"), nullptr);
 }
 
-TEST(RecordRowReaderTest, BrokenTextsGiveNoRows)
+TEST(RecordRowReaderTest, BrokenTextsAreRefused)
 {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
     const char* const texts[] = {
@@ -214,9 +235,7 @@ TEST(RecordRowReaderTest, BrokenTextsGiveNoRows)
     };
     for (const char* pszText : texts) {
         SCOPED_TRACE(pszText);
-        ReadTable table(pszText);
-        EXPECT_FALSE(table.read());
-        EXPECT_EQ(table.rows(), 0u);
+        EXPECT_FALSE(ReadTable(pszText).read());
     }
     // Deeper than the JSON reader takes, inside a row.
     EXPECT_FALSE(ReadTable("[{\"id\": 1, \"a\": " + deep + "}]").read());
@@ -385,17 +404,11 @@ TEST(RecordRowReaderTest, ReadsThatDifferFromRowToRowStillFindTheirMembers)
             EXPECT_EQ(RecordField::readInt(current, bSwapped ? "a" : "b"), static_cast<int>(i) + (bSwapped ? 10 : 20));
         }
     }
-    // Rows of two texts never share a shape, even when read through one row.
-    RecordRowReader reader;
-    RecordRow row;
-    std::string strFirst = R"([{"a": 1, "b": 2}])";
-    std::string strSecond = R"([{"b": 3, "a": 4}])";
-    ASSERT_TRUE(reader.read(&strFirst[0], strFirst.size()));
-    reader.getRow(0, row);
-    EXPECT_EQ(RecordField::readInt(row, "a"), 1);
-    ASSERT_TRUE(reader.read(&strSecond[0], strSecond.size()));
-    reader.getRow(0, row);
-    EXPECT_EQ(RecordField::readInt(row, "a"), 4);
+    // Rows of two texts never share a shape.
+    ReadTable first(R"([{"a": 1, "b": 2}])");
+    ReadTable second(R"([{"b": 3, "a": 4}])");
+    ASSERT_TRUE(first.read() && second.read());
+    EXPECT_NE(first.row(0).getShape(), second.row(0).getShape());
 }
 
 }  // namespace
