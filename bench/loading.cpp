@@ -2,7 +2,8 @@
 // parsing the same files; on the shipped data and on generated larger sets. Both sides start every
 // repetition cold (the file-path cache emptied), read the files through the same file utilities and
 // count their teardown. The baseline parses JSON with rapidjson in place and recursively, comments
-// allowed: the flags of the client's own reader. XML goes through tinyxml2 on both sides.
+// allowed: the grammar of the client's own table scanner (whose reader before it used exactly these
+// flags). XML goes through tinyxml2 on both sides.
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
