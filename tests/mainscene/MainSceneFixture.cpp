@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
+#include "GameCache/UnitSkinCache.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
 #include "CoreUI/UIFace.h"
@@ -55,6 +56,9 @@ void MainSceneTest::TearDown()
     Singleton<MainUITipManager>::destroyInstance();
     Singleton<RoleManager>::destroyInstance();
     Singleton<LocalString>::destroyInstance();
+    // Skins are counted per file of this engine: kept, the next test's figures would skip loading what
+    // its engine does not have, and stand without a body.
+    Singleton<UnitSkinCache>::instance()->removeAll();
     // The next test loads the shipped tables again.
     Singleton<GameModuleData>::destroyInstance();
     m_harness.drainPool();
