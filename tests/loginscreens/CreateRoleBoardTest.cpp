@@ -3,7 +3,6 @@
 
 #include "LoginScreensFixture.h"
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,7 +103,15 @@ TEST_F(CreateRoleBoardTest, TheIntroductionBreaksItsLinesBetweenWords)
     MstKingVo* pKing = MstKingTable::sharedTable()->indexMstKingVoByBaseId(kMaleWarrior);
     ASSERT_NE(nullptr, pKing);
     std::set<std::string> words;
-    std::istringstream plain(std::regex_replace(pKing->getDesc(), std::regex("\\[[^\\]]*\\]"), " "));
+    // The description's markup tags ("[...]") stand between words.
+    std::string strPlain;
+    bool bInTag = false;
+    for (char c : pKing->getDesc()) {
+        if (c == '[') bInTag = true;
+        strPlain += bInTag ? ' ' : c;
+        if (c == ']') bInTag = false;
+    }
+    std::istringstream plain(strPlain);
     for (std::string strWord; plain >> strWord;) words.insert(strWord);
     std::vector<std::string> shown;
     collectLabelTexts(m_pBoard->getIntroduceHolder(), shown);
