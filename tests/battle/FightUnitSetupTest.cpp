@@ -21,7 +21,7 @@
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "RecordingPlayMode.h"
-#include "ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "support/StartRecords.h"
 
 USING_NS_CC;
@@ -165,10 +165,8 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
 
 TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
 {
-    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001,
-                                   R"({"name": "Ash King", "model": "40001", "type": 2})");
-    ScopedTableRow<PetBaseAttrVo> bigPet(PetConfig, 19001,
-                                         R"({"name": "Giant Fox", "model": "10001", "modelSize": 1500})");
+    ScopedTableRow boss(MonsterConfig, 49001, R"({"name": "Ash King", "model": "40001", "type": 2})");
+    ScopedTableRow bigPet(PetConfig, 19001, R"({"name": "Giant Fox", "model": "10001", "modelSize": 1500})");
     manager()->setFightType(FightManager::FightTypeMapStage);
     manager()->setUnits(startRecord(
         {ownRole(), battleUnit("Giant Fox", 78, 2, {{1011, 13}, {2015, 19001}})},
@@ -195,8 +193,7 @@ TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
 
 TEST_F(FightUnitSetupTest, GoldMonsterBossShowsNoBarsAndManaStaysHidden)
 {
-    ScopedTableRow<MonsterVo> boss(MonsterConfig, 49001,
-                                   R"({"name": "Ash King", "model": "40001", "type": 2})");
+    ScopedTableRow boss(MonsterConfig, 49001, R"({"name": "Ash King", "model": "40001", "type": 2})");
     struct Case
     {
         FightManager::FightType eType;

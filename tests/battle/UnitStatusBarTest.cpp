@@ -13,6 +13,7 @@
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "cocos-ext.h"
+#include "support/ScopedTableRow.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -22,29 +23,6 @@ namespace {
 const int kFlameWard = 51003;  // "buff_flame_1|buff_flame_0": over the unit and under it
 const int kGlow = 51004;       // "buffglow": too few parts to name a layer
 const int kNoEffects = 51001;
-
-// A buff row that the shipped table does not carry, there for one test.
-class ScopedBuffRow
-{
-public:
-    ScopedBuffRow(int nId, const std::string& strEffects) : m_strKey(std::to_string(nId))
-    {
-        CSJson::Value row(CSJson::objectValue);
-        row["id"] = nId;
-        row["effectIts"] = strEffects;
-        SkillBufferVo* pBuff = new SkillBufferVo(row);
-        table()->setObject(pBuff, m_strKey);
-        pBuff->release();
-    }
-    ~ScopedBuffRow() { table()->removeObjectForKey(m_strKey); }
-
-private:
-    static CCDictionary* table()
-    {
-        return Singleton<GameModuleData>::instance()->getTableDictionaryByName(BuffConfig);
-    }
-    std::string m_strKey;
-};
 
 class UnitStatusBarTest : public ::testing::Test
 {
@@ -140,7 +118,8 @@ TEST_F(UnitStatusBarTest, BuffShowsOnceAndOneRemovalTakesItAway)
 
 TEST_F(UnitStatusBarTest, EffectNamesLeavingTheSkillFolderAreRefused)
 {
-    ScopedBuffRow row(59001, "../../data/usr/config|/etc/passwd_x_1|buffglow");
+    ScopedTableRow row(BuffConfig, 59001,
+                       R"({"effectIts": "../../data/usr/config|/etc/passwd_x_1|buffglow"})");
     FightSite* pSite = makeSite(FightSite::SiteTypeLeft);
     pSite->getUnitStatusBar()->setBuffIcon(59001, true, nullptr);
     EXPECT_EQ(effectNames(pSite->getBottomEffectLayer()), (std::vector<std::string>{"buffglow"}));

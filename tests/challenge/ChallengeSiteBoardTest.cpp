@@ -14,7 +14,7 @@
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ChallengeSiteBoardTest, TheStageNumberSplitsIntoChapterAndStage)
 {
-    ScopedTableRow<PositionVo> seven(PositionConfig, 1097, R"({"num": "3-7", "enterCount": -1, "expendConsValue": 6})");
+    ScopedTableRow seven(PositionConfig, 1097, R"({"num": "3-7", "enterCount": -1, "expendConsValue": 6})");
     open(1097);
     EXPECT_TRUE(shown(m_pBoard));
     EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "3");
@@ -71,7 +71,7 @@ TEST_F(ChallengeSiteBoardTest, TheStageNumberSplitsIntoChapterAndStage)
 
 TEST_F(ChallengeSiteBoardTest, ANumberWithoutItsDashIsLoggedAndShownWhole)
 {
-    ScopedTableRow<PositionVo> odd(PositionConfig, 1098, R"({"num": "37", "enterCount": -1, "expendConsValue": 6})");
+    ScopedTableRow odd(PositionConfig, 1098, R"({"num": "37", "enterCount": -1, "expendConsValue": 6})");
     open(1098);
     EXPECT_TRUE(logged("number '37' is not 'chapter-stage'"));
     EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "37");

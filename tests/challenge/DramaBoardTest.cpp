@@ -26,7 +26,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
 #include "support/JsonRow.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -157,7 +157,7 @@ TEST_F(DramaBoardTest, OpeningDialogueBeforeAnyCheckWritesTheBeginKeyOfRoleAndSt
 
 TEST_F(DramaBoardTest, AnEmptyGroupOpensAndClosesAtOnceWithItsFlagWritten)
 {
-    ScopedTableRow<DramagroupVo> trigger(DramagroupConfig, 90, R"({"type": 3, "value": 1030, "group": 99})");
+    ScopedTableRow trigger(DramagroupConfig, 90, R"({"type": 3, "value": 1030, "group": 99})");
     selectStage(1030);
     ASSERT_TRUE(m_pBoard->haveDialogToPlayBeforFight());
     EXPECT_TRUE(m_pBoard->getLines().empty());
@@ -241,13 +241,17 @@ TEST_F(DramaBoardTest, SkipButtonEndsTheDialogueAtOnce)
 
 TEST_F(DramaBoardTest, FigurePlacementFollowsItsRowAndTheSideOfTheLine)
 {
-    ScopedTableRow<DramagroupVo> trigger(DramagroupConfig, 91, R"({"type": 3, "value": 1030, "group": 98})");
-    ScopedTableRow<DialogueNPCConfigVo> numberRotate(DialogueNPCConfig, 61, R"({"anchorPoint": "0.2|0.8", "rotate": 1})");
-    ScopedTableRow<DialogueNPCConfigVo> shortAnchor(DialogueNPCConfig, 62, R"({"anchorPoint": "0.3", "rotate": true})");
-    ScopedTableRow<PlotVo> left(PlotConfig, 81, R"({"group": 98, "npcImage": "61_1", "speaker": "A", "content": "a"})");
-    ScopedTableRow<PlotVo> noSide(PlotConfig, 82, R"({"group": 98, "npcImage": "62", "speaker": "B", "content": "b"})");
-    ScopedTableRow<PlotVo> noFigure(PlotConfig, 83, R"({"group": 98, "npcImage": "__", "speaker": "C", "content": "c"})");
-    ScopedTableRow<PlotVo> noRow(PlotConfig, 84, R"({"group": 98, "npcImage": "63_1", "speaker": "D", "content": "d"})");
+    ScopedTableRow trigger(DramagroupConfig, 91, R"({"type": 3, "value": 1030, "group": 98})");
+    ScopedTableRow numberRotate(DialogueNPCConfig, 61, R"({"anchorPoint": "0.2|0.8", "rotate": 1})");
+    ScopedTableRow shortAnchor(DialogueNPCConfig, 62, R"({"anchorPoint": "0.3", "rotate": true})");
+    ScopedTableRow left(PlotConfig, 81,
+                        R"({"group": 98, "npcImage": "61_1", "speaker": "A", "content": "a"})");
+    ScopedTableRow noSide(PlotConfig, 82,
+                          R"({"group": 98, "npcImage": "62", "speaker": "B", "content": "b"})");
+    ScopedTableRow noFigure(PlotConfig, 83,
+                            R"({"group": 98, "npcImage": "__", "speaker": "C", "content": "c"})");
+    ScopedTableRow noRow(PlotConfig, 84,
+                         R"({"group": 98, "npcImage": "63_1", "speaker": "D", "content": "d"})");
     selectStage(1030);
     ASSERT_TRUE(m_pBoard->haveDialogToPlayBeforFight());
     ASSERT_EQ(m_pBoard->getLines().size(), 4u);

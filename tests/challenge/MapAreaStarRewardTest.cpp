@@ -19,7 +19,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/ResourcesIcon.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -141,9 +141,9 @@ TEST_F(MapAreaStarRewardTest, TheBarScalesByTheThirdChestAndTheLabelFollowsItsTi
 
 TEST_F(MapAreaStarRewardTest, ThirtyTwoStarsOfThirtyOverrunTheBar)
 {
-    ScopedTableRow<MapStarRewardsVo> first(MapStarRewardsConfig, 901, R"({"areaId": 909, "starNum": 10, "rewards": "72001"})");
-    ScopedTableRow<MapStarRewardsVo> second(MapStarRewardsConfig, 902, R"({"areaId": 909, "starNum": 20, "rewards": "72001"})");
-    ScopedTableRow<MapStarRewardsVo> third(MapStarRewardsConfig, 903, R"({"areaId": 909, "starNum": 30, "rewards": "72001"})");
+    ScopedTableRow first(MapStarRewardsConfig, 901, R"({"areaId": 909, "starNum": 10, "rewards": "72001"})");
+    ScopedTableRow second(MapStarRewardsConfig, 902, R"({"areaId": 909, "starNum": 20, "rewards": "72001"})");
+    ScopedTableRow third(MapStarRewardsConfig, 903, R"({"areaId": 909, "starNum": 30, "rewards": "72001"})");
     m_pBar->setDetial(area(909, 32));
     EXPECT_GT(m_pBar->getProgressImage()->getScaleX(), 1.0f);
     EXPECT_EQ(m_pBar->getLabelBar()->getText(), "32/30");
@@ -233,11 +233,12 @@ TEST_F(MapAreaStarRewardTest, ClosedAndOpenChestsPreviewAndNeverClaim)
 
 TEST_F(MapAreaStarRewardTest, AHeroInAClaimedChestIsKeptForThePopUp)
 {
-    ScopedTableRow<RewardNewBaseVo> heroReward(NewRewardConfig, 70914, R"({"rewardType": 14, "detail": "10002"})");
-    ScopedTableRow<MapStarRewardsDropVo> heroDrop(MapStarRewardsDropConfig, 72914, R"({"rewardId": 70914, "num": "1"})");
-    ScopedTableRow<MapStarRewardsVo> first(MapStarRewardsConfig, 911, R"({"areaId": 919, "starNum": 1, "rewards": "72001|72914"})");
-    ScopedTableRow<MapStarRewardsVo> second(MapStarRewardsConfig, 912, R"({"areaId": 919, "starNum": 2, "rewards": "72914"})");
-    ScopedTableRow<MapStarRewardsVo> third(MapStarRewardsConfig, 913, R"({"areaId": 919, "starNum": 3, "rewards": "72001"})");
+    ScopedTableRow heroReward(NewRewardConfig, 70914, R"({"rewardType": 14, "detail": "10002"})");
+    ScopedTableRow heroDrop(MapStarRewardsDropConfig, 72914, R"({"rewardId": 70914, "num": "1"})");
+    ScopedTableRow first(MapStarRewardsConfig, 911,
+                         R"({"areaId": 919, "starNum": 1, "rewards": "72001|72914"})");
+    ScopedTableRow second(MapStarRewardsConfig, 912, R"({"areaId": 919, "starNum": 2, "rewards": "72914"})");
+    ScopedTableRow third(MapStarRewardsConfig, 913, R"({"areaId": 919, "starNum": 3, "rewards": "72001"})");
     MapManager* pMap = Singleton<MapManager>::instance();
     m_pBar->setDetial(area(919, 1));
     // A preview never sets the hero flag.
@@ -308,8 +309,8 @@ TEST_F(MapAreaStarRewardTest, ARewardCellShowsAGoodsIconAHeadOrAResourceIcon)
 
 TEST_F(MapAreaStarRewardTest, AnAreaOfTwoChestRowsShowsTwoChestsAgainstTheSecond)
 {
-    ScopedTableRow<MapStarRewardsVo> first(MapStarRewardsConfig, 921, R"({"areaId": 929, "starNum": 4, "rewards": "72001"})");
-    ScopedTableRow<MapStarRewardsVo> second(MapStarRewardsConfig, 922, R"({"areaId": 929, "starNum": 8, "rewards": "72001"})");
+    ScopedTableRow first(MapStarRewardsConfig, 921, R"({"areaId": 929, "starNum": 4, "rewards": "72001"})");
+    ScopedTableRow second(MapStarRewardsConfig, 922, R"({"areaId": 929, "starNum": 8, "rewards": "72001"})");
     m_pBar->setDetial(area(929, 4));
     EXPECT_TRUE(logged("area 929 has 2 chest rows"));
     EXPECT_EQ(states(), (std::vector<Bar::ChestState>{Bar::kChestAvailable, Bar::kChestClosed, Bar::kChestHidden}));
@@ -324,9 +325,9 @@ TEST_F(MapAreaStarRewardTest, AnAreaOfTwoChestRowsShowsTwoChestsAgainstTheSecond
 
 TEST_F(MapAreaStarRewardTest, ANeededCountOfZeroOrNoRowsShowsTheBarFull)
 {
-    ScopedTableRow<MapStarRewardsVo> first(MapStarRewardsConfig, 931, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
-    ScopedTableRow<MapStarRewardsVo> second(MapStarRewardsConfig, 932, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
-    ScopedTableRow<MapStarRewardsVo> third(MapStarRewardsConfig, 933, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
+    ScopedTableRow first(MapStarRewardsConfig, 931, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
+    ScopedTableRow second(MapStarRewardsConfig, 932, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
+    ScopedTableRow third(MapStarRewardsConfig, 933, R"({"areaId": 939, "starNum": 0, "rewards": "72001"})");
     m_pBar->setDetial(area(939, 0));
     EXPECT_FLOAT_EQ(m_pBar->getProgressImage()->getScaleX(), 1.0f);
     EXPECT_EQ(m_pBar->getLabelBar()->getText(), "0/0");

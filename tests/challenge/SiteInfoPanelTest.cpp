@@ -23,7 +23,7 @@
 #include "GameModule/GameWorldMap/View/SiteInfoPanelHelp.h"
 #include "GameModule/GameWorldMap/View/SweepResultBoard.h"
 #include "GameUI/CommonUI/AlertBoard.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "support/Hex.h"
@@ -227,9 +227,9 @@ TEST_F(SiteInfoPanelTest, DropsFillTheirSlotsInOrderAndLogWhatDoesNotFit)
     }
     for (int i = 2; i < 5; ++i) EXPECT_FALSE(m_pPanel->getDropSlot(i)->getImgBg()->isVisible());
 
-    ScopedTableRow<PositionVo> many(PositionConfig, 1099,
-                                    R"({"num": "3-9", "enterCount": -1, "expendConsValue": 6,
-                                        "rewardId": "0_21001|1_30001|0_21002|0_1_2|1_30002|0_21003|0_20001"})");
+    ScopedTableRow many(PositionConfig, 1099,
+                        R"({"num": "3-9", "enterCount": -1, "expendConsValue": 6,
+                            "rewardId": "0_21001|1_30001|0_21002|0_1_2|1_30002|0_21003|0_20001"})");
     m_harness.captureLog().clear();
     show(1099);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(m_pPanel->getDropSlot(i)->getImgBg()->isVisible());

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "CCDictionary.h"
-#include "CSJsonValue.h"
 #include "Common/Singleton.h"
-#include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/RecordLookup.h"
 #include "HeroWorld.h"
+#include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
 
 namespace {
@@ -39,17 +37,10 @@ TEST_F(FormationTablesTest, EmptyUpgradeTableGivesLevelZeroAndIsReadAgain)
     pFormations->getMaxFormationLevelFromConfig();
     EXPECT_EQ(pFormations->getMaxLevel(), 0);
 
-    cocos2d::CCDictionary* pRows =
-        Singleton<GameModuleData>::instance()->getTableDictionaryByName(FormationUpgradeConfig);
-    ASSERT_NE(pRows, nullptr) << "the empty table is loaded";
-    CSJson::Value row(CSJson::objectValue);
-    row["level"] = 3;
-    FormationUpgradeVo* pLevel = new FormationUpgradeVo(row);
-    pRows->setObject(pLevel, "3");
-    pLevel->release();
+    ScopedTableRow level(FormationUpgradeConfig, 3, R"({"level": 3})");
+    ASSERT_NE(level.record<FormationUpgradeVo>(), nullptr) << "the empty table is loaded";
     pFormations->getMaxFormationLevelFromConfig();
     EXPECT_EQ(pFormations->getMaxLevel(), 3);
-    pRows->removeObjectForKey("3");
 }
 
 }  // namespace

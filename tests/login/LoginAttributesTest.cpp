@@ -11,6 +11,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"
+#include "support/ScopedTableRow.h"
 
 using testsupport::Bytes;
 using testsupport::fromHex;

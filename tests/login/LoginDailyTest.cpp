@@ -4,6 +4,7 @@
 
 #include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
+#include "support/ScopedTableRow.h"
 
 using testsupport::fromHex;
 

@@ -2,11 +2,8 @@
 
 #include "support/LoginSingletons.h"
 
-#include "CCDictionary.h"
-#include "CSJsonReader.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameDataSetup.h"
@@ -58,27 +55,6 @@ void LoginFixture::setOwnAttributes(const std::vector<std::pair<int, long long>>
     RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
     for (const auto& value : values)
         pHero->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
-}
-
-ScopedTableRow::ScopedTableRow(const char* pszTable, int nId, const std::string& strRowJson)
-    : m_strTable(pszTable), m_strKey(std::to_string(nId)), m_pReplaced(nullptr)
-{
-    CSJson::Value row;
-    CSJson::Reader().parse(strRowJson, row, false);
-    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(m_strTable);
-    m_pReplaced = pRows->objectForKey(m_strKey);
-    CC_SAFE_RETAIN(m_pReplaced);
-    pRows->setObject(DataRecordFactory::create(m_strTable, row), m_strKey);
-}
-
-ScopedTableRow::~ScopedTableRow()
-{
-    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(m_strTable);
-    pRows->removeObjectForKey(m_strKey);
-    if (m_pReplaced) {
-        pRows->setObject(m_pReplaced, m_strKey);
-        m_pReplaced->release();
-    }
 }
 
 namespace {

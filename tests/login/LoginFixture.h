@@ -56,21 +56,6 @@ protected:
     LoginManager* m_pLogin;
 };
 
-// A row added to a loaded table for one test, removed again at its end.
-class ScopedTableRow
-{
-public:
-    ScopedTableRow(const char* pszTable, int nId, const std::string& strRowJson);
-    ~ScopedTableRow();
-    ScopedTableRow(const ScopedTableRow&) = delete;
-    ScopedTableRow& operator=(const ScopedTableRow&) = delete;
-
-private:
-    std::string m_strTable;
-    std::string m_strKey;
-    cocos2d::CCObject* m_pReplaced;
-};
-
 // Attribute record bodies, built field by field with the body codec.
 struct AttributeValues
 {

@@ -6,6 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "support/ScopedTableRow.h"
 
 using testsupport::Bytes;
 using testsupport::fromHex;

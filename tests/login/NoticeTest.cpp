@@ -9,6 +9,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "support/ScriptedReplies.h"
+#include "support/ScopedTableRow.h"
 
 using testsupport::fromHex;
 using testsupport::RecordingRequestSink;

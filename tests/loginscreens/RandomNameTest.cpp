@@ -6,41 +6,18 @@
 #include <set>
 #include <string>
 
-#include "CCDictionary.h"
 #include "CoreController/GameController.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameDataSetup.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
+#include "support/ScopedTableRow.h"
 #include "support/ScriptedRandom.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
 
 namespace {
-
-// Empties a loaded table for one test and puts its rows back at the end.
-class ScopedEmptyTable
-{
-public:
-    explicit ScopedEmptyTable(const char* pszTable)
-        : m_pRows(Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(pszTable)),
-          m_pSaved(CCDictionary::createWithDictionary(m_pRows))
-    {
-        m_pSaved->retain();
-        m_pRows->removeAllObjects();
-    }
-    ~ScopedEmptyTable()
-    {
-        CCDictElement* pElement = nullptr;
-        CCDICT_FOREACH(m_pSaved, pElement) m_pRows->setObject(pElement->getObject(), pElement->getStrKey());
-        m_pSaved->release();
-    }
-
-private:
-    CCDictionary* m_pRows;
-    CCDictionary* m_pSaved;
-};
 
 class RandomNameTest : public ::testing::Test
 {
@@ -117,12 +94,14 @@ TEST_F(RandomNameTest, EmptyTablesGiveAnEmptyName)
 {
     ScriptedRandom random;
     {
-        ScopedEmptyTable noGiven(GreatNameConfig);
+        ScopedTable noGiven(GreatNameConfig);
+        noGiven.removeAllRows();
         EXPECT_EQ("", m_pNames->makeARandomNameByGender(1));
         EXPECT_EQ("", m_pNames->makeARandomNameByGender(0));
     }
     {
-        ScopedEmptyTable noFamily(FamilyNameConfig);
+        ScopedTable noFamily(FamilyNameConfig);
+        noFamily.removeAllRows();
         m_pNames->parseFamilyNamesVector();
         EXPECT_EQ("", m_pNames->makeARandomNameByGender(1));
     }

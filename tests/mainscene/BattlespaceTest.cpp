@@ -8,7 +8,6 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
-#include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
@@ -24,6 +23,7 @@
 #include "support/JsonRow.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RenderChecks.h"
+#include "support/ScopedTableRow.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -118,8 +118,8 @@ TEST_F(BattlespaceTest, LockedEntriesShowTheirLevelAndTakeNoTouch)
 TEST_F(BattlespaceTest, AnEntryWithoutItsConditionRowStaysLocked)
 {
     setRole(50, 9);
-    // The tables load again for the next test.
-    Singleton<GameModuleData>::instance()->getTableDictionaryByName(ConditionConfig)->removeObjectForKey("16");
+    ScopedTable conditions(ConditionConfig);
+    conditions.removeRow(16);
     Battlespace* pHub = open();
     EXPECT_TRUE(m_harness.captureLog().contains("has no row 16"));
     EXPECT_TRUE(pHub->getLockPanel(Battlespace::kEntryGoldMonster)->isVisible());

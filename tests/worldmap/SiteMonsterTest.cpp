@@ -11,7 +11,7 @@
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/GoodsIcon.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -149,9 +149,10 @@ TEST_F(SiteMonsterTest, DropsOfNoneOrABadTextShowNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszDrop);
         m_harness.captureLog().clear();
-        ScopedTableRow<PositionVo> stage(PositionConfig, 1099,
-                                         std::string(R"({"num": "9-9", "enterCount": -1, "mstType": 1, "itemFormation": ")") +
-                                             c.pszDrop + "\"}");
+        ScopedTableRow stage(
+            PositionConfig, 1099,
+            std::string(R"({"num": "9-9", "enterCount": -1, "mstType": 1, "itemFormation": ")") + c.pszDrop +
+                "\"}");
         SiteStarRewardInfo* pInfo = marker(1099)->getStarRewardInfo();
         EXPECT_FALSE(pInfo->getDropHolder()->isVisible());
         EXPECT_EQ(pInfo->getGoodsIcon(), nullptr);

@@ -15,7 +15,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/GameButton.h"
 #include "GameUI/Component/UIPopList.h"
-#include "battle/ScopedTableRow.h"
+#include "support/ScopedTableRow.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -85,10 +85,10 @@ TEST_F(WorldMapViewTest, TheAreaIsCentredUnlessAMapEdgeWouldShow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.nMidX << "," << c.nMidY);
-        ScopedTableRow<WorldPositionVo> row(WorldPositionConfig, 999,
-                                            R"({"areaId": 999, "worldMapId": 1, "midX": )" + std::to_string(c.nMidX) +
-                                                R"(, "midY": )" + std::to_string(c.nMidY) + "}");
-        const CCPoint corner = mapCorner(pView->getOffsetPoint(row.record()));
+        ScopedTableRow row(WorldPositionConfig, 999,
+                           R"({"areaId": 999, "worldMapId": 1, "midX": )" + std::to_string(c.nMidX) +
+                               R"(, "midY": )" + std::to_string(c.nMidY) + "}");
+        const CCPoint corner = mapCorner(pView->getOffsetPoint(row.record<WorldPositionVo>()));
         EXPECT_FLOAT_EQ(corner.x, c.expectedCorner.x);
         EXPECT_FLOAT_EQ(corner.y, c.expectedCorner.y);
     }
