@@ -32,8 +32,11 @@ public:
         kInPlace,
         kLeaveText
     };
-    explicit ReadTable(const std::string& strJson, Mode mode = kInPlace) : m_text(strJson.begin(), strJson.end())
+    explicit ReadTable(const std::string& strJson, Mode mode = kInPlace)
     {
+        // Exactly the text and its zero, so that a read past them is a fault the sanitizer build sees.
+        m_text.reserve(strJson.size() + 1);
+        m_text.assign(strJson.begin(), strJson.end());
         m_text.push_back('\0');
         m_bRead = mode == kInPlace ? m_reader.read(m_text.data(), strJson.size(), *this)
                                    : m_reader.scan(m_text.data(), strJson.size(), *this);
@@ -280,6 +283,10 @@ TEST(RecordRowReaderTest, NumbersTakeTheKindAndValueOfTheirToken)
         {"1E+2", CSJson::realValue, 100},
         {"-1e-2", CSJson::realValue, -0.01},
         {"0.1", CSJson::realValue, 0.1},
+        {"1234567.5", CSJson::realValue, 1234567.5},
+        {"12e3", CSJson::realValue, 12000},
+        {"7E1", CSJson::realValue, 70},
+        {"0e1", CSJson::realValue, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_pszText);
@@ -409,6 +416,73 @@ TEST(RecordRowReaderTest, ReadsThatDifferFromRowToRowStillFindTheirMembers)
     ReadTable second(R"([{"b": 3, "a": 4}])");
     ASSERT_TRUE(first.read() && second.read());
     EXPECT_NE(first.row(0).getShape(), second.row(0).getShape());
+}
+
+TEST(RecordRowReaderTest, StringsEndWhereverTheyLieAgainstTheTextsEnd)
+{
+    // Runs of every length up to well past a few blocks of the scan, each ending in an escape or not,
+    // and each string the last value of the text, so it ends at every distance from the text's end.
+    const char* const tails[][2] = {{"", ""}, {"\\n", "\n"}, {"\\u00e9", "\xC3\xA9"}, {"\\\"", "\""}};
+    for (int nRun = 0; nRun <= 40; ++nRun) {
+        const std::string strRun(static_cast<std::size_t>(nRun), 'a');
+        for (const auto& tail : tails) {
+            SCOPED_TRACE(std::to_string(nRun) + " " + tail[0]);
+            const std::string strText = "[{\"t\": \"" + strRun + tail[0] + "z\"}]";
+            for (ReadTable::Mode mode : {ReadTable::kInPlace, ReadTable::kLeaveText}) {
+                ReadTable table(strText, mode);
+                ASSERT_TRUE(table.read());
+                EXPECT_EQ(RecordField::readString(table.row(0), "t"), strRun + tail[1] + "z");
+            }
+        }
+        SCOPED_TRACE(nRun);
+        // Cut inside the string, or a control byte at the run's end.
+        for (const std::string& strBroken : {"[{\"t\": \"" + strRun, "[{\"t\": \"" + strRun + "\\",
+                                             "[{\"t\": \"" + strRun + "\x1F\"}]"}) {
+            EXPECT_FALSE(ReadTable(strBroken).read());
+            EXPECT_FALSE(ReadTable(strBroken, ReadTable::kLeaveText).read());
+        }
+    }
+}
+
+TEST(RecordRowReaderTest, ANameLikeThePreviousRowsIsReadAsItIs)
+{
+    // Names that differ from the row before's only in their last byte, in their length or past 16 bytes.
+    ReadTable table(R"([{"id": 1, "name": 2}, {"id": 3, "namf": 4}, {"id": 5, "nam": 6}, {"id": 7, "namee": 8},
+                        {"id": 9, "name": 10}, {"id": 11, "name": 12}, {"abcdefghijklmnopqrst": 13},
+                        {"abcdefghijklmnopqrsu": 14}])");
+    ASSERT_TRUE(table.read());
+    ASSERT_EQ(table.rows(), 8u);
+    const char* const names[] = {"name", "namf", "nam", "namee", "name", "name"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RecordField::readInt(table.row(i), "id"), static_cast<int>(2 * i + 1));
+        EXPECT_EQ(RecordField::readInt(table.row(i), names[i]), static_cast<int>(2 * i + 2));
+        const unsigned int nShape = table.row(i).getShape();
+        if (i > 0) {
+            EXPECT_EQ(nShape == table.row(i - 1).getShape(), i == 5);
+        }
+    }
+    EXPECT_EQ(RecordField::readInt(table.row(7), "abcdefghijklmnopqrsu"), 14);
+    EXPECT_EQ(table.row(7).find("abcdefghijklmnopqrst"), nullptr);
+
+    // A name that held an escape is no pattern for the bytes of the next: here they are the escaped
+    // name's decoded bytes, a string and a stray quote.
+    for (const char* pszText : {"[{\"a\\\"\": 1}, {\"a\"\": 2}]", "[{\"abc\": 1}, {\"ab", "[{\"abc\": 1}, {\"abc",
+                                "[{\"abc\": 1}, {\"abc\""}) {
+        SCOPED_TRACE(pszText);
+        EXPECT_FALSE(ReadTable(pszText).read());
+        EXPECT_FALSE(ReadTable(pszText, ReadTable::kLeaveText).read());
+    }
+    // An escaped name and the same name plain are one shape.
+    for (ReadTable::Mode mode : {ReadTable::kInPlace, ReadTable::kLeaveText}) {
+        ReadTable escaped(R"([{"\u0069d": 1}, {"id": 2}, {"id": 3}])", mode);
+        ASSERT_TRUE(escaped.read());
+        const unsigned int nShape = escaped.row(0).getShape();
+        EXPECT_EQ(escaped.row(1).getShape(), nShape);
+        EXPECT_EQ(escaped.row(2).getShape(), nShape);
+        EXPECT_EQ(RecordField::readInt(escaped.row(0), "id"), 1);
+        EXPECT_EQ(RecordField::readInt(escaped.row(2), "id"), 3);
+    }
 }
 
 }  // namespace
