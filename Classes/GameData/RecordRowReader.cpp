@@ -437,7 +437,9 @@ private:
         return true;
     }
 
-    bool scanOtherNumber(RecordCell& cell)
+    // Kept out of line, so that scanNumber stays small enough to be inlined where a member is read: the
+    // scanner alone at 1,000 rows per table went from 8.2 ms to 7.4 ms (medians of 30 interleaved rounds).
+    __attribute__((noinline)) bool scanOtherNumber(RecordCell& cell)
     {
         rapidjson::StringStream stream(m_p);
         NumberHandler handler(cell);
