@@ -32,7 +32,7 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
 
 // A row of the table reader keeps no nested list or object, which no record reads: such a member comes
 // out empty.
-cocos2d::CCObject* newPlainRow(const RecordRow& row)
+cocos2d::CCObject* newPlainRow(const RecordRow& row, RecordArena*)
 {
     return new DataRowRecord(row.toValue());
 }
@@ -42,7 +42,7 @@ cocos2d::CCObject* DataRecordFactory::create(const std::string& strTableName, co
 {
     RecordCreator creator = resolveCreator(strTableName);
     if (!creator) return nullptr;
-    cocos2d::CCObject* pRecord = creator(row);
+    cocos2d::CCObject* pRecord = creator(row, nullptr);
     pRecord->autorelease();
     return pRecord;
 }

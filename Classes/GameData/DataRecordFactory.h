@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordArena.h"
 #include "GameData/RecordRow.h"
 
 class DataTable;
@@ -15,8 +16,8 @@ struct DataTableInfo;
 class DataRecordFactory
 {
 public:
-    // A new record (count 1, not autoreleased) built from one row.
-    typedef cocos2d::CCObject* (*RecordCreator)(const RecordRow& row);
+    // A new record (count 1, not autoreleased) built from one row, in the arena when one is given.
+    typedef cocos2d::CCObject* (*RecordCreator)(const RecordRow& row, RecordArena* pArena);
     // A new autoreleased table of that name and key column.
     typedef DataTable* (*TableCreator)(const char* pszTableName, const char* pszKeyColumn);
 
@@ -54,8 +55,9 @@ public:
 
 private:
     template <class Record>
-    static cocos2d::CCObject* newRecord(const RecordRow& row)
+    static cocos2d::CCObject* newRecord(const RecordRow& row, RecordArena* pArena)
     {
+        if (pArena) return new (*pArena) ArenaRecord<Record>(row);
         return new Record(row);
     }
 };

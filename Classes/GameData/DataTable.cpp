@@ -21,7 +21,8 @@ DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
       m_strTableName(pszTableName ? pszTableName : ""),
       m_nRowsStored(0),
       m_pRecords(nullptr),
-      m_pRecordCreator(nullptr)
+      m_pRecordCreator(nullptr),
+      m_pArena(nullptr)
 {
 }
 
@@ -30,19 +31,26 @@ DataTable::~DataTable()
     for (const StoredRecord& stored : m_records)
         if (stored.m_pRecord) stored.m_pRecord->release();
     if (m_pRecords) m_pRecords->release();
+    if (m_pArena) m_pArena->release();
 }
 
-void DataTable::makeRecord(const RecordRow& row, const char* pszKey)
+RecordArena& DataTable::recordArena()
+{
+    if (!m_pArena) m_pArena = new RecordArena();
+    return *m_pArena;
+}
+
+void DataTable::makeRecord(const RecordRow& row, int nId)
 {
     DataRecordFactory::RecordCreator creator =
         m_pRecordCreator ? m_pRecordCreator : DataRecordFactory::resolveCreator(m_strTableName);
     if (!creator) {
-        cocos2d::CCLog("Table %s has no record class; row id = %s skipped", m_strTableName.c_str(), pszKey);
+        cocos2d::CCLog("Table %s has no record class; row id = %d skipped", m_strTableName.c_str(), nId);
         return;
     }
-    cocos2d::CCObject* pRecord = creator(row);
+    cocos2d::CCObject* pRecord = creator(row, &recordArena());
     // Released here rather than by the pool: the index holds what it keeps.
-    buildPrimaryIndex(pRecord, pszKey);
+    buildPrimaryIndex(pRecord, nId);
     pRecord->release();
 }
 
@@ -71,14 +79,19 @@ void DataTable::reserveRecords(unsigned int nCount)
     if (!m_pRecords) m_records.reserve(m_records.size() + nCount);
 }
 
-bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    const char* pszText = pszKey ? pszKey : "";
-    int nId = 0;
-    if (m_pRecords || !KeyText::readId(pszText, nId)) return storeInDictionary(pRecord, pszText);
+    if (m_pRecords) return storeInDictionary(pRecord, KeyText(nId).c_str());
     if (!storeById({nId, 0, pRecord, 0, 0})) return false;
     pRecord->retain();
     return true;
+}
+
+bool DataTable::storeByKeyText(cocos2d::CCObject* pRecord, const char* pszKey)
+{
+    const char* pszText = pszKey ? pszKey : "";
+    int nId = 0;
+    return KeyText::readId(pszText, nId) ? buildPrimaryIndex(pRecord, nId) : storeInDictionary(pRecord, pszText);
 }
 
 bool DataTable::storeById(StoredRecord stored)

@@ -25,13 +25,17 @@ public:
     DataTable(const char* pszTableName, const char* pszKeyColumn);
     ~DataTable() override;
 
-    // Builds the record of one row and indexes it under the key text. The base builds it through the
-    // record creator it was given (DataRecordFactory's for the table's name when none was); table classes
-    // of their own build theirs.
-    virtual void makeRecord(const RecordRow& row, const char* pszKey);
-    // Stores a record under a key text. A key already held is a data error: logged with table and key,
-    // the record is not stored and false comes back, so extended indexes skip it too.
-    virtual bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey);
+    // Builds the record of one row and stores it under its id. The base builds it through the record
+    // creator it was given (DataRecordFactory's for the table's name when none was); table classes of
+    // their own build theirs.
+    virtual void makeRecord(const RecordRow& row, int nId);
+    // Stores a record under an id; a table class with a second index overrides it and indexes what the
+    // base stored. An id already held is a data error: logged with table and id, the record is not stored
+    // and false comes back, so extended indexes skip it too.
+    virtual bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId);
+    // Stores a record under a key text: one spelled as an id goes through buildPrimaryIndex, any other
+    // ("07", "a") is a key of its own in the dictionary. False (logged) when the key is held.
+    bool storeByKeyText(cocos2d::CCObject* pRecord, const char* pszKey);
     // The creator makeRecord uses, resolved once by whoever loads the table.
     void setRecordCreator(DataRecordFactory::RecordCreator creator) { m_pRecordCreator = creator; }
     // The JSON text that addRowText points into; kept as long as the table.
@@ -49,6 +53,16 @@ public:
 
     const std::string& getTableName() const { return m_strTableName; }
     const std::string& getKeyColumn() const { return m_strKeyColumn; }
+
+protected:
+    // The arena the table's records are made in (see RecordArena).
+    RecordArena& recordArena();
+    // A new record of the table's own class (count 1), made in the table's arena.
+    template <class Record>
+    Record* newOwnRecord(const RecordRow& row)
+    {
+        return new (recordArena()) ArenaRecord<Record>(row);
+    }
 
 private:
     struct StoredRecord
@@ -79,6 +93,8 @@ private:
     cocos2d::CCDictionary* m_pRecords;
     DataRecordFactory::RecordCreator m_pRecordCreator;
     cocos2d::CCFileText m_rowTexts;
+    // Null until the first record is made.
+    RecordArena* m_pArena;
 };
 
 #endif

@@ -20,10 +20,10 @@ public:
         return pTable;
     }
 
-    void makeRecord(const RecordRow& row, const char* pszKey) override
+    void makeRecord(const RecordRow& row, int nId) override
     {
-        Record* pRecord = new Record(row);
-        buildPrimaryIndex(pRecord, pszKey);
+        Record* pRecord = newOwnRecord<Record>(row);
+        buildPrimaryIndex(pRecord, nId);
         pRecord->release();
     }
 

@@ -14,7 +14,7 @@ void addRow(Table* pTable, const std::string& strJson, int nId)
     CSJson::Value row = jsonRow(strJson);
     row["id"] = nId;
     Record* pRecord = new Record(row);
-    pTable->buildPrimaryIndex(pRecord, std::to_string(nId).c_str());
+    pTable->buildPrimaryIndex(pRecord, nId);
     pRecord->release();
 }
 

@@ -36,7 +36,7 @@ void storeAll(DataTable* pTable, const std::vector<std::string>& keys)
 {
     for (const std::string& key : keys) {
         CCObject* pRecord = new KeyedRecord(key);
-        if (!pTable->buildPrimaryIndex(pRecord, key.c_str()))
+        if (!pTable->storeByKeyText(pRecord, key.c_str()))
             static_cast<KeyedRecord*>(pRecord)->m_strKey = "again";
         pRecord->release();
     }

@@ -41,7 +41,7 @@ TEST(PrimaryIndexTest, EveryKeyAlreadyHeldIsRefusedWhateverTheOrder)
         std::size_t stored = 0;
         for (const std::string& key : run.m_keys) {
             CCObject* pRecord = new CCObject();
-            stored += pTable->buildPrimaryIndex(pRecord, key.c_str()) ? 1 : 0;
+            stored += pTable->storeByKeyText(pRecord, key.c_str()) ? 1 : 0;
             pRecord->release();
         }
         std::vector<std::string> repeated;
@@ -60,11 +60,11 @@ TEST(PrimaryIndexTest, AKeyStoredBehindTheTablesBackIsStillFound)
     cocos2d::testing::Harness harness;
     DataTable* pTable = DataTable::create("PetConfig", "id");
     CCObject* pFirst = new CCObject();
-    EXPECT_TRUE(pTable->buildPrimaryIndex(pFirst, "1"));
+    EXPECT_TRUE(pTable->buildPrimaryIndex(pFirst, 1));
     CCObject* pOutside = new CCObject();
     pTable->getDictionary()->setObject(pOutside, "9");
     CCObject* pLater = new CCObject();
-    EXPECT_FALSE(pTable->buildPrimaryIndex(pLater, "9"));
+    EXPECT_FALSE(pTable->buildPrimaryIndex(pLater, 9));
     EXPECT_EQ(pTable->_indexRecordForKey("9"), pOutside);
     EXPECT_TRUE(harness.captureLog().contains("PetConfig already contain value for key - 9"));
     pFirst->release();

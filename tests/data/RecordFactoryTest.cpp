@@ -16,7 +16,7 @@ public:
     explicit TaskRecord(const RecordRow&) {}
 };
 
-CCObject* newTaskRecord(const RecordRow& row)
+CCObject* newTaskRecord(const RecordRow& row, RecordArena*)
 {
     return new TaskRecord(row);
 }

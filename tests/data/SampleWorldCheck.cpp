@@ -113,7 +113,7 @@ private:
             CSJson::Value probe(CSJson::objectValue);
             for (const std::string& strColumn : columns) probe[strColumn] = CSJson::Value(CSJson::arrayValue);
             ColumnKindProbe reads;
-            creator(probe)->release();
+            creator(probe, nullptr)->release();
             kinds = reads.m_kinds;
         }
         for (const ColumnKindRule& rule : getSampleWorldKindRules()) {

@@ -22,12 +22,17 @@
 using namespace cocos2d;
 
 namespace {
-std::string dynamicClassName(CCObject* pObject)
+// The record class of a record; one a table made in its arena is that class wrapped in ArenaRecord<>.
+std::string recordClassName(CCObject* pObject)
 {
     int nStatus = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(typeid(*pObject).name(), nullptr, nullptr, &nStatus), std::free);
-    return nStatus == 0 ? demangled.get() : typeid(*pObject).name();
+    std::string strName = nStatus == 0 ? demangled.get() : typeid(*pObject).name();
+    const std::string strArena = "ArenaRecord<";
+    if (strName.compare(0, strArena.size(), strArena) == 0 && strName.back() == '>')
+        strName = strName.substr(strArena.size(), strName.size() - strArena.size() - 1);
+    return strName;
 }
 
 CSJson::Value readShippedTable(const std::string& strName)
@@ -76,7 +81,7 @@ TEST_F(ShippedTablesTest, EveryCatalogueTableLoadsWithItsRecordClass)
                 m_data.getRecordFromTableById(info.m_pszName, rows[r][info.m_pszKeyColumn].asInt());
             ASSERT_NE(pRecord, nullptr);
             if (bRegistered && !*info.m_pszTableClass) {
-                EXPECT_EQ(dynamicClassName(pRecord), info.m_pszRecordClass);
+                EXPECT_EQ(recordClassName(pRecord), info.m_pszRecordClass);
             }
             if (!bRegistered && !*info.m_pszTableClass) {
                 EXPECT_NE(dynamic_cast<DataRowRecord*>(pRecord), nullptr);

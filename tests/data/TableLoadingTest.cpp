@@ -23,7 +23,7 @@ public:
     std::string m_strName;
 };
 
-CCObject* newNamedRecord(const RecordRow& row)
+CCObject* newNamedRecord(const RecordRow& row, RecordArena*)
 {
     return new NamedRecord(row);
 }
@@ -175,17 +175,17 @@ public:
     {
     }
 
-    void makeRecord(const RecordRow& row, const char* pszKey) override
+    void makeRecord(const RecordRow& row, int nId) override
     {
         m_rows.push_back(row.toValue());
         CCObject* pRecord = new NamedRecord(row);
-        buildPrimaryIndex(pRecord, pszKey);
+        buildPrimaryIndex(pRecord, nId);
         pRecord->release();
-        m_byLevelStar[RecordField::readInt(row, "level") * 100 + RecordField::readInt(row, "star")] = pszKey;
+        m_byLevelStar[RecordField::readInt(row, "level") * 100 + RecordField::readInt(row, "star")] = nId;
     }
 
     std::vector<CSJson::Value> m_rows;
-    std::map<int, std::string> m_byLevelStar;
+    std::map<int, int> m_byLevelStar;
 };
 
 TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegisteredOne)
@@ -199,7 +199,7 @@ TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegiste
     ASSERT_NE(pTable, nullptr);
     EXPECT_EQ(pTable->getKeyColumn(), "level");
     EXPECT_EQ(pTable->getDictionary()->count(), 3u);
-    EXPECT_EQ(pTable->m_byLevelStar.at(201), "3");
+    EXPECT_EQ(pTable->m_byLevelStar.at(201), 3);
     EXPECT_EQ(m_data.getTableByName(MonsterConfig), nullptr);
     EXPECT_TRUE(logged("StartLoadTable"));
     EXPECT_TRUE(logged("EndLoadTable"));
@@ -220,7 +220,7 @@ public:
     bool m_bHidden;
 };
 
-CCObject* newRaceRecord(const RecordRow& row)
+CCObject* newRaceRecord(const RecordRow& row, RecordArena*)
 {
     return new RaceRecord(row);
 }

@@ -25,7 +25,7 @@ public:
                                    ", \"buyCount\": " + std::to_string(nCount) +
                                    ", \"crystalCost\": " + std::to_string(nCost) + "}",
                                row, false);
-        m_pTable->makeRecord(row, std::to_string(nId).c_str());
+        m_pTable->makeRecord(row, nId);
     }
     CrystalCostConfigTable* operator->() { return m_pTable; }
 

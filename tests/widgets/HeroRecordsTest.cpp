@@ -41,9 +41,9 @@ TEST_F(HeroRecordsTest, SoulStonesNameTheirHeroes)
 TEST_F(HeroRecordsTest, SharedStoneGoesToTheHeroFirstAsText)
 {
     PetBaseAttrTable* pTable = static_cast<PetBaseAttrTable*>(PetBaseAttrTable::create("PetConfigProbe", "id"));
-    pTable->makeRecord(row(R"({"id": 9, "soulStoneId": 5})"), "9");
-    pTable->makeRecord(row(R"({"id": 10, "soulStoneId": 5})"), "10");
-    pTable->makeRecord(row(R"({"id": 12, "soulStoneId": 0})"), "12");
+    pTable->makeRecord(row(R"({"id": 9, "soulStoneId": 5})"), 9);
+    pTable->makeRecord(row(R"({"id": 10, "soulStoneId": 5})"), 10);
+    pTable->makeRecord(row(R"({"id": 12, "soulStoneId": 0})"), 12);
     // "10" sorts before "9".
     ASSERT_NE(pTable->findByStoneId(5), nullptr);
     EXPECT_EQ(pTable->findByStoneId(5)->getId(), 10);
@@ -63,10 +63,10 @@ TEST_F(HeroRecordsTest, TopStarIsTheFirstStarWithoutCost)
 {
     EXPECT_EQ(Singleton<PetEnlistManager>::instance()->getMaxStarNormal(), 5);
     PetStarConfigTable* pTable = static_cast<PetStarConfigTable*>(PetStarConfigTable::create(PetStarConfig, "id"));
-    pTable->makeRecord(row(R"({"id": 1, "star": 1, "costItems": "20001_10"})"), "1");
+    pTable->makeRecord(row(R"({"id": 1, "star": 1, "costItems": "20001_10"})"), 1);
     EXPECT_EQ(pTable->getFirstStarWithoutCost(), 0);
-    pTable->makeRecord(row(R"({"id": 2, "star": 3, "costItems": ""})"), "2");
-    pTable->makeRecord(row(R"({"id": 3, "star": 4, "costItems": ""})"), "3");
+    pTable->makeRecord(row(R"({"id": 2, "star": 3, "costItems": ""})"), 2);
+    pTable->makeRecord(row(R"({"id": 3, "star": 4, "costItems": ""})"), 3);
     EXPECT_EQ(pTable->getFirstStarWithoutCost(), 3);
 }
 

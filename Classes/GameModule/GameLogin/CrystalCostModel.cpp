@@ -42,22 +42,22 @@ CrystalCostConfigTable::CrystalCostConfigTable(const char* pszTableName, const c
 
 CrystalCostConfigTable::~CrystalCostConfigTable() = default;
 
-void CrystalCostConfigTable::makeRecord(const RecordRow& row, const char* pszKey)
+void CrystalCostConfigTable::makeRecord(const RecordRow& row, int nId)
 {
-    CrystalCostConfigVo* pRecord = new CrystalCostConfigVo(row);
-    buildPrimaryIndex(pRecord, pszKey);
+    CrystalCostConfigVo* pRecord = newOwnRecord<CrystalCostConfigVo>(row);
+    buildPrimaryIndex(pRecord, nId);
     pRecord->release();
 }
 
-bool CrystalCostConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool CrystalCostConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     CrystalCostConfigVo* pCost = dynamic_cast<CrystalCostConfigVo*>(pRecord);
     if (!pCost) return true;
     const std::string strKey = makeCostKey(pCost->getBuyType(), pCost->getBuyCount());
     if (!m_costIndex.insert(std::make_pair(strKey, pCost)).second)
-        cocos2d::CCLog("%s id = %s: purchase %d of kind %d is priced by an earlier row", getTableName().c_str(),
-                       pszKey, pCost->getBuyCount(), pCost->getBuyType());
+        cocos2d::CCLog("%s id = %d: purchase %d of kind %d is priced by an earlier row", getTableName().c_str(), nId,
+                       pCost->getBuyCount(), pCost->getBuyType());
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
     CrystalCostConfigTable(const char* pszTableName, const char* pszKeyColumn);
     ~CrystalCostConfigTable() override;
 
-    void makeRecord(const RecordRow& row, const char* pszKey) override;
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey) override;
+    void makeRecord(const RecordRow& row, int nId) override;
+    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
 
     // The record pricing that purchase; null when no row does.
     CrystalCostConfigVo* indexRecord(int nBuyType, int nBuyCount) const;

@@ -42,9 +42,9 @@ MstKingGrowConfigTable* MstKingGrowConfigTable::sharedTable()
     return sharedTableNamed(MstKingGrowConfig);
 }
 
-bool MstKingGrowConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool MstKingGrowConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     MstKingGrowConfigVo* pRow = dynamic_cast<MstKingGrowConfigVo*>(pRecord);
     if (pRow)
         m_byKingAndStep.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQualityIdentity(),

@@ -1,7 +1,6 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 
 #include "CCConsole.h"
-#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -53,11 +52,11 @@ MstKingTable* MstKingTable::sharedTable()
     return sharedTableNamed(MstKingConfig);
 }
 
-bool MstKingTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool MstKingTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     MstKingVo* pKing = dynamic_cast<MstKingVo*>(pRecord);
-    if (pKing) m_kingsById.emplace(Utils::converToInt(pszKey), pKing);
+    if (pKing) m_kingsById.emplace(nId, pKing);
     return true;
 }
 

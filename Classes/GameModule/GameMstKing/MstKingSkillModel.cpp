@@ -21,9 +21,9 @@ MstKingSkillClientTable* MstKingSkillClientTable::sharedTable()
     return sharedTableNamed(MstKingSkillClientConfig);
 }
 
-bool MstKingSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool MstKingSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     MstKingSkillClientVo* pRow = dynamic_cast<MstKingSkillClientVo*>(pRecord);
     if (pRow)
         m_byKingAndGrade.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQuality(), pRow->getId(), pRow);

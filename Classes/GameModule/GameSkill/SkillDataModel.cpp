@@ -66,10 +66,10 @@ SkillBaseTable::SkillBaseTable(const char* pszTableName, const char* pszKeyColum
 {
 }
 
-void SkillBaseTable::makeRecord(const RecordRow& row, const char* pszKey)
+void SkillBaseTable::makeRecord(const RecordRow& row, int nId)
 {
-    SkillBaseVo* pRecord = new SkillBaseVo(row);
-    buildPrimaryIndex(pRecord, pszKey);
+    SkillBaseVo* pRecord = newOwnRecord<SkillBaseVo>(row);
+    buildPrimaryIndex(pRecord, nId);
     pRecord->release();
 }
 

@@ -101,7 +101,7 @@ public:
 
     SkillBaseTable(const char* pszTableName, const char* pszKeyColumn);
 
-    void makeRecord(const RecordRow& row, const char* pszKey) override;
+    void makeRecord(const RecordRow& row, int nId) override;
     // The record of the registry's "SkillConfig" table under a key text; null when the table is not
     // loaded or no record has the key.
     static SkillBaseVo* indexRecordForKey(const char* pszKey);

@@ -81,9 +81,9 @@ PetBaseAttrTable* PetBaseAttrTable::sharedTable()
     return sharedTableNamed(PetConfig);
 }
 
-bool PetBaseAttrTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool PetBaseAttrTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     PetBaseAttrVo* pHero = dynamic_cast<PetBaseAttrVo*>(pRecord);
     if (!pHero || pHero->getSoulStoneId() == 0) return true;
     PetBaseAttrVo*& pHolder = m_heroesByStone[pHero->getSoulStoneId()];
@@ -175,9 +175,9 @@ PetStarConfigVo* PetStarConfigTable::findRowInFileOrder(int nPetId, int nStar)
     return nullptr;
 }
 
-bool PetStarConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool PetStarConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pRecord);
     if (pRow)
         m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
@@ -226,9 +226,9 @@ PetGrowUpRateTable* PetGrowUpRateTable::sharedTable()
     return sharedTableNamed(PetGrowConfig);
 }
 
-bool PetGrowUpRateTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool PetGrowUpRateTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     PetGrowUpRateVo* pRow = dynamic_cast<PetGrowUpRateVo*>(pRecord);
     if (pRow)
         m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(),
@@ -275,9 +275,9 @@ PetSkillClientTable* PetSkillClientTable::sharedTable()
     return sharedTableNamed(PetSkillConfig);
 }
 
-bool PetSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool PetSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     PetSkillClientVo* pRow = dynamic_cast<PetSkillClientVo*>(pRecord);
     if (pRow)
         m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(),
@@ -301,9 +301,9 @@ EvolutionConfigVo::EvolutionConfigVo(const RecordRow& row)
 {
 }
 
-bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     EvolutionConfigVo* pRow = dynamic_cast<EvolutionConfigVo*>(pRecord);
     if (pRow)
         m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(),
@@ -324,9 +324,9 @@ QualityUpgradeClientTable* QualityUpgradeClientTable::sharedTable()
     return sharedTableNamed(QualityConfig);
 }
 
-bool QualityUpgradeClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, const char* pszKey)
+bool QualityUpgradeClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, pszKey)) return false;
+    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
     QualityUpgradeClientVo* pRow = dynamic_cast<QualityUpgradeClientVo*>(pRecord);
     // The first row of an identity stands, as the first row of an id does.
     if (pRow) m_byIdentity.emplace(pRow->getQualityIdentity(), pRow);

@@ -1,0 +1,82 @@
+#include "GameData/RecordArena.h"
+
+#include <algorithm>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define GAME_POISON_ROOM(pRoom, nBytes) ASAN_POISON_MEMORY_REGION(pRoom, nBytes)
+#define GAME_UNPOISON_ROOM(pRoom, nBytes) ASAN_UNPOISON_MEMORY_REGION(pRoom, nBytes)
+#else
+#define GAME_POISON_ROOM(pRoom, nBytes) ((void)(pRoom), (void)(nBytes))
+#define GAME_UNPOISON_ROOM(pRoom, nBytes) ((void)(pRoom), (void)(nBytes))
+#endif
+
+namespace {
+
+// Written before each record's room: whose it is, and (for the address sanitizer, which is told a given
+// back room may not be touched) how large.
+struct RoomHeader
+{
+    RecordArena* m_pArena;
+    std::size_t m_nBytes;
+};
+
+const std::size_t kAlign = alignof(void*);
+// Blocks double from the first to the largest: a table of a few rows takes little, a large one a block
+// per 64 kB of records.
+const std::size_t kFirstBlock = 2048;
+const std::size_t kLargestBlock = 64 * 1024;
+
+std::size_t roundUp(std::size_t nBytes)
+{
+    return (nBytes + kAlign - 1) / kAlign * kAlign;
+}
+
+}  // namespace
+
+RecordArena::RecordArena() : m_pNext(nullptr), m_pEnd(nullptr), m_nNextBlock(kFirstBlock), m_nHolds(1) {}
+
+RecordArena::~RecordArena()
+{
+    for (const Block& block : m_blocks) {
+        GAME_UNPOISON_ROOM(block.m_pBytes, block.m_nBytes);
+        delete[] block.m_pBytes;
+    }
+}
+
+void RecordArena::release()
+{
+    drop();
+}
+
+void RecordArena::drop()
+{
+    if (--m_nHolds == 0) delete this;
+}
+
+void* RecordArena::take(std::size_t nBytes)
+{
+    const std::size_t nRoom = roundUp(nBytes);
+    const std::size_t nNeeded = sizeof(RoomHeader) + nRoom;
+    if (static_cast<std::size_t>(m_pEnd - m_pNext) < nNeeded) {
+        const std::size_t nBlock = std::max(m_nNextBlock, nNeeded);
+        m_nNextBlock = std::min(m_nNextBlock * 2, kLargestBlock);
+        m_blocks.reserve(m_blocks.size() + 1);
+        char* pBlock = new char[nBlock];
+        m_blocks.push_back({pBlock, nBlock});
+        m_pNext = pBlock;
+        m_pEnd = pBlock + nBlock;
+    }
+    RoomHeader* pHeader = new (m_pNext) RoomHeader{this, nRoom};
+    m_pNext += nNeeded;
+    ++m_nHolds;
+    return pHeader + 1;
+}
+
+void RecordArena::give(void* pRoom)
+{
+    if (!pRoom) return;
+    RoomHeader* pHeader = static_cast<RoomHeader*>(pRoom) - 1;
+    GAME_POISON_ROOM(pRoom, pHeader->m_nBytes);
+    pHeader->m_pArena->drop();
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/GameData.h"
+#include "GameData/RecordArena.h"
+#include "GameData/RecordField.h"
+#include "GameData/RecordTable.h"
+#include "GameData/TableNames.h"
+#include "ScopedRecordClass.h"
+#include "support/JsonRow.h"
+#include "testing/Harness.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Counts its instances, and keeps a text too long to sit inside the string, so a record destroyed too
+// early or never shows.
+class CountedRecord : public CCObject
+{
+public:
+    explicit CountedRecord(const RecordRow& row)
+        : m_strName(RecordField::readString(row, "name")),
+          m_strTitle(m_strName + " of the deep caves, with a title no short string holds")
+    {
+        ++s_nAlive;
+    }
+    ~CountedRecord() override { --s_nAlive; }
+
+    std::string m_strName;
+    std::string m_strTitle;
+    static int s_nAlive;
+};
+
+int CountedRecord::s_nAlive = 0;
+
+class CountedTable : public RecordTable<CountedTable, CountedRecord>
+{
+public:
+    using RecordTable::RecordTable;
+    CountedRecord* find(int nId) { return recordOfId(nId); }
+};
+
+std::string titleOf(CCObject* pRecord)
+{
+    CountedRecord* pCounted = dynamic_cast<CountedRecord*>(pRecord);
+    return pCounted ? pCounted->m_strTitle : "<not a CountedRecord>";
+}
+
+// Records made by the loader live in their table's arena; one retained by someone else outlives the
+// table and is whole until its last release, and every record is destroyed once.
+TEST(RecordArenaTest, ARecordKeptAfterItsTableWentStaysWhole)
+{
+    cocos2d::testing::Harness harness;
+    harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/tables/");
+    ScopedRecordClass monsterClass("MonsterVo", static_cast<DataRecordFactory::RecordCreator>(nullptr));
+    DataRecordFactory::registerRecordClass<CountedRecord>("MonsterVo");
+    CCObject* pKept = nullptr;
+    {
+        GameData data;
+        ASSERT_TRUE(data.loadTable(MonsterConfig, "id"));
+        // Three rows stored, and the repeated id's record already destroyed.
+        EXPECT_EQ(CountedRecord::s_nAlive, 3);
+        pKept = data.getRecordFromTableById(MonsterConfig, 9);
+        ASSERT_NE(pKept, nullptr);
+        pKept->retain();
+        EXPECT_EQ(titleOf(data.getRecordFromTableById(MonsterConfig, 7)),
+                  "Bramble Imp of the deep caves, with a title no short string holds");
+    }
+    harness.drainPool();
+    EXPECT_EQ(CountedRecord::s_nAlive, 1);
+    EXPECT_EQ(titleOf(pKept), "Cave Bat of the deep caves, with a title no short string holds");
+    pKept->release();
+    EXPECT_EQ(CountedRecord::s_nAlive, 0);
+}
+
+// A table class of its own makes its records in its arena too: ids in any order, a repeated id refused,
+// and records let go before and after the table.
+TEST(RecordArenaTest, ATableOfItsOwnLetsItsRecordsGoInAnyOrder)
+{
+    cocos2d::testing::Harness harness;
+    CountedTable* pTable = static_cast<CountedTable*>(CountedTable::create("MonsterConfig", "id"));
+    pTable->retain();
+    const int ids[] = {40, 3, 17, 3, -2, 1000};
+    for (int nId : ids)
+        pTable->makeRecord(jsonRow(R"({"name": "n)" + std::to_string(nId) + "\"}"), nId);
+    EXPECT_TRUE(harness.captureLog().contains("MonsterConfig already contain value for key - 3"));
+    EXPECT_EQ(CountedRecord::s_nAlive, 5);
+    ASSERT_NE(pTable->find(3), nullptr);
+    EXPECT_EQ(pTable->find(3)->m_strName, "n3");
+    EXPECT_EQ(pTable->find(-2)->m_strName, "n-2");
+
+    CountedRecord* pFirst = pTable->find(40);
+    CountedRecord* pLast = pTable->find(1000);
+    pFirst->retain();
+    pLast->retain();
+    pFirst->release();
+    pTable->release();
+    harness.drainPool();
+    EXPECT_EQ(CountedRecord::s_nAlive, 1);
+    EXPECT_EQ(pLast->m_strTitle, "n1000 of the deep caves, with a title no short string holds");
+    pLast->release();
+    EXPECT_EQ(CountedRecord::s_nAlive, 0);
+}
+
+// Rooms of every size across several blocks, one larger than any block, all apart and aligned, written
+// whole and given back with the maker gone halfway (the sanitizer build sees any overlap or early free).
+TEST(RecordArenaTest, RoomsAreApartAlignedAndOutliveTheMaker)
+{
+    RecordArena* pArena = new RecordArena();
+    std::vector<std::pair<char*, std::size_t>> rooms;
+    for (std::size_t nBytes = 1; nBytes < 3000; nBytes += 37) {
+        char* pRoom = static_cast<char*>(pArena->take(nBytes));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pRoom) % alignof(void*), 0u);
+        std::memset(pRoom, static_cast<int>(nBytes & 0xff), nBytes);
+        rooms.push_back({pRoom, nBytes});
+    }
+    const std::size_t nLarge = 200 * 1024;
+    char* pLarge = static_cast<char*>(pArena->take(nLarge));
+    std::memset(pLarge, 0x5a, nLarge);
+    rooms.push_back({pLarge, nLarge});
+
+    std::vector<std::pair<char*, std::size_t>> sorted = rooms;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(sorted[i - 1].first + sorted[i - 1].second, sorted[i].first) << "room " << i << " overlaps";
+
+    for (std::size_t i = 0; i < rooms.size(); i += 2) RecordArena::give(rooms[i].first);
+    pArena->release();
+    for (std::size_t i = 1; i < rooms.size(); i += 2) {
+        const std::size_t nBytes = rooms[i].second;
+        EXPECT_EQ(std::count(rooms[i].first, rooms[i].first + nBytes, static_cast<char>(nBytes & 0xff)),
+                  static_cast<std::ptrdiff_t>(nBytes));
+        RecordArena::give(rooms[i].first);
+    }
+}
+
+}  // namespace
