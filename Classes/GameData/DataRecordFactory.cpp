@@ -100,7 +100,12 @@ DataRecordFactory::TableCreator DataRecordFactory::getTableCreator(const std::st
 DataTable* DataRecordFactory::createTable(const std::string& strTableName)
 {
     const DataTableInfo* pInfo = DataCatalogue::find(strTableName);
-    if (!pInfo || !*pInfo->m_pszTableClass) return nullptr;
-    TableCreator creator = findCreator(tableCreators(), pInfo->m_pszTableClass);
-    return creator ? creator(pInfo->m_pszName, pInfo->m_pszTableClassKeyColumn) : nullptr;
+    return pInfo ? createTable(*pInfo) : nullptr;
+}
+
+DataTable* DataRecordFactory::createTable(const DataTableInfo& info)
+{
+    if (!*info.m_pszTableClass) return nullptr;
+    TableCreator creator = findCreator(tableCreators(), info.m_pszTableClass);
+    return creator ? creator(info.m_pszName, info.m_pszTableClassKeyColumn) : nullptr;
 }

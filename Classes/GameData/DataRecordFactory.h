@@ -52,6 +52,7 @@ public:
     static TableCreator getTableCreator(const std::string& strClassName);
     // The own table of a catalogue table whose table class is registered, autoreleased; null otherwise.
     static DataTable* createTable(const std::string& strTableName);
+    static DataTable* createTable(const DataTableInfo& info);
 
 private:
     template <class Record>

@@ -13,6 +13,7 @@ namespace cocos2d {
 class CCDictionary;
 }
 class DataTable;
+struct DataTableInfo;
 
 // The registry of data tables: every registered table is read from "data/" + name + ".json" at start
 // and its records are looked up by table name and key text for the rest of the process. Broken files
@@ -54,9 +55,10 @@ private:
     DataTable* findLoadedTable(const std::string& strTableName);
     // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
     // registered and its rows are kept as plain rows.
-    // `reader` serves the tables read one after another, keeping its memory between them.
-    bool readTable(const std::string& strName, const std::string& strKeyColumn, std::string& strPlainRowTables,
-                   RecordRowReader& reader);
+    // `pInfo` is the table's catalogue entry (null outside it), `pOwnTable` its table of its own (null when
+    // it has none). `reader` serves the tables read one after another, keeping its memory between them.
+    bool readTable(const std::string& strName, const std::string& strKeyColumn, const DataTableInfo* pInfo,
+                   DataTable* pOwnTable, std::string& strPlainRowTables, RecordRowReader& reader);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;
