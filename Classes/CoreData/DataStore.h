@@ -21,7 +21,7 @@ public:
     // Keeps an existing cell: the new value is dropped when the key is present.
     void addKeyValue(const std::string& strKey, const std::string& strValue);
     // Replaces any cell under the cell's key.
-    void addKeyValue(const KeyValue& cell);
+    void addKeyValue(KeyValue cell);
 
     KeyValue* valueForKey(const std::string& strKey);
     KeyValue* valueForKey(int nKey);

@@ -14,7 +14,9 @@ public:
     KeyValue(const std::string& strKey, int nValue);
     KeyValue(const std::string& strKey, long long llValue);
     KeyValue(const KeyValue& other) = default;
+    KeyValue(KeyValue&& other) = default;
     KeyValue& operator=(const KeyValue& other) = default;
+    KeyValue& operator=(KeyValue&& other) = default;
 
     // The text form of every integer key.
     static std::string IntKey(int nKey);
