@@ -250,8 +250,9 @@ private:
     {
         if (*m_p != '{') {
             if (!skipValue(1)) return false;
-            m_row.assign(nullptr, 0, false, 0);
-            m_listener.onRow(nRow, m_row, 0, 0);
+            RecordRow& row = m_reader.m_row;
+            row.assign(nullptr, 0, false, 0);
+            m_listener.onRow(nRow, row, 0, 0);
             return true;
         }
         std::vector<RecordMember>& members = m_reader.m_members;
@@ -298,8 +299,9 @@ private:
         ++m_p;
         const unsigned int nShape =
             bSameShape && members.size() == previous.size() ? m_nPreviousShape : s_nShapes.fetch_add(1) + 1;
-        m_row.assign(members.data(), members.size(), true, nShape);
-        m_listener.onRow(nRow, m_row, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset);
+        RecordRow& row = m_reader.m_row;
+        row.assign(members.data(), members.size(), true, nShape);
+        m_listener.onRow(nRow, row, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset);
         m_reader.m_members.swap(m_reader.m_previous);
         m_nPreviousShape = nShape;
         m_bPlainNames = bPlainNames;
@@ -532,8 +534,6 @@ private:
     unsigned int m_nPreviousShape = 0;
     // Whether that row's names held no escape.
     bool m_bPlainNames = false;
-    // One row for all, so that it keeps where each read of one shape found its member.
-    RecordRow m_row;
 };
 
 RecordRowReader::RecordRowReader() = default;
