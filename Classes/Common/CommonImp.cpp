@@ -7,6 +7,13 @@ IModule::IModule()
     Singleton<GameController>::instance()->registerpModule(this);
 }
 
+IModule::~IModule()
+{
+    // At exit the controller may be gone already.
+    if (GameController* pController = Singleton<GameController>::peekInstance())
+        pController->unregisterModule(this);
+}
+
 std::string IModule::getModuleName()
 {
     return "Unknown Module";

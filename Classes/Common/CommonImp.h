@@ -26,8 +26,9 @@ public:
     virtual void unload();
 
 protected:
-    // Modules live until the process exits and are never deleted through this base.
-    ~IModule() = default;
+    // Modules live until the process exits and are never deleted through this base. One that goes
+    // earlier (tests end theirs) leaves the controller's list, so no later pass calls it.
+    ~IModule();
 };
 
 #endif

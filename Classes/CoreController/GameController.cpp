@@ -1,5 +1,7 @@
 #include "CoreController/GameController.h"
 
+#include <algorithm>
+
 #include "CCConsole.h"
 #include "CCDirector.h"
 #include "CCNode.h"
@@ -21,6 +23,11 @@ GameController::~GameController()
 void GameController::registerpModule(IModule* pModule)
 {
     m_vecModules.push_back(pModule);
+}
+
+void GameController::unregisterModule(IModule* pModule)
+{
+    m_vecModules.erase(std::remove(m_vecModules.begin(), m_vecModules.end(), pModule), m_vecModules.end());
 }
 
 void GameController::loadAllModule()
@@ -55,7 +62,8 @@ void GameController::unloadAllModule()
 
 void GameController::callEachModule(ModuleStep step)
 {
-    // By index: a module created inside a pass joins the list but not the running pass.
+    // By index: a module created inside a pass joins the list but not the running pass, and one that goes
+    // inside it shortens the list.
     const size_t nCount = m_vecModules.size();
-    for (size_t i = 0; i < nCount; ++i) (m_vecModules[i]->*step)();
+    for (size_t i = 0; i < nCount && i < m_vecModules.size(); ++i) (m_vecModules[i]->*step)();
 }

@@ -33,8 +33,9 @@ public:
     // Pushes the update board when another resource version must be fetched.
     void updateGame();
 
-    // Called only by IModule's constructor.
+    // Called only by IModule's constructor and destructor.
     void registerpModule(IModule* pModule);
+    void unregisterModule(IModule* pModule);
 
     // The load pass, run by the launch; it does nothing while the modules are loaded.
     void loadAllModule();

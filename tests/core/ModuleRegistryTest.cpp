@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,21 @@ TEST_F(ModuleRegistryTest, ConstructingAModuleRegistersItWithTheSingletonControl
     EXPECT_EQ(modules.back(), pLate);
     EXPECT_EQ(pLate->getModuleName(), "Unknown Module");
     EXPECT_EQ(pLate->getLoadTasks(), nullptr);
+}
+
+// A module that goes (tests end theirs) stayed listed, so the next pass called a freed module.
+TEST_F(ModuleRegistryTest, AModuleThatGoesLeavesTheSingletonController)
+{
+    const std::vector<IModule*>& modules = Singleton<GameController>::instance()->getModules();
+    const size_t nBefore = modules.size();
+    IModule* pGone = nullptr;
+    {
+        RecordingModule gone("gone");
+        pGone = &gone;
+        ASSERT_EQ(modules.size(), nBefore + 1);
+    }
+    EXPECT_EQ(modules.size(), nBefore);
+    EXPECT_EQ(std::find(modules.begin(), modules.end(), pGone), modules.end());
 }
 
 TEST_F(ModuleRegistryTest, EachPassRunsOnceInCreationOrder)
