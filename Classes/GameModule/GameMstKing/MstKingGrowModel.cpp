@@ -42,12 +42,8 @@ MstKingGrowConfigTable* MstKingGrowConfigTable::sharedTable()
     return sharedTableNamed(MstKingGrowConfig);
 }
 
-bool MstKingGrowConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void MstKingGrowConfigTable::indexFurther(MstKingGrowConfigVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    MstKingGrowConfigVo* pRow = dynamic_cast<MstKingGrowConfigVo*>(pRecord);
-    if (pRow)
-        m_byKingAndStep.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQualityIdentity(),
-                               pRow->getGrowId(), pRow);
-    return true;
+    m_byKingAndStep.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQualityIdentity(),
+                           pRow->getGrowId(), pRow);
 }

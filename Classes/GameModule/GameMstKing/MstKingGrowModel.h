@@ -51,7 +51,7 @@ public:
     using RecordTable::RecordTable;
     static MstKingGrowConfigTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(MstKingGrowConfigVo* pRow, int nId) override;
     // Null when the king has no row of that step.
     MstKingGrowConfigVo* indexRecord(int nKingId, int nQualityIdentity) const
     {

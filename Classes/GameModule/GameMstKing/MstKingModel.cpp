@@ -52,12 +52,9 @@ MstKingTable* MstKingTable::sharedTable()
     return sharedTableNamed(MstKingConfig);
 }
 
-bool MstKingTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void MstKingTable::indexFurther(MstKingVo* pKing, int nId)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    MstKingVo* pKing = dynamic_cast<MstKingVo*>(pRecord);
-    if (pKing) m_kingsById.emplace(nId, pKing);
-    return true;
+    m_kingsById.emplace(nId, pKing);
 }
 
 MstKingVo* MstKingTable::indexRecordForKey(const std::string& strKey)

@@ -64,7 +64,7 @@ public:
     using RecordTable::RecordTable;
     static MstKingTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(MstKingVo* pKing, int nId) override;
     // Null when no row has the key text.
     MstKingVo* indexRecordForKey(const std::string& strKey);
     // Null, logged with the table and id, when no row has the id.

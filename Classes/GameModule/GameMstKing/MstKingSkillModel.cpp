@@ -21,13 +21,10 @@ MstKingSkillClientTable* MstKingSkillClientTable::sharedTable()
     return sharedTableNamed(MstKingSkillClientConfig);
 }
 
-bool MstKingSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void MstKingSkillClientTable::indexFurther(MstKingSkillClientVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    MstKingSkillClientVo* pRow = dynamic_cast<MstKingSkillClientVo*>(pRecord);
-    if (pRow)
-        m_byKingAndGrade.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQuality(), pRow->getId(), pRow);
-    return true;
+    m_byKingAndGrade.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getQuality(), pRow->getId(),
+                            pRow);
 }
 
 MstKingSkillDescVo::MstKingSkillDescVo(const RecordRow& row)

@@ -41,7 +41,7 @@ public:
     using RecordTable::RecordTable;
     static MstKingSkillClientTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(MstKingSkillClientVo* pRow, int nId) override;
     // Null when the king has no row of that grade.
     MstKingSkillClientVo* indexRecord(int nKingId, int nQuality) const { return m_byKingAndGrade.find(nKingId, nQuality); }
 

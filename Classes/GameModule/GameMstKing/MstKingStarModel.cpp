@@ -37,12 +37,9 @@ MstKingStarTable* MstKingStarTable::sharedTable()
     return sharedTableNamed(MstKingStarConfig);
 }
 
-bool MstKingStarTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void MstKingStarTable::indexFurther(MstKingStarVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    MstKingStarVo* pRow = dynamic_cast<MstKingStarVo*>(pRecord);
-    if (pRow) m_byKingAndStar.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getStar(), pRow->getId(), pRow);
-    return true;
+    m_byKingAndStar.insert(getTableName().c_str(), pRow->getHeroId(), pRow->getStar(), pRow->getId(), pRow);
 }
 
 MstKingStarVo* MstKingStarTable::indexRecordForKey(const std::string& strKey)

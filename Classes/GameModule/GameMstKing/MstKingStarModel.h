@@ -53,7 +53,7 @@ public:
     using RecordTable::RecordTable;
     static MstKingStarTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(MstKingStarVo* pRow, int nId) override;
     // Null when no row has the key text.
     MstKingStarVo* indexRecordForKey(const std::string& strKey);
     // Null, logged with the table and id, when no row has the skin id.

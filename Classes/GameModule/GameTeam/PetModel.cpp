@@ -81,15 +81,12 @@ PetBaseAttrTable* PetBaseAttrTable::sharedTable()
     return sharedTableNamed(PetConfig);
 }
 
-bool PetBaseAttrTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void PetBaseAttrTable::indexFurther(PetBaseAttrVo* pHero, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    PetBaseAttrVo* pHero = dynamic_cast<PetBaseAttrVo*>(pRecord);
-    if (!pHero || pHero->getSoulStoneId() == 0) return true;
+    if (pHero->getSoulStoneId() == 0) return;
     PetBaseAttrVo*& pHolder = m_heroesByStone[pHero->getSoulStoneId()];
     // The hero whose id comes first as text stands, as the table's key order has it.
     if (!pHolder || std::to_string(pHero->getId()) < std::to_string(pHolder->getId())) pHolder = pHero;
-    return true;
 }
 
 PetBaseAttrVo* PetBaseAttrTable::indexRecord(int nBaseId)
@@ -175,13 +172,9 @@ PetStarConfigVo* PetStarConfigTable::findRowInFileOrder(int nPetId, int nStar)
     return nullptr;
 }
 
-bool PetStarConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void PetStarConfigTable::indexFurther(PetStarConfigVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    PetStarConfigVo* pRow = dynamic_cast<PetStarConfigVo*>(pRecord);
-    if (pRow)
-        m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
-    return true;
+    m_byPetAndStar.insert(getTableName().c_str(), pRow->getPetId(), pRow->getStar(), pRow->getId(), pRow);
 }
 
 PetStarConfigVo* PetStarConfigTable::indexRecord(int nPetId, int nStar)
@@ -226,14 +219,10 @@ PetGrowUpRateTable* PetGrowUpRateTable::sharedTable()
     return sharedTableNamed(PetGrowConfig);
 }
 
-bool PetGrowUpRateTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void PetGrowUpRateTable::indexFurther(PetGrowUpRateVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    PetGrowUpRateVo* pRow = dynamic_cast<PetGrowUpRateVo*>(pRecord);
-    if (pRow)
-        m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(),
-                              pRow->getId(), pRow);
-    return true;
+    m_byPetAndStep.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQualityIdentity(),
+                          pRow->getId(), pRow);
 }
 
 PetGrowUpRateVo* PetGrowUpRateTable::indexRecord(int nPetId, int nQualityIdentity)
@@ -275,14 +264,10 @@ PetSkillClientTable* PetSkillClientTable::sharedTable()
     return sharedTableNamed(PetSkillConfig);
 }
 
-bool PetSkillClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void PetSkillClientTable::indexFurther(PetSkillClientVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    PetSkillClientVo* pRow = dynamic_cast<PetSkillClientVo*>(pRecord);
-    if (pRow)
-        m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(),
-                               pRow->getId(), pRow);
-    return true;
+    m_byPetAndGrade.insert(getTableName().c_str(), pRow->getPetBaseId(), pRow->getQuality(), pRow->getId(),
+                           pRow);
 }
 
 PetSkillClientVo* PetSkillClientTable::indexRecord(int nPetId, int nQuality)
@@ -301,14 +286,10 @@ EvolutionConfigVo::EvolutionConfigVo(const RecordRow& row)
 {
 }
 
-bool EvolutionConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void EvolutionConfigTable::indexFurther(EvolutionConfigVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    EvolutionConfigVo* pRow = dynamic_cast<EvolutionConfigVo*>(pRecord);
-    if (pRow)
-        m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(),
-                                 pRow->getId(), pRow);
-    return true;
+    m_byBeforeAndType.insert(getTableName().c_str(), pRow->getBeforeId(), pRow->getEvoType(), pRow->getId(),
+                             pRow);
 }
 
 QualityUpgradeClientVo::QualityUpgradeClientVo(const RecordRow& row)
@@ -324,13 +305,10 @@ QualityUpgradeClientTable* QualityUpgradeClientTable::sharedTable()
     return sharedTableNamed(QualityConfig);
 }
 
-bool QualityUpgradeClientTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
+void QualityUpgradeClientTable::indexFurther(QualityUpgradeClientVo* pRow, int)
 {
-    if (!DataTable::buildPrimaryIndex(pRecord, nId)) return false;
-    QualityUpgradeClientVo* pRow = dynamic_cast<QualityUpgradeClientVo*>(pRecord);
     // The first row of an identity stands, as the first row of an id does.
-    if (pRow) m_byIdentity.emplace(pRow->getQualityIdentity(), pRow);
-    return true;
+    m_byIdentity.emplace(pRow->getQualityIdentity(), pRow);
 }
 
 QualityUpgradeClientVo* QualityUpgradeClientTable::indexRecord(int nQualityIdentity)

@@ -105,7 +105,7 @@ public:
     using RecordTable::RecordTable;
     static PetBaseAttrTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(PetBaseAttrVo* pHero, int nId) override;
     // Null when the table is not loaded or has no such hero.
     static PetBaseAttrVo* indexRecord(int nBaseId);
     // The record under a key text; null when none.
@@ -161,7 +161,7 @@ public:
     // The first row, in file order, of that hero and star; null when none.
     PetStarConfigVo* findRowInFileOrder(int nPetId, int nStar);
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(PetStarConfigVo* pRow, int nId) override;
     // Null when the table is not loaded or has no row of that hero and star.
     static PetStarConfigVo* indexRecord(int nPetId, int nStar);
 
@@ -206,7 +206,7 @@ public:
     using RecordTable::RecordTable;
     static PetGrowUpRateTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(PetGrowUpRateVo* pRow, int nId) override;
     // Null when the table is not loaded or has no row of that hero and quality identity.
     static PetGrowUpRateVo* indexRecord(int nPetId, int nQualityIdentity);
     // The row under the key that follows the pair's in text order (after 10019 comes 1002); null when the
@@ -241,7 +241,7 @@ public:
     using RecordTable::RecordTable;
     static PetSkillClientTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(PetSkillClientVo* pRow, int nId) override;
     // Null when the table is not loaded or has no row of that hero and grade.
     static PetSkillClientVo* indexRecord(int nPetId, int nQuality);
 
@@ -268,7 +268,7 @@ class EvolutionConfigTable : public RecordTable<EvolutionConfigTable, EvolutionC
 public:
     using RecordTable::RecordTable;
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(EvolutionConfigVo* pRow, int nId) override;
     // Null when no row has that id before and kind.
     EvolutionConfigVo* indexRecord(int nBeforeId, int nEvoType) const
     {
@@ -304,7 +304,7 @@ public:
     using RecordTable::RecordTable;
     static QualityUpgradeClientTable* sharedTable();
 
-    bool buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId) override;
+    void indexFurther(QualityUpgradeClientVo* pRow, int nId) override;
     // Null when the table is not loaded or no row has that identity.
     static QualityUpgradeClientVo* indexRecord(int nQualityIdentity);
     // The grade of an identity; 1 when no row has it.
