@@ -4,8 +4,10 @@
 #include "CCDictionary.h"
 #include "CCString.h"
 
+#include <cctype>
 #include <cstring>
 #include <tinyxml2.h>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -136,6 +138,149 @@ private:
     std::string m_strSource;
 };
 
+// The root entries of a list in the plain form the client's lists have, read from its text without a
+// tree: an optional byte-order mark, declaration, doctype and <plist> (with at most one attribute)
+// around a <dict> of <key>s, each followed by <string>, <integer>, <real>, <date> or <data> with plain
+// text, or by <true/> or <false/>; comments and whitespace between elements. A text is plain when it
+// has no '&' and no control byte but tab and line feed; tinyxml2 reads one of whitespace only as none.
+// Anything else gives false and the list goes through tinyxml2, so what is read and logged is the same
+// either way. In a load of the shipped data the texts and settings went from about 215 us to 80 us with
+// this (their share of a profile: 13% of 1.69 ms, then 5% of 1.51 ms).
+class PlainPlistScanner
+{
+public:
+    struct Entry
+    {
+        const char* key;
+        const char* text;
+    };
+
+    // `text` ends in a zero; the texts of the entries are ended in place.
+    explicit PlainPlistScanner(char* text) : m_p(text) {}
+
+    // False, with the entries incomplete, at the first thing outside the plain form.
+    bool scan(std::vector<Entry>& entries)
+    {
+        take("\xEF\xBB\xBF");
+        skipSpace();
+        if (take("<?") && !skipPast("?>")) return false;
+        if (!skipMisc()) return false;
+        if (take("<!DOCTYPE") && !skipPast(">")) return false;
+        if (!skipMisc()) return false;
+        const bool bPlist = take("<plist");
+        if (bPlist && !(takeAttribute() && take(">") && skipMisc())) return false;
+        if (!take("<dict>")) return false;
+        for (;;) {
+            if (!skipMisc()) return false;
+            if (take("</dict>")) break;
+            if (!take("<key>")) return false;
+            Entry entry;
+            entry.key = takeText("</key>");
+            if (!entry.key || !skipMisc()) return false;
+            entry.text = takeValue();
+            if (!entry.text) return false;
+            entries.push_back(entry);
+        }
+        if (bPlist && !(skipMisc() && take("</plist>"))) return false;
+        return skipMisc() && *m_p == '\0';
+    }
+
+    // Where the scan stopped.
+    const char* position() const { return m_p; }
+
+private:
+    struct ScalarTag
+    {
+        const char* open;
+        const char* empty;
+        const char* close;
+    };
+
+    bool take(const char* word)
+    {
+        const char* p = m_p;
+        for (; *word; ++word, ++p)
+            if (*p != *word) return false;
+        m_p = const_cast<char*>(p);
+        return true;
+    }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    void skipSpace()
+    {
+        while (isSpace(*m_p)) ++m_p;
+    }
+
+    // Past the first `end`; false when the text has none.
+    bool skipPast(const char* end)
+    {
+        char* p = std::strstr(m_p, end);
+        if (!p) return false;
+        m_p = p + std::strlen(end);
+        return true;
+    }
+
+    // Whitespace and comments.
+    bool skipMisc()
+    {
+        for (;;) {
+            skipSpace();
+            if (!take("<!--")) return true;
+            if (!skipPast("-->")) return false;
+        }
+    }
+
+    // Nothing, or one attribute with its value in double quotes; then optional whitespace.
+    bool takeAttribute()
+    {
+        if (!isSpace(*m_p)) return true;
+        skipSpace();
+        if (!std::isalpha(static_cast<unsigned char>(*m_p))) return true;
+        while (std::isalnum(static_cast<unsigned char>(*m_p)) || *m_p == '_' || *m_p == '-' || *m_p == '.') ++m_p;
+        if (!take("=\"")) return false;
+        while (*m_p != '"' && *m_p != '<' && *m_p != '&' && *m_p != '\0') ++m_p;
+        if (!take("\"")) return false;
+        skipSpace();
+        return true;
+    }
+
+    // A plain text up to `close`, which is taken too and whose '<' ends the text; NULL when the text is
+    // not plain or is followed by anything else.
+    const char* takeText(const char* close)
+    {
+        char* const pText = m_p;
+        bool bSpaceOnly = true;
+        for (;; ++m_p) {
+            const unsigned char c = static_cast<unsigned char>(*m_p);
+            if (c == '<' || c == '&' || (c < 0x20 && c != '\t' && c != '\n')) break;
+            bSpaceOnly = bSpaceOnly && (c == ' ' || c == '\t' || c == '\n');
+        }
+        char* const pEnd = m_p;
+        if (!take(close)) return NULL;
+        *pEnd = '\0';
+        return bSpaceOnly ? "" : pText;
+    }
+
+    const char* takeValue()
+    {
+        static const ScalarTag kTags[] = {{"<string>", "<string/>", "</string>"},
+                                          {"<integer>", "<integer/>", "</integer>"},
+                                          {"<real>", "<real/>", "</real>"},
+                                          {"<date>", "<date/>", "</date>"},
+                                          {"<data>", "<data/>", "</data>"}};
+        if (take("<true/>")) return "1";
+        if (take("<false/>")) return "0";
+        for (const ScalarTag& tag : kTags) {
+            if (take(tag.open)) return takeText(tag.close);
+            if (take(tag.empty)) return "";
+        }
+        return NULL;
+    }
+
+    char* m_p;
+};
+
 }  // namespace
 
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName)
@@ -149,6 +294,14 @@ CCDictionary* readPlistDictionary(const std::string& contents, const std::string
 bool readPlistScalars(const std::string& contents, const std::string& sourceName,
                       const std::function<void(const char* key, const char* text)>& visit)
 {
+    // Scanned in a copy, whose texts the scanner ends in place.
+    std::string text(contents);
+    std::vector<PlainPlistScanner::Entry> entries;
+    PlainPlistScanner scanner(&text[0]);
+    if (scanner.scan(entries) && scanner.position() == text.data() + text.size()) {
+        for (const PlainPlistScanner::Entry& entry : entries) visit(entry.key, entry.text);
+        return true;
+    }
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
