@@ -19,7 +19,8 @@ std::size_t totalBytes(const std::string& root, const std::vector<std::string>& 
 // The whole file as it is on disk; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& contents);
 
-// Tables, texts and settings loaded through the registry from the file utilities' resource root.
+// Tables, texts and settings loaded through the registry from the file utilities' resource root; the
+// record classes are registered by the first call in the process.
 struct StartUpState
 {
     std::unique_ptr<GameModuleData> data;
