@@ -24,7 +24,6 @@ struct RoomHeader
 const std::size_t kAlign = alignof(void*);
 // Blocks double from the first to the largest: a table of a few rows takes little, a large one a block
 // per 64 kB of records.
-const std::size_t kFirstBlock = 2048;
 const std::size_t kLargestBlock = 64 * 1024;
 
 std::size_t roundUp(std::size_t nBytes)
@@ -34,13 +33,23 @@ std::size_t roundUp(std::size_t nBytes)
 
 }  // namespace
 
-RecordArena::RecordArena() : m_pNext(nullptr), m_pEnd(nullptr), m_nNextBlock(kFirstBlock), m_nHolds(1) {}
+RecordArena::RecordArena()
+    : m_pLast(nullptr),
+      m_pNext(m_firstBlock),
+      m_pEnd(m_firstBlock + kFirstBlock),
+      m_nNextBlock(2 * kFirstBlock),
+      m_nHolds(1)
+{
+}
 
 RecordArena::~RecordArena()
 {
-    for (const Block& block : m_blocks) {
-        GAME_UNPOISON_ROOM(block.m_pBytes, block.m_nBytes);
-        delete[] block.m_pBytes;
+    GAME_UNPOISON_ROOM(m_firstBlock, kFirstBlock);
+    for (Block* pBlock = m_pLast; pBlock;) {
+        Block* pPrevious = pBlock->m_pPrevious;
+        GAME_UNPOISON_ROOM(pBlock, pBlock->m_nBytes);
+        delete[] reinterpret_cast<char*>(pBlock);
+        pBlock = pPrevious;
     }
 }
 
@@ -59,13 +68,12 @@ void* RecordArena::take(std::size_t nBytes)
     const std::size_t nRoom = roundUp(nBytes);
     const std::size_t nNeeded = sizeof(RoomHeader) + nRoom;
     if (static_cast<std::size_t>(m_pEnd - m_pNext) < nNeeded) {
-        const std::size_t nBlock = std::max(m_nNextBlock, nNeeded);
+        const std::size_t nBlock = sizeof(Block) + std::max(m_nNextBlock, nNeeded);
         m_nNextBlock = std::min(m_nNextBlock * 2, kLargestBlock);
-        m_blocks.reserve(m_blocks.size() + 1);
-        char* pBlock = new char[nBlock];
-        m_blocks.push_back({pBlock, nBlock});
-        m_pNext = pBlock;
-        m_pEnd = pBlock + nBlock;
+        char* pBytes = new char[nBlock];
+        m_pLast = new (pBytes) Block{m_pLast, nBlock};
+        m_pNext = pBytes + sizeof(Block);
+        m_pEnd = pBytes + nBlock;
     }
     RoomHeader* pHeader = new (m_pNext) RoomHeader{this, nRoom};
     m_pNext += nNeeded;

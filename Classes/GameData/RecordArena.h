@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <new>
-#include <vector>
 
 // Memory for the records of one table, cut from a few large blocks instead of one heap allocation per
 // record, and given back all at once. The table holds the arena, and every record made in it holds it
@@ -28,20 +27,27 @@ public:
     static void give(void* pRoom);
 
 private:
+    // Starts each block taken from the heap, which holds the rooms after it.
     struct Block
     {
-        char* m_pBytes;
+        Block* m_pPrevious;
         std::size_t m_nBytes;
     };
+    static constexpr std::size_t kFirstBlock = 2048;
 
     ~RecordArena();
     void drop();
 
-    std::vector<Block> m_blocks;
+    // The last block taken from the heap; null while the records fit in m_firstBlock.
+    Block* m_pLast;
     char* m_pNext;
     char* m_pEnd;
     std::size_t m_nNextBlock;
     std::size_t m_nHolds;
+    // Most tables have a few rows, which fit here. With the first block and a list of the blocks in
+    // allocations of their own, an arena had cost three allocations instead of one: at the shipped size,
+    // taking rooms went from 60 to 23 thousand instructions a load (callgrind).
+    alignas(void*) char m_firstBlock[kFirstBlock];
 };
 
 // A Record made in an arena: used and destroyed as a Record, its memory goes back to the arena.
