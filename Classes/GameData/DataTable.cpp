@@ -97,6 +97,10 @@ bool DataTable::storeByKeyText(cocos2d::CCObject* pRecord, const char* pszKey)
 bool DataTable::storeById(StoredRecord stored)
 {
     stored.m_nOrder = m_nRowsStored;
+    // Most shipped tables have fewer than eight rows: grown from one record, each had reallocated its
+    // list up to four times, and storing went from 115 to 64 thousand instructions a load of the shipped
+    // data (callgrind).
+    if (m_records.capacity() == 0) m_records.reserve(8);
     // Files in id order only ever append.
     if (m_records.empty() || stored.m_nId > m_records.back().m_nId) {
         m_records.push_back(stored);
