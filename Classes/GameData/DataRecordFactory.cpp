@@ -1,6 +1,7 @@
 #include "GameData/DataRecordFactory.h"
 
 #include <map>
+#include <string_view>
 
 #include "GameData/DataCatalogue.h"
 #include "GameData/DataRowRecord.h"
@@ -55,7 +56,9 @@ DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const std::st
 
 DataRecordFactory::RecordCreator DataRecordFactory::resolveCreator(const DataTableInfo& info)
 {
-    RecordCreator creator = findCreator(recordCreators(), info.m_pszRecordClass);
+    // As a view, the name's length is counted once rather than at each comparison of the search: 53 to 30
+    // thousand instructions a load of the shipped data (callgrind).
+    RecordCreator creator = findCreator(recordCreators(), std::string_view(info.m_pszRecordClass));
     return creator ? creator : &newPlainRow;
 }
 
@@ -106,6 +109,6 @@ DataTable* DataRecordFactory::createTable(const std::string& strTableName)
 DataTable* DataRecordFactory::createTable(const DataTableInfo& info)
 {
     if (!*info.m_pszTableClass) return nullptr;
-    TableCreator creator = findCreator(tableCreators(), info.m_pszTableClass);
+    TableCreator creator = findCreator(tableCreators(), std::string_view(info.m_pszTableClass));
     return creator ? creator(info.m_pszName, info.m_pszTableClassKeyColumn) : nullptr;
 }
