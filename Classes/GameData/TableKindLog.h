@@ -15,6 +15,8 @@
 class TableKindLog : public RecordField::KindWatch
 {
 public:
+    // The name is the caller's, and must outlive the log: copied, it had cost an allocation for most
+    // tables, 11 thousand instructions a load of the shipped data against 3 (callgrind).
     explicit TableKindLog(const std::string& strTableName);
 
     // The id of the row whose record is built next.
@@ -26,7 +28,7 @@ public:
     void flush();
 
 private:
-    std::string m_strTableName;
+    const std::string& m_strTableName;
     int m_nRowId;
     std::set<std::string, std::less<>> m_reportedColumns;
     std::vector<std::string> m_heldLines;
