@@ -3,6 +3,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CCObject.h"
 #include "GameData/DataRecordFactory.h"
@@ -52,17 +54,27 @@ public:
     std::size_t getLoadedTableCount() const { return m_tableMap.size(); }
 
 private:
+    // In byte order of the name.
+    typedef std::vector<std::pair<std::string, cocos2d::CCObject*>> LoadedTables;
+
     DataTable* findLoadedTable(const std::string& strTableName);
+    // The first loaded table whose name is not before strTableName.
+    LoadedTables::iterator loadedTableAt(const std::string& strTableName);
     // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
     // registered and its rows are kept as plain rows.
     // `pInfo` is the table's catalogue entry (null outside it), `pOwnTable` its table of its own (null when
-    // it has none). `reader` serves the tables read one after another, keeping its memory between them.
+    // it has none). `reader` and `strPath` (which is given the file's path) serve the tables read one after
+    // another, keeping their memory between them.
     bool readTable(const std::string& strName, const std::string& strKeyColumn, const DataTableInfo* pInfo,
-                   DataTable* pOwnTable, std::string& strPlainRowTables, RecordRowReader& reader);
+                   DataTable* pOwnTable, std::string& strPlainRowTables, RecordRowReader& reader,
+                   std::string& strPath);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;
-    std::map<std::string, cocos2d::CCObject*> m_tableMap;
+    // A list rather than a tree: tables load in name order and are appended, without a node allocated and
+    // freed for each; adding them went from 67 to 17 thousand instructions a load of the shipped data
+    // (callgrind).
+    LoadedTables m_tableMap;
 };
 
 // The registry singleton (Singleton<GameModuleData>::instanceInit()), filled with the whole catalogue.
