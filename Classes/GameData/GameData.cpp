@@ -295,6 +295,18 @@ GameData::LoadedTables::iterator GameData::loadedTableAt(const std::string& strT
                             });
 }
 
+CCObject* GameData::replaceTable(const std::string& strName, CCObject* pTable)
+{
+    const LoadedTables::iterator itr = loadedTableAt(strName);
+    if (!pTable || itr == m_tableMap.end() || itr->first != strName) return nullptr;
+    CCObject* pHeld = itr->second;
+    pTable->retain();
+    itr->second = pTable;
+    // A table class of its own is looked up here too.
+    if (m_pOwnClassTables->objectForKey(strName)) m_pOwnClassTables->setObject(pTable, strName);
+    return pHeld;
+}
+
 DataTable* GameData::findLoadedTable(const std::string& strTableName)
 {
     auto itr = loadedTableAt(strTableName);

@@ -41,6 +41,10 @@ public:
     bool loadTable(const std::string& strName, const std::string& strKeyColumn);
     // Retains the table. A name that is already registered keeps its first table.
     void addTable(const std::string& strName, cocos2d::CCObject* pTable);
+    // Puts the table, retained, in place of the loaded table of that name, for every lookup; for tests
+    // that change a table for a while and then put the first one back. The table it held, whose
+    // reference passes to the caller; null, and nothing changes, when no table of that name is loaded.
+    cocos2d::CCObject* replaceTable(const std::string& strName, cocos2d::CCObject* pTable);
 
     // The record of a key text, to be cast to the table's record class. A table that is not loaded, an
     // empty id or an id without a record logs the table and id and gives null.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "support/ScopedTableRow.h"
+
 // Skill rows of king 10101 that the shipped tables do not carry, each under a quality identity (mapped to
-// a grade of its own) that only tests use. Added to the loaded tables once and kept for the process.
+// a grade of its own) that only tests use.
 
 const int kFiveSkills = 97;
 const int kTwinSkills = 98;
@@ -11,6 +13,17 @@ const int kUnknownSkill = 96;
 // The king whose rows these are.
 const char* const kSkillRowsKing = "10101";
 
-// Adds the quality row of the identity and king 10101's skill row of that grade listing the skills;
-// nothing when the identity already has its row.
-void addKingSkillRow(int nIdentity, const char* pszSkills);
+// The rows added to the loaded quality and king-skill tables, there while the object lives: they go
+// with it, from the tables' second indexes too. Made once the tables are loaded.
+class KingSkillRows
+{
+public:
+    KingSkillRows();
+
+    // Adds the quality row of the identity and king 10101's skill row of that grade listing the skills.
+    void add(int nIdentity, const char* pszSkills);
+
+private:
+    ScopedTable m_qualities;
+    ScopedTable m_kingSkills;
+};

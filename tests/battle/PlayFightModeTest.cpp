@@ -381,7 +381,8 @@ TEST_F(PlayFightModeTest, AStagesStoriesComeBeforeItsFightAndBeforeItsResult)
 TEST_F(PlayFightModeTest, TheFourthSkillsPreloadIsSkippedWhenTheKingCannotGiveIt)
 {
     // A grade of three active skills; king 99 has no row at all. Either way the battle loads.
-    addKingSkillRow(kThreeSkills, "50003|50004|50005");
+    KingSkillRows kingRows;
+    kingRows.add(kThreeSkills, "50003|50004|50005");
     for (const char* pszKing : {kSkillRowsKing, "99"}) {
         SCOPED_TRACE(pszKing);
         Singleton<RoleManager>::instance()->updateAttributes(

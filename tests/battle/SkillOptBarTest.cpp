@@ -43,10 +43,10 @@ class SkillOptBarTest : public ::testing::Test
 protected:
     SkillOptBarTest()
     {
-        addKingSkillRow(kFiveSkills, "50003|50004|50005|50006|50007");
-        addKingSkillRow(kTwinSkills, "50003|50003|50004");
-        addKingSkillRow(kThreeSkills, "50003|50004|50005");
-        addKingSkillRow(kUnknownSkill, "50003|59999|50004");
+        m_kingRows.add(kFiveSkills, "50003|50004|50005|50006|50007");
+        m_kingRows.add(kTwinSkills, "50003|50003|50004");
+        m_kingRows.add(kThreeSkills, "50003|50004|50005");
+        m_kingRows.add(kUnknownSkill, "50003|59999|50004");
         Singleton<SoundManager>::instance()->setTurnOnEffect(true);
         manager()->setPlayMode(&m_mode);
     }
@@ -113,6 +113,8 @@ protected:
     }
 
     BattleWorld m_world;
+    // After the world, which loads the tables.
+    KingSkillRows m_kingRows;
     RecordingMode m_mode;
     Chooser m_chooser;
     cocos2d::testing::TouchDriver m_touch;

@@ -205,6 +205,54 @@ TEST_F(TableLoadingTest, OwnTableClassIsCreatedWithItsColumnButLoadsByTheRegiste
     EXPECT_TRUE(logged("EndLoadTable"));
 }
 
+// A table put in place of a loaded one is what every lookup finds, a table class of its own included,
+// until the first is put back; a name that is not loaded takes no table.
+TEST_F(TableLoadingTest, AReplacedTableIsWhatLookupsFindUntilTheFirstIsPutBack)
+{
+    ScopedRecordClass tableClass("EquipUpgradeTable", &LevelStarTable::create);
+    m_data.registerTable(StarRuleConfig, "id");
+    m_data.registerTable(MonsterConfig, "id");
+    m_data.loadTablesData();
+    struct Case
+    {
+        const char* m_pszTable;
+        bool m_bOwnClass;
+    };
+    for (const Case& c : {Case{StarRuleConfig, true}, Case{MonsterConfig, false}}) {
+        SCOPED_TRACE(c.m_pszTable);
+        CCDictionary* pFirstRows = m_data.getTableDictionaryByName(c.m_pszTable);
+        DataTable* pFirstOwn = m_data.getTableByName(c.m_pszTable);
+        ASSERT_NE(pFirstRows, nullptr);
+        ASSERT_EQ(pFirstOwn != nullptr, c.m_bOwnClass);
+
+        DataTable* pStandIn = c.m_bOwnClass ? LevelStarTable::create(c.m_pszTable, "level")
+                                            : DataTable::create(c.m_pszTable, "id");
+        CCObject* pRecord = new CCObject();
+        ASSERT_TRUE(pStandIn->buildPrimaryIndex(pRecord, 4242));
+        pRecord->release();
+        CCObject* pHeld = m_data.replaceTable(c.m_pszTable, pStandIn);
+        DataTable* pHeldTable = dynamic_cast<DataTable*>(pHeld);
+        ASSERT_NE(pHeldTable, nullptr);
+        EXPECT_EQ(pHeldTable->getDictionary(), pFirstRows) << "the first table comes back";
+        EXPECT_EQ(m_data.getTableDictionaryByName(c.m_pszTable), pStandIn->getDictionary());
+        EXPECT_EQ(m_data.getRecordFromTableById(c.m_pszTable, 4242), pRecord);
+        EXPECT_EQ(m_data.getTableByName(c.m_pszTable), c.m_bOwnClass ? pStandIn : nullptr);
+
+        CCObject* pStandInBack = m_data.replaceTable(c.m_pszTable, pHeld);
+        pHeld->release();
+        EXPECT_EQ(pStandInBack, pStandIn);
+        if (pStandInBack) pStandInBack->release();
+        EXPECT_EQ(m_data.getTableDictionaryByName(c.m_pszTable), pFirstRows);
+        EXPECT_EQ(m_data.getTableByName(c.m_pszTable), pFirstOwn);
+    }
+
+    DataTable* pStray = DataTable::create(PetConfig, "id");
+    EXPECT_EQ(m_data.replaceTable(PetConfig, pStray), nullptr);
+    EXPECT_EQ(m_data.getTableDictionaryByName(PetConfig), nullptr);
+    EXPECT_EQ(pStray->retainCount(), 1u) << "a table that went nowhere is not held";
+    EXPECT_EQ(m_data.getLoadedTableCount(), 2u);
+}
+
 // Reads one column of each kind, so a test sees what a cell of another kind turns into.
 class RaceRecord : public CCObject
 {
