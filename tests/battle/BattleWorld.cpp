@@ -8,11 +8,9 @@
 #include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameDataSetup.h"
-#include "GameModule/GameFight/SceneFight.h"
-#include "GameModule/GameFight/View/FightLayer.h"
-#include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
+#include "support/BattleViews.h"
 #include "support/BoardSingletons.h"
 
 BattleWorld::BattleWorld()
@@ -35,12 +33,7 @@ BattleWorld::~BattleWorld()
     m_pScene->release();
     // A tip or a board a test opened made the board controller, whose tree is of this engine.
     destroyBoardSingletons();
-    // The battle's views are built on this engine and this manager's clock: they go first, once no
-    // pending autoreleased call holds them.
-    m_harness.drainPool();
-    Singleton<SceneFight>::destroyInstance();
-    Singleton<FightLayer>::destroyInstance();
-    Singleton<UIFight>::destroyInstance();
+    destroyBattleViews(m_harness);
     Singleton<FightManager>::destroyInstance();
     Singleton<MapManager>::destroyInstance();
     // Tests give the role a king, a quality step and a level; kept, the next test's own king reads them.
