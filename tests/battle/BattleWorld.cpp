@@ -7,7 +7,9 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "support/BattleViews.h"
@@ -34,7 +36,12 @@ BattleWorld::~BattleWorld()
     // A tip or a board a test opened made the board controller, whose tree is of this engine.
     destroyBoardSingletons();
     destroyBattleViews(m_harness);
+    // The HUD reads the live mode's automatic switch, making the mode: kept, the next battle starts with
+    // the switch this one left.
+    Singleton<PlayFightMode>::destroyInstance();
     Singleton<FightManager>::destroyInstance();
+    // The next world starts with no music remembered and the sound switches as shipped.
+    Singleton<SoundManager>::destroyInstance();
     Singleton<MapManager>::destroyInstance();
     // Tests give the role a king, a quality step and a level; kept, the next test's own king reads them.
     Singleton<RoleManager>::destroyInstance();

@@ -9,6 +9,7 @@
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreUI/UIFace.h"
 #include "GameCache/ArmatureCache.h"
+#include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameDrama/DramaBoard.h"
@@ -101,6 +102,8 @@ LiveBattleFixture::~LiveBattleFixture()
     Singleton<SoundManager>::destroyInstance();
     Singleton<ArmatureLoader>::instance()->removeAll();
     harness().drainPool();
+    // A switch to the main scene took the modules' load task; its scene has gone and the pool let go of it.
+    Singleton<GameLoadTask>::destroyInstance();
 }
 
 PlayFightMode* LiveBattleFixture::mode()

@@ -8,10 +8,13 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
 #include "GameCache/ArmatureCache.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/SceneFight.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
+#include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -51,6 +54,12 @@ protected:
         Singleton<SceneNormalTrs>::destroyInstance();
         Singleton<SceneLogin>::destroyInstance();
         destroyBoardSingletons();
+        // A relogin made the login panel, whose views are of this engine, and the login's managers: the
+        // panel after the board controller whose tree holds it, once no pending call does.
+        m_world.harness().drainPool();
+        Singleton<Login>::destroyInstance();
+        Singleton<LoginManager>::destroyInstance();
+        Singleton<NetWorkCtrl>::destroyInstance();
     }
 
     BattleWorld m_world;

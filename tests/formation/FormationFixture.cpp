@@ -11,6 +11,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -44,6 +45,8 @@ FormationFixture::~FormationFixture()
     Singleton<FormationManager>::destroyInstance();
     Singleton<PetEnlistManager>::destroyInstance();
     Singleton<MstKingManager>::destroyInstance();
+    // The roster asks the battle manager whether a battle runs, making it.
+    Singleton<FightManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();

@@ -13,6 +13,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
@@ -55,6 +56,8 @@ void MainSceneTest::TearDown()
     Singleton<BackpackManager>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();
     Singleton<RoleManager>::destroyInstance();
+    // The home screen asks the battle manager whether a battle runs, making it.
+    Singleton<FightManager>::destroyInstance();
     Singleton<LocalString>::destroyInstance();
     // Skins are counted per file of this engine: kept, the next test's figures would skip loading what
     // its engine does not have, and stand without a body.

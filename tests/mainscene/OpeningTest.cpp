@@ -18,6 +18,7 @@
 #include "MainSceneFixture.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
+#include "support/BattleViews.h"
 #include "support/BoardWorld.h"
 
 USING_NS_CC;
@@ -29,6 +30,15 @@ const char* const kGuideHook = "GameSystemBar::beginGuider-MapButton";
 class OpeningTest : public MainSceneTest
 {
 protected:
+    // The opening battle's stand-in made the battlefield and took the modules' load task on its way to the
+    // main scene: the battle's part goes before the world, the task once the switch that held it has.
+    void TearDown() override
+    {
+        destroyBattleViews(m_harness);
+        Singleton<BeginPlayMode>::destroyInstance();
+        MainSceneTest::TearDown();
+        Singleton<GameLoadTask>::destroyInstance();
+    }
     // Steps until the opening board has gone and the guide's hook came, at most nLimit frames; the board's
     // upper lid height seen after each frame while it showed.
     std::vector<float> playOpening(OpenEyesBorad* pBoard, int nLimit)

@@ -10,6 +10,7 @@
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -69,6 +70,8 @@ protected:
         Singleton<Login>::destroyInstance();
         Singleton<NetTipBoard>::destroyInstance();
         Singleton<TipsManager>::destroyInstance();
+        // The logout stops the music it remembers; the next test starts with none.
+        Singleton<SoundManager>::destroyInstance();
     }
 
     void logIn()

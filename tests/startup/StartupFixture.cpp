@@ -17,6 +17,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameLuaExport/LuaManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
@@ -106,6 +107,8 @@ void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
     Singleton<Clock>::destroyInstance();
     Singleton<LocalString>::destroyInstance();
     Singleton<SystemConfig>::destroyInstance();
+    // The login scene's music is remembered; the next launch starts with none.
+    Singleton<SoundManager>::destroyInstance();
 }
 
 }  // namespace

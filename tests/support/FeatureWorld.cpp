@@ -29,6 +29,7 @@
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -66,6 +67,8 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     harness.drainPool();
+    // A sweep's reply closes the waiting tip, making it; its views are of this engine.
+    Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
     Singleton<PetEnlistManager>::destroyInstance();
     Singleton<MstKingManager>::destroyInstance();

@@ -4,10 +4,12 @@
 
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameUI/Component/SimpleAttrBar.h"
 #include "cocos-ext.h"
+#include "support/BattleViews.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -33,7 +35,9 @@ protected:
     ~SmallBarsTest() override
     {
         m_pScene->removeAllChildrenWithCleanup(true);
-        Singleton<FightLayer>::destroyInstance();
+        destroyBattleViews(m_harness);
+        // The battlefield made the manager whose clock it runs on.
+        Singleton<FightManager>::destroyInstance();
         Singleton<LocalString>::destroyInstance();
     }
 

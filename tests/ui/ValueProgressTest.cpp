@@ -11,7 +11,9 @@
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameDataSetup.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/FightLayer.h"
+#include "support/BattleViews.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -50,7 +52,9 @@ protected:
     {
         // Bars give their locks back as they go; the battlefield goes after them.
         m_pScene->removeAllChildrenWithCleanup(true);
-        Singleton<FightLayer>::destroyInstance();
+        destroyBattleViews(m_harness);
+        // The battlefield made the manager whose clock it runs on.
+        Singleton<FightManager>::destroyInstance();
         if (m_pFormula) m_pFormula->setExpression(m_strFormula);
     }
 

@@ -1,7 +1,7 @@
 // Head components: what the base shows from its record, and what each variant adds or leaves out.
 
 #include "Common/Singleton.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameTeam/HeadIconData.h"
 #include "GameUI/Component/GameLoadingBar.h"
@@ -13,6 +13,7 @@
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "UIImageView.h"
 #include "WidgetWorld.h"
+#include "support/BattleViews.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ protected:
     {
         // Hit-point bars give their battlefield locks back as they go; the battlefield goes after them.
         m_world.getScene()->removeAllChildrenWithCleanup(true);
-        Singleton<FightLayer>::destroyInstance();
+        destroyBattleViews(m_harness);
+        // The battlefield made the manager whose clock it runs on.
+        Singleton<FightManager>::destroyInstance();
     }
 
     template <class Comp>

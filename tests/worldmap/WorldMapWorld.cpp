@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -39,6 +40,8 @@ WorldMapWorld::~WorldMapWorld()
     // The board controller first: it holds the window of the map while that is shown.
     testsupport::destroyFeatureWorldSingletons(m_harness);
     Singleton<Map>::destroyInstance();
+    // The map's window listens to the level-up board, making it; the board goes once the window has left it.
+    Singleton<UpgradeLevel>::destroyInstance();
     Singleton<GoldMstManager>::destroyInstance();
     m_harness.drainPool();
 }
