@@ -107,6 +107,19 @@ void writeValue(ByteCompressWriter& writer, const std::vector<T>& list);
 template <class R>
 std::enable_if_t<IsRecord<R>::value> writeValue(ByteCompressWriter& writer, const R& record);
 
+// Sizing a list and resetting an absent record allocate and free: they stay out of line, so that a
+// decoder flattened into one function (DecodedValue.h) holds only the reads of a warm decode.
+template <class T>
+[[gnu::noinline]] void resizeList(std::vector<T>& list, std::size_t size)
+{
+    list.resize(size);
+}
+template <class R>
+[[gnu::noinline]] void resetRecord(R& record)
+{
+    record = R{};
+}
+
 // Every value is read in place over what it held: the result is what a fresh
 // value would get, but strings and lists, also inside the elements of a list,
 // keep their storage. The count was already checked against the bytes left, so
@@ -117,14 +130,16 @@ void readValue(ByteCompressReader& reader, std::vector<T>& list)
 {
     const int count = reader.readCount();
     if (!reader.charge(static_cast<std::size_t>(count) * sizeof(T))) {
-        list.clear();
+        resizeList(list, 0);
         return;
     }
-    list.resize(static_cast<std::size_t>(count));
+    if (list.size() != static_cast<std::size_t>(count)) {
+        resizeList(list, static_cast<std::size_t>(count));
+    }
     for (int i = 0; i < count; ++i) {
         readValue(reader, list[static_cast<std::size_t>(i)]);
         if (reader.failed()) {
-            list.resize(static_cast<std::size_t>(i));
+            resizeList(list, static_cast<std::size_t>(i));
             return;
         }
     }
@@ -144,7 +159,7 @@ void readRecord(ByteCompressReader& reader, R& record, AbsentRecord absent)
 {
     if (reader.readInt8() == 0) {
         if (absent == AbsentRecord::Reset) {
-            record = R{};
+            resetRecord(record);
         }
         record.present = 0;
         return;
