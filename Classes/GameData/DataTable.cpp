@@ -8,6 +8,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataRowRecord.h"
 #include "GameData/KeyText.h"
+#include "GameData/RowNotice.h"
 
 DataTable* DataTable::create(const char* pszTableName, const char* pszKeyColumn)
 {
@@ -45,7 +46,8 @@ void DataTable::makeRecord(const RecordRow& row, int nId)
     DataRecordFactory::RecordCreator creator =
         m_pRecordCreator ? m_pRecordCreator : DataRecordFactory::resolveCreator(m_strTableName);
     if (!creator) {
-        cocos2d::CCLog("Table %s has no record class; row id = %d skipped", m_strTableName.c_str(), nId);
+        noteRow("have no record class and are skipped, ids", nId,
+                             "Table %s has no record class; row id = %d skipped", m_strTableName.c_str(), nId);
         return;
     }
     cocos2d::CCObject* pRecord = creator(row, &recordArena());
@@ -119,7 +121,11 @@ bool DataTable::storeById(StoredRecord stored)
 
 void DataTable::logRepeatedKey(const char* pszKey) const
 {
-    cocos2d::CCLog("%s already contain value for key - %s", m_strTableName.c_str(), pszKey);
+    // A key of text that is no id is counted as id 0.
+    int nId = 0;
+    KeyText::readId(pszKey, nId);
+    noteRow("repeat the key of an earlier row and are not stored, ids", nId,
+                         "%s already contain value for key - %s", m_strTableName.c_str(), pszKey);
 }
 
 bool DataTable::storeInDictionary(cocos2d::CCObject* pRecord, const std::string& strKey)

@@ -13,6 +13,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/DataTable.h"
 #include "GameData/RecordRowReader.h"
+#include "GameData/RowNotice.h"
 #include "GameData/TableKindLog.h"
 
 using namespace cocos2d;
@@ -115,18 +116,22 @@ void logUnreadableTable(const std::string& strPath)
         CCLog("Table file %s is not a JSON array", strPath.c_str());
 }
 
-// Holds the line of a row that has no usable key; `strKeyText` is its key column's value as JSON when it
-// has one of another kind.
-void logSkippedRow(TableKindLog& log, const std::string& strName, unsigned int nRow, const std::string& strKeyColumn,
-                   KeyState state, const std::string& strKeyText = std::string())
+// Notes a row that has no usable key; `strKeyText` is its key column's value as JSON when it has one of
+// another kind. Rows are counted from 0 in the file.
+void logSkippedRow(const std::string& strName, unsigned int nRow, const std::string& strKeyColumn, KeyState state,
+                   const std::string& strKeyText = std::string())
 {
+    const int nNumber = static_cast<int>(nRow);
     if (state == kNotAnObject) {
-        log.hold("Table %s row %u is not an object; skipped", strName.c_str(), nRow);
+        noteRow("are no objects and are skipped, rows", nNumber,
+                             "Table %s row %u is not an object; skipped", strName.c_str(), nRow);
     } else if (state == kNoKey) {
-        log.hold("Table %s row %u has no %s; skipped", strName.c_str(), nRow, strKeyColumn.c_str());
+        noteRow("have no key and are skipped, rows", nNumber, "Table %s row %u has no %s; skipped",
+                             strName.c_str(), nRow, strKeyColumn.c_str());
     } else {
-        log.hold("Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow, strKeyColumn.c_str(),
-                 strKeyText.c_str());
+        noteRow("have a key that is no integer and are skipped, rows", nNumber,
+                             "Table %s row %u: %s = %s is not an integer; skipped", strName.c_str(), nRow,
+                             strKeyColumn.c_str(), strKeyText.c_str());
     }
 }
 
@@ -152,9 +157,8 @@ KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
 class PlainRowKeeper : public RecordRowReader::RowListener
 {
 public:
-    PlainRowKeeper(DataTable* pTable, const char* pText, std::size_t nStart, const std::string& strKeyColumn,
-                   TableKindLog& log)
-        : m_pTable(pTable), m_pText(pText), m_nStart(nStart), m_strKeyColumn(strKeyColumn), m_log(log)
+    PlainRowKeeper(DataTable* pTable, const char* pText, std::size_t nStart, const std::string& strKeyColumn)
+        : m_pTable(pTable), m_pText(pText), m_nStart(nStart), m_strKeyColumn(strKeyColumn)
     {
     }
 
@@ -170,10 +174,10 @@ public:
             CSJson::Value value;
             CSJson::Reader().parse(m_pText + nOffset, m_pText + nOffset + nLength, value, false);
             const CSJson::Value& read = value;
-            logSkippedRow(m_log, strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state,
+            logSkippedRow(strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state,
                           jsonText(read[m_strKeyColumn]));
         } else {
-            logSkippedRow(m_log, strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state);
+            logSkippedRow(strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state);
         }
     }
 
@@ -182,7 +186,6 @@ private:
     const char* m_pText;
     std::size_t m_nStart;
     const std::string& m_strKeyColumn;
-    TableKindLog& m_log;
 };
 
 // A key cell as a log line names it; a nested one by its kind, since the reader keeps no more of it.
@@ -208,7 +211,7 @@ public:
         const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
         if (state != kIntegerKey) {
-            logSkippedRow(m_log, m_pTable->getTableName(), static_cast<unsigned int>(nRow), m_strKeyColumn, state,
+            logSkippedRow(m_pTable->getTableName(), static_cast<unsigned int>(nRow), m_strKeyColumn, state,
                           pKey ? keyText(*pKey) : "");
             return;
         }
@@ -251,7 +254,7 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
         const char* pText = text.bytes.get() + nStart;
         const std::size_t nLength = text.size - nStart;
         pTable->keepRowTexts(std::move(text));
-        PlainRowKeeper keeper(pTable, pText, nStart, strKeyColumn, log);
+        PlainRowKeeper keeper(pTable, pText, nStart, strKeyColumn);
         bRead = reader.scan(pText, nLength, keeper);
         if (bRead)
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");

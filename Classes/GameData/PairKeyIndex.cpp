@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "CCConsole.h"
 #include "GameData/KeyText.h"
+#include "GameData/RowNotice.h"
 
 std::string pairKeyText(int nOwner, int nStep)
 {
@@ -13,6 +13,7 @@ std::string pairKeyText(int nOwner, int nStep)
 
 void logPairKeyHeld(const char* pszTable, const std::string& strKey, int nHeldRowId, int nRowId)
 {
-    cocos2d::CCLog("Table %s: row id = %d has the key %s of row id = %d; the first row keeps it", pszTable, nRowId,
-                   strKey.c_str(), nHeldRowId);
+    noteRow("repeat the owner and step of an earlier row, which keeps the key, ids", nRowId,
+            "Table %s: row id = %d has the key %s of row id = %d; the first row keeps it", pszTable, nRowId,
+            strKey.c_str(), nHeldRowId);
 }

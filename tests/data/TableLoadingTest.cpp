@@ -83,7 +83,8 @@ TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
         const cocos2d::testing::LogCapture& log = harness.captureLog();
         EXPECT_TRUE(log.contains("MonsterConfig already contain value for key - 7")) << log.joined();
         EXPECT_TRUE(log.contains("Table MonsterConfig row 2 has no id"));
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 3 has no id"));
+        // The second row without an id is counted in the first one's line.
+        EXPECT_TRUE(log.contains("2 rows in all have no key and are skipped, rows 2, 3"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = \"8\" is not an integer"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 5: id = 2.5 is not an integer"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 7 is not an object"));

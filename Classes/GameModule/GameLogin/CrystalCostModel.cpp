@@ -7,6 +7,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
+#include "GameData/RowNotice.h"
 #include "GameData/TableNames.h"
 
 CrystalCostConfigVo::CrystalCostConfigVo(const RecordRow& row)
@@ -56,8 +57,9 @@ bool CrystalCostConfigTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int n
     if (!pCost) return true;
     const std::string strKey = makeCostKey(pCost->getBuyType(), pCost->getBuyCount());
     if (!m_costIndex.insert(std::make_pair(strKey, pCost)).second)
-        cocos2d::CCLog("%s id = %d: purchase %d of kind %d is priced by an earlier row", getTableName().c_str(), nId,
-                       pCost->getBuyCount(), pCost->getBuyType());
+        noteRow("price a purchase an earlier row prices, ids", nId,
+                             "%s id = %d: purchase %d of kind %d is priced by an earlier row", getTableName().c_str(),
+                             nId, pCost->getBuyCount(), pCost->getBuyType());
     return true;
 }
 
