@@ -14,11 +14,6 @@ namespace {
 
 // The timer of a running wait ticks at this interval.
 const float kWaitTimerInterval = 0.2f;
-// Main-thread time one frame may spend on received messages; at least one is
-// handled each frame whatever it costs. Measured on the engine's monotonic
-// clock, which is the steady clock unless a virtual clock stands in for it.
-const double kReceiveBudgetSeconds = 0.008;
-
 // A reconnect or account login built while no session exists goes before the
 // requests the game queued meanwhile.
 bool isSessionRequest(int module, int method)
@@ -239,33 +234,59 @@ void NetWorkCtrl::startWait(bool bQuiet)
 
 void NetWorkCtrl::update(float dt)
 {
-    handleNetTask();
-    handleRevQueue();
-    // Whatever went on the wire waits for its reply: also a login, a reconnect,
-    // a heartbeat, or a request kept across a reconnect and sent again.
-    if (!m_bTrans && m_bSending) startWaitIfSending();
+    runMainWork(cocos2d::CCTime::monotonic() + kMainWorkBudgetSeconds);
     runAutoReconnect(dt);
     handleHeartBeat();
 }
 
-void NetWorkCtrl::handleNetTask()
+bool NetWorkCtrl::runMainWork(double deadline)
 {
-    Task task;
-    {
-        std::lock_guard<std::mutex> lock(m_mainTaskMutex);
-        if (m_mainTaskQueue.empty()) return;
-        task = std::move(m_mainTaskQueue.front());
-        m_mainTaskQueue.pop_front();
+    bool bRan = false;
+    for (;;) {
+        // Tasks first, as they were posted before what came after them; a task
+        // that waits for the messages read before it posts itself again.
+        const bool bTasks = handleNetTasks();
+        const bool bMessages = handleRevQueue(deadline);
+        if (!bTasks && !bMessages) break;
+        bRan = true;
+        if (cocos2d::CCTime::monotonic() >= deadline) break;
     }
-    task();
+    // Whatever went on the wire waits for its reply: also a login, a reconnect,
+    // a heartbeat, or a request kept across a reconnect and sent again.
+    if (!m_bTrans && m_bSending) startWaitIfSending();
+    return bRan;
 }
 
-void NetWorkCtrl::handleRevQueue()
+void NetWorkCtrl::runMainWorkFor(double seconds)
 {
-    const double deadline = cocos2d::CCTime::monotonic() + kReceiveBudgetSeconds;
-    while (handleOneReceived()) {
-        if (cocos2d::CCTime::monotonic() >= deadline) return;
+    // The rest is measured on the steady clock, which passes under a virtual one too.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const double dRest = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (dRest <= 0.0) return;
+        if (waitForMainWork(dRest * 1000.0)) runMainWork(cocos2d::CCTime::monotonic() + dRest);
     }
+}
+
+bool NetWorkCtrl::handleNetTasks()
+{
+    std::deque<Task> tasks;
+    {
+        std::lock_guard<std::mutex> lock(m_mainTaskMutex);
+        tasks.swap(m_mainTaskQueue);
+    }
+    for (Task& task : tasks) task();
+    return !tasks.empty();
+}
+
+bool NetWorkCtrl::handleRevQueue(double deadline)
+{
+    bool bHandled = false;
+    while (handleOneReceived()) {
+        bHandled = true;
+        if (cocos2d::CCTime::monotonic() >= deadline) break;
+    }
+    return bHandled;
 }
 
 bool NetWorkCtrl::handleOneReceived()
@@ -336,7 +357,7 @@ void NetWorkCtrl::postMainTask(Task task)
     notifyMainWork();
 }
 
-bool NetWorkCtrl::waitForMainWork(int milliseconds)
+bool NetWorkCtrl::waitForMainWork(double milliseconds)
 {
     auto hasWork = [this]() {
         {
@@ -347,7 +368,7 @@ bool NetWorkCtrl::waitForMainWork(int milliseconds)
         return !m_recvDataQueue.empty();
     };
     std::unique_lock<std::mutex> lock(m_mainWorkMutex);
-    return m_mainWorkCondition.wait_for(lock, std::chrono::milliseconds(milliseconds), hasWork);
+    return m_mainWorkCondition.wait_for(lock, std::chrono::duration<double, std::milli>(milliseconds), hasWork);
 }
 
 bool NetWorkCtrl::waitForNetPasses(unsigned count, int milliseconds)

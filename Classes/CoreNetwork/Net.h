@@ -77,6 +77,11 @@ public:
     // Automatic reconnects after a loss while idle, one after another without
     // a working session between them, before the loss is reported.
     static constexpr int kMaxAutoReconnects = 4;
+    // Main-thread time one frame may spend on the network's work; at least one
+    // received message is handled whatever it costs. Measured on the engine's
+    // monotonic clock, which is the steady clock unless a virtual clock stands
+    // in for it (and then does not pass while the work runs).
+    static constexpr double kMainWorkBudgetSeconds = 0.008;
 
     NetWorkCtrl();
     // Calls shutdown() when the exit path did not.
@@ -108,9 +113,19 @@ public:
     void sendPacket(int module, int method, const char* packet, int length, protocol::ReplyHandler callback,
                     std::function<void()> failCallback);
 
-    // One frame of main-thread work: one network task, the received messages
-    // that fit into the frame's budget, the wait and the heartbeat check.
+    // One frame of main-thread work: the main work that fits into the frame's
+    // budget (runMainWork), the automatic reconnect and the heartbeat check.
     void update(float dt) override;
+    // The work the network thread handed the main thread: the posted tasks and
+    // the received messages, round after round while a round finds some, until
+    // the engine's monotonic clock passes the deadline (a round once begun
+    // runs its tasks; at least one message is handled); then the wait for
+    // what went on the wire. True when anything ran.
+    bool runMainWork(double deadline);
+    // Rests for that many seconds of real time, running main work as soon as
+    // the network thread hands it over: a reply, and the request it sends
+    // next, need not wait for the next frame.
+    void runMainWorkFor(double seconds);
 
     // Connection life cycle (main thread).
     void loginGame(std::function<void()> done);
@@ -150,7 +165,7 @@ public:
     void setLoopInterval(int milliseconds) { m_nLoopIntervalMs.store(milliseconds); }
     // Waits until the network thread has handed the main thread work (a task
     // or a received message), or the time passed; true when work is waiting.
-    bool waitForMainWork(int milliseconds);
+    bool waitForMainWork(double milliseconds);
     // Waits until the network thread has made `count` more passes of its loop.
     bool waitForNetPasses(unsigned count, int milliseconds);
 
@@ -214,8 +229,11 @@ private:
     void runConnectionError(void (NetWorkCtrl::*handler)(), int connectionId);
 
     // Main thread.
-    void handleNetTask();
-    void handleRevQueue();
+    // Runs the tasks posted so far; true when there were any.
+    bool handleNetTasks();
+    // Received messages until none is left or the deadline passed (at least
+    // one); true when any was handled.
+    bool handleRevQueue(double deadline);
     bool handleOneReceived();
     void handlePack(DataPack& pack);
     void endWaitIfIdle();

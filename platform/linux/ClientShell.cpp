@@ -8,6 +8,7 @@
 
 #include "AppDelegate.h"
 #include "Common/Singleton.h"
+#include "CoreNetwork/Net.h"
 #include "EntryHooks.h"
 #include "GameData/LanguageManager.h"
 #include "cocos2d.h"
@@ -64,6 +65,20 @@ void fillHookTable()
     CCLog("fnGameAppEvent :%p", reinterpret_cast<void*>(fnGameAppEvent));
 }
 
+// The rest of a frame in real time: replies and the network's other work are handled as they come
+// rather than in the next frame, so a chain of requests costs its wire time, not a frame a link; the
+// next frame is still drawn at its time.
+void restFor(double dRest)
+{
+    if (dRest <= 0) return;
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
+    if (pNet && pNet->isStarted()) {
+        pNet->runMainWorkFor(dRest);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(dRest));
+    }
+}
+
 void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 {
     for (const FrameRequest& event : options.events)
@@ -118,8 +133,7 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
         if (options.fast) {
             virtualTime.advance(kFrameInterval);
         } else {
-            const double dRest = kFrameInterval - (CCTime::monotonic() - dStart);
-            if (dRest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(dRest));
+            restFor(kFrameInterval - (CCTime::monotonic() - dStart));
         }
     }
     CCLog("client: stopping after %u frames%s", frame, s_bQuit ? " (asked to quit)" : "");

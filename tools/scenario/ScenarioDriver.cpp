@@ -27,6 +27,9 @@ namespace {
 // The longest a frame waits for the network thread; a server that stays silent costs this per frame.
 const int kNetworkWaitMs = 100;
 const int kNetworkLoopMs = 2;
+// Links of a chain of requests handled before one frame; a server that pushes without end gets a frame
+// in between.
+const int kLinksPerFrame = 32;
 const size_t kLogLinesShown = 25;
 const size_t kTextsShown = 12;
 
@@ -294,7 +297,17 @@ void ScenarioDriver::waitForNetwork()
 {
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
     if (!pNet->isStarted()) return;
-    // The network thread passes its loop every few milliseconds, and each frame waits for two passes:
+    // As the shell does in the rest between frames, what the network hands over is handled before the
+    // frame, and so is the reply to a request that it sends: a chain of requests costs no frame a link.
+    for (int nLink = 0; nLink < kLinksPerFrame; ++nLink) {
+        waitForAnswers(pNet);
+        if (!pNet->runMainWork(CCTime::monotonic() + NetWorkCtrl::kMainWorkBudgetSeconds)) return;
+    }
+}
+
+void ScenarioDriver::waitForAnswers(NetWorkCtrl* pNet)
+{
+    // The network thread passes its loop every few milliseconds, and each wait is for two passes:
     // whatever the thread would see by now (a reply, the peer's close) it has seen before the frame.
     pNet->setLoopInterval(kNetworkLoopMs);
     pNet->waitForNetPasses(2, kNetworkWaitMs);

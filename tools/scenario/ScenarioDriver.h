@@ -5,7 +5,9 @@
 // prints the running scene, the shown layouts and the last log lines. Time is the shell's virtual time,
 // but while the network has a request on the wire or a connection to make or close, a frame waits (in real
 // time, within a bound) for the network thread's answer, and every frame waits for the network thread to pass
-// its loop, so frame counts do not depend on the machine's speed.
+// its loop, so frame counts do not depend on the machine's speed. The answers are handled before the frame,
+// as the shell handles them in the rest between frames, so a reply that sends the next request has it
+// answered before the frame too.
 
 #include <deque>
 #include <mutex>
@@ -15,6 +17,8 @@
 #include "ClientShell.h"
 #include "ScenarioScript.h"
 #include "support/RequestShapes.h"
+
+class NetWorkCtrl;
 
 namespace testsupport {
 class LocalHttpServer;
@@ -56,7 +60,9 @@ private:
     // on any; a step that holds only on a fault in the request it expects.
     static bool failsOnServerFaults(const Step& step, Outcome outcome,
                                     const std::vector<std::string>& faults);
+    // Waits for the network's answers and handles them, link after link of a chain of requests.
     void waitForNetwork();
+    void waitForAnswers(NetWorkCtrl* pNet);
     // Logs what the player sees when it changed: the scene, the layouts and the texts of new ones.
     void logWhatIsSeen();
     void fail(const Step& step, const std::string& strWhy);
