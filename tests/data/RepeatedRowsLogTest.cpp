@@ -59,7 +59,8 @@ TEST(RepeatedRowsLogTest, RowsRepeatingAKeyAreOneLineWithTheirCountAndFirstIds)
                                                 tableText(table)));
         harness.setResourceRoot(dir.path());
         GameData data;
-        ASSERT_TRUE(data.loadTable(table.pszTable, "id"));
+        data.registerTable(table.pszTable, "id");
+        data.loadTablesData();
 
         const cocos2d::testing::LogCapture& log = harness.captureLog();
         EXPECT_EQ(log.count(table.pszTable), 1) << log.joined();

@@ -86,7 +86,7 @@ TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
         // The second row without an id is counted in the first one's line.
         EXPECT_TRUE(log.contains("2 rows in all have no key and are skipped, rows 2, 3"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = \"8\" is not an integer"));
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 5: id = 2.5 is not an integer"));
+        EXPECT_TRUE(log.contains("2 rows in all have a key that is no integer and are skipped, rows 4, 5"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 7 is not an object"));
         EXPECT_EQ(log.contains("Table MonsterConfig: record class MonsterVo not registered"), !bRecordClass);
     }

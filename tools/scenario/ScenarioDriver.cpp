@@ -149,6 +149,12 @@ ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& s
 ScenarioDriver::Outcome ScenarioDriver::attemptWait(const Step& step, std::string& strWhy)
 {
     const std::string& strKind = step.words[1];
+    if (strKind == "answered") {
+        NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
+        const size_t nWaiting = pNet ? pNet->getRequestCount() : 0;
+        strWhy = std::to_string(nWaiting) + " requests wait for their replies";
+        return nWaiting == 0 ? Outcome::kDone : Outcome::kPending;
+    }
     const std::string& strWhat = step.words[2];
     if (strKind == "scene") {
         const std::string strScene = runningSceneName();

@@ -51,6 +51,7 @@ const std::map<std::string, Shape>& stepShapes()
     static const std::map<std::string, Shape> shapes = {
         {"world", {2, 0}},          {"wait scene", {3, 0}},     {"wait board", {3, 0}},
         {"wait gone", {3, 0}},      {"wait log", {3, 0}},       {"wait frames", {3, 1}},
+        {"wait answered", {2, 0}},
         {"tap", {2, 0}},            {"tap place", {3, 0}},      {"tap at", {4, 2}},
         {"tap stage", {3, 1}},      {"tap skill", {3, 1}},      {"tap goods", {3, 1}},
         {"tap image", {3, 0}},      {"expect request", {4, 2}}, {"expect label", {4, 0}},

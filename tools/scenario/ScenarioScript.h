@@ -11,6 +11,8 @@
 //   wait gone LAYOUT                    no layout of that name is shown
 //   wait log TEXT                       a log line holding TEXT came after the last one waited for
 //   wait frames N                       N frames pass
+//   wait answered                       every request the client sent has its reply handled: none is on
+//                                       the wire or waits to go
 //   tap WIDGET                          taps the shown widget of that name at its centre
 //   tap at X Y                          taps the screen at pixel X, Y from the top left (as on a picture):
 //                                       for controls that are no widgets and have no marker (map stages)
