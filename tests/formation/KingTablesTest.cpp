@@ -128,8 +128,10 @@ TEST_F(KingTablesTest, TwoKeyRowsFirstLoadedKeepsTheKey)
     ASSERT_NE(m_pStars->indexRecord(1001, 1), nullptr);
     EXPECT_EQ(m_pStars->indexRecord(1001, 1)->getId(), 11);
     EXPECT_NE(m_pStars->indexRecordForKey("14"), nullptr);
+    // Row 22 repeated a key first (below); row 14 is counted in its line.
     EXPECT_TRUE(m_harness.captureLog().contains(
-        "Table MstKingStarConfig: row id = 14 has the key 10010001 of row id = 11; the first row keeps it"));
+        "Table MstKingStarConfig: row id = 22 has the key 20000 of row id = 21; the first row keeps it; 2 rows in "
+        "all repeat the owner and step of an earlier row, which keeps the key, ids 22, 14"));
     // King 1 at star 10000 and king 2 at star 0 share the key 20000.
     EXPECT_EQ(m_pStars->indexRecord(2, 0)->getId(), 21);
     EXPECT_EQ(m_pStars->indexRecordForKey("22")->getHeroId(), 2);

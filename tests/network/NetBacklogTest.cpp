@@ -67,6 +67,24 @@ TEST_F(NetBacklogTest, ChainedRequestsGoOutAsSoonAsEachReplyIsRead)
     EXPECT_FALSE(m_ctrl.isTrans());
 }
 
+// The shell's rest between frames: each reply is handled as it arrives and its listener's request goes out
+// at once, so a chain of requests needs no frame (no update) between its links.
+TEST_F(NetBacklogTest, ARestBetweenFramesRunsAChainOfRequestsToItsEnd)
+{
+    loginAccepted();
+    m_server.on(Module_User, 7, ScriptedGameServer::echo());
+    const int kLinks = 5;
+    std::vector<int> replies;
+    std::function<void(const int&)> next = [&](const int& value) {
+        replies.push_back(value);
+        if (value + 1 < kLinks) sendBuyCount(value + 1, next);
+    };
+    sendBuyCount(0, next);
+    m_ctrl.runMainWorkFor(1.0);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), replies);
+    EXPECT_EQ(0u, m_ctrl.getRequestCount());
+}
+
 // Pushes that each cost the main thread some time, on the clock the frame's budget is measured by.
 class CostlyPushListener : public testsupport::RecordingUserListener
 {
