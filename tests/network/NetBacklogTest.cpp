@@ -32,6 +32,19 @@ protected:
         sendBuyCount(9, [&replies](const int& value) { replies.push_back(value); });
         ASSERT_TRUE(waitUntil([&]() { return m_ctrl.getReceivedCount() == std::size_t(pushes + 1); }));
     }
+
+    // A chain of `links` requests asking 0, 1, ... in turn, each sent by the listener of the reply before it.
+    void startChain(int links, std::vector<int>& replies)
+    {
+        m_server.on(Module_User, 7, ScriptedGameServer::echo());
+        m_nextLink = [this, links, &replies](const int& value) {
+            replies.push_back(value);
+            if (value + 1 < links) sendBuyCount(value + 1, m_nextLink);
+        };
+        sendBuyCount(0, m_nextLink);
+    }
+
+    std::function<void(const int&)> m_nextLink;
 };
 
 TEST_F(NetBacklogTest, LargeReplyIsReadAsItArrivesNotPacedByTheLoop)
@@ -53,14 +66,9 @@ TEST_F(NetBacklogTest, LargeReplyIsReadAsItArrivesNotPacedByTheLoop)
 TEST_F(NetBacklogTest, ChainedRequestsGoOutAsSoonAsEachReplyIsRead)
 {
     loginAccepted();
-    m_server.on(Module_User, 7, ScriptedGameServer::echo());
     const int kCount = 300;
     std::vector<int> replies;
-    std::function<void(const int&)> next = [&](const int& value) {
-        replies.push_back(value);
-        if (value + 1 < kCount) sendBuyCount(value + 1, next);
-    };
-    sendBuyCount(0, next);
+    startChain(kCount, replies);
     ASSERT_TRUE(pumpUntil([&]() { return replies.size() == std::size_t(kCount); }, 10000))
         << replies.size() << " replies";
     EXPECT_EQ(kCount - 1, replies.back());
@@ -72,14 +80,8 @@ TEST_F(NetBacklogTest, ChainedRequestsGoOutAsSoonAsEachReplyIsRead)
 TEST_F(NetBacklogTest, ARestBetweenFramesRunsAChainOfRequestsToItsEnd)
 {
     loginAccepted();
-    m_server.on(Module_User, 7, ScriptedGameServer::echo());
-    const int kLinks = 5;
     std::vector<int> replies;
-    std::function<void(const int&)> next = [&](const int& value) {
-        replies.push_back(value);
-        if (value + 1 < kLinks) sendBuyCount(value + 1, next);
-    };
-    sendBuyCount(0, next);
+    startChain(5, replies);
     m_ctrl.runMainWorkFor(1.0);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), replies);
     EXPECT_EQ(0u, m_ctrl.getRequestCount());
