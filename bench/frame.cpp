@@ -1,9 +1,15 @@
 // Cost of one director frame (scheduler, actions, touches, scene visit) as a share of the 33.3 ms frame
 // budget of 30 frames per second: the scene a battle shows, and plain nodes each running an action at
-// 100, 1,000 and 10,000 nodes as the scaling curve.
+// 100, 1,000 and 10,000 nodes as the scaling curve. A slow frame is a stutter whatever the median says,
+// so the 10,000-node frame is also held at its 90th percentile over every frame of every repetition,
+// each frame timed on its own (CPU time of the thread).
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,37 @@ namespace {
 const int kNodeCounts[] = {100, 1000, 10000};
 const bench::Goal kPlainNodesGoal{0.02, 0};
 const bench::Goal kBattleGoal{0.01, 0};
+const int kHeldNodeCount = 10000;
+const double kFrameBudgetSeconds = 1.0 / 30;
+
+double threadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The share of the budget below which that part of the frames stayed.
+double shareAtPercentile(std::vector<double> seconds, double part)
+{
+    std::sort(seconds.begin(), seconds.end());
+    const std::size_t index = static_cast<std::size_t>(part * static_cast<double>(seconds.size() - 1) + 0.5);
+    return seconds[index] / kFrameBudgetSeconds;
+}
+
+// The percentiles of every frame timed, against the goal the 90th is held to.
+void printFramePercentiles(const std::string& label, const std::vector<double>& seconds, const bench::Goal& goal)
+{
+    if (seconds.empty()) return;
+    const double p90 = shareAtPercentile(seconds, 0.9);
+    char text[160];
+    std::snprintf(text, sizeof text, "p50 %.2f %%, p90 %.2f %%, p99 %.2f %%, max %.2f %% of %zu frames, goal p90 <= %.2f %% %s",
+                  shareAtPercentile(seconds, 0.5) * 100, p90 * 100, shareAtPercentile(seconds, 0.99) * 100,
+                  shareAtPercentile(seconds, 1.0) * 100, seconds.size(), goal.atMost * 100,
+                  p90 <= goal.atMost ? "met" : "MISSED");
+    bench::printFigureLine(label, bench::formatSeconds(p90 * kFrameBudgetSeconds),
+                           "frame budget " + bench::formatSeconds(kFrameBudgetSeconds), text);
+}
 
 // Every node walks back and forth for ever, at its own phase so that the sequences switch at different
 // frames.
@@ -238,18 +275,32 @@ int main(int argc, char** argv)
     });
     figures.push_back({"frame battle: 18 units, 300 effects, taps", "frame battle",
                        "frame budget", bench::Compare::FrameBudget, "", 1.0, kBattleGoal});
+    std::vector<double> heldFrames;
+    // Room for every frame of a long run, so that growing the list never falls into a frame.
+    heldFrames.reserve(1 << 20);
     for (int nodes : kNodeCounts) {
         const std::string name = "frame " + std::to_string(nodes) + " nodes";
-        benchmark::RegisterBenchmark(name.c_str(), [nodes, &harness](benchmark::State& state) {
+        benchmark::RegisterBenchmark(name.c_str(), [nodes, &harness, &heldFrames](benchmark::State& state) {
             harness.runScene(makeScene(nodes));
-            for (auto _ : state) {
-                harness.step(1);
+            if (nodes == kHeldNodeCount) {
+                for (auto _ : state) {
+                    const double start = threadSeconds();
+                    harness.step(1);
+                    heldFrames.push_back(threadSeconds() - start);
+                }
+            } else {
+                for (auto _ : state) {
+                    harness.step(1);
+                }
             }
             harness.runScene(CCScene::create());
             harness.drainPool();
         });
         figures.push_back({name + " each running an action", name, "frame budget", bench::Compare::FrameBudget,
-                           "", 1.0, nodes == 10000 ? kPlainNodesGoal : bench::Goal()});
+                           "", 1.0, nodes == kHeldNodeCount ? kPlainNodesGoal : bench::Goal()});
     }
-    return bench::runFigures(argc, argv, figures);
+    const int status = bench::runFigures(argc, argv, figures);
+    printFramePercentiles("frame " + std::to_string(kHeldNodeCount) + " nodes, every frame timed", heldFrames,
+                          kPlainNodesGoal);
+    return status;
 }

@@ -16,7 +16,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BE
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
 if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory \
-  bench_process bench_parse_only client >"$results/build.log" 2>&1; then
+  bench_process bench_parse_only bench_network client >"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
 fi
@@ -50,6 +50,8 @@ echo "== frame cost (time per frame; share of the 33.3 ms budget)"
 run frame "${repeat[@]}" "$@"
 echo "== off-screen render (time per screen; share of the 33.3 ms budget)"
 run render "${repeat[@]}" "$@"
+echo "== requests (wall time from a request to its listener, the main thread resting as between frames)"
+run network
 echo "== memory (resident size, each start-up in a process of its own)"
 run memory
 "${pin[@]}" "$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"

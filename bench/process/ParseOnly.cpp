@@ -1,6 +1,7 @@
 // The least a client start-up has to do with its data: read every file it names and parse it, JSON with
 // rapidjson in place (comments allowed, as the client's tables) and XML with tinyxml2, nothing built
-// from the result. Usage: parse_only ROOT [FILE]...; FILE relative to ROOT. No files measures the
+// from the result. Each file's text and tree are freed before the next file is read, as a program that
+// only parses does: the memory the client keeps (its tables) is part of what it costs. Usage: parse_only ROOT [FILE]...; FILE relative to ROOT. No files measures the
 // process floor: start, dynamic linking, exit. Exits 1 naming the first file it could not read or parse.
 
 #include <fcntl.h>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -57,28 +57,22 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string root = argv[1];
-    // Kept to the end as the client keeps its tables, and freed at exit as the client frees them: both
-    // count their teardown.
-    std::vector<std::unique_ptr<char[]>> texts;
-    std::vector<std::unique_ptr<rapidjson::Document>> tables;
-    std::vector<std::unique_ptr<tinyxml2::XMLDocument>> documents;
     for (int i = 2; i < argc; ++i) {
         std::unique_ptr<char[]> text;
         std::size_t length = 0;
         bool ok = readFile(root + argv[i], text, length);
         if (ok && endsWith(argv[i], ".json")) {
-            tables.emplace_back(new rapidjson::Document());
-            tables.back()->ParseInsitu<rapidjson::kParseCommentsFlag>(text.get());
-            ok = !tables.back()->HasParseError();
+            rapidjson::Document table;
+            table.ParseInsitu<rapidjson::kParseCommentsFlag>(text.get());
+            ok = !table.HasParseError();
         } else if (ok) {
-            documents.emplace_back(new tinyxml2::XMLDocument());
-            ok = documents.back()->Parse(text.get(), length) == tinyxml2::XML_SUCCESS;
+            tinyxml2::XMLDocument document;
+            ok = document.Parse(text.get(), length) == tinyxml2::XML_SUCCESS;
         }
         if (!ok) {
             std::fprintf(stderr, "parse_only: could not read or parse %s%s\n", root.c_str(), argv[i]);
             return 1;
         }
-        texts.push_back(std::move(text));
     }
     return 0;
 }
