@@ -1,27 +1,78 @@
 #!/usr/bin/env bash
-# Fails, naming each file and line, when a file of the foundation layers (Common, CoreData, GameData)
-# or of the protocol kernel includes a header from a layer above it: the features (GameModule,
-# GameLuaExport) or a server module's protocol header. Usage: check-layers.sh [SOURCE_ROOT]
+# Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
+# its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
+# An exception that no longer matches an include is reported too, so the list stays true.
+# Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
 set -uo pipefail
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+here=$(cd "$(dirname "$0")" && pwd)
+root=${1:-$(cd "$here/.." && pwd)}
+layers=${2:-$here/layers.txt}
+root=$(cd "$root" 2>/dev/null && pwd) || { echo "check-layers: source root ${1:-} is missing" >&2; exit 2; }
+[[ -d "$root/Classes" ]] || { echo "check-layers: Classes/ is missing under $root" >&2; exit 2; }
+[[ -r "$layers" ]] || { echo "check-layers: cannot read the floors file $layers" >&2; exit 2; }
+# Exceptions name files of the project itself; a smaller tree (a test fixture) need not hold them.
+[[ "$root" == "$(cd "$(dirname "$layers")/.." && pwd)" ]] && whole=1 || whole=0
 
-lower=(Classes/Common Classes/CoreData Classes/GameData Classes/CoreNetwork/Protocol/Kernel)
-above='#[[:space:]]*include[[:space:]]*"(GameModule/|GameLuaExport/|CoreNetwork/Protocol/[A-Za-z0-9_]+Protocol\.h")'
-
-status=0
-checked=0
-for dir in "${lower[@]}"; do
-  [[ -d "$root/$dir" ]] || { echo "check-layers: $dir is missing under $root" >&2; exit 2; }
-  while IFS= read -r -d '' file; do
-    checked=$((checked + 1))
-    while IFS= read -r hit; do
-      echo "check-layers: ${file#"$root"/}:${hit%%:*} includes a header above its layer: ${hit#*:}"
-      status=1
-    done < <(grep -nE "$above" "$file")
-  done < <(find "$root/$dir" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-done
-
-if [[ $status -eq 0 ]]; then
-  echo "check-layers: $checked files of the foundation layers and the protocol kernel include nothing above them"
-fi
-exit $status
+cd "$root" || exit 2
+# One record per file ("F path") and per quoted include ("I path line header"), in path order.
+{
+  find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | sed 's/^/F /'
+  find Classes -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | LC_ALL=C sort -z |
+    xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null |
+    sed -E 's/^([^:]+):([0-9]+):[^"]*"([^"]*)".*/I \1 \2 \3/'
+} | awk -v whole="$whole" -v layers="$layers" '
+function fail(msg) { print "check-layers: " msg; status = 1 }
+# The floor of a path under Classes/: the longest declared prefix that matches; none is the engine.
+function floor_of(path,    best, len, p) {
+  best = ""; len = -1
+  for (p in prefix_floor)
+    if (index(path, p) == 1 && length(p) > len) { best = prefix_floor[p]; len = length(p) }
+  return best == "" ? "engine" : best
+}
+function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
+BEGIN {
+  status = 0; nfloors = 0
+  while ((getline line < layers) > 0) {
+    ++lineno
+    sub(/[[:space:]]+$/, "", line)
+    if (line ~ /^[[:space:]]*(#|$)/) continue
+    n = split(line, w, /[[:space:]]+/)
+    if (w[1] == "floor" && n >= 2) {
+      rank[w[2]] = nfloors++
+      for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
+    } else if ((w[1] == "allow" || w[1] == "pending") && n >= 4 && w[4] == "-") {
+      key = w[2] SUBSEP w[3]
+      if (w[1] == "allow" && n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
+      kind[key] = w[1]; used[key] = 0; where[key] = lineno; ++exceptions[w[1]]
+    } else {
+      print "check-layers: " layers ":" lineno " is neither a floor nor an exception: " line; status = 2; exit
+    }
+  }
+  if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
+}
+$1 == "F" { exists[$2] = 1; ++checked; next }
+$1 == "I" {
+  file = $2; header = $4
+  target = dirname(file) "/" header
+  if (!(target in exists)) target = "Classes/" header
+  from = floor_of(file); to = floor_of(target)
+  if (rank[to] <= rank[from]) next
+  key = file SUBSEP header
+  if (key in kind) { ++used[key]; next }
+  fail(file ":" $3 " includes a header above its layer: " header " (the " from " floor includes the " to " floor)")
+}
+END {
+  if (status == 2) exit 2
+  for (key in kind) {
+    split(key, k, SUBSEP)
+    if (used[key] == 0 && (whole || (k[1] in exists)))
+      fail(layers ":" where[key] " lists an exception that matches no upward include: " k[1] " - " k[2])
+  }
+  if (status == 0) {
+    msg = checked " files under Classes/ include nothing above their floor"
+    msg = msg " but " exceptions["allow"] + 0 " declared exceptions"
+    if (exceptions["pending"] > 0) msg = msg " and " exceptions["pending"] " inversions still to cut"
+    print "check-layers: " msg
+  }
+  exit status
+}'
