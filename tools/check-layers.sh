@@ -38,12 +38,12 @@ BEGIN {
     if (line ~ /^[[:space:]]*(#|$)/) continue
     n = split(line, w, /[[:space:]]+/)
     if (w[1] == "floor" && n >= 2) {
-      rank[w[2]] = nfloors++
+      if (!(w[2] in rank)) rank[w[2]] = nfloors++
       for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
-    } else if ((w[1] == "allow" || w[1] == "pending") && n >= 4 && w[4] == "-") {
+    } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
+      if (n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
       key = w[2] SUBSEP w[3]
-      if (w[1] == "allow" && n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
-      kind[key] = w[1]; used[key] = 0; where[key] = lineno; ++exceptions[w[1]]
+      allowed[key] = 1; used[key] = 0; where[key] = lineno; ++exceptions
     } else {
       print "check-layers: " layers ":" lineno " is neither a floor nor an exception: " line; status = 2; exit
     }
@@ -58,20 +58,19 @@ $1 == "I" {
   from = floor_of(file); to = floor_of(target)
   if (rank[to] <= rank[from]) next
   key = file SUBSEP header
-  if (key in kind) { ++used[key]; next }
+  if (key in allowed) { ++used[key]; next }
   fail(file ":" $3 " includes a header above its layer: " header " (the " from " floor includes the " to " floor)")
 }
 END {
   if (status == 2) exit 2
-  for (key in kind) {
+  for (key in allowed) {
     split(key, k, SUBSEP)
     if (used[key] == 0 && (whole || (k[1] in exists)))
       fail(layers ":" where[key] " lists an exception that matches no upward include: " k[1] " - " k[2])
   }
   if (status == 0) {
     msg = checked " files under Classes/ include nothing above their floor"
-    msg = msg " but " exceptions["allow"] + 0 " declared exceptions"
-    if (exceptions["pending"] > 0) msg = msg " and " exceptions["pending"] " inversions still to cut"
+    msg = msg " but " exceptions + 0 " declared exceptions"
     print "check-layers: " msg
   }
   exit status

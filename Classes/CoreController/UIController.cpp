@@ -6,7 +6,6 @@
 #include "CoreUI/UIFace.h"
 #include "GameData/LanguageManager.h"
 #include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/ScrollNoticeBar.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -189,15 +188,7 @@ void UIController::buildNodeTree()
     m_pNoticeHolder = CCNode::create();
     m_pNoticeHolder->setPosition(ccp(screen.center().x, screen.center().y + 0.25f * screen.size().height));
     m_pUIRootNode->addChild(m_pNoticeHolder, 0);
-    ScrollNoticeBar* pNoticeBar = new ScrollNoticeBar();
-    if (pNoticeBar->init()) {
-        pNoticeBar->autorelease();
-        pNoticeBar->setAnchorPoint(ccp(0.5f, 0.5f));
-        m_pNoticeHolder->addChild(pNoticeBar);
-        m_pNoticeBar = pNoticeBar;
-    } else {
-        delete pNoticeBar;
-    }
+    m_pNoticeBar = addNoticeBar(m_pNoticeHolder);
 
     m_pGuiderNode = CCNode::create();
     m_pUIRootNode->addChild(m_pGuiderNode, 0);

@@ -102,6 +102,9 @@ private:
     typedef std::vector<UIBoardShowInfo> BoardList;
 
     void buildNodeTree();
+    // The marquee of the notices, made and put in the holder by the composition root, as the notices are a
+    // feature's. Null when it cannot be made.
+    static ScrollNoticeBar* addNoticeBar(cocos2d::CCNode* pHolder);
     void push(const UIBoardShowInfo& info, bool bShowLoading);
     // The board is already shown: it moves to the top with the new record, not reopened.
     void moveShownBoardToTop(const UIBoardShowInfo& info);

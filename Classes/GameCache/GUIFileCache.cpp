@@ -5,6 +5,7 @@
 #include "CCSpriteFrameCache.h"
 #include "Common/Common.h"
 #include "GUIReader.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetUtils.h"
 #include "UIWidget.h"
 #include "WidgetPropertiesReader.h"
@@ -158,4 +159,26 @@ Widget* GuiFileCache::createUIWidget(const char* pszName)
         return NULL;
     }
     return found->second->createWidgetWithTempData(*found->second->getComponentTemplate(pszName));
+}
+
+bool GuiFileCache::registerComonentFactory(const char* pszName, ComponentFactory factory)
+{
+    if (m_factories.count(pszName)) {
+        CCLOG("Component factory already exist: %s", pszName);
+        CCAssert(false, "component factory already registered");
+        return false;
+    }
+    m_factories[pszName] = factory;
+    return true;
+}
+
+CCWidgetLayer* GuiFileCache::createComponent(const char* pszName)
+{
+    cocos2d::ui::Widget* pWidget = createUIWidget(pszName);
+    if (!pWidget) return NULL;
+    auto found = m_factories.find(pszName);
+    CCWidgetLayer* pLayer = found != m_factories.end() && found->second ? found->second(pszName) : NULL;
+    if (!pLayer) pLayer = CCWidgetLayer::create();
+    pLayer->bindToWidget(pWidget);
+    return pLayer;
 }

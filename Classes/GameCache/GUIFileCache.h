@@ -83,7 +83,8 @@ public:
     bool hasComponent(const std::string& name) const { return m_components.count(name) != 0; }
 
 private:
-    // The factories of the shared widgets, registered at construction.
+    // The factories of the shared widgets and panels, registered at construction; the composition root
+    // lists them.
     void registerAllComponents();
     void unregisterComponentsOf(const GuiFileCacheData* pData);
 

@@ -5,11 +5,6 @@
 #include "CoreUI/UIBoard.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameCache/UnitSkinCache.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -29,27 +24,22 @@ Task* createTask(const Args&... args)
     return nullptr;
 }
 
-// Collects a module's first-data task, or loads it at once when it has none.
-void addModuleLoad(CCTaskSet* pSet, IModule* pModule)
-{
-    if (CCTask* pTask = pModule->getLoadTasks())
-        pSet->addLoadTask(pTask);
-    else
-        pModule->load();
-}
-
 }  // namespace
 
 void GameLoadTask::startTaskAction()
 {
     Singleton<GameController>::instance()->startAllModule();
     // The set empties itself as its tasks finish, so every start collects them again.
-    addModuleLoad(this, Singleton<PetEnlistManager>::instance());
-    addModuleLoad(this, Singleton<BackpackManager>::instance());
-    addModuleLoad(this, Singleton<FormationManager>::instance());
-    addModuleLoad(this, Singleton<GoldMstManager>::instance());
-    addModuleLoad(this, Singleton<MstKingManager>::instance());
+    addFirstDataModules();
     CCTaskSet::startTaskAction();
+}
+
+void GameLoadTask::addModuleLoad(IModule* pModule)
+{
+    if (CCTask* pTask = pModule->getLoadTasks())
+        addLoadTask(pTask);
+    else
+        pModule->load();
 }
 
 UIBoardLoaddTask* UIBoardLoaddTask::create(const UIBoardMgrList& boards)

@@ -4,6 +4,8 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameScene/IGameScene.h"
 
+class IModule;
+
 // The tasks a scene switch strings together. All but the game load task finish inside their
 // start, so each moves the switch's set on by one step at once.
 
@@ -12,6 +14,12 @@ class GameLoadTask : public CCTaskSet
 {
 public:
     void startTaskAction() override;
+
+private:
+    // The modules whose first data the game waits for, in their order; the composition root lists them.
+    void addFirstDataModules();
+    // Collects a module's first-data task, or loads it at once when it has none.
+    void addModuleLoad(IModule* pModule);
 };
 
 // Loads the flagged boards of a scene that are not loaded yet.

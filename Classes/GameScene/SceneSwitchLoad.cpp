@@ -3,10 +3,10 @@
 #include "Common/Units/RandomSource.h"
 #include "CoreController/GameController.h"
 #include "GameLoadTask/ModuleLoadTask.h"
+#include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"
-#include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 
@@ -73,7 +73,7 @@ void SceneTransition::onDidEnter()
     Singleton<UIController>::instance()->joinToRootNode(m_pContentNode);
     m_bShown = true;
 
-    m_pBackground = ComponentFactory::createSenceBg("loading/loading.plist", "loading", ".png");
+    m_pBackground = createSceneBackground("loading/loading.plist", "loading", ".png");
     if (m_pBackground) {
         m_pBackground->setPosition(WinEnv::screenWinRect().center());
         m_pContentNode->addChild(m_pBackground, -1);

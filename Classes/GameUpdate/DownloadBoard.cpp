@@ -2,9 +2,9 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
+#include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
-#include "GameUI/Component/ComponentFactory.h"
 #include "GameUpdate/UpdateManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -31,7 +31,7 @@ bool DownloadBoard::init()
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pBgPanel = BoardWidgets::find<Widget>(pRoot, "bg_panel", "m_pBgPanel");
     if (m_pBgPanel) {
-        if (CCNode* pBackground = ComponentFactory::createSenceBg("loading/loading.plist", "loading", ".png")) {
+        if (CCNode* pBackground = createSceneBackground("loading/loading.plist", "loading", ".png")) {
             pBackground->setPosition(WinEnv::screenWinRect().center());
             m_pBgPanel->addNode(pBackground, -1);
         }

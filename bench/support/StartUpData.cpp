@@ -12,7 +12,7 @@
 
 #include "CCConsole.h"
 #include "GameData/DataCatalogue.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "testing/TempDir.h"
 
 namespace bench {

@@ -8,7 +8,7 @@
 #include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/HeadCompFormat.h"

@@ -7,7 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
 #include "GameLoadTask/ModuleLoadTask.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/TipsManager.h"

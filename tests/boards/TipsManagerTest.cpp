@@ -5,7 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "testing/Harness.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CCActionInstant.h"
-#include "Common/Units/Countdown.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/Countdown.h"
+#include "GameData/TimeFormat.h"
 #include "testing/Harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "testing/Harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "lua.hpp"
 #include "testing/Harness.h"
 

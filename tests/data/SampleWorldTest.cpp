@@ -8,7 +8,7 @@
 
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "SampleWorldCheck.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"

@@ -16,7 +16,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameLuaExport/FormulaModel.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "testing/Harness.h"
 
 using namespace cocos2d;

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 
 FigureWorld::FigureWorld(cocos2d::testing::Harness& harness)
 {

@@ -9,7 +9,7 @@
 #include "CoreUI/UIFace.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"

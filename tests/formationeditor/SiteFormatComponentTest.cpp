@@ -13,7 +13,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/MapManager.h"

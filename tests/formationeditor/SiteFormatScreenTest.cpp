@@ -9,7 +9,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"

@@ -4,7 +4,7 @@
 #include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Net.h"

@@ -22,7 +22,7 @@
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

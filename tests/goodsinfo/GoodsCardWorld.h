@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule/GameBackpack/GoodsCardLinks.h"
+#include "GameUI/GoodsInfo/GoodsCardLinks.h"
 #include "cocos2d.h"
 #include "testing/Harness.h"
 

@@ -4,7 +4,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "HeroWorld.h"
 #include "testing/Harness.h"

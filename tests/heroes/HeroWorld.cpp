@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "testing/Harness.h"
 
 GameModuleData* loadHeroWorld(cocos2d::testing::Harness& harness)

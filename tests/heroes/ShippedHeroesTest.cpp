@@ -5,7 +5,7 @@
 #include "CCDictionary.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "testing/Harness.h"
 

@@ -7,7 +7,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginView.h"

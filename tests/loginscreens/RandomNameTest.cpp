@@ -9,7 +9,7 @@
 #include "CoreController/GameController.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
 #include "support/ScopedTableRow.h"
 #include "support/ScriptedRandom.h"

@@ -7,7 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "support/RecordingAnalytics.h"
 #include "testing/Harness.h"
 

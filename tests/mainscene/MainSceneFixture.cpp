@@ -12,7 +12,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"

@@ -30,7 +30,7 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "HomeScreenFixture.h"
 #include "UIButton.h"
 #include "UIImageView.h"

@@ -11,7 +11,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/GameData.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameRole/RoleDataModel.h"

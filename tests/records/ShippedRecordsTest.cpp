@@ -5,7 +5,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskModel.h"

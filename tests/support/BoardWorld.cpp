@@ -7,7 +7,7 @@
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 
 USING_NS_CC;
 

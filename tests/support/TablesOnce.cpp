@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "testing/Harness.h"
 
 GameModuleData* loadTablesOnce(cocos2d::testing::Harness& harness, const std::string& strRoot)

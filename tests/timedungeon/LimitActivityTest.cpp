@@ -8,7 +8,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"

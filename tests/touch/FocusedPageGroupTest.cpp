@@ -1,4 +1,4 @@
-#include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "CoreUI/FocusedPageGroup.h"
 #include "CoreUI/UIBoard.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"

@@ -7,7 +7,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabelAtlas.h"

@@ -10,7 +10,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "support/BattleViews.h"

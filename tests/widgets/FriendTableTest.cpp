@@ -7,7 +7,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
-#include "GameUI/CommonUI/CCFriendTable.h"
+#include "GameModule/GameFriend/View/CCFriendTable.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "WidgetWorld.h"

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/HeadCompFormat.h"

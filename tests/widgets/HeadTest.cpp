@@ -1,6 +1,6 @@
 // Framed heads, heads with name and stars, and the team heads of lists and friend rows.
 
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "GameUI/Component/TeamHeadsUI.h"

@@ -9,7 +9,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/ScrollNoticeBar.h"
+#include "GameModule/GameMainUI/View/ScrollNoticeBar.h"
 #include "GameUI/InputUI/GameInputBar.h"
 #include "GameUI/RichText/CCLinker.h"
 #include "GameUI/RichText/CCSymbolEditor.h"

@@ -14,6 +14,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -322,4 +323,12 @@ void MstKingManager::getBaseAttrMap(std::vector<int>& values, const std::vector<
     attributes.setStarBonus(pStar->getAddAttribute());
     attributes.addSkillBonus(pSkill->getAttributeOfSkill());
     attributes.getValues(keys, values);
+}
+
+bool RewardTables::kingJob(int nKingId, int& nJob)
+{
+    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
+    if (!pKing) return false;
+    nJob = pKing->getJob();
+    return true;
 }

@@ -3,14 +3,9 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ShopModel.h"
-#include "GameModule/GameTask/TaskModel.h"
-#include "GameModule/GameWorldMap/WorldMapModel.h"
-#include "GameModule/RecordLookup.h"
+#include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/RecordText.h"
 
 using cocos2d::CCLog;
@@ -85,35 +80,34 @@ void RewardManager::changeRewardBasedId(std::vector<CRewardVo>& vecRewards)
 
 bool RewardManager::getTaskDropRewardsById(int nDropId, CRewardVo& reward)
 {
-    TaskDropConfigVo* pDrop = findGameRecord<TaskDropConfigVo>(TaskDropConfig, nDropId);
-    if (!pDrop) return false;
-    return fillFromRewardRow(TaskDropConfig, nDropId, pDrop->getRewardId(), pDrop->getNum(), reward);
+    RewardDropRow drop;
+    if (!RewardTables::taskDrop(nDropId, drop)) return false;
+    return fillFromRewardRow(TaskDropConfig, nDropId, drop.nRewardId, drop.strNum, reward);
 }
 
 bool RewardManager::getMapStarDropRewardsById(int nDropId, CRewardVo& reward)
 {
-    MapStarRewardsDropVo* pDrop = findGameRecord<MapStarRewardsDropVo>(MapStarRewardsDropConfig, nDropId);
-    if (!pDrop) return false;
-    return fillFromRewardRow(MapStarRewardsDropConfig, nDropId, pDrop->getRewardId(), pDrop->getNum(),
-                             reward);
+    RewardDropRow drop;
+    if (!RewardTables::mapStarDrop(nDropId, drop)) return false;
+    return fillFromRewardRow(MapStarRewardsDropConfig, nDropId, drop.nRewardId, drop.strNum, reward);
 }
 
 bool RewardManager::fillFromRewardRow(const char* pszDropTable, int nDropId, int nRewardId,
                                       const std::string& strNum, CRewardVo& reward)
 {
-    RewardNewBaseVo* pReward = findGameRecord<RewardNewBaseVo>(NewRewardConfig, nRewardId);
-    if (!pReward) return false;
+    RewardBaseRow base;
+    if (!RewardTables::rewardBase(nRewardId, base)) return false;
 
-    const int nKind = pReward->getRewardType();
+    const int nKind = base.nRewardType;
     int nBaseId = getBaseIdByKind(nKind, 0);
     int nShownKind = nKind;
     int nExtra = 0;
     if (keepsOwnId(nKind)) {
         Utils::StringDeque parts;
-        Utils::split(pReward->getDetail(), "_", parts, true);
+        Utils::split(base.strDetail, "_", parts, true);
         if (parts.empty() || !RecordText::readInt(parts[0], nBaseId)) {
             CCLog("Table %s id = %d: detail \"%s\" has no base id; reward skipped", NewRewardConfig,
-                  nRewardId, pReward->getDetail().c_str());
+                  nRewardId, base.strDetail.c_str());
             return false;
         }
         if (nKind == kRewardEquip && parts.size() >= 2 && !RecordText::readInt(parts[1], nExtra)) {
@@ -138,14 +132,14 @@ bool RewardManager::fillFromRewardRow(const char* pszDropTable, int nDropId, int
 
 bool RewardManager::checkTastDropCondition(int nDropId)
 {
-    TaskDropConfigVo* pDrop = findGameRecord<TaskDropConfigVo>(TaskDropConfig, nDropId);
-    if (!pDrop) return false;
+    RewardDropRow drop;
+    if (!RewardTables::taskDrop(nDropId, drop)) return false;
 
     const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
-    if (pDrop->getConHeroId() != 0 && pDrop->getConHeroId() != nKingId) return false;
-    if (pDrop->getJob() == -1) return true;
-    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
-    return pKing && pKing->getJob() == pDrop->getJob();
+    if (drop.nConHeroId != 0 && drop.nConHeroId != nKingId) return false;
+    if (drop.nJob == -1) return true;
+    int nKingJob = 0;
+    return RewardTables::kingJob(nKingId, nKingJob) && nKingJob == drop.nJob;
 }
 
 void RewardManager::getRwdListByRwdStr(const std::string& strRewards, std::vector<CRewardVo>& vecRewards)

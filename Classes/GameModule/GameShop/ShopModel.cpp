@@ -2,6 +2,9 @@
 
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameReward/RewardTables.h"
+#include "GameModule/RecordLookup.h"
 
 RewardNewBaseVo::RewardNewBaseVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
@@ -13,4 +16,13 @@ RewardNewBaseVo::RewardNewBaseVo(const RecordRow& row)
 void registerShopRecordClasses()
 {
     DataRecordFactory::registerRecordClass<RewardNewBaseVo>("RewardNewBaseVo");
+}
+
+bool RewardTables::rewardBase(int nRewardId, RewardBaseRow& row)
+{
+    RewardNewBaseVo* pReward = findGameRecord<RewardNewBaseVo>(NewRewardConfig, nRewardId);
+    if (!pReward) return false;
+    row.nRewardType = pReward->getRewardType();
+    row.strDetail = pReward->getDetail();
+    return true;
 }

@@ -1,11 +1,14 @@
 #include "GameModule/GameTask/TaskModel.h"
 
+#include "GameData/TableNames.h"
+#include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 
 TaskDropConfigVo::TaskDropConfigVo(const RecordRow& row)
@@ -51,4 +54,15 @@ void registerTaskRecordClasses()
     DataRecordFactory::registerRecordClass<TaskConfig>("TaskConfig");
     DataRecordFactory::registerRecordClass<NotableNoticeConfigVo>("NotableNoticeConfigVo");
     DataRecordFactory::registerRecordClass<SignInConfigVo>("SignInConfigVo");
+}
+
+bool RewardTables::taskDrop(int nDropId, RewardDropRow& row)
+{
+    TaskDropConfigVo* pDrop = findGameRecord<TaskDropConfigVo>(TaskDropConfig, nDropId);
+    if (!pDrop) return false;
+    row.nRewardId = pDrop->getRewardId();
+    row.strNum = pDrop->getNum();
+    row.nConHeroId = pDrop->getConHeroId();
+    row.nJob = pDrop->getJob();
+    return true;
 }

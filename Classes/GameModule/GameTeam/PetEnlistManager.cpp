@@ -142,8 +142,7 @@ void PetEnlistManager::dropTimer()
 
 int PetEnlistManager::getMaxStarNormal()
 {
-    PetStarConfigTable* pTable = PetStarConfigTable::sharedTable();
-    return pTable ? pTable->getFirstStarWithoutCost() : 0;
+    return PetStarConfigTable::maxStarNormal();
 }
 
 PetElementVo* PetEnlistManager::getPetElementVoById(int nBaseId)

@@ -134,6 +134,12 @@ int PetStarConfigVo::getConStoneNum() const
     return CostItems::getFirstGoodsCount(m_strCostItems);
 }
 
+int PetStarConfigTable::maxStarNormal()
+{
+    PetStarConfigTable* pTable = sharedTable();
+    return pTable ? pTable->getFirstStarWithoutCost() : 0;
+}
+
 PetStarConfigTable* PetStarConfigTable::sharedTable()
 {
     return sharedTableNamed(PetStarConfig);

@@ -156,6 +156,8 @@ public:
     static PetStarConfigTable* sharedTable();
     // The star of the first row, in file order, whose cost items are empty; 0 when none.
     int getFirstStarWithoutCost();
+    // The same on the loaded table; 0 while it is not loaded: the top star a hero reaches without cost.
+    static int maxStarNormal();
     // The same among the rows of one hero: its top star.
     int getTopStarOfPet(int nPetId);
     // The first row, in file order, of that hero and star; null when none.

@@ -7,7 +7,9 @@
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/RecordLookup.h"
 
 using RecordField::readInt;
 using RecordField::readString;
@@ -83,4 +85,13 @@ void registerWorldMapRecordClasses()
     DataRecordFactory::registerRecordClass<WorldPositionVo>("WorldPositionVo");
     DataRecordFactory::registerRecordClass<MapStarRewardsVo>("MapStarRewardsVo");
     DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
+}
+
+bool RewardTables::mapStarDrop(int nDropId, RewardDropRow& row)
+{
+    MapStarRewardsDropVo* pDrop = findGameRecord<MapStarRewardsDropVo>(MapStarRewardsDropConfig, nDropId);
+    if (!pDrop) return false;
+    row.nRewardId = pDrop->getRewardId();
+    row.strNum = pDrop->getNum();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameScene/SceneBackground.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -147,7 +148,7 @@ void FramePanel::displayBg()
 {
     const CCWinRect& screen = WinEnv::screenWinRect();
     m_pBgNode = CCNode::create();
-    if (CCNode* pSceneBg = ComponentFactory::createSenceBg("10000/bg.plist", "10000", ".jpg")) {
+    if (CCNode* pSceneBg = createSceneBackground("10000/bg.plist", "10000", ".jpg")) {
         pSceneBg->setPosition(screen.center());
         m_pBgNode->addChild(pSceneBg);
     }

@@ -40,10 +40,6 @@ public:
     static GameButton* createUIButton(const char* pszTitle, const char* pszButtonName, cocos2d::CCObject* pTarget,
                                       cocos2d::SEL_MenuHandler selector, int nFontSize,
                                       const cocos2d::ccColor3B& color);
-    // A two-part scene background: frames "<folder>/bg1<ext>" and "<folder>/bg2<ext>" of the sheet
-    // (from the scene folder) side by side, anchored at its centre. Null, with a log line, when a
-    // frame is missing.
-    static cocos2d::CCNode* createSenceBg(const char* pszSheet, const char* pszFolder, const char* pszExtension);
 
 private:
     static std::string buttonFrame(const char* pszButtonName, bool bPressed);

@@ -4,14 +4,12 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameArena/View/InterActTimeTip.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/ResBarSource.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
@@ -69,13 +67,12 @@ GameResBar::GameResBar() : m_pTouchWidgets(CCArray::create()), m_pTiliTip(NULL),
         m_pResButton[i] = NULL;
         m_pResPanel[i] = NULL;
     }
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    resBarSource().watchAttributes(this);
 }
 
 GameResBar::~GameResBar()
 {
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
-        pLogin->m_attributeEvents.removeNotifyInterface(this);
+    resBarSource().unwatchAttributes(this);
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(GameResBar::deleteTips), this);
     m_pTouchWidgets->release();
 }
@@ -201,7 +198,7 @@ void GameResBar::setTouchEnable(bool bEnable)
 void GameResBar::buy(int nBuyType)
 {
     Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
-    Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(nBuyType);
+    resBarSource().requestBuyCount(nBuyType);
 }
 
 void GameResBar::addGold(Button*)
@@ -223,10 +220,8 @@ void GameResBar::addZhyi(Button*)
 
 void GameResBar::addRedCrystal(Button*)
 {
-    ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
-    if (pCharge->isOpened()) pCharge->close();
     Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
-    pCharge->pushUIBoard(false, NULL, true, true);
+    resBarSource().openCharge();
 }
 
 void GameResBar::onTouchTili(CCObject*, TouchEventType eType)
@@ -242,7 +237,7 @@ void GameResBar::onTouchzhyi(CCObject*, TouchEventType eType)
 void GameResBar::touchTip(CCNode*& pTip, int nAttributeKey, TouchEventType eType)
 {
     if (!pTip) {
-        pTip = InterActTimeTip::create(nAttributeKey);
+        pTip = resBarSource().createRecoverTip(nAttributeKey);
         pTip->setVisible(false);
         pTip->setAnchorPoint(ccp(0.5f, 1.0f));
         addChild(pTip);

@@ -1,9 +1,8 @@
 #include "GameUI/Component/GoodsCell.h"
 
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "ccCreateHelpers.h"
 
 USING_NS_CC;
@@ -44,10 +43,10 @@ void GoodsCell::setCellIndex(int nIndex)
     m_pContainer->removeAllChildrenWithCleanup(true);
     m_pGoodsIcon = nullptr;
     if (nIndex < 0) return;
-    GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getCurrentPackage();
-    if (nIndex >= pPackage->getGridCount()) return;
-    GoodsGrid* pGrid = pPackage->getGridByIndex(nIndex);
-    if (!pGrid->getGoods()) return;
+    IGoodsPackages& packages = goodsPackages();
+    if (nIndex >= packages.currentGridCount()) return;
+    GoodsGrid* pGrid = packages.currentGrid(nIndex);
+    if (!pGrid || !pGrid->getGoods()) return;
     m_pGoodsIcon = GoodsIcon::create(nIndex);
     m_pGoodsIcon->setAnchorPoint(CCPoint(0.42f, 0.5f));
     m_pContainer->addChild(m_pGoodsIcon);

@@ -2,10 +2,9 @@
 
 #include "Common/Common.h"
 #include "Common/Units/Time.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "ccCreateHelpers.h"
@@ -70,8 +69,7 @@ bool GoodsIcon::init(int nGridIndex)
 {
     setCascadeOpacityEnabled(true);
     m_nGoodsIndex = nGridIndex;
-    GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getCurrentPackage();
-    return init(pPackage->getGoodsByGridIndex(nGridIndex));
+    return init(goodsPackages().currentGoods(nGridIndex));
 }
 
 bool GoodsIcon::init(GoodsVo* pGoodsVo)

@@ -1,7 +1,7 @@
 #include "GameUI/Component/HeadCompBase.h"
 
 #include "Common/Common.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/IconParts.h"

@@ -1,6 +1,6 @@
 #include "GameUI/Component/HeadCompFormat.h"
 
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/SpeedFlagComp.h"

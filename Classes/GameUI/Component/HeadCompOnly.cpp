@@ -1,6 +1,6 @@
 #include "GameUI/Component/HeadCompOnly.h"
 
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/StarSmallListForHead.h"
 

@@ -1,8 +1,8 @@
 #include "GameUI/Component/HeadCompParts.h"
 
-#include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameTeam/HeadIconData.h"
 #include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/HeadHpBars.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
 
@@ -36,13 +36,14 @@ CCScale9Sprite* addBarPlate(CCNode* pHead)
 void HpBar::create(CCNode* pHead)
 {
     m_pPlate = addBarPlate(pHead);
-    m_pBar = ValueProgress::create("progress_right.png", "progress_right.png", "progress_right.png", 1.0f, true);
+    m_pBar = HeadHpBars::create();
     if (m_pPlate && m_pBar) {
-        m_pBar->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        m_pBar->setPosition(IconParts::fractionOf(m_pPlate, 0.5f, 0.5f));
-        const float fBarWidth = m_pBar->getContentSize().width;
-        if (fBarWidth > 0) m_pBar->setScaleX(m_pPlate->getContentSize().width / fBarWidth);
-        m_pPlate->addChild(m_pBar);
+        CCNode* pBar = HeadHpBars::node(m_pBar);
+        pBar->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        pBar->setPosition(IconParts::fractionOf(m_pPlate, 0.5f, 0.5f));
+        const float fBarWidth = pBar->getContentSize().width;
+        if (fBarWidth > 0) pBar->setScaleX(m_pPlate->getContentSize().width / fBarWidth);
+        m_pPlate->addChild(pBar);
     } else {
         m_pBar = nullptr;
     }
@@ -51,11 +52,9 @@ void HpBar::create(CCNode* pHead)
 
 void HpBar::show(HeadIconData* pData)
 {
-    if (m_pBar) {
-        m_pBar->setHp(static_cast<float>(pData->getCurHp()));
-        m_pBar->setMaxHp(static_cast<float>(pData->getMaxHp()));
-        m_pBar->setPercent(pData->getHpLeftPercent(), false);
-    }
+    if (m_pBar)
+        HeadHpBars::show(m_pBar, static_cast<float>(pData->getCurHp()), static_cast<float>(pData->getMaxHp()),
+                         pData->getHpLeftPercent());
     m_pDeadCover->setVisible(pData->getIsDead());
 }
 

@@ -1,6 +1,6 @@
 #include "GameUI/Component/HeadCompTeamPet.h"
 
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"

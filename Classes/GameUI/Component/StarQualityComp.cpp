@@ -1,6 +1,6 @@
 #include "GameUI/Component/StarQualityComp.h"
 
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
 
@@ -71,7 +71,7 @@ void StarQualityComp::layoutStars()
 
 int StarQualityComp::getTopStar()
 {
-    return Singleton<PetEnlistManager>::instance()->getMaxStarNormal();
+    return PetStarConfigTable::maxStarNormal();
 }
 
 void VirtualStarQualityComp::setStarCount(int nCount)

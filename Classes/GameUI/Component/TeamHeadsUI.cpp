@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "ccCreateHelpers.h"

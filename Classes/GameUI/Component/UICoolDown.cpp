@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "Common/Units/Utils.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"

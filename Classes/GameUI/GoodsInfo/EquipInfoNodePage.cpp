@@ -3,10 +3,10 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsCardCall.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
@@ -49,9 +49,9 @@ void EquipInfoNodePage::createTailNode()
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnUpgrade)));
         pTail->setBtnsEnabled(true, true);
         // Upgrading stays greyed until its system opens.
-        if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kUpgradeSystemId)) pTail->setBtnsEnabled(true, false);
+        if (!ConditionRule::isSystemOpenById(kUpgradeSystemId)) pTail->setBtnsEnabled(true, false);
         pTail->setSwitchState(GoodsInfoTailNodeBase::kBoxOne, false, false);
-    } else if (Singleton<BackpackManager>::instance()->getCurrentPackgetType() != kPackageShop) {
+    } else if (goodsPackages().currentPackageType() != kPackageShop) {
         pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelSell")),
                             GoodsCardCall::create(this, callfunc_selector(EquipInfoNodePage::btnSellGoods)));
         pTail->setCallFunc2(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelLoad")),

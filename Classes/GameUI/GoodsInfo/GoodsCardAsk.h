@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameBackpack/GoodsCardLinks.h"
+#include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 namespace cocos2d {
 class CCNode;

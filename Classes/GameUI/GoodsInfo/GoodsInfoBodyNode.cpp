@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"

@@ -1,7 +1,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameBackpack/GoodsCardLinks.h"
+#include "GameUI/GoodsInfo/GoodsCardLinks.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"

@@ -5,10 +5,9 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -58,8 +57,7 @@ void ItemInfoTypeWidget::setItemType(ItemMo* pItem)
     if (!pVo) return;
     int nCount = pItem->getCount();
     if (nCount == 0) {
-        GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-        nCount = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, static_cast<int>(pVo->getBaseId())) : 0;
+        nCount = goodsPackages().mainPackageCount(kGoodsTypeItem, static_cast<int>(pVo->getBaseId()));
     }
     setLabel(m_pLabelCount, std::to_string(nCount));
     setLabel(m_pLabelLevel, std::to_string(pVo->getLevel()));

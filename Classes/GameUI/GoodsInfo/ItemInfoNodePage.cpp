@@ -3,9 +3,9 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsCardCall.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
@@ -82,7 +82,7 @@ void ItemInfoNodePage::createTailNode()
 
 void ItemInfoNodePage::createCanSaleTail(ItemVo* pVo)
 {
-    const bool bShopBackpack = Singleton<BackpackManager>::instance()->getCurrentPackgetType() == kPackageShop;
+    const bool bShopBackpack = goodsPackages().currentPackageType() == kPackageShop;
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (bShopBackpack) {
         pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnPickLabel")),

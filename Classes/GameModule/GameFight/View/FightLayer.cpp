@@ -15,8 +15,8 @@
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameWorldMap/MapManager.h"
+#include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;
 
@@ -134,7 +134,7 @@ CCNode* FightLayer::getSiteLayer() const
 void FightLayer::loadFightLayer(const std::string& strName)
 {
     CCNode* pBackground =
-        ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
+        createSceneBackground((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
     if (pBackground) m_pBackgroundLayer->addChild(pBackground);
     m_pBackgroundLayer->setPosition(ccp(kFieldWidth / 2, kFieldHeight / 2));
 
@@ -147,7 +147,7 @@ void FightLayer::loadFightLayer(const std::string& strName)
 void FightLayer::reloadFinghtLayer(const std::string& strName)
 {
     CCNode* pBackground =
-        ComponentFactory::createSenceBg((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
+        createSceneBackground((strName + "/bg.plist").c_str(), strName.c_str(), ".jpg");
     m_pBackgroundLayer->removeAllChildrenWithCleanup(true);
     if (pBackground) m_pBackgroundLayer->addChild(pBackground);
 }

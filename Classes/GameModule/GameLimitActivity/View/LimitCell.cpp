@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"

@@ -6,7 +6,7 @@
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameLogin/View/PlatformView.h"
-#include "GameUI/Component/ComponentFactory.h"
+#include "GameScene/SceneBackground.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;
@@ -39,7 +39,7 @@ void Login::onSceneLoad()
     m_pBackgroundNode = CCNode::create();
     m_pBackgroundNode->setPosition(ccp(world.width / 2, world.height));
     getBackLayer()->addChild(m_pBackgroundNode);
-    if (CCNode* pSceneBg = ComponentFactory::createSenceBg("login/login.plist", "login", ".png")) {
+    if (CCNode* pSceneBg = createSceneBackground("login/login.plist", "login", ".png")) {
         pSceneBg->setAnchorPoint(ccp(0.5f, 1.0f));
         m_pBackgroundNode->addChild(pSceneBg);
     }

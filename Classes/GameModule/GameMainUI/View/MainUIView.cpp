@@ -25,10 +25,10 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
+#include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/FingerWave.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
@@ -108,7 +108,7 @@ bool MainUIView::init()
     m_pBgNode = CCNode::create();
     m_pBgNode->setPosition(ccp(world.width / 2, world.height / 2));
     addChild(m_pBgNode);
-    if (CCNode* pSceneBg = ComponentFactory::createSenceBg("10000/bg.plist", "10000", ".jpg"))
+    if (CCNode* pSceneBg = createSceneBackground("10000/bg.plist", "10000", ".jpg"))
         m_pBgNode->addChild(pSceneBg);
 
     CCTextureCache::sharedTextureCache()->removeTextureForKey("android/ui/MainUI/MainUI0.png");

@@ -50,7 +50,7 @@
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameResBar.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "UIButton.h"
 #include "UIImageView.h"

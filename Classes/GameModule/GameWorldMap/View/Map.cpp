@@ -20,7 +20,7 @@
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "GameUI/Component/IconParts.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"

@@ -5,7 +5,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"

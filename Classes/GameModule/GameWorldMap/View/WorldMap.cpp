@@ -22,7 +22,7 @@
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameButton.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "GameUI/Component/UIPopList.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/MapAreaStarReward.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "GameUI/Component/UIPopList.h"
 
 USING_NS_CC;

@@ -13,7 +13,7 @@
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/GameButton.h"
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 
 USING_NS_CC;
 

@@ -1,4 +1,4 @@
-#include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "GameModule/GameBackpack/GoodsCardLinks.h"
+#include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "GameUI/CommonUI/CCFriendTable.h"
+#include "GameModule/GameFriend/View/CCFriendTable.h"
 
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/HeadIconData.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/TeamHeadsUI.h"

@@ -1,4 +1,4 @@
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 
 #include <ctime>
 

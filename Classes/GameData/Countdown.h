@@ -1,5 +1,5 @@
-#ifndef COMMON_UNITS_COUNTDOWN_H
-#define COMMON_UNITS_COUNTDOWN_H
+#ifndef GAMEDATA_COUNTDOWN_H
+#define GAMEDATA_COUNTDOWN_H
 
 #include <string>
 

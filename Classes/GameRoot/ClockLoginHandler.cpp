@@ -1,4 +1,4 @@
-#include "CoreController/ClockLoginHandler.h"
+#include "GameRoot/ClockLoginHandler.h"
 
 #include "CoreController/GameController.h"
 #include "GameModule/GameLogin/LoginManager.h"

@@ -1,5 +1,5 @@
-#ifndef GAMEMODULE_GAMEMODULESETUP_H
-#define GAMEMODULE_GAMEMODULESETUP_H
+#ifndef GAMEROOT_GAMEMODULESETUP_H
+#define GAMEROOT_GAMEMODULESETUP_H
 
 // Creates the module managers the launch creates, and the data registry among them, in the one fixed
 // order that every load, start, stop and unload pass follows (each registers itself with the game

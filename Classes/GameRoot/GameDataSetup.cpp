@@ -1,4 +1,4 @@
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 
 #include "GameData/BubbleVo.h"
 #include "GameData/CommonModel.h"

@@ -1,4 +1,4 @@
-#include "GameModule/GameModuleSetup.h"
+#include "GameRoot/GameModuleSetup.h"
 
 #include "GameData/GameData.h"
 #include "GameModule/GameAchievement/AchievementManager.h"

@@ -1,4 +1,4 @@
-#include "GameUI/CommonUI/ScrollNoticeBar.h"
+#include "GameModule/GameMainUI/View/ScrollNoticeBar.h"
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"

@@ -1,9 +1,9 @@
-#include "Common/Units/Countdown.h"
+#include "GameData/Countdown.h"
 
 #include "CCActionInstant.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
-#include "Common/Units/TimeFormat.h"
+#include "GameData/TimeFormat.h"
 
 using namespace cocos2d;
 

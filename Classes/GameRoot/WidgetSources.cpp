@@ -1,0 +1,84 @@
+// The features behind the shared widgets' sources.
+
+#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameUI/Component/GoodsPackages.h"
+#include "GameUI/Component/ResBarSource.h"
+
+namespace {
+
+class BackpackPackages : public IGoodsPackages
+{
+public:
+    int currentPackageType() const override { return backpack()->getCurrentPackgetType(); }
+
+    int currentGridCount() const override
+    {
+        GridBackpack* pPackage = backpack()->getCurrentPackage();
+        return pPackage ? pPackage->getGridCount() : 0;
+    }
+
+    GoodsGrid* currentGrid(int nGridIndex) const override
+    {
+        GridBackpack* pPackage = backpack()->getCurrentPackage();
+        return pPackage ? pPackage->getGridByIndex(nGridIndex) : nullptr;
+    }
+
+    Goods* currentGoods(int nGridIndex) const override
+    {
+        GridBackpack* pPackage = backpack()->getCurrentPackage();
+        return pPackage ? pPackage->getGoodsByGridIndex(nGridIndex) : nullptr;
+    }
+
+    int mainPackageCount(int nGoodsType, int nBaseId) const override
+    {
+        GridBackpack* pMain = backpack()->getPackage(kPackageMain);
+        return pMain ? pMain->getGoodsNumBaseId(nGoodsType, nBaseId) : 0;
+    }
+
+private:
+    static BackpackManager* backpack() { return Singleton<BackpackManager>::instance(); }
+};
+
+class FeatureResBarSource : public IResBarSource
+{
+public:
+    void watchAttributes(IUpdateAttribute* pListener) override
+    {
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(pListener);
+    }
+
+    void unwatchAttributes(IUpdateAttribute* pListener) override
+    {
+        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
+            pLogin->m_attributeEvents.removeNotifyInterface(pListener);
+    }
+
+    void requestBuyCount(int nBuyType) override { Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(nBuyType); }
+
+    void openCharge() override
+    {
+        ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
+        if (pCharge->isOpened()) pCharge->close();
+        pCharge->pushUIBoard(false, NULL, true, true);
+    }
+
+    cocos2d::CCNode* createRecoverTip(int nAttributeKey) override { return InterActTimeTip::create(nAttributeKey); }
+};
+
+}  // namespace
+
+IGoodsPackages& goodsPackages()
+{
+    static BackpackPackages s_packages;
+    return s_packages;
+}
+
+IResBarSource& resBarSource()
+{
+    static FeatureResBarSource s_source;
+    return s_source;
+}
