@@ -8,7 +8,7 @@
 
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameDataSetup.h"
+#include "GameRoot/GameDataSetup.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
 
