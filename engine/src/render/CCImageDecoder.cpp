@@ -1,6 +1,7 @@
 #include "CCImageDecoder.h"
 
 #include "CCDrawingLibraries.h"
+#include "CCImageHeader.h"
 
 #include <cairo.h>
 #include <csetjmp>
@@ -13,9 +14,6 @@
 NS_CC_BEGIN
 
 namespace {
-
-// Pictures larger than this on either side are refused before any pixel memory is taken.
-const unsigned int kMaxImageSide = 8192;
 
 struct ByteReader
 {
@@ -32,8 +30,24 @@ cairo_status_t readPngBytes(void* closure, unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
+std::string refusedSize(unsigned int width, unsigned int height)
+{
+    return "size " + std::to_string(width) + "x" + std::to_string(height) + " refused";
+}
+
 cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
 {
+    // The library takes the pixel memory the header claims before it reads a pixel.
+    unsigned int width = 0;
+    unsigned int height = 0;
+    if (!readImageHeaderSize(bytes, width, height)) {
+        error = "PNG: no image header";
+        return NULL;
+    }
+    if (!isImageSizeAccepted(width, height)) {
+        error = "PNG: " + refusedSize(width, height);
+        return NULL;
+    }
     ByteReader reader = {&bytes, 0};
     cairo_surface_t* surface = drawLibs().cairo_image_surface_create_from_png_stream(readPngBytes, &reader);
     if (drawLibs().cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -44,9 +58,9 @@ cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
     }
     // Grey, palette and RGB files come back in other formats; the renderer works on ARGB32 only.
     if (drawLibs().cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
-    const int width = drawLibs().cairo_image_surface_get_width(surface);
-    const int height = drawLibs().cairo_image_surface_get_height(surface);
-    cairo_surface_t* converted = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* converted = drawLibs().cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, drawLibs().cairo_image_surface_get_width(surface),
+        drawLibs().cairo_image_surface_get_height(surface));
     cairo_t* cr = drawLibs().cairo_create(converted);
     drawLibs().cairo_set_source_surface(cr, surface, 0, 0);
     drawLibs().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -102,8 +116,7 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
     drawLibs().jpeg_mem_src(&info, bytes, length);
     drawLibs().jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
-        info.image_height > kMaxImageSide) {
+    if (!isImageSizeAccepted(info.image_width, info.image_height)) {
         std::snprintf(manager.message, sizeof(manager.message), "size %ux%u refused", info.image_width,
                       info.image_height);
         longjmp(manager.jump, 1);

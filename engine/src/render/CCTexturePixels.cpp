@@ -5,6 +5,7 @@
 #include "CCConsole.h"
 #include "CCFileUtils.h"
 #include "CCImageDecoder.h"
+#include "CCImageHeader.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -14,7 +15,6 @@ NS_CC_BEGIN
 
 namespace {
 
-const unsigned int kMaxTextureSide = 8192;
 const int kCheckerCell = 8;
 const int kMaxPlaceholderSide = 2048;
 
@@ -72,15 +72,15 @@ cairo_surface_t* createPlaceholderSurface(int width, int height)
 CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width, unsigned int height)
     : m_pSurface(NULL), m_bPlaceholder(false)
 {
-    const int w = static_cast<int>(width < kMaxTextureSide ? width : kMaxTextureSide);
-    const int h = static_cast<int>(height < kMaxTextureSide ? height : kMaxTextureSide);
+    const int w = static_cast<int>(width < kMaxImageSide ? width : kMaxImageSide);
+    const int h = static_cast<int>(height < kMaxImageSide ? height : kMaxImageSide);
     if (filePath.empty()) {
         m_pSurface = createTransparentSurface(w, h);
         return;
     }
     std::string error;
     std::string bytes;
-    if (width > kMaxTextureSide || height > kMaxTextureSide) {
+    if (width > kMaxImageSide || height > kMaxImageSide) {
         error = "larger than the renderer takes";
     } else if (!CCFileUtils::sharedFileUtils()->getFileContents(filePath, bytes)) {
         error = "file no longer readable";

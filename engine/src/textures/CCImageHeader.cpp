@@ -60,6 +60,11 @@ bool readJpegSize(const std::string& bytes, unsigned int& width, unsigned int& h
 
 }  // namespace
 
+bool isImageSizeAccepted(unsigned int width, unsigned int height)
+{
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
 bool readImageHeaderSize(const std::string& bytes, unsigned int& width, unsigned int& height)
 {
     return readPngSize(bytes, width, height) || readJpegSize(bytes, width, height);

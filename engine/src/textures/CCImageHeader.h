@@ -12,6 +12,12 @@ NS_CC_BEGIN
 // True and the size when bytes start a PNG or JPEG whose header gives one.
 bool readImageHeaderSize(const std::string& bytes, unsigned int& width, unsigned int& height);
 
+// The longest side of a picture that any decoder and the renderer take: a header may claim anything,
+// so a larger picture is refused before pixel memory is taken.
+const unsigned int kMaxImageSide = 8192;
+// Both sides from 1 to kMaxImageSide.
+bool isImageSizeAccepted(unsigned int width, unsigned int height);
+
 NS_CC_END
 
 #endif
