@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,10 +77,11 @@ bool parseTapPoint(const std::string& strText, float* pPoint)
     char* pEnd = nullptr;
     const std::string strX = strText.substr(0, comma);
     const std::string strY = strText.substr(comma + 1);
+    // Not a number and infinity read as doubles too, and no pixel lies there.
     const double dX = std::strtod(strX.c_str(), &pEnd);
-    if (strX.empty() || *pEnd != '\0' || dX < 0) return false;
+    if (strX.empty() || *pEnd != '\0' || !std::isfinite(dX) || dX < 0) return false;
     const double dY = std::strtod(strY.c_str(), &pEnd);
-    if (strY.empty() || *pEnd != '\0' || dY < 0) return false;
+    if (strY.empty() || *pEnd != '\0' || !std::isfinite(dY) || dY < 0) return false;
     if (pPoint) {
         pPoint[0] = static_cast<float>(dX);
         pPoint[1] = static_cast<float>(dY);

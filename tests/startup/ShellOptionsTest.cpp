@@ -75,7 +75,8 @@ TEST(ShellOptionsTest, MalformedValuesAreRefused)
         {"--server", "host:0"}, {"--server", ":80"},         {"--frames"},
         {"--setting", "=1"},    {"--setting", "ip"},         {"--unknown", "1"},
         {"--tap", "5:480"},     {"--tap", "5:-1,3"},         {"--tap", "5:1,y"},
-        {"--tap", "0:1,2"},
+        {"--tap", "0:1,2"},     {"--tap", "5:nan,3"},        {"--tap", "5:3,-nan"},
+        {"--tap", "5:inf,3"},   {"--tap", "5:3,infinity"},   {"--tap", "5:1e999,3"},
     };
     for (const std::vector<std::string>& args : cases) {
         ShellOptions options;
