@@ -320,14 +320,19 @@ DataTable* GameData::findLoadedTable(const std::string& strTableName)
     return dynamic_cast<DataTable*>(itr->second);
 }
 
+void GameData::logMissingRow(const std::string& strTableName, const std::string& strId)
+{
+    // Ids asked for come from the server's messages: the server and the shipped tables disagree.
+    CCLog("GameData: the server sent a value the tables lack: table %s, id %s", strTableName.c_str(),
+          strId.c_str());
+}
+
 CCObject* GameData::getRecordFromTableById(const std::string& strTableName, std::string strId)
 {
     DataTable* pTable = findLoadedTable(strTableName);
     if (!pTable) return nullptr;
     CCObject* pObject = strId.empty() ? nullptr : pTable->_indexRecordForKey(strId.c_str());
-    if (!pObject)
-        CCLog("Assert failed: Please find the game designer, table = %s id = %s", strTableName.c_str(),
-              strId.c_str());
+    if (!pObject) logMissingRow(strTableName, strId);
     return pObject;
 }
 
@@ -336,8 +341,7 @@ CCObject* GameData::getRecordFromTableById(const std::string& strTableName, int 
     DataTable* pTable = findLoadedTable(strTableName);
     if (!pTable) return nullptr;
     CCObject* pObject = pTable->recordForId(nId);
-    if (!pObject)
-        CCLog("Assert failed: Please find the game designer, table = %s id = %d", strTableName.c_str(), nId);
+    if (!pObject) logMissingRow(strTableName, std::to_string(nId));
     return pObject;
 }
 

@@ -193,7 +193,7 @@ TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
     EXPECT_FLOAT_EQ(m_pActuator->execExpressResult(pFormula->getExpression().c_str(), true), 82.0f);
 
     EXPECT_EQ(FormulaTable::sharedTable()->indexFormulaVoByBaseId(424242), nullptr);
-    EXPECT_TRUE(logged("Please find the game designer, table = FormulaConfig id = 424242"));
+    EXPECT_TRUE(logged("the server sent a value the tables lack: table FormulaConfig, id 424242"));
 }
 
 // Hands out the numbers it was given, in turn.

@@ -115,7 +115,7 @@ TEST_F(ShippedTablesTest, LookupsReturnTheRightRecord)
 
     EXPECT_EQ(m_data.getRecordFromTableById(FormulaConfig, 99999), nullptr);
     EXPECT_TRUE(
-        m_harness.captureLog().contains("Please find the game designer, table = FormulaConfig id = 99999"));
+        m_harness.captureLog().contains("the server sent a value the tables lack: table FormulaConfig, id 99999"));
     EXPECT_EQ(m_data.getRecordFromTableById(EvilMstHurtRankRewardConfig, 1), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("Table is not exist:EvilMstHurtRankRewardConfig"));
 }

@@ -138,8 +138,8 @@ TEST_F(TableLoadingTest, MissingIdsGiveNullWithTheDesignerMessage)
         SCOPED_TRACE(std::string(c.m_pszTable) + " / " + c.m_pszId);
         m_harness.captureLog().clear();
         EXPECT_EQ(m_data.getRecordFromTableById(c.m_pszTable, c.m_pszId), nullptr);
-        EXPECT_TRUE(logged(std::string("Please find the game designer, table = ") + c.m_pszTable +
-                           " id = " + c.m_pszId));
+        EXPECT_TRUE(logged(std::string("the server sent a value the tables lack: table ") + c.m_pszTable +
+                           ", id " + c.m_pszId));
     }
     ASSERT_NE(m_data.getTableDictionaryByName(MapConfig), nullptr);
     EXPECT_EQ(m_data.getTableDictionaryByName(MapConfig)->count(), 0u);
