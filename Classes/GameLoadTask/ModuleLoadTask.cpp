@@ -26,6 +26,13 @@ Task* createTask(const Args&... args)
 
 }  // namespace
 
+GameLoadTask* GameLoadTask::create()
+{
+    GameLoadTask* pTask = new GameLoadTask();
+    pTask->autorelease();
+    return pTask;
+}
+
 void GameLoadTask::startTaskAction()
 {
     Singleton<GameController>::instance()->startAllModule();

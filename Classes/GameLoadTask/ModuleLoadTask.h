@@ -9,10 +9,12 @@ class IModule;
 // The tasks a scene switch strings together. All but the game load task finish inside their
 // start, so each moves the switch's set on by one step at once.
 
-// Starts the modules and fetches their first data; done when the last reply is in.
+// Starts the modules and fetches their first data; done when the last reply is in. One per scene
+// switch, owned by its references: the switch that runs it may outlive any other owner at exit.
 class GameLoadTask : public CCTaskSet
 {
 public:
+    static GameLoadTask* create();
     void startTaskAction() override;
 
 private:

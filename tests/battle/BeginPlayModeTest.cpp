@@ -75,7 +75,7 @@ protected:
     {
         SceneNormalTrs* pLoading = Singleton<SceneNormalTrs>::instance();
         return pLoading->getTargetScene() == Singleton<SceneMain>::instance() &&
-               pLoading->getExtraTask() == Singleton<GameLoadTask>::instance() &&
+               dynamic_cast<GameLoadTask*>(pLoading->getExtraTask()) &&
                Singleton<SceneMain>::instance()->hasCallFunc();
     }
     int events(const std::string& strEvent) const

@@ -102,8 +102,6 @@ LiveBattleFixture::~LiveBattleFixture()
     Singleton<SoundManager>::destroyInstance();
     Singleton<ArmatureLoader>::instance()->removeAll();
     harness().drainPool();
-    // A switch to the main scene took the modules' load task; its scene has gone and the pool let go of it.
-    Singleton<GameLoadTask>::destroyInstance();
 }
 
 PlayFightMode* LiveBattleFixture::mode()

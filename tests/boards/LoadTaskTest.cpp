@@ -100,7 +100,7 @@ TEST_F(LoadTaskTest, ClearingEmptiesTheEngineCachesOfUnusedFrames)
 TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
 {
     testsupport::RecordingRequestSink sink;
-    GameLoadTask* pTask = Singleton<GameLoadTask>::instance();
+    GameLoadTask* pTask = GameLoadTask::create();
     EXPECT_FALSE(Singleton<GameController>::instance()->isModulesStarted());
     CCTaskSet* pSet = CCTaskSet::create();
     pSet->addLoadTask(pTask);
@@ -121,7 +121,6 @@ TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
     EXPECT_FALSE(pSet->isRunning());
     Singleton<GameController>::instance()->stopAllModule();
     Singleton<FormationManager>::destroyInstance();
-    Singleton<GameLoadTask>::destroyInstance();
 }
 
 }  // namespace

@@ -31,13 +31,12 @@ class OpeningTest : public MainSceneTest
 {
 protected:
     // The opening battle's stand-in made the battlefield and took the modules' load task on its way to the
-    // main scene: the battle's part goes before the world, the task once the switch that held it has.
+    // main scene: the battle's part goes before the world.
     void TearDown() override
     {
         destroyBattleViews(m_harness);
         Singleton<BeginPlayMode>::destroyInstance();
         MainSceneTest::TearDown();
-        Singleton<GameLoadTask>::destroyInstance();
     }
     // Steps until the opening board has gone and the guide's hook came, at most nLimit frames; the board's
     // upper lid height seen after each frame while it showed.
@@ -129,7 +128,7 @@ TEST_F(OpeningTest, TheOpeningBattlesEndOpensTheMainSceneWithTheBoard)
     SceneMain* pScene = Singleton<SceneMain>::instance();
     SceneNormalTrs* pLoading = Singleton<SceneNormalTrs>::instance();
     EXPECT_EQ(pLoading->getTargetScene(), pScene);
-    EXPECT_EQ(pLoading->getExtraTask(), Singleton<GameLoadTask>::instance()) << "the modules' first data";
+    EXPECT_NE(dynamic_cast<GameLoadTask*>(pLoading->getExtraTask()), nullptr) << "the modules' first data";
     ASSERT_TRUE(pScene->hasCallFunc());
     // The first data never comes without a server; the scene is entered as the switch's end would.
     Singleton<GameController>::instance()->changeScene(pScene);

@@ -137,4 +137,24 @@ TEST_F(ClientProgramTest, TheRunCommandReachesTheHomeScreenWithTheRoleAndItsForm
                    "figures: Ember Fox+1, Aria+1, Stone Golem+1", "client: stopped"});
 }
 
+// The loading screen holds the modules' load task while it waits for the formation list, which never
+// comes: quitting there ends the process cleanly, its memory freed once and all of it.
+TEST_F(ClientProgramTest, QuittingWhileTheLoadingScreenWaitsExitsCleanly)
+{
+    testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
+                                      [](ScriptedGameServer::Responder responder) { return responder; });
+    m_server.on(Module_Formation, 1, ScriptedGameServer::silence());
+    const pid_t pid =
+        start({"--tap", "90:480,540", "--setting", "OuterServerListUrl=http://127.0.0.1:1/serverlist?ch="});
+    ASSERT_GT(pid, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (m_server.framesOf(Module_Formation, 1).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(m_server.framesOf(Module_Formation, 1).empty()) << log();
+    quit(pid);
+    expectInOrder({"NetWorkCtrl: login accepted", "(asked to quit)", "client: stopped"});
+    for (const char* pszReport : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        EXPECT_EQ(std::string::npos, log().find(pszReport)) << log();
+}
+
 }  // namespace

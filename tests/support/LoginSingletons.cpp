@@ -41,7 +41,6 @@ void destroyLoginSingletons(cocos2d::testing::Harness& harness)
     Singleton<SceneNormalTrs>::destroyInstance();
     // A scene switch's task set may still hold the game load task until the pool lets it go.
     harness.drainPool();
-    Singleton<GameLoadTask>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
     Singleton<GameController>::destroyInstance();
     destroyMainSceneBoards(harness);

@@ -217,6 +217,6 @@ void BeginPlayMode::openMainSence()
     pScene->setCallFunc([]() {
         if (OpenEyesBorad* pBoard = OpenEyesBorad::create()) pBoard->pushUIBoard(false, nullptr, true, true);
     });
-    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, Singleton<GameLoadTask>::instance());
+    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }

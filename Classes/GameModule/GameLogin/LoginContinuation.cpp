@@ -29,6 +29,7 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
 {
     if (unit.present == 0) {
         cocos2d::CCLog("LoginManager: the last-task reply holds no task; the login stops here");
+        TaskProtocol::SendGetLastTaskUnitVO::fail();
         return;
     }
     const long long llRoleId = Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
@@ -60,6 +61,6 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
     }
     pDefaults->setBoolForKey(strOpenFightKey.c_str(), false);
     Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneMain>::instance(),
-                                                        Singleton<GameLoadTask>::instance());
+                                                        GameLoadTask::create());
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }
