@@ -27,7 +27,7 @@
 
 namespace {
 
-typedef void (*ModuleDecoder)(const char* data, std::size_t length);
+typedef bool (*ModuleDecoder)(const char* data, std::size_t length);
 
 struct DecoderRoute
 {
@@ -69,13 +69,13 @@ const DecoderRoute kRoutes[] = {
 
 }  // namespace
 
-void DoMessage(int moduleId, unsigned char command, const char* data, std::size_t length)
+bool DoMessage(int moduleId, unsigned char command, const char* data, std::size_t length)
 {
     for (const DecoderRoute& route : kRoutes) {
         if (route.moduleId == moduleId) {
-            route.decoder(data, length);
-            return;
+            return route.decoder(data, length);
         }
     }
     cocos2d::CCLog("DoMessage: module %d has no decoder, message %d dropped", moduleId, command);
+    return false;
 }

@@ -10,5 +10,6 @@
 // the message from its command byte on, `length` its size; the caller keeps
 // the buffer. The decoder reads the command from the message itself, so the
 // `command` argument only names the message in the log of a dropped one.
-// A module without a decoder drops the message with a log line.
-void DoMessage(int moduleId, unsigned char command, const char* data, std::size_t length);
+// A module without a decoder drops the message with a log line. False when
+// the message was dropped.
+bool DoMessage(int moduleId, unsigned char command, const char* data, std::size_t length);

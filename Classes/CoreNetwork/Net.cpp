@@ -58,6 +58,7 @@ void NetWorkCtrl::shutdown()
     }
     if (m_bSinkInstalled) {
         protocol::setRequestSink(std::move(m_previousSink));
+        protocol::setReplyFailure(std::move(m_previousReplyFailure));
         m_bSinkInstalled = false;
     }
     m_pSocket->Close();
@@ -96,6 +97,8 @@ void NetWorkCtrl::startNet(const NetSettings& settings)
                                                      std::function<void()> onFailure) {
         sendPacket(module, method, packet, static_cast<int>(length), std::move(handler), std::move(onFailure));
     });
+    m_previousReplyFailure =
+        protocol::setReplyFailure([this](int module, int method) { onReplyFailure(module, method); });
     m_bSinkInstalled = true;
     UserProtocol::msgContainer().addNotifyInterface(this);
     m_bListening = true;
@@ -139,6 +142,18 @@ size_t NetWorkCtrl::getReceivedCount()
 {
     std::lock_guard<std::mutex> lock(m_recvDataMutex);
     return m_recvDataQueue.size();
+}
+
+size_t NetWorkCtrl::getReceivedBytes()
+{
+    std::lock_guard<std::mutex> lock(m_recvDataMutex);
+    return m_nReceivedBytes;
+}
+
+void NetWorkCtrl::clearReceived()
+{
+    m_recvDataQueue.clear();
+    m_nReceivedBytes = 0;
 }
 
 size_t NetWorkCtrl::getNetTaskCount()
@@ -295,10 +310,12 @@ bool NetWorkCtrl::handleOneReceived()
     {
         std::lock_guard<std::mutex> lock(m_recvDataMutex);
         if (m_recvDataQueue.empty()) return false;
-        m_transTime = 0.0f;
         pack = std::move(m_recvDataQueue.front());
         m_recvDataQueue.pop_front();
+        m_nReceivedBytes -= pack.recvData.size();
     }
+    // Only a reply ends the wait of its request: pushes keep no request alive.
+    if (pack.callback) m_transTime = 0.0f;
     m_lastActiveTime = nowSeconds();
     // A reply to anything after the reconnect shows that the session works.
     if (pack.callback && !(pack.module == Module_User && pack.method == UserProtocol::SendReconnect::kMethod)) {
@@ -321,7 +338,9 @@ void NetWorkCtrl::handlePack(DataPack& pack)
     const std::size_t length = pack.recvData.size();
     const unsigned char command = static_cast<unsigned char>(message[0]);
     if (pack.callback && pack.callback(message, length)) return;
-    DoMessage(pack.module, command, message, length);
+    // A reply left to the listeners that they cannot read fails its request as a reply handler's would.
+    if (!DoMessage(pack.module, command, message, length) && pack.callback && pack.failCallback)
+        pack.failCallback();
 }
 
 void NetWorkCtrl::postNetTask(Task task)

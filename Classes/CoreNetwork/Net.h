@@ -17,7 +17,8 @@
 //   m_mainTaskMutex       m_mainTaskQueue (tasks for the main thread, error reports)
 //   m_rawDataMutex        m_rawDataQueue (requests; the front one is on the wire
 //                         while m_bSending is set)
-//   m_recvDataMutex       m_recvDataQueue (received messages, bounded)
+//   m_recvDataMutex       m_recvDataQueue (received messages, bounded by count
+//                         and bytes), m_nReceivedBytes
 //   m_connectMutex        m_bConnected, m_nSocketConnectionId and the close of
 //                         the descriptor
 //   m_canSendMutex        m_bCanSend
@@ -38,7 +39,8 @@
 // of the game locks the input and shows the waiting tip; the heartbeat waits
 // quietly. A silent server is thus found within the time-out after the next
 // heartbeat. A dropped (malformed) reply reaches the request's failure
-// callback; for the login and the reconnect it is a refusal.
+// callback; for the login and the reconnect it is a refusal, and for a request
+// whose sender gave none it is onReplyFailure.
 //
 // shutdown() stops the thread and leaves the shared lists; the application's
 // exit path calls it, and the destructor calls it when it was not.
@@ -74,6 +76,9 @@ public:
     // Received messages waiting for the main thread; a peer that sends more
     // than this before the main thread catches up floods us and is cut off.
     static constexpr size_t kMaxReceivedMessages = 20000;
+    // The same bound on their bytes: a few large frames would otherwise hold
+    // hundreds of megabytes. One message of the largest frame always fits.
+    static constexpr size_t kMaxReceivedBytes = 32 * 1024 * 1024;
     // Automatic reconnects after a loss while idle, one after another without
     // a working session between them, before the loss is reported.
     static constexpr int kMaxAutoReconnects = 4;
@@ -151,6 +156,9 @@ public:
     void onNetRecvError();
     void onNetSendError();
     void onNetTransError();
+    // A reply came but its request's sender cannot use it: the connection is
+    // given up and reported as lost with the request on the wire.
+    void onReplyFailure(int module, int method);
 
     // Seams to the board controller and the server clock: the waiting and
     // connect tips, the player's input lock, and the server time (seconds)
@@ -178,6 +186,8 @@ public:
     int getAutoReconnectCount() const { return m_nAutoReconnects; }
     size_t getRequestCount();
     size_t getReceivedCount();
+    // Bytes of the received messages waiting for the main thread.
+    size_t getReceivedBytes();
     // Tasks queued for the network thread and not yet taken.
     size_t getNetTaskCount();
     const NetSettings& getSettings() const { return m_settings; }
@@ -205,7 +215,10 @@ private:
     void recvData();
     bool sendData(DataPack& pack);
     void DealData(const char* data, int length);
+    // False, logged, when the queue is full.
     bool queueFrame(netframe::Frame& frame);
+    // Empties the received queue; called with m_recvDataMutex held.
+    void clearReceived();
     // Ends the connection for a protocol fault of the peer.
     void dropForFault();
     // Closes after a read failure or the peer's close and reports it.
@@ -270,6 +283,7 @@ private:
     std::deque<DataPack> m_rawDataQueue;
     std::mutex m_rawDataMutex;
     std::deque<DataPack> m_recvDataQueue;
+    size_t m_nReceivedBytes = 0;
     std::mutex m_recvDataMutex;
     bool m_bConnected = false;
     std::mutex m_connectMutex;
@@ -336,6 +350,7 @@ private:
     INetWaitTip* m_pWaitTip = nullptr;
     std::function<void(long long)> m_serverTimeFunc;
     protocol::RequestSink m_previousSink;
+    protocol::ReplyFailure m_previousReplyFailure;
     bool m_bSinkInstalled = false;
     bool m_bListening = false;
 };

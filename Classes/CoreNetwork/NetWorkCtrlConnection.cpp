@@ -237,7 +237,7 @@ void NetWorkCtrl::clearDataQueue()
         std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
         std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
         m_rawDataQueue.clear();
-        m_recvDataQueue.clear();
+        clearReceived();
     }
     m_netEvents.notifyInterface([](INetEvent* pEvent) { pEvent->onNetReset(); });
 }

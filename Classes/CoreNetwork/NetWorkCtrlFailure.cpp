@@ -190,6 +190,36 @@ void NetWorkCtrl::onNetTransError()
     }
 }
 
+void NetWorkCtrl::onReplyFailure(int module, int method)
+{
+    cocos2d::CCLog("NetWorkCtrl: the reply to request %d of module %d cannot be used, closing the connection",
+                   method, module);
+    m_bHeartBeat = false;
+    closeNet();
+    {
+        // What else came on the given-up connection answers nothing the game will wait for.
+        std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
+        std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
+        clearReceived();
+        dropStaleHeartBeat();
+    }
+    freeTrans();
+    stopTip();
+    switch (m_netState.load()) {
+        case NetEnvState::eLoggingIn:
+            reportError(kNetErrorLoginRefused);
+            break;
+        case NetEnvState::eReconnecting:
+            reportError(kNetErrorReconnectFailed);
+            break;
+        default:
+            reportError(kNetErrorLostInFlight);
+            break;
+    }
+    m_processState = kProcessNone;
+    m_bDoBuilding = false;
+}
+
 void NetWorkCtrl::onNetSendError()
 {
     m_bHeartBeat = false;

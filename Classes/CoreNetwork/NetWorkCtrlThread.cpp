@@ -172,8 +172,6 @@ void NetWorkCtrl::DealData(const char* data, int length)
             break;
         }
         if (!queueFrame(frame)) {
-            cocos2d::CCLog("NetWorkCtrl: more than %zu messages wait for the main thread, the server floods us",
-                           kMaxReceivedMessages);
             dropForFault();
             break;
         }
@@ -186,7 +184,16 @@ bool NetWorkCtrl::queueFrame(netframe::Frame& frame)
 {
     std::lock_guard<std::mutex> rawLock(m_rawDataMutex);
     std::lock_guard<std::mutex> recvLock(m_recvDataMutex);
-    if (m_recvDataQueue.size() >= kMaxReceivedMessages) return false;
+    if (m_recvDataQueue.size() >= kMaxReceivedMessages) {
+        cocos2d::CCLog("NetWorkCtrl: more than %zu messages wait for the main thread, the server floods us",
+                       kMaxReceivedMessages);
+        return false;
+    }
+    if (!m_recvDataQueue.empty() && m_nReceivedBytes + frame.message.size() > kMaxReceivedBytes) {
+        cocos2d::CCLog("NetWorkCtrl: more than %zu bytes wait for the main thread, the server floods us",
+                       kMaxReceivedBytes);
+        return false;
+    }
     DataPack pack;
     const bool bReply = frame.command < netframe::kFirstPushCommand;
     if (m_bSending && !m_rawDataQueue.empty() &&
@@ -210,6 +217,7 @@ bool NetWorkCtrl::queueFrame(netframe::Frame& frame)
         pack.method = frame.command;
     }
     pack.recvData = std::move(frame.message);
+    m_nReceivedBytes += pack.recvData.size();
     m_recvDataQueue.push_back(std::move(pack));
     return true;
 }

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ChildProgram.h"
-#include "testing/TempDir.h"
+#include "ScenarioRun.h"
 
 namespace {
 
-const int kRunSeconds = 240;
 const char* const kScenarioExtension = ".scenario";
 
 // The scenario files of a folder, by name.
@@ -33,28 +31,6 @@ std::vector<std::string> scenariosIn(const std::string& strFolder)
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct ScenarioRun
-{
-    int status = -1;
-    std::string log;
-};
-
-ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir)
-{
-    ScenarioRun run;
-    const std::string strLog = dir.file("scenario.log");
-    const pid_t pid = testsupport::startProgram(
-        {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots"), strFile, "--writable", dir.file("writable")}, {},
-        strLog);
-    if (pid <= 0) {
-        run.log = "cannot start " + std::string(GAME_SCENARIO_PROGRAM);
-        return run;
-    }
-    run.status = testsupport::waitForProgram(pid, kRunSeconds);
-    run.log = testsupport::readTextFile(strLog);
-    return run;
 }
 
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>

@@ -159,6 +159,23 @@ TEST_F(NetBacklogTest, FloodPastTheQueueBoundEndsTheConnection)
     EXPECT_EQ(NetWorkCtrl::kMaxReceivedMessages, listener.size());
 }
 
+// Frames of the largest size fill the byte bound long before the count bound.
+TEST_F(NetBacklogTest, FloodOfLargeFramesEndsTheConnectionAtTheByteBound)
+{
+    loginAccepted();
+    const Bytes body(netframe::kMaxFrameLength - netframe::kFrameHeaderSize, 0);
+    const Bytes push = testsupport::serverFrame(Module_User, 104, body);
+    ServerOutput flood;
+    for (std::size_t i = 0; i <= NetWorkCtrl::kMaxReceivedBytes / body.size(); ++i) flood.raw(push);
+    m_server.write(flood);
+    ASSERT_TRUE(m_server.waitForClientClosed());
+    EXPECT_TRUE(m_harness.captureLog().contains("bytes wait for the main thread, the server floods us"));
+    EXPECT_LE(m_ctrl.getReceivedBytes(), NetWorkCtrl::kMaxReceivedBytes);
+    // Full up to the bound: the next frame was the one that did not fit.
+    EXPECT_GT(m_ctrl.getReceivedBytes() + body.size() + 1, NetWorkCtrl::kMaxReceivedBytes);
+    EXPECT_EQ(NetWorkCtrl::kMaxReceivedBytes / (body.size() + 1), m_ctrl.getReceivedCount());
+}
+
 // A fight playback whose events each hold 32,767 absent actions: one byte on
 // the wire each, a whole record in memory. Its lists are charged against the
 // message's budget before they are sized, so the decode stops long before it

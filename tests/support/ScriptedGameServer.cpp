@@ -379,9 +379,16 @@ void ScriptedGameServer::checkRequests(RequestCheck check)
     m_requestCheck = std::move(check);
 }
 
+void ScriptedGameServer::filterOutput(OutputFilter filter)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_outputFilter = std::move(filter);
+}
+
 void ScriptedGameServer::handleFrame(const ClientFrame& frame)
 {
     Responder responder;
+    OutputFilter filter;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
@@ -403,11 +410,13 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
             auto found = m_responders.find(key);
             responder = found != m_responders.end() ? found->second : m_otherResponder;
         }
+        filter = m_outputFilter;
         m_changed.notify_all();
     }
     if (responder) {
         ServerOutput output;
         responder(frame, output);
+        if (filter) filter(frame, output);
         writeOutput(output);
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -49,6 +49,8 @@ public:
     ServerOutput& split(std::size_t n);
     // Closes the connection after writing.
     ServerOutput& close();
+    // Puts other bytes in place of those collected (a filter that damages replies).
+    void replaceBytes(Bytes bytes) { m_bytes = std::move(bytes); }
 
     const Bytes& bytes() const { return m_bytes; }
     std::size_t pieceSize() const { return m_nPiece; }
@@ -89,6 +91,10 @@ public:
     // files it with the errors and the request gets no answer, as a server drops what it cannot read.
     typedef std::function<std::string(const ClientFrame&)> RequestCheck;
     void checkRequests(RequestCheck check);
+    // Sees and may change what the server writes in answer to each request, after its responder, until
+    // another filter is put in (an empty one ends it). It runs on the server thread.
+    typedef std::function<void(const ClientFrame& request, ServerOutput& out)> OutputFilter;
+    void filterOutput(OutputFilter filter);
     // Answers every request with the reply of its own module and method.
     static Responder replyWith(const Bytes& body);
     // Answers with the body made from the request's own body.
@@ -148,6 +154,7 @@ private:
     std::map<std::pair<int, int>, std::deque<Responder>> m_onceResponders;
     Responder m_otherResponder;
     RequestCheck m_requestCheck;
+    OutputFilter m_outputFilter;
     std::deque<std::function<void()>> m_commands;
     std::vector<ClientFrame> m_frames;
     std::size_t m_nAnswered = 0;

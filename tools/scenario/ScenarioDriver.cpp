@@ -16,6 +16,7 @@
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "support/LocalHttpServer.h"
+#include "support/ReplyDamage.h"
 #include "support/ScriptedGameServer.h"
 
 USING_NS_CC;
@@ -162,7 +163,13 @@ ScenarioDriver::Outcome ScenarioDriver::attemptWait(const Step& step, std::strin
         return strScene == strWhat ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "board" || strKind == "gone") {
-        const bool bShown = anyLayoutNamed(strWhat);
+        // "A|B" names either layout.
+        bool bShown = false;
+        for (size_t nFrom = 0; nFrom <= strWhat.size();) {
+            const size_t nBar = std::min(strWhat.find('|', nFrom), strWhat.size());
+            bShown = bShown || anyLayoutNamed(strWhat.substr(nFrom, nBar - nFrom));
+            nFrom = nBar + 1;
+        }
         strWhy = "layout " + strWhat + (bShown ? " is shown" : " is not shown");
         return bShown == (strKind == "board") ? Outcome::kDone : Outcome::kPending;
     }
@@ -234,6 +241,22 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
         }
         m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] = step.words[4];
         m_server.checkRequests(testsupport::requestShapeCheck(m_shapes));
+    } else if (step.words[1] == "damage") {
+        testsupport::Damage damage;
+        if (!testsupport::damageNamed(step.words[4], damage)) {
+            strWhy = "the damage is cut, insert or absent";
+            return Outcome::kFailed;
+        }
+        CCLog("scenario: the server damages its next reply to %s/%s (%s)", step.words[2].c_str(),
+              step.words[3].c_str(), step.words[4].c_str());
+        m_server.filterOutput(testsupport::damageNextReply(std::stoi(step.words[2]), std::stoi(step.words[3]), damage));
+    } else if (step.words[1] == "mutate") {
+        CCLog("scenario: the server damages up to %s replies with seed %s", step.words[3].c_str(),
+              step.words[2].c_str());
+        // Damaged values come back in requests: their bodies are no fault of the client.
+        m_server.checkRequests(nullptr);
+        m_server.filterOutput(
+            testsupport::mutateReplies(static_cast<unsigned>(std::stoul(step.words[2])), std::stoi(step.words[3])));
     } else if (step.words[1] == "close") {
         CCLog("scenario: the server drops the connection");
         m_server.closeConnection();

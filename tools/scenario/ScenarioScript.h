@@ -7,7 +7,8 @@
 //
 //   world default | new-player          the stand-in world the server plays (before the first step)
 //   wait scene NAME                     the running scene is of that class (SceneLogin, SceneMain, ...)
-//   wait board LAYOUT                   a layout of that name is shown ("MainUI/MainUI" or "MainUI")
+//   wait board LAYOUT                   a layout of that name is shown ("MainUI/MainUI" or "MainUI");
+//                                       "A|B" holds when either is
 //   wait gone LAYOUT                    no layout of that name is shown
 //   wait log TEXT                       a log line holding TEXT came after the last one waited for
 //   wait frames N                       N frames pass
@@ -32,6 +33,11 @@
 //   server kick CODE                    the server kicks the player off with that code
 //   server expects MODULE METHOD SHAPE  from now on the server holds that request's body to the shape
 //                                       (support/RequestShapes.h), e.g. the stage a challenge names
+//   server damage MODULE METHOD HOW     the server damages its reply to the next such request: "cut"
+//                                       (half its body), "insert" (bytes read as a huge count in the
+//                                       middle) or "absent" (an absent record) (support/ReplyDamage.h)
+//   server mutate SEED COUNT            from now on the server damages up to COUNT replies at random
+//                                       with that seed, and no longer holds requests to their shapes
 
 #include <string>
 #include <vector>

@@ -62,19 +62,19 @@ FriendElementVo* FriendManager::getFriendVoByTargetIdAndTab(long long llPlayerId
 
 void FriendManager::reqSendFriendList()
 {
-    FriendProtocol::SendFriends().send();
+    FriendProtocol::SendFriends().sendForDisplay();
 }
 
 void FriendManager::reqSendApplyList()
 {
-    FriendProtocol::SendApplyList().send();
+    FriendProtocol::SendApplyList().sendForDisplay();
 }
 
 void FriendManager::reqGetPlayerLeaveMsgsVo(long long llPlayerId)
 {
     FriendProtocol::SendGetFriendLeaveMsgVOs request;
     request.playerId = llPlayerId;
-    request.send();
+    request.sendForDisplay();
 }
 
 void FriendManager::reqFightWithFriendById(long long llPlayerId)

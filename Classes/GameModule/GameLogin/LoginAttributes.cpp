@@ -46,7 +46,16 @@ void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int
     UserProtocol::SendAttributes request;
     request.playerId = llPlayerId;
     request.keys = vecKeys;
-    request.send([this](const UserProtocol::AttributesVO& attributes) { respSendAttributes(attributes); });
+    // Sent at the first login, the reply is what the login waits for: one that does not complete it
+    // (absent, cut short, of another role) is the network's failure, never a login that stays up.
+    const bool bFirstLogin = m_bFirstLogin;
+    request.send([this, bFirstLogin](const UserProtocol::AttributesVO& attributes) {
+        respSendAttributes(attributes);
+        if (bFirstLogin && m_bFirstLogin) {
+            cocos2d::CCLog("LoginManager: the attributes reply does not complete the first login");
+            UserProtocol::SendAttributes::fail();
+        }
+    });
 }
 
 RoleDataEntry* LoginManager::chooseAttributesTarget(const UserProtocol::AttributesVO& attributes) const

@@ -240,6 +240,7 @@ void LoginManager::respSendSelect(const UserProtocol::BindPlayerVO& bind)
 {
     if (bind.present == 0) {
         cocos2d::CCLog("LoginManager: the select reply holds no record; the selection is refused");
+        UserProtocol::SendSelect::fail();
         return;
     }
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
@@ -312,6 +313,7 @@ void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)
 {
     if (create.present == 0) {
         cocos2d::CCLog("LoginManager: the create reply holds no record; the creation is refused");
+        UserProtocol::SendCreate::fail();
         return;
     }
     if (create.result != 0) {

@@ -4,7 +4,7 @@ void MailManager::reqMailSize(int nMailType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nMailType);
-    request.send([](const std::vector<MailProtocol::MailVO>& mails) {
+    request.sendForDisplay([](const std::vector<MailProtocol::MailVO>& mails) {
         Singleton<MailManager>::instance()->respMailSize(mails);
     });
 }
@@ -13,7 +13,7 @@ void MailManager::reqMailListByTypeId(int nMailType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nMailType);
-    request.send();
+    request.sendForDisplay();
 }
 
 void MailManager::respMailSize(const std::vector<MailProtocol::MailVO>& mails)

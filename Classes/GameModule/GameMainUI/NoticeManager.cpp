@@ -177,7 +177,7 @@ void NoticeManager::removeElement(NoticeElement* pElement)
 
 void NoticeManager::reqGetNotices()
 {
-    NoticeProtocol::SendGetNotices().send(
+    NoticeProtocol::SendGetNotices().sendForDisplay(
         [this](const std::vector<NoticeProtocol::NoticeVO>& notices) { respSendGetNotices(notices); });
 }
 

@@ -57,7 +57,8 @@ DecoderEntry<typename ListenerOp<decltype(Op)>::Interface> on(int command)
 // A module's `doMessage`: reads the command byte, decodes the value of that
 // command and hands it to every listener of the module. A message that ends
 // inside its value is logged with module and command and reaches nobody; a
-// command not in the table is logged and ignored.
+// command not in the table is logged and ignored. Either way decode gives
+// false, so a request that waited for the message hears of its failure.
 template <class I>
 class Decoder
 {
@@ -69,22 +70,24 @@ public:
     {
     }
 
-    void decode(const char* data, std::size_t length) const
+    bool decode(const char* data, std::size_t length) const
     {
         ByteCompressReader reader(data, length);
         const int command = beginMessage(m_module, reader);
         if (command < 0) {
-            return;
+            return false;
         }
         for (const DecoderEntry<I>& entry : m_entries) {
             if (entry.command == command) {
                 if (!entry.decode(reader, m_container())) {
                     logDroppedMessage(m_module, command, reader);
+                    return false;
                 }
-                return;
+                return true;
             }
         }
         logIgnoredCommand(m_module, command);
+        return false;
     }
 
     // The commands of the table, in its order.
@@ -120,9 +123,9 @@ private:
         static const protocol::Decoder<Listener> decoder(kModule, &msgContainer, __VA_ARGS__); \
         return decoder;                                                                        \
     }                                                                                          \
-    void doMessage(const char* data, std::size_t length)                                       \
+    bool doMessage(const char* data, std::size_t length)                                       \
     {                                                                                          \
-        moduleDecoder().decode(data, length);                                                  \
+        return moduleDecoder().decode(data, length);                                           \
     }                                                                                          \
     std::vector<int> decodedCommands()                                                         \
     {                                                                                          \

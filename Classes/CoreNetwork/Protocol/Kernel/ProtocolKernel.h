@@ -28,7 +28,7 @@
 //   PROTOCOL_READER(BindPlayerVO)             // a named reader `readBindPlayerVO(reader, vo)`
 //                                             // where callers outside the decoder need one
 //   NotifyContainer<IMsgEvent>& msgContainer();
-//   void doMessage(const char* data, std::size_t length);
+//   bool doMessage(const char* data, std::size_t length);
 //   }
 //
 //   // The module's .cpp includes ProtocolDecoder.h and holds only its table,
@@ -47,6 +47,8 @@
 // A sender calls `request.send(onReply, onFailure)`: onReply gets the decoded
 // reply; onFailure runs instead when the reply came but could not be read (it
 // was dropped), so a manager that keeps a pending state always hears back.
+// A sender without onFailure (and a reply left to the listeners) fails to the
+// network controller (RequestSink.h, setReplyFailure): nothing waits for ever.
 // Replies reach a request's handler only when the network controller matched
 // them to it; any other reply goes to the module's listeners.
 // Requests go out through the RequestSink seam (RequestSink.h); the module's

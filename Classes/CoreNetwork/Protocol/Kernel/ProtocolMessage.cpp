@@ -26,6 +26,12 @@ void logDroppedMessage(const ModuleInfo& module, int command, const ByteCompress
                    reader.getLength());
 }
 
+void logKeptState(const ModuleInfo& module, int method)
+{
+    cocos2d::CCLog("%s: the reply to request %d could not be read; what the screen shows stays", module.name,
+                   method);
+}
+
 void logIgnoredCommand(const ModuleInfo& module, int command)
 {
     cocos2d::CCLog("%s: command %d is not handled, ignored", module.name, command);

@@ -17,6 +17,10 @@ int beginMessage(const ModuleInfo& module, ByteCompressReader& reader);
 // Never the bytes themselves: they may hold login keys.
 void logDroppedMessage(const ModuleInfo& module, int command, const ByteCompressReader& reader);
 
+// The reply to a request of a screen that only shows data could not be read:
+// the screen keeps what it showed.
+void logKeptState(const ModuleInfo& module, int method);
+
 // A command the module does not handle.
 void logIgnoredCommand(const ModuleInfo& module, int command);
 

@@ -80,17 +80,33 @@ public:
     static const int kMethod = Method;
 
     // onFailure runs instead of onReply when the reply came but could not be
-    // read; a sender that keeps a pending state clears it there.
+    // read; a sender whose screen only shows data logs there and keeps what it
+    // shows. Without one the failure is the network's (fail()): the game
+    // waited for the reply and cannot go on without it.
     void send(ReplyCallback onReply, std::function<void()> onFailure) const
     {
+        if (!onFailure) onFailure = &Self::fail;
         PacketBuilder packet;
         writeFields(packet.body(), static_cast<const Self&>(*this));
         packet.submit(Module, Method, makeReplyHandler<Reply>(Module, Method, std::move(onReply), onFailure),
                       onFailure);
     }
     void send(ReplyCallback onReply) const { send(std::move(onReply), std::function<void()>()); }
-    // Without a callback the reply reaches the module's listeners.
+    // Without a callback the reply reaches the module's listeners; one they
+    // cannot read fails as above.
     void send() const { send(ReplyCallback()); }
+
+    // For a screen that only shows what the reply holds (a list, a count): a
+    // reply that cannot be read is logged, the screen keeps what it showed and
+    // the connection goes on.
+    void sendForDisplay(ReplyCallback onReply = ReplyCallback()) const
+    {
+        send(std::move(onReply), [] { logKeptState(Module, Method); });
+    }
+
+    // The reply came but its sender cannot go on with it (it could not be
+    // read, or it leaves a waiting sequence stuck): the network's failure.
+    static void fail() { failReply(Module.id, Method); }
 
     // An empty body; request classes with fields hide this with PROTOCOL_FIELDS.
     template <class F>

@@ -17,6 +17,13 @@ RequestSink& installedSink()
     return *sink;
 }
 
+ReplyFailure& installedFailure()
+{
+    // Never destroyed, as the sink.
+    static ReplyFailure* failure = new ReplyFailure();
+    return *failure;
+}
+
 }  // namespace
 
 bool answersRequest(int requestModule, int requestMethod, int module, int command)
@@ -29,6 +36,24 @@ RequestSink setRequestSink(RequestSink sink)
     RequestSink previous = std::move(installedSink());
     installedSink() = std::move(sink);
     return previous;
+}
+
+ReplyFailure setReplyFailure(ReplyFailure failure)
+{
+    ReplyFailure previous = std::move(installedFailure());
+    installedFailure() = std::move(failure);
+    return previous;
+}
+
+void failReply(int module, int method)
+{
+    const ReplyFailure& failure = installedFailure();
+    if (!failure) {
+        cocos2d::CCLog("protocol: the reply to request %d of module %d failed, with no network controller to tell",
+                       method, module);
+        return;
+    }
+    failure(module, method);
 }
 
 void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,

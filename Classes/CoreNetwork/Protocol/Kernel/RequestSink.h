@@ -28,6 +28,17 @@ bool answersRequest(int requestModule, int requestMethod, int module, int comman
 // controller installs itself here; tests install a recorder.
 RequestSink setRequestSink(RequestSink sink);
 
+// What becomes of a request whose reply came but could not be read or used,
+// when its sender has no failure callback of its own: the game waited for the
+// reply, so the network controller installs its error report here (the
+// connection is given up and the player sees the network box).
+using ReplyFailure = std::function<void(int module, int method)>;
+ReplyFailure setReplyFailure(ReplyFailure failure);
+
+// Reports the failure of a request's reply to the installed handler; without
+// one it is logged.
+void failReply(int module, int method);
+
 // Hands a finished packet to the installed sink; without one the request is
 // dropped and logged.
 void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,

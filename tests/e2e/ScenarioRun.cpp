@@ -1,0 +1,43 @@
+#include "ScenarioRun.h"
+
+#include "support/ChildProgram.h"
+
+namespace {
+
+const int kRunSeconds = 240;
+
+}  // namespace
+
+ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir)
+{
+    ScenarioRun run;
+    const std::string strLog = dir.file("scenario.log");
+    const pid_t pid = testsupport::startProgram(
+        {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots"), strFile, "--writable", dir.file("writable")}, {},
+        strLog);
+    if (pid <= 0) {
+        run.log = "cannot start " + std::string(GAME_SCENARIO_PROGRAM);
+        return run;
+    }
+    run.status = testsupport::waitForProgram(pid, kRunSeconds);
+    run.log = testsupport::readTextFile(strLog);
+    return run;
+}
+
+ScenarioRun runScenarioText(const std::string& strText, const cocos2d::testing::TempDir& dir)
+{
+    const std::string strFile = dir.file("run.scenario");
+    if (!cocos2d::testing::writeFile(strFile, strText)) {
+        ScenarioRun run;
+        run.log = "cannot write " + strFile;
+        return run;
+    }
+    return runScenario(strFile, dir);
+}
+
+bool hasSanitizerReport(const std::string& strLog)
+{
+    for (const char* pszMark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (strLog.find(pszMark) != std::string::npos) return true;
+    return false;
+}
