@@ -93,6 +93,13 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
 
 namespace {
 
+void logMissingRow(const std::string& strTableName, const std::string& strId)
+{
+    // Ids asked for come from the server's messages: the server and the shipped tables disagree.
+    CCLog("GameData: the server sent a value the tables lack: table %s, id %s", strTableName.c_str(),
+          strId.c_str());
+}
+
 // What a row's key column holds.
 enum KeyState
 {
@@ -318,13 +325,6 @@ DataTable* GameData::findLoadedTable(const std::string& strTableName)
         return nullptr;
     }
     return dynamic_cast<DataTable*>(itr->second);
-}
-
-void GameData::logMissingRow(const std::string& strTableName, const std::string& strId)
-{
-    // Ids asked for come from the server's messages: the server and the shipped tables disagree.
-    CCLog("GameData: the server sent a value the tables lack: table %s, id %s", strTableName.c_str(),
-          strId.c_str());
 }
 
 CCObject* GameData::getRecordFromTableById(const std::string& strTableName, std::string strId)

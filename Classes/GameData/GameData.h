@@ -62,7 +62,6 @@ private:
     typedef std::vector<std::pair<std::string, cocos2d::CCObject*>> LoadedTables;
 
     DataTable* findLoadedTable(const std::string& strTableName);
-    static void logMissingRow(const std::string& strTableName, const std::string& strId);
     // The first loaded table whose name is not before strTableName.
     LoadedTables::iterator loadedTableAt(const std::string& strTableName);
     // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
