@@ -130,6 +130,11 @@ void SceneTransition::onDidExit()
     pCtrl->changeControlModel(nullptr);
     pCtrl->setInterFace(nullptr);
     pCtrl->exitRootNode(m_pContentNode);
+    // Left before its end (a relogin from the loading screen): the bars' animation would go on when the
+    // next switch shows them again and end that switch early.
+    m_pContentNode->stopAllActions();
+    for (Widget* pBar : {m_pProgress_bg_one, m_pProgress_bg_two, m_pProgress_bg_three})
+        if (pBar) pBar->stopAllActions();
     resetBars();
 }
 

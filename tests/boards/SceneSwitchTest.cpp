@@ -220,6 +220,25 @@ TEST_F(SceneSwitchTest, LeavingResetsTheBarsAndUninstallsTheController)
     EXPECT_EQ(pCtrl->getControlModel(), nullptr);
 }
 
+// A relogin leaves the loading screen while its bars run to their end; the next switch through it waits
+// for its own tasks, not for the old animation.
+TEST_F(SceneSwitchTest, LeavingWhileTheBarsRunEndsThemBeforeTheNextSwitch)
+{
+    m_loading->changeToScene(&m_b, nullptr);
+    m_harness.advance(1.0 + 4 * kFrame);
+    ASSERT_EQ(m_game->getRunScene(), m_loading) << "the tasks are done and the bars run to their end";
+    m_game->changeScene(&m_a);
+    RecordingTask* pWait = new RecordingTask("wait", m_log, true);
+    Held<RecordingTask> wait(pWait);
+    m_loading->changeToScene(&m_b, pWait);
+    m_log.take();
+    m_harness.advance(6.0);
+    EXPECT_EQ(m_game->getRunScene(), m_loading) << "the switch waits for its task";
+    EXPECT_EQ(m_log.take(), "task wait");
+    pWait->completeTask();
+    EXPECT_GT(framesUntil("didEnter B", 200), 0);
+}
+
 TEST_F(SceneSwitchTest, LoadingScreenRendersBackgroundBarsAndTip)
 {
     m_loading->changeToScene(&m_b, nullptr);
