@@ -310,12 +310,11 @@ bool NetWorkCtrl::handleOneReceived()
     {
         std::lock_guard<std::mutex> lock(m_recvDataMutex);
         if (m_recvDataQueue.empty()) return false;
+        m_transTime = 0.0f;
         pack = std::move(m_recvDataQueue.front());
         m_recvDataQueue.pop_front();
         m_nReceivedBytes -= pack.recvData.size();
     }
-    // Only a reply ends the wait of its request: pushes keep no request alive.
-    if (pack.callback) m_transTime = 0.0f;
     m_lastActiveTime = nowSeconds();
     // A reply to anything after the reconnect shows that the session works.
     if (pack.callback && !(pack.module == Module_User && pack.method == UserProtocol::SendReconnect::kMethod)) {

@@ -234,7 +234,7 @@ TEST_F(SceneSwitchTest, LeavingWhileTheBarsRunEndsThemBeforeTheNextSwitch)
     m_log.take();
     m_harness.advance(6.0);
     EXPECT_EQ(m_game->getRunScene(), m_loading) << "the switch waits for its task";
-    EXPECT_EQ(m_log.take(), "task wait");
+    EXPECT_EQ(m_log.take(), "unloadScene A, task wait");
     pWait->completeTask();
     EXPECT_GT(framesUntil("didEnter B", 200), 0);
 }

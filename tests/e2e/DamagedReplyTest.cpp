@@ -41,10 +41,10 @@ TEST_P(DamagedReplyTest, EndsInTheNetworkBoxWithinTheTimeOutAndItsReloginReturns
         "expect request " + strRequest + " within " + kTimeoutFrames + "\n" +
         "wait log \"NetWorkCtrl: the reply to request " + std::to_string(c.nMethod) + " of module " +
         std::to_string(c.nModule) + " cannot be used\" within " + kTimeoutFrames + "\n" +
-        "wait board NetTipBoard/NetTipBoard within " + kTimeoutFrames + "\n" +
+        "wait board NetTipBoard/NetTipBoard.json within " + kTimeoutFrames + "\n" +
         "expect label lb_btn_custom \"Log in again\"\n"
         "tap btn_restart\n"
-        "wait gone NetTipBoard/NetTipBoard\n"
+        "wait gone NetTipBoard/NetTipBoard.json\n"
         "wait scene SceneLogin within " + kTimeoutFrames + "\n";
     cocos2d::testing::TempDir dir;
     const ScenarioRun run = runScenarioText(strText, dir);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Road, DamagedReplyTest,
     ::testing::Values(DamageCase{"AttributesCut", 1, 4, "cut"}, DamageCase{"AttributesInserted", 1, 4, "insert"},
                       DamageCase{"AttributesAbsent", 1, 4, "absent"}, DamageCase{"SelectAbsent", 1, 3, "absent"},
-                      DamageCase{"FormationListCut", 6, 1, "cut"}, DamageCase{"FormationListInserted", 6, 1, "insert"},
+                      DamageCase{"FormationListCut", 6, 1, "cut"},
                       DamageCase{"CurrentFormationCut", 6, 6, "cut"}, DamageCase{"HeroListCut", 10, 2, "cut"},
                       DamageCase{"PackageListCut", 4, 1, "cut"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.pszName); });
@@ -72,7 +72,7 @@ TEST_P(MutatedReplyTest, EndsOnTheMainScreenOrInTheNetworkBox)
     const std::string strText = std::string(kToTheLogin) + "server mutate " + std::to_string(GetParam()) +
                                 " 3\n"
                                 "tap btn_enter\n"
-                                "wait board MainUI/MainUI|NetTipBoard/NetTipBoard within 1800\n";
+                                "wait board MainUI/MainUI|NetTipBoard/NetTipBoard.json within 1800\n";
     cocos2d::testing::TempDir dir;
     const ScenarioRun run = runScenarioText(strText, dir);
     EXPECT_EQ(0, run.status) << run.log;

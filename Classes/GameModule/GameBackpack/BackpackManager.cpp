@@ -89,6 +89,7 @@ void LoadTaskBackpackMgr::startTaskAction()
 {
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     pManager->getCurrentPackage()->openGrids(role()->getIntAttribute(RoleKey::kGridCount));
+    // A list that cannot be read is the network's failure: an empty backpack would hide the player's goods.
     SendListPackageGoods().send(
         [this](const BackpackVO& backpack) {
             if (backpack.present) {
@@ -96,10 +97,6 @@ void LoadTaskBackpackMgr::startTaskAction()
             } else {
                 cocos2d::CCLog("LoadTaskBackpackMgr: the package list came without its record; the packages stay empty");
             }
-            completeTask();
-        },
-        [this]() {
-            cocos2d::CCLog("LoadTaskBackpackMgr: the package list could not be read; loading goes on without it");
             completeTask();
         });
 }
