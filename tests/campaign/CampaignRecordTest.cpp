@@ -124,7 +124,7 @@ TEST_F(CampaignRecordTest, FightCapacityCountsEntriesOfASiteAndAKnownMonster)
         EXPECT_EQ(stage.calcTotalFightCapacity(), c.m_nTotal);
         EXPECT_EQ(stage.getTotalFightCapacity(), c.m_nTotal);
     }
-    EXPECT_TRUE(m_harness.captureLog().contains("table = MonsterConfig id = 4444"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table MonsterConfig, id 4444"));
     EXPECT_TRUE(
         m_harness.captureLog().contains("PositionConfig id = 77: monster \"x\" of the formation is no monster; skipped"));
 }
@@ -137,7 +137,7 @@ TEST_F(CampaignRecordTest, ATotalOf0IsComputedAgainOnTheNextCallAndAnyOtherIsKep
     EXPECT_EQ(unknown.calcTotalFightCapacity(), 0);
     m_harness.captureLog().clear();
     EXPECT_EQ(unknown.calcTotalFightCapacity(), 0);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = MonsterConfig id = 4444")) << "looked up again";
+    EXPECT_TRUE(m_harness.captureLog().contains("table MonsterConfig, id 4444")) << "looked up again";
 
     PositionVo known(jsonRow(R"({"id": 7, "monsterFormation": "22_1001|23_4444"})"));
     EXPECT_EQ(known.calcTotalFightCapacity(), 100);

@@ -94,7 +94,7 @@ TEST_F(MapQueryTest, StagesAreFoundByTheirLow32BitsAndMinusOneIsTheLastPassed)
     EXPECT_EQ(m_pMap->getPositionById(-1)->getId(), 1030);
     EXPECT_EQ(m_pMap->getPositionById((1LL << 32) + 1020)->getId(), 1020);
     EXPECT_EQ(m_pMap->getPositionById(4444), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = PositionConfig id = 4444"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table PositionConfig, id 4444"));
 }
 
 TEST_F(MapQueryTest, APassIsAtMostTheLastPassedStageOfTheStagesOwnKind)

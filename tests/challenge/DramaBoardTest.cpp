@@ -281,7 +281,7 @@ TEST_F(DramaBoardTest, FigurePlacementFollowsItsRowAndTheSideOfTheLine)
     m_touches.tap(ccp(300, 300));
     m_harness.advance(1.0);
     // A figure without its row keeps the layout's placement; the line still shows.
-    EXPECT_TRUE(logged("table = DialogueNPCConfig id = 63"));
+    EXPECT_TRUE(logged("table DialogueNPCConfig, id 63"));
     EXPECT_EQ(lineText("Label_5"), "d");
     EXPECT_FALSE(lineWidget("shangdian")->isFlipX());
 }
@@ -335,7 +335,7 @@ TEST_F(DramaBoardTest, MissingTriggerRowIsLoggedAndAddsNoLines)
 {
     m_pBoard->showDialogueByIds("3|777");
     EXPECT_EQ(lineIds(*m_pBoard), (std::vector<int>{5}));
-    EXPECT_TRUE(logged("table = DramagroupConfig id = 777"));
+    EXPECT_TRUE(logged("table DramagroupConfig, id 777"));
 }
 
 // The record classes read their own ids from "id " while the registry files rows under "id".

@@ -70,7 +70,7 @@ TEST_F(LoginUnlockTest, ShippedLoopTaskRowOpensAtTwelveAndAMissingRowIsLoggedClo
     EXPECT_FALSE(openAt(48, 11, 0));
     EXPECT_TRUE(openAt(48, 12, 0));
     EXPECT_FALSE(openAt(9999, 90, 15));
-    EXPECT_TRUE(m_harness.captureLog().contains("ConditionConfig id = 9999")) << m_harness.captureLog().joined();
+    EXPECT_TRUE(m_harness.captureLog().contains("table ConditionConfig, id 9999")) << m_harness.captureLog().joined();
 }
 
 TEST_F(LoginUnlockTest, CompletedGuidesAreTheWholeNumbersOfTheText)

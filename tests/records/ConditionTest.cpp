@@ -123,6 +123,6 @@ TEST_F(ConditionTest, ChecksByIdReadTheRoleLevelAndVipLevel)
     EXPECT_TRUE(ConditionRule::isSystemOpenById(1));
     EXPECT_TRUE(ConditionRule::isSystemOpenById(2));
     EXPECT_FALSE(ConditionRule::isSystemOpenById(404));
-    EXPECT_TRUE(m_harness.captureLog().contains("table = ConditionConfig id = 404"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table ConditionConfig, id 404"));
 }
 }  // namespace

@@ -122,8 +122,8 @@ TEST_F(MonsterPowerTest, LookupsByIdAndMissingIds)
     ASSERT_NE(pHero, nullptr);
     EXPECT_EQ(pHero->getName(), "Ember Fox");
     EXPECT_EQ(pManager->getMonsterVoVoById(49999), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = MonsterConfig id = 49999"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table MonsterConfig, id 49999"));
     EXPECT_EQ(pManager->getTherionVoById(19999), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = PetConfig id = 19999"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table PetConfig, id 19999"));
 }
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(RewardTest, BrokenOrMissingRowsFillNothing)
     } cases[] = {
         {14, "NewRewardConfig id = 70007: detail \"abc\" has no base id"},
         {19, "NewRewardConfig id = 70008: detail \"\" has no base id"},
-        {18, "table = NewRewardConfig id = 99999"},
-        {404, "table = TaskDropConfig id = 404"},
+        {18, "table NewRewardConfig, id 99999"},
+        {404, "table TaskDropConfig, id 404"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_nDropId);
@@ -183,7 +183,7 @@ TEST_F(RewardTest, RewardStringsYieldTheValidEntriesOnly)
     }
     EXPECT_TRUE(logged("Reward string \"11|abc|12\": \"abc\" is not a drop id; skipped"));
     // A part that is not an id is never looked up as id 0.
-    EXPECT_FALSE(logged("table = TaskDropConfig id = 0"));
+    EXPECT_FALSE(logged("table TaskDropConfig, id 0"));
 }
 
 TEST_F(RewardTest, DropConditionsFollowKingAndJob)

@@ -26,7 +26,7 @@ TEST_F(SkillRecordTest, SkillsAreFoundByTheirSkillIdColumn)
     EXPECT_EQ(pSkill->getSkillIconType(), 1);
     // The row's "id" member is not a key.
     EXPECT_EQ(m_pSkills->getSkillVoById(3), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = SkillConfig id = 3"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table SkillConfig, id 3"));
 
     ASSERT_NE(SkillBaseTable::sharedTable(), nullptr);
     // Battle code asks the table class itself, without a table at hand.

@@ -187,7 +187,7 @@ TEST_F(SoundTest, UnknownIdsPlayNothing)
     m_sound.playBackgroundMusic(404, true, false);
     EXPECT_EQ(playing(), "");
     EXPECT_EQ(m_sound.getUIAudioVoById(404), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("table = AudioConfig id = 404"));
-    EXPECT_TRUE(m_harness.captureLog().contains("table = UIAudioConfig id = 404"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table AudioConfig, id 404"));
+    EXPECT_TRUE(m_harness.captureLog().contains("table UIAudioConfig, id 404"));
 }
 }  // namespace

@@ -47,13 +47,10 @@ ReplyFailure setReplyFailure(ReplyFailure failure)
 
 void failReply(int module, int method)
 {
+    // Without a network controller there is no connection to give up; the reason was logged where the
+    // reply failed.
     const ReplyFailure& failure = installedFailure();
-    if (!failure) {
-        cocos2d::CCLog("protocol: the reply to request %d of module %d failed, with no network controller to tell",
-                       method, module);
-        return;
-    }
-    failure(module, method);
+    if (failure) failure(module, method);
 }
 
 void submitRequest(int module, int method, const char* packet, std::size_t length, ReplyHandler handler,
