@@ -35,8 +35,8 @@ RequestSink setRequestSink(RequestSink sink);
 using ReplyFailure = std::function<void(int module, int method)>;
 ReplyFailure setReplyFailure(ReplyFailure failure);
 
-// Reports the failure of a request's reply to the installed handler; without
-// one it is logged.
+// Reports the failure of a request's reply to the installed handler, if any:
+// without a network controller there is no connection to give up.
 void failReply(int module, int method);
 
 // Hands a finished packet to the installed sink; without one the request is
