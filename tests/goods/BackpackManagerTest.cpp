@@ -165,13 +165,23 @@ TEST_F(BackpackManagerTest, TheScriptedServersPackageListCompletesTheLoad)
     EXPECT_NE(package(3)->getEquipMoByIdAndType(0, testsupport::kScriptedRoleId, 2), nullptr);
 }
 
-TEST_F(BackpackManagerTest, ALoginListThatCannotBeReadStillEndsTheTask)
+// An empty backpack would hide the player's goods: the list the loading screen waits for fails to the
+// network's box and relogin, and the task waits for the next load.
+TEST_F(BackpackManagerTest, ALoginListThatCannotBeReadIsTheNetworksFailure)
 {
+    std::vector<int> failed;
+    protocol::ReplyFailure previous =
+        protocol::setReplyFailure([&failed](int nModule, int nMethod) { failed = {nModule, nMethod}; });
     TaskWatch watch;
-    m_pManager->getLoadTasks()->startTask(&watch);
+    CCTask* pTask = m_pManager->getLoadTasks();
+    pTask->startTask(&watch);
     m_sink.deliverReply(0, fromHex("01 01 05"));
-    EXPECT_EQ(watch.nCompleted, 1);
+    protocol::setReplyFailure(std::move(previous));
+    EXPECT_EQ(failed, (std::vector<int>{Module_Item, 1}));
+    EXPECT_EQ(watch.nCompleted, 0);
     EXPECT_EQ(package(0)->getGoodsCount(), 0);
+    // The next load's reply would end it.
+    pTask->completeTask();
 }
 
 TEST_F(BackpackManagerTest, APushOfShopGoodsTellsOnlyTheShopBackpackThenTheServeListeners)
