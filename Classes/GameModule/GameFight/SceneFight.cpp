@@ -33,7 +33,8 @@ const char* const kInterfaceArmatures[] = {
     "nanzhan_yanshen/nanzhan_yanshen",
 };
 
-const std::string kInterfaceArmaturePath = animationPath + "ui/";
+// Under the animation folder; joined where used, since that folder is another file's global.
+const char* const kInterfaceArmatureFolder = "ui/";
 
 std::string skillArmatureFile(const char* pszName)
 {
@@ -81,7 +82,7 @@ void SceneFight::loadGameScene()
     CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
     for (const char* pszName : kSkillArmatures) pManager->addArmatureFileInfo(skillArmatureFile(pszName).c_str());
     for (const char* pszName : kInterfaceArmatures)
-        pManager->addArmatureFileInfo((kInterfaceArmaturePath + pszName + ejExtension).c_str());
+        pManager->addArmatureFileInfo((animationPath + kInterfaceArmatureFolder + pszName + ejExtension).c_str());
     CCLog("SceneFight::loadScene");
 }
 

@@ -23,8 +23,14 @@ namespace {
 const char* const kLayout = "ResBar/GainItemAct.ExportJson";
 const char* const kTenLayout = "Panel_Reward_One";
 const char* const kEightLayout = "Panel_Reward_Two";
-const std::string kLuminousFile = animationPath + "ui/gainReward/obtain_luminous.ExportJson";
-const std::string kFireworksFile = animationPath + "ui/gainReward/obtain_fireworks.ExportJson";
+// Under the animation folder, another file's global: the paths are joined where used.
+const char* const kLuminousFile = "ui/gainReward/obtain_luminous.ExportJson";
+const char* const kFireworksFile = "ui/gainReward/obtain_fireworks.ExportJson";
+
+std::string animationFile(const char* pszFile)
+{
+    return animationPath + pszFile;
+}
 const int kOpenSoundId = 123;
 const int kConfirmSoundId = 107;
 const GLubyte kMaskAlpha = 155;
@@ -158,7 +164,7 @@ void GainRewarAct::onEnter()
 
 void GainRewarAct::callBackStartAction()
 {
-    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kLuminousFile.c_str());
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(animationFile(kLuminousFile).c_str());
     m_bLuminousLoaded = true;
     m_pLuminous = CCArmature::create("obtain_luminous");
     playFirst(m_pLuminous);
@@ -248,14 +254,14 @@ void GainRewarAct::showRewardItem()
 void GainRewarAct::luminousEnd(CCArmature*, MovementEventType eType, const char*)
 {
     if (eType != COMPLETE || !m_bLuminousLoaded) return;
-    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kLuminousFile.c_str());
+    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(animationFile(kLuminousFile).c_str());
     m_bLuminousLoaded = false;
     showFirework();
 }
 
 void GainRewarAct::showFirework()
 {
-    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kFireworksFile.c_str());
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(animationFile(kFireworksFile).c_str());
     m_bFireworksLoaded = true;
     for (int i = 0; i < kFires; ++i) {
         m_pFireArmature[i] = CCArmature::create("obtain_fireworks");
@@ -308,8 +314,8 @@ void GainRewarAct::onExit()
 {
     // A pop-up closed before its light ended counts that file out too.
     CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
-    if (m_bFireworksLoaded) pManager->removeArmatureFileInfo(kFireworksFile.c_str());
-    if (m_bLuminousLoaded) pManager->removeArmatureFileInfo(kLuminousFile.c_str());
+    if (m_bFireworksLoaded) pManager->removeArmatureFileInfo(animationFile(kFireworksFile).c_str());
+    if (m_bLuminousLoaded) pManager->removeArmatureFileInfo(animationFile(kLuminousFile).c_str());
     m_bFireworksLoaded = m_bLuminousLoaded = false;
     FramePanel::onExit();
 }

@@ -39,11 +39,11 @@ const int kIntroduceWidth = 330;
 const float kSloganSeconds = 1.5f;
 const int kHeadCount = 4;
 
-const std::string kStarLightFile = animationPath + "createRole/choose_protagonist.ExportJson";
-const std::string kSummonFile = animationPath + "ui/team/summon_button.ExportJson";
-const std::string kBackgrounds[] = {uiPath + "login2/CreateRole/createRole_bg1.png",
-                                    uiPath + "login2/CreateRole/createRole_bg2.png"};
-const std::string kLayoutTexture = uiPath + "login2/CreateRole0.png";
+// Under the animation and UI folders, which are another file's globals: joined where used.
+const char* const kStarLightFile = "createRole/choose_protagonist.ExportJson";
+const char* const kSummonFile = "ui/team/summon_button.ExportJson";
+const char* const kBackgrounds[] = {"login2/CreateRole/createRole_bg1.png", "login2/CreateRole/createRole_bg2.png"};
+const char* const kLayoutTexture = "login2/CreateRole0.png";
 
 // What each of the four kings shows, by sex and job.
 struct KingLook
@@ -90,8 +90,8 @@ const char* text(const char* pszKey)
 CreateRoleBoard::CreateRoleBoard()
 {
     CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
-    pArmatures->addArmatureFileInfo(kStarLightFile.c_str());
-    pArmatures->addArmatureFileInfo(kSummonFile.c_str());
+    pArmatures->addArmatureFileInfo((animationPath + kStarLightFile).c_str());
+    pArmatures->addArmatureFileInfo((animationPath + kSummonFile).c_str());
 }
 
 CreateRoleBoard::~CreateRoleBoard()
@@ -106,12 +106,12 @@ CreateRoleBoard::~CreateRoleBoard()
     CC_SAFE_RELEASE(m_pFigureSwitch);
     m_editor.clear();
     CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
-    pArmatures->removeArmatureFileInfo(kStarLightFile.c_str());
-    pArmatures->removeArmatureFileInfo(kSummonFile.c_str());
+    pArmatures->removeArmatureFileInfo((animationPath + kStarLightFile).c_str());
+    pArmatures->removeArmatureFileInfo((animationPath + kSummonFile).c_str());
     CCTextureCache* pTextures = CCTextureCache::sharedTextureCache();
-    for (const std::string& strBackground : kBackgrounds)
-        pTextures->removeTextureForKey(strBackground.c_str());
-    pTextures->removeTextureForKey(kLayoutTexture.c_str());
+    for (const char* pszBackground : kBackgrounds)
+        pTextures->removeTextureForKey((uiPath + pszBackground).c_str());
+    pTextures->removeTextureForKey((uiPath + kLayoutTexture).c_str());
 }
 
 void CreateRoleBoard::initShowStyle()
@@ -161,8 +161,8 @@ Widget* CreateRoleBoard::getRootWidget()
 void CreateRoleBoard::initMapBg()
 {
     CCAlignNode* pAlign = CCAlignNode::create();
-    for (const std::string& strBackground : kBackgrounds) {
-        if (CCSprite* pSprite = CCSprite::create(strBackground.c_str())) pAlign->addChild(pSprite);
+    for (const char* pszBackground : kBackgrounds) {
+        if (CCSprite* pSprite = CCSprite::create((uiPath + pszBackground).c_str())) pAlign->addChild(pSprite);
     }
     pAlign->alignItemsHorizontallyWithPadding(0, true);
     pAlign->setAlignMode(kNodeAlignBottom);
