@@ -26,12 +26,18 @@ T decode(const Bytes& bytes)
 
 TEST(ScriptedMapReplies, StageProgressSweepsStrategiesAndResults)
 {
-    // request: stage 1030 as a varint
-    const auto info = decode<MapProtocol::SinglePositionInfoVO>(testsupport::mapPositionInfoReply(fromHex("86 08")));
+    // request: stage 1030 as a varint; it was won with two stars
+    const testsupport::StageStars stars = testsupport::scriptedStageStars();
+    const auto info =
+        decode<MapProtocol::SinglePositionInfoVO>(testsupport::mapPositionInfoReply(fromHex("86 08"), stars));
     EXPECT_EQ(info.present, 1);
     EXPECT_EQ(info.positionInfo.positionId, 1030);
-    EXPECT_EQ(info.positionInfo.star, 3);
+    EXPECT_EQ(info.positionInfo.star, 2);
     EXPECT_EQ(info.result, 0);
+    // request: stage 1040, never won, shows no stars
+    EXPECT_EQ(decode<MapProtocol::SinglePositionInfoVO>(testsupport::mapPositionInfoReply(fromHex("90 08"), stars))
+                  .positionInfo.star,
+              0);
 
     // request: stage 1010, three sweeps
     const auto sweep = decode<MapProtocol::WipeoutResultVO>(testsupport::mapWipeoutReply(fromHex("F2 07 03")));

@@ -1,5 +1,5 @@
-// The stand-in world behind the scripted server: the role the player creates and the rewards that join
-// the backpack and the role's gold.
+// The stand-in world behind the scripted server: the role the player creates, the rewards that join
+// the backpack and the role's gold, and the stars a stage is won with.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,41 @@ TEST(StandInWorldTest, TheStageBattlesRewardsGrowTheStackAndTheGoldThePushesCarr
     world.takeRewards(testsupport::stageBattleRewards());
     EXPECT_EQ(4, world.getRewardStackCount());
     EXPECT_EQ(1010, world.getGold());
+}
+
+TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
+{
+    testsupport::StandInWorld world(15, true);
+    const Bytes stage1040 = testsupport::fromHex("90 08");
+    const Bytes stage1030 = testsupport::fromHex("86 08");
+    const Bytes normalKind = testsupport::fromHex("00");
+    const testsupport::StageStars before = world.getStageStars();
+    // Before the fight stage 1040 has no stars, and the furthest stage passed is 1030.
+    EXPECT_EQ(testsupport::mapPositionInfoReply(stage1040, {}), testsupport::mapPositionInfoReply(stage1040, before));
+    EXPECT_EQ(testsupport::mapEnterReply(normalKind, {{1030, 1}}), testsupport::mapEnterReply(normalKind, before));
+
+    // A battle without a challenge wins no stage; a lost challenge neither.
+    world.winChallenged(3);
+    EXPECT_EQ(before, world.getStageStars());
+    world.challenge(stage1040);
+    EXPECT_EQ(before, world.getStageStars());
+
+    world.winChallenged(testsupport::kStageBattleStars);
+    testsupport::StageStars after = before;
+    after[1040] = testsupport::kStageBattleStars;
+    EXPECT_EQ(after, world.getStageStars());
+    EXPECT_EQ(testsupport::fromHex("01 01 00 90 08 00 03 00"),  // present, progress of 1040 with 3 stars, result 0
+              testsupport::mapPositionInfoReply(stage1040, world.getStageStars()));
+    EXPECT_EQ(testsupport::fromHex("02"                       // two areas
+                                   "01 65 02 01 02 08"        // area 101: chests 1 and 2, 8 stars
+                                   "01 66 00 03"),            // area 102: no chest, 3 stars
+              testsupport::mapStarRewardsReply(world.getStageStars()));
+    EXPECT_EQ(testsupport::mapEnterReply(normalKind, {{1040, 1}}), testsupport::mapEnterReply(normalKind, world.getStageStars()));
+
+    // A stage won again keeps its best.
+    world.challenge(stage1030);
+    world.winChallenged(1);
+    EXPECT_EQ(2, world.getStageStars()[1030]);
 }
 
 }  // namespace

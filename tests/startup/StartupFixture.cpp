@@ -124,9 +124,12 @@ StartupFixture::StartupFixture()
     // An account without a role: the login scene opens role creation and asks nothing more of the server.
     m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::roleLessAccountReply(0)));
     // The campaign asks for its progress whenever the modules start.
-    m_server.on(Module_Map, 1, ScriptedGameServer::replyTo(testsupport::mapEnterReply));
-    m_server.on(Module_Map, 8, ScriptedGameServer::replyWith(testsupport::mapStarsReply()));
-    m_server.on(Module_Map, 9, ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply()));
+    const testsupport::StageStars stars = testsupport::scriptedStageStars();
+    m_server.on(Module_Map, 1, ScriptedGameServer::replyTo([stars](const testsupport::Bytes& request) {
+        return testsupport::mapEnterReply(request, stars);
+    }));
+    m_server.on(Module_Map, 8, ScriptedGameServer::replyWith(testsupport::mapStarsReply(stars)));
+    m_server.on(Module_Map, 9, ScriptedGameServer::replyWith(testsupport::mapStarRewardsReply(stars)));
     testsupport::setSetting("ip", "127.0.0.1");
     testsupport::setSetting("port", std::to_string(m_server.port()));
     // No version document: the check answers "no update" at once.

@@ -56,18 +56,14 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
-    // The campaign: normal stages passed up to the sample's third, with their stars and two chests.
-    server.on(kMapModule, 1, wrap(ScriptedGameServer::replyTo(mapEnterReply)));
-    server.on(kMapModule, 8, wrap(ScriptedGameServer::replyWith(mapStarsReply())));
-    server.on(kMapModule, 9, wrap(ScriptedGameServer::replyWith(mapStarRewardsReply())));
-    // The account and its role, the role's attributes, the stage battle and its reward in the backpack.
+    // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
+    // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.
     scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
     // Stored battles to replay and the new player's opening battle.
     scriptReplays(server, wrap);
     // The time-limited dungeons' stage lists and fights.
     scriptTimeDungeon(server, wrap);
-    // A stage's progress and strategies, sweeps and bought challenges, all accepted.
-    server.on(kMapModule, 2, wrap(ScriptedGameServer::replyTo(mapPositionInfoReply)));
+    // A stage's strategies, sweeps and bought challenges, all accepted.
     server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(kMapModule, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
     server.on(kMapModule, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));

@@ -216,28 +216,53 @@ Bytes currentFormationReply()
         .bytes();
 }
 
-Bytes mapEnterReply(const Bytes& requestBody)
+StageStars scriptedStageStars()
+{
+    return {{1010, 3}, {1020, 3}, {1030, 2}};
+}
+
+int scriptedStageArea(long long llStage)
+{
+    for (const ScriptedStage& stage : kScriptedStages)
+        if (stage.id == llStage) return stage.areaId;
+    return 0;
+}
+
+Bytes mapEnterReply(const Bytes& requestBody, const StageStars& stars)
 {
     // The kind is one varint byte: 0 normal, 1 elite, 2 hell.
     const bool bNormal = !requestBody.empty() && requestBody[0] == 0;
-    return ReplyBody().int64(bNormal ? kScriptedLastNormalStage : 0).bytes();
+    return ReplyBody().int64(bNormal && !stars.empty() ? stars.rbegin()->first : 0).bytes();
 }
 
-Bytes mapStarsReply()
+Bytes mapStarsReply(const StageStars& stars)
 {
     ReplyBody body;
-    body.count(3);
+    body.count(stars.size());
     // present, stage id, stars
-    body.int8(1).int64(1010).int32(3);
-    body.int8(1).int64(1020).int32(3);
-    body.int8(1).int64(1030).int32(2);
+    for (const auto& stage : stars) body.int8(1).int64(stage.first).int32(stage.second);
     return body.bytes();
 }
 
-Bytes mapStarRewardsReply()
+Bytes mapStarRewardsReply(const StageStars& stars)
 {
+    const int kFirstArea = 101;
+    std::map<int, int> areaStars;
+    for (const auto& stage : stars) areaStars[scriptedStageArea(stage.first)] += stage.second;
+    ReplyBody body;
+    body.count(areaStars.size());
     // present, area id, claimed chests, area stars
-    return ReplyBody().count(1).int8(1).int32(101).count(2).int32(1).int32(2).int32(8).bytes();
+    for (const auto& area : areaStars) {
+        body.int8(1).int32(area.first);
+        if (area.first == kFirstArea) {
+            body.count(std::size(kScriptedClaimedChests));
+            for (int nChest : kScriptedClaimedChests) body.int32(nChest);
+        } else {
+            body.count(0);
+        }
+        body.int32(area.second);
+    }
+    return body.bytes();
 }
 
 std::vector<long long> requestVarints(const Bytes& body)
@@ -257,12 +282,13 @@ std::vector<long long> requestVarints(const Bytes& body)
     return values;
 }
 
-Bytes mapPositionInfoReply(const Bytes& requestBody)
+Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars)
 {
     const std::vector<long long> request = requestVarints(requestBody);
     const long long stage = request.empty() ? 0 : request[0];
+    const auto won = stars.find(stage);
     // present, progress (present, fights used, stage id, purchases, stars), result
-    return ReplyBody().int8(1).int8(1).int32(0).int64(stage).int32(0).int32(3).int32(0).bytes();
+    return ReplyBody().int8(1).int8(1).int32(0).int64(stage).int32(0).int32(won == stars.end() ? 0 : won->second).int32(0).bytes();
 }
 
 Bytes mapWipeoutReply(const Bytes& requestBody)
@@ -274,7 +300,7 @@ Bytes mapWipeoutReply(const Bytes& requestBody)
     body.int8(1).int32(0).count(fights);
     for (int i = 0; i < fights; ++i) {
         body.int8(1).count(2);
-        body.int8(1).int32(21001).int32(1).int32(0).int32(0);
+        body.int8(1).int32(kSweepRewardGoods).int32(1).int32(0).int32(0);
         body.int8(1).int32(0).int32(100).int32(2).int32(0);
     }
     return body.bytes();
@@ -316,11 +342,11 @@ Bytes packageListReply()
 {
     ReplyBody body;
     body.int8(1).count(2);
-    piece(body, 0, 30001, 900001, 0);
-    piece(body, 3, 30002, 900002, kScriptedRoleId);
+    piece(body, 0, kScriptedEquipment[0], 900001, 0);
+    piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     body.count(2);
-    goods(body.int8(1), 0, 10007, 5, 900003);
-    goods(body.int8(1), 0, 1001, 2, 900004);
+    goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
+    goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
     return body.bytes();
 }
 

@@ -3,6 +3,7 @@
 // Bodies of the server messages that the scripted game server sends, encoded
 // with the client's own body codec.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,25 +82,47 @@ const ScriptedHero kScriptedHeroes[] = {{10001, 2000001}, {10002, 2000002}, {100
 const int kScriptedHeroLevel = 10;
 Bytes heroListReply();
 
-// The map module as the sample campaign stands for the scripted role: normal stages passed up to
-// kScriptedLastNormalStage, none of the other kinds.
-const long long kScriptedLastNormalStage = 1030;
-// The enter reply to a request body holding the stage kind: the last stage passed of that kind.
-Bytes mapEnterReply(const Bytes& requestBody);
-// The stars of the stages passed: 1010 and 1020 three each, 1030 two.
-Bytes mapStarsReply();
+// A normal stage of the sample campaign that the scripted world names, with its area.
+struct ScriptedStage
+{
+    long long id;
+    int areaId;
+};
+// The scripted role's road: the first three stages (area 101) won, the fourth (area 102) the next.
+const ScriptedStage kScriptedStages[] = {{1010, 101}, {1020, 101}, {1030, 101}, {1040, 102}};
+// The stars won on each stage passed, by stage id.
+using StageStars = std::map<long long, int>;
+// What the role starts with: 1010 and 1020 three stars each, 1030 two.
+StageStars scriptedStageStars();
+// The area of a stage of kScriptedStages, 0 for another.
+int scriptedStageArea(long long llStage);
+
+// The enter reply to a request body holding the stage kind: for the normal kind the last stage passed
+// (the furthest won), none of the other kinds.
+Bytes mapEnterReply(const Bytes& requestBody, const StageStars& stars);
+// The stars of the stages passed.
+Bytes mapStarsReply(const StageStars& stars);
 // The varints of a request body in order; reading stops at the end of the body.
 std::vector<long long> requestVarints(const Bytes& body);
-// The chests of area 101: 8 stars, chests 1 and 2 claimed; the other areas nothing yet.
-Bytes mapStarRewardsReply();
-// The progress of the stage the request names: no fights or purchases used today, three stars.
-Bytes mapPositionInfoReply(const Bytes& requestBody);
+// The chests of each area with a stage won: the area's stars summed, chests 1 and 2 of area 101 claimed.
+Bytes mapStarRewardsReply(const StageStars& stars);
+// The progress of the stage the request names: no fights or purchases used today, the stars it was won
+// with (none before a win).
+Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars);
 // A sweep of the stage and count the request names: each fight gives a Stamina Potion (21001) and 100 gold.
 Bytes mapWipeoutReply(const Bytes& requestBody);
 // The strategies of any stage: a first clear, a perfect clear and one lowest-capacity clear.
 Bytes mapViewTipsReply();
 // A result code alone (purchases of challenges, challenges): 0 accepted.
 Bytes resultReply(int result);
+
+// The goods the scripted world hands out: the equipment and items of the package list, and what each sweep
+// gives.
+const int kScriptedEquipment[] = {30001, 30002};
+const int kScriptedItems[] = {10007, 1001};
+const int kSweepRewardGoods = 21001;
+// The chests of area 101 claimed at the start (MapStarRewardsConfig ids).
+const int kScriptedClaimedChests[] = {1, 2};
 
 // The item module's package list: an Iron Sword (30001) in the main backpack and a Leather Armour (30002)
 // worn by the scripted role; five sweep tickets (10007) and two small stamina drinks (1001).

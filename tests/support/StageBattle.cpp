@@ -76,7 +76,7 @@ StartFightVO stageBattleStart()
     vo.enemyUnits = {battleUnit("Bramble Imp", kStageBattleMonster, 4, {{1011, 12}, {2015, 40001}, {2000, 200}, {2001, 250}})};
     vo.openingEvent.present = 1;
     vo.openingEvent.fightMsg.present = 1;
-    vo.openingEvent.fightMsg.message = "3";
+    vo.openingEvent.fightMsg.message = std::to_string(kStageBattleStars);
     vo.openingEvent.unitActions.push_back(hit(kStageBattlePet, 2, kPetSkill, 50, 150, 1));
     vo.positionId = kStageBattleStage;
     return vo;
@@ -92,7 +92,7 @@ FightEventVO stageBattleRound(int nRound, int nEndMark)
     FightEventVO vo;
     vo.present = 1;
     vo.fightMsg.present = 1;
-    vo.fightMsg.message = "3";
+    vo.fightMsg.message = std::to_string(kStageBattleStars);
     const bool bLast = nRound >= 2;
     vo.unitActions.push_back(bLast ? hit(kStageBattlePet, 2, kPetSkill, 100, 0, nRound + 1)
                                    : hit(kStageBattleRole, 0, kKingSkill, 50, 100, nRound + 1));

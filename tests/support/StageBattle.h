@@ -19,6 +19,8 @@ const long long kStageBattleStage = 1010;
 const long long kStageBattleRole = 1234567;
 const long long kStageBattlePet = 77;
 const long long kStageBattleMonster = 9001;
+// The stars each round's message names; the battle is won with them.
+const int kStageBattleStars = 3;
 // The round pushes of the fight module.
 const int kPushFightEvent = 102;
 

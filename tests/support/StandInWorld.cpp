@@ -1,5 +1,6 @@
 #include "support/StandInWorld.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 const int kUserModule = 1;
 const int kItemModule = 4;
+const int kMapModule = 9;
 const int kPushBackpack = 101;
 const int kPushAttributes = 101;
 const int kGoldKey = 1800;
@@ -104,6 +106,28 @@ int StandInWorld::getGold() const
     return m_nGold;
 }
 
+void StandInWorld::challenge(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_llChallenged = values.empty() ? 0 : values[0];
+}
+
+void StandInWorld::winChallenged(int nStars)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A battle started without a challenge (a test's own) wins no stage.
+    if (m_llChallenged == 0) return;
+    int& nBest = m_stageStars[m_llChallenged];
+    nBest = std::max(nBest, nStars);
+}
+
+StageStars StandInWorld::getStageStars() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stageStars;
+}
+
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
@@ -119,13 +143,29 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->attributesReply(serverNowMilliseconds()));
     }));
+    // The campaign's progress as the stars stand.
+    auto progress = [pWorld](Bytes (*reply)(const Bytes&, const StageStars&)) {
+        return [pWorld, reply](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method, reply(request.body, pWorld->getStageStars()));
+        };
+    };
+    server.on(kMapModule, 1, wrap(progress(mapEnterReply)));
+    server.on(kMapModule, 2, wrap(progress(mapPositionInfoReply)));
+    server.on(kMapModule, 8, wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarsReply(stars); })));
+    server.on(kMapModule, 9,
+              wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarRewardsReply(stars); })));
     // The stage battle; the round that decides it is followed by its rewards in the backpack and the
-    // role's gold.
+    // role's gold, and the stage challenged keeps the battle's stars.
     scriptStageBattle(server, wrap, [pWorld](ServerOutput& out) {
         pWorld->takeRewards(stageBattleRewards());
+        pWorld->winChallenged(kStageBattleStars);
         out.frame(kItemModule, kPushBackpack, pWorld->backpackPush());
         out.frame(kUserModule, kPushAttributes, pWorld->goldPush());
     });
+    server.on(kMapModule, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        pWorld->challenge(request.body);
+        out.frame(request.module, request.method, resultReply(0));
+    }));
 }
 
 }  // namespace testsupport

@@ -1,8 +1,8 @@
 #pragma once
 
 // The state behind the default script: the account's one role (none until the create request makes
-// it, with the name the player chose) with its gold, and the goods the stage battle's reward adds to the
-// backpack. After the round that decides the stage battle the server pushes the role's grown gold and
+// it, with the name the player chose) with its gold, the goods the stage battle's reward adds to the
+// backpack, and the stars won on the campaign's stages (a stage challenged and won gets the battle's). After the round that decides the stage battle the server pushes the role's grown gold and
 // the backpack's grown stack. The responders share one world per script.
 
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
@@ -40,6 +41,11 @@ public:
     Bytes goldPush() const;
     int getRewardStackCount() const;
     int getGold() const;
+    // The stage challenge (9/6) names the stage the next battle is fought on.
+    void challenge(const Bytes& request);
+    // The battle on the stage challenged is won with that many stars (a stage keeps its best).
+    void winChallenged(int nStars);
+    StageStars getStageStars() const;
 
 private:
     mutable std::mutex m_mutex;
@@ -48,11 +54,14 @@ private:
     std::string m_strRoleName;
     int m_nRewardStack = kRewardStackStart;
     int m_nGold;
+    StageStars m_stageStars = scriptedStageStars();
+    long long m_llChallenged = 0;
 };
 
-// Answers the login, role creation and attributes from the world, and fights the stage battle
-// (support/StageBattle.h), taking its rewards and pushing the grown gold and backpack after the round
-// that decides it. Each answer goes through wrap.
+// Answers the login, role creation and attributes from the world, the campaign's progress (9/1, 9/2,
+// 9/8, 9/9) from its stars, and fights the stage battle (support/StageBattle.h), taking its rewards and
+// stars and pushing the grown gold and backpack after the round that decides it. Each answer goes
+// through wrap.
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
