@@ -38,13 +38,23 @@ if [[ ${1:0:2} != -- ]]; then
   exit
 fi
 
+# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle);
+# GAME_SERVER_SCRIPT=no-role gives an account without a role. A value the server cannot use is named.
+level=${GAME_ROLE_LEVEL:-15}
+script=${GAME_SERVER_SCRIPT:-default}
+if [[ ! $level =~ ^[1-9][0-9]{0,2}$ ]]; then
+  echo "run-client: GAME_ROLE_LEVEL=$level is not a role level (a whole number from 1)" >&2
+  exit 2
+fi
+if [[ $script != default && $script != no-role ]]; then
+  echo "run-client: GAME_SERVER_SCRIPT=$script is not a server script (default or no-role)" >&2
+  exit 2
+fi
+
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
-# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle);
-# GAME_SERVER_SCRIPT=no-role gives an account without a role.
-script=${GAME_SERVER_SCRIPT:-default}
-coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "${GAME_ROLE_LEVEL:-15}" --script "$script"; }
+coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "$level" --script "$script"; }
 server_pid=$SERVER_PID
 read -r first <&"${SERVER[0]}"
 read -r second <&"${SERVER[0]}"

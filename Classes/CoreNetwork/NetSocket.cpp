@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "CoreNetwork/NetNameToIp.h"
 #include "cocos2d.h"
@@ -76,13 +77,16 @@ bool NetSocket::Connect(const char* host, unsigned short port)
             int error = 0;
             socklen_t length = sizeof(error);
             if (getsockopt(m_sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
-            cocos2d::CCLog("Connect OK!");
             bResult = error == 0;
+            if (bResult)
+                cocos2d::CCLog("Connect OK!");
+            else
+                cocos2d::CCLog("connect ip:%s port:%d failed: %s", host, port, std::strerror(error));
         } else {
-            cocos2d::CCLog("connect ip:%s port:%d error", host, port);
+            cocos2d::CCLog("connect ip:%s port:%d: no answer within %d s", host, port, kConnectWaitSeconds);
         }
     } else {
-        cocos2d::CCLog(" unkown net error :%d ", errno);
+        cocos2d::CCLog("connect ip:%s port:%d failed: %s", host, port, std::strerror(errno));
     }
 
     setNonBlocking(m_sock, false);

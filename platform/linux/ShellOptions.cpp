@@ -1,12 +1,21 @@
 #include "ShellOptions.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
+
+// The options that take a value, each followed by it.
+const char* const kValueOptions[] = {"--resources", "--writable", "--size",   "--frames", "--event",
+                                     "--screenshot", "--tap",     "--server", "--setting"};
+// The settings file that every resource folder holds.
+const char* const kSettingsFile = "data/usr/config.xml";
 
 // A whole number in [nMin, nMax]; false otherwise.
 bool parseNumber(const std::string& strText, unsigned long nMin, unsigned long nMax, unsigned long& nValue)
@@ -117,6 +126,10 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
             options.fast = true;
             continue;
         }
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), strName) == std::end(kValueOptions)) {
+            std::fprintf(stderr, "client: unknown option %s\n", strName.c_str());
+            return ParseResult::kError;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "client: %s needs a value\n", strName.c_str());
             return ParseResult::kError;
@@ -139,11 +152,8 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
             bOk = addFrameRequest(strValue, options.taps) && parseTapPoint(options.taps.back().text, nullptr);
         } else if (strName == "--server") {
             bOk = parseServer(strValue, options);
-        } else if (strName == "--setting") {
-            bOk = parseSetting(strValue, options);
         } else {
-            std::fprintf(stderr, "client: unknown argument %s\n", strName.c_str());
-            return ParseResult::kError;
+            bOk = parseSetting(strValue, options);
         }
         if (!bOk) {
             std::fprintf(stderr, "client: %s does not take %s\n", strName.c_str(), strValue.c_str());
@@ -159,4 +169,19 @@ unsigned int lastShellFrame(const ShellOptions& options)
     unsigned int nLast = 0;
     for (const FrameRequest& request : options.screenshots) nLast = std::max(nLast, request.frame);
     return nLast;
+}
+
+bool checkResourceFolder(const ShellOptions& options, std::string& strWhy)
+{
+    struct stat info;
+    if (stat(options.resources.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        strWhy = "the resource folder " + options.resources + " does not exist";
+        return false;
+    }
+    const std::string strSettings = options.resources + "/" + kSettingsFile;
+    if (stat(strSettings.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        strWhy = "the resource folder " + options.resources + " holds no settings file (" + kSettingsFile + ")";
+        return false;
+    }
+    return true;
 }

@@ -45,6 +45,10 @@ void printShellUsage(const char* pszProgram);
 // The point of a tap's "X,Y" (two numbers from 0) into pPoint[0] and [1] when given; false when malformed.
 bool parseTapPoint(const std::string& strText, float* pPoint);
 
+// False, with why in strWhy, when the resource folder does not exist or holds no settings file: the
+// client cannot start on it.
+bool checkResourceFolder(const ShellOptions& options, std::string& strWhy);
+
 // The last frame the shell runs, or 0 for no limit.
 unsigned int lastShellFrame(const ShellOptions& options);
 

@@ -1,4 +1,7 @@
 // The client on the desktop, headless: see ClientShell.h and --help.
+#include <cstdio>
+#include <string>
+
 #include "ClientShell.h"
 
 int main(int argc, char** argv)
@@ -14,6 +17,11 @@ int main(int argc, char** argv)
         return 2;
     case ParseResult::kRun:
         break;
+    }
+    std::string strWhy;
+    if (!checkResourceFolder(options, strWhy)) {
+        std::fprintf(stderr, "client: %s\n", strWhy.c_str());
+        return 2;
     }
     return runClientShell(options);
 }

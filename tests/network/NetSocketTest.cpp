@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <string>
+
 #include "CoreNetwork/NetNameToIp.h"
 #include "CoreNetwork/NetSocket.h"
 #include "support/ClosedPort.h"
@@ -47,11 +49,13 @@ TEST_F(NetSocketTest, ConnectsAndPollsWithoutWaiting)
     EXPECT_EQ(0, m_socket.Recv(buffer, sizeof(buffer), 0));
 }
 
-TEST_F(NetSocketTest, RefusedConnectionYieldsFalse)
+TEST_F(NetSocketTest, RefusedConnectionYieldsFalseAndIsLoggedAsAFailure)
 {
     ClosedPort closed;
     EXPECT_FALSE(m_socket.Connect("127.0.0.1", closed.port()));
     EXPECT_NE(-1, m_socket.m_sock) << "the caller closes the socket";
+    EXPECT_FALSE(m_log.contains("Connect OK!")) << m_log.joined();
+    EXPECT_TRUE(m_log.contains("port:" + std::to_string(closed.port()) + " failed: Connection refused")) << m_log.joined();
 }
 
 TEST_F(NetSocketTest, PeerCloseIsAReadErrorWithCodeZero)

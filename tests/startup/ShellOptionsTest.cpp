@@ -8,6 +8,7 @@
 #include "ShellOptions.h"
 #include "cocos2d.h"
 #include "testing/Harness.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -85,6 +86,42 @@ TEST(ShellOptionsTest, MalformedValuesAreRefused)
     }
     ShellOptions options;
     EXPECT_EQ(ParseResult::kHelp, parse({"--help"}, options));
+}
+
+TEST(ShellOptionsTest, AnUnknownOptionIsNamedAsUnknownWhereverItStands)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "3", "--colour"}, {"--colour", "red"}, {"--colour"}, {"-f", "--frames", "3"}};
+    for (const std::vector<std::string>& args : cases) {
+        ShellOptions options;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ParseResult::kError, parse(args, options));
+        const std::string strError = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, strError.find("unknown option")) << strError;
+        EXPECT_EQ(std::string::npos, strError.find("needs a value")) << strError;
+    }
+    // A known option without its value says so.
+    ShellOptions options;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ParseResult::kError, parse({"--fast", "--frames"}, options));
+    EXPECT_NE(std::string::npos, ::testing::internal::GetCapturedStderr().find("client: --frames needs a value"));
+}
+
+TEST(ShellOptionsTest, AResourceFolderWithoutItsSettingsFileIsRefusedNamingWhatIsMissing)
+{
+    cocos2d::testing::TempDir dir;
+    ShellOptions options;
+    std::string strWhy;
+    options.resources = dir.path() + "missing";
+    EXPECT_FALSE(checkResourceFolder(options, strWhy));
+    EXPECT_EQ("the resource folder " + options.resources + " does not exist", strWhy);
+    options.resources = dir.path();
+    EXPECT_FALSE(checkResourceFolder(options, strWhy));
+    EXPECT_NE(std::string::npos, strWhy.find("holds no settings file (data/usr/config.xml)")) << strWhy;
+    ASSERT_TRUE(cocos2d::testing::writeFile(dir.path() + "data/usr/config.xml", "<plist/>"));
+    EXPECT_TRUE(checkResourceFolder(options, strWhy)) << strWhy;
+    options.resources = GAME_RESOURCE_ROOT;
+    EXPECT_TRUE(checkResourceFolder(options, strWhy)) << strWhy;
 }
 
 TEST(ShellOptionsTest, TheRunEndsAtTheFrameLimitElseAfterTheLastScreenshotElseNever)
