@@ -11,6 +11,7 @@
 #include "CoreNetwork/Net.h"
 #include "EntryHooks.h"
 #include "GameData/LanguageManager.h"
+#include "ScreenTouch.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -83,14 +84,11 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 {
     for (const FrameRequest& event : options.events)
         if (event.frame == frame) fnGameAppEvent(event.text.c_str(), &sharedAppDelegate());
-    CCEGLView* pView = CCDirector::sharedDirector()->getOpenGLView();
     for (const FrameRequest& tap : options.taps) {
         float point[2] = {0, 0};
-        if (tap.frame != frame || !pView || !parseTapPoint(tap.text, point)) continue;
+        if (tap.frame != frame || !parseTapPoint(tap.text, point)) continue;
         CCLog("client: tap at %s", tap.text.c_str());
-        int ids[1] = {0};
-        pView->handleTouchesBegin(1, ids, &point[0], &point[1]);
-        pView->handleTouchesEnd(1, ids, &point[0], &point[1]);
+        tapScreen(point[0], point[1]);
     }
 }
 

@@ -77,6 +77,19 @@ TEST(ScenarioDriverTest, AWidgetNameTheLayoutLacksFailsTheTapStepWithWhatIsShown
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-widget.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 9 (line 12: tap chest_one): widget chest_one did not take the tap "
+                           "at its pixel (130,590): another node above it took the touch"))
+        << run.log;
+    // The chest's bar is shown, under the stage's panel.
+    EXPECT_NE(std::string::npos, run.log.find("Map/AreaStarRewardBar, Map/RewardsProgressBar, Map/ChallengeSite")) << run.log;
+}
+
 TEST(ScenarioDriverTest, AControlTheScreenDoesNotShowFailsItsTapStepNamingWhatItStandsFor)
 {
     cocos2d::testing::TempDir dir;

@@ -278,7 +278,14 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
         return Outcome::kDone;
     }
     if (isControlKind(step.words[1])) {
-        return tapShownControl(step.words[1], step.words[2], strWhy) ? Outcome::kDone : Outcome::kPending;
+        switch (tapShownControl(step.words[1], step.words[2], strWhy)) {
+        case ControlTap::kTapped:
+            return Outcome::kDone;
+        case ControlTap::kNotYet:
+            return Outcome::kPending;
+        case ControlTap::kCovered:
+            return Outcome::kFailed;
+        }
     }
     const bool bPlace = step.words.size() == 3;
     const std::string& strName = step.words.back();
@@ -292,8 +299,7 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
         strWhy = "the touches are locked";
         return Outcome::kPending;
     }
-    tapWidget(pWidget);
-    return Outcome::kDone;
+    return tapWidget(pWidget, strWhy) ? Outcome::kDone : Outcome::kFailed;
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::string& strWhy)

@@ -6,11 +6,13 @@
 #include <memory>
 #include <typeinfo>
 
+#include "CCKeepAlive.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "GameScene/IGameScene.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "ScreenTouch.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 
@@ -176,31 +178,54 @@ void forEachShownNode(const std::function<void(CCNode*)>& visit)
     walkShown(CCDirector::sharedDirector()->getRunningScene(), visit);
 }
 
-void tapWidget(Widget* pWidget)
+namespace {
+
+// The frame pixel of the centre of a box of the node, when it lies in the window.
+bool centrePixel(CCNode* pNode, const CCSize& size, CCPoint& pixel)
 {
-    const CCSize& size = pWidget->getSize();
-    const CCPoint pixel = framePixelOf(pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
-    tapPixel(pixel.x, pixel.y);
+    pixel = framePixelOf(pNode->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    const CCSize& frame = CCDirector::sharedDirector()->getOpenGLView()->getFrameSize();
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= frame.width && pixel.y <= frame.height;
+}
+
+std::string pixelText(const CCPoint& pixel)
+{
+    return "(" + std::to_string(static_cast<int>(pixel.x)) + "," + std::to_string(static_cast<int>(pixel.y)) + ")";
+}
+
+}  // namespace
+
+bool tapWidget(Widget* pWidget, std::string& strWhy)
+{
+    CCPoint pixel;
+    if (!centrePixel(pWidget, pWidget->getSize(), pixel)) {
+        strWhy = std::string("widget ") + pWidget->getName() + " lies off the window at " + pixelText(pixel);
+        return false;
+    }
+    // The widget holds the finger between down and up when the dispatch gave it the touch.
+    CCKeepAlive keep(pWidget);
+    touchScreenDown(pixel.x, pixel.y);
+    const bool bTaken = !pWidget->isTouchEnabled() || pWidget->isFocused();
+    touchScreenUp(pixel.x, pixel.y);
+    if (!bTaken) {
+        strWhy = std::string("widget ") + pWidget->getName() + " did not take the tap at its pixel " + pixelText(pixel) +
+                 ": another node above it took the touch";
+        return false;
+    }
+    return true;
 }
 
 bool tapNodeCentre(CCNode* pNode)
 {
-    const CCSize& size = pNode->getContentSize();
-    const CCPoint pixel = framePixelOf(pNode->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
-    const CCSize& frame = CCDirector::sharedDirector()->getOpenGLView()->getFrameSize();
-    if (pixel.x < 0 || pixel.y < 0 || pixel.x > frame.width || pixel.y > frame.height) return false;
-    tapPixel(pixel.x, pixel.y);
+    CCPoint pixel;
+    if (!centrePixel(pNode, pNode->getContentSize(), pixel)) return false;
+    tapScreen(pixel.x, pixel.y);
     return true;
 }
 
 void tapPixel(float fX, float fY)
 {
-    CCEGLView* pView = CCDirector::sharedDirector()->getOpenGLView();
-    int ids[1] = {0};
-    float xs[1] = {fX};
-    float ys[1] = {fY};
-    pView->handleTouchesBegin(1, ids, xs, ys);
-    pView->handleTouchesEnd(1, ids, xs, ys);
+    tapScreen(fX, fY);
 }
 
 bool isTouchDispatchOn()

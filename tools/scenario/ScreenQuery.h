@@ -47,10 +47,12 @@ std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost);
 // in drawing order.
 void forEachShownNode(const std::function<void(cocos2d::CCNode*)>& visit);
 
-// Taps the widget at its centre through the view, as a finger would; the touch goes wherever the
-// dispatch sends it (a board on top takes it first).
-void tapWidget(cocos2d::ui::Widget* pWidget);
-// Taps the centre of the node's content box the same way; false when that point is off the window.
+// Taps the widget at the pixel of its centre through the screen, as a finger would: the touch goes
+// wherever the dispatch sends it (a board on top takes it first). False, with why in strWhy, when the
+// pixel is off the window or the widget takes touches and another node above it took this one.
+bool tapWidget(cocos2d::ui::Widget* pWidget, std::string& strWhy);
+// Taps the pixel of the centre of the node's content box the same way; false when that pixel is off the
+// window.
 bool tapNodeCentre(cocos2d::CCNode* pNode);
 // Taps the screen at a frame pixel from the top left.
 void tapPixel(float fX, float fY);

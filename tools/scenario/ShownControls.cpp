@@ -155,32 +155,29 @@ bool isControlKind(const std::string& strKind)
     return strKind == kStage || strKind == kSkill || strKind == kGoods || strKind == kImage;
 }
 
-bool tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy)
+ControlTap tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy)
 {
     const Found found = findControl(strKind, strWhat);
     if (!found.pHit) {
         strWhy = "no shown control is the " + controlName(strKind, strWhat);
-        return false;
+        return ControlTap::kNotYet;
     }
     if (!found.bReady) {
         strWhy = "the " + controlName(strKind, strWhat) + " is shown but " + found.strNotReady;
-        return false;
+        return ControlTap::kNotYet;
     }
     if (!isTouchDispatchOn()) {
         strWhy = "the touches are locked";
-        return false;
+        return ControlTap::kNotYet;
     }
     // A widget's box is its size; another node's its content.
     ui::Widget* pWidget = dynamic_cast<ui::Widget*>(found.pHit);
-    if (pWidget) {
-        tapWidget(pWidget);
-        return true;
-    }
+    if (pWidget) return tapWidget(pWidget, strWhy) ? ControlTap::kTapped : ControlTap::kCovered;
     if (!tapNodeCentre(found.pHit)) {
         strWhy = "the " + controlName(strKind, strWhat) + " lies off the window";
-        return false;
+        return ControlTap::kNotYet;
     }
-    return true;
+    return ControlTap::kTapped;
 }
 
 bool shownControlText(const std::string& strKind, const std::string& strWhat, std::string& strText,

@@ -21,10 +21,18 @@ namespace scenario {
 // True when the word names a kind of control above.
 bool isControlKind(const std::string& strKind);
 
-// Taps the control at its centre through the real touch path, once it takes a tap (the world map not
-// moving, the skill bar on and the button neither chosen nor cooling down). False, with what is awaited
-// in strWhy, when it is not there or not ready yet.
-bool tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy);
+enum class ControlTap
+{
+    kTapped,
+    // Not there or not ready yet: strWhy says what is awaited.
+    kNotYet,
+    // Tapped at its pixel, but another node above it took the touch: strWhy says which pixel.
+    kCovered,
+};
+
+// Taps the control at the pixel of its centre through the screen, once it takes a tap (the world map
+// not moving, the skill bar on and the button neither chosen nor cooling down).
+ControlTap tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy);
 
 // The text a control shows: the stack count of a goods cell ("" for a single piece, which shows no
 // count). False, with why in strWhy, when no such control is shown or its kind shows no text.

@@ -1,0 +1,14 @@
+#ifndef PLATFORM_LINUX_SCREENTOUCH_H
+#define PLATFORM_LINUX_SCREENTOUCH_H
+
+// A finger on the screen at a frame pixel (from the top left, as on a screenshot), handed to the view as
+// a device hands it over: the director's touch dispatch sends it from the top of the scene down. The
+// shell's --tap and the scenario runner's taps both come this way.
+
+// The finger goes down, and comes up at the same pixel.
+void touchScreenDown(float fX, float fY);
+void touchScreenUp(float fX, float fY);
+// Down and up at once.
+void tapScreen(float fX, float fY);
+
+#endif
