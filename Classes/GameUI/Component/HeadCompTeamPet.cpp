@@ -1,9 +1,16 @@
 #include "GameUI/Component/HeadCompTeamPet.h"
 
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
+
+namespace {
+
+const char* const kBarFrame = "progress_golden.png";
+
+}  // namespace
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -27,7 +34,8 @@ void HeadCompForTeamPet::createSoulStoneParts(const char* pszCoverIcon)
     m_pBarPlate = HeadCompParts::addBarPlate(this);
     if (!m_pBarPlate) return;
     const float fWidth = m_pBarPlate->getContentSize().width - 4;
-    m_pLoadingBar = GameLoadingBar::create("progress_golden.png", fWidth, 4);
+    loadCommonWidgetFrame(kBarFrame);
+    m_pLoadingBar = GameLoadingBar::create(kBarFrame, fWidth, 4);
     if (!m_pLoadingBar) return;
     m_pLoadingBar->setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_pLoadingBar->setPosition(IconParts::fractionOf(m_pBarPlate, 0.5f, 0.5f));

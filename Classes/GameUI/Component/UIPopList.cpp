@@ -3,6 +3,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlign.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
@@ -13,6 +14,7 @@ USING_NS_CC_EXT;
 namespace {
 
 const char* const kRowFrame = "bg_chat_default.png";
+const char* const kArrowFrame = "btn_down.png";
 const float kDefaultRowWidth = 175;
 const float kDefaultRowHeight = 56;
 // The default row counts 46 points high when stacked: its background overlaps the next row.
@@ -49,6 +51,7 @@ PopListItem* PopListItem::createWithSize(const char* pszText, CCSize size)
 void PopListItem::addBackground(float fWidth, float fHeight)
 {
     setAnchorPoint(CCPointZero);
+    loadCommonWidgetFrame(kRowFrame);
     CCNode* pBackground = ComponentFactory::createImage(kRowFrame, fWidth, fHeight);
     if (!pBackground) {
         CCLog("PopListItem: the sprite frame %s is not loaded", kRowFrame);
@@ -128,11 +131,13 @@ bool UIPopList::checkItems(CCArray* pItems, int nSelectIdx)
 
 CCMenuItem* UIPopList::createToggleState(const char* pszFrame)
 {
+    loadCommonWidgetFrame(pszFrame);
+    loadCommonWidgetFrame(kArrowFrame);
     CCMenuItemSprite* pState =
         CCMenuItemSprite::create(IconParts::frameSprite(pszFrame), IconParts::frameSprite(pszFrame));
     const float fHeight = getContentSize().height;
     pState->setScale(fHeight / kToggleFrameHeight);
-    CCSprite* pArrow = IconParts::frameSprite("btn_down.png");
+    CCSprite* pArrow = IconParts::frameSprite(kArrowFrame);
     pArrow->setAnchorPoint(ccp(0.5f, 0.5f));
     pArrow->setPosition(ccp(fHeight / 2, fHeight / 2));
     pState->addChild(pArrow, 1);

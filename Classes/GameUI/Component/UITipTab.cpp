@@ -1,6 +1,14 @@
 #include "GameUI/Component/UITipTab.h"
 
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/IconParts.h"
+
+namespace {
+
+const char* const kPageNormal = "tab_pageNormal.png";
+const char* const kPageSelected = "tab_pageSelected.png";
+
+}  // namespace
 
 USING_NS_CC;
 
@@ -53,8 +61,10 @@ void UITipTab::setTotalPage(int nTotalPage)
     m_nTotalPage = nTotalPage;
     m_vecPages.clear();
     removeAllChildren();
+    loadCommonWidgetFrame(kPageNormal);
+    loadCommonWidgetFrame(kPageSelected);
     for (int i = 0; i < nTotalPage; ++i) {
-        TogglePage* pPage = TogglePage::create("tab_pageNormal.png", "tab_pageSelected.png");
+        TogglePage* pPage = TogglePage::create(kPageNormal, kPageSelected);
         addChild(pPage);
         m_vecPages.push_back(pPage);
     }

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
-#include "GameCache/SpriteFramePlistCache.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -37,8 +37,7 @@ ScrollNoticeBar::~ScrollNoticeBar()
 bool ScrollNoticeBar::init()
 {
     if (!CCNode::init()) return false;
-    if (!CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kStripFrame))
-        Singleton<SpriteFramePlistCache>::instance()->loadResouces(uiPath + kStripSheet + plistExtension);
+    loadSheetForFrame(kStripSheet, kStripFrame);
     m_pNoticeBg = ComponentFactory::createImage(kStripFrame, kStripWidthShare * WinEnv::screenWinRect().size().width,
                                                 kStripHeight);
     if (!m_pNoticeBg) {
