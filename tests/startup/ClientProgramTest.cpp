@@ -2,90 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ClientProgramFixture.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "support/ChildProgram.h"
 #include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
-#include "testing/TempDir.h"
 
 namespace {
 
 using testsupport::ScriptedGameServer;
 
-class ClientProgramTest : public ::testing::Test
+class ClientProgramTest : public ClientProgramFixture
 {
 protected:
-    ClientProgramTest()
-    {
-        EXPECT_TRUE(m_server.start());
-        m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
-    }
-
-    // Starts the client with its log going to a file; the run command's options plus these.
-    pid_t start(const std::vector<std::string>& extra)
-    {
-        std::vector<std::string> args = {GAME_CLIENT_PROGRAM,
-                                         "--resources",
-                                         GAME_RESOURCE_ROOT,
-                                         "--writable",
-                                         m_dir.path() + "writable",
-                                         "--server",
-                                         "127.0.0.1:" + std::to_string(m_server.port())};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const pid_t pid = testsupport::startProgram(args, {"GAME_ACCOUNT_TOKEN=program-token"}, logFile());
-        EXPECT_GT(pid, 0) << GAME_CLIENT_PROGRAM;
-        return pid;
-    }
-
-    // The exit status, or -1 when it did not end within the bound (it is killed then).
-    int waitForExit(pid_t pid, int nSeconds = 60) { return testsupport::waitForProgram(pid, nSeconds); }
-
-    // Waits (bounded) until the log holds the text: the client runs in real time, so what it reaches
-    // within a number of frames depends on the machine; the tests wait for what it reaches instead.
-    bool waitForLogLine(const std::string& text, int nSeconds = 60)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
-        while (log().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
-    // Asks the client to quit, as a signal from outside does, and expects it to stop cleanly.
-    void quit(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        EXPECT_EQ(0, waitForExit(pid));
-    }
-
-    std::string logFile() const { return m_dir.path() + "client.log"; }
-    std::string log() const { return testsupport::readTextFile(logFile()); }
-
-    // Each line in order, each after the one before.
-    void expectInOrder(const std::vector<std::string>& lines)
-    {
-        const std::string strLog = log();
-        size_t nFrom = 0;
-        for (const std::string& line : lines) {
-            const size_t nAt = strLog.find(line, nFrom);
-            ASSERT_NE(std::string::npos, nAt) << "missing after offset " << nFrom << ": " << line << "\n"
-                                              << strLog;
-            nFrom = nAt + line.size();
-        }
-    }
-
-    cocos2d::testing::TempDir m_dir;
-    ScriptedGameServer m_server;
+    ClientProgramTest() { m_server.on(Module_User, 26, ScriptedGameServer::replyWith(testsupport::accountReply(0))); }
 };
 
 TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndStopsAfterItsFrames)
@@ -155,6 +91,22 @@ TEST_F(ClientProgramTest, QuittingWhileTheLoadingScreenWaitsExitsCleanly)
     expectInOrder({"NetWorkCtrl: login accepted", "(asked to quit)", "client: stopped"});
     for (const char* pszReport : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         EXPECT_EQ(std::string::npos, log().find(pszReport)) << log();
+}
+
+TEST_F(ClientProgramTest, AResourceFolderItCannotStartOnStopsItAtOnceWithOneLineAndStatusTwo)
+{
+    const std::string strMissing = m_dir.path() + "missing";
+    const std::string strEmpty = m_dir.path();
+    const std::pair<std::string, std::string> cases[] = {
+        {strMissing, "client: the resource folder " + strMissing + " does not exist\n"},
+        {strEmpty, "client: the resource folder " + strEmpty + " holds no settings file (data/usr/config.xml)\n"}};
+    for (const auto& folder : cases) {
+        const pid_t pid = start({"--resources", folder.first});
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(2, waitForExit(pid));
+        EXPECT_EQ(folder.second, log());
+    }
+    EXPECT_TRUE(m_server.frames().empty());
 }
 
 }  // namespace
