@@ -1,8 +1,8 @@
 #include "GameUI/Component/HeadCompTeamPet.h"
 
 #include "GameUI/Component/CommonWidgetFrames.h"
-#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/GameLoadingBar.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
 
