@@ -149,12 +149,13 @@ TEST_F(WidgetLayerTest, TwoPlaceholdersOfOneFullNameAreReportedAndTheSecondStays
               0u);
 }
 
-TEST_F(WidgetLayerTest, UnknownComponentStopsOnTheCacheAssertion)
+TEST_F(WidgetLayerTest, AnUnknownComponentIsLoggedAndItsPlaceholderStaysEmpty)
 {
     cocos2d::testing::LogCapture log;
     CCWidgetLayer* pLayer = CCWidgetLayer::create(kDuplicate);
-    EXPECT_THROW(BindingLayer::setupBindWidgets(pLayer, pLayer->getRootUIWidget()), CCAssertionError);
+    BindingLayer::setupBindWidgets(pLayer, pLayer->getRootUIWidget());
     EXPECT_TRUE(log.contains("Can not find UIWidget data: role_badge")) << log.joined();
+    EXPECT_EQ(pLayer->getComponents()->count(), 0u);
 }
 
 TEST_F(WidgetLayerTest, OnlyAFinishedTapOnAPlainButtonReachesTheFirstHandler)
@@ -240,7 +241,7 @@ TEST_F(WidgetLayerTest, LookupsFindTheRootByItsNameAndAttachRefusesUnknownNames)
     EXPECT_EQ(pLayer->getChildUIWidgetByName("WidgetHost"), pRoot);
     EXPECT_EQ(UIHelperX::seekWidgetByName(pRoot, "WidgetHost"), pRoot);
     EXPECT_EQ(CCWidgetLayer::attachWidgetWithRoot(pRoot, "no_such_box"), nullptr);
-    EXPECT_THROW(UIHelperX::seekWidgetByName(nullptr, "x"), CCAssertionError);
+    EXPECT_EQ(UIHelperX::seekWidgetByName(nullptr, "x"), nullptr);
 
     cocos2d::testing::LogCapture log;
     EXPECT_EQ(UIHelperX::getComponentWithLog(pLayer, "bind_board_unit_sheet_#1"), nullptr);
