@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "BattleWorld.h"
@@ -134,6 +135,45 @@ TEST_F(UnitBloodProgressTest, AHitThatEmptiesTwoLayersDrainsTheTopLayerAfterTwoD
     EXPECT_FLOAT_EQ(fill(pBar, "progress_2_back"), 50);
 }
 
+// However many layers a hit empties, the bar lands on the layer it ends in at once and its drain is over
+// within the time of the layers its colours tell apart.
+TEST_F(UnitBloodProgressTest, AHitThroughMillionsOfLayersDrainsLikeAHitThroughSeven)
+{
+    struct Case
+    {
+        float fFrom;
+        float fTo;
+        const char* pszCount;  // nullptr: the last layer, no count
+        float fTop;
+    };
+    const Case cases[] = {
+        {2e9f, 1, nullptr, 0.1f},
+        {2e9f, 1500500, "1501", 50},
+        {9500, 500, nullptr, 50},
+        {2500, 100, nullptr, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fFrom) + " to " + std::to_string(c.fTo));
+        UnitBloodProgress* pBar = makeBar();
+        pBar->updateBossHP(c.fFrom, c.fFrom, false);
+        pBar->updateBossHP(c.fTo, c.fFrom, true);
+        EXPECT_EQ(countShown(pBar), c.pszCount != nullptr);
+        if (c.pszCount) {
+            EXPECT_EQ(std::string(pBar->getLayerLabel()->getStringValue()), c.pszCount);
+        }
+        EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), c.fTop) << "the top layer shows at once";
+        for (const char* pszImage : {"progress_2", "progress_2_back", "progress_4", "progress_4_back"})
+            EXPECT_LE(pBar->getImage(pszImage)->numberOfRunningActions(), 1u) << pszImage;
+        // Seven drains of a full layer and the top layer's own: within a second and a half.
+        m_world.runUntil([&] { return !pBar->getImage("progress_4")->isVisible() &&
+                                      std::fabs(fill(pBar, "progress_2") - c.fTop) < 0.01f; },
+                         48);
+        m_pLayer->removeFromParent();
+        m_pLayer = CCWidgetLayer::create("FightUI/FightUI.ExportJson");
+        m_world.getScene()->addChild(m_pLayer);
+    }
+}
+
 TEST_F(UnitBloodProgressTest, FillDurations)
 {
     EXPECT_FLOAT_EQ(UnitBloodProgress::fillDuration(100, 0), 0.1f);
@@ -167,14 +207,10 @@ TEST_F(UnitBloodProgressTest, AMissingBarImageIsALayoutFault)
     Widget* pBox = UIHelper::seekWidgetByName(m_pLayer->getRootUIWidget(), "box_role_progress_left");
     pBox->removeChild(UIHelper::seekWidgetByName(pBox, "progress_4_back"));
     m_world.harness().captureLog().clear();
-#ifndef NDEBUG
-    EXPECT_THROW(UnitBloodProgress::attachWidget(pBox), CCAssertionError);
-#else
-    // Release builds go on: the bar draws nothing rather than touching a missing image.
+    // The bar goes on: it draws nothing rather than touching a missing image.
     UnitBloodProgress* pBar = UnitBloodProgress::attachWidget(pBox);
     pBar->updateBossHP(2500, 5000, true);
     EXPECT_TRUE(m_world.harness().captureLog().contains("m_pBloodProgress44"));
-#endif
     EXPECT_TRUE(m_world.harness().captureLog().contains("pUIWidget 'progress_4_back' is not exist!"));
 }
 
