@@ -71,8 +71,7 @@ public:
         const fs::path shipped = fs::path(GAME_RESOURCE_ROOT) / "android/ui" / strLayout;
         const fs::path copy = fs::path(m_dir.path()) / "android/ui" / strLayout;
         fs::create_directories(copy.parent_path());
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped.parent_path()))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), copy.parent_path() / entry.path().filename());
+        fs::copy(shipped.parent_path(), copy.parent_path(), fs::copy_options::recursive);
         std::ifstream in(shipped);
         std::stringstream text;
         text << in.rdbuf();
@@ -145,7 +144,6 @@ void openBackpack(DamagedLayoutTest& test)
     EXPECT_FALSE(pBoard->isLoaded());
     Singleton<UIController>::instance()->closeAllBoard();
     test.runFrames(4);
-    Singleton<BackPackPanel>::destroyInstance();
 }
 
 // A panel of the world map's stage screen, fed the selected stage, then let go.
@@ -191,7 +189,7 @@ TEST_P(DamagedLayoutTest, TheScreenLogsWhatItsLayoutLacksAndTheClientGoesOn)
 
 const DamagedScreen kScreens[] = {
     {"login", "login2/login.ExportJson", {"btn_enter", "lab_area"}, openLogin},
-    {"mainScreen", "MainUI/MainUI.ExportJson", {"fightValue", "box_buttons"}, openMainScreen},
+    {"mainScreen", "MainUI/MainUI.ExportJson", {"box_buttons", "fightValue"}, openMainScreen},
     {"battleHud", "FightUI/FightUI.ExportJson", {"pos_skill_bar", "box_role_progress_left", "btn_end"}, openBattleHud},
     {"resultBoard", "fight/fight_result/FightResultwin.ExportJson", {"box_Arma", "award_Panel", "center_win"},
      openResultBoard},

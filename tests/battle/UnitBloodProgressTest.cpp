@@ -164,10 +164,12 @@ TEST_F(UnitBloodProgressTest, AHitThroughMillionsOfLayersDrainsLikeAHitThroughSe
         EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), c.fTop) << "the top layer shows at once";
         for (const char* pszImage : {"progress_2", "progress_2_back", "progress_4", "progress_4_back"})
             EXPECT_LE(pBar->getImage(pszImage)->numberOfRunningActions(), 1u) << pszImage;
-        // Seven drains of a full layer and the top layer's own: within a second and a half.
-        m_world.runUntil([&] { return !pBar->getImage("progress_4")->isVisible() &&
-                                      std::fabs(fill(pBar, "progress_2") - c.fTop) < 0.01f; },
+        // Seven drains of a full layer and the top layer's own: both trailing bars arrive within a second
+        // and a half.
+        m_world.runUntil([&] { return std::fabs(fill(pBar, "progress_2") - c.fTop) < 0.01f &&
+                                      std::fabs(fill(pBar, "progress_2_back") - c.fTop) < 0.01f; },
                          48);
+        EXPECT_NEAR(fill(pBar, "progress_2"), c.fTop, 0.01f);
         m_pLayer->removeFromParent();
         m_pLayer = CCWidgetLayer::create("FightUI/FightUI.ExportJson");
         m_world.getScene()->addChild(m_pLayer);

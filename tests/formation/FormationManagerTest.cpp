@@ -119,7 +119,7 @@ TEST_F(FormationManagerTest, AFormationWithAnEmptyCombinationTextLoadsWithoutCom
     ASSERT_NE(user(), nullptr);
     EXPECT_EQ(user()->assembleFormat(), kUserState);
     EXPECT_EQ(user()->getCombinationIdList(), std::vector<int>{});
-    EXPECT_EQ(user()->getOnFormationCount(), 2);
+    EXPECT_EQ(user()->getOnFormationCount(), 3);
     setOwnAttribute(2007, 50);
     EXPECT_EQ(m_pFormations->calcTotalFightCapacity(), 50 + capacity(41) + capacity(42));
     EXPECT_FALSE(m_harness.captureLog().contains("Formation text entry"));

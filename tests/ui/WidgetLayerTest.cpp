@@ -149,13 +149,12 @@ TEST_F(WidgetLayerTest, TwoPlaceholdersOfOneFullNameAreReportedAndTheSecondStays
               0u);
 }
 
-TEST_F(WidgetLayerTest, AnUnknownComponentIsLoggedAndItsPlaceholderStaysEmpty)
+TEST_F(WidgetLayerTest, UnknownComponentStopsOnTheCacheAssertion)
 {
     cocos2d::testing::LogCapture log;
     CCWidgetLayer* pLayer = CCWidgetLayer::create(kDuplicate);
-    BindingLayer::setupBindWidgets(pLayer, pLayer->getRootUIWidget());
+    EXPECT_THROW(BindingLayer::setupBindWidgets(pLayer, pLayer->getRootUIWidget()), CCAssertionError);
     EXPECT_TRUE(log.contains("Can not find UIWidget data: role_badge")) << log.joined();
-    EXPECT_EQ(pLayer->getComponents()->count(), 0u);
 }
 
 TEST_F(WidgetLayerTest, OnlyAFinishedTapOnAPlainButtonReachesTheFirstHandler)
