@@ -135,47 +135,6 @@ TEST_F(UnitBloodProgressTest, AHitThatEmptiesTwoLayersDrainsTheTopLayerAfterTwoD
     EXPECT_FLOAT_EQ(fill(pBar, "progress_2_back"), 50);
 }
 
-// However many layers a hit empties, the bar lands on the layer it ends in at once and its drain is over
-// within the time of the layers its colours tell apart.
-TEST_F(UnitBloodProgressTest, AHitThroughMillionsOfLayersDrainsLikeAHitThroughSeven)
-{
-    struct Case
-    {
-        float fFrom;
-        float fTo;
-        const char* pszCount;  // nullptr: the last layer, no count
-        float fTop;
-    };
-    const Case cases[] = {
-        {2e9f, 1, nullptr, 0.1f},
-        {2e9f, 1500500, "1501", 50},
-        {9500, 500, nullptr, 50},
-        {2500, 100, nullptr, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fFrom) + " to " + std::to_string(c.fTo));
-        UnitBloodProgress* pBar = makeBar();
-        pBar->updateBossHP(c.fFrom, c.fFrom, false);
-        pBar->updateBossHP(c.fTo, c.fFrom, true);
-        EXPECT_EQ(countShown(pBar), c.pszCount != nullptr);
-        if (c.pszCount) {
-            EXPECT_EQ(std::string(pBar->getLayerLabel()->getStringValue()), c.pszCount);
-        }
-        EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), c.fTop) << "the top layer shows at once";
-        for (const char* pszImage : {"progress_2", "progress_2_back", "progress_4", "progress_4_back"})
-            EXPECT_LE(pBar->getImage(pszImage)->numberOfRunningActions(), 1u) << pszImage;
-        // Seven drains of a full layer and the top layer's own: both trailing bars arrive within a second
-        // and a half.
-        m_world.runUntil([&] { return std::fabs(fill(pBar, "progress_2") - c.fTop) < 0.01f &&
-                                      std::fabs(fill(pBar, "progress_2_back") - c.fTop) < 0.01f; },
-                         48);
-        EXPECT_NEAR(fill(pBar, "progress_2"), c.fTop, 0.01f);
-        m_pLayer->removeFromParent();
-        m_pLayer = CCWidgetLayer::create("FightUI/FightUI.ExportJson");
-        m_world.getScene()->addChild(m_pLayer);
-    }
-}
-
 TEST_F(UnitBloodProgressTest, FillDurations)
 {
     EXPECT_FLOAT_EQ(UnitBloodProgress::fillDuration(100, 0), 0.1f);

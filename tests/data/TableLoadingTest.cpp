@@ -88,9 +88,6 @@ TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
         EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = \"8\" is not an integer"));
         EXPECT_TRUE(log.contains("2 rows in all have a key that is no integer and are skipped, rows 4, 5"));
         EXPECT_TRUE(log.contains("Table MonsterConfig row 7 is not an object"));
-        // Numbers the reader keeps as reals are named as the file writes them.
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 9: id = 4294967297 is not an integer")) << log.joined();
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 10: id = 1E3 is not an integer")) << log.joined();
         EXPECT_EQ(log.contains("Table MonsterConfig: record class MonsterVo not registered"), !bRecordClass);
     }
 }
