@@ -157,6 +157,47 @@ KeyState keyStateOf(const RecordRow& row, const RecordCell* pKey)
     return pKey->m_type == CSJson::intValue ? kIntegerKey : kOtherKey;
 }
 
+// A key cell as a log line names it; a nested one by its kind, since the reader keeps no more of it.
+std::string keyText(const RecordCell& key)
+{
+    if (key.m_type == CSJson::arrayValue || key.m_type == CSJson::objectValue)
+        return std::string("(") + RecordField::describeType(key.m_type) + ")";
+    return jsonText(key.toValue());
+}
+
+// The number a row's member holds as its text writes it, "" when the row does not show one: the reader
+// keeps a number wider than 32 bits as a real, which prints otherwise ("4294967297.0"). Only numbers
+// are read here, as a text decoded in place still holds them as written.
+std::string numberAsWritten(const char* pRow, std::size_t nLength, const std::string& strKey)
+{
+    const std::string strQuoted = "\"" + strKey;
+    const char* const pEnd = pRow + nLength;
+    for (const char* p = pRow; p < pEnd; ++p) {
+        p = std::search(p, pEnd, strQuoted.begin(), strQuoted.end());
+        if (p == pEnd) break;
+        const char* q = p + strQuoted.size();
+        // The name ends at its closing quote, or at the zero a decoding in place left there.
+        if (q >= pEnd || (*q != '"' && *q != '\0')) continue;
+        for (++q; q < pEnd && isspace(static_cast<unsigned char>(*q)); ++q) {}
+        if (q >= pEnd || *q != ':') continue;
+        for (++q; q < pEnd && isspace(static_cast<unsigned char>(*q)); ++q) {}
+        const char* pStart = q;
+        while (q < pEnd && (isdigit(static_cast<unsigned char>(*q)) || std::strchr("+-.eE", *q))) ++q;
+        if (q > pStart) return std::string(pStart, q);
+    }
+    return std::string();
+}
+
+// The key of a row without a usable one, as the log line names it: a number as the file writes it.
+std::string keyTextOf(const RecordCell& key, const char* pRow, std::size_t nLength, const std::string& strKey)
+{
+    if (key.m_type == CSJson::realValue) {
+        const std::string strWritten = numberAsWritten(pRow, nLength, strKey);
+        if (!strWritten.empty()) return strWritten;
+    }
+    return keyText(key);
+}
+
 // The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
 // per table while 77 of the 94 tables had no class: start-up added 1.2 bytes of memory per byte of
 // JSON instead of 2.5, and cost 1.3-1.5 times the raw parse instead of 2.1-2.4, against a record
@@ -177,12 +218,8 @@ public:
         if (state == kIntegerKey) {
             m_pTable->addRowText(pKey->m_nInt, m_nStart + nOffset, nLength);
         } else if (state == kOtherKey) {
-            // Read only to name the key in the log line.
-            CSJson::Value value;
-            CSJson::Reader().parse(m_pText + nOffset, m_pText + nOffset + nLength, value, false);
-            const CSJson::Value& read = value;
             logSkippedRow(strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state,
-                          jsonText(read[m_strKeyColumn]));
+                          keyTextOf(*pKey, m_pText + nOffset, nLength, m_strKeyColumn));
         } else {
             logSkippedRow(strName, static_cast<unsigned int>(nRow), m_strKeyColumn, state);
         }
@@ -195,31 +232,23 @@ private:
     const std::string& m_strKeyColumn;
 };
 
-// A key cell as a log line names it; a nested one by its kind, since the reader keeps no more of it.
-std::string keyText(const RecordCell& key)
-{
-    if (key.m_type == CSJson::arrayValue || key.m_type == CSJson::objectValue)
-        return std::string("(") + RecordField::describeType(key.m_type) + ")";
-    return jsonText(key.toValue());
-}
-
 // Each row made a record by the table as the reader reads it. The key column is the registry's for the
 // table, which a table class of its own may file its records by differently.
 class RecordMaker : public RecordRowReader::RowListener
 {
 public:
-    RecordMaker(DataTable* pTable, const std::string& strKeyColumn, TableKindLog& log)
-        : m_pTable(pTable), m_strKeyColumn(strKeyColumn), m_log(log)
+    RecordMaker(DataTable* pTable, const char* pText, const std::string& strKeyColumn, TableKindLog& log)
+        : m_pTable(pTable), m_pText(pText), m_strKeyColumn(strKeyColumn), m_log(log)
     {
     }
 
-    void onRow(std::size_t nRow, const RecordRow& row, std::size_t, std::size_t) override
+    void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) override
     {
         const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
         if (state != kIntegerKey) {
             logSkippedRow(m_pTable->getTableName(), static_cast<unsigned int>(nRow), m_strKeyColumn, state,
-                          pKey ? keyText(*pKey) : "");
+                          pKey ? keyTextOf(*pKey, m_pText + nOffset, nLength, m_strKeyColumn) : "");
             return;
         }
         m_log.setRowId(pKey->m_nInt);
@@ -230,6 +259,7 @@ public:
 
 private:
     DataTable* m_pTable;
+    const char* m_pText;
     const std::string& m_strKeyColumn;
     TableKindLog& m_log;
 };
@@ -266,7 +296,7 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
         if (bRead)
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");
     } else {
-        RecordMaker maker(pTable, strKeyColumn, log);
+        RecordMaker maker(pTable, text.bytes.get() + nStart, strKeyColumn, log);
         bRead = reader.read(text.bytes.get() + nStart, text.size - nStart, maker);
     }
     if (bRead) {

@@ -2,20 +2,25 @@
 
 #include "GameData/GameData.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
+#include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -26,7 +31,8 @@
 
 void createGameModules()
 {
-    // Managers whose features have not landed yet take their places in this order when they do.
+    // The module table's order; modules outside the table (the red-dot module among them) join the back
+    // of the list when first used.
     Singleton<UpdateManager>::instance();
     Singleton<GameModuleData>::instanceInit();
     Singleton<LoginManager>::instance();
@@ -37,17 +43,23 @@ void createGameModules()
     Singleton<SkillManager>::instance();
     Singleton<MapManager>::instance();
     Singleton<FriendManager>::instance();
+    Singleton<ViewOtherPlayerManager>::instance();
     Singleton<BackpackManager>::instance();
+    Singleton<ArenaManager>::instance();
     Singleton<MailManager>::instance();
     Singleton<TaskManager>::instance();
     Singleton<EquipManager>::instance();
+    // The shop module of the table has no class: its place stays empty.
+    Singleton<EquipTowerManager>::instance();
     Singleton<MstKingManager>::instance();
     Singleton<NoticeManager>::instance();
-    Singleton<MainUITipManager>::instance();
+    Singleton<ChargeManager>::instance();
+    Singleton<RankManager>::instance();
+    Singleton<ClientManager>::instance();
     Singleton<TimeDungeonManager>::instance();
     Singleton<LuckDrawManager>::instance();
+    Singleton<ChatManager>::instance();
     Singleton<AchievementManager>::instance();
     Singleton<PotentialManager>::instance();
     Singleton<WorldBossManager>::instance();
-    Singleton<ClientManager>::instance();
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "BattleWorld.h"
 #include "Common/Common.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
+#include "GameModule/GameFight/View/ActionStrategy/DamageSegments.h"
 #include "RecordingPlayMode.h"
 #include "cocos-ext.h"
 #include "support/StartRecords.h"
@@ -88,6 +91,32 @@ TEST_F(HitEffectTest, SegmentsShakesDodgesBarsAndDeath)
     // A dodge at 0 hit points: the hit effects, the dodge and its image label only.
     EXPECT_EQ(hitText(0, 0, 8, {{2000, 0}}),
               strHits + "    CCParallelState()\n      DodgeMove(4_9001)\n      ArmatureLabelEffect(px_5, sky, unit 4_9001)\n");
+}
+
+// The figures of a hit's segments, down to the int limits a server may send.
+TEST(DamageSegmentTest, FiguresSplitTheNegatedDamageWithTheRestOnTheLast)
+{
+    struct Row
+    {
+        int damage;
+        int segments;
+        std::vector<int> figures;
+    };
+    const Row rows[] = {
+        {100, 3, {-33, -33, -34}},
+        {-100, 3, {33, 33, 34}},
+        {2, 3, {0, 0, -2}},
+        {INT_MAX, 1, {-INT_MAX}},
+        {INT_MIN, 1, {INT_MAX}},
+        {INT_MIN, 2, {1073741824, 1073741824}},
+        {INT_MIN, 3, {715827882, 715827882, 715827884}},
+        {INT_MIN, 0, {0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.damage) + " in " + std::to_string(row.segments));
+        for (size_t i = 0; i < row.figures.size(); ++i)
+            EXPECT_EQ(damageSegmentFigure(row.damage, row.segments, static_cast<int>(i)), row.figures[i]) << i;
+    }
 }
 
 }  // namespace

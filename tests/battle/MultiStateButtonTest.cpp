@@ -216,12 +216,8 @@ TEST_F(MultiStateButtonTest, AStageWithoutThreeStarsOnlyShowsWhyOnATap)
 TEST_F(MultiStateButtonTest, AMissingStateImageIsALayoutFault)
 {
     m_world.harness().captureLog().clear();
-#ifndef NDEBUG
-    EXPECT_THROW(MultiStateButton::attachWidgetWithRoot(m_pRoot, "box_speed_button", 3, "speed"), CCAssertionError);
-#else
     EXPECT_EQ(MultiStateButton::attachWidgetWithRoot(m_pRoot, "box_speed_button", 3, "speed"), nullptr);
     EXPECT_TRUE(m_world.harness().captureLog().contains("pImageView"));
-#endif
     EXPECT_TRUE(m_world.harness().captureLog().contains("pUIWidget 'img_speed_3' is not exist!"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "BattleWorld.h"
@@ -167,14 +168,10 @@ TEST_F(UnitBloodProgressTest, AMissingBarImageIsALayoutFault)
     Widget* pBox = UIHelper::seekWidgetByName(m_pLayer->getRootUIWidget(), "box_role_progress_left");
     pBox->removeChild(UIHelper::seekWidgetByName(pBox, "progress_4_back"));
     m_world.harness().captureLog().clear();
-#ifndef NDEBUG
-    EXPECT_THROW(UnitBloodProgress::attachWidget(pBox), CCAssertionError);
-#else
-    // Release builds go on: the bar draws nothing rather than touching a missing image.
+    // The bar goes on: it draws nothing rather than touching a missing image.
     UnitBloodProgress* pBar = UnitBloodProgress::attachWidget(pBox);
     pBar->updateBossHP(2500, 5000, true);
     EXPECT_TRUE(m_world.harness().captureLog().contains("m_pBloodProgress44"));
-#endif
     EXPECT_TRUE(m_world.harness().captureLog().contains("pUIWidget 'progress_4_back' is not exist!"));
 }
 

@@ -1,4 +1,5 @@
 #include "Common/Units/Utils.h"
+#include "Common/Units/FieldSplit.h"
 #include "Common/Common.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,18 @@ TEST(UtilsTest, SplitDropsEmptyPieces)
         Utils::StringDeque output;
         Utils::split(row.pszSource, row.pszDelimiter, output, true);
         EXPECT_EQ(output, row.expected);
+    }
+}
+
+TEST(UtilsTest, SplitFieldsKeepsEmptyFieldsInTheirPlaces)
+{
+    const SplitCase cases[] = {
+        {"1::11_5_2", ":", {"1", "", "11_5_2"}}, {"", ":", {""}},        {":", ":", {"", ""}},
+        {"a$$$$b", "$$", {"a", "", "b"}},       {"abc", "", {"abc"}},   {"x:", ":", {"x", ""}},
+    };
+    for (const SplitCase& row : cases) {
+        SCOPED_TRACE(std::string(row.pszSource) + " by " + row.pszDelimiter);
+        EXPECT_EQ(splitFields(row.pszSource, row.pszDelimiter), row.expected);
     }
 }
 

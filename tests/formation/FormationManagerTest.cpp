@@ -110,6 +110,21 @@ TEST_F(FormationManagerTest, LoadTaskEndsOnTheFormationReplyOnly)
     EXPECT_EQ(user()->assembleFormat(), kUserState);
 }
 
+TEST_F(FormationManagerTest, AFormationWithAnEmptyCombinationTextLoadsWithoutCombinations)
+{
+    m_pFormations->getLoadTasks()->startTask(&m_watch);
+    m_sink.deliverReply(1, fromHex("06  01 00 00 00 00"));
+    m_sink.deliverReply(0, concat({fromHex("01  01 01 02"), text(std::string("1::") + kUserState)}));
+    EXPECT_EQ(m_watch.m_nCompleted, 1);
+    ASSERT_NE(user(), nullptr);
+    EXPECT_EQ(user()->assembleFormat(), kUserState);
+    EXPECT_EQ(user()->getCombinationIdList(), std::vector<int>{});
+    EXPECT_EQ(user()->getOnFormationCount(), 3);
+    setOwnAttribute(2007, 50);
+    EXPECT_EQ(m_pFormations->calcTotalFightCapacity(), 50 + capacity(41) + capacity(42));
+    EXPECT_FALSE(m_harness.captureLog().contains("Formation text entry"));
+}
+
 TEST_F(FormationManagerTest, OnlyANewUnitOnTheRolesSiteIsRefused)
 {
     loadFormations();
@@ -241,7 +256,7 @@ TEST_F(FormationManagerTest, SavingTheGuardSendsFullIdsAndToleratesNoGuardYet)
     m_pFormations->reqSendSetGuardFormation(edited.assembleFormat());
     EXPECT_EQ(sentRequests().back(), "6.8");
     EXPECT_EQ(m_sink.last().body(),
-              text("11_4294967301_2#12__#13__#21_777_0#22__#23__#31__#32__#33__"));
+              text("11_4294967301_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1"));
 
     // The reply comes before the player's own guard formation was fetched.
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("08  01 01 02 00"));

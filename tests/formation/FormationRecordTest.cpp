@@ -79,7 +79,8 @@ TEST_F(FormationRecordTest, NineSitesRoundTripByteForByte)
 
     FormationElementVo empty;
     empty.parseFormationStateStr("");
-    EXPECT_EQ(empty.assembleFormat(), "11__#12__#13__#21__#22__#23__#31__#32__#33__");
+    EXPECT_EQ(empty.assembleFormat(), "11_0_-1#12_0_-1#13_0_-1#21_0_-1#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1")
+        << "an empty site writes as it reads";
     EXPECT_EQ(empty.getTargetTypeBySite("22"), "-1");
     EXPECT_EQ(empty.getCurrentPlayerId(), "");
 
@@ -100,7 +101,7 @@ TEST_F(FormationRecordTest, IdsKeepAllSixtyFourBits)
     EXPECT_FALSE(formation.checkHasPetOnCertainSite("11", 5, 2));
     formation.updatePetBySite("22", strBig, "2");
     EXPECT_EQ(siteValue(formation, "22"), strBig);
-    EXPECT_EQ(formation.assembleFormat().substr(0, 20), "11_0_-1#12_0_-1#13__");
+    EXPECT_EQ(formation.assembleFormat().substr(0, 23), "11_0_-1#12_0_-1#13_0_-1");
     formation.removeTargetId(4294967301LL);
     EXPECT_EQ(formation.getOnFormationCount(), 0);
 }

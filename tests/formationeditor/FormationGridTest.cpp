@@ -3,6 +3,11 @@
 
 #include "EditorWorld.h"
 
+#include <climits>
+#include <utility>
+#include <vector>
+
+
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameGuider/GameGuider.h"
@@ -10,6 +15,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
@@ -297,6 +303,18 @@ TEST_F(EnemyGridTest, AttackMarksLightTheColumnTheUnitReaches)
     enemy()->stopAttackAction();
     enemy()->playAttackActionByPos(32);
     EXPECT_EQ(markedSites(), (std::vector<int>{32}));
+}
+
+// A head box's z order comes from the layout file: marks above it stay at the top rather than wrap.
+TEST_F(FormationGridTest, MarksAboveAHeadBoxAtTheTopOfTheZOrdersStayThere)
+{
+    cocos2d::ui::Widget* pBox = cocos2d::ui::Widget::create();
+    for (const std::pair<int, int>& row : std::vector<std::pair<int, int>>{
+             {0, 2}, {5, 7}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN + 2}}) {
+        pBox->setZOrder(row.first);
+        EXPECT_EQ(FormationGridParts::zAboveBox(pBox, 2), row.second) << row.first;
+    }
+    EXPECT_EQ(FormationGridParts::zAboveBox(nullptr, 2), 2);
 }
 
 TEST_F(EnemyGridTest, TapOnAMonsterOpensItsSkillTip)

@@ -18,6 +18,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/Component/TeamHeadsUI.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
 #include "testing/Harness.h"
@@ -327,6 +328,27 @@ TEST_F(HeadIconTest, TeamHeads)
     EXPECT_EQ(pHead->getId(), kPlayerId);
     m_roster->changeTeamHeadVoByMstKingId(101, pHead);
     EXPECT_TRUE(pHead->getIsBattle());
+}
+
+// The fixture's quality identities 3 and 4 are grades 2 and 3: the heads the editor lists carry the grade
+// and show its frame.
+TEST_F(HeadIconTest, TeamHeadsShowTheFrameOfTheGradeTheFillersWrite)
+{
+    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        (std::string(GAME_RESOURCE_ROOT) + "/android/ui/Common/Common1.plist").c_str());
+    herotest::setRole({{RoleKey::kKingId, 101}, {RoleKey::kKingQuality, 4}, {RoleKey::kPlayerId, static_cast<int>(kPlayerId)}});
+    own(10002, 78, 1, 4);
+    TeamHeadsVo* pHero = TeamHeadsVo::create();
+    m_roster->changeTeamHeadVoByServerId(78, pHero);
+    TeamHeadsVo* pKing = TeamHeadsVo::create();
+    m_roster->changeTeamHeadVoByMstKingId(101, pKing);
+    for (TeamHeadsVo* pHead : {pHero, pKing}) {
+        SCOPED_TRACE(pHead->getIsRole() ? "king" : "hero");
+        EXPECT_EQ(pHead->getQuality(), 3);
+        TeamHeadsUI* pView = TeamHeadsUI::create(pHead, pHead->getIsRole());
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->getQualityFrame()->getFrameName(), std::string("quality_3.png"));
+    }
 }
 
 }  // namespace

@@ -86,9 +86,39 @@ TEST_F(MstKingManagerTest, StarRiseStateFollowsGoodsThenMoney)
     EXPECT_EQ(m_kings->checkCanUpgradeMst(102, 5), 0) << "star 5 with enough";
     EXPECT_TRUE(m_kings->checkCostItem(""));
     EXPECT_TRUE(m_kings->checkCostMoneys(""));
-    m_harness.captureLog().clear();
-    EXPECT_TRUE(m_kings->checkCostItem("22001")) << "an entry without a count is skipped";
-    EXPECT_TRUE(m_harness.captureLog().contains("entry \"22001\" is not two numbers"));
+}
+
+// Entries are read by their first two parts; one the check cannot read is not paid.
+TEST_F(MstKingManagerTest, ACostEntryTheCheckCannotReadIsNotPaid)
+{
+    struct Row
+    {
+        const char* pszCost;
+        bool bPaid;
+        const char* pszLogged;  // nullptr: nothing logged
+    };
+    const Row rows[] = {
+        {"22001_50_1", false, nullptr},
+        {"22001", false, "entry \"22001\" is not two numbers; not paid"},
+        {"22001_x", false, "entry \"22001_x\" is not two numbers"},
+        {"22001_5x", false, "entry \"22001_5x\" is not two numbers"},
+        {"22001_99999999999", false, "entry \"22001_99999999999\" is not two numbers"},
+        {"22002_1|22001", false, "entry \"22001\" is not two numbers"},
+        {"22002_1", true, nullptr},
+    };
+    herotest::holdItems({{22002, 1}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCost);
+        m_harness.captureLog().clear();
+        EXPECT_EQ(m_kings->checkCostItem(row.pszCost), row.bPaid);
+        if (row.pszLogged) {
+            EXPECT_TRUE(m_harness.captureLog().contains(row.pszLogged)) << m_harness.captureLog().joined();
+        }
+    }
+    herotest::holdItems({{22001, 50}});
+    EXPECT_TRUE(m_kings->checkCostItem("22001_50_1")) << "50 stones of 22001, the third part unread";
+    EXPECT_TRUE(m_kings->checkCostMoneys("4_1")) << "kind 4 is never checked";
+    EXPECT_FALSE(m_kings->checkCostMoneys("4_x")) << "but an entry it cannot read is not paid";
 }
 
 TEST_F(MstKingManagerTest, QualityRiseNeedsTheStonesOfItsGrowRow)

@@ -144,8 +144,8 @@ TEST_F(LoginResourcesTest, EveryArmaturePictureAndSheetIsShipped)
 
 namespace {
 
-// A layout that lacks the view's widgets: each missing one is logged by name, a debug build asserts,
-// and the view is not made.
+// A layout that lacks the view's widgets: each missing one is logged by name and layout, no build
+// asserts, and the view is not made.
 TEST(LoginLayoutFaultTest, AViewWhoseLayoutLacksAWidgetIsNotMade)
 {
     cocos2d::testing::Harness harness;
@@ -164,11 +164,9 @@ TEST(LoginLayoutFaultTest, AViewWhoseLayoutLacksAWidgetIsNotMade)
     setAssertHandler(previous);
     EXPECT_TRUE(harness.captureLog().contains("pUIWidget 'lab_area' is not exist!"));
     EXPECT_TRUE(harness.captureLog().contains("pUIWidget 'btn_enter' is not exist!"));
-#ifdef NDEBUG
+    EXPECT_TRUE(harness.captureLog().contains("(layout android/ui/login2/login.ExportJson)"))
+        << harness.captureLog().joined();
     EXPECT_EQ(0, nAsserts);
-#else
-    EXPECT_GT(nAsserts, 0) << "a debug build asserts the missing members";
-#endif
     Singleton<LocalString>::destroyInstance();
 }
 

@@ -114,11 +114,7 @@ TEST_F(HomeResourcesTest, TablesAndTexts)
 TEST_F(HomeResourcesTest, ALayoutWithoutARequiredWidgetMakesNoView)
 {
     searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/brokenhome/");
-#ifndef NDEBUG
-    EXPECT_THROW(MainUIView::create(), CCAssertionError);
-#else
     EXPECT_EQ(MainUIView::create(), nullptr);
-#endif
     EXPECT_TRUE(m_harness.captureLog().contains("pUIWidget 'fightValue' is not exist!"));
 }
 

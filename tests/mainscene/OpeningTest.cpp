@@ -146,12 +146,6 @@ TEST_F(OpeningTest, ABoardWhoseLayoutLacksAWidgetIsNotLoaded)
 {
     searchFixtureFirst("brokenlayout");
     NewSystemUI* pBoard = Singleton<NewSystemUI>::instance();
-#ifndef NDEBUG
-    // Debug builds stop on the shipped layout's fault.
-    CCAssertHandler previous = setAssertHandler(throwAssertionError);
-    EXPECT_THROW(pBoard->onSceneLoad(), CCAssertionError);
-    setAssertHandler(previous);
-#else
     m_harness.captureLog().clear();
     pushNow(pBoard);
     m_harness.step(2);
@@ -162,7 +156,6 @@ TEST_F(OpeningTest, ABoardWhoseLayoutLacksAWidgetIsNotLoaded)
     EXPECT_TRUE(m_harness.captureLog().contains("m_pBtnEnter"));
     EXPECT_EQ(lockCount(), 0) << "the controller goes on";
     EXPECT_TRUE(touchesOn());
-#endif
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The gold press, the purchase board and the settings panel on layouts that lack a widget they need:
-// debug builds stop on the fault, release builds log it and leave the board unloaded.
+// every build logs the fault and leaves the board unloaded.
 
 #include <string>
 
-#include "CCAssertion.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameClientConfig/view/ClientSetConfig.h"
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
@@ -22,7 +21,6 @@ class PurchaseBrokenLayoutTest : public MainSceneTest
 protected:
     PurchaseBrokenLayoutTest() { searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/brokenpurchase/"); }
 
-#ifdef NDEBUG
     // Pushes the board and expects it closed, unloaded and the fault logged with the member it was to fill.
     void expectNotLoaded(UIBoard* pBoard, const char* pszWidget, const char* pszMember)
     {
@@ -37,29 +35,17 @@ protected:
         m_harness.step(30);
         EXPECT_EQ(lockCount(), 0) << pszMember << ": the controller goes on";
     }
-#endif
 };
 
-TEST_F(PurchaseBrokenLayoutTest, EachBoardStopsOnTheFaultInDebugAndStaysUnloadedInRelease)
+TEST_F(PurchaseBrokenLayoutTest, EachBoardLogsTheFaultAndStaysUnloaded)
 {
     PressBorad* pPress = Singleton<PressBorad>::instanceInit();
     ClientSetConfigPanel* pSettings = Singleton<ClientSetConfigPanel>::instanceInit();
-#ifndef NDEBUG
-    CCAssertHandler previous = setAssertHandler(throwAssertionError);
-    EXPECT_THROW(pPress->onSceneLoad(), CCAssertionError);
-    // The board is made by hand so the throw out of its init leaks nothing.
-    BuyTiliTipBoard* pBuy = new BuyTiliTipBoard();
-    EXPECT_THROW(pBuy->init(), CCAssertionError);
-    pBuy->release();
-    EXPECT_THROW(pSettings->onSceneLoad(), CCAssertionError);
-    setAssertHandler(previous);
-#else
     expectNotLoaded(pPress, "btn_submit", "m_Btn_submit");
     expectNotLoaded(pSettings, "client_scroll", "m_pFunctionViewContainer");
     m_harness.captureLog().clear();
     EXPECT_EQ(BuyTiliTipBoard::create(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("m_pLabelTiliCount")) << m_harness.captureLog().joined();
-#endif
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameClientConfig/ClientManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
@@ -59,22 +65,24 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
 {
     controller()->loadGame();
 
-    // The order of every pass: the launch's creation order, the data registry not being a module.
+    // The order of every pass: the module table's, the data registry not being a module.
     const std::vector<IModule*> expected = {
-        Singleton<UpdateManager>::instance(),    Singleton<LoginManager>::instance(),
-        Singleton<FightManager>::instance(),     Singleton<RoleManager>::instance(),
-        Singleton<PetEnlistManager>::instance(),
-        Singleton<FormationManager>::instance(), Singleton<SkillManager>::instance(),
-        Singleton<MapManager>::instance(),
-        Singleton<FriendManager>::instance(),    Singleton<BackpackManager>::instance(),
-        Singleton<MailManager>::instance(),      Singleton<TaskManager>::instance(),
-        Singleton<EquipManager>::instance(),     Singleton<MstKingManager>::instance(),
-        Singleton<NoticeManager>::instance(),    Singleton<MainUITipManager>::instance(),
-        Singleton<TimeDungeonManager>::instance(),
-        Singleton<LuckDrawManager>::instance(),  Singleton<AchievementManager>::instance(),
-        Singleton<PotentialManager>::instance(),
-        Singleton<WorldBossManager>::instance(), Singleton<ClientManager>::instance(),
+        Singleton<UpdateManager>::instance(),      Singleton<LoginManager>::instance(),
+        Singleton<FightManager>::instance(),       Singleton<RoleManager>::instance(),
+        Singleton<PetEnlistManager>::instance(),   Singleton<FormationManager>::instance(),
+        Singleton<SkillManager>::instance(),       Singleton<MapManager>::instance(),
+        Singleton<FriendManager>::instance(),      Singleton<ViewOtherPlayerManager>::instance(),
+        Singleton<BackpackManager>::instance(),    Singleton<ArenaManager>::instance(),
+        Singleton<MailManager>::instance(),        Singleton<TaskManager>::instance(),
+        Singleton<EquipManager>::instance(),       Singleton<EquipTowerManager>::instance(),
+        Singleton<MstKingManager>::instance(),     Singleton<NoticeManager>::instance(),
+        Singleton<ChargeManager>::instance(),      Singleton<RankManager>::instance(),
+        Singleton<ClientManager>::instance(),      Singleton<TimeDungeonManager>::instance(),
+        Singleton<LuckDrawManager>::instance(),    Singleton<ChatManager>::instance(),
+        Singleton<AchievementManager>::instance(), Singleton<PotentialManager>::instance(),
+        Singleton<WorldBossManager>::instance(),
     };
+    EXPECT_EQ(Singleton<MainUITipManager>::peekInstance(), nullptr) << "made when first used";
     EXPECT_EQ(expected, controller()->getModules());
     EXPECT_TRUE(controller()->isModulesLoaded());
     EXPECT_FALSE(controller()->isModulesStarted());

@@ -16,6 +16,12 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameLuaExport/LuaManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -88,6 +94,12 @@ void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
     Singleton<PotentialManager>::destroyInstance();
     Singleton<WorldBossManager>::destroyInstance();
     Singleton<ClientManager>::destroyInstance();
+    Singleton<ViewOtherPlayerManager>::destroyInstance();
+    Singleton<ArenaManager>::destroyInstance();
+    Singleton<EquipTowerManager>::destroyInstance();
+    Singleton<ChargeManager>::destroyInstance();
+    Singleton<RankManager>::destroyInstance();
+    Singleton<ChatManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();
     Singleton<SceneNormalTrs>::destroyInstance();
     Singleton<UpdateBoard>::destroyInstance();

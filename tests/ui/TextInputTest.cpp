@@ -96,14 +96,18 @@ TEST_F(TextInputTest, InputBarLaysOutItsFrameAndReportsItsButtons)
     const float fWindow = CCDirector::sharedDirector()->getWinSizeInPixels().width;
     EXPECT_FLOAT_EQ(pFrame->getSize().width, fWindow);
     EXPECT_FLOAT_EQ(pFrame->getSize().height, 62);
-    EXPECT_FLOAT_EQ(pField->getSize().width, fWindow);
+    // The layout's 260 pixels right of the field stay the buttons' room.
+    EXPECT_FLOAT_EQ(pField->getSize().width, fWindow - 260);
     EXPECT_FLOAT_EQ(pField->getSize().height, 60);
-    EXPECT_FLOAT_EQ(pCancel->getPositionX(), fWindow + 3);
-    EXPECT_FLOAT_EQ(pConfirm->getPositionX(), fWindow + 124);
+    EXPECT_FLOAT_EQ(pCancel->getPositionX(), fWindow - 257);
+    EXPECT_FLOAT_EQ(pConfirm->getPositionX(), fWindow - 136);
+    for (Button* pButton : {pCancel, pConfirm}) {
+        const float fLeft = pButton->getPositionX() - pButton->getSize().width * pButton->getAnchorPoint().x;
+        EXPECT_GE(fLeft, pField->getSize().width) << pButton->getName();
+        EXPECT_LE(fLeft + pButton->getSize().width, fWindow) << pButton->getName() << " stays on screen";
+    }
 
-    // The buttons run out of the window at its width; bring them in to tap them.
-    pCancel->setPositionX(600);
-    pConfirm->setPositionX(800);
+    // Both buttons are tapped where they stand.
     m_touches.tap(worldCentre(pCancel));  // no listener: nothing happens
     InputRecorder recorder;
     pBar->listeners.addNotifyInterface(&recorder);
@@ -135,8 +139,9 @@ TEST_F(TextInputTest, InputBarTextKeepsItsLimit)
 TEST_F(TextInputTest, InputBarWithoutItsLayoutNamesWhatIsMissing)
 {
     m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/");
-    EXPECT_THROW(GameInputBar::create(), cocos2d::CCAssertionError);
+    EXPECT_EQ(GameInputBar::create(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("pRootWidget 'frame' is NULL!")) << m_harness.captureLog().joined();
+    EXPECT_TRUE(m_harness.captureLog().contains("m_pBtnConfirm stays empty")) << m_harness.captureLog().joined();
 }
 
 }  // namespace

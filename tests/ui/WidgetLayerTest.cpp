@@ -240,7 +240,7 @@ TEST_F(WidgetLayerTest, LookupsFindTheRootByItsNameAndAttachRefusesUnknownNames)
     EXPECT_EQ(pLayer->getChildUIWidgetByName("WidgetHost"), pRoot);
     EXPECT_EQ(UIHelperX::seekWidgetByName(pRoot, "WidgetHost"), pRoot);
     EXPECT_EQ(CCWidgetLayer::attachWidgetWithRoot(pRoot, "no_such_box"), nullptr);
-    EXPECT_THROW(UIHelperX::seekWidgetByName(nullptr, "x"), CCAssertionError);
+    EXPECT_EQ(UIHelperX::seekWidgetByName(nullptr, "x"), nullptr);
 
     cocos2d::testing::LogCapture log;
     EXPECT_EQ(UIHelperX::getComponentWithLog(pLayer, "bind_board_unit_sheet_#1"), nullptr);

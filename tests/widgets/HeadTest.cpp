@@ -17,11 +17,11 @@ class HeadTest : public ::testing::Test
 protected:
     HeadTest() : m_world(m_harness) {}
 
-    static TeamHeadsVo* headVo(int nBaseId, int nQualityIdentity, bool bBattle)
+    static TeamHeadsVo* headVo(int nBaseId, int nQualityGrade, bool bBattle)
     {
         TeamHeadsVo* pVo = TeamHeadsVo::create();
         pVo->setBaseId(nBaseId);
-        pVo->setQuality(nQualityIdentity);
+        pVo->setQuality(nQualityGrade);
         pVo->setIsBattle(bBattle);
         return pVo;
     }
@@ -100,7 +100,7 @@ TEST_F(HeadTest, HeadExtCarriesNameAndOneStarRowOnItsImage)
 
 TEST_F(HeadTest, TeamHeadTakesItsImageFromTheHeroOrItsOwnId)
 {
-    // A hero id: its head icon; quality identity 3 is grade 3.
+    // A hero id: its head icon in the frame of grade 3.
     TeamHeadsUI* pHero = TeamHeadsUI::create(headVo(10003, 3, false), false);
     ASSERT_NE(pHero, nullptr);
     EXPECT_NE(pHero->getHeadImage()->getTextureFilePath().find("android/ui/head/10003.png"), std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(HeadTest, TeamHeadTakesItsImageFromTheHeroOrItsOwnId)
     EXPECT_EQ(pHero->getHeadImage()->getPosition(), CCPoint(40, 40));
     EXPECT_EQ(pHero->getOnFormation(), nullptr);
 
-    // A head image id, on the formation; an identity without a row shows grade 1.
+    // A head image id, on the formation; a grade without a frame shows grade 1.
     TeamHeadsUI* pFriend = TeamHeadsUI::create(headVo(10002, 42, true), true);
     EXPECT_NE(pFriend->getHeadImage()->getTextureFilePath().find("android/ui/head/10002.png"), std::string::npos);
     EXPECT_EQ(frameNameOf(pFriend->getQualityFrame()), "quality_1.png");

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEARENA_ARENAMANAGER_H
 #define GAMEMODULE_GAMEARENA_ARENAMANAGER_H
 
+#include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 
@@ -18,9 +19,10 @@ protected:
 
 // The arena module. Its ladder, records, medals and fights come with the arena feature; for now it asks
 // for the arena page and keeps the last one the server sent.
-class ArenaManager
+class ArenaManager : public IModule
 {
 public:
+    std::string getModuleName() override { return "ArenaManager"; }
     // The page's reply is kept and told to every listener; an absent page is a refusal, logged and kept
     // from the listeners.
     void reqArenaPage();

@@ -1,5 +1,8 @@
 #include "GameModule/GameBackpack/CostCheck.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <functional>
 
 #include "CCConsole.h"
@@ -13,7 +16,20 @@
 
 namespace CostCheck {
 namespace {
-// Calls the check with both numbers of each entry until one fails; false then.
+// A whole decimal number of an int, nothing else.
+bool readNumber(const std::string& strText, int& nValue)
+{
+    if (strText.empty()) return false;
+    errno = 0;
+    char* pEnd = nullptr;
+    const long lValue = std::strtol(strText.c_str(), &pEnd, 10);
+    if (errno != 0 || *pEnd != '\0' || lValue < INT_MIN || lValue > INT_MAX) return false;
+    nValue = static_cast<int>(lValue);
+    return true;
+}
+
+// Calls the check with the first two numbers of each entry until one fails; false then. An entry whose
+// first two parts are not numbers cannot be paid: logged, and false.
 bool everyEntry(const std::string& strCost, const std::function<bool(int, int)>& check)
 {
     Utils::StringDeque entries;
@@ -21,12 +37,14 @@ bool everyEntry(const std::string& strCost, const std::function<bool(int, int)>&
     for (const std::string& strEntry : entries) {
         Utils::StringDeque parts;
         Utils::split(strEntry, "_", parts, true);
-        if (parts.size() != 2) {
-            cocos2d::CCLog("Cost \"%s\": entry \"%s\" is not two numbers; skipped", strCost.c_str(),
+        int nFirst = 0;
+        int nSecond = 0;
+        if (parts.size() < 2 || !readNumber(parts[0], nFirst) || !readNumber(parts[1], nSecond)) {
+            cocos2d::CCLog("Cost \"%s\": entry \"%s\" is not two numbers; not paid", strCost.c_str(),
                            strEntry.c_str());
-            continue;
+            return false;
         }
-        if (!check(Utils::converToInt(parts[0]), Utils::converToInt(parts[1]))) return false;
+        if (!check(nFirst, nSecond)) return false;
     }
     return true;
 }

@@ -5,7 +5,8 @@
 
 // Whether the player can pay a growth cost now. Goods costs ("goodsId_count|...") are items of the main
 // backpack; money costs ("kind_amount|...") are gold (kind 2) and crystal (kind 3), other kinds always
-// pass. An entry without both parts is a data error: logged and skipped, so it neither passes nor fails.
+// pass. Each entry is read by its first two parts; one without two numbers there is a data error: logged,
+// and the cost is not paid.
 namespace CostCheck {
 // Items of that base id in the main backpack.
 int getHeldItemCount(int nGoodsId);

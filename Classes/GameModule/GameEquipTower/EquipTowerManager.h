@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/CommonImp.h"
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/UnitType.h"
@@ -20,9 +21,10 @@ class FormatElementVoForEquipTower : public FormationElementVo
 // The equipment-tower module. Its floors, requests and screens come with the tower feature; for now it
 // enters the tower, holds the two tower formations, null until the tower fills them, and the hit points
 // each side's units keep between the fights of a climb.
-class EquipTowerManager
+class EquipTowerManager : public IModule
 {
 public:
+    std::string getModuleName() override { return "EquipTowerManager"; }
     EquipTowerManager() = default;
     ~EquipTowerManager();
     EquipTowerManager(const EquipTowerManager&) = delete;

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "Common/CommonImp.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 
 class FormationElementVo;
@@ -13,9 +14,10 @@ class RoleDataEntry;
 // The fetch of another player's profile. The profile screens come with the friends feature; for now
 // it holds the id being viewed, that player's role record, which the login module fills, that player's
 // formation, which the formation module fills, and that player's heroes, which the hero roster hands over.
-class ViewOtherPlayerManager
+class ViewOtherPlayerManager : public IModule
 {
 public:
+    std::string getModuleName() override { return "ViewOtherPlayerManager"; }
     ViewOtherPlayerManager();
     ~ViewOtherPlayerManager();
     ViewOtherPlayerManager(const ViewOtherPlayerManager&) = delete;

@@ -88,9 +88,12 @@ std::string FormationElementVo::assembleFormat() const
     std::string strState;
     for (const char* pszSite : kFormationSites) {
         if (!strState.empty()) strState += "#";
+        // An empty site reads and writes as no unit of no type.
+        const std::string strId = siteTargetId(pszSite);
+        const std::string strType = getTargetTypeBySite(pszSite);
         strState += pszSite;
-        strState += "_" + KeyValue::stringValue(m_siteEntry.valueForKey(std::string(pszSite)), "");
-        strState += "_" + KeyValue::stringValue(m_siteEntry.valueForKey(typeKey(pszSite)), "");
+        strState += "_" + (strId.empty() ? std::string(kNoUnitId) : strId);
+        strState += "_" + (strType.empty() ? std::string(kNoUnitType) : strType);
     }
     return strState;
 }

@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "Common/Units/FieldSplit.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Net.h"
 #include "GameData/GameData.h"
@@ -178,8 +179,8 @@ void FormationManager::parseFormationStringMap(const std::string& strFormations)
     Utils::StringDeque entries;
     Utils::split(strFormations, "|", entries, true);
     for (const std::string& strEntry : entries) {
-        Utils::StringDeque fields;
-        Utils::split(strEntry, ":", fields, true);
+        // Fields keep their places: an empty combination text is a formation without combinations.
+        const std::deque<std::string> fields = splitFields(strEntry, ":");
         if (fields.size() < 3) {
             cocos2d::CCLog("Formation text entry \"%s\" has fewer than three fields; skipped", strEntry.c_str());
             continue;

@@ -106,11 +106,12 @@ void CCWidgetLayer::setupBindWidgets(CCWidgetLayer* pHost, Widget* pWidget)
             std::string strComponent = strName.substr(sizeof(kBindPrefix) - 1);
             const size_t nMark = strComponent.find(kSuffixMark);
             if (nMark != std::string::npos) strComponent.erase(nMark);
+            // A layout naming a component the cache lacks is bad input: the cache logs it, the
+            // placeholder stays empty.
             CCWidgetLayer* pComponent = Singleton<GuiFileCache>::instance()->createComponent(strComponent.c_str());
-            CCAssert(pComponent, "pWidgetLayer");
             if (pComponent) {
                 Widget* pComponentRoot = pComponent->getRootUIWidget();
-                CCAssert(pComponentRoot, "pUIWidget");
+                if (!pComponentRoot) CCLog("Component %s has no widgets; %s stays empty", strComponent.c_str(), strName.c_str());
                 pComponent->m_strName = strName;
                 if (pHost->addComponent(pComponent) && pComponentRoot) {
                     pComponentRoot->setPosition(CCPointZero);

@@ -1,6 +1,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 
 #include <cstring>
+#include <string>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
@@ -10,7 +11,6 @@ using namespace cocos2d::ui;
 
 Widget* UIHelperX::seekWidgetByName(Widget* pRoot, const char* pszName)
 {
-    CCAssert(pRoot, "root");
     if (!pRoot || !pszName) return nullptr;
     const char* pszRootName = pRoot->getName();
     if (pszRootName && pszRootName[0] && strcmp(pszRootName, pszName) == 0) return pRoot;
@@ -29,7 +29,7 @@ Widget* UIHelperX::seekWidgetWithLog(Widget* pRoot, const char* pszName)
         return nullptr;
     }
     Widget* pWidget = seekWidgetByName(pRoot, pszName);
-    if (!pWidget) CCLog("pUIWidget '%s' is not exist!", pszName);
+    if (!pWidget) CCLog("pUIWidget '%s' is not exist! (layout %s)", pszName, layoutOf(pRoot).c_str());
     return pWidget;
 }
 
@@ -44,14 +44,23 @@ CCWidgetLayer* UIHelperX::getComponentWithLog(CCWidgetLayer* pLayer, const char*
     return pComponent;
 }
 
-void UIHelperX::assertRequired(bool bFound, const char* pszMember)
+std::string UIHelperX::layoutOf(Widget* pWidget)
 {
-#ifdef NDEBUG
-    (void)bFound;
-    (void)pszMember;
-#else
-    CCAssert(bFound, pszMember);
-#endif
+    if (!pWidget) return "(none)";
+    // A layer's file names the layout; a tree not (yet) in a layer is known by its root's name.
+    Widget* pTop = pWidget;
+    for (CCNode* pNode = pWidget; pNode; pNode = pNode->getParent()) {
+        if (CCWidgetLayer* pLayer = dynamic_cast<CCWidgetLayer*>(pNode)) {
+            if (!pLayer->getFilePath().empty()) return pLayer->getFilePath();
+        }
+        if (Widget* pUp = dynamic_cast<Widget*>(pNode)) pTop = pUp;
+    }
+    return std::string("rooted at '") + pTop->getName() + "'";
+}
+
+void UIHelperX::logMissingMember(const char* pszMember)
+{
+    CCLog("%s stays empty: the view goes on without it", pszMember);
 }
 
 void UIHelperX::logWrongType(const char* pszName)

@@ -28,9 +28,6 @@ bool BoardWidgets::requireAll(std::initializer_list<std::pair<const void*, const
         if (member.first) continue;
         bAll = false;
         CCLog("%s: required widget %s is missing; the board is not loaded", pszSource, member.second);
-#ifndef NDEBUG
-        CCAssert(false, member.second);
-#endif
     }
     return bAll;
 }

@@ -31,9 +31,8 @@ public:
         return pWidget;
     }
 
-    // The widgets a board cannot work without. A missing one is a fault of the shipped layout: debug builds
-    // stop on an assertion naming the member and the source; release builds go on, and the board leaves
-    // its layout unloaded (abandonLoad).
+    // The widgets a board cannot work without. A missing one is a damaged layout, bad input: every build
+    // logs the member and the source and goes on, and the board leaves its layout unloaded (abandonLoad).
     static bool requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource);
     // Ends a scene load that failed: the board's layers go empty, it stays unloaded, and whoever waits for
     // the load is told, so the board controller goes on.

@@ -55,7 +55,8 @@ public:
 
     // A "PetConfig" id, the monster king's default model, or a head image id for other players.
     CC_SYNTHESIZE(int, m_nBaseId, BaseId);
-    // The quality grade, as the roster's fillers write it.
+    // The quality grade (the frame colour), as the roster's fillers write it and the heads show it; never a
+    // quality identity.
     CC_SYNTHESIZE(int, m_nQuality, Quality);
     CC_SYNTHESIZE(int, m_nModel, Model);
     CC_SYNTHESIZE(bool, m_bIsBattle, IsBattle);

@@ -62,7 +62,7 @@ bool TeamHeadsUI::initCommon(TeamHeadsVo* pHeadVo, bool bHeadImageId)
     if (!pHeadVo) return false;
     setCascadeOpacityEnabled(true);
     const std::string strImage = headImageOf(pHeadVo, bHeadImageId);
-    setHeadIconQuality(IconParts::qualityFrameName(QualityUpgradeClientTable::getQuality(pHeadVo->getQuality())));
+    setHeadIconQuality(IconParts::qualityFrameName(pHeadVo->getQuality()));
     CCSprite* pImage = strImage.empty() ? CCSprite::create() : IconParts::fileSprite(strImage);
     IconParts::replaceChild(this, m_pHeadImage, pImage, 0);
     pImage->setPosition(IconParts::fractionOf(this, 0.5f, 0.5f));

@@ -1,5 +1,7 @@
 #include "GameUI/InputUI/GameInputBar.h"
 
+#include <algorithm>
+
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"
 
@@ -17,13 +19,6 @@ const float kFieldHeight = 60.0f;
 const float kCancelGap = 3.0f;
 const float kConfirmGap = 124.0f;
 
-template <class T>
-T* findMember(Widget* pRoot, const char* pszName, const char* pszMember)
-{
-    T* pWidget = dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
-    CCAssert(pWidget, pszMember);
-    return pWidget;
-}
 
 }  // namespace
 
@@ -45,11 +40,11 @@ bool GameInputBar::init()
     if (!CCNode::init()) return false;
     initWidgetLayer(kLayoutFile, this, initbuttoneventselector(GameInputBar::initButtonEvents));
     Widget* pRoot = getRootUIWidget();
-    m_pBg = findMember<Widget>(pRoot, "frame", "m_pBg");
-    m_pInputField = findMember<Widget>(pRoot, "bg_input_field", "m_pInputField");
-    m_pInputText = findMember<TextField>(pRoot, "text_input_field", "m_pInputText");
-    m_pBtnCancel = findMember<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
-    m_pBtnConfirm = findMember<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+    m_pBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "frame", "m_pBg");
+    m_pInputField = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_input_field", "m_pInputField");
+    m_pInputText = UIHelperX::seekRequiredWidget<TextField>(pRoot, "text_input_field", "m_pInputText");
+    m_pBtnCancel = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
+    m_pBtnConfirm = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
     if (!m_pBg || !m_pInputField || !m_pInputText || !m_pBtnCancel || !m_pBtnConfirm) return false;
     setFrameSize();
     return true;
@@ -63,8 +58,11 @@ void GameInputBar::initButtonEvents(CCWidgetLayer* pLayer)
 
 void GameInputBar::setFrameSize()
 {
+    // The field leaves the buttons the room right of it that the layout gives them, so they stay on
+    // screen at any window width.
+    const float fButtonRoom = std::max(0.0f, m_pBg->getSize().width - m_pInputField->getSize().width);
     m_pBg->setSize(CCSize(CCDirector::sharedDirector()->getWinSizeInPixels().width, kFrameHeight));
-    m_pInputField->setSize(CCSize(m_pBg->getSize().width, kFieldHeight));
+    m_pInputField->setSize(CCSize(std::max(0.0f, m_pBg->getSize().width - fButtonRoom), kFieldHeight));
     const float fFieldWidth = m_pInputField->getSize().width;
     m_pBtnCancel->setPositionX(fFieldWidth + kCancelGap);
     m_pBtnConfirm->setPositionX(fFieldWidth + kConfirmGap);

@@ -48,7 +48,7 @@ std::string dressArmatureFile()
 
 void postHook(const char* pszName, Widget* pWidget)
 {
-    UIHelperX::assertRequired(pWidget != nullptr, pszName);
+    if (!pWidget) UIHelperX::logMissingMember(pszName);
     GameNotify::postNotification(pszName, pWidget ? pWidget->getVirtualRenderer() : nullptr, nullptr);
 }
 }  // namespace

@@ -6,9 +6,6 @@
 void reportMissingHudWidget(const char* pszMember)
 {
     cocos2d::CCLog("Battle HUD: %s is missing from its layout; it goes on without it", pszMember);
-#ifndef NDEBUG
-    CCAssert(false, pszMember);
-#endif
 }
 
 void showWidget(cocos2d::ui::Widget* pWidget, bool bShow)

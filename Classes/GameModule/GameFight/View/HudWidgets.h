@@ -3,8 +3,8 @@
 
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 
-// A widget the battle HUD cannot do without is missing from its layout: a fault of the shipped file.
-// Debug builds stop on an assertion naming the member; release builds log it and go on without it.
+// A widget the battle HUD cannot do without is missing from its layout: a damaged file is bad input, so
+// every build logs the member and goes on without it.
 void reportMissingHudWidget(const char* pszMember);
 
 // The widget of that name and type under the root; a missing one is logged by name and reported.

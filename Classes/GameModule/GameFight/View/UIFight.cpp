@@ -53,6 +53,7 @@ UIFight::~UIFight()
     CC_SAFE_RELEASE(m_pProgressBoss);
     CC_SAFE_RELEASE(m_pAutoButton);
     CC_SAFE_RELEASE(m_pSpeedButton);
+    CC_SAFE_RELEASE(m_pSkillOptBar);
 }
 
 void UIFight::bindWidgets()
@@ -128,7 +129,11 @@ void UIFight::joinToFaceRoot(CCNode* pRoot)
     onStartPlayFight();
     if (m_pAutoButton) m_pAutoButton->setupTouch();
     if (m_pSpeedButton) m_pSpeedButton->setupTouch();
+    // The HUD keeps the bar while joined: a layout without its place leaves the bar off screen, and the
+    // play modes still drive it.
+    CC_SAFE_RELEASE_NULL(m_pSkillOptBar);
     m_pSkillOptBar = SkillOptBar::create();
+    m_pSkillOptBar->retain();
     m_pSkillOptBar->setupSkillBall();
     m_pSkillOptBar->setAnchorPoint(ccp(0.5f, 0));
     m_pSkillOptBar->setPosition(CCPointZero);
@@ -140,7 +145,7 @@ void UIFight::exitFaceRoot()
     UIFace::exitFaceRoot();
     Singleton<FightManager>::instance()->getFightNotify().removeNotifyInterface(this);
     if (m_pPosSkillBar && m_pSkillOptBar) m_pPosSkillBar->removeNode(m_pSkillOptBar);
-    m_pSkillOptBar = nullptr;
+    CC_SAFE_RELEASE_NULL(m_pSkillOptBar);
     if (m_pAutoButton) m_pAutoButton->releaseTouch();
     if (m_pSpeedButton) m_pSpeedButton->releaseTouch();
 }

@@ -1,5 +1,7 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -185,7 +187,10 @@ float UnitBloodProgress::slowFillDuration(float fFrom, float fTo)
 
 int UnitBloodProgress::layersOf(float fHp) const
 {
-    return static_cast<int>(fHp / m_fHpPerLayer);
+    // Hit points are server values: a count past an int stays at the largest one.
+    const double dLayers = static_cast<double>(fHp) / m_fHpPerLayer;
+    if (!(dLayers > 0)) return 0;
+    return dLayers >= INT_MAX ? INT_MAX : static_cast<int>(dLayers);
 }
 
 float UnitBloodProgress::topOfLayers(float fHp) const
@@ -234,32 +239,9 @@ void UnitBloodProgress::updateBossHP(float fHp, float fMaxHp, bool bAnimate)
             m_fLastHp = fHp;
             HPColorControl(fHp, bAnimate, true);
         } else if (fDamage > 0) {
-            m_nLayerCount = layersOf(m_fLastHp);
-            m_nColorIndex = m_nLayerCount % kColorCount;
+            drainEmptiedLayers(fDamage, bAnimate);
             setHPColor(m_nColorIndex, 4);
-            float fTop = topOfLayers(m_fLastHp);
-            // Each layer the hit empties drains on its own bars, one after the other.
-            while (fDamage > fTop && fTop != 0) {
-                m_fLastHp -= fTop;
-                m_pBloodProgress4->setVisible(true);
-                m_pBloodProgress44->setVisible(true);
-                fillNow(m_pBloodProgress4, fTop / m_fHpPerLayer * 100);
-                fillNow(m_pBloodProgress44, fTop / m_fHpPerLayer * 100);
-                fDamage -= fTop;
-                if (bAnimate) {
-                    playAction2(kDrainedPercent);
-                    playAction44(kDrainedPercent);
-                } else {
-                    fillNow(m_pBloodProgress4, kDrainedPercent);
-                    fillNow(m_pBloodProgress44, kDrainedPercent);
-                }
-                m_nLayerCount = layersOf(m_fLastHp);
-                m_nColorIndex = m_nLayerCount % kColorCount;
-                fTop = topOfLayers(m_fLastHp);
-                setHPColor(m_nColorIndex == 0 ? kPurple : m_nColorIndex - 1, 4);
-                ++s_nActionCount;
-            }
-            setHPColor(m_nColorIndex, 4);
+            const float fTop = topOfLayers(m_fLastHp);
             fillNow(m_pBloodProgress2, fTop / m_fHpPerLayer * 100);
             fillNow(m_pBloodProgress22, fTop / m_fHpPerLayer * 100);
             m_fLastHp = fHp;
@@ -267,6 +249,43 @@ void UnitBloodProgress::updateBossHP(float fHp, float fMaxHp, bool bAnimate)
             s_nActionCount = 0;
         }
     }
+}
+
+void UnitBloodProgress::drainEmptiedLayers(float fDamage, bool bAnimate)
+{
+    m_nLayerCount = layersOf(m_fLastHp);
+    m_nColorIndex = m_nLayerCount % kColorCount;
+    const float fTop = topOfLayers(m_fLastHp);
+    if (!(fDamage > fTop && fTop != 0)) return;
+    // The hit empties the top layer, then whole layers while more than a layer of damage is left and
+    // more than one layer stands; the last layer it empties is the one the trailing bars drain.
+    const long long llWhole = fTop >= m_fHpPerLayer ? m_nLayerCount - 1LL : m_nLayerCount;
+    const double dLeft = static_cast<double>(fDamage) - fTop;
+    long long llMore = 0;
+    if (llWhole >= 2 && dLeft > m_fHpPerLayer)
+        llMore = std::min(llWhole - 1, static_cast<long long>(std::ceil(dLeft / m_fHpPerLayer)) - 1);
+    const long long llPasses = 1 + llMore;
+    const float fDrained = llMore > 0 ? m_fHpPerLayer : fTop;
+    m_fLastHp = static_cast<float>((llWhole - llMore) * static_cast<double>(m_fHpPerLayer));
+    m_nLayerCount = layersOf(m_fLastHp);
+    m_nColorIndex = m_nLayerCount % kColorCount;
+
+    m_pBloodProgress4->setVisible(true);
+    m_pBloodProgress44->setVisible(true);
+    fillNow(m_pBloodProgress4, fDrained / m_fHpPerLayer * 100);
+    fillNow(m_pBloodProgress44, fDrained / m_fHpPerLayer * 100);
+    // Only the last emptied layer drains on screen, after the ones before it; past the layers the
+    // colours tell apart, more waiting shows nothing new.
+    const int nShown = static_cast<int>(std::min<long long>(llPasses, kColorCount));
+    s_nActionCount = nShown - 1;
+    if (bAnimate) {
+        playAction2(kDrainedPercent);
+        playAction44(kDrainedPercent);
+    } else {
+        fillNow(m_pBloodProgress4, kDrainedPercent);
+        fillNow(m_pBloodProgress44, kDrainedPercent);
+    }
+    s_nActionCount = nShown;
 }
 
 void UnitBloodProgress::HPColorControl(float fHp, bool bAnimate, bool bRising)

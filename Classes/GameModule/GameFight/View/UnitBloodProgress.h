@@ -89,6 +89,9 @@ private:
     ~UnitBloodProgress() override;
 
     void HPColorSimple(float fHp, float fMaxHp, bool bAnimate, bool bRising);
+    // Empties the layers a hit of that damage takes from the last hit points, in one step however many,
+    // and leaves the last hit points on the layer the hit ends in.
+    void drainEmptiedLayers(float fDamage, bool bAnimate);
     void HPColorControl(float fHp, bool bAnimate, bool bRising);
     void setHPColor(int nColor, int nTarget);
     void playActionSimple(float fPercent);

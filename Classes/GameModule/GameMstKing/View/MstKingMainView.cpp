@@ -180,7 +180,6 @@ bool MstKingMainView::bindWidgets()
     Widget* pRoot = getRootUIWidget();
     if (!pRoot) {
         CCLog("pRootWidget '%s' is NULL!", kLayoutFile);
-        UIHelperX::assertRequired(false, "pRootWidget");
         return false;
     }
     bool bAll = true;

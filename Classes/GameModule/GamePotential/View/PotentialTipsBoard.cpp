@@ -94,7 +94,6 @@ bool PotentialTipBoard::bindWidgets()
     m_pRootWidget = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     if (!m_pRootWidget) {
         cocos2d::CCLog("pRootWidget '%s' is NULL!", kLayout);
-        UIHelperX::assertRequired(false, "m_pRootWidget");
         return false;
     }
     m_pLabelCost = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "cost", "m_pLabelCost");

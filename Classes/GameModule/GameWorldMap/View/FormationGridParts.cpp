@@ -1,5 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 
+#include <limits>
+
 #include "Common/Units/Utils.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
@@ -46,7 +48,9 @@ void loadCellFrame(ImageView* pCell, const char* pszFrame)
 
 int zAboveBox(Widget* pHeadBox, int nSteps)
 {
-    return (pHeadBox ? pHeadBox->getZOrder() : 0) + nSteps;
+    // A layout's z order is file data: stay below the top rather than wrap past it.
+    const int nBox = pHeadBox ? pHeadBox->getZOrder() : 0;
+    return nBox > std::numeric_limits<int>::max() - nSteps ? std::numeric_limits<int>::max() : nBox + nSteps;
 }
 
 CCSprite* addAttackMark(ImageView* pCell, Widget* pHeadBox)

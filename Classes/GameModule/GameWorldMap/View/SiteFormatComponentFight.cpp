@@ -46,7 +46,7 @@ FormationElementVo* userFormation()
 
 int formationLimit(FormationElementVo* pFormation)
 {
-    FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
+    FormationUpgradeVo* pLevel = pFormation ? pFormation->getFormationUpgradeVo() : nullptr;
     return pLevel ? pLevel->getLimit() : 0;
 }
 
@@ -88,6 +88,12 @@ bool isIn(Widget* pWidget, const CCPoint& point)
     return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
 }
 
+// The fight button's picture, the guide's anchor; null when the layout lacks the button.
+CCNode* rendererOf(Widget* pWidget)
+{
+    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
+}
+
 }  // namespace
 
 void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
@@ -123,8 +129,10 @@ void SiteFormatComponent::updateSiteFormatComp()
 
 void SiteFormatComponent::updateMyPower()
 {
-    m_pFightCapacity->setFightCapacityValue(formations()->calcTotalFightCapacity());
+    // A damaged layout leaves the editor without its fight value; the rest still shows.
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(formations()->calcTotalFightCapacity());
     FormationElementVo* pFormation = userFormation();
+    if (!pFormation) return;
     setWidgetText(m_pLbFormatNum, Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
                                       Utils::convertToString(formationLimit(pFormation)));
 }
@@ -132,6 +140,7 @@ void SiteFormatComponent::updateMyPower()
 bool SiteFormatComponent::checkFormatCanFight()
 {
     FormationElementVo* pFormation = userFormation();
+    if (!pFormation || !m_pFormatTipsBoard) return false;
     const int nCount = pFormation->getOnFormationCount();
     const int nLimit = formationLimit(pFormation);
     std::vector<long long> petIds;
@@ -147,7 +156,7 @@ bool SiteFormatComponent::checkFormatCanFight()
 
 void SiteFormatComponent::openFormatTipsBoard()
 {
-    m_pFormatTipsBoard->pushUIBoard(false, nullptr, false);
+    if (m_pFormatTipsBoard) m_pFormatTipsBoard->pushUIBoard(false, nullptr, false);
 }
 
 void SiteFormatComponent::onUIButton(Button* pButton)
@@ -169,7 +178,7 @@ void SiteFormatComponent::onUIButton(Button* pButton)
 
 void SiteFormatComponent::onGameGuideOnEnter()
 {
-    CCNode* pFight = m_pBtnFight->getVirtualRenderer();
+    CCNode* pFight = rendererOf(m_pBtnFight);
     GameNotify::postNotification("SiteFormatComponent::onEnter-ChallengeUIButton", pFight, nullptr);
     Widget* pRoot = getRootUIWidget();
     Widget* pGuideMax = BoardWidgets::find<Widget>(pRoot, "Image_guide_max", "pGuideMax");
@@ -195,7 +204,7 @@ void SiteFormatComponent::onGameGuideOnEnter()
 
 void SiteFormatComponent::delayTimeGudie()
 {
-    CCNode* pFight = m_pBtnFight->getVirtualRenderer();
+    CCNode* pFight = rendererOf(m_pBtnFight);
     GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-ArenaChallenge", pFight, nullptr);
     GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-MstChallenge", pFight, nullptr);
 }
@@ -213,22 +222,24 @@ void SiteFormatComponent::onBtnFightClick()
     }
     Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
     pMap->reqSendChallenge(m_llPositionId);
-    CCNode* pRenderer = m_pBtnFight->getVirtualRenderer();
+    CCNode* pRenderer = rendererOf(m_pBtnFight);
     GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-ChallengeUIButton", pRenderer, nullptr);
     GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-onChallenge", pRenderer, nullptr);
 }
 
 void SiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    if (m_nTargetType != kUnitPet) return;
-    if (userFormation()->isOnFormation(std::to_string(m_llTargetId), "2")) handleUnloadFormat(m_llTargetId, kUnitPet);
+    FormationElementVo* pFormation = userFormation();
+    if (m_nTargetType != kUnitPet || !pFormation) return;
+    if (pFormation->isOnFormation(std::to_string(m_llTargetId), "2")) handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
 void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    if (nType == kUnitRole) return;
+    FormationElementVo* pFormation = userFormation();
+    if (nType == kUnitRole || !pFormation) return;
     const std::string strSite =
-        userFormation()->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
+        pFormation->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
     if (strSite.empty()) return;
     formations()->reqRemoveFormationSite(Utils::converToInt(strSite), formations()->getUserFormationId());
 }

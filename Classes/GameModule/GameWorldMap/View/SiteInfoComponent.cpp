@@ -145,6 +145,7 @@ bool SiteInfoComponent::init()
     m_pDropTouch->retain();
     m_pDropTouch->setRestrict(false);
     m_pDropTouch->setDelegate(this);
+    m_bLaidOut = true;
     return true;
 }
 
@@ -200,6 +201,8 @@ int SiteInfoComponent::computeSweepCount(int nTickets, int nStamina, int nCost, 
 
 void SiteInfoComponent::setPositionEleVo(PositionElementVo* pElement)
 {
+    // A panel whose layout lacked its widgets (logged by init) shows nothing.
+    if (!m_bLaidOut) return;
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage) {
         CCLog("SiteInfoComponent: no stage is selected");

@@ -126,6 +126,8 @@ private:
     ChallengeBuyCountBoard* m_pBuyCount = nullptr;
     bool m_bDropTouchInside = false;
     bool m_bListening = false;
+    // Init found every widget the panel fills.
+    bool m_bLaidOut = false;
 };
 
 #endif

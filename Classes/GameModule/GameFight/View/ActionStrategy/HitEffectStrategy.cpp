@@ -14,6 +14,7 @@
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
 #include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
+#include "GameModule/GameFight/View/ActionStrategy/DamageSegments.h"
 #include "GameModule/GameFight/View/ActionStrategy/EffectList.h"
 #include "GameModule/GameFight/View/ActionStrategy/TreeParts.h"
 #include "GameModule/GameFight/View/FightSite.h"
@@ -96,9 +97,8 @@ void addDamageSegments(CCParallelState* pParallel, HeroUnit* pUnit, const Action
 {
     const int nSegments = effect.hitCount;
     if (nSegments < 1) return;
-    const int nShare = -effect.damageValue / nSegments;
     for (int i = 0; i < nSegments; ++i) {
-        const int nValue = i == nSegments - 1 ? nShare - effect.damageValue % nSegments : nShare;
+        const int nValue = damageSegmentFigure(effect.damageValue, nSegments, i);
         if (nValue == 0) continue;
         UnitPosition* pPosition = UnitPosition::create(pUnit);
         const bool bCritical = (effect.hitFlags & kFlagCritical) != 0;
