@@ -54,6 +54,7 @@ public:
         }
         found->second.width = std::max(found->second.width, request.width);
         found->second.height = std::max(found->second.height, request.height);
+        found->second.lettered = found->second.lettered && request.lettered;
     }
     const std::map<std::string, ArtRequest>& all() const { return m_requests; }
 
@@ -78,13 +79,79 @@ std::string fileResource(const rapidjson::Value& options, const char* key)
     return data["path"].GetString();
 }
 
-void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& wishes)
+double optionNumber(const rapidjson::Value& options, const char* key, double fallback)
+{
+    return options.HasMember(key) && options[key].IsNumber() ? options[key].GetDouble() : fallback;
+}
+
+const rapidjson::Value* optionsOf(const rapidjson::Value& widget)
+{
+    return widget.IsObject() && widget.HasMember("options") && widget["options"].IsObject() ? &widget["options"] : nullptr;
+}
+
+std::string classOf(const rapidjson::Value& widget)
+{
+    return widget.IsObject() && widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString()
+                                                                                                 : "";
+}
+
+// A widget's box in its parent's space (panels anchor at their corner, other widgets at their centre).
+struct Box
+{
+    double left, bottom, right, top;
+    bool meets(const Box& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box boxOf(const rapidjson::Value& widget)
+{
+    const rapidjson::Value& options = *optionsOf(widget);
+    const bool panel = classOf(widget) == "Panel" || classOf(widget) == "ScrollView" || classOf(widget) == "ListView";
+    const double width = optionNumber(options, "width", 0) * std::fabs(optionNumber(options, "scaleX", 1));
+    const double height = optionNumber(options, "height", 0) * std::fabs(optionNumber(options, "scaleY", 1));
+    const double left = optionNumber(options, "x", 0) - width * optionNumber(options, "anchorPointX", panel ? 0 : 0.5);
+    const double bottom = optionNumber(options, "y", 0) - height * optionNumber(options, "anchorPointY", panel ? 0 : 0.5);
+    return {left, bottom, left + width, bottom + height};
+}
+
+// A widget that writes a text: labels of every kind (the code fills empty ones) and titled buttons.
+bool writesText(const rapidjson::Value& widget)
+{
+    const std::string classname = classOf(widget);
+    if (classname == "Label" || classname == "LabelBMFont" || classname == "TextField" || classname == "LabelAtlas")
+        return true;
+    const rapidjson::Value* options = optionsOf(widget);
+    return classname == "Button" && options && options->HasMember("text") && (*options)["text"].IsString() &&
+           (*options)["text"].GetStringLength() > 0;
+}
+
+// Whether a child's picture may carry its name: not when the child writes a text itself, holds a text or
+// lies under a sibling's text, nor when it is stretched by nine slices.
+bool childMayBeLettered(const rapidjson::Value& child, const rapidjson::Value& siblings)
+{
+    const rapidjson::Value* options = optionsOf(child);
+    if (!options || writesText(child)) return false;
+    if (options->HasMember("scale9Enable") && (*options)["scale9Enable"].IsBool() && (*options)["scale9Enable"].GetBool())
+        return false;
+    if (child.HasMember("children") && child["children"].IsArray()) {
+        for (const rapidjson::Value& inner : child["children"].GetArray())
+            if (writesText(inner)) return false;
+    }
+    const Box box = boxOf(child);
+    for (const rapidjson::Value& sibling : siblings.GetArray()) {
+        if (&sibling != &child && optionsOf(sibling) && writesText(sibling) && boxOf(sibling).meets(box)) return false;
+    }
+    return true;
+}
+
+void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool lettered, Wishes& wishes)
 {
     if (!widget.IsObject()) return;
-    const std::string classname =
-        widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString() : "";
-    if (widget.HasMember("options") && widget["options"].IsObject()) {
-        const rapidjson::Value& options = widget["options"];
+    const std::string classname = classOf(widget);
+    if (const rapidjson::Value* found = optionsOf(widget)) {
+        const rapidjson::Value& options = *found;
         const auto wish = [&](const char* key, ArtKind kind, int width, int height) {
             const std::string path = fileResource(options, key);
             if (path.empty()) return;
@@ -92,6 +159,7 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& 
             request.kind = kind;
             request.width = optionInt(options, "width", width);
             request.height = optionInt(options, "height", height);
+            request.lettered = lettered;
             wishes.add(folder / path, request);
         };
         if (classname == "Button") {
@@ -125,7 +193,9 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& 
         }
     }
     if (widget.HasMember("children") && widget["children"].IsArray()) {
-        for (const rapidjson::Value& child : widget["children"].GetArray()) wishWidget(child, folder, wishes);
+        const rapidjson::Value& children = widget["children"];
+        for (const rapidjson::Value& child : children.GetArray())
+            wishWidget(child, folder, childMayBeLettered(child, children), wishes);
     }
 }
 
@@ -414,7 +484,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "make_art: %s does not parse; skipped\n", path.c_str());
                 continue;
             }
-            wishWidget(document["widgetTree"], path.parent_path(), wishes);
+            wishWidget(document["widgetTree"], path.parent_path(), false, wishes);
         }
     }
 
