@@ -1,4 +1,5 @@
 #include "GameData/GameData.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,7 +74,7 @@ void GameData::loadTablesData()
                   reader, strPath);
     }
     if (!strPlainTables.empty())
-        CCLog("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
+        CCLogDetail("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
     CCLog("EndLoadTable");
 }
 
@@ -86,7 +87,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     const bool bLoaded = readTable(strName, strKeyColumn, DataCatalogue::find(strName), pOwnTable,
                                    strPlainTable, reader, strPath);
     if (!strPlainTable.empty())
-        CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
+        CCLogDetail("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
               DataCatalogue::find(strName)->m_pszRecordClass);
     return bLoaded;
 }
