@@ -97,7 +97,7 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 
 int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
 {
-    const bool bDetailWasShown = isLogDetailShown();
+    // Left so after the run: what the process deletes at exit is detail too.
     setLogDetailShown(options.verbose);
     logToStandardError(pDriver);
     pointAtFolders(options);
