@@ -36,7 +36,7 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
-    const bool background = endsWith(name, "_bg") || startsWith(name, "bg_");
+    const bool background = endsWith(name, "_bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
     if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;
     if (startsWith(name, "quality_") || (contains(name, "frame") && !background) ||
         (contains(name, "select") && !background && !startsWith(name, "tab_")) || contains(name, "highlight"))

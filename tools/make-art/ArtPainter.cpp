@@ -131,7 +131,7 @@ void plate(cairo_t* cr, double w, double h, double radius, const Rgb& fill, doub
 
 void drawTile(cairo_t* cr, double w, double h, const std::string& name, bool lettered)
 {
-    plate(cr, w, h, std::min(w, h) / 8, tint(hueOf(name), 0.2, 0.14), 1, std::max(1.0, std::min(w, h) / 40));
+    plate(cr, w, h, std::min(w, h) / 8, tint(hueOf(name), 0.13, 0.12), 1, std::max(1.0, std::min(w, h) / 40));
     if (lettered) cornerName(cr, name, w, h);
 }
 
@@ -145,20 +145,20 @@ enum ButtonState
 // A raised face, lighter at the top; pressed darker, disabled grey.
 void drawButton(cairo_t* cr, double w, double h, const std::string& name, ButtonState state, bool lettered)
 {
-    Rgb face = tint(hueOf(name), 0.24, 0.16);
+    Rgb face = tint(hueOf(name), 0.1, 0.1);
     if (state == kButtonDown) face = scaled(face, 0.75);
     if (state == kButtonOff) face = {0.3, 0.3, 0.3};
     const double border = std::max(1.0, std::min(w, h) / 24);
     roundedRect(cr, border / 2, border / 2, w - border, h - border, std::min(w, h) / 4);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    const Rgb top = scaled(face, 1.25);
+    const Rgb top = scaled(face, 1.15);
     cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, face.r * 0.85, face.g * 0.85, face.b * 0.85);
     cairo_set_source(cr, gradient);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(gradient);
     cairo_set_line_width(cr, border);
-    setSource(cr, scaled(face, 1.6));
+    setSource(cr, scaled(face, 2.2));
     cairo_stroke(cr);
     if (lettered && state != kButtonOff) cornerName(cr, name, w, h);
 }
@@ -194,7 +194,7 @@ void drawTrough(cairo_t* cr, double w, double h)
 
 void drawPanel(cairo_t* cr, double w, double h, const std::string& name)
 {
-    plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.13, 0.07), 0.94, 2);
+    plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 0.94, 2);
 }
 
 // A dark ground with faint diagonal lines: it shows where the picture is and nothing else. One ground
@@ -235,6 +235,37 @@ void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name
         setSource(cr, colour);
         drawMask(cr, block, i * request.itemWidth, 0);
     }
+}
+
+// White text centred in (0, 0, w, h) at the size given (rounded down); nothing below the smallest size.
+void centredText(cairo_t* cr, const std::string& text, double w, double h, double fontSize, double smallest)
+{
+    CCTextBlock block;
+    block.lines = {text};
+    block.fontSize = static_cast<float>(std::floor(fontSize));
+    block.box = CCSize(static_cast<float>(w), static_cast<float>(h));
+    block.hAlignment = kCCTextAlignmentCenter;
+    block.vAlignment = kCCVerticalTextAlignmentCenter;
+    if (block.fontSize < smallest) return;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    drawMask(cr, block, 0, 0);
+}
+
+void drawWord(cairo_t* cr, double w, double h, const std::string& word)
+{
+    plate(cr, w, h, std::min(w, h) / 4, {0.2, 0.3, 0.22}, 1, 1);
+    centredText(cr, word, w, h, std::min(h * 0.8, (w - 2) / (0.6 * word.size())), 4);
+}
+
+void drawGoods(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const Rgb hue = hueOf(name);
+    plate(cr, w, h, std::min(w, h) / 8, tint(hue, 0.13, 0.12), 1, 1);
+    const double radius = std::min(w, h) * 0.28;
+    cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
+    setSource(cr, tint(hue, 0.35, 0.3));
+    cairo_fill(cr);
+    centredText(cr, name, w, h, std::min(radius * 0.8, radius * 1.8 / (0.6 * name.size())), 5);
 }
 
 void drawCheckBox(cairo_t* cr, double w, double h, bool selected)
@@ -333,6 +364,12 @@ bool writeArt(const std::string& path, const ArtRequest& request)
             break;
         case kArtCharMap:
             drawCharMap(cr, shape, name);
+            break;
+        case kArtGoods:
+            drawGoods(cr, w, h, name);
+            break;
+        case kArtWord:
+            drawWord(cr, w, h, name);
             break;
         case kArtSheet:
             drawSheet(cr, shape);

@@ -23,6 +23,11 @@ enum ArtKind
     kArtCross,
     kArtBar,
     kArtCharMap,
+    // A goods picture: a tile with a round emblem in the middle that holds the goods' id, clear of the
+    // quality frame over the edges and of the count in the corner.
+    kArtGoods,
+    // A picture that is a word (a level's "LV"): its name lettered whole on a small plate.
+    kArtWord,
     kArtSheet,
 };
 

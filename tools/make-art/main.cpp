@@ -37,6 +37,17 @@ std::string readText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A character map of cells of the given size, the first showing that character.
+ArtRequest charMap(int itemWidth, int itemHeight, unsigned char firstChar)
+{
+    ArtRequest request;
+    request.kind = kArtCharMap;
+    request.itemWidth = itemWidth;
+    request.itemHeight = itemHeight;
+    request.firstChar = firstChar;
+    return request;
+}
+
 // Wanted pictures by full path; a picture several widgets name takes the largest size asked.
 class Wishes
 {
@@ -57,6 +68,7 @@ public:
         found->second.lettered = found->second.lettered && request.lettered;
     }
     const std::map<std::string, ArtRequest>& all() const { return m_requests; }
+    bool has(const fs::path& path) const { return m_requests.count(path.lexically_normal().string()) > 0; }
 
 private:
     std::map<std::string, ArtRequest> m_requests;
@@ -177,15 +189,11 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool let
         } else if (classname == "LabelAtlas") {
             const std::string path = fileResource(options, "charMapFileData");
             if (!path.empty()) {
-                ArtRequest request;
-                request.kind = kArtCharMap;
-                request.itemWidth = optionInt(options, "itemWidth", 16);
-                request.itemHeight = optionInt(options, "itemHeight", 24);
                 const char* start = options.HasMember("startCharMap") && options["startCharMap"].IsString()
                                         ? options["startCharMap"].GetString()
                                         : "0";
-                request.firstChar = static_cast<unsigned char>(start[0] ? start[0] : '0');
-                wishes.add(folder / path, request);
+                wishes.add(folder / path, charMap(optionInt(options, "itemWidth", 16), optionInt(options, "itemHeight", 24),
+                                                  static_cast<unsigned char>(start[0] ? start[0] : '0')));
             }
         } else {
             wish("fileNameData", kArtImage, 64, 64);
@@ -278,14 +286,8 @@ void wishBattleLabels(const fs::path& root, Wishes& wishes)
         int height;
     } atlases[] = {{"sub_blood_atlas", 28, 34}, {"add_blood_atlas", 28, 34}, {"poisoning_blood_atlas", 28, 34},
                    {"block_atlas", 28, 34},     {"crit_atlas", 34, 40}};
-    for (const auto& atlas : atlases) {
-        ArtRequest request;
-        request.kind = kArtCharMap;
-        request.itemWidth = atlas.width;
-        request.itemHeight = atlas.height;
-        request.firstChar = '0';
-        wishes.add(folder / (std::string(atlas.name) + ".png"), request);
-    }
+    for (const auto& atlas : atlases)
+        wishes.add(folder / (std::string(atlas.name) + ".png"), charMap(atlas.width, atlas.height, '0'));
 }
 
 // The battle HUD's pictures that code names rather than a layout: the skill bar's icons of every skill
@@ -337,11 +339,7 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     // The backpack's resource bar stands 200 points from the screen's left edge; its title ends before.
     tileOf("backpack", 120, 48);
     tileOf("Battlespace", 160, 48);
-    ArtRequest upgrade;
-    upgrade.kind = kArtCharMap;
-    upgrade.itemWidth = 16;
-    upgrade.itemHeight = 19;
-    upgrade.firstChar = '/';
+    ArtRequest upgrade = charMap(16, 19, '/');
     upgrade.firstGlyph = "+";
     wishes.add(common / "altas_stren_gold.png", upgrade);
 }
@@ -405,12 +403,7 @@ void wishMapPanel(const fs::path& root, Wishes& wishes)
     tileOf(map / "buttom.png", 200, 76);
     tileOf(map / "wenzi.png", 120, 36);
     for (const char* kind : {"eliteTitle", "hellTitle"}) tileOf(map / (std::string(kind) + ".png"), 64, 32);
-    ArtRequest digits;
-    digits.kind = kArtCharMap;
-    digits.itemWidth = 25;
-    digits.itemHeight = 32;
-    digits.firstChar = '0';
-    wishes.add(root / "android/ui/Common/image_worldMapId.png", digits);
+    wishes.add(root / "android/ui/Common/image_worldMapId.png", charMap(25, 32, '0'));
     rapidjson::Document areas;
     areas.Parse(readText(root / "data/WorldPositionConfig.json").c_str());
     if (areas.HasParseError() || !areas.IsArray()) return;
@@ -439,6 +432,60 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     }
     tileOf(folder / "11.png", 520, 110);
     tileOf(root / "android/ui/Common/limitActivity.png", 160, 48);
+}
+
+// Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels
+// and timers (the "/" cell first), and the words a picture spells.
+void wishCodeNamed(const fs::path& root, Wishes& wishes)
+{
+    const fs::path common = root / "android/ui/Common";
+    const struct
+    {
+        const char* path;
+        int width;
+        int height;
+    } digitMaps[] = {{"android/ui/Common/commonNumber.png", 14, 16},
+                     {"android/ui/Common/white_nums.png", 12, 15},
+                     {"android/ui/Common/red_nums.png", 12, 15},
+                     {"android/ui/Common/time_num.png", 12, 15}};
+    for (const auto& map : digitMaps) wishes.add(root / map.path, charMap(map.width, map.height, '/'));
+    for (const char* word : {"LV", "jie"}) {
+        ArtRequest request = plainTile(word[0] == 'L' ? 24 : 16, word[0] == 'L' ? 16 : 19);
+        request.kind = kArtWord;
+        wishes.add(common / (std::string(word) + ".png"), request);
+    }
+}
+
+// The size a PNG file's header gives, or false.
+bool pngSize(const fs::path& path, int& width, int& height)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
+        header[3] != 'G')
+        return false;
+    const auto bigEndian = [&header](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return width > 0 && height > 0;
+}
+
+// Pictures that are there but that nothing above names (goods, figures, marks the code places): drawn
+// again at their own size in the same looks, so --force leaves no picture in an older style.
+void wishTheRest(const fs::path& root, Wishes& wishes)
+{
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        int width = 0;
+        int height = 0;
+        if (!it->is_regular_file() || it->path().extension() != ".png" || wishes.has(it->path()) ||
+            !pngSize(it->path(), width, height))
+            continue;
+        ArtRequest request = plainTile(width, height);
+        if (it->path().parent_path().parent_path().filename() == "goods") request.kind = kArtGoods;
+        wishes.add(it->path(), request);
+    }
 }
 
 bool decodes(const std::string& path)
@@ -495,6 +542,8 @@ int main(int argc, char** argv)
     wishWorldMap(root, wishes);
     wishMapPanel(root, wishes);
     wishTimeDungeon(root, wishes);
+    wishCodeNamed(root, wishes);
+    wishTheRest(root, wishes);
 
     int written = 0;
     int kept = 0;
