@@ -36,7 +36,8 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
-    const bool background = endsWith(name, "_bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
+    // "namebg": the ground of a name the code writes over it.
+    const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
     if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;
     if (startsWith(name, "quality_") || (contains(name, "frame") && !background) ||
         (contains(name, "select") && !background && !startsWith(name, "tab_")) || contains(name, "highlight"))
