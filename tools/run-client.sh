@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the client, the scripted game server and the scenario runner.
 #
-# Without arguments, or with a scenario file first, it plays a scenario: the client runs on the shipped
+# Without arguments (or with --verbose alone), or with a scenario file first, it plays a scenario: the client runs on the shipped
 # resources against the scripted game server, both in one process, step by step through the file
 # (without arguments tests/e2e/2-first-login.scenario, a new player's first login to the main screen,
 # then tests/e2e/4-stage-fight.scenario, a stage fight from the world map to its result board),
@@ -46,11 +46,11 @@ finish() {
   exit "$status"
 }
 touch "$log.start"
-if [[ $# -eq 0 ]]; then
+if [[ $# -eq 0 || "$*" == --verbose ]]; then
   # The first login to the main screen, then a stage fight to its result board and the backpack.
   status=0
-  play "$root/tests/e2e/2-first-login.scenario" || status=$?
-  if [[ $status -eq 0 ]]; then play "$root/tests/e2e/4-stage-fight.scenario" || status=$?; fi
+  play "$root/tests/e2e/2-first-login.scenario" "$@" || status=$?
+  if [[ $status -eq 0 ]]; then play "$root/tests/e2e/4-stage-fight.scenario" "$@" || status=$?; fi
   finish $status
 fi
 if [[ ${1:0:2} != -- ]]; then
