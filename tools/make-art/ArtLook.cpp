@@ -24,7 +24,7 @@ bool contains(const std::string& text, const char* part)
 const char* const kOverlays[] = {"slot_mark", "guide_mark", "head_slot", "mk_head_slot", "target_cursor_animation"};
 
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
-const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "bg_3", "a", "b", "c", "d", "login", "loading"};
+const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
 
 }  // namespace
 
