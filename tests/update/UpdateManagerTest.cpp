@@ -172,7 +172,7 @@ TEST_F(UpdateManagerTest, ServerListWalkStopsAtNullAndKeepsTheLaterOfTwoDomains)
     EXPECT_EQ(pArea->getIp(), "10.0.0.33");
     EXPECT_EQ(pArea->getPort(), 0);
     EXPECT_EQ(pArea->getDomain(), 3);
-    EXPECT_TRUE(m_harness.captureLog().contains("Test data is NULL!!!"));
+    EXPECT_TRUE(m_harness.captureLog().contains("server list entry 3 is null; the list ends there"));
 }
 
 TEST_F(UpdateManagerTest, PackSizeKeepsTheLastPositiveSize)

@@ -174,17 +174,12 @@ void drawFrame(cairo_t* cr, double w, double h, const std::string& name)
     cairo_stroke(cr);
 }
 
+// A flat fill of the colour the name asks for; white where it names none, since the code tints those.
 void drawBar(cairo_t* cr, double w, double h, const std::string& name)
 {
-    const Rgb colour = namedColour(name, tint(hueOf(name), 0.3, 0.55));
-    const Rgb top = scaled(colour, 1.2);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, colour.r * 0.8, colour.g * 0.8, colour.b * 0.8);
     roundedRect(cr, 0, 0, w, h, h / 2);
-    cairo_set_source(cr, gradient);
+    setSource(cr, namedColour(name, {1, 1, 1}));
     cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
 }
 
 void drawTrough(cairo_t* cr, double w, double h)
