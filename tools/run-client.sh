@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the client, the scripted game server and the scenario runner.
 #
-# Without arguments, or with a scenario file first, it plays a scenario: the client runs on the shipped
+# Without arguments (or with --verbose alone), or with a scenario file first, it plays a scenario: the client runs on the shipped
 # resources against the scripted game server, both in one process, step by step through the file
 # (without arguments tests/e2e/2-first-login.scenario, a new player's first login to the main screen,
 # then tests/e2e/4-stage-fight.scenario, a stage fight from the world map to its result board),
@@ -22,20 +22,41 @@ build="$root/build/client"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target client scripted_game_server scenario_runner
 
+# The whole log of a scenario run goes to the terminal and to client.log; at the end the pictures it
+# wrote and the exit status are named.
+log="$build/client.log"
+shots="$build/shots"
+: >"$log"
 # Each run starts as a fresh install: a new player sees the opening battle again.
 play() {
   rm -rf "$build/scenario-writable"
-  "$build/tools/scenario_runner" --shots "$build/shots" "$@" --writable "$build/scenario-writable"
+  local status=0
+  "$build/tools/scenario_runner" --shots "$shots" "$@" --writable "$build/scenario-writable" 2>&1 | tee -a "$log" \
+    || status=$?
+  return $status
 }
-if [[ $# -eq 0 ]]; then
-  # The first login to the main screen, then a stage fight to its result board.
-  play "$root/tests/e2e/2-first-login.scenario"
-  exec "$build/tools/scenario_runner" --shots "$build/shots" "$root/tests/e2e/4-stage-fight.scenario" \
-    --writable "$build/scenario-writable"
+finish() {
+  local status=$1
+  {
+    echo "run-client: the whole log is in $log"
+    find "$shots" -name '*.png' -newer "$log.start" 2>/dev/null | sort | sed 's/^/run-client: picture /'
+    echo "run-client: exit status $status"
+  } | tee -a "$log"
+  rm -f "$log.start"
+  exit "$status"
+}
+touch "$log.start"
+if [[ $# -eq 0 || "$*" == --verbose ]]; then
+  # The first login to the main screen, then a stage fight to its result board and the backpack.
+  status=0
+  play "$root/tests/e2e/2-first-login.scenario" "$@" || status=$?
+  if [[ $status -eq 0 ]]; then play "$root/tests/e2e/4-stage-fight.scenario" "$@" || status=$?; fi
+  finish $status
 fi
 if [[ ${1:0:2} != -- ]]; then
-  play "$@"
-  exit
+  status=0
+  play "$@" || status=$?
+  finish $status
 fi
 
 # GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle);

@@ -1,4 +1,5 @@
 #include "CoreController/GameController.h"
+#include "CCLogDetail.h"
 #include "CoreController/UIController.h"
 #include "GameScene/IGameScene.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -16,9 +17,9 @@ void GameController::autoScreenAdapt()
     const float fRatio = fScaleX > fScaleY ? fScaleX / fScaleY : fScaleY / fScaleX;
     pView->setDesignResolutionSize(origin.width * fRatio, origin.height * fRatio, kResolutionNoBorder);
     WinEnv::initEnv();
-    CCLog("Frame Size:%d * %d", static_cast<int>(frame.width), static_cast<int>(frame.height));
-    CCLog("Scale X:%d", static_cast<int>(pView->getScaleX()));
-    CCLog("Scale Y:%d", static_cast<int>(pView->getScaleY()));
+    cocos2d::CCLogDetail("Frame Size:%d * %d", static_cast<int>(frame.width), static_cast<int>(frame.height));
+    cocos2d::CCLogDetail("Scale X:%d", static_cast<int>(pView->getScaleX()));
+    cocos2d::CCLogDetail("Scale Y:%d", static_cast<int>(pView->getScaleY()));
 }
 
 CCNode* GameController::getSceneRootNode()

@@ -1,4 +1,5 @@
 #include "CoreNetwork/NetSocket.h"
+#include "CCLogDetail.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -58,7 +59,7 @@ bool NetSocket::Connect(const char* host, unsigned short port)
             cocos2d::CCLog("socket FALSE");
             return false;
         }
-        cocos2d::CCLog("socket m_sock:%d", m_sock);
+        cocos2d::CCLogDetail("socket m_sock:%d", m_sock);
     }
     setNonBlocking(m_sock, true);
 

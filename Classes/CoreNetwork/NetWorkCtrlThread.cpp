@@ -1,6 +1,7 @@
 // The network thread of NetWorkCtrl: every socket operation runs here.
 
 #include <chrono>
+#include "CCLogDetail.h"
 #include <utility>
 
 #include "CoreNetwork/Net.h"
@@ -245,7 +246,7 @@ void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId
     m_frameCutter.reset();
     bool bConnected = m_pSocket->Connect(ip.c_str(), static_cast<unsigned short>(port));
     if (!bConnected) {
-        cocos2d::CCLog("Close socket!");
+        cocos2d::CCLogDetail("Close socket!");
         m_pSocket->Close();
     }
     {
@@ -271,7 +272,7 @@ void NetWorkCtrl::closeSocket()
         std::lock_guard<std::mutex> lock(m_connectMutex);
         m_bConnected = false;
         if (m_pSocket->getSocket() != -1) {
-            cocos2d::CCLog("Close socket!");
+            cocos2d::CCLogDetail("Close socket!");
             m_pSocket->Close();
         }
         std::lock_guard<std::mutex> sendLock(m_canSendMutex);

@@ -1,4 +1,5 @@
 #include "CoreUI/FocusedPageGroup.h"
+#include "CCLogDetail.h"
 
 #include "CCConsole.h"
 #include "CoreUI/UIBoard.h"
@@ -23,7 +24,7 @@ void FocusedPageGroup::showPage(int nTag)
 {
     if (nTag < 0) {
         if (!m_pShownPage) return;
-        CCLOG("---------------------------Enable pageGroup showPage with page : %d", nTag);
+        cocos2d::CCLogDetail("---------------------------Enable pageGroup showPage with page : %d", nTag);
         if (m_pBoard) m_pBoard->enable();
         m_pTouchCheck->closeCheck();
         closeShownPage();
@@ -34,7 +35,7 @@ void FocusedPageGroup::showPage(int nTag)
     if (m_pShownPage) {
         m_pShownPage->setPageEnable(false);
     } else {
-        CCLOG("---------------------------Disable pageGroup showPage with page : %d", nTag);
+        cocos2d::CCLogDetail("---------------------------Disable pageGroup showPage with page : %d", nTag);
         m_pTouchCheck->setupCheck();
         if (m_pBoard) m_pBoard->disable();
     }

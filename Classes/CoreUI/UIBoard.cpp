@@ -1,4 +1,5 @@
 #include "CoreUI/UIBoard.h"
+#include "CCLogDetail.h"
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
@@ -40,13 +41,13 @@ void UIBoard::close()
 
 void UIBoard::onOpen()
 {
-    CCLog("UIBoard Open");
+    cocos2d::CCLogDetail("UIBoard Open");
     m_bOpened = true;
 }
 
 void UIBoard::onClose()
 {
-    CCLog("UIBoard Close");
+    cocos2d::CCLogDetail("UIBoard Close");
     m_bOpened = false;
 }
 

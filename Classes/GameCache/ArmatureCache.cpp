@@ -1,4 +1,5 @@
 #include "GameCache/ArmatureCache.h"
+#include "CCLogDetail.h"
 
 #include <rapidjson/document.h>
 
@@ -34,9 +35,9 @@ double millisecondsSince(cocos2d::cc_timeval& start)
 
 void logCost(const char* pszLine)
 {
-    CCLOG("!----------------------------!");
-    CCLOG("%s", pszLine);
-    CCLOG("!----------------------------!");
+    cocos2d::CCLogDetail("!----------------------------!");
+    cocos2d::CCLogDetail("%s", pszLine);
+    cocos2d::CCLogDetail("!----------------------------!");
 }
 
 }  // namespace

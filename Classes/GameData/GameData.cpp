@@ -1,4 +1,5 @@
 #include "GameData/GameData.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +63,7 @@ void GameData::loadTablesData()
         if (pOwnTable) m_pOwnClassTables->setObject(pOwnTable, entry.first);
         tables.push_back({&entry.first, &entry.second, pInfo, pOwnTable});
     }
-    CCLog("StartLoadTable");
+    cocos2d::CCLogDetail("StartLoadTable");
     // Rows of features not in the build yet still load, as plain rows: said once for all such tables.
     std::string strPlainTables;
     RecordRowReader reader;
@@ -73,8 +74,8 @@ void GameData::loadTablesData()
                   reader, strPath);
     }
     if (!strPlainTables.empty())
-        CCLog("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
-    CCLog("EndLoadTable");
+        cocos2d::CCLogDetail("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
+    cocos2d::CCLogDetail("EndLoadTable");
 }
 
 bool GameData::loadTable(const std::string& strName, const std::string& strKeyColumn)
@@ -86,7 +87,7 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     const bool bLoaded = readTable(strName, strKeyColumn, DataCatalogue::find(strName), pOwnTable,
                                    strPlainTable, reader, strPath);
     if (!strPlainTable.empty())
-        CCLog("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
+        cocos2d::CCLogDetail("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
               DataCatalogue::find(strName)->m_pszRecordClass);
     return bLoaded;
 }

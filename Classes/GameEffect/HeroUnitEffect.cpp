@@ -1,4 +1,5 @@
 #include "GameEffect/HeroUnitEffect.h"
+#include "CCLogDetail.h"
 
 #include <cstdio>
 
@@ -589,7 +590,7 @@ const char* DelayEffect::getStateName()
 void DelayEffect::startStateAction()
 {
     CCAutoState::startStateAction();
-    CCLOG("DelayEffect -- %f", m_fDelay);
+    CCLogDetail("DelayEffect -- %f", m_fDelay);
     bindCallBackAndRunAction(CCDelayTime::create(m_fDelay));
 }
 

@@ -1,4 +1,5 @@
 #include "GameLoadTask/ModuleLoadTask.h"
+#include "CCLogDetail.h"
 
 #include "Common/CommonImp.h"
 #include "CoreController/GameController.h"
@@ -64,7 +65,7 @@ void UIBoardLoaddTask::startTaskAction()
 {
     int nCount = 0;
     for (const UIBoardMgrInfo& info : m_boards) {
-        CCLog("count = %d", ++nCount);
+        cocos2d::CCLogDetail("count = %d", ++nCount);
         // A board that loads over several frames finishes on its own; the switch does not wait.
         if (info.m_bLoadWithScene && info.m_pUIBoard && !info.m_pUIBoard->isLoaded()) info.m_pUIBoard->onSceneLoad();
     }
@@ -106,11 +107,9 @@ void ClearResourceTask::startTaskAction()
     CCArmatureDataManager::purge();
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCLog("%s", "");
-    CCLog("=============!!HAVE TEXTURE NO RELEASE!!============");
+    // What stays cached is the textures the next scene keeps using, not a leak: for who tunes the cache.
+    cocos2d::CCLogDetail("Textures still cached after the scene's resources were cleared:");
     CCTextureCache::sharedTextureCache()->dumpCachedTextureInfo();
-    CCLog("====================================================");
-    CCLog("%s", "");
     completeTask();
 }
 

@@ -1,4 +1,5 @@
 #include "GameScene/SceneSwitchLoad.h"
+#include "CCLogDetail.h"
 
 #include "Common/Units/RandomSource.h"
 #include "CoreController/GameController.h"
@@ -208,11 +209,11 @@ void SceneNormalTrs::setPercentNum()
 {
     if (s_nPercentStepCount == 4) s_nPercentStepCount = 0;
     ++s_nPercentStepCount;
-    CCLog("numberCount = %d", s_nPercentStepCount);
+    cocos2d::CCLogDetail("numberCount = %d", s_nPercentStepCount);
     // r lies in (-1, 0]: up to 5 below the step's round number.
     const double r = -RandomSource::get()->nextUnit();
     const int nPercent = static_cast<int>(s_nPercentStepCount * 0.2 * 100 + r * 5);
-    CCLog("percentNumber = %d", nPercent);
+    cocos2d::CCLogDetail("percentNumber = %d", nPercent);
     setPercentText(std::to_string(nPercent).c_str());
 }
 

@@ -134,7 +134,7 @@ bool AssetsManager::unpackPackage(const Job& job)
     std::error_code error;
     std::filesystem::remove_all(strStaging, error);
     if (!makeSureDirectory(strStaging)) {
-        cocos2d::CCLog("can not create directory %s", strStaging.c_str());
+        cocos2d::CCLog("cannot create the folder %s", strStaging.c_str());
         return false;
     }
     const bool bUnpacked = unpackZip(

@@ -80,7 +80,7 @@ bool unpackCurrentEntry(unzFile pZip, const std::string& strFolder, const std::s
     const std::string strPath = strFolder + strName;
     if (strName.back() == '/') {
         if (!AssetsManager::makeSureDirectory(strPath)) {
-            cocos2d::CCLog("can not create directory %s", strPath.c_str());
+            cocos2d::CCLog("cannot create the folder %s", strPath.c_str());
             return false;
         }
         return true;
@@ -88,7 +88,7 @@ bool unpackCurrentEntry(unzFile pZip, const std::string& strFolder, const std::s
     const size_t nSlash = strPath.find_last_of('/');
     const std::string strParent = strPath.substr(0, nSlash + 1);
     if (!AssetsManager::makeSureDirectory(strParent)) {
-        cocos2d::CCLog("can not create directory %s", strParent.c_str());
+        cocos2d::CCLog("cannot create the folder %s", strParent.c_str());
         return false;
     }
     return writeCurrentEntry(pZip, strPath, bCancel);

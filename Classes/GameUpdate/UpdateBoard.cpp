@@ -102,7 +102,7 @@ void UpdateBoard::onClose()
 void UpdateBoard::openUpdateTipsBoard(bool bFinished)
 {
     if (Singleton<UpdateManager>::instance()->getPackSize() == 0) {
-        CCLog("Get Package Faile!!!");
+        CCLog("Getting the update package failed");
         return;
     }
     dropChild(m_pTipBoard);

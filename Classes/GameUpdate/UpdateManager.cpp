@@ -1,4 +1,5 @@
 #include "GameUpdate/UpdateManager.h"
+#include "CCLogDetail.h"
 
 #include "CCConsole.h"
 #include "CCFileUtils.h"
@@ -10,6 +11,7 @@
 #include "GameUpdate/UpdateModel.h"
 
 using cocos2d::CCLog;
+using cocos2d::CCLogDetail;
 
 namespace {
 
@@ -43,20 +45,16 @@ template <class Setter>
 void readAreaText(const rapidjson::Value& entry, const char* pszKey, const char* pszLogName, Setter set)
 {
     if (!entry.HasMember(pszKey) || !entry[pszKey].IsString()) return;
-    CCLog("%s start.", pszLogName);
-    CCLog(" %s", entry[pszKey].GetString());
+    CCLogDetail("version document: %s %s", pszLogName, entry[pszKey].GetString());
     set(entry[pszKey].GetString());
-    CCLog("%s end.", pszLogName);
 }
 
 template <class Setter>
 void readAreaNumber(const rapidjson::Value& entry, const char* pszKey, const char* pszLogName, Setter set)
 {
     if (!entry.HasMember(pszKey) || !entry[pszKey].IsInt()) return;
-    CCLog("%s start.", pszLogName);
-    CCLog(" %d", entry[pszKey].GetInt());
+    CCLogDetail("version document: %s %d", pszLogName, entry[pszKey].GetInt());
     set(entry[pszKey].GetInt());
-    CCLog("%s end.", pszLogName);
 }
 
 std::string storedVersion()
@@ -76,7 +74,7 @@ int UpdateManager::checkUpdate()
     if (m_strServerVersion == m_strCurrentVersion) return 0;
     // Without a package size there is nothing the player could be asked to download.
     if (!initAssetManager(m_pServerInfo->getPackageUrl(), m_strServerVersion)) {
-        CCLog("Get Package Faile!!!");
+        CCLog("Getting the update package failed");
         return 0;
     }
     return 1;
@@ -91,14 +89,14 @@ int UpdateManager::connetTOServer()
     // One reply per check: an answer appended to an earlier one would no longer be a document.
     m_strResponse.clear();
     if (!getUrlContent(strUrl.c_str(), m_strResponse)) {
-        CCLog("Get version infomation fail!!");
+        CCLog("Version check failed: no version information");
         return 0;
     }
     if (!createJson(m_strResponse)) {
-        CCLog("Get version infomation fail!! The reply is not a version document");
+        CCLog("Version check failed: the reply is not a version document");
         return 0;
     }
-    CCLog("Get version infomation succss!! %s ", m_strResponse.c_str());
+    CCLogDetail("Version information received: %s", m_strResponse.c_str());
     if (m_pServerInfo->getErrorCode() != 0) {
         CCLog("The update server reports error %d", m_pServerInfo->getErrorCode());
         return 0;
@@ -132,29 +130,19 @@ bool UpdateManager::createJson(std::string& strText)
     if (document.HasMember("error")) {
         const rapidjson::Value& error = document["error"];
         if (!error.IsInt()) return false;
-        CCLog("error name start.");
-        CCLog(" %d", error.GetInt());
-        CCLog("error name end.");
+        CCLogDetail("version document: error %d", error.GetInt());
         m_pServerInfo->setErrorCode(error.GetInt());
-    }
-    if (document.HasMember("message")) {
-        CCLog("message name start.");
-        CCLog("message name end.");
     }
     if (document.HasMember("version")) {
         const rapidjson::Value& version = document["version"];
         if (!version.IsString()) return false;
-        CCLog("version name    start.");
-        CCLog(" %s", version.GetString());
-        CCLog("version name end.");
+        CCLogDetail("version document: version %s", version.GetString());
         m_pServerInfo->setServerVersion(std::string(version.GetString(), version.GetStringLength()));
     }
     if (document.HasMember("url")) {
         const rapidjson::Value& url = document["url"];
         if (!url.IsString()) return false;
-        CCLog("Package adress name start.");
-        CCLog(" %s", url.GetString());
-        CCLog("Package adress name end.");
+        CCLogDetail("version document: package address %s", url.GetString());
         m_pServerInfo->setPackageUrl(std::string(url.GetString(), url.GetStringLength()));
     }
     if (document.HasMember("serverList")) setInfoDetia(document["serverList"], "test");
@@ -164,7 +152,7 @@ bool UpdateManager::createJson(std::string& strText)
 void UpdateManager::setInfoDetia(const rapidjson::Value& value, const std::string& /*strName*/)
 {
     if (value.IsString()) {
-        CCLog("%s is not a Dictionary!!!", value.GetString());
+        CCLog("version document: the server list is the text \"%s\", not a list", value.GetString());
         return;
     }
     if (!value.IsArray()) return;
@@ -172,30 +160,27 @@ void UpdateManager::setInfoDetia(const rapidjson::Value& value, const std::strin
     for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
         const rapidjson::Value& entry = value[i];
         if (entry.IsNull()) {
-            CCLog("test data name start.");
-            CCLog("Test data is NULL!!!");
+            CCLog("version document: server list entry %u is null; the list ends there", static_cast<unsigned>(i));
             return;
         }
         if (!entry.IsObject() || !entry.HasMember("domain") || !entry["domain"].IsString()) {
             CCLog("server list entry %u has no domain text; skipped", static_cast<unsigned>(i));
             continue;
         }
-        CCLog("Platform domain name start.");
         ServerAreaInfoVo* pArea = new ServerAreaInfoVo();
         pArea->autorelease();
         const char* pszDomain = entry["domain"].GetString();
         const int nDomain = Utils::converToInt(pszDomain);
         m_pServerInfo->getAreaInfoVo()->setObject(pArea, nDomain);
         pArea->setDomain(nDomain);
-        CCLog(" %s", pszDomain);
-        CCLog("Platform domain name end.");
+        CCLogDetail("version document: domain %s", pszDomain);
 
-        readAreaText(entry, "ip", "IP name", [pArea](const char* psz) { pArea->setIp(psz); });
-        readAreaText(entry, "platformIdentity", "platform Identity name",
+        readAreaText(entry, "ip", "ip", [pArea](const char* psz) { pArea->setIp(psz); });
+        readAreaText(entry, "platformIdentity", "platform identity",
                      [pArea](const char* psz) { pArea->setPlatformIdentity(psz); });
-        readAreaNumber(entry, "port", "port name", [pArea](int n) { pArea->setPort(n); });
-        readAreaText(entry, "serverName", "serverName name", [pArea](const char* psz) { pArea->setServerName(psz); });
-        readAreaNumber(entry, "state", "state name",
+        readAreaNumber(entry, "port", "port", [pArea](int n) { pArea->setPort(n); });
+        readAreaText(entry, "serverName", "server name", [pArea](const char* psz) { pArea->setServerName(psz); });
+        readAreaNumber(entry, "state", "state",
                        [pArea](int n) { pArea->setState(static_cast<ServerListState>(n)); });
     }
 }
@@ -204,7 +189,7 @@ bool UpdateManager::initAssetManager(const std::string& strPackageUrl, const std
 {
     const std::string strDownloadDir = cocos2d::CCFileUtils::sharedFileUtils()->getWritablePath() + "update";
     if (!AssetsManager::createDirectory(strDownloadDir.c_str())) {
-        CCLog("can not create directory %s", strDownloadDir.c_str());
+        CCLog("cannot create the folder %s", strDownloadDir.c_str());
     }
     if (strPackageUrl.empty()) {
         CCLog("The version document names no package address");
@@ -229,6 +214,6 @@ bool UpdateManager::setPackSize(double dBytes)
         m_fPackSize = static_cast<float>(dBytes * (1.0 / 1024));
         return true;
     }
-    CCLog("The updatePackage file's  size wrong!!");
+    CCLog("The update package's size is wrong");
     return false;
 }

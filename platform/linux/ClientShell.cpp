@@ -13,6 +13,7 @@
 #include "GameData/LanguageManager.h"
 #include "ScreenTouch.h"
 #include "cocos2d.h"
+#include "CCLogDetail.h"
 
 USING_NS_CC;
 
@@ -61,9 +62,9 @@ void fillHookTable()
     fnCreateView = &CreateView;
     fnGameLaunch = &GameLaunch;
     fnGameAppEvent = &GameAppEvent;
-    CCLog("fnCreateView :%p", reinterpret_cast<void*>(fnCreateView));
-    CCLog("fnGameLaunch :%p", reinterpret_cast<void*>(fnGameLaunch));
-    CCLog("fnGameAppEvent :%p", reinterpret_cast<void*>(fnGameAppEvent));
+    CCLogDetail("fnCreateView :%p", reinterpret_cast<void*>(fnCreateView));
+    CCLogDetail("fnGameLaunch :%p", reinterpret_cast<void*>(fnGameLaunch));
+    CCLogDetail("fnGameAppEvent :%p", reinterpret_cast<void*>(fnGameAppEvent));
 }
 
 // The rest of a frame in real time: replies and the network's other work are handled as they come
@@ -96,6 +97,8 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 
 int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
 {
+    // Left so after the run: what the process deletes at exit is detail too.
+    setLogDetailShown(options.verbose);
     logToStandardError(pDriver);
     pointAtFolders(options);
     overrideSettings(options);

@@ -107,6 +107,8 @@ void printShellUsage(const char* pszProgram)
                  "  --size WxH              frame size in pixels (default 960x640)\n"
                  "  --frames N              stop after N frames (default: until interrupted)\n"
                  "  --fast                  virtual time: 1/30 s per frame, no waiting\n"
+                 "  --verbose               log the engine's and the client's detail too, not only what\n"
+                 "                          the player sees and does\n"
                  "  --event FRAME:NAME      lifecycle event before FRAME (ResignActive, EnterBackground,\n"
                  "                          EnterForeground, BecomeActive); repeatable\n"
                  "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
@@ -124,6 +126,10 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
         if (strName == "--help") return ParseResult::kHelp;
         if (strName == "--fast") {
             options.fast = true;
+            continue;
+        }
+        if (strName == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (std::find(std::begin(kValueOptions), std::end(kValueOptions), strName) == std::end(kValueOptions)) {

@@ -20,6 +20,9 @@ struct ShellOptions
     unsigned int frames = 0;
     // Virtual time: every frame moves the clock by exactly 1/30 s and nothing waits.
     bool fast = false;
+    // The engine's and the client's own detail in the log (cache dumps, state counts, version-check
+    // internals) besides what the player sees and does.
+    bool verbose = false;
     // Lifecycle events by name, delivered before their frame.
     std::vector<FrameRequest> events;
     std::vector<FrameRequest> screenshots;

@@ -1,4 +1,5 @@
 #include "StandInDataMode.h"
+#include "CCLogDetail.h"
 
 #include <string>
 
@@ -139,7 +140,7 @@ void StandInDataMode::taskCompleted(std::string strTask)
 
 void StandInDataMode::selectRole(std::string strRoleName)
 {
-    cocos2d::CCLog("length:%i", static_cast<int>(strRoleName.size()));
+    cocos2d::CCLogDetail("length:%i", static_cast<int>(strRoleName.size()));
     AnalyticsEventFile::write(kPublisher, "roleSelected", {{"role", strRoleName}});
 }
 

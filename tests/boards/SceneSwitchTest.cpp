@@ -126,7 +126,7 @@ TEST_F(SceneSwitchTest, TasksRunAfterOneSecondInTheirOrder)
     m_harness.captureLog().clear();
     m_harness.step();
     EXPECT_EQ(m_log.take(), "unloadScene A, unload X, task extra, load Y, loadScene B, task target");
-    EXPECT_TRUE(m_harness.captureLog().contains("=============!!HAVE TEXTURE NO RELEASE!!============"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Textures still cached after the scene's resources were cleared:"));
     EXPECT_TRUE(m_harness.captureLog().contains("count = 1"));
 }
 

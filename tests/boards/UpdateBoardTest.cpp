@@ -101,7 +101,7 @@ TEST_F(UpdateBoardTest, NoPackSizeShowsNoTip)
     cocos2d::testing::LogCapture log;
     openBoard();
     EXPECT_EQ(m_board->getTipBoard(), nullptr);
-    EXPECT_TRUE(log.contains("Get Package Faile!!!"));
+    EXPECT_TRUE(log.contains("Getting the update package failed"));
 }
 
 TEST_F(UpdateBoardTest, ProgressCaptionsAndTheBar)

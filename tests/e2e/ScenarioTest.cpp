@@ -33,6 +33,28 @@ std::vector<std::string> scenariosIn(const std::string& strFolder)
     return names;
 }
 
+// The lines in which the engine names a picture it cannot find or load: a frame no loaded sheet holds, a
+// file that is not there or does not decode.
+std::vector<std::string> missingPictureLines(const std::string& strLog)
+{
+    static const char* const kMarks[] = {"' not found", "File not found", "couldn't load texture", "cannot load image", "cannot decode"};
+    std::vector<std::string> lines;
+    size_t nStart = 0;
+    while (nStart < strLog.size()) {
+        size_t nEnd = strLog.find('\n', nStart);
+        if (nEnd == std::string::npos) nEnd = strLog.size();
+        const std::string strLine = strLog.substr(nStart, nEnd - nStart);
+        for (const char* pszMark : kMarks) {
+            if (strLine.find(pszMark) != std::string::npos) {
+                lines.push_back(strLine);
+                break;
+            }
+        }
+        nStart = nEnd + 1;
+    }
+    return lines;
+}
+
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
 {
 };
@@ -43,6 +65,7 @@ TEST_P(ShippedScenarioTest, RunsToItsLastStepWithTheServersChecksClean)
     const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/" + GetParam(), dir);
     EXPECT_EQ(0, run.status) << run.log;
     EXPECT_NE(std::string::npos, run.log.find("scenario: passed")) << run.log;
+    for (const std::string& strLine : missingPictureLines(run.log)) ADD_FAILURE() << "a picture is missing: " << strLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, ShippedScenarioTest, ::testing::ValuesIn(scenariosIn(GAME_TEST_DIR)),

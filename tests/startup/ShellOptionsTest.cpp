@@ -32,6 +32,7 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
                                         "--frames",
                                         "90",
                                         "--fast",
+                                        "--verbose",
                                         "--event",
                                         "3:EnterBackground",
                                         "--event",
@@ -51,6 +52,7 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
     EXPECT_EQ(640, options.height);
     EXPECT_EQ(90u, options.frames);
     EXPECT_TRUE(options.fast);
+    EXPECT_TRUE(options.verbose);
     ASSERT_EQ(2u, options.events.size());
     EXPECT_EQ(40u, options.events[1].frame);
     EXPECT_EQ("EnterForeground", options.events[1].text);

@@ -123,7 +123,7 @@ TEST_F(UpdateManagerTest, APackageWithoutASizeOpensNoUpdate)
 
     m_server.setRoute(kPackage, 200, "");
     EXPECT_EQ(m_pUpdate->checkUpdate(), 0);
-    EXPECT_TRUE(m_harness.captureLog().contains("The updatePackage file's  size wrong!!"));
+    EXPECT_TRUE(m_harness.captureLog().contains("The update package's size is wrong"));
 }
 
 TEST_F(UpdateManagerTest, AnUnreachableOrSilentServerMeansNoUpdateWithinTheTimeOut)
@@ -131,7 +131,7 @@ TEST_F(UpdateManagerTest, AnUnreachableOrSilentServerMeansNoUpdateWithinTheTimeO
     testsupport::ClosedPort closed;
     setSetting("OuterServerListUrl", "http://127.0.0.1:" + std::to_string(closed.port()) + "/list?ch=");
     EXPECT_EQ(m_pUpdate->checkUpdate(), 0);
-    EXPECT_TRUE(m_harness.captureLog().contains("Get version infomation fail!!"));
+    EXPECT_TRUE(m_harness.captureLog().contains("Version check failed"));
 
     setSetting("OuterServerListUrl", m_server.url("/list?ch="));
     setSetting("UpdateTransferTimeout", "0.3");
@@ -172,7 +172,7 @@ TEST_F(UpdateManagerTest, ServerListWalkStopsAtNullAndKeepsTheLaterOfTwoDomains)
     EXPECT_EQ(pArea->getIp(), "10.0.0.33");
     EXPECT_EQ(pArea->getPort(), 0);
     EXPECT_EQ(pArea->getDomain(), 3);
-    EXPECT_TRUE(m_harness.captureLog().contains("Test data is NULL!!!"));
+    EXPECT_TRUE(m_harness.captureLog().contains("server list entry 3 is null; the list ends there"));
 }
 
 TEST_F(UpdateManagerTest, PackSizeKeepsTheLastPositiveSize)

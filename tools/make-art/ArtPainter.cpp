@@ -1,10 +1,13 @@
 #include "ArtPainter.h"
+#include "ArtLook.h"
 
 #include "CCTextRaster.h"
 
 #include <algorithm>
 #include <cairo.h>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 USING_NS_CC;
@@ -12,23 +15,63 @@ USING_NS_CC;
 namespace {
 
 const int kCharMapCells = 16;
+// Corner names are this small and faint, so a text the game draws near them still reads.
+const float kNameFontSize = 9;
+const double kNameAlpha = 0.45;
+const double kNameMinWidth = 56;
+const double kNameMinHeight = 30;
 
 struct Rgb
 {
     double r, g, b;
 };
 
-// A steady colour per name (FNV-1a hash to a hue), so a picture keeps its colour from run to run.
-Rgb colourFor(const std::string& name)
+// A steady hue per name (FNV-1a hash), so a picture keeps its colour from run to run.
+Rgb hueOf(const std::string& name)
 {
     unsigned int hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
     const double hue = (hash % 360) / 60.0;
     const double x = 1 - std::fabs(std::fmod(hue, 2.0) - 1);
-    Rgb rgb[] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
-    const Rgb pure = rgb[static_cast<int>(hue) % 6];
-    // Muted, so white lettering reads on it.
-    return {0.25 + pure.r * 0.45, 0.25 + pure.g * 0.45, 0.25 + pure.b * 0.45};
+    const Rgb rgb[] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    return rgb[static_cast<int>(hue) % 6];
+}
+
+// A grey of the given level tinted by the hue: small spreads give the muted fills texts read on.
+Rgb tint(const Rgb& hue, double level, double spread)
+{
+    return {level + hue.r * spread, level + hue.g * spread, level + hue.b * spread};
+}
+
+Rgb scaled(const Rgb& colour, double factor)
+{
+    return {std::min(1.0, colour.r * factor), std::min(1.0, colour.g * factor), std::min(1.0, colour.b * factor)};
+}
+
+// The colour a name asks for ("progress_red", "white_nums"), or the fallback.
+Rgb namedColour(const std::string& name, const Rgb& fallback)
+{
+    static const struct
+    {
+        const char* word;
+        Rgb colour;
+    } kWords[] = {{"red", {0.85, 0.25, 0.22}},    {"green", {0.3, 0.75, 0.3}},  {"blue", {0.25, 0.45, 0.9}},
+                  {"sky", {0.35, 0.75, 0.95}},    {"yellow", {0.95, 0.8, 0.25}}, {"orange", {0.95, 0.55, 0.2}},
+                  {"purple", {0.6, 0.35, 0.85}},  {"gold", {1.0, 0.8, 0.3}},    {"white", {1, 1, 1}},
+                  {"exp", {0.35, 0.75, 0.95}},    {"tili", {0.3, 0.75, 0.3}}};
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& entry : kWords)
+        if (lower.find(entry.word) != std::string::npos) return entry.colour;
+    return fallback;
+}
+
+// The quality frames' colours, lowest to highest, as the player reads a quality.
+Rgb qualityColour(const std::string& name)
+{
+    static const Rgb kQualities[] = {{0.85, 0.85, 0.85}, {0.35, 0.8, 0.35}, {0.3, 0.55, 0.95}, {0.7, 0.4, 0.9}, {0.95, 0.6, 0.2}};
+    const int quality = std::atoi(name.c_str() + std::string("quality_").size());
+    return kQualities[std::max(1, std::min(5, quality)) - 1];
 }
 
 std::string stem(const std::string& name)
@@ -36,28 +79,37 @@ std::string stem(const std::string& name)
     return std::filesystem::path(name).stem().string();
 }
 
-// Centred white lettering in the rectangle, as large as fits.
-void letter(cairo_t* cr, const std::string& text, double x, double y, double width, double height)
+void setSource(cairo_t* cr, const Rgb& colour, double alpha = 1)
 {
-    if (text.empty() || width < 6 || height < 6) return;
-    const float fontSize = static_cast<float>(
-        std::floor(std::min(height * 0.45, (width - 4) * 2.0 / static_cast<double>(text.size()))));
-    if (fontSize < 5) return;
-    CCTextBlock block;
-    block.lines = {text};
-    block.fontSize = fontSize;
-    block.box = CCSize(static_cast<float>(width), static_cast<float>(height));
-    block.hAlignment = kCCTextAlignmentCenter;
-    block.vAlignment = kCCVerticalTextAlignmentCenter;
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
+}
+
+void drawMask(cairo_t* cr, const CCTextBlock& block, double x, double y)
+{
     cairo_surface_t* mask = rasterizeText(block);
-    cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_mask_surface(cr, mask, std::floor(x), std::floor(y));
     cairo_surface_destroy(mask);
 }
 
+// The picture's name, small and faint in the top left corner, cut to what fits; nothing on a small tile.
+void cornerName(cairo_t* cr, const std::string& text, double width, double height)
+{
+    if (text.empty() || width < kNameMinWidth || height < kNameMinHeight) return;
+    const double inset = 4;
+    const size_t fits = static_cast<size_t>((width - 2 * inset) / (kNameFontSize * 0.6));
+    CCTextBlock block;
+    block.lines = {text.substr(0, fits)};
+    block.fontSize = kNameFontSize;
+    block.box = CCSize(static_cast<float>(width - 2 * inset), kNameFontSize * 1.4f);
+    block.hAlignment = kCCTextAlignmentLeft;
+    block.vAlignment = kCCVerticalTextAlignmentTop;
+    cairo_set_source_rgba(cr, 1, 1, 1, kNameAlpha);
+    drawMask(cr, block, inset, inset - 1);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
 {
-    radius = std::min(radius, std::min(w, h) / 2);
+    radius = std::max(0.0, std::min(radius, std::min(w, h) / 2));
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
     cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
@@ -66,16 +118,154 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
-// A bordered tile filling (0, 0, w, h), lettered with the label.
-void tile(cairo_t* cr, double w, double h, const Rgb& colour, const std::string& label)
+// A filled rounded shape inside (0, 0, w, h) with a border of its own colour, lighter.
+void plate(cairo_t* cr, double w, double h, double radius, const Rgb& fill, double alpha, double border)
 {
-    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) / 6);
-    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    roundedRect(cr, border / 2, border / 2, w - border, h - border, radius);
+    setSource(cr, fill, alpha);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, std::max(1.0, std::min(w, h) / 20));
-    cairo_set_source_rgb(cr, colour.r * 0.5, colour.g * 0.5, colour.b * 0.5);
+    cairo_set_line_width(cr, border);
+    setSource(cr, tint({fill.r, fill.g, fill.b}, 0.12, 1), alpha);
     cairo_stroke(cr);
-    letter(cr, label, 0, 0, w, h);
+}
+
+void drawTile(cairo_t* cr, double w, double h, const std::string& name, bool lettered)
+{
+    plate(cr, w, h, std::min(w, h) / 8, tint(hueOf(name), 0.13, 0.12), 1, std::max(1.0, std::min(w, h) / 40));
+    if (lettered) cornerName(cr, name, w, h);
+}
+
+enum ButtonState
+{
+    kButtonUp,
+    kButtonDown,
+    kButtonOff,
+};
+
+// A raised face, lighter at the top; pressed darker, disabled grey.
+void drawButton(cairo_t* cr, double w, double h, const std::string& name, ButtonState state, bool lettered)
+{
+    Rgb face = tint(hueOf(name), 0.1, 0.1);
+    if (state == kButtonDown) face = scaled(face, 0.75);
+    if (state == kButtonOff) face = {0.3, 0.3, 0.3};
+    const double border = std::max(1.0, std::min(w, h) / 24);
+    roundedRect(cr, border / 2, border / 2, w - border, h - border, std::min(w, h) / 4);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb top = scaled(face, 1.15);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, face.r * 0.85, face.g * 0.85, face.b * 0.85);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+    cairo_set_line_width(cr, border);
+    setSource(cr, scaled(face, 2.2));
+    cairo_stroke(cr);
+    if (lettered && state != kButtonOff) cornerName(cr, name, w, h);
+}
+
+// Only the border: what lies under a frame stays in sight.
+void drawFrame(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const Rgb colour = name.rfind("quality_", 0) == 0 ? qualityColour(name) : tint(hueOf(name), 0.55, 0.4);
+    const double line = std::max(2.0, std::min(w, h) / 14);
+    roundedRect(cr, line / 2, line / 2, w - line, h - line, std::min(w, h) / 8);
+    cairo_set_line_width(cr, line);
+    setSource(cr, colour);
+    cairo_stroke(cr);
+}
+
+// A flat fill of the colour the name asks for; white where it names none, since the code tints those.
+void drawBar(cairo_t* cr, double w, double h, const std::string& name)
+{
+    roundedRect(cr, 0, 0, w, h, h / 2);
+    setSource(cr, namedColour(name, {1, 1, 1}));
+    cairo_fill(cr);
+}
+
+void drawTrough(cairo_t* cr, double w, double h)
+{
+    plate(cr, w, h, h / 2, {0.1, 0.1, 0.12}, 0.9, 1);
+}
+
+void drawPanel(cairo_t* cr, double w, double h, const std::string& name)
+{
+    plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 0.94, 2);
+}
+
+// A dark ground with faint diagonal lines: it shows where the picture is and nothing else. One ground
+// for all, so the halves and quarters of a screen's background join.
+void drawBackground(cairo_t* cr, double w, double h)
+{
+    const Rgb ground = {0.11, 0.12, 0.15};
+    setSource(cr, ground);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    const double step = 24;
+    for (double x = -h; x < w; x += step) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + h, 0);
+    }
+    cairo_set_line_width(cr, 1);
+    setSource(cr, tint({ground.r, ground.g, ground.b}, 0.035, 1));
+    cairo_stroke(cr);
+}
+
+// Digits drawn whole in their cells, each on a dark shadow so they read over any ground.
+void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name)
+{
+    const Rgb colour = namedColour(name, {1, 0.9, 0.55});
+    for (int i = 0; i < kCharMapCells; ++i) {
+        const std::string character =
+            i == 0 && request.firstGlyph ? request.firstGlyph : std::string(1, static_cast<char>(request.firstChar + i));
+        CCTextBlock block;
+        block.lines = {character};
+        // The face's advance is 0.6 of its size: the character fills the cell's height where it can.
+        block.fontSize = static_cast<float>(std::floor(std::min(request.itemHeight * 0.9, (request.itemWidth - 1) / 0.6)));
+        block.box = CCSize(static_cast<float>(request.itemWidth), static_cast<float>(request.itemHeight));
+        block.hAlignment = kCCTextAlignmentCenter;
+        block.vAlignment = kCCVerticalTextAlignmentCenter;
+        if (block.fontSize < 4) continue;
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+        drawMask(cr, block, i * request.itemWidth + 1, 1);
+        setSource(cr, colour);
+        drawMask(cr, block, i * request.itemWidth, 0);
+    }
+}
+
+// White text centred in (0, 0, w, h) at the size given (rounded down); nothing below the smallest size.
+void centredText(cairo_t* cr, const std::string& text, double w, double h, double fontSize, double smallest)
+{
+    CCTextBlock block;
+    block.lines = {text};
+    block.fontSize = static_cast<float>(std::floor(fontSize));
+    block.box = CCSize(static_cast<float>(w), static_cast<float>(h));
+    block.hAlignment = kCCTextAlignmentCenter;
+    block.vAlignment = kCCVerticalTextAlignmentCenter;
+    if (block.fontSize < smallest) return;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    drawMask(cr, block, 0, 0);
+}
+
+void drawWord(cairo_t* cr, double w, double h, const std::string& word)
+{
+    plate(cr, w, h, std::min(w, h) / 4, {0.2, 0.3, 0.22}, 1, 1);
+    centredText(cr, word, w, h, std::min(h * 0.8, (w - 2) / (0.6 * word.size())), 4);
+}
+
+void drawGoods(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const Rgb hue = hueOf(name);
+    plate(cr, w, h, std::min(w, h) / 8, tint(hue, 0.13, 0.12), 1, 1);
+    const double radius = std::min(w, h) * 0.28;
+    cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
+    setSource(cr, tint(hue, 0.35, 0.3));
+    cairo_fill(cr);
+    centredText(cr, name, w, h, std::min(radius * 0.8, radius * 1.8 / (0.6 * name.size())), 5);
+}
+
+void drawCheckBox(cairo_t* cr, double w, double h, bool selected)
+{
+    plate(cr, w, h, std::min(w, h) / 6, selected ? Rgb{0.3, 0.28, 0.15} : Rgb{0.18, 0.18, 0.2}, 1, std::max(2.0, w / 14));
 }
 
 void drawCross(cairo_t* cr, double w, double h)
@@ -85,41 +275,45 @@ void drawCross(cairo_t* cr, double w, double h)
     cairo_move_to(cr, w * 0.2, h * 0.55);
     cairo_line_to(cr, w * 0.42, h * 0.78);
     cairo_line_to(cr, w * 0.82, h * 0.25);
-    cairo_set_source_rgb(cr, 0.1, 0.8, 0.2);
+    cairo_set_source_rgb(cr, 0.3, 0.85, 0.35);
     cairo_stroke(cr);
 }
 
-void drawBar(cairo_t* cr, double w, double h, const Rgb& colour)
+// One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
+void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind, bool lettered)
 {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, std::min(1.0, colour.r + 0.3), std::min(1.0, colour.g + 0.3),
-                                     std::min(1.0, colour.b + 0.3));
-    cairo_pattern_add_color_stop_rgb(gradient, 1, colour.r * 0.6, colour.g * 0.6, colour.b * 0.6);
-    roundedRect(cr, 0, 0, w, h, h / 2);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-}
-
-void drawCharMap(cairo_t* cr, const ArtRequest& request)
-{
-    for (int i = 0; i < kCharMapCells; ++i) {
-        const std::string character =
-            i == 0 && request.firstGlyph ? request.firstGlyph : std::string(1, static_cast<char>(request.firstChar + i));
-        CCTextBlock block;
-        block.lines = {character};
-        block.fontSize = static_cast<float>(std::floor(std::min(request.itemHeight * 0.8, request.itemWidth * 1.8)));
-        block.box = CCSize(static_cast<float>(request.itemWidth), static_cast<float>(request.itemHeight));
-        block.hAlignment = kCCTextAlignmentCenter;
-        block.vAlignment = kCCVerticalTextAlignmentCenter;
-        if (block.fontSize < 4) continue;
-        cairo_surface_t* mask = rasterizeText(block);
-        cairo_set_source_rgb(cr, 1, 0.85, 0.3);
-        cairo_mask_surface(cr, mask, i * request.itemWidth, 0);
-        cairo_surface_destroy(mask);
+    ArtLook look = artLookOf(name);
+    if (kind == kArtBar) look = kLookBar;
+    if (kind == kArtPanel && look == kLookTile) look = kLookPanel;
+    const bool buttonKind = kind == kArtButton || kind == kArtButtonPressed || kind == kArtButtonDisabled;
+    if (buttonKind && look != kLookFrame) look = kLookButton;
+    switch (look) {
+        case kLookButton:
+            drawButton(cr, w, h, name, kind == kArtButtonPressed ? kButtonDown : kind == kArtButtonDisabled ? kButtonOff : kButtonUp,
+                       lettered && buttonKind);
+            break;
+        case kLookFrame:
+            drawFrame(cr, w, h, name);
+            break;
+        case kLookBar:
+            drawBar(cr, w, h, name);
+            break;
+        case kLookTrough:
+            drawTrough(cr, w, h);
+            break;
+        case kLookPanel:
+            drawPanel(cr, w, h, name);
+            break;
+        case kLookBackground:
+            drawBackground(cr, w, h);
+            break;
+        default:
+            drawTile(cr, w, h, name, lettered);
+            break;
     }
 }
 
+// Sheets are cut by frames the code places anywhere, often under a text: their tiles are not lettered.
 void drawSheet(cairo_t* cr, const ArtRequest& request)
 {
     for (const ArtFrame& frame : request.frames) {
@@ -129,11 +323,13 @@ void drawSheet(cairo_t* cr, const ArtRequest& request)
         cairo_save(cr);
         cairo_translate(cr, frame.rect.origin.x, frame.rect.origin.y);
         if (frame.rotated) {
-            // Stored a quarter turn clockwise: the upright tile's left edge lies along the top.
+            // Stored a quarter turn clockwise: the upright picture's left edge lies along the top.
             cairo_translate(cr, h, 0);
             cairo_rotate(cr, M_PI / 2);
         }
-        tile(cr, w, h, colourFor(frame.name), stem(frame.name));
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_clip(cr);
+        drawPicture(cr, w, h, stem(frame.name), kArtImage, false);
         cairo_restore(cr);
     }
 }
@@ -153,35 +349,28 @@ bool writeArt(const std::string& path, const ArtRequest& request)
     const double w = shape.width;
     const double h = shape.height;
     const std::string name = stem(path);
-    Rgb colour = colourFor(name);
     switch (shape.kind) {
-        case kArtButtonPressed:
-            colour = {colour.r * 0.7, colour.g * 0.7, colour.b * 0.7};
-            tile(cr, w, h, colour, name);
-            break;
-        case kArtButtonDisabled:
-            tile(cr, w, h, {0.45, 0.45, 0.45}, name);
-            break;
         case kArtBox:
-            tile(cr, w, h, {0.85, 0.85, 0.8}, "");
-            break;
         case kArtBoxSelected:
-            tile(cr, w, h, {0.95, 0.9, 0.6}, "");
+            drawCheckBox(cr, w, h, shape.kind == kArtBoxSelected);
             break;
         case kArtCross:
             drawCross(cr, w, h);
             break;
-        case kArtBar:
-            drawBar(cr, w, h, colour);
-            break;
         case kArtCharMap:
-            drawCharMap(cr, shape);
+            drawCharMap(cr, shape, name);
+            break;
+        case kArtGoods:
+            drawGoods(cr, w, h, name);
+            break;
+        case kArtWord:
+            drawWord(cr, w, h, name);
             break;
         case kArtSheet:
             drawSheet(cr, shape);
             break;
         default:
-            tile(cr, w, h, colour, name);
+            drawPicture(cr, w, h, name, shape.kind, shape.lettered);
             break;
     }
     cairo_destroy(cr);

@@ -1,8 +1,10 @@
 #ifndef TOOLS_MAKE_ART_ARTPAINTER_H
 #define TOOLS_MAKE_ART_ARTPAINTER_H
 
-// Draws one stand-in picture: a lettered tile, a widget state, a bar, a character map or a whole sprite
-// sheet with a lettered tile per frame (turned a quarter clockwise where the sheet says so).
+// Draws one stand-in picture: a muted tile, a widget state, a frame, a bar, a background, a character
+// map or a whole sprite sheet with a picture per frame (turned a quarter clockwise where the sheet says
+// so). Each picture's look comes from its name (ArtLook.h); a name is lettered small in a corner only
+// where the picture is large enough and nothing is written over it.
 
 #include "CCGeometry.h"
 
@@ -21,6 +23,11 @@ enum ArtKind
     kArtCross,
     kArtBar,
     kArtCharMap,
+    // A goods picture: a tile with a round emblem in the middle that holds the goods' id, clear of the
+    // quality frame over the edges and of the count in the corner.
+    kArtGoods,
+    // A picture that is a word (a level's "LV"): its name lettered whole on a small plate.
+    kArtWord,
     kArtSheet,
 };
 
@@ -41,6 +48,8 @@ struct ArtRequest
     unsigned char firstChar = '0';
     // What the first cell of a character map shows instead of its character (a sign), when set.
     const char* firstGlyph = nullptr;
+    // False where a widget text lies over the picture, so its own name must not.
+    bool lettered = true;
     std::vector<ArtFrame> frames;
 };
 

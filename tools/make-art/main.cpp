@@ -37,6 +37,17 @@ std::string readText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A character map of cells of the given size, the first showing that character.
+ArtRequest charMap(int itemWidth, int itemHeight, unsigned char firstChar)
+{
+    ArtRequest request;
+    request.kind = kArtCharMap;
+    request.itemWidth = itemWidth;
+    request.itemHeight = itemHeight;
+    request.firstChar = firstChar;
+    return request;
+}
+
 // Wanted pictures by full path; a picture several widgets name takes the largest size asked.
 class Wishes
 {
@@ -54,8 +65,10 @@ public:
         }
         found->second.width = std::max(found->second.width, request.width);
         found->second.height = std::max(found->second.height, request.height);
+        found->second.lettered = found->second.lettered && request.lettered;
     }
     const std::map<std::string, ArtRequest>& all() const { return m_requests; }
+    bool has(const fs::path& path) const { return m_requests.count(path.lexically_normal().string()) > 0; }
 
 private:
     std::map<std::string, ArtRequest> m_requests;
@@ -78,13 +91,79 @@ std::string fileResource(const rapidjson::Value& options, const char* key)
     return data["path"].GetString();
 }
 
-void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& wishes)
+double optionNumber(const rapidjson::Value& options, const char* key, double fallback)
+{
+    return options.HasMember(key) && options[key].IsNumber() ? options[key].GetDouble() : fallback;
+}
+
+const rapidjson::Value* optionsOf(const rapidjson::Value& widget)
+{
+    return widget.IsObject() && widget.HasMember("options") && widget["options"].IsObject() ? &widget["options"] : nullptr;
+}
+
+std::string classOf(const rapidjson::Value& widget)
+{
+    return widget.IsObject() && widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString()
+                                                                                                 : "";
+}
+
+// A widget's box in its parent's space (panels anchor at their corner, other widgets at their centre).
+struct Box
+{
+    double left, bottom, right, top;
+    bool meets(const Box& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box boxOf(const rapidjson::Value& widget)
+{
+    const rapidjson::Value& options = *optionsOf(widget);
+    const bool panel = classOf(widget) == "Panel" || classOf(widget) == "ScrollView" || classOf(widget) == "ListView";
+    const double width = optionNumber(options, "width", 0) * std::fabs(optionNumber(options, "scaleX", 1));
+    const double height = optionNumber(options, "height", 0) * std::fabs(optionNumber(options, "scaleY", 1));
+    const double left = optionNumber(options, "x", 0) - width * optionNumber(options, "anchorPointX", panel ? 0 : 0.5);
+    const double bottom = optionNumber(options, "y", 0) - height * optionNumber(options, "anchorPointY", panel ? 0 : 0.5);
+    return {left, bottom, left + width, bottom + height};
+}
+
+// A widget that writes a text: labels of every kind (the code fills empty ones) and titled buttons.
+bool writesText(const rapidjson::Value& widget)
+{
+    const std::string classname = classOf(widget);
+    if (classname == "Label" || classname == "LabelBMFont" || classname == "TextField" || classname == "LabelAtlas")
+        return true;
+    const rapidjson::Value* options = optionsOf(widget);
+    return classname == "Button" && options && options->HasMember("text") && (*options)["text"].IsString() &&
+           (*options)["text"].GetStringLength() > 0;
+}
+
+// Whether a child's picture may carry its name: not when the child writes a text itself, holds a text or
+// lies under a sibling's text, nor when it is stretched by nine slices.
+bool childMayBeLettered(const rapidjson::Value& child, const rapidjson::Value& siblings)
+{
+    const rapidjson::Value* options = optionsOf(child);
+    if (!options || writesText(child)) return false;
+    if (options->HasMember("scale9Enable") && (*options)["scale9Enable"].IsBool() && (*options)["scale9Enable"].GetBool())
+        return false;
+    if (child.HasMember("children") && child["children"].IsArray()) {
+        for (const rapidjson::Value& inner : child["children"].GetArray())
+            if (writesText(inner)) return false;
+    }
+    const Box box = boxOf(child);
+    for (const rapidjson::Value& sibling : siblings.GetArray()) {
+        if (&sibling != &child && optionsOf(sibling) && writesText(sibling) && boxOf(sibling).meets(box)) return false;
+    }
+    return true;
+}
+
+void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool lettered, Wishes& wishes)
 {
     if (!widget.IsObject()) return;
-    const std::string classname =
-        widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString() : "";
-    if (widget.HasMember("options") && widget["options"].IsObject()) {
-        const rapidjson::Value& options = widget["options"];
+    const std::string classname = classOf(widget);
+    if (const rapidjson::Value* found = optionsOf(widget)) {
+        const rapidjson::Value& options = *found;
         const auto wish = [&](const char* key, ArtKind kind, int width, int height) {
             const std::string path = fileResource(options, key);
             if (path.empty()) return;
@@ -92,6 +171,7 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& 
             request.kind = kind;
             request.width = optionInt(options, "width", width);
             request.height = optionInt(options, "height", height);
+            request.lettered = lettered;
             wishes.add(folder / path, request);
         };
         if (classname == "Button") {
@@ -109,15 +189,11 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& 
         } else if (classname == "LabelAtlas") {
             const std::string path = fileResource(options, "charMapFileData");
             if (!path.empty()) {
-                ArtRequest request;
-                request.kind = kArtCharMap;
-                request.itemWidth = optionInt(options, "itemWidth", 16);
-                request.itemHeight = optionInt(options, "itemHeight", 24);
                 const char* start = options.HasMember("startCharMap") && options["startCharMap"].IsString()
                                         ? options["startCharMap"].GetString()
                                         : "0";
-                request.firstChar = static_cast<unsigned char>(start[0] ? start[0] : '0');
-                wishes.add(folder / path, request);
+                wishes.add(folder / path, charMap(optionInt(options, "itemWidth", 16), optionInt(options, "itemHeight", 24),
+                                                  static_cast<unsigned char>(start[0] ? start[0] : '0')));
             }
         } else {
             wish("fileNameData", kArtImage, 64, 64);
@@ -125,7 +201,9 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& 
         }
     }
     if (widget.HasMember("children") && widget["children"].IsArray()) {
-        for (const rapidjson::Value& child : widget["children"].GetArray()) wishWidget(child, folder, wishes);
+        const rapidjson::Value& children = widget["children"];
+        for (const rapidjson::Value& child : children.GetArray())
+            wishWidget(child, folder, childMayBeLettered(child, children), wishes);
     }
 }
 
@@ -208,14 +286,8 @@ void wishBattleLabels(const fs::path& root, Wishes& wishes)
         int height;
     } atlases[] = {{"sub_blood_atlas", 28, 34}, {"add_blood_atlas", 28, 34}, {"poisoning_blood_atlas", 28, 34},
                    {"block_atlas", 28, 34},     {"crit_atlas", 34, 40}};
-    for (const auto& atlas : atlases) {
-        ArtRequest request;
-        request.kind = kArtCharMap;
-        request.itemWidth = atlas.width;
-        request.itemHeight = atlas.height;
-        request.firstChar = '0';
-        wishes.add(folder / (std::string(atlas.name) + ".png"), request);
-    }
+    for (const auto& atlas : atlases)
+        wishes.add(folder / (std::string(atlas.name) + ".png"), charMap(atlas.width, atlas.height, '0'));
 }
 
 // The battle HUD's pictures that code names rather than a layout: the skill bar's icons of every skill
@@ -267,11 +339,7 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     // The backpack's resource bar stands 200 points from the screen's left edge; its title ends before.
     tileOf("backpack", 120, 48);
     tileOf("Battlespace", 160, 48);
-    ArtRequest upgrade;
-    upgrade.kind = kArtCharMap;
-    upgrade.itemWidth = 16;
-    upgrade.itemHeight = 19;
-    upgrade.firstChar = '/';
+    ArtRequest upgrade = charMap(16, 19, '/');
     upgrade.firstGlyph = "+";
     wishes.add(common / "altas_stren_gold.png", upgrade);
 }
@@ -335,12 +403,7 @@ void wishMapPanel(const fs::path& root, Wishes& wishes)
     tileOf(map / "buttom.png", 200, 76);
     tileOf(map / "wenzi.png", 120, 36);
     for (const char* kind : {"eliteTitle", "hellTitle"}) tileOf(map / (std::string(kind) + ".png"), 64, 32);
-    ArtRequest digits;
-    digits.kind = kArtCharMap;
-    digits.itemWidth = 25;
-    digits.itemHeight = 32;
-    digits.firstChar = '0';
-    wishes.add(root / "android/ui/Common/image_worldMapId.png", digits);
+    wishes.add(root / "android/ui/Common/image_worldMapId.png", charMap(25, 32, '0'));
     rapidjson::Document areas;
     areas.Parse(readText(root / "data/WorldPositionConfig.json").c_str());
     if (areas.HasParseError() || !areas.IsArray()) return;
@@ -369,6 +432,60 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     }
     tileOf(folder / "11.png", 520, 110);
     tileOf(root / "android/ui/Common/limitActivity.png", 160, 48);
+}
+
+// Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels
+// and timers (the "/" cell first), and the words a picture spells.
+void wishCodeNamed(const fs::path& root, Wishes& wishes)
+{
+    const fs::path common = root / "android/ui/Common";
+    const struct
+    {
+        const char* path;
+        int width;
+        int height;
+    } digitMaps[] = {{"android/ui/Common/commonNumber.png", 14, 16},
+                     {"android/ui/Common/white_nums.png", 12, 15},
+                     {"android/ui/Common/red_nums.png", 12, 15},
+                     {"android/ui/Common/time_num.png", 12, 15}};
+    for (const auto& map : digitMaps) wishes.add(root / map.path, charMap(map.width, map.height, '/'));
+    for (const char* word : {"LV", "jie"}) {
+        ArtRequest request = plainTile(word[0] == 'L' ? 24 : 16, word[0] == 'L' ? 16 : 19);
+        request.kind = kArtWord;
+        wishes.add(common / (std::string(word) + ".png"), request);
+    }
+}
+
+// The size a PNG file's header gives, or false.
+bool pngSize(const fs::path& path, int& width, int& height)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
+        header[3] != 'G')
+        return false;
+    const auto bigEndian = [&header](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return width > 0 && height > 0;
+}
+
+// Pictures that are there but that nothing above names (goods, figures, marks the code places): drawn
+// again at their own size in the same looks, so --force leaves no picture in an older style.
+void wishTheRest(const fs::path& root, Wishes& wishes)
+{
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        int width = 0;
+        int height = 0;
+        if (!it->is_regular_file() || it->path().extension() != ".png" || wishes.has(it->path()) ||
+            !pngSize(it->path(), width, height))
+            continue;
+        ArtRequest request = plainTile(width, height);
+        if (it->path().parent_path().parent_path().filename() == "goods") request.kind = kArtGoods;
+        wishes.add(it->path(), request);
+    }
 }
 
 bool decodes(const std::string& path)
@@ -414,7 +531,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "make_art: %s does not parse; skipped\n", path.c_str());
                 continue;
             }
-            wishWidget(document["widgetTree"], path.parent_path(), wishes);
+            wishWidget(document["widgetTree"], path.parent_path(), false, wishes);
         }
     }
 
@@ -425,6 +542,8 @@ int main(int argc, char** argv)
     wishWorldMap(root, wishes);
     wishMapPanel(root, wishes);
     wishTimeDungeon(root, wishes);
+    wishCodeNamed(root, wishes);
+    wishTheRest(root, wishes);
 
     int written = 0;
     int kept = 0;

@@ -11,6 +11,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "ReadableScreen.h"
 #include "ScreenQuery.h"
 #include "ShownControls.h"
 #include "cocos-ext.h"
@@ -209,6 +210,14 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
     if (strKind == "http") {
         strWhy = "the web server was not asked for " + step.words[2];
         return m_http.countRequests("GET", step.words[2]) > 0 ? Outcome::kDone : Outcome::kPending;
+    }
+    if (strKind == "readable") {
+        std::vector<std::string> faults = unreadableTexts();
+        const std::vector<std::string> hidden = hiddenFramedPictures();
+        faults.insert(faults.end(), hidden.begin(), hidden.end());
+        strWhy.clear();
+        for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
+        return faults.empty() ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "goods") {
         std::string strShown;

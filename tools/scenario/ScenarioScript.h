@@ -28,6 +28,9 @@
 //   expect goods ID COUNT               a shown backpack cell holds goods ID showing COUNT on its stack
 //                                       ("" for a single piece, which shows no count)
 //   expect http TARGET                  the local web server was asked for TARGET
+//   expect readable                     every shown text stands out from its ground with no other
+//                                       lettering under it, and frames leave their pictures' middles in
+//                                       sight (ReadableScreen.h)
 //   shot NAME                           writes the screen to NAME.png in the pictures folder
 //   server close                        the server drops the connection
 //   server kick CODE                    the server kicks the player off with that code

@@ -64,19 +64,18 @@ void walkShown(CCNode* pNode, const Visit& visit)
     for (CCNode* pChild : children) walkShown(pChild, visit);
 }
 
-// A point of the scene in frame pixels from the top left.
-CCPoint framePixelOf(const CCPoint& world)
-{
-    CCDirector* pDirector = CCDirector::sharedDirector();
-    return pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
-}
-
 bool endsWith(const std::string& strText, const std::string& strEnd)
 {
     return strText.size() >= strEnd.size() && strText.compare(strText.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
 }
 
 }  // namespace
+
+CCPoint framePixelOf(const CCPoint& world)
+{
+    CCDirector* pDirector = CCDirector::sharedDirector();
+    return pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
+}
 
 std::string runningSceneName()
 {

@@ -9,12 +9,16 @@
 class CCWidgetLayer;
 namespace cocos2d {
 class CCNode;
+class CCPoint;
 namespace ui {
 class Widget;
 }
 }  // namespace cocos2d
 
 namespace scenario {
+
+// A point of the scene (world space) in frame pixels from the top left, as on a screenshot.
+cocos2d::CCPoint framePixelOf(const cocos2d::CCPoint& world);
 
 // The class name of the game's running scene ("SceneLogin", "SceneMain", ...), "" when none.
 std::string runningSceneName();

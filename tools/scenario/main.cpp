@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientShell.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "ScenarioDriver.h"
 #include "ScenarioScript.h"
 #include "ShellOptions.h"
@@ -53,13 +55,30 @@ std::string versionDocument(const std::string& strVersion)
     return "{\"error\":0,\"message\":\"\",\"version\":\"" + strVersion + "\",\"url\":\"\",\"serverList\":[]}";
 }
 
-// Every request the server reads shows in the log beside the client's lines. Bodies are not printed:
-// login requests carry keys.
+// The server module a request goes to, by name, for the log.
+const char* moduleName(int nModule)
+{
+    static const std::pair<int, const char*> kNames[] = {
+        {Module_Common, "common"}, {Module_User, "user"},     {Module_Fight, "fight"},
+        {Module_Item, "item"},     {Module_Formation, "formation"}, {Module_Chat, "chat"},
+        {Module_Shop, "shop"},     {Module_Map, "map"},       {Module_Pet, "pet"},
+        {Module_Task, "task"},     {Module_Equip, "equip"},   {Module_Friend, "friend"},
+        {Module_GoldMst, "gold monster"}, {Module_Arena, "arena"}, {Module_Mail, "mail"},
+        {Module_EquipTower, "equip tower"}, {Module_Notice, "notice"}, {Module_Hero, "hero"},
+        {Module_Charge, "charge"}, {Module_Vip, "vip"},       {Module_Rank, "rank"},
+        {Module_TimeDungeon, "time dungeon"}, {Module_Lottery, "lottery"}, {Module_Boss, "boss"}};
+    for (const auto& name : kNames)
+        if (name.first == nModule) return name.second;
+    return "unknown";
+}
+
+// Every request the server reads shows in the log beside the client's lines, with its module's name.
+// Bodies are not printed: login requests carry keys.
 ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
 {
     return [responder](const ClientFrame& request, ServerOutput& out) {
-        std::fprintf(stderr, "server: request %d/%d (connection %d, %u bytes)\n", request.module, request.method,
-                     request.connection, request.length);
+        std::fprintf(stderr, "server: request %d/%d (%s module; connection %d, %u bytes)\n", request.module, request.method,
+                     moduleName(request.module), request.connection, request.length);
         if (responder) responder(request, out);
     };
 }

@@ -1,4 +1,5 @@
 #include "GameModule/GameFight/FightManager.h"
+#include "CCLogDetail.h"
 
 #include <climits>
 
@@ -288,12 +289,12 @@ void FightManager::onFightEventActionsAsyncFinish()
 {
     if (m_bStopFight) return;
     if (m_fightEventQueue.empty()) {
-        CCLOG("m_bPasering");
+        CCLogDetail("m_bPasering");
         m_bPasering = false;
         return;
     }
     m_bPasering = true;
-    CCLOG("m_fightEventQueue count:%d ", static_cast<int>(m_fightEventQueue.size()));
+    CCLogDetail("m_fightEventQueue count:%d ", static_cast<int>(m_fightEventQueue.size()));
     // The builder keeps its own copy of the event.
     makeFightEventActionAsync(
         m_fightEventQueue.front(), [this](CCAutoState* pState) { pushFightEventAction(pState); },
@@ -307,7 +308,7 @@ void FightManager::pushFightEventAction(CCAutoState* pState)
     pState->retain();
     m_actionQueue.push_back(pState);
     if (!m_bActionPlaying && m_bFightStarted) playFrontFightEventAction();
-    CCLOG("4 ------>pushFightEventAction count:%d ", static_cast<int>(m_actionQueue.size()));
+    CCLogDetail("4 ------>pushFightEventAction count:%d ", static_cast<int>(m_actionQueue.size()));
 }
 
 void FightManager::playFrontFightEventAction()
@@ -320,12 +321,12 @@ void FightManager::playFrontFightEventAction()
     m_bActionPlaying = true;
     pState->startState(nullptr);
     pState->release();
-    CCLOG("6 ------>playFrontFightEventAction count:%d ", static_cast<int>(m_actionQueue.size()));
+    CCLogDetail("6 ------>playFrontFightEventAction count:%d ", static_cast<int>(m_actionQueue.size()));
 }
 
 void FightManager::onPlayFightEventActionFinish()
 {
-    CCLOG("5 ------>onPlayFightEventActionFinish");
+    CCLogDetail("5 ------>onPlayFightEventActionFinish");
     if (m_bStopFight) return;
     m_bActionPlaying = false;
     if (!m_actionQueue.empty())

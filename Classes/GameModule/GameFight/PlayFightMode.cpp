@@ -1,4 +1,5 @@
 #include "GameModule/GameFight/PlayFightMode.h"
+#include "CCLogDetail.h"
 
 #include <string>
 
@@ -436,7 +437,7 @@ void PlayFightMode::selectSkill(int nSkillId)
 void PlayFightMode::reqSelectSkill()
 {
     if (m_bFightOver || isStopped()) return;
-    CCLog("1 ------> FightProtocol::reqSelectSkill");
+    cocos2d::CCLogDetail("1 ------> FightProtocol::reqSelectSkill");
     CCAssert(!m_bRequiring, "!m_bRequiring");
     m_bRequiring = true;
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
@@ -456,7 +457,7 @@ void PlayFightMode::onSelectSkillReply(int nCode)
     if (!fightManager()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
     m_bRequiring = false;
-    CCLog("2 ------> msgSendSelectSkill");
+    cocos2d::CCLogDetail("2 ------> msgSendSelectSkill");
     if (nCode != 0) {
         reopenChoice();
         Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight, nCode, -1);
@@ -497,7 +498,7 @@ void PlayFightMode::takeRewards(const FightProtocol::FightMsgVO& message)
 
 void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& event)
 {
-    CCLog("3 ------>msgSendPushFightEventVO");
+    cocos2d::CCLogDetail("3 ------>msgSendPushFightEventVO");
     if (isStopped()) return;
     if (event.present != 1) {
         CCLog("PlayFightMode: a pushed round came without its record; dropped");

@@ -1,4 +1,5 @@
 #include "GameModule/GameFight/SceneFight.h"
+#include "CCLogDetail.h"
 
 #include <string>
 
@@ -83,7 +84,7 @@ void SceneFight::loadGameScene()
     for (const char* pszName : kSkillArmatures) pManager->addArmatureFileInfo(skillArmatureFile(pszName).c_str());
     for (const char* pszName : kInterfaceArmatures)
         pManager->addArmatureFileInfo((animationPath + kInterfaceArmatureFolder + pszName + ejExtension).c_str());
-    CCLog("SceneFight::loadScene");
+    cocos2d::CCLogDetail("SceneFight::loadScene");
 }
 
 void SceneFight::unloadGameScene()

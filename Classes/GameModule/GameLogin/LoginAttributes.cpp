@@ -1,6 +1,7 @@
 // Applying attributes records to the role record, the values derived from them, and regeneration.
 
 #include <algorithm>
+#include "CCLogDetail.h"
 
 #include "CCConsole.h"
 #include "Common/Units/Time.h"
@@ -98,7 +99,7 @@ void LoginManager::respSendAttributes(const UserProtocol::AttributesVO& attribut
         const std::size_t nValues = attributes.intAttributes.size() + attributes.longAttributes.size() +
                                     attributes.stringAttributes.size();
         if (nValues < kFullRecordValues) return;
-        cocos2d::CCLog("LoginManager: player info for analytics");
+        cocos2d::CCLogDetail("LoginManager: player info for analytics");
         pAnalysis->trackPlayerInfo();
         if (m_bNeedCreate) {
             pAnalysis->trackSelectRole(m_strRoleName);

@@ -1,4 +1,5 @@
 #include "GameModule/GameTeam/FormationManager.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
 
@@ -323,7 +324,7 @@ void FormationManager::respGetFormation(const FormationProtocol::FormationVO& re
             pFormation->setFormationUpgradeVo(upgradeRowOfLevel(reply.formationLevel));
         }
     }
-    cocos2d::CCLog("GetUserFormation Successfully! --id--:%d and --level--%d:", m_nUserFormationId,
+    cocos2d::CCLogDetail("GetUserFormation Successfully! --id--:%d and --level--%d:", m_nUserFormationId,
                    m_nUserFormationLevel);
     Singleton<PetEnlistManager>::instance()->refreshPetDataByFormatChange();
     refreshSelfSpeedHelper();

@@ -1,6 +1,8 @@
 #include "CCConsole.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -22,20 +24,17 @@ CCLogSink& currentSink()
     return sink;
 }
 
-}  // namespace
+std::atomic<bool> s_bDetailShown{true};
 
-void CCLog(const char* pszFormat, ...)
+__attribute__((format(printf, 1, 0))) void logLine(const char* pszFormat, va_list args)
 {
     // Most lines are short: they are formatted on the stack, and only a longer one takes a heap buffer
     // of its own length (at most kCCMaxLogLength), formatted a second time.
     const char* format = pszFormat ? pszFormat : "";
     char shortLine[512];
-    va_list args;
-    va_start(args, pszFormat);
     va_list again;
     va_copy(again, args);
     const int length = std::vsnprintf(shortLine, sizeof shortLine, format, args);
-    va_end(args);
     std::vector<char> longLine;
     const char* line = shortLine;
     if (length < 0) {
@@ -55,6 +54,35 @@ void CCLog(const char* pszFormat, ...)
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
+}
+
+}  // namespace
+
+void CCLog(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    logLine(pszFormat, args);
+    va_end(args);
+}
+
+void CCLogDetail(const char* pszFormat, ...)
+{
+    if (!s_bDetailShown.load(std::memory_order_relaxed)) return;
+    va_list args;
+    va_start(args, pszFormat);
+    logLine(pszFormat, args);
+    va_end(args);
+}
+
+void setLogDetailShown(bool bShown)
+{
+    s_bDetailShown = bShown;
+}
+
+bool isLogDetailShown()
+{
+    return s_bDetailShown;
 }
 
 CCLogSink setLogSink(CCLogSink sink)

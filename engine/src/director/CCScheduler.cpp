@@ -1,4 +1,5 @@
 #include "CCScheduler.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
 
     for (Timer* pTimer : pElement->timers) {
         if (pTimer->selector == pfnSelector) {
-            CCLOG(
+            CCLogDetail(
                 "CCScheduler#scheduleSelector. Selector already scheduled. Updating interval from: %.4f to "
                 "%.4f",
                 pTimer->interval, fInterval);

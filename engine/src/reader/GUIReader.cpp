@@ -1,4 +1,5 @@
 #include "GUIReader.h"
+#include "CCLogDetail.h"
 
 #include "CCConsole.h"
 #include "CCFileUtils.h"
@@ -70,7 +71,7 @@ int GUIReader::getVersionInteger(const char* str)
         start = dot + 1;
     }
     const int result = static_cast<int>(parts[0] * 1000 + parts[1] * 100 + parts[2] * 10 + parts[3]);
-    CCLOG("iversion %d", result);
+    CCLogDetail("iversion %d", result);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "CCSpriteFrameCache.h"
+#include "CCLogDetail.h"
 
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
@@ -211,7 +212,7 @@ void CCSpriteFrameCache::removeUnusedSpriteFrames()
         if (pElement->getObject()->retainCount() == 1) unused.push_back(pElement->getStrKey());
     }
     for (const std::string& name : unused) {
-        CCLOG("cocos2d: CCSpriteFrameCache: removing unused frame: %s", name.c_str());
+        CCLogDetail("cocos2d: CCSpriteFrameCache: removing unused frame: %s", name.c_str());
         removeFrame(name);
     }
     if (!unused.empty()) m_pLoadedFileNames->clear();

@@ -1,4 +1,5 @@
 #include "CCTextureCache.h"
+#include "CCLogDetail.h"
 
 #include "CCArray.h"
 #include "CCDictionary.h"
@@ -149,7 +150,7 @@ void CCTextureCache::removeUnusedTextures()
     CCDICT_FOREACH(m_pTextures, pElement)
     {
         if (pElement->getObject()->retainCount() == 1) {
-            CCLOG("cocos2d: CCTextureCache: removing unused texture: %s", pElement->getStrKey());
+            CCLogDetail("cocos2d: CCTextureCache: removing unused texture: %s", pElement->getStrKey());
             m_pTextures->removeObjectForElememt(pElement);
         }
     }
@@ -167,6 +168,7 @@ unsigned int CCTextureCache::getTextureCount() const
 
 void CCTextureCache::dumpCachedTextureInfo()
 {
+    if (!isLogDetailShown()) return;
     unsigned int count = 0;
     unsigned int totalBytes = 0;
     CCDictElement* pElement = NULL;
@@ -177,11 +179,11 @@ void CCTextureCache::dumpCachedTextureInfo()
             pTexture->getPixelsWide() * pTexture->getPixelsHigh() * pTexture->bitsPerPixelForFormat() / 8;
         totalBytes += bytes;
         ++count;
-        CCLOG("cocos2d: \"%s\" rc=%u id=%u %u x %u @ %u bpp => %u KB", pElement->getStrKey(),
+        CCLogDetail("cocos2d: \"%s\" rc=%u id=%u %u x %u @ %u bpp => %u KB", pElement->getStrKey(),
               pTexture->retainCount(), pTexture->getName(), pTexture->getPixelsWide(),
               pTexture->getPixelsHigh(), pTexture->bitsPerPixelForFormat(), bytes / 1024);
     }
-    CCLOG("cocos2d: CCTextureCache dumpDebugInfo: %u textures, for %u KB (%.2f MB)", count, totalBytes / 1024,
+    CCLogDetail("cocos2d: CCTextureCache dumpDebugInfo: %u textures, for %u KB (%.2f MB)", count, totalBytes / 1024,
           totalBytes / (1024.0f * 1024.0f));
 }
 

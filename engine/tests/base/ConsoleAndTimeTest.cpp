@@ -1,3 +1,4 @@
+#include "CCLogDetail.h"
 #include "cocos2d.h"
 #include "testing/HarnessTest.h"
 
@@ -39,6 +40,20 @@ TEST_F(ConsoleAndTimeTest, LinesAroundTheShortLineBufferComeOutWhole)
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], std::string(length, 'y'));
     }
+}
+
+// Detail lines go with the others while detail is shown and are dropped when it is not; plain lines
+// are never dropped.
+TEST_F(ConsoleAndTimeTest, DetailLinesReachTheSinkOnlyWhileDetailIsShown)
+{
+    ASSERT_TRUE(isLogDetailShown());
+    CCLogDetail("detail %d", 1);
+    setLogDetailShown(false);
+    CCLogDetail("detail %d", 2);
+    CCLog("story %d", 3);
+    setLogDetailShown(true);
+    CCLogDetail("detail %d", 4);
+    EXPECT_EQ(m_harness.captureLog().lines(), (std::vector<std::string>{"detail 1", "story 3", "detail 4"}));
 }
 
 TEST_F(ConsoleAndTimeTest, FailedAssertLogsAndThrowsWithItsDetails)

@@ -1,4 +1,5 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "CCLogDetail.h"
 
 #include <cxxabi.h>
 
@@ -48,7 +49,7 @@ CCAutoState::CCAutoState()
     : m_pCompleteCallBack(NULL), m_pEventSlot(new StateEventSlot()), m_bStoped(false), m_nStartNumber(0)
 {
     ++s_nLiveCount;
-    CCLOG("CCAutoState remain: %d", s_nLiveCount);
+    cocos2d::CCLogDetail("CCAutoState remain: %d", s_nLiveCount);
     liveStates().insert(this);
 }
 
@@ -57,7 +58,7 @@ CCAutoState::~CCAutoState()
     CC_SAFE_RELEASE(m_pCompleteCallBack);
     m_pEventSlot->release();
     --s_nLiveCount;
-    CCLOG("CCAutoState remain: %d", s_nLiveCount);
+    cocos2d::CCLogDetail("CCAutoState remain: %d", s_nLiveCount);
     liveStates().erase(this);
     // A state dropped while running must not leave a dangling entry behind.
     runningStates().erase(this);
@@ -138,15 +139,15 @@ void CCAutoState::dumpAutoState()
 {
     const std::set<CCAutoState*> running = runningStates();
     for (CCAutoState* pState : running) {
-        CCLOG("-- State Map:%d -- %s", pState->getStartNumber(), pState->getStateName());
+        cocos2d::CCLogDetail("-- State Map:%d -- %s", pState->getStartNumber(), pState->getStateName());
     }
 }
 
 void CCAutoState::dumpNoFreeAutoState()
 {
-    CCLOG("------------------------------------");
+    cocos2d::CCLogDetail("------------------------------------");
     for (CCAutoState* pState : liveStates()) {
-        CCLOG("-- State Map:%d -- %s", pState->getStartNumber(), dynamicClassName(pState).c_str());
+        cocos2d::CCLogDetail("-- State Map:%d -- %s", pState->getStartNumber(), dynamicClassName(pState).c_str());
     }
 }
 

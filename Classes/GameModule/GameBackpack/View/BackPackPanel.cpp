@@ -170,7 +170,8 @@ BackPackPanel::BackPackPanel() : m_dataSource(this)
 
 BackPackPanel::~BackPackPanel()
 {
-    if (m_bListeningPackages) onClose();
+    // Not onClose(): a board deleted at exit was not closed by the player and says nothing.
+    stopListeningPackages();
     CC_SAFE_RELEASE(m_pTabBar);
     CC_SAFE_RELEASE(m_pOneKeySwitch);
 }
@@ -296,13 +297,19 @@ void BackPackPanel::onOpen()
 
 void BackPackPanel::onClose()
 {
-    if (m_bListeningPackages) {
-        BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
-        pBackpack->getPackage(kPackageMain)->m_backPackEvents.removeNotifyInterface(this);
-        pBackpack->getPackage(kPackageShop)->m_backPackEvents.removeNotifyInterface(this);
-        m_bListeningPackages = false;
-    }
+    stopListeningPackages();
     FramePanel::onClose();
+}
+
+void BackPackPanel::stopListeningPackages()
+{
+    if (!m_bListeningPackages) return;
+    m_bListeningPackages = false;
+    // At exit the manager may go before the board, and with it the packages listened to.
+    BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance();
+    if (!pBackpack) return;
+    pBackpack->getPackage(kPackageMain)->m_backPackEvents.removeNotifyInterface(this);
+    pBackpack->getPackage(kPackageShop)->m_backPackEvents.removeNotifyInterface(this);
 }
 
 void BackPackPanel::onEnter()

@@ -110,6 +110,8 @@ public:
     using FramePanel::onCloseButton;
     // The delayed end of the close button: unlocks and closes.
     void onCloseButton(float fDelta);
+    // Leaves the packages' events, quietly: also from the destructor, which may run at exit.
+    void stopListeningPackages();
     const char* getModeuleName() override { return m_pszModuleName; }
     void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 

@@ -1,4 +1,5 @@
 #include "GameModule/GameFight/View/ResultBoard.h"
+#include "CCLogDetail.h"
 
 #include <algorithm>
 #include <string>
@@ -183,7 +184,7 @@ void ResultBoard::showWinOrLost(bool bWin, bool bPlayBack)
 
     if (bWin) {
         buildWinLayout();
-        CCLog("play win Audio");
+        cocos2d::CCLogDetail("play win Audio");
         if (fightType() == FightManager::FightTypeMapStage && !bPlayBack) advanceStageProgress();
     } else {
         CCLog("play lose Audio");

@@ -1,4 +1,5 @@
 #include "Common/Singleton.h"
+#include "CCLogDetail.h"
 #include "Common/Units/Utils.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
@@ -121,7 +122,7 @@ void SiteFormatComponent::setStaminaCostText(const std::string& strCost)
 void SiteFormatComponent::updateSiteFormatComp()
 {
     updateMyPower();
-    CCLog("UPDATE PETLIST");
+    cocos2d::CCLogDetail("UPDATE PETLIST");
     enemyAreaPlayAttackAction();
     resetFormatState();
     updatePetList();

@@ -1,4 +1,5 @@
 #include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
+#include "CCLogDetail.h"
 
 #include "CCTime.h"
 #include "Common/Singleton.h"
@@ -116,9 +117,9 @@ void doMakeFightEventActionOnce(const UnitActionEventVO& source, CCSerialState* 
         pSerial->addChildStateToFront(CallFuncState::create(pLayer, callfunc_selector(FightLayer::onLeaderAttackFinish)));
 
     pManager->endFightMode();
-    CCLog("----------------------------");
-    CCLog("make action cost: %.2f ms\n", millisecondsSince(start));
-    CCLog("----------------------------");
+    cocos2d::CCLogDetail("----------------------------");
+    cocos2d::CCLogDetail("make action cost: %.2f ms\n", millisecondsSince(start));
+    cocos2d::CCLogDetail("----------------------------");
 }
 
 CCSerialState* makeActiveUnitAction(const UnitActionEventVO& action, bool)

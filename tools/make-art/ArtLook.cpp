@@ -1,0 +1,51 @@
+#include "ArtLook.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Marks laid over a picture whose names say nothing of it.
+const char* const kOverlays[] = {"slot_mark", "guide_mark", "head_slot", "mk_head_slot", "target_cursor_animation"};
+
+// Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
+const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
+
+}  // namespace
+
+ArtLook artLookOf(const std::string& stem)
+{
+    std::string name = stem;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::find(std::begin(kBackgrounds), std::end(kBackgrounds), name) != std::end(kBackgrounds) ||
+        endsWith(stem, "Bg"))
+        return kLookBackground;
+    if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
+    // "namebg": the ground of a name the code writes over it.
+    const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
+    if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;
+    if (startsWith(name, "quality_") || (contains(name, "frame") && !background) ||
+        (contains(name, "select") && !background && !startsWith(name, "tab_")) || contains(name, "highlight"))
+        return kLookFrame;
+    if ((startsWith(name, "progress_") && !background && name != "progress_end" && name != "progress_glow") ||
+        endsWith(name, "_fill") || endsWith(name, "_bar") || contains(name, "_progress_"))
+        return kLookBar;
+    if (background) return kLookPanel;
+    if (startsWith(name, "btn") || startsWith(name, "tab_")) return kLookButton;
+    return kLookTile;
+}

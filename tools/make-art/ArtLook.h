@@ -1,0 +1,30 @@
+#ifndef TOOLS_MAKE_ART_ARTLOOK_H
+#define TOOLS_MAKE_ART_ARTLOOK_H
+
+// How a stand-in picture is drawn, read from its name: what the game puts over or into a picture
+// decides whether it may hide what lies under it or carry lettering of its own.
+
+#include <string>
+
+enum ArtLook
+{
+    // A muted tile: an icon, a figure, a goods picture.
+    kLookTile,
+    // A button face; lettered only where no title is drawn over it.
+    kLookButton,
+    // Drawn over another picture (quality and head frames, selection marks): an outline with a clear middle.
+    kLookFrame,
+    // The moving part of a progress bar: a plain coloured fill.
+    kLookBar,
+    // What a bar runs in: a dark groove.
+    kLookTrough,
+    // A board or panel that texts stand on: a quiet fill with a soft border, never lettered.
+    kLookPanel,
+    // A whole-screen or map background: a quiet pattern, never lettered.
+    kLookBackground,
+};
+
+// The look of a picture by its file or frame name without folder and extension.
+ArtLook artLookOf(const std::string& stem);
+
+#endif

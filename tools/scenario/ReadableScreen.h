@@ -1,0 +1,19 @@
+#pragma once
+
+// Whether a person can read the running screen: each text stands out from what lies under it and has no
+// other lettering beneath it, and a frame drawn over a picture leaves the picture's middle in sight.
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+// The faults found, one line each naming the text and its measure; empty when every shown text reads.
+// Texts a board on top covers are not judged.
+std::vector<std::string> unreadableTexts();
+
+// The faults found for pictures with a frame of about their size drawn over them (a quality frame over
+// goods, a head frame over a head): the frame changes the picture's middle.
+std::vector<std::string> hiddenFramedPictures();
+
+}  // namespace scenario
