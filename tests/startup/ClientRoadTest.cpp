@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,10 +41,31 @@ struct Request
     const char* pszWhat;
 };
 
-// A log line that names a fault: a file that cannot be read, a thing not found, an error. A report of
-// error 0 (the version document's field, echoed) is none.
-const std::regex kFault(R"(cannot read|not found|error)", std::regex::icase);
-const std::regex kNoError(R"("?error"?[: ]*0\b|error name (start|end)\.)", std::regex::icase);
+// Whether the "error" at nPos of a lower-cased log line reports no error: error 0 (the version document's
+// field, echoed, as "error":0 or error: 0) or the version check's "error name start." / "error name end.".
+bool reportsNoError(const std::string& strLine, std::size_t nPos)
+{
+    std::size_t nAt = nPos + std::strlen("error");
+    if (strLine.compare(nAt, 12, " name start.") == 0 || strLine.compare(nAt, 10, " name end.") == 0) return true;
+    if (nAt < strLine.size() && strLine[nAt] == '"') ++nAt;
+    while (nAt < strLine.size() && (strLine[nAt] == ':' || strLine[nAt] == ' ')) ++nAt;
+    if (nAt >= strLine.size() || strLine[nAt] != '0') return false;
+    ++nAt;
+    return nAt == strLine.size() || !(std::isalnum(static_cast<unsigned char>(strLine[nAt])) || strLine[nAt] == '_');
+}
+
+// A log line that names a fault: a file that cannot be read, a thing not found, an error other than a
+// report of none. Matched by hand: std::regex draws a maybe-uninitialized warning from the optimiser of
+// the sanitizer build.
+bool namesFault(std::string strLine)
+{
+    for (char& c : strLine) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (strLine.find("cannot read") != std::string::npos || strLine.find("not found") != std::string::npos)
+        return true;
+    for (std::size_t nPos = strLine.find("error"); nPos != std::string::npos; nPos = strLine.find("error", nPos + 1))
+        if (!reportsNoError(strLine, nPos)) return true;
+    return false;
+}
 
 // Past the login, to the home screen, the world map and the next stage's panel (no stars before a win), the
 // pre-battle editor, the battle with the king's skill in both rounds, the result board, back to the map
@@ -134,7 +156,7 @@ protected:
         std::istringstream in(strLog);
         std::string strLine;
         while (std::getline(in, strLine))
-            if (std::regex_search(std::regex_replace(strLine, kNoError, ""), kFault)) lines.push_back(strLine);
+            if (namesFault(strLine)) lines.push_back(strLine);
         return lines;
     }
 
