@@ -71,14 +71,16 @@ public:
 
 }  // namespace
 
+// The sources are never destroyed: widgets owned by singletons that end at exit, after the statics of
+// this file, still call them from their destructors.
 IGoodsPackages& goodsPackages()
 {
-    static BackpackPackages s_packages;
-    return s_packages;
+    static BackpackPackages* s_pPackages = new BackpackPackages();
+    return *s_pPackages;
 }
 
 IResBarSource& resBarSource()
 {
-    static FeatureResBarSource s_source;
-    return s_source;
+    static FeatureResBarSource* s_pSource = new FeatureResBarSource();
+    return *s_pSource;
 }

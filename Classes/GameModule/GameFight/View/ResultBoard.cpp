@@ -379,23 +379,27 @@ CCNode* ResultBoard::makeRewardIcon(const FightProtocol::RewardVO& reward)
 
 CCArmature* ResultBoard::addResultArmature(const char* pszName, bool bBehind)
 {
+    Widget* pHolder = m_pBox_Arma;
+    if (fightType() == FightManager::FightTypeFriend) {
+        pHolder = m_pCeter;
+        if (m_pBox_encourage) m_pBox_encourage->setEnabled(false);
+    }
+    // Without its place in the layout the armature would belong to nobody and be freed at the frame's end
+    // while the board still held it.
+    if (!pHolder) {
+        CCLog("ResultBoard: the layout has no place for armature %s", pszName);
+        return nullptr;
+    }
     CCArmature* pArmature = CCArmature::create(pszName);
     if (!pArmature) {
         CCLog("ResultBoard: armature %s is missing", pszName);
         return nullptr;
     }
     pArmature->getAnimation()->playByIndex(0);
-    Widget* pHolder = m_pBox_Arma;
-    if (fightType() == FightManager::FightTypeFriend) {
-        pHolder = m_pCeter;
-        if (m_pBox_encourage) m_pBox_encourage->setEnabled(false);
-    }
-    if (pHolder) {
-        if (bBehind)
-            pHolder->addNode(pArmature, -1);
-        else
-            pHolder->addNode(pArmature);
-    }
+    if (bBehind)
+        pHolder->addNode(pArmature, -1);
+    else
+        pHolder->addNode(pArmature);
     return pArmature;
 }
 
