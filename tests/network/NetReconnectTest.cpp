@@ -1,4 +1,7 @@
 // Losing the connection, reconnecting, and replies that never come.
+#include <chrono>
+#include <future>
+
 #include "NetFixture.h"
 
 using testsupport::ReplyBody;
@@ -32,12 +35,26 @@ TEST_F(NetReconnectTest, LossWhileIdleReconnectsBeforeTheQueuedRequests)
 {
     loginAccepted();
     m_server.on(Module_User, 7, ScriptedGameServer::echo());
+    // The server holds its answer to the reconnect until the test has queued
+    // its request: a fast machine would otherwise finish the whole reconnect
+    // inside one frame, and the test would never see it under way.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const testsupport::Bytes accepted = testsupport::bindPlayerReply(kServerMilliseconds, 0);
+    m_server.on(Module_User, 15, [released, accepted](const testsupport::ClientFrame&, ServerOutput& out) {
+        released.wait_for(std::chrono::milliseconds(kWaitMs));
+        out.frame(Module_User, 15, accepted);
+    });
     m_server.closeConnection();
-    ASSERT_TRUE(pumpUntil([&]() { return m_ctrl.getNetState() == NetEnvState::eConnecting; }));
+    ASSERT_TRUE(pumpUntil([&]() {
+        const NetEnvState state = m_ctrl.getNetState();
+        return state == NetEnvState::eConnecting || state == NetEnvState::eReconnecting;
+    }));
 
-    // Queued during the loss, before the reconnect request exists.
+    // Queued during the loss, behind the reconnect request.
     std::vector<int> replies;
     sendBuyCount(5, [&replies](const int& value) { replies.push_back(value); });
+    release.set_value();
     ASSERT_TRUE(pumpUntil([&]() { return !replies.empty(); }));
 
     EXPECT_TRUE(m_errors.empty()) << "an automatic reconnect reports nothing";
