@@ -135,6 +135,31 @@ TEST_F(UnitBloodProgressTest, AHitThatEmptiesTwoLayersDrainsTheTopLayerAfterTwoD
     EXPECT_FLOAT_EQ(fill(pBar, "progress_2_back"), 50);
 }
 
+TEST_F(UnitBloodProgressTest, AHitFromTwoBillionToOneIsOneStepOfWork)
+{
+    // Two million layers of 1,000: the hit is worked out at once, and only as many layers drain on
+    // screen as the colours tell apart.
+    UnitBloodProgress* pBar = makeBar();
+    pBar->updateBossHP(2e9f, 2e9f, false);
+    pBar->updateBossHP(1, 2e9f, true);
+    unsigned nRunning = 0;
+    for (const char* pszImage : {"progress_1", "progress_2_back", "progress_2", "progress_3", "progress_4_back",
+                                 "progress_4"})
+        nRunning += pBar->getImage(pszImage)->numberOfRunningActions();
+    EXPECT_LE(nRunning, 4u) << "a few drains, not one per emptied layer";
+    EXPECT_FALSE(countShown(pBar)) << "the last layer shows no count";
+    EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), 0.1f);
+    EXPECT_EQ(colour(pBar, "progress_3"), "red");
+
+    m_world.runFrames(90);
+    nRunning = 0;
+    for (const char* pszImage : {"progress_2_back", "progress_2", "progress_4_back", "progress_4"})
+        nRunning += pBar->getImage(pszImage)->numberOfRunningActions();
+    EXPECT_EQ(nRunning, 0u) << "the drains end within three seconds";
+    EXPECT_FLOAT_EQ(fill(pBar, "progress_2"), 0.1f);
+    EXPECT_FLOAT_EQ(pBar->getLastHp(), 1);
+}
+
 TEST_F(UnitBloodProgressTest, FillDurations)
 {
     EXPECT_FLOAT_EQ(UnitBloodProgress::fillDuration(100, 0), 0.1f);

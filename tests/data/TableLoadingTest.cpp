@@ -85,9 +85,11 @@ TEST_F(TableLoadingTest, BrokenRowsAreLoggedWithTableAndIdAndTheRestLoads)
         EXPECT_TRUE(log.contains("Table MonsterConfig row 2 has no id"));
         // The second row without an id is counted in the first one's line.
         EXPECT_TRUE(log.contains("2 rows in all have no key and are skipped, rows 2, 3"));
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = \"8\" is not an integer"));
-        EXPECT_TRUE(log.contains("2 rows in all have a key that is no integer and are skipped, rows 4, 5"));
-        EXPECT_TRUE(log.contains("Table MonsterConfig row 7 is not an object"));
+        // A number wider than 32 bits is named as the file writes it, not as the real the reader keeps.
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 4: id = 4294967297 is not an integer"));
+        EXPECT_FALSE(log.contains("4294967297.0"));
+        EXPECT_TRUE(log.contains("3 rows in all have a key that is no integer and are skipped, rows 4, 5, 6"));
+        EXPECT_TRUE(log.contains("Table MonsterConfig row 8 is not an object"));
         EXPECT_EQ(log.contains("Table MonsterConfig: record class MonsterVo not registered"), !bRecordClass);
     }
 }
