@@ -8,7 +8,10 @@ function(game_glob_sources out_var)
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
-# One test executable per folder, registered with CTest under the folder's name.
+set(GAME_TEST_SOURCES_PER_SHARD 8 CACHE STRING "Test sources of a folder per CTest entry of its program")
+
+# One test executable per folder, registered with CTest under the folder's name (and a share number when
+# the folder is large).
 # Extra arguments are libraries to link.
 function(game_add_test_folder prefix dir)
   game_glob_sources(srcs "${dir}")
@@ -24,8 +27,22 @@ function(game_add_test_folder prefix dir)
     GAME_RESOURCE_ROOT="${GAME_RESOURCE_ROOT}"
     GAME_EDITOR_FIXTURES="${GAME_EDITOR_FIXTURES}"
     GAME_TEST_DIR="${dir}")
-  add_test(NAME ${prefix}.${area} COMMAND ${target} --gtest_brief=1
-           WORKING_DIRECTORY "${dir}")
+  # A large folder runs as several CTest entries, each a share of its tests (GoogleTest's sharding), so
+  # ctest -j spreads it over the cores; a share still loads the tables once for all of its tests.
+  list(LENGTH srcs count)
+  math(EXPR shards "(${count} + ${GAME_TEST_SOURCES_PER_SHARD} - 1) / ${GAME_TEST_SOURCES_PER_SHARD}")
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${prefix}.${area} COMMAND ${target} --gtest_brief=1
+             WORKING_DIRECTORY "${dir}")
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${prefix}.${area}.${shard} COMMAND ${target} --gtest_brief=1
+             WORKING_DIRECTORY "${dir}")
+    set_tests_properties(${prefix}.${area}.${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # Every direct subfolder of dir, except those named in EXCLUDE.

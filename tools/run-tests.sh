@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test suite and runs them all.
+# Installs what is missing, builds every test suite and runs them all, each suite's tests in a shuffled
+# order (GAME_TEST_SEED=N repeats an order). Ends with the time of each phase and the ten slowest suites.
 # With CI=true the build uses AddressSanitizer and UndefinedBehaviorSanitizer and stops at any warning.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,18 +17,51 @@ else
   config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
 
+# A test that passes only after another one fails here, in some order, rather than later in someone
+# else's change; the seed printed is the one to give back to see the same order.
+seed=${GAME_TEST_SEED:-$(((RANDOM << 15 | RANDOM) % 99999 + 1))}
+export GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed
+echo "tests: shuffled with seed $seed (GAME_TEST_SEED=$seed repeats the order)"
+
+phases=()
+phase_start=$SECONDS
+end_phase() {
+  phases+=("$(printf '%-16s %5d s' "$1" $((SECONDS - phase_start)))")
+  phase_start=$SECONDS
+}
+ctest_log=$(mktemp)
+report() {
+  local status=$?
+  echo
+  echo "time per phase (${jobs} cores, load $(cut -d' ' -f1-3 /proc/loadavg)):"
+  printf '  %s\n' "${phases[@]}"
+  echo "ten slowest suites:"
+  # ctest's lines "n/N Test #k: name ....   Passed   1.23 sec"
+  grep -E ' Test +#[0-9]+: ' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
+    sort -rn | head -10 | awk '{printf "  %8.2f s  %s\n", $1, $2}'
+  rm -f "$ctest_log"
+  exit $status
+}
+trap report EXIT
+
 cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev/null
+end_phase configure
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
+end_phase build
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@" | tee -a "$ctest_log"
+end_phase tests
 
 # In CI the network suites (and the start-up suite, which runs the network thread) run once more under
-# ThreadSanitizer: they are the
-# code where the main thread and the network thread meet.
+# ThreadSanitizer: they are the code where the main thread and the network thread meet. Only what those
+# suites link is built.
 if [[ "${CI:-}" == "true" ]]; then
   tsan="$root/build/ci-tsan"
   cmake -S "$root" -B "$tsan" -G Ninja -DGAME_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
         -DGAME_SANITIZE=thread -DGAME_WARNINGS_AS_ERRORS=ON >/dev/null
   cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests game_startup_tests
+  end_phase "TSan build"
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$tsan" -R '^game\.(network|update|startup)$' --output-on-failure --timeout 300
+    ctest --test-dir "$tsan" -j "$jobs" -R '^game\.(network|update|startup)(\.[0-9]+)?$' \
+          --output-on-failure --timeout 300 | tee -a "$ctest_log"
+  end_phase "TSan tests"
 fi
