@@ -13,6 +13,8 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
+# The desktop window (--window); its headers only, the client opens the library when it opens a window.
+pkg_check_modules(SDL2 REQUIRED sdl2)
 
 find_path(TOLUA_INCLUDE_DIR tolua++.h REQUIRED)
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)

@@ -95,7 +95,7 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
 
 }  // namespace
 
-int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
+int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScreen* pScreen)
 {
     // Left so after the run: what the process deletes at exit is detail too.
     setLogDetailShown(options.verbose);
@@ -126,10 +126,12 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver)
     while (!s_bQuit && !pDirector->hasEnded() && (nLast == 0 || frame < nLast)) {
         const double dStart = CCTime::monotonic();
         if (pDriver && !pDriver->beforeFrame(frame + 1)) break;
+        if (pScreen && !pScreen->takeInput()) break;
         ++frame;
         deliverEventsBefore(frame, options);
         pDirector->mainLoop();
         if (pDriver) pDriver->afterFrame(frame);
+        if (pScreen) pScreen->showFrame();
         bScreenshotsWritten = writeScreenshotsAfter(frame, options.screenshots) && bScreenshotsWritten;
         if (options.fast) {
             virtualTime.advance(kFrameInterval);

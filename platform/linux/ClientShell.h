@@ -18,11 +18,23 @@ public:
     virtual int getExitStatus() const = 0;
 };
 
-// The desktop shell of the client, headless: fills the hook table, creates the view at the frame
+// Where the shell shows its frames and takes the player's own input from: a desktop window (--window).
+class IShellScreen
+{
+public:
+    virtual ~IShellScreen() = default;
+    // Hands on what the player did since the last frame (touches, lifecycle events), before the frame;
+    // false when the player closed the screen, which ends the run.
+    virtual bool takeInput() = 0;
+    // Shows the frame just run.
+    virtual void showFrame() = 0;
+};
+
+// The desktop shell of the client, headless unless given a screen: fills the hook table, creates the view at the frame
 // size, launches the engine once and runs frames, delivering the lifecycle events and writing the
 // screenshots asked for, until the last frame, until SIGINT or SIGTERM asks it to quit or until the
-// driver, when given, ends the run. Logs go to standard error. Returns the exit status: 0, or 1 when a
+// driver, when given, ends the run, or the screen, when given, is closed. Logs go to standard error. Returns the exit status: 0, or 1 when a
 // screenshot could not be written or the driver failed.
-int runClientShell(const ShellOptions& options, IShellDriver* pDriver = nullptr);
+int runClientShell(const ShellOptions& options, IShellDriver* pDriver = nullptr, IShellScreen* pScreen = nullptr);
 
 #endif

@@ -3,11 +3,13 @@
 
 // A finger on the screen at a frame pixel (from the top left, as on a screenshot), handed to the view as
 // a device hands it over: the director's touch dispatch sends it from the top of the scene down. The
-// shell's --tap and the scenario runner's taps both come this way.
+// shell's --tap, the window's mouse and the scenario runner's taps all come this way.
 
-// The finger goes down, and comes up at the same pixel.
+// The finger goes down, moves, and comes up (or is taken away, when the window loses it).
 void touchScreenDown(float fX, float fY);
+void touchScreenMove(float fX, float fY);
 void touchScreenUp(float fX, float fY);
+void touchScreenCancel(float fX, float fY);
 // Down and up at once.
 void tapScreen(float fX, float fY);
 

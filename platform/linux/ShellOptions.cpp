@@ -109,6 +109,8 @@ void printShellUsage(const char* pszProgram)
                  "  --fast                  virtual time: 1/30 s per frame, no waiting\n"
                  "  --verbose               log the engine's and the client's detail too, not only what\n"
                  "                          the player sees and does\n"
+                 "  --window                show the frames in a window of the frame size: the mouse is the\n"
+                 "                          player's finger, focus and minimising are lifecycle events\n"
                  "  --event FRAME:NAME      lifecycle event before FRAME (ResignActive, EnterBackground,\n"
                  "                          EnterForeground, BecomeActive); repeatable\n"
                  "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
@@ -130,6 +132,10 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
         }
         if (strName == "--verbose") {
             options.verbose = true;
+            continue;
+        }
+        if (strName == "--window") {
+            options.window = true;
             continue;
         }
         if (std::find(std::begin(kValueOptions), std::end(kValueOptions), strName) == std::end(kValueOptions)) {

@@ -23,6 +23,8 @@ struct ShellOptions
     // The engine's and the client's own detail in the log (cache dumps, state counts, version-check
     // internals) besides what the player sees and does.
     bool verbose = false;
+    // Frames shown in a desktop window, whose mouse is the player's finger, rather than headless.
+    bool window = false;
     // Lifecycle events by name, delivered before their frame.
     std::vector<FrameRequest> events;
     std::vector<FrameRequest> screenshots;

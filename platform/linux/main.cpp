@@ -1,8 +1,10 @@
-// The client on the desktop, headless: see ClientShell.h and --help.
+// The client on the desktop, headless or in a window: see ClientShell.h and --help.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "ClientShell.h"
+#include "DesktopWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -23,5 +25,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "client: %s\n", strWhy.c_str());
         return 2;
     }
-    return runClientShell(options);
+    std::unique_ptr<DesktopWindow> pWindow;
+    if (options.window) {
+        pWindow = DesktopWindow::open(static_cast<int>(options.width), static_cast<int>(options.height), strWhy);
+        if (!pWindow) {
+            std::fprintf(stderr, "client: --window: %s\n", strWhy.c_str());
+            return 2;
+        }
+    }
+    return runClientShell(options, nullptr, pWindow.get());
 }

@@ -12,7 +12,7 @@ ClientProgramFixture::ClientProgramFixture()
     EXPECT_TRUE(m_server.start());
 }
 
-pid_t ClientProgramFixture::start(const std::vector<std::string>& extra)
+pid_t ClientProgramFixture::start(const std::vector<std::string>& extra, const std::vector<std::string>& environment)
 {
     std::vector<std::string> args = {GAME_CLIENT_PROGRAM,
                                      "--resources",
@@ -22,7 +22,9 @@ pid_t ClientProgramFixture::start(const std::vector<std::string>& extra)
                                      "--server",
                                      "127.0.0.1:" + std::to_string(m_server.port())};
     args.insert(args.end(), extra.begin(), extra.end());
-    const pid_t pid = testsupport::startProgram(args, {"GAME_ACCOUNT_TOKEN=program-token"}, logFile());
+    std::vector<std::string> env = {"GAME_ACCOUNT_TOKEN=program-token"};
+    env.insert(env.end(), environment.begin(), environment.end());
+    const pid_t pid = testsupport::startProgram(args, env, logFile());
     EXPECT_GT(pid, 0) << GAME_CLIENT_PROGRAM;
     return pid;
 }

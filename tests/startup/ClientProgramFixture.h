@@ -18,8 +18,9 @@ class ClientProgramFixture : public ::testing::Test
 protected:
     ClientProgramFixture();
 
-    // Starts the client with its log going to a file; the run command's options plus these.
-    pid_t start(const std::vector<std::string>& extra);
+    // Starts the client with its log going to a file; the run command's options plus these, in the
+    // environment plus (or in place of) the given "NAME=VALUE" entries.
+    pid_t start(const std::vector<std::string>& extra, const std::vector<std::string>& environment = {});
 
     // The exit status, or -1 when it did not end within the bound (it is killed then).
     int waitForExit(pid_t pid, int nSeconds = 60);

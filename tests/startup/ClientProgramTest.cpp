@@ -109,4 +109,21 @@ TEST_F(ClientProgramTest, AResourceFolderItCannotStartOnStopsItAtOnceWithOneLine
     EXPECT_TRUE(m_server.frames().empty());
 }
 
+// The headless client needs no display; a window does, and without one the client says so before it
+// starts anything.
+TEST_F(ClientProgramTest, AWindowWithoutADisplayStopsItAtOnceWithOneLineAndStatusTwo)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"DISPLAY=", "client: --window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+        // No X server listens there.
+        {"DISPLAY=:59000", "client: --window: cannot reach a display (SDL: x11 not available)\n"}};
+    for (const auto& display : cases) {
+        const pid_t pid = start({"--window"}, {display.first, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(2, waitForExit(pid)) << display.first;
+        EXPECT_EQ(display.second, log()) << display.first;
+    }
+    EXPECT_TRUE(m_server.frames().empty());
+}
+
 }  // namespace

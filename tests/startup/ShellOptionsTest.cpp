@@ -33,6 +33,7 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
                                         "90",
                                         "--fast",
                                         "--verbose",
+                                        "--window",
                                         "--event",
                                         "3:EnterBackground",
                                         "--event",
@@ -53,6 +54,7 @@ TEST(ShellOptionsTest, EachOptionReadsItsValue)
     EXPECT_EQ(90u, options.frames);
     EXPECT_TRUE(options.fast);
     EXPECT_TRUE(options.verbose);
+    EXPECT_TRUE(options.window);
     ASSERT_EQ(2u, options.events.size());
     EXPECT_EQ(40u, options.events[1].frame);
     EXPECT_EQ("EnterForeground", options.events[1].text);

@@ -1,0 +1,199 @@
+#include "DesktopWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "CCOffscreenRenderer.h"
+#include "EntryHooks.h"
+#include "ScreenTouch.h"
+#include "SdlLibrary.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kTitle = "Card game client";
+
+// The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
+// back to drawing nowhere, and a person would wait for a window that never shows.
+std::string displayDrivers()
+{
+    std::string strDrivers;
+    const char* pszX = std::getenv("DISPLAY");
+    const char* pszWayland = std::getenv("WAYLAND_DISPLAY");
+    if (pszX && *pszX) strDrivers = "x11";
+    if (pszWayland && *pszWayland) strDrivers += strDrivers.empty() ? "wayland" : ",wayland";
+    return strDrivers;
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(int nWidth, int nHeight, std::string& strWhy)
+{
+    // SDL_VIDEODRIVER, when set, is the person's own choice of where to draw.
+    const char* pszChosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string strDrivers = pszChosen && *pszChosen ? pszChosen : displayDrivers();
+    if (strDrivers.empty()) {
+        strWhy = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+    if (!openSdl(strWhy)) return nullptr;
+    // Over the environment's: an empty SDL_VIDEODRIVER would let SDL fall back to drawing nowhere.
+    sdl().SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, strDrivers.c_str(), SDL_HINT_OVERRIDE);
+    std::unique_ptr<DesktopWindow> pWindow(new DesktopWindow(nWidth, nHeight));
+    if (!pWindow->create(strWhy)) return nullptr;
+    return pWindow;
+}
+
+DesktopWindow::DesktopWindow(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
+
+DesktopWindow::~DesktopWindow()
+{
+    if (m_pTexture) sdl().SDL_DestroyTexture(m_pTexture);
+    if (m_pRenderer) sdl().SDL_DestroyRenderer(m_pRenderer);
+    if (m_pWindow) sdl().SDL_DestroyWindow(m_pWindow);
+    if (m_bVideoStarted) sdl().SDL_Quit();
+}
+
+bool DesktopWindow::create(std::string& strWhy)
+{
+    const SdlLibrary& lib = sdl();
+    // SIGINT and SIGTERM stay the shell's: they end the run as they do headless.
+    lib.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The frame is drawn on the CPU already; a plain copy shows it exactly, with no graphics driver to
+    // load. SDL_RENDER_DRIVER in the environment still picks another.
+    lib.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    lib.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (lib.SDL_Init(SDL_INIT_VIDEO) != 0) {
+        strWhy = std::string("cannot reach a display (SDL: ") + lib.SDL_GetError() + ")";
+        return false;
+    }
+    m_bVideoStarted = true;
+    m_pWindow = lib.SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_nWidth, m_nHeight,
+                                     SDL_WINDOW_SHOWN);
+    if (m_pWindow) m_pRenderer = lib.SDL_CreateRenderer(m_pWindow, -1, 0);
+    // The render's words are Cairo's ARGB32 in native order, opaque: SDL's ARGB8888 as they stand.
+    if (m_pRenderer)
+        m_pTexture = lib.SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           m_nWidth, m_nHeight);
+    if (!m_pTexture) {
+        strWhy = std::string("cannot open a window: ") + lib.SDL_GetError();
+        return false;
+    }
+    lib.SDL_SetTextureBlendMode(m_pTexture, SDL_BLENDMODE_NONE);
+    // Should the window system size the window otherwise, the frame is scaled into it and the mouse
+    // scaled back to frame pixels.
+    lib.SDL_RenderSetLogicalSize(m_pRenderer, m_nWidth, m_nHeight);
+    SDL_RendererInfo info;
+    const bool bInfo = lib.SDL_GetRendererInfo(m_pRenderer, &info) == 0;
+    CCLog("client: window %dx%d open (renderer %s)", m_nWidth, m_nHeight, bInfo ? info.name : "unknown");
+    return true;
+}
+
+bool DesktopWindow::takeInput()
+{
+    SDL_Event event;
+    bool bGoOn = true;
+    while (sdl().SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            CCLog("client: the window was closed");
+            bGoOn = false;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(event);
+            break;
+        default:
+            break;
+        }
+    }
+    return bGoOn;
+}
+
+void DesktopWindow::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        change(WindowChange::kFocusLost);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        change(WindowChange::kFocusGained);
+        break;
+    // Without a window manager a window is hidden rather than minimised; to the player it is the same.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        change(WindowChange::kMinimised);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        change(WindowChange::kRestored);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopWindow::change(WindowChange change)
+{
+    // A finger the window no longer follows would stay down for ever.
+    if (m_bFingerDown && (change == WindowChange::kFocusLost || change == WindowChange::kMinimised)) {
+        m_bFingerDown = false;
+        CCLog("client: finger taken away at %.0f,%.0f", m_fFingerX, m_fFingerY);
+        touchScreenCancel(m_fFingerX, m_fFingerY);
+    }
+    for (const char* pszEvent : m_lifecycle.onChange(change)) fnGameAppEvent(pszEvent, &sharedAppDelegate());
+}
+
+void DesktopWindow::handleMouse(const SDL_Event& event)
+{
+    if (event.type == SDL_MOUSEMOTION) {
+        if (!m_bFingerDown) return;
+        m_fFingerX = frameX(event.motion.x);
+        m_fFingerY = frameY(event.motion.y);
+        touchScreenMove(m_fFingerX, m_fFingerY);
+        return;
+    }
+    // The left button is the finger; the others are not the player's.
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    m_fFingerX = frameX(event.button.x);
+    m_fFingerY = frameY(event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN && !m_bFingerDown) {
+        m_bFingerDown = true;
+        CCLog("client: finger down at %.0f,%.0f", m_fFingerX, m_fFingerY);
+        touchScreenDown(m_fFingerX, m_fFingerY);
+    } else if (event.type == SDL_MOUSEBUTTONUP && m_bFingerDown) {
+        m_bFingerDown = false;
+        CCLog("client: finger up at %.0f,%.0f", m_fFingerX, m_fFingerY);
+        touchScreenUp(m_fFingerX, m_fFingerY);
+    }
+}
+
+float DesktopWindow::frameX(int nX) const
+{
+    return static_cast<float>(std::min(std::max(nX, 0), m_nWidth - 1));
+}
+
+float DesktopWindow::frameY(int nY) const
+{
+    return static_cast<float>(std::min(std::max(nY, 0), m_nHeight - 1));
+}
+
+void DesktopWindow::showFrame()
+{
+    // Nobody sees a minimised window.
+    if (m_lifecycle.isInBackground()) return;
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    if (image.getWidth() != m_nWidth || image.getHeight() != m_nHeight) return;
+    const SdlLibrary& lib = sdl();
+    lib.SDL_UpdateTexture(m_pTexture, nullptr, image.words().data(), image.getStride());
+    lib.SDL_RenderClear(m_pRenderer);
+    lib.SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
+    lib.SDL_RenderPresent(m_pRenderer);
+}

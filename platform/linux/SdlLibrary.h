@@ -1,0 +1,34 @@
+#ifndef PLATFORM_LINUX_SDLLIBRARY_H
+#define PLATFORM_LINUX_SDLLIBRARY_H
+
+// SDL is opened only when the shell opens a window (--window): the headless shell, which tests and
+// scenarios run, needs neither the library nor a display. Window code calls it through sdl(), e.g.
+// sdl().SDL_RenderPresent(pRenderer).
+
+#include <SDL.h>
+
+#include <string>
+
+// The functions the window uses, each by SDL's own name.
+// clang-format off
+#define SHELL_SDL_FUNCTIONS(X) \
+    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow) X(SDL_DestroyRenderer) \
+    X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetError) X(SDL_GetRendererInfo) \
+    X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) \
+    X(SDL_RenderSetLogicalSize) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_SetTextureBlendMode) X(SDL_UpdateTexture)
+// clang-format on
+
+struct SdlLibrary
+{
+#define SHELL_SDL_FUNCTION(name) decltype(&::name) name = nullptr;
+    SHELL_SDL_FUNCTIONS(SHELL_SDL_FUNCTION)
+#undef SHELL_SDL_FUNCTION
+};
+
+// Opens SDL on the first call; false, with why in strWhy, when the library or one of its functions
+// cannot be found. Main thread only.
+bool openSdl(std::string& strWhy);
+// The functions; only after openSdl succeeded.
+const SdlLibrary& sdl();
+
+#endif
