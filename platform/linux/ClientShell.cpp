@@ -101,6 +101,7 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScr
     setLogDetailShown(options.verbose);
     logToStandardError(pDriver);
     pointAtFolders(options);
+    if (pScreen) CCLog("client: frames shown in %s", pScreen->describe().c_str());
     overrideSettings(options);
 
     // Virtual time starts at the real time, so dates and the server clock read as they would.

@@ -1,6 +1,8 @@
 #ifndef PLATFORM_LINUX_CLIENTSHELL_H
 #define PLATFORM_LINUX_CLIENTSHELL_H
 
+#include <string>
+
 #include "ShellOptions.h"
 
 // What drives the shell from outside, frame by frame (a scenario): asked before each frame whether to
@@ -23,6 +25,8 @@ class IShellScreen
 {
 public:
     virtual ~IShellScreen() = default;
+    // What the frames are shown in, for the log.
+    virtual std::string describe() const = 0;
     // Hands on what the player did since the last frame (touches, lifecycle events), before the frame;
     // false when the player closed the screen, which ends the run.
     virtual bool takeInput() = 0;

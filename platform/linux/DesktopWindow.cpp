@@ -65,6 +65,7 @@ bool DesktopWindow::create(std::string& strWhy)
     // The frame is drawn on the CPU already; a plain copy shows it exactly, with no graphics driver to
     // load. SDL_RENDER_DRIVER in the environment still picks another.
     lib.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    lib.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     lib.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (lib.SDL_Init(SDL_INIT_VIDEO) != 0) {
         strWhy = std::string("cannot reach a display (SDL: ") + lib.SDL_GetError() + ")";
@@ -87,9 +88,14 @@ bool DesktopWindow::create(std::string& strWhy)
     // scaled back to frame pixels.
     lib.SDL_RenderSetLogicalSize(m_pRenderer, m_nWidth, m_nHeight);
     SDL_RendererInfo info;
-    const bool bInfo = lib.SDL_GetRendererInfo(m_pRenderer, &info) == 0;
-    CCLog("client: window %dx%d open (renderer %s)", m_nWidth, m_nHeight, bInfo ? info.name : "unknown");
+    m_strRenderer = lib.SDL_GetRendererInfo(m_pRenderer, &info) == 0 ? info.name : "unknown";
     return true;
+}
+
+std::string DesktopWindow::describe() const
+{
+    return "a window of " + std::to_string(m_nWidth) + "x" + std::to_string(m_nHeight) + " (SDL renderer " +
+           m_strRenderer + ")";
 }
 
 bool DesktopWindow::takeInput()
@@ -126,13 +132,11 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         change(WindowChange::kFocusGained);
         break;
-    // Without a window manager a window is hidden rather than minimised; to the player it is the same.
+    // Not hidden and shown: SDL hides and shows a new window on its own while it sets it up.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
         change(WindowChange::kMinimised);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
         change(WindowChange::kRestored);
         break;
     default:

@@ -23,6 +23,7 @@ public:
     static std::unique_ptr<DesktopWindow> open(int nWidth, int nHeight, std::string& strWhy);
     ~DesktopWindow() override;
 
+    std::string describe() const override;
     bool takeInput() override;
     void showFrame() override;
 
@@ -43,6 +44,7 @@ private:
 
     int m_nWidth;
     int m_nHeight;
+    std::string m_strRenderer;
     bool m_bVideoStarted = false;
     SDL_Window* m_pWindow = nullptr;
     SDL_Renderer* m_pRenderer = nullptr;

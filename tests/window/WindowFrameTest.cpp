@@ -1,0 +1,100 @@
+// The window shows the engine's frame as the off-screen render draws it: a capture of the window, read
+// back from the display, equals the render of the same frame, and follows the next frame.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "CCOffscreenRenderer.h"
+#include "Common/Common.h"
+#include "DesktopWindow.h"
+#include "VirtualDisplay.h"
+#include "cocos-ext.h"
+#include "cocos2d.h"
+#include "support/RenderChecks.h"
+#include "testing/Harness.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+const int kWidth = 960;
+const int kHeight = 640;
+const char* const kTitle = "Card game client";
+// Channel steps a copy may round by, and pixels allowed past them: none are expected.
+const int kTolerance = 2;
+const int kPixelsAllowed = kWidth * kHeight / 1000;
+
+class WindowFrameTest : public ::testing::Test
+{
+protected:
+    WindowFrameTest() : m_display(kWidth, kHeight, m_harness.writablePath() + "xvfb.log")
+    {
+        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    }
+
+    void SetUp() override
+    {
+        if (!m_display.isRunning()) GTEST_SKIP() << "the window cannot be tested: " << m_display.whyNot();
+        setenv("DISPLAY", m_display.name().c_str(), 1);
+        std::string strWhy;
+        m_pWindow = DesktopWindow::open(kWidth, kHeight, strWhy);
+        ASSERT_NE(nullptr, m_pWindow) << strWhy;
+        m_window = m_display.findWindow(kTitle);
+        ASSERT_NE(0ul, m_window) << "no window titled " << kTitle << " on " << m_display.name();
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        unsetenv("DISPLAY");
+    }
+
+    // Shows the running scene's frame and waits (bounded) until the display shows it; the capture.
+    CCRenderImage showAndCapture(const CCRenderImage& frame)
+    {
+        CCRenderImage shown;
+        for (int nTry = 0; nTry < 100; ++nTry) {
+            m_pWindow->showFrame();
+            shown = m_display.capture(m_window, kWidth, kHeight);
+            if (windowtest::countDifferentPixels(frame, shown, kTolerance) <= kPixelsAllowed) break;
+        }
+        return shown;
+    }
+
+    cocos2d::testing::Harness m_harness;
+    windowtest::VirtualDisplay m_display;
+    std::unique_ptr<DesktopWindow> m_pWindow;
+    unsigned long m_window = 0;
+};
+
+TEST_F(WindowFrameTest, TheWindowShowsTheOffScreenRenderOfTheFrame)
+{
+    ui::Widget* pLayout = GUIReader::shareReader()->widgetFromJsonFile((uiPath + "login2/login.ExportJson").c_str());
+    ASSERT_NE(nullptr, pLayout);
+    ui::TouchGroup* pGroup = ui::TouchGroup::create();
+    pGroup->addWidget(pLayout);
+    CCScene* pScene = CCScene::create();
+    pScene->addChild(pGroup);
+    m_harness.runScene(pScene);
+
+    const CCRenderImage frame = CCOffscreenRenderer::renderScene();
+    const CCRenderImage shown = showAndCapture(frame);
+    testsupport::keepPicture(shown, GAME_WINDOW_FOLDER, "frame-window.png");
+    testsupport::keepPicture(frame, GAME_WINDOW_FOLDER, "frame-render.png");
+    EXPECT_LE(windowtest::countDifferentPixels(frame, shown, kTolerance), kPixelsAllowed)
+        << "the window and the render differ; both are in " << GAME_WINDOW_FOLDER;
+
+    // The next frame replaces it: a band of colour over the board.
+    CCLayerColor* pBand = CCLayerColor::create(ccc4(200, 40, 90, 255), 400, 120);
+    pBand->setPosition(ccp(100, 200));
+    pScene->addChild(pBand);
+    const CCRenderImage next = CCOffscreenRenderer::renderScene();
+    ASSERT_GT(windowtest::countDifferentPixels(frame, next, kTolerance), kPixelsAllowed);
+    EXPECT_LE(windowtest::countDifferentPixels(next, showAndCapture(next), kTolerance), kPixelsAllowed);
+}
+
+}  // namespace
