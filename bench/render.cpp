@@ -1,15 +1,19 @@
 // Cost of rendering one 960 x 640 screen off screen: a board of a few dozen widgets (scale-9 buttons
 // with titles, images, labels, loading bars, check boxes) on a background panel, as a share of the
-// 33.3 ms frame budget of 30 frames per second.
+// 33.3 ms frame budget of 30 frames per second; and of a windowed frame, the same render copied to the
+// client's desktop window, when a display is there (tools/run-bench.sh gives it one without a screen).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CCDirector.h"
 #include "CCOffscreenRenderer.h"
 #include "CCScene.h"
+#include "DesktopWindow.h"
 #include "UIButton.h"
 #include "UICheckBox.h"
 #include "UIImageView.h"
@@ -115,8 +119,21 @@ int main(int argc, char** argv)
             benchmark::DoNotOptimize(CCOffscreenRenderer::renderScene());
         }
     });
+    std::string why;
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(960, 640, why);
+    if (window) {
+        benchmark::RegisterBenchmark("render 960x640 board to a window", [&window](benchmark::State& state) {
+            for (auto _ : state) window->showFrame();
+        });
+    } else {
+        std::printf("(no windowed-frame figure: %s)\n", why.c_str());
+    }
     const std::vector<bench::Figure> figures = {
         {"render of a 960x640 board of 110 widgets", "render 960x640 board", "frame budget",
-         bench::Compare::FrameBudget, "", 1.0}};
-    return bench::runFigures(argc, argv, figures);
+         bench::Compare::FrameBudget, "", 1.0},
+        {"windowed frame: that render copied to a 960x640 window", "render 960x640 board to a window",
+         "frame budget", bench::Compare::FrameBudget, "", 1.0}};
+    const int status = bench::runFigures(argc, argv, figures);
+    window.reset();
+    return status;
 }

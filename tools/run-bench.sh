@@ -49,7 +49,13 @@ run process --runs=15
 echo "== frame cost (time per frame; share of the 33.3 ms budget)"
 run frame "${repeat[@]}" "$@"
 echo "== off-screen render (time per screen; share of the 33.3 ms budget)"
-run render "${repeat[@]}" "$@"
+# The windowed frame is measured on a display without a screen, so every machine measures the same copy.
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "${pin[@]}" "$build/bench/bench_render" "${repeat[@]}" "$@" \
+    2>"$results/render.txt"
+else
+  run render "${repeat[@]}" "$@"
+fi
 echo "== requests (wall time from a request to its listener, the main thread resting as between frames)"
 run network
 echo "== memory (resident size, each start-up in a process of its own)"

@@ -10,9 +10,10 @@
 #
 # With client options only (e.g. --frames 300), it starts the stand-alone server on loopback and runs
 # the client against it in real time; without --frames until interrupted (Ctrl-C), then both stop.
+# --window shows the client in a window to play in with the mouse, until the window is closed.
 # The player's tap on the login view's enter button comes 3 s in (frame 90, where the button is in the
-# default 960x640 frame) unless the arguments bring taps of their own. GAME_SERVER_SCRIPT=no-role gives
-# an account without a role, which stops on the role creation board.
+# default 960x640 frame) unless the arguments bring taps of their own, or a window, whose player clicks.
+# GAME_SERVER_SCRIPT=no-role gives an account without a role, which stops on the role creation board.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
@@ -94,7 +95,7 @@ trap stop_server EXIT
 
 taps=(--tap 90:480,540)
 for arg in "$@"; do
-  if [[ $arg == --tap ]]; then taps=(); fi
+  if [[ $arg == --tap || $arg == --window ]]; then taps=(); fi
 done
 
 status=0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the README's pictures: plays the run command's scenarios and copies the login scene, the main
-# screen, the result board and the backpack they draw into docs/.
+# screen, the result board and the backpack they draw into docs/; then plays the client in its window on
+# a display without a screen (the window suite's program test) and copies what the window showed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/run-client.sh"
@@ -8,4 +9,8 @@ mkdir -p "$root/docs"
 for name in login main result backpack; do
   cp "$root/build/client/shots/$name.png" "$root/docs/$name.png"
 done
-echo "update-docs-pictures: docs/login.png, main.png, result.png and backpack.png refreshed"
+build="$root/build/client"
+cmake --build "$build" -j "$(nproc)" --target game_window_tests client >/dev/null
+(cd "$root/tests/window" && "$build/tests/game_window_tests" --gtest_filter='ClientWindowTest.*' --gtest_brief=1)
+cp "$build/tests/window/window-main.png" "$root/docs/window.png"
+echo "update-docs-pictures: docs/login.png, main.png, result.png, backpack.png and window.png refreshed"

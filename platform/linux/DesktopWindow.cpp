@@ -63,7 +63,7 @@ bool DesktopWindow::create(std::string& strWhy)
     // SIGINT and SIGTERM stay the shell's: they end the run as they do headless.
     lib.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The frame is drawn on the CPU already; a plain copy shows it exactly, with no graphics driver to
-    // load. SDL_RENDER_DRIVER in the environment still picks another.
+    // load, for the window's own surface neither. SDL_RENDER_DRIVER in the environment still picks another.
     lib.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     lib.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     lib.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
