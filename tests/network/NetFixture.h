@@ -32,7 +32,7 @@ public:
 class NetFixture : public testing::Test
 {
 protected:
-    static const int kWaitMs = 10000;
+    static constexpr int kWaitMs = 10000;
 
     NetFixture();
     ~NetFixture() override;
