@@ -234,6 +234,8 @@ TEST_F(FormatVariantsTest, NoArenaFightsLeftShowsTheTipAndSendsNothing)
 
 TEST_F(FormatVariantsTest, FriendAsksForTheCurrentFormationAndChallengesThroughTheFriendModule)
 {
+    // The challenge's answer reaches the friend module through its listener, which joins as it runs.
+    Singleton<FriendManager>::instance()->startRun();
     open(1, 901);
     ASSERT_EQ(sent(), (std::vector<std::string>{"6.6"}));
     m_sink.clear();

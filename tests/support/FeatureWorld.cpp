@@ -1,6 +1,7 @@
 #include "support/FeatureWorld.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
@@ -15,6 +16,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
@@ -78,6 +80,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LoginManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
+    Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();
@@ -87,6 +90,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<NetWorkCtrl>::destroyInstance();
     Singleton<RoleManager>::destroyInstance();
     Singleton<LocalString>::destroyInstance();
+    Singleton<Clock>::destroyInstance();
     harness.drainPool();
 }
 

@@ -1,6 +1,7 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 
 #include "CCConsole.h"
+#include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
@@ -16,11 +17,15 @@ ViewOtherPlayerManager::~ViewOtherPlayerManager()
     m_pOtherPlayerHero->release();
     delete m_pOtherPlayerFormation;
     releasePets();
+    LeaveMsgClientVo::releaseMessages(m_messages);
 }
 
 void ViewOtherPlayerManager::setPlayerIdViewing(long long llPlayerId)
 {
-    if (llPlayerId != m_llPlayerIdViewing) releasePets();
+    if (llPlayerId != m_llPlayerIdViewing) {
+        releasePets();
+        LeaveMsgClientVo::releaseMessages(m_messages);
+    }
     m_llPlayerIdViewing = llPlayerId;
 }
 
@@ -58,4 +63,11 @@ void ViewOtherPlayerManager::releasePets()
 {
     for (auto& pet : m_pets) pet.second->release();
     m_pets.clear();
+}
+
+void ViewOtherPlayerManager::respMsgVosFromOther(const std::vector<FriendProtocol::FriendLeaveMsgVO>& messages)
+{
+    if (m_llPlayerIdViewing == 0) return;
+    LeaveMsgClientVo::replaceMessages(m_messages, messages);
+    m_detailEvents.notifyInterface([](IViewOtherDetailEvent* p) { p->onUpdateLeaveMsgList(); });
 }

@@ -5,11 +5,26 @@
 #include <vector>
 
 #include "Common/CommonImp.h"
+#include "Common/Notify.h"
+#include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 
 class FormationElementVo;
+class LeaveMsgClientVo;
 class PetElementVo;
 class RoleDataEntry;
+
+// What the profile screens hear of the profile module.
+class IViewOtherDetailEvent
+{
+public:
+    virtual void onUpdateViewOtherPet(long long llPetId) { (void)llPetId; }
+    // The viewed player's leave messages were replaced.
+    virtual void onUpdateLeaveMsgList() {}
+
+protected:
+    ~IViewOtherDetailEvent() = default;
+};
 
 // The fetch of another player's profile. The profile screens come with the friends feature; for now
 // it holds the id being viewed, that player's role record, which the login module fills, that player's
@@ -42,6 +57,13 @@ public:
     // Fills the viewed player's heroes from their records; a record whose hero "PetConfig" lacks is
     // logged and skipped.
     void respPetListFromOther(const std::vector<PetProtocol::PetVO>& pets);
+    // The viewed player's leave messages replace those held, and the listeners hear of it; nothing
+    // happens while no profile is viewed.
+    void respMsgVosFromOther(const std::vector<FriendProtocol::FriendLeaveMsgVO>& messages);
+    // The viewed player's leave messages, in server order (the same records, no extra reference).
+    void getOtherMsgList(std::vector<LeaveMsgClientVo*>& messages) const { messages = m_messages; }
+
+    NotifyContainer<IViewOtherDetailEvent> m_detailEvents;
 
 private:
     long long m_llPlayerIdViewing = 0;
@@ -51,6 +73,8 @@ private:
     FormationElementVo* m_pOtherPlayerFormation;
     // One reference held on each hero.
     std::map<long long, PetElementVo*> m_pets;
+    // One reference held on each message.
+    std::vector<LeaveMsgClientVo*> m_messages;
 
     void releasePets();
 };

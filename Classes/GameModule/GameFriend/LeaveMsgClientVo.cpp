@@ -1,0 +1,49 @@
+#include "GameModule/GameFriend/LeaveMsgClientVo.h"
+
+#include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/FriendProtocol.h"
+#include "GameData/TimeFormat.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+
+namespace {
+const int kSendTimeStyle = 5;
+}  // namespace
+
+void LeaveMsgClientVo::parseMsgDetail(const FriendProtocol::FriendLeaveMsgVO& message)
+{
+    m_nHeroId = message.heroId;
+    m_strSendName = message.senderName;
+    m_strMsgContent = message.content;
+    m_nStar = message.star;
+    m_lSendTime = message.sendTime;
+    m_cVip = message.vipLevel;
+    m_cQualityIdentity = static_cast<signed char>(message.qualityIdentity);
+}
+
+std::string LeaveMsgClientVo::getSendTimeStr() const
+{
+    return getLocalTimeFormate(static_cast<long>(m_lSendTime / 1000), kSendTimeStyle);
+}
+
+int LeaveMsgClientVo::getSendIconId() const
+{
+    return Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_nHeroId, m_nStar);
+}
+
+void LeaveMsgClientVo::replaceMessages(std::vector<LeaveMsgClientVo*>& list,
+                                       const std::vector<FriendProtocol::FriendLeaveMsgVO>& messages)
+{
+    releaseMessages(list);
+    for (const FriendProtocol::FriendLeaveMsgVO& message : messages) {
+        LeaveMsgClientVo* pMessage = create();
+        pMessage->parseMsgDetail(message);
+        pMessage->retain();
+        list.push_back(pMessage);
+    }
+}
+
+void LeaveMsgClientVo::releaseMessages(std::vector<LeaveMsgClientVo*>& list)
+{
+    for (LeaveMsgClientVo* pMessage : list) pMessage->release();
+    list.clear();
+}

@@ -1,0 +1,125 @@
+#include "FriendWorld.h"
+
+#include <chrono>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "support/FeatureWorld.h"
+#include "support/Hex.h"
+
+using testsupport::ScriptedGameServer;
+
+FriendWorld::FriendWorld()
+{
+    testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, kOwnId);
+    EXPECT_TRUE(m_server.start());
+    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
+    m_ctrl.setLoopInterval(2);
+    m_ctrl.setIp("127.0.0.1", m_server.port());
+    m_ctrl.setLoginInfo("player", "secret");
+    NetSettings settings;
+    settings.transTimeout = 20.0f;
+    settings.heartBeat = 600.0f;
+    m_ctrl.startNet(settings);
+    bool bLoggedIn = false;
+    m_ctrl.loginGame([&bLoggedIn]() { bLoggedIn = true; });
+    EXPECT_TRUE(runUntilNet([&bLoggedIn]() { return bLoggedIn; }));
+    Singleton<Clock>::instance()->adjustServerTime(1800000000);
+    friends()->startRun();
+    m_harness.captureLog().clear();
+}
+
+FriendWorld::~FriendWorld()
+{
+    m_ctrl.shutdown();
+    EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+    testsupport::destroyFeatureWorldSingletons(m_harness);
+}
+
+FriendManager* FriendWorld::friends()
+{
+    return Singleton<FriendManager>::instance();
+}
+
+bool FriendWorld::runUntilNet(const std::function<bool()>& reached)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        m_ctrl.waitForMainWork(2);
+        m_harness.step(1);
+    }
+    return true;
+}
+
+bool FriendWorld::settle()
+{
+    const std::size_t nSent = m_server.frames().size();
+    if (!m_server.waitForAnswered(nSent)) return false;
+    // The answers are on the wire: run until the controller has nothing left to hand over.
+    return runUntilNet([this]() {
+        return !m_ctrl.isTrans() && m_ctrl.getRequestCount() == 0 && m_ctrl.getReceivedCount() == 0;
+    });
+}
+
+std::vector<std::string> FriendWorld::friendRequests() const
+{
+    std::vector<std::string> requests;
+    for (const testsupport::ClientFrame& frame : m_server.frames())
+        if (frame.module == kFriendModule)
+            requests.push_back(std::to_string(frame.module) + "." + std::to_string(frame.method));
+    return requests;
+}
+
+std::string FriendWorld::lastBody(int nMethod) const
+{
+    const std::vector<testsupport::ClientFrame> frames = m_server.framesOf(kFriendModule, nMethod);
+    return frames.empty() ? "(none)" : testsupport::toHex(frames.back().body);
+}
+
+void FriendWorld::serverSends(int nModule, int nCommand, const testsupport::Bytes& body)
+{
+    m_server.once(Module_User, 0, [nModule, nCommand, body](const testsupport::ClientFrame&, testsupport::ServerOutput& out) {
+        out.frame(nModule, nCommand, body);
+        out.frame(Module_User, 0, testsupport::heartBeatReply(testsupport::serverNowMilliseconds()));
+    });
+    UserProtocol::SendHeartBeat().send();
+    EXPECT_TRUE(settle());
+}
+
+void FriendWorld::answerNext(int nMethod, const testsupport::Bytes& body)
+{
+    m_server.once(kFriendModule, nMethod, ScriptedGameServer::replyWith(body));
+}
+
+void FriendWorld::loadList(int nMethod, const std::vector<testsupport::ScriptedFriend>& players)
+{
+    answerNext(nMethod, testsupport::friendListBody(players));
+}
+
+void FriendWorld::loadFriends(const std::vector<testsupport::ScriptedFriend>& players)
+{
+    loadList(1, players);
+    friends()->reqSendFriendList();
+    settle();
+}
+
+void FriendWorld::pinServerClock()
+{
+    Clock* pClock = Singleton<Clock>::instance();
+    pClock->adjustServerTime(pClock->getServerUtcTimeNow());
+}
+
+RecordingFriendEvents::RecordingFriendEvents()
+{
+    Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this);
+}
+
+RecordingFriendEvents::~RecordingFriendEvents()
+{
+    if (FriendManager* pFriends = Singleton<FriendManager>::peekInstance())
+        pFriends->m_friendUIEvents.removeNotifyInterface(this);
+}

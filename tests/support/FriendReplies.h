@@ -1,0 +1,42 @@
+#pragma once
+
+// Bodies of the friend module's server messages (module 14) for the scripted game server and the friend
+// suites: players of the friend, application and recommendation lists, and leave messages.
+
+#include <string>
+#include <vector>
+
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+// One player as the friend lists send them. The king is the sample's 10101, whose star rows exist.
+struct ScriptedFriend
+{
+    long long playerId;
+    std::string name;
+    int level = 20;
+    int power = 1000;
+    int vip = 0;
+    int friendCount = 5;
+    long long logoutMilliseconds = 0;
+    int qualityIdentity = 1;
+    signed char applied = 0;
+    int heroId = 10101;
+    int star = 1;
+};
+
+// A list of players: the count, then each record (present, applied, capacity, friend count, hero, level,
+// logout time, name, next-give time 0, id, quality identity, regard 0, star, VIP).
+Bytes friendListBody(const std::vector<ScriptedFriend>& players);
+// The new-friend push: one record.
+Bytes friendBody(const ScriptedFriend& player);
+// A list of leave messages, each from its sender's name with one text, sent at the milliseconds given.
+Bytes leaveMessagesBody(const std::vector<std::string>& senders, long long sendMilliseconds);
+
+// What the scripted world's friend lists hold: three friends, two applicants, three recommended players.
+const std::vector<ScriptedFriend>& scriptedFriends();
+const std::vector<ScriptedFriend>& scriptedApplicants();
+const std::vector<ScriptedFriend>& scriptedRecommended();
+
+}  // namespace testsupport
