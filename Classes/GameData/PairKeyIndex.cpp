@@ -5,9 +5,10 @@
 #include "GameData/KeyText.h"
 #include "GameData/RowNotice.h"
 
-std::string pairKeyText(int nOwner, int nStep)
+std::string pairKeyText(int nOwner, int nStep, unsigned int nStepsPerOwner)
 {
-    const std::uint32_t uKey = static_cast<std::uint32_t>(nOwner) * 10000u + static_cast<std::uint32_t>(nStep);
+    const std::uint32_t uKey =
+        static_cast<std::uint32_t>(nOwner) * nStepsPerOwner + static_cast<std::uint32_t>(nStep);
     return KeyText(static_cast<std::int32_t>(uKey)).c_str();
 }
 

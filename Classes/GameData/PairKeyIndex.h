@@ -4,22 +4,25 @@
 #include <map>
 #include <string>
 
-// owner * 10000 + step as decimal text, wrapping in 32 bits as the data's own tools compute it.
-std::string pairKeyText(int nOwner, int nStep);
+// owner * steps per owner + step as decimal text, wrapping in 32 bits as the data's own tools compute it.
+std::string pairKeyText(int nOwner, int nStep, unsigned int nStepsPerOwner = 10000);
 void logPairKeyHeld(const char* pszTable, const std::string& strKey, int nHeldRowId, int nRowId);
 
 // The second index of a table whose rows are found by an owner id and a step of it (a king and its
-// star, a hero and its quality): the decimal text of owner * 10000 + step, in byte order of the text.
+// star, a hero and its quality): the decimal text of owner * 10000 + step (or another number of steps per
+// owner), in byte order of the text. A table keyed by one number alone uses owner 0.
 // The first row loaded under a key keeps it; a later one is logged with the table and both row ids.
 // The records belong to the table; the index only points at them.
 template <class Record>
 class PairKeyIndex
 {
 public:
+    explicit PairKeyIndex(unsigned int nStepsPerOwner = 10000) : m_nStepsPerOwner(nStepsPerOwner) {}
+
     // True when the record went in; false (logged) when its key was already held.
     bool insert(const char* pszTable, int nOwner, int nStep, int nRowId, Record* pRecord)
     {
-        auto inserted = m_entries.emplace(pairKeyText(nOwner, nStep), Entry{nOwner, nRowId, pRecord});
+        auto inserted = m_entries.emplace(keyOf(nOwner, nStep), Entry{nOwner, nRowId, pRecord});
         if (!inserted.second)
             logPairKeyHeld(pszTable, inserted.first->first, inserted.first->second.m_nRowId, nRowId);
         return inserted.second;
@@ -28,7 +31,7 @@ public:
     // Null when no row has that pair.
     Record* find(int nOwner, int nStep) const
     {
-        auto found = m_entries.find(pairKeyText(nOwner, nStep));
+        auto found = m_entries.find(keyOf(nOwner, nStep));
         return found == m_entries.end() ? nullptr : found->second.m_pRecord;
     }
 
@@ -38,7 +41,7 @@ public:
     // further on; a key of that length and another owner means the owner has no more.
     Record* findNextOfOwner(int nOwner, int nStep) const
     {
-        auto itr = m_entries.find(pairKeyText(nOwner, nStep));
+        auto itr = m_entries.find(keyOf(nOwner, nStep));
         if (itr == m_entries.end()) return nullptr;
         const std::size_t nLength = itr->first.size();
         for (++itr; itr != m_entries.end(); ++itr) {
@@ -52,7 +55,7 @@ public:
     // 1002. Null when the pair has no row or its key is the last.
     Record* findNextInKeyOrder(int nOwner, int nStep) const
     {
-        auto itr = m_entries.find(pairKeyText(nOwner, nStep));
+        auto itr = m_entries.find(keyOf(nOwner, nStep));
         if (itr == m_entries.end() || ++itr == m_entries.end()) return nullptr;
         return itr->second.m_pRecord;
     }
@@ -60,12 +63,15 @@ public:
     std::size_t size() const { return m_entries.size(); }
 
 private:
+    std::string keyOf(int nOwner, int nStep) const { return pairKeyText(nOwner, nStep, m_nStepsPerOwner); }
+
     struct Entry
     {
         int m_nOwner;
         int m_nRowId;
         Record* m_pRecord;
     };
+    unsigned int m_nStepsPerOwner;
     std::map<std::string, Entry> m_entries;
 };
 

@@ -16,6 +16,9 @@ bool cellOf(const CSJson::Value& row, const char* pszKey, RecordCell& cell)
     case CSJson::intValue:
         cell.m_nInt = value.asInt();
         break;
+    case CSJson::uintValue:
+        cell.m_nUInt = value.asUInt();
+        break;
     case CSJson::realValue:
         cell.m_dReal = value.asDouble();
         break;
@@ -68,6 +71,16 @@ float readFloat(const CSJson::Value& row, const char* pszKey)
     return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
 }
 
+float readAnyNumber(const CSJson::Value& row, const char* pszKey)
+{
+    RecordCell cell;
+    const RecordCell* pCell = cellOfKind(row, pszKey, kKindAnyNumber, cell);
+    if (!pCell) return 0.0f;
+    if (pCell->m_type == CSJson::intValue) return static_cast<float>(pCell->m_nInt);
+    if (pCell->m_type == CSJson::uintValue) return static_cast<float>(pCell->m_nUInt);
+    return static_cast<float>(pCell->m_dReal);
+}
+
 bool readFlag(const CSJson::Value& row, const char* pszKey)
 {
     RecordCell cell;
@@ -86,6 +99,8 @@ const char* getKindName(Kind kind)
         return "number with a fraction";
     case kKindFlag:
         return "true or false";
+    case kKindAnyNumber:
+        return "number";
     }
     return "?";
 }
@@ -129,6 +144,8 @@ bool isOfKind(CSJson::ValueType type, Kind kind)
         return type == CSJson::realValue;
     case kKindFlag:
         return type == CSJson::booleanValue;
+    case kKindAnyNumber:
+        return type == CSJson::intValue || type == CSJson::uintValue || type == CSJson::realValue;
     }
     return false;
 }

@@ -16,7 +16,8 @@ enum Kind
     kKindInteger,
     kKindText,
     kKindNumber,
-    kKindFlag
+    kKindFlag,
+    kKindAnyNumber
 };
 // Tells the watch below of a cell present (not null) but not of the kind a reader takes.
 void reportMiss(const RecordCell* pCell, const char* pszKey, Kind kind);
@@ -33,6 +34,9 @@ std::string readString(const CSJson::Value& row, const char* pszKey);
 // anything else gives 0.
 inline float readFloat(const RecordRow& row, const char* pszKey);
 float readFloat(const CSJson::Value& row, const char* pszKey);
+// Any JSON number, an integer too, narrowed to float; anything else gives 0.
+inline float readAnyNumber(const RecordRow& row, const char* pszKey);
+float readAnyNumber(const CSJson::Value& row, const char* pszKey);
 // True only for the JSON literal true.
 inline bool readFlag(const RecordRow& row, const char* pszKey);
 bool readFlag(const CSJson::Value& row, const char* pszKey);
@@ -83,6 +87,25 @@ float readFloat(const RecordRow& row, const char* pszKey)
     const RecordCell* pCell = row.find(pszKey);
     if (pCell && pCell->m_type == CSJson::realValue) return static_cast<float>(pCell->m_dReal);
     reportMiss(pCell, pszKey, kKindNumber);
+    return 0.0f;
+}
+
+float readAnyNumber(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = row.find(pszKey);
+    if (pCell) {
+        switch (pCell->m_type) {
+        case CSJson::intValue:
+            return static_cast<float>(pCell->m_nInt);
+        case CSJson::uintValue:
+            return static_cast<float>(pCell->m_nUInt);
+        case CSJson::realValue:
+            return static_cast<float>(pCell->m_dReal);
+        default:
+            break;
+        }
+    }
+    reportMiss(pCell, pszKey, kKindAnyNumber);
     return 0.0f;
 }
 

@@ -5,7 +5,6 @@
 namespace {
 const RecordField::Kind kInt = RecordField::kKindInteger;
 const RecordField::Kind kText = RecordField::kKindText;
-const RecordField::Kind kNumber = RecordField::kKindNumber;
 const RecordField::Kind kFlag = RecordField::kKindFlag;
 
 // The five task tables share one record class, so one list of columns.
@@ -30,22 +29,6 @@ std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        // Goods.
-        {ItemConfig, "PositionId", kText},
-        {ItemTypeConfig, "name", kText},
-        {EquipConfig, "model", kInt},
-        {StarRuleConfig, "successRate", kInt},
-        {StarRuleConfig, "increaseCoefficient", kNumber},
-        {StarRuleConfig, "costItems", kText},
-        {StarRuleConfig, "costCrystal", kInt},
-        {EquipRefineConfig, "refineLevel", kInt},
-        {EquipRefineConfig, "silverPrice", kInt},
-        {EquipRefineConfig, "silverRefine", kInt},
-        {EquipRefineConfig, "increaseCoefficient", kNumber},
-        {EquipWishConfig, "star", kInt},
-        {EquipWishConfig, "increaseInfo", kText},
-        {EquipWishConfig, "strongRandom", kText},
-        {EquipSmeltRateConfig, "quality", kInt},
         // Pet achievements.
         {PetRaceConfig, "race", kText},
         {PetRaceConfig, "raceOrder", kInt},

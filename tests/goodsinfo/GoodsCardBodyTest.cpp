@@ -239,7 +239,7 @@ TEST_F(GoodsCardBodyTest, TheAttributeBlocksOfAPiece)
     m_world.host().refinePerLevel = 3;
     m_world.host().comparedValues = {{3002, 60}};
     EquipMo* pEquip = GoodsCardWorld::equip(30001, 2, 0);
-    pEquip->setStrenAttrByKey(3002, 70);
+    pEquip->setAttributes("1_3002_70");
     EquipInfoBaseAttrPanel* pPanel = new EquipInfoBaseAttrPanel();
     pPanel->init();
     pPanel->autorelease();

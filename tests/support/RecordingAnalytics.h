@@ -17,7 +17,10 @@ public:
     void successRecharge(std::string) override { add("successRecharge"); }
     void freeCrystal(double, std::string) override { add("freeCrystal"); }
     void pointCharge(std::string strItem, int nCount, double dPrice) override;
-    void useItem(std::string, int) override { add("useItem"); }
+    void useItem(std::string strItem, int nCount) override
+    {
+        add("useItem:" + strItem + ":" + std::to_string(nCount));
+    }
     void taskBegin(std::string strTask) override { add("taskBegin:" + strTask); }
     void taskCompleted(std::string strTask) override { add("taskCompleted:" + strTask); }
     void selectRole(std::string strRole) override { add("selectRole:" + strRole); }

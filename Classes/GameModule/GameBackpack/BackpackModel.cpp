@@ -4,8 +4,11 @@
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameData/RowNotice.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquip/EquipModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/RecordText.h"
 
 #include <cstdlib>
 #include <string>
@@ -66,15 +69,25 @@ cocos2d::ccColor3B GoodsVo::getQualityColor() const
 
 ItemVo::ItemVo(const RecordRow& row)
     : GoodsVo(row, kGoodsTypeItem),
+      m_nMaxAmount(readInt(row, "maxAmount")),
+      m_nPropsType(readInt(row, "propsType")),
+      m_nChildType(readInt(row, "childType")),
+      m_strDescription(readString(row, "description")),
+      m_strMethod(readString(row, "method")),
+      m_strChannel(readString(row, "channel")),
+      m_strUseContent(readString(row, "useContent")),
+      m_strToGetContent(readString(row, "toGetContent")),
+      m_nMallPrice(readInt(row, "mallPrice")),
       m_bCanSales(readFlag(row, "canSales")),
       m_bCanUse(readFlag(row, "canUse")),
-      m_nType(readInt(row, "type")),
       m_nUsageType(readInt(row, "usageType")),
-      m_strEffectParam(readString(row, "effectParam")),
       m_strEffectValue(readString(row, "effectValue")),
-      m_strDescription(readString(row, "description")),
-      m_strToGetContent(readString(row, "toGetContent")),
-      m_strSoulStoneDesc(readString(row, "soulStoneDesc"))
+      m_strEffectParam(readString(row, "effectParam")),
+      m_nType(readInt(row, "type")),
+      m_nAttrValue(readInt(row, "attrValue")),
+      m_nAttrValue1(readInt(row, "attrValue1")),
+      m_strSoulStoneDesc(readString(row, "soulStoneDesc")),
+      m_strPositionId(readString(row, "PositionId"))
 {
 }
 
@@ -85,27 +98,59 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
 
 EquipVo::EquipVo(const RecordRow& row)
     : GoodsVo(row, kGoodsTypeEquip),
+      m_nModel(readInt(row, "model")),
       m_nTree(readInt(row, "tree")),
       m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
       m_nEquipType(readInt(row, "type")),
-      m_nStrengthen(readFlag(row, "strengthen") ? 1 : 0),
-      m_strDescription(readString(row, "description")),
       m_strToGetContent(readString(row, "toGetContent")),
+      m_strUseContent(readString(row, "useContent")),
+      m_strDescription(readString(row, "description")),
       m_strAttribute(readString(row, "attribute"))
 {
     for (int i = 0; i < kAttributeColumns; ++i) {
         const std::string strIndex = std::to_string(i + 1);
         m_attrKeys[i] = readInt(row, ("attribute" + strIndex).c_str());
         m_attrValues[i] = readInt(row, ("value" + strIndex).c_str());
+        m_ascentValues[i] = readInt(row, ("ascentValue" + strIndex).c_str());
+    }
+    m_nExpirateType = readInt(row, "expirateType");
+    m_bStrengthen = readFlag(row, "strengthen");
+    m_nSex = readInt(row, "sex");
+    m_nExpirateTime = readInt(row, "expirateTime");
+    parseAttributes();
+}
+
+void EquipVo::parseAttributes()
+{
+    const int nId = static_cast<int>(getBaseId());
+    if (m_strAttribute.empty()) {
+        noteRow("have no base attributes, ids", nId, "Table %s: row id = %d (%s) has no attribute text",
+                EquipConfig, nId, getName().c_str());
+        return;
+    }
+    Utils::StringDeque pieces;
+    Utils::split(m_strAttribute, "|", pieces, true);
+    for (const std::string& strPiece : pieces) {
+        Utils::StringDeque parts;
+        Utils::split(strPiece, "_", parts, true);
+        int nKey = 0;
+        int nValue = 0;
+        if (parts.size() != 2 || !RecordText::readInt(parts[0], nKey) ||
+            !RecordText::readInt(parts[1], nValue)) {
+            noteRow("hold an attribute that is no key and value, ids", nId,
+                    "Table %s: row id = %d holds the attribute \"%s\", which is no key_value pair; left out",
+                    EquipConfig, nId, strPiece.c_str());
+            continue;
+        }
+        // The first pair of a key counts.
+        m_attrMap.emplace(nKey, nValue);
     }
 }
 
 int EquipVo::getValueByPropertyId(int nKey) const
 {
-    for (int i = 0; i < kAttributeColumns; ++i) {
-        if (m_attrKeys[i] != 0 && m_attrKeys[i] == nKey) return m_attrValues[i];
-    }
-    return 0;
+    auto found = m_attrMap.find(nKey);
+    return found == m_attrMap.end() ? 0 : found->second;
 }
 
 EquipVo* EquipVo::sharedVo(int nBaseId)
@@ -123,6 +168,16 @@ EquipVo* EquipTable::indexRecordForKey(const char* pszKey)
     return indexOfTable<EquipVo>(EquipConfig, pszKey);
 }
 
+ItemTypeConfigVo::ItemTypeConfigVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")), m_strName(readString(row, "name"))
+{
+}
+
+ItemTypeConfigVo* ItemTypeConfigVo::sharedVo(int nType)
+{
+    return recordOfTable<ItemTypeConfigVo>(ItemTypeConfig, nType);
+}
+
 Goods::Goods()
     : m_llId(0),
       m_nGridIndex(kDisplayGridIndex),
@@ -131,6 +186,7 @@ Goods::Goods()
       m_nExpireTime(0),
       m_bIsSelect(false),
       m_nCount(0),
+      m_bIsCooldowning(false),
       m_bIsNewGoods(false),
       m_pGoodsVo(nullptr)
 {
@@ -153,21 +209,68 @@ ItemMo* ItemMo::create(int nBaseId)
 }
 
 EquipMo::EquipMo()
-    : m_nRefineLevel(0),
-      m_cStarLevel(0),
-      m_nFightCapacity(0),
-      m_llDressingId(0),
+    : m_nFightCapacity(0),
       m_cUnitType(0),
+      m_llDressingId(0),
+      m_nRefineLevel(0),
+      m_cStarLevel(0),
       m_nBlessValue(0),
       m_nSellPrice(0)
 {
 }
 
-void EquipMo::calcSellPrice()
+EquipMo* EquipMo::create(int nBaseId)
 {
-    GoodsVo* pVo = getGoodsVo();
+    EquipMo* pPiece = createDisplayGoods<EquipMo>(EquipVo::sharedVo(nBaseId), nBaseId);
+    if (pPiece) pPiece->calcBaseFightCapacity();
+    return pPiece;
+}
+
+void EquipMo::calcBaseFightCapacity()
+{
+    EquipVo* pVo = dynamic_cast<EquipVo*>(getGoodsVo());
     if (!pVo) return;
-    m_nSellPrice = pVo->getGoldenPrice() + EquipUpgradeVo::silverPriceUpToStar(pVo->getLevel(), m_cStarLevel);
+    Utils::StringDeque pieces;
+    Utils::split(pVo->getAttributeStr(), "|", pieces, true);
+    if (pieces.empty()) return;
+    int nSum = 0;
+    int nPosition = 1;
+    std::string strAttributes;
+    for (const std::string& strPiece : pieces) {
+        Utils::StringDeque parts;
+        Utils::split(strPiece, "_", parts, true);
+        if (parts.size() < 2) continue;
+        const int nKey = Utils::converToInt(parts[0]);
+        // The magic attributes are left out of a piece's fight capacity.
+        if (nKey != RoleKey::kMagicAttack && nKey != RoleKey::kMagicDefence)
+            nSum += Utils::converToInt(parts[1]);
+        strAttributes += std::to_string(nPosition) + "_" + strPiece;
+        if (nPosition < static_cast<int>(pieces.size())) strAttributes += "|";
+        ++nPosition;
+    }
+    m_nFightCapacity = nSum;
+    m_strAttributes = strAttributes;
+}
+
+int EquipMo::getAttrvalueByKey(int nKey) const
+{
+    Utils::StringDeque pieces;
+    Utils::split(m_strAttributes, "|", pieces, true);
+    for (const std::string& strPiece : pieces) {
+        Utils::StringDeque parts;
+        Utils::split(strPiece, "_", parts, true);
+        int nPosition = 0;
+        int nPieceKey = 0;
+        int nValue = 0;
+        if (parts.size() != 3 || !RecordText::readInt(parts[0], nPosition) ||
+            !RecordText::readInt(parts[1], nPieceKey) || !RecordText::readInt(parts[2], nValue)) {
+            cocos2d::CCLog("EquipMo %lld: attribute \"%s\" is no position_key_value; skipped", getId(),
+                           strPiece.c_str());
+            continue;
+        }
+        if (nPieceKey == nKey) return nValue;
+    }
+    return 0;
 }
 
 void EquipMo::updateGemsAttrMap()
@@ -194,20 +297,26 @@ void EquipMo::updateGemsAttrMap()
 int EquipMo::getGemsAttrByKey(int nKey) const
 {
     auto it = m_gemsAttrs.find(std::to_string(nKey));
-    return it == m_gemsAttrs.end() ? 0 : std::atoi(it->second.c_str());
+    return it == m_gemsAttrs.end() ? 0 : Utils::converToInt(it->second);
 }
 
 int EquipMo::getStrenAttrOnlyByKey(int nKey) const
 {
-    auto it = m_strenAttrs.find(nKey);
-    if (it != m_strenAttrs.end()) return it->second;
-    EquipVo* pVo = dynamic_cast<EquipVo*>(getGoodsVo());
-    return pVo ? pVo->getValueByPropertyId(nKey) : 0;
+    return getAttrvalueByKey(nKey) - getGemsAttrByKey(nKey);
 }
 
-EquipMo* EquipMo::create(int nBaseId)
+void EquipMo::calcSellPrice()
 {
-    return createDisplayGoods<EquipMo>(EquipVo::sharedVo(nBaseId), nBaseId);
+    GoodsVo* pVo = getGoodsVo();
+    if (!pVo) return;
+    int nPrice = pVo->getGoldenPrice();
+    EquipUpgradeTable* pRules = EquipUpgradeTable::sharedTable();
+    for (int nStar = 1; pRules && nStar <= m_cStarLevel; ++nStar) {
+        // A star without a rule adds nothing.
+        if (EquipUpgradeVo* pRule = pRules->indexRecord(pVo->getLevel(), nStar))
+            nPrice += pRule->getSilverPrice();
+    }
+    m_nSellPrice = nPrice;
 }
 
 EquipSaleVo::EquipSaleVo(const RecordRow& row)
@@ -249,4 +358,5 @@ void registerBackpackRecordClasses()
     DataRecordFactory::registerRecordClass<EquipVo>("EquipVo");
     DataRecordFactory::registerTableClass<EquipTable>("EquipTable");
     DataRecordFactory::registerRecordClass<EquipSaleVo>("EquipSaleVo");
+    DataRecordFactory::registerRecordClass<ItemTypeConfigVo>("ItemTypeConfigVo");
 }

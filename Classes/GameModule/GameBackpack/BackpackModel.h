@@ -72,33 +72,55 @@ public:
 
     explicit ItemVo(const RecordRow& row);
 
-    virtual bool getCanSales() const { return m_bCanSales; }
-    virtual bool getCanUse() const { return m_bCanUse; }
-    virtual int getType() const { return m_nType; }
-    // 7: using it grants the amount of the effect parameter per item.
-    virtual int getUsageType() const { return m_nUsageType; }
-    virtual std::string getEffectParam() const { return m_strEffectParam; }
-    // A gem's attribute keys joined by "|"; its effect parameter holds their values in the same order.
-    virtual std::string getEffectValue() const { return m_strEffectValue; }
+    virtual int getMaxAmount() const { return m_nMaxAmount; }
+    virtual int getPropsType() const { return m_nPropsType; }
+    virtual int getChildType() const { return m_nChildType; }
     // Rich-text markup.
     virtual std::string getDescription() const { return m_strDescription; }
+    virtual std::string getMethod() const { return m_strMethod; }
+    virtual std::string getChannel() const { return m_strChannel; }
+    virtual std::string getUseContent() const { return m_strUseContent; }
     virtual std::string getToGetContent() const { return m_strToGetContent; }
+    virtual int getMallPrice() const { return m_nMallPrice; }
+    virtual bool getCanSales() const { return m_bCanSales; }
+    virtual bool getCanUse() const { return m_bCanUse; }
+    // 7: using it grants the amount of the effect parameter per item.
+    virtual int getUsageType() const { return m_nUsageType; }
+    // A gem's attribute keys joined by "|"; its effect parameter holds their values in the same order.
+    virtual std::string getEffectValue() const { return m_strEffectValue; }
+    virtual std::string getEffectParam() const { return m_strEffectParam; }
+    // The "ItemTypeConfig" row that labels it.
+    virtual int getType() const { return m_nType; }
+    virtual int getAttrValue() const { return m_nAttrValue; }
+    virtual int getAttrValue1() const { return m_nAttrValue1; }
     // A soul stone's skills: "icon_title_description" entries joined by "|".
     virtual std::string getSoulStoneDesc() const { return m_strSoulStoneDesc; }
+    // Where the goods can be won.
+    virtual std::string getPositionId() const { return m_strPositionId; }
 
     // The record of a base id; null (the registry logs the table and id) when there is none.
     static ItemVo* sharedVo(int nBaseId);
 
 private:
+    int m_nMaxAmount;
+    int m_nPropsType;
+    int m_nChildType;
+    std::string m_strDescription;
+    std::string m_strMethod;
+    std::string m_strChannel;
+    std::string m_strUseContent;
+    std::string m_strToGetContent;
+    int m_nMallPrice;
     bool m_bCanSales;
     bool m_bCanUse;
-    int m_nType;
     int m_nUsageType;
-    std::string m_strEffectParam;
     std::string m_strEffectValue;
-    std::string m_strDescription;
-    std::string m_strToGetContent;
+    std::string m_strEffectParam;
+    int m_nType;
+    int m_nAttrValue;
+    int m_nAttrValue1;
     std::string m_strSoulStoneDesc;
+    std::string m_strPositionId;
 };
 
 // A row of "EquipConfig".
@@ -107,18 +129,47 @@ class EquipVo : public GoodsVo
 public:
     explicit EquipVo(const RecordRow& row);
 
-    // The job that may wear it; 0 every job.
+    virtual int getModel() const { return m_nModel; }
+    // The job that may wear it: 0 every unit, 4 every pet (and a role of job 4), else that job only.
     virtual int getTree() const { return m_nTree; }
+    // The highest star the piece can reach.
     virtual int getStrengtheMaxLevel() const { return m_nStrengtheMaxLevel; }
+    // The slot it goes into, 1 to 6.
     virtual int getEquipType() const { return m_nEquipType; }
-    // 1 when the piece can be strengthened.
-    virtual int getStrengthen() const { return m_nStrengthen; }
-    virtual std::string getDescription() const { return m_strDescription; }
     virtual std::string getToGetContent() const { return m_strToGetContent; }
+    virtual std::string getUseContent() const { return m_strUseContent; }
+    virtual std::string getDescription() const { return m_strDescription; }
     // "key_value" entries joined by "|".
     virtual std::string getAttributeStr() const { return m_strAttribute; }
-    // The record's value of an attribute key from its numbered attribute columns; 0 when absent.
-    virtual int getValueByPropertyId(int nKey) const;
+    // The six numbered attribute columns: key, value and ascent value of each.
+    virtual int getAttribute1() const { return m_attrKeys[0]; }
+    virtual int getValue1() const { return m_attrValues[0]; }
+    virtual int getAscentValue1() const { return m_ascentValues[0]; }
+    virtual int getAttribute2() const { return m_attrKeys[1]; }
+    virtual int getValue2() const { return m_attrValues[1]; }
+    virtual int getAscentValue2() const { return m_ascentValues[1]; }
+    virtual int getAttribute3() const { return m_attrKeys[2]; }
+    virtual int getValue3() const { return m_attrValues[2]; }
+    virtual int getAscentValue3() const { return m_ascentValues[2]; }
+    virtual int getAttribute4() const { return m_attrKeys[3]; }
+    virtual int getValue4() const { return m_attrValues[3]; }
+    virtual int getAscentValue4() const { return m_ascentValues[3]; }
+    virtual int getAttribute5() const { return m_attrKeys[4]; }
+    virtual int getValue5() const { return m_attrValues[4]; }
+    virtual int getAscentValue5() const { return m_ascentValues[4]; }
+    virtual int getAttribute6() const { return m_attrKeys[5]; }
+    virtual int getValue6() const { return m_attrValues[5]; }
+    virtual int getAscentValue6() const { return m_ascentValues[5]; }
+    virtual int getExpirateType() const { return m_nExpirateType; }
+    // True when the piece can be enhanced.
+    virtual bool getStrengthen() const { return m_bStrengthen; }
+    virtual int getSex() const { return m_nSex; }
+    virtual int getExpirateTime() const { return m_nExpirateTime; }
+
+    // The base attributes, key to value in key order.
+    const std::map<int, int>& getAttributes() const { return m_attrMap; }
+    // The base value of an attribute key; 0 when the record does not list it.
+    int getValueByPropertyId(int nKey) const;
 
     // The record of a base id; null (the registry logs the table and id) when there is none.
     static EquipVo* sharedVo(int nBaseId);
@@ -126,15 +177,25 @@ public:
     static const int kAttributeColumns = 6;
 
 private:
+    // Fills the attribute map from the attribute text; a broken piece is logged and left out.
+    void parseAttributes();
+
+    int m_nModel;
     int m_nTree;
     int m_nStrengtheMaxLevel;
     int m_nEquipType;
-    int m_nStrengthen;
-    std::string m_strDescription;
     std::string m_strToGetContent;
+    std::string m_strUseContent;
+    std::string m_strDescription;
     std::string m_strAttribute;
     int m_attrKeys[kAttributeColumns];
     int m_attrValues[kAttributeColumns];
+    int m_ascentValues[kAttributeColumns];
+    int m_nExpirateType;
+    bool m_bStrengthen;
+    int m_nSex;
+    int m_nExpirateTime;
+    std::map<int, int> m_attrMap;
 };
 
 class ItemTable : public RecordTable<ItemTable, ItemVo>
@@ -150,6 +211,23 @@ class EquipTable : public RecordTable<EquipTable, EquipVo>
 public:
     using RecordTable::RecordTable;
     static EquipVo* indexRecordForKey(const char* pszKey);
+};
+
+// A row of "ItemTypeConfig": the label of an item type.
+class ItemTypeConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit ItemTypeConfigVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual std::string getName() const { return m_strName; }
+
+    // The row of an item type; null (the registry logs the table and id) when there is none.
+    static ItemTypeConfigVo* sharedVo(int nType);
+
+private:
+    int m_nId;
+    std::string m_strName;
 };
 
 // A row of "EquipSaleConfig": the crystal a piece of that level and quality sells for.
@@ -179,7 +257,7 @@ class GoodsGrid;
 class Goods : public cocos2d::CCObject
 {
 public:
-    static const int kDisplayGridIndex = -5;
+    static constexpr int kDisplayGridIndex = -5;
 
     Goods();
 
@@ -198,6 +276,8 @@ public:
     virtual void setIsSelect(bool bSelect) { m_bIsSelect = bSelect; }
     virtual int getCount() const { return m_nCount; }
     virtual void setCount(int nCount) { m_nCount = nCount; }
+    virtual bool getIsCooldowning() const { return m_bIsCooldowning; }
+    virtual void setIsCooldowning(bool bCooldowning) { m_bIsCooldowning = bCooldowning; }
     virtual bool getIsNewGoods() const { return m_bIsNewGoods; }
     virtual void setIsNewGoods(bool bNew) { m_bIsNewGoods = bNew; }
     // The goods type and the id, "1_1234567" for an equipment piece of id 1234567.
@@ -214,6 +294,7 @@ private:
     int m_nExpireTime;
     bool m_bIsSelect;
     int m_nCount;
+    bool m_bIsCooldowning;
     bool m_bIsNewGoods;
     // Borrowed from its table, which lives as long as the process.
     GoodsVo* m_pGoodsVo;
@@ -222,62 +303,80 @@ private:
 class ItemMo : public Goods
 {
 public:
-    // A display item of the base id; null, logged, when the id has no record.
+    // A display item of the base id; null when the id has no record (the registry logs table and id).
     static ItemMo* create(int nBaseId);
+
+    // Whose stack it is; no computation reads them.
+    virtual long long getPlayerId() const { return m_llPlayerId; }
+    virtual void setPlayerId(long long llId) { m_llPlayerId = llId; }
+    virtual long long getUnitId() const { return m_llUnitId; }
+    virtual void setUnitId(long long llId) { m_llUnitId = llId; }
+    virtual long long getUnitType() const { return m_llUnitType; }
+    virtual void setUnitType(long long llType) { m_llUnitType = llType; }
+
+private:
+    long long m_llPlayerId = 0;
+    long long m_llUnitId = 0;
+    long long m_llUnitType = 0;
 };
 
 class EquipMo : public Goods
 {
 public:
     EquipMo();
-    // A display piece of the base id; null, logged, when the id has no record.
+    // A display piece of the base id with the record's attributes and fight capacity; null when the id
+    // has no record (the registry logs table and id).
     static EquipMo* create(int nBaseId);
 
+    // The instance's "position_key_value" entries joined by "|".
+    virtual std::string getAttributes() const { return m_strAttributes; }
+    virtual void setAttributes(const std::string& strAttributes) { m_strAttributes = strAttributes; }
+    virtual int getFightCapacity() const { return m_nFightCapacity; }
+    virtual void setFightCapacity(int nPower) { m_nFightCapacity = nPower; }
+    // The kind of the unit wearing it: 0 the role, 2 a pet.
+    virtual signed char getUnitType() const { return m_cUnitType; }
+    virtual void setUnitType(signed char cType) { m_cUnitType = cType; }
+    // The unit wearing the piece; 0 or less when nobody does.
+    virtual long long getDeressingId() const { return m_llDressingId; }
+    virtual void setDeressingId(long long llUnitId) { m_llDressingId = llUnitId; }
     virtual int getRefineLevel() const { return m_nRefineLevel; }
     virtual void setRefineLevel(int nLevel) { m_nRefineLevel = nLevel; }
     virtual signed char getStarLevel() const { return m_cStarLevel; }
     virtual void setStarLevel(signed char cLevel) { m_cStarLevel = cLevel; }
-    virtual int getFightCapacity() const { return m_nFightCapacity; }
-    virtual void setFightCapacity(int nPower) { m_nFightCapacity = nPower; }
-    // The unit wearing the piece; 0 or less when nobody does.
-    virtual long long getDeressingId() const { return m_llDressingId; }
-    virtual void setDeressingId(long long llUnitId) { m_llDressingId = llUnitId; }
-    // The kind of the unit wearing it: 0 the role, 2 a pet.
-    virtual signed char getUnitType() const { return m_cUnitType; }
-    virtual void setUnitType(signed char cType) { m_cUnitType = cType; }
-    // The server's "n_key_value" entries joined by "|".
-    virtual std::string getAttributes() const { return m_strAttributes; }
-    virtual void setAttributes(const std::string& strAttributes) { m_strAttributes = strAttributes; }
     virtual int getBlessValue() const { return m_nBlessValue; }
     virtual void setBlessValue(int nValue) { m_nBlessValue = nValue; }
+    // Up to date after calcSellPrice.
     virtual int getSellPrice() const { return m_nSellPrice; }
-    // The record's golden price plus the silver of the star rules the piece has passed.
-    void calcSellPrice();
+
+    // The fight capacity and attribute string of a display piece from its record: the sum of the record's
+    // attribute values, keys 3003 and 3005 counting nothing.
+    void calcBaseFightCapacity();
+    // The value of an attribute key in the attribute string; 0 when absent.
+    int getAttrvalueByKey(int nKey) const;
     // The item ids of the gems set in the piece, in slot order; 0 or less for an empty slot.
-    virtual const std::vector<int>& getGemIds() const { return m_gemIds; }
-    virtual void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }
+    const std::vector<int>& getGemIds() const { return m_gemIds; }
+    void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }
     // Rebuilds what the gems add by attribute key: a key given by two gems holds the later gem's value.
     void updateGemsAttrMap();
     // What the gems add to the attribute key; 0 when none does.
     int getGemsAttrByKey(int nKey) const;
-    // The piece's value of an attribute key without what its gems add: the value the server gave, or the
-    // record's own value while the server has given none.
-    virtual int getStrenAttrOnlyByKey(int nKey) const;
-    virtual void setStrenAttrByKey(int nKey, int nValue) { m_strenAttrs[nKey] = nValue; }
+    // The piece's value of an attribute key without what its gems add.
+    int getStrenAttrOnlyByKey(int nKey) const;
+    // The record's golden price plus the silver of each star rule the piece has passed.
+    void calcSellPrice();
 
 private:
+    std::string m_strAttributes;
+    int m_nFightCapacity;
+    signed char m_cUnitType;
+    long long m_llDressingId;
     int m_nRefineLevel;
     signed char m_cStarLevel;
-    int m_nFightCapacity;
-    long long m_llDressingId;
-    signed char m_cUnitType;
-    std::string m_strAttributes;
     int m_nBlessValue;
     int m_nSellPrice;
     std::vector<int> m_gemIds;
     // Attribute key text to the value text the gems add.
     std::map<std::string, std::string> m_gemsAttrs;
-    std::map<int, int> m_strenAttrs;
 };
 
 // One cell of a package; it keeps its goods alive.

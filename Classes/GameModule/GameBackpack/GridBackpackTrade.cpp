@@ -10,7 +10,6 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -120,7 +119,8 @@ int GridBackpack::selleGoodsPrice(Goods* pGoods)
     if (pVo->getGoodsType() == kGoodsTypeItem) return pVo->getGoldenPrice();
     EquipMo* pPiece = dynamic_cast<EquipMo*>(pGoods);
     if (!pPiece) return 0;
-    return pVo->getGoldenPrice() + EquipUpgradeVo::silverPriceUpToStar(pVo->getLevel(), pPiece->getStarLevel());
+    pPiece->calcSellPrice();
+    return pPiece->getSellPrice();
 }
 
 int GridBackpack::getCrystalPrice(Goods* pGoods) const

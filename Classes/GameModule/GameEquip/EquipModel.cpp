@@ -1,39 +1,129 @@
 #include "GameModule/GameEquip/EquipModel.h"
 
-#include "CCDictionary.h"
-#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
-#include "GameData/GameData.h"
 #include "GameData/RecordField.h"
+#include "GameData/RowNotice.h"
 #include "GameData/TableNames.h"
+#include "GameModule/RecordText.h"
 
+using RecordField::readAnyNumber;
 using RecordField::readInt;
+using RecordField::readString;
+
+namespace {
+// A star is the last two digits of its key: level x 100 + star.
+const unsigned int kStarsPerLevel = 100;
+const int kCertainChance = 1000000;
+}  // namespace
 
 EquipUpgradeVo::EquipUpgradeVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nLevel(readInt(row, "level")),
       m_nStar(readInt(row, "star")),
-      m_nSilverPrice(readInt(row, "silverPrice"))
+      m_nSuccessRate(readInt(row, "successRate")),
+      m_nSilverPrice(readInt(row, "silverPrice")),
+      m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient")),
+      m_strCostItems(readString(row, "costItems")),
+      m_nCostCrystal(readInt(row, "costCrystal"))
 {
 }
 
-int EquipUpgradeVo::silverPriceUpToStar(int nLevel, int nStar)
+EquipSmeltRateVo::EquipSmeltRateVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")), m_nQuality(readInt(row, "quality"))
 {
-    if (nStar < 1) return 0;
-    cocos2d::CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(StarRuleConfig);
-    if (!pRows) return 0;
-    int nSilver = 0;
-    cocos2d::CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(pRows, pElement)
-    {
-        EquipUpgradeVo* pRow = dynamic_cast<EquipUpgradeVo*>(pElement->getObject());
-        if (pRow && pRow->getLevel() == nLevel && pRow->getStar() >= 1 && pRow->getStar() <= nStar)
-            nSilver += pRow->getSilverPrice();
+}
+
+EquipRefineCostVo::EquipRefineCostVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nRefineLevel(readInt(row, "refineLevel")),
+      m_nSilverPrice(readInt(row, "silverPrice")),
+      m_nSilverRefine(readInt(row, "silverRefine")),
+      m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient"))
+{
+}
+
+EquipBlessValueVo::EquipBlessValueVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nStar(readInt(row, "star")),
+      m_strIncreaseInfo(readString(row, "increaseInfo")),
+      m_strStrongRandom(readString(row, "strongRandom")),
+      m_nMaxBlessValue(0)
+{
+    m_nMaxBlessValue = getMaxWish();
+}
+
+int EquipBlessValueVo::getMaxWish() const
+{
+    Utils::StringDeque entries;
+    Utils::split(m_strStrongRandom, "|", entries, true);
+    for (const std::string& strEntry : entries) {
+        Utils::StringDeque parts;
+        Utils::split(strEntry, "_", parts, true);
+        if (parts.size() < 2) continue;
+        int nBless = 0;
+        int nChance = 0;
+        if (!RecordText::readInt(parts[0], nBless) || !RecordText::readInt(parts[1], nChance)) {
+            noteRow(
+                "hold a bless entry that is no pair of numbers, ids", m_nId,
+                "Table %s: row id = %d holds the bless entry \"%s\", which is no pair of numbers; skipped",
+                EquipWishConfig, m_nId, strEntry.c_str());
+            continue;
+        }
+        if (nChance >= kCertainChance) return nBless;
     }
-    return nSilver;
+    return 0;
+}
+
+EquipUpgradeTable::EquipUpgradeTable(const char* pszTableName, const char* pszKeyColumn)
+    : RecordTable(pszTableName, pszKeyColumn), m_byLevelAndStar(kStarsPerLevel)
+{
+}
+
+EquipUpgradeTable* EquipUpgradeTable::sharedTable()
+{
+    return sharedTableNamed(StarRuleConfig);
+}
+
+void EquipUpgradeTable::indexFurther(EquipUpgradeVo* pRow, int nId)
+{
+    // A star of two digits or more would take the key of another level's star.
+    if (pRow->getStar() < 0 || pRow->getStar() >= static_cast<int>(kStarsPerLevel)) {
+        noteRow("have a star outside 0 to 99 and are found by id only, ids", nId,
+                "Table %s: row id = %d has star %d, outside 0 to 99; found by id only",
+                getTableName().c_str(), nId, pRow->getStar());
+        return;
+    }
+    m_byLevelAndStar.insert(getTableName().c_str(), pRow->getLevel(), pRow->getStar(), nId, pRow);
+}
+
+EquipRefineCostTable* EquipRefineCostTable::sharedTable()
+{
+    return sharedTableNamed(EquipRefineConfig);
+}
+
+void EquipRefineCostTable::indexFurther(EquipRefineCostVo* pRow, int nId)
+{
+    m_byLevel.insert(getTableName().c_str(), 0, pRow->getRefineLevel(), nId, pRow);
+}
+
+EquipBlessValueTable* EquipBlessValueTable::sharedTable()
+{
+    return sharedTableNamed(EquipWishConfig);
+}
+
+void EquipBlessValueTable::indexFurther(EquipBlessValueVo* pRow, int nId)
+{
+    m_byStar.insert(getTableName().c_str(), 0, pRow->getStar(), nId, pRow);
 }
 
 void registerEquipRecordClasses()
 {
     DataRecordFactory::registerRecordClass<EquipUpgradeVo>("EquipUpgradeVo");
+    DataRecordFactory::registerTableClass<EquipUpgradeTable>("EquipUpgradeTable");
+    DataRecordFactory::registerRecordClass<EquipSmeltRateVo>("EquipSmeltRateVo");
+    DataRecordFactory::registerRecordClass<EquipRefineCostVo>("EquipRefineCostVo");
+    DataRecordFactory::registerTableClass<EquipRefineCostTable>("EquipRefineCostTable");
+    DataRecordFactory::registerRecordClass<EquipBlessValueVo>("EquipBlessValueVo");
+    DataRecordFactory::registerTableClass<EquipBlessValueTable>("EquipBlessValueTable");
 }

@@ -1,10 +1,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoTypeWidgets.h"
 
 #include "Common/Singleton.h"
-#include "GameData/DataRowRecord.h"
-#include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
-#include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsPackages.h"
@@ -29,9 +26,8 @@ void setLabel(Label* pLabel, const std::string& strText)
 // The name of an item type; "" (logged by the lookup) for a type without a row.
 std::string itemTypeName(int nType)
 {
-    CCObject* pRecord = Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(ItemTypeConfig, nType);
-    DataRowRecord* pRow = dynamic_cast<DataRowRecord*>(pRecord);
-    return pRow ? pRow->getStringField("name") : "";
+    ItemTypeConfigVo* pRow = ItemTypeConfigVo::sharedVo(nType);
+    return pRow ? pRow->getName() : "";
 }
 
 }  // namespace
@@ -94,8 +90,10 @@ void EquipInfoTypeWidget::setEquipType(EquipMo* pEquip)
         m_pLabelLevel->setColor(pBoard && pBoard->checkEquipMoByLevel(pEquip) ? kLevelReached : kLevelAbove);
     if (m_pLabelPower) m_pLabelPower->setStringValue(std::to_string(pEquip->getFightCapacity()));
     setLabel(m_pLabelType, std::string(Singleton<LocalString>::instance()->getStringByKey("0_equipType")) + std::to_string(pVo->getEquipType()));
-    setLabel(m_pLabelStarlevelMax, pVo->getStrengthen() == 1 ? std::to_string(pVo->getStrengtheMaxLevel())
-                                                             : std::string(Singleton<LocalString>::instance()->getStringByKey("16_cannotUpgradeLabel")));
+    setLabel(m_pLabelStarlevelMax,
+             pVo->getStrengthen()
+                 ? std::to_string(pVo->getStrengtheMaxLevel())
+                 : std::string(Singleton<LocalString>::instance()->getStringByKey("16_cannotUpgradeLabel")));
     const int nCmpPower = pBoard ? pBoard->getCmpPower() : 0;
     setImgState(nCmpPower != 0 ? pEquip->getFightCapacity() - nCmpPower : 0);
 }
