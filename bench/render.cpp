@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     const std::vector<bench::Figure> figures = {
         {"render of a 960x640 board of 110 widgets", "render 960x640 board", "frame budget",
          bench::Compare::FrameBudget, "", 1.0},
-        {"windowed frame: that render copied to a 960x640 window", "render 960x640 board to a window",
+        {"windowed frame (render + copy to a window)", "render 960x640 board to a window",
          "frame budget", bench::Compare::FrameBudget, "", 1.0}};
     const int status = bench::runFigures(argc, argv, figures);
     window.reset();
