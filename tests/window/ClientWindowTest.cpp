@@ -75,8 +75,13 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
                                       [](ScriptedGameServer::Responder responder) { return responder; });
     testsupport::LocalHttpServer http;
     http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
-    const pid_t pid = start({"--window", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")},
-                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    // A picture after frame 300 marks a run of a few hundred frames; the frame limit keeps it from ending
+    // the run there.
+    const std::string strPicture = m_dir.path() + "frame-300.png";
+    const pid_t pid = start({"--window", "--frames", "100000", "--screenshot", "300:" + strPicture, "--setting",
+                             "OuterServerListUrl=" + http.url("/serverlist?ch=")},
+                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                             windowtest::kNoSessionBus});
     ASSERT_GT(pid, 0);
     // Once open: SDL may make the window anew while it sets up its drawing.
     ASSERT_TRUE(waitForLogLine("client: frames shown in a window of 960x640")) << log();
@@ -112,6 +117,7 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
     testsupport::keepPicture(shown, GAME_WINDOW_FOLDER, "window-main.png");
     testsupport::expectDrawnAt(shown, 480, 320);
 
+    ASSERT_TRUE(waitForLogLine("client: screenshot after frame 300 written")) << log();
     m_display.close(window);
     EXPECT_EQ(0, waitForExit(pid)) << log();
     expectInOrder({"GameAppEvent: ResignActive", "GameAppEvent: BecomeActive", "GameAppEvent: ResignActive",
