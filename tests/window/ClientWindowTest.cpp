@@ -76,9 +76,9 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
     testsupport::LocalHttpServer http;
     http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
     // A picture after frame 300 marks a run of a few hundred frames; the frame limit keeps it from ending
-    // the run there.
+    // the run there, and ends a client that a failed test left behind (and with it the display).
     const std::string strPicture = m_dir.path() + "frame-300.png";
-    const pid_t pid = start({"--window", "--frames", "100000", "--screenshot", "300:" + strPicture, "--setting",
+    const pid_t pid = start({"--window", "--frames", "3000", "--screenshot", "300:" + strPicture, "--setting",
                              "OuterServerListUrl=" + http.url("/serverlist?ch=")},
                             {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
                              windowtest::kNoSessionBus});

@@ -65,8 +65,10 @@ VirtualDisplay::VirtualDisplay(int nWidth, int nHeight, const std::string& strLo
         return;
     }
     const std::string strScreen = std::to_string(nWidth) + "x" + std::to_string(nHeight) + "x24";
+    // -terminate: the server ends when its last client goes, the test's own connection among them, so a
+    // test process that dies leaves no server behind.
     std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", strScreen,
-                                     "-nolisten", "tcp"};
+                                     "-nolisten", "tcp", "-terminate"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(&arg[0]);
     argv.push_back(nullptr);
