@@ -80,8 +80,7 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
     const std::string strPicture = m_dir.path() + "frame-300.png";
     const pid_t pid = start({"--window", "--frames", "3000", "--screenshot", "300:" + strPicture, "--setting",
                              "OuterServerListUrl=" + http.url("/serverlist?ch=")},
-                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
-                             windowtest::kNoSessionBus});
+                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     ASSERT_GT(pid, 0);
     // Once open: SDL may make the window anew while it sets up its drawing.
     ASSERT_TRUE(waitForLogLine("client: frames shown in a window of 960x640")) << log();

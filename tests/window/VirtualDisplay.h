@@ -14,11 +14,6 @@ typedef struct _XDisplay Display;
 
 namespace windowtest {
 
-// The desktop session's message bus, named as one nobody listens on. SDL asks for the session bus when it
-// opens a display (for input methods); where none is named, libdbus tries to start one and leaks what it
-// read when it cannot, which the leak checker of the sanitizer build would report against the client.
-const char* const kNoSessionBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus";
-
 class VirtualDisplay
 {
 public:

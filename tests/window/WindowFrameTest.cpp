@@ -40,7 +40,6 @@ protected:
     {
         if (!m_display.isRunning()) GTEST_SKIP() << "the window cannot be tested: " << m_display.whyNot();
         setenv("DISPLAY", m_display.name().c_str(), 1);
-        putenv(const_cast<char*>(windowtest::kNoSessionBus));
         std::string strWhy;
         m_pWindow = DesktopWindow::open(kWidth, kHeight, strWhy);
         ASSERT_NE(nullptr, m_pWindow) << strWhy;
@@ -52,7 +51,6 @@ protected:
     {
         m_pWindow.reset();
         unsetenv("DISPLAY");
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 
     // Shows the running scene's frame and waits (bounded) until the display shows it; the capture.
