@@ -1,5 +1,9 @@
 #include "GameModule/FormulaNumber.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "GameData/TableNames.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
@@ -18,6 +22,26 @@ bool readInt(int nFormulaId, int& nValue)
         return false;
     }
     return true;
+}
+
+int plainInt(int nFormulaId)
+{
+    int nValue = 0;
+    return readInt(nFormulaId, nValue) ? nValue : 0;
+}
+
+float plainFloat(int nFormulaId)
+{
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(nFormulaId);
+    if (!pFormula) return 0.0f;
+    const std::string strText = pFormula->getExpression();
+    char* pEnd = nullptr;
+    const float fValue = std::strtof(strText.c_str(), &pEnd);
+    if (strText.empty() || pEnd != strText.c_str() + strText.size() || !std::isfinite(fValue)) {
+        cocos2d::CCLog("%s id = %d: \"%s\" is not a plain number", FormulaConfig, nFormulaId, strText.c_str());
+        return 0.0f;
+    }
+    return fValue;
 }
 
 bool evalInt(int nFormulaId, int& nValue)

@@ -6,6 +6,10 @@
 namespace FormulaNumber {
 // The expression text read as a plain whole number (tunables such as thresholds and amounts).
 bool readInt(int nFormulaId, int& nValue);
+// The same where a missing or broken formula counts as 0 (the lookup has logged it).
+int plainInt(int nFormulaId);
+// The expression text read as a plain decimal number with a fraction; 0, logged, when it is not one.
+float plainFloat(int nFormulaId);
 // The expression evaluated with no parameters, truncated toward zero.
 bool evalInt(int nFormulaId, int& nValue);
 }  // namespace FormulaNumber

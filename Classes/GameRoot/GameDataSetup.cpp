@@ -6,7 +6,7 @@
 #include "GameData/TipVo.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
-#include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameArena/ArenaModel.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
@@ -20,6 +20,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GameRandomName/NameModel.h"
+#include "GameModule/GameRanking/RankingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/ShopModel.h"
@@ -49,6 +50,7 @@ void registerGameRecordClasses()
     registerMstKingRecordClasses();
     registerPotentialRecordClasses();
     registerRandomNameRecordClasses();
+    registerRankingRecordClasses();
     registerRoleRecordClasses();
     registerShopRecordClasses();
     registerVipRecordClasses();

@@ -65,6 +65,8 @@ LiveBattleFixture::LiveBattleFixture(bool bRecordRequests)
     pMap->setSelectPositonElement(pStage);
     pMap->setSelectPositon(pStage->getSelectPositon());
     mode()->setAutoMode(false);
+    // The arena page of a result board comes to the module's listener.
+    Singleton<ArenaManager>::instance()->startRun();
     // The sample stage's stories count as seen; the story tests clear the flags.
     setStoriesSeen(true);
 }

@@ -62,7 +62,11 @@ std::string labelText(SiteFormatComponent* pEditor, const char* pszName)
 class FormatVariantsTest : public EditorWorld
 {
 protected:
-    FormatVariantsTest() { loadFormation(2, kPlacedState); }
+    FormatVariantsTest()
+    {
+        loadFormation(2, kPlacedState);
+        Singleton<ArenaManager>::instance()->startRun();
+    }
     ~FormatVariantsTest() override
     {
         if (m_pBoard) {

@@ -47,6 +47,7 @@ protected:
     }
     Battlespace* open()
     {
+        Singleton<ArenaManager>::instance()->startRun();
         Battlespace* pHub = Singleton<Battlespace>::instanceInit();
         pHub->pushUIBoard(true, nullptr, true, true);
         m_harness.step(20);

@@ -9,6 +9,7 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameCache/UnitSkinCache.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameClientConfig/view/ClientSetConfig.h"
 #include "GameModule/GameEquip/EquipManager.h"
@@ -47,6 +48,7 @@ HomeScreenTest::HomeScreenTest()
     ownSampleHeroes();
     setFormation("22_10002_0");
     Singleton<TaskManager>::instance()->startRun();
+    Singleton<ArenaManager>::instance()->startRun();
 }
 
 void HomeScreenTest::TearDown()

@@ -11,6 +11,7 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameRoot/GameDataSetup.h"
@@ -79,6 +80,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<BackpackManager>::destroyInstance();
     Singleton<LoginManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
+    Singleton<ArenaManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();

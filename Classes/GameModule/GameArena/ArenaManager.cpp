@@ -1,52 +1,247 @@
 #include "GameModule/GameArena/ArenaManager.h"
 
 #include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/FormulaNumber.h"
+#include "GameModule/GameArena/ArenaMgrEventSkin.h"
+#include "GameModule/GameArena/ArenaModel.h"
+#include "GameModule/GameRanking/RankingModel.h"
+#include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
 
+using namespace ArenaProtocol;
+
 namespace {
-const int kBaseFightsFormula = 10012;
 const int kArenaModule = 16;
 const int kNoFightsLeftCode = -10008;
+// Shown after a bought fight, beside the reply's own tip.
+const int kFightBoughtCode = 400;
+const int kBaseFightsFormula = 10012;
+const int kFightPriceFormula = 10034;
+const int kCdUnitFormula = 10035;
+const cocos2d::ccColor3B kSloganTipColor = {169, 255, 0};
+
+// The n-th reward count (from 0) of the first band of the table that holds the rank; 0 when none does
+// or the band carries fewer counts.
+int rewardCountOfRank(int nRank, std::size_t nIndex)
+{
+    int nCount = 0;
+    bool bFound = false;
+    forEachGameRecord<RankArenaVo>(ArenaRankRewardConfig, [&](RankArenaVo* pBand) {
+        if (bFound || !pBand->holdsRank(nRank)) return;
+        bFound = true;
+        const std::vector<int> counts = pBand->getCountVec();
+        if (nIndex < counts.size()) {
+            nCount = counts[nIndex];
+        } else {
+            cocos2d::CCLog("%s id = %d carries %d reward counts; rank %d reads count %d as 0", ArenaRankRewardConfig,
+                           pBand->getId(), static_cast<int>(counts.size()), nRank, static_cast<int>(nIndex) + 1);
+        }
+    });
+    return nCount;
+}
 }  // namespace
+
+ArenaManager::~ArenaManager()
+{
+    stopRun();
+}
+
+void ArenaManager::startRun()
+{
+    if (!m_bRunning) msgContainer().addNotifyInterface(&ArenaMgrEventSkin::shared(), false);
+    m_bRunning = true;
+}
+
+void ArenaManager::stopRun()
+{
+    if (m_bRunning) msgContainer().removeNotifyInterface(&ArenaMgrEventSkin::shared());
+    m_bRunning = false;
+}
+
+void ArenaManager::showArenaTip(int nCode) const
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kArenaModule, nCode, -1);
+}
 
 void ArenaManager::reqArenaPage()
 {
-    // The manager lives for the process, so the reply always finds it.
-    ArenaProtocol::SendArenaPage().send([](const ArenaProtocol::ArenaPageVO& page) {
-        Singleton<ArenaManager>::instance()->onArenaPage(page);
-    });
+    SendArenaPage().send();
 }
 
-void ArenaManager::onArenaPage(const ArenaProtocol::ArenaPageVO& page)
+void ArenaManager::reqChangeFightPlayers()
 {
-    if (page.present != 1) {
-        cocos2d::CCLog("ArenaManager: the arena page came without its record");
-        return;
-    }
-    m_arenaPage = page;
-    m_nFightNum = page.fightNum;
-    int nBaseFights = 0;
-    // A missing base counts no free fights rather than inventing some.
-    FormulaNumber::readInt(kBaseFightsFormula, nBaseFights);
-    m_nFightNumTotal = static_cast<short>(page.buyFightTime + nBaseFights);
-    m_arenaNotify.notifyInterface([](IArenaUpdate* pListener) { pListener->backArenaMainPage(); });
+    SendChangeFightPlayers().send();
+}
+
+void ArenaManager::reqAddFightNum()
+{
+    SendAddFightNum().send();
 }
 
 void ArenaManager::repFightWithPlayer(long long llPlayerId, int nRank)
 {
     if (m_nFightNum >= m_nFightNumTotal) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kArenaModule, kNoFightsLeftCode, -1);
+        showArenaTip(kNoFightsLeftCode);
         return;
     }
-    ArenaProtocol::SendFightWithPlayer request;
+    SendFightWithPlayer request;
     request.playerId = llPlayerId;
     request.rank = nRank;
-    request.send([](const int& nCode) { Singleton<ArenaManager>::instance()->respFightWithPlayer(nCode); });
+    request.send();
+}
+
+void ArenaManager::reqSendRemoveFightCd()
+{
+    SendRemoveFightCd().send();
+}
+
+void ArenaManager::reqSendSetSlogan(const std::string& strSlogan)
+{
+    SendSetSlogan request;
+    request.slogan = strSlogan;
+    m_strPendingSlogan = strSlogan;
+    request.send();
+}
+
+void ArenaManager::reqSendCheckFightableWithPlayer(long long llPlayerId)
+{
+    SendCheckFightableWithPlayer request;
+    request.playerId = llPlayerId;
+    // The manager lives for the process; a reply after a test ended it finds none and is dropped.
+    request.send([](const int& nCode) {
+        if (ArenaManager* pManager = Singleton<ArenaManager>::peekInstance())
+            pManager->notify([nCode](IArenaUpdate* pListener) { pListener->backCheckFightableWithPlayer(nCode); });
+    });
+}
+
+void ArenaManager::reqSendGetFightLog()
+{
+    SendGetFightLog().send([](const std::vector<ArenaFightLogVO>& logs) {
+        if (ArenaManager* pManager = Singleton<ArenaManager>::peekInstance())
+            pManager->notify([&logs](IArenaUpdate* pListener) { pListener->backSendGetFightLog(logs); });
+    });
+}
+
+void ArenaManager::respArenaPage(const ArenaPageVO& page)
+{
+    if (page.present != 1) {
+        cocos2d::CCLog("ArenaManager: the arena page came without its record");
+        return;
+    }
+    m_nFightNum = page.fightNum;
+    m_nBuyFightTime = page.buyFightTime;
+    m_nFightNumTotal = static_cast<short>(page.buyFightTime + FormulaNumber::plainInt(kBaseFightsFormula));
+    m_llNextFightTime = page.nextFightTime;
+    m_nRemoveCdCost = page.removeCdCost;
+    m_players = page.players;
+    m_nRank = page.rank;
+    m_strSlogan = page.slogan;
+    notify([](IArenaUpdate* pListener) { pListener->backArenaMainPage(); });
+}
+
+void ArenaManager::respViewTargetRewards(const ArenaFightRewardVO& rewards)
+{
+    if (rewards.present != 1) {
+        cocos2d::CCLog("ArenaManager: the target rewards came without their record");
+        return;
+    }
+    m_fightReward = rewards;
+    notify([](IArenaUpdate* pListener) { pListener->backRewardInfo(); });
+}
+
+void ArenaManager::respChangeFightPlayers(const ArenaChangePlayersVO& players)
+{
+    if (players.present != 1) {
+        cocos2d::CCLog("ArenaManager: the new opponents came without their record");
+        return;
+    }
+    if (players.result != 0) {
+        showArenaTip(players.result);
+        return;
+    }
+    m_players = players.players;
+    notify([](IArenaUpdate* pListener) { pListener->backChangePlayer(); });
+}
+
+void ArenaManager::respAddFightNum(int nCode)
+{
+    showArenaTip(nCode);
+    if (nCode != 0) return;
+    showArenaTip(kFightBoughtCode);
+    ++m_nBuyFightTime;
+    ++m_nFightNumTotal;
+    notify([](IArenaUpdate* pListener) { pListener->backBuyFightTime(); });
+    const std::string strItem =
+        Singleton<LocalString>::instance()->replaceString("0_addFightNum", m_nBuyFightTime);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(
+        strItem, 1, static_cast<double>(FormulaNumber::plainInt(kFightPriceFormula)));
 }
 
 void ArenaManager::respFightWithPlayer(int nCode)
 {
-    m_arenaNotify.notifyInterface([nCode](IArenaUpdate* pListener) { pListener->backFightArena(nCode); });
+    notify([nCode](IArenaUpdate* pListener) { pListener->backFightArena(nCode); });
+}
+
+void ArenaManager::respDailyTask(const std::vector<ArenaDailyTaskVO>& tasks)
+{
+    m_dailyTasks.clear();
+    for (const ArenaDailyTaskVO& task : tasks) {
+        ArenaTaskVo* pTask = task.present == 1 ? findGameRecord<ArenaTaskVo>(ArenaTaskConfig, task.taskId) : nullptr;
+        if (!pTask) {
+            // The registry has named a missing row; an absent entry carries no id to trust.
+            cocos2d::CCLog("ArenaManager: daily arena task %d skipped", task.taskId);
+            continue;
+        }
+        pTask->setFinishNum(task.finishNum);
+        pTask->setReCeived(task.received != 0);
+        m_dailyTasks.push_back(pTask);
+    }
+    notify([](IArenaUpdate* pListener) { pListener->backArenaTask(); });
+}
+
+void ArenaManager::respReceiveDailyTaskReward(int nCode)
+{
+    if (nCode != 0) {
+        showArenaTip(nCode);
+        return;
+    }
+    notify([](IArenaUpdate* pListener) { pListener->backGetArenaTask(0); });
+}
+
+void ArenaManager::repsSendRemoveFightCd(int nCode)
+{
+    showArenaTip(nCode);
+    if (nCode != 0) return;
+    setNextFightTime(0);
+    notify([](IArenaUpdate* pListener) { pListener->backRemoveFightCd(); });
+    int nUnit = FormulaNumber::plainInt(kCdUnitFormula);
+    if (nUnit <= 0) {
+        cocos2d::CCLog("ArenaManager: formula %d gives no positive cool-down unit; the cost counts whole", kCdUnitFormula);
+        nUnit = 1;
+    }
+    const std::string strItem = Singleton<LocalString>::instance()->replaceString("0_removeCD", m_nRemoveCdCost / nUnit);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strItem, 1, static_cast<double>(m_nRemoveCdCost));
+}
+
+void ArenaManager::repsSendSetSlogan(int nCode)
+{
+    showArenaTip(nCode);
+    if (nCode != 0) return;
+    Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+        Singleton<LocalString>::instance()->getStringByKey("7_setSloganTip"), kSloganTipColor);
+    m_strSlogan = m_strPendingSlogan;
+}
+
+int ArenaManager::getRewardNumByRank(int nRank) const
+{
+    return rewardCountOfRank(nRank, 0);
+}
+
+int ArenaManager::getRewardNumTwoByRank(int nRank) const
+{
+    return rewardCountOfRank(nRank, 1);
 }

@@ -1,49 +1,120 @@
 #ifndef GAMEMODULE_GAMEARENA_ARENAMANAGER_H
 #define GAMEMODULE_GAMEARENA_ARENAMANAGER_H
 
+#include <string>
+#include <vector>
+
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 
-// Told when the arena's replies arrive.
+class ArenaTaskVo;
+
+// Told what the arena's replies and pushes changed. Every operation is empty by default.
 class IArenaUpdate
 {
 public:
     virtual void backArenaMainPage() {}
+    virtual void backRemoveFightCd() {}
+    // The manager never sends it: the arena view calls its own to open the medal board.
+    virtual void backMedalRewardAble(const signed char& cAble) { (void)cAble; }
+    virtual void backArenaTask() {}
+    virtual void backGetArenaTask(int nTaskId) { (void)nTaskId; }
+    virtual void backChangePlayer() {}
+    virtual void backRewardInfo() {}
+    virtual void backBuyFightTime() {}
+    // The manager never sends it: the medal board answers it by greying its reward button.
+    virtual void backGetMedalRw() {}
     // The answer to a challenge: 0 accepted, above 0 the opponent's new rank, below 0 a refusal.
-    virtual void backFightArena(int nCode) { (void)nCode; }
+    virtual void backFightArena(const int& nCode) { (void)nCode; }
+    virtual void backCheckFightableWithPlayer(const int& nCode) { (void)nCode; }
+    virtual void backSendGetFightLog(const std::vector<ArenaProtocol::ArenaFightLogVO>& logs) { (void)logs; }
 
 protected:
     ~IArenaUpdate() = default;
 };
 
-// The arena module. Its ladder, records, medals and fights come with the arena feature; for now it asks
-// for the arena page and keeps the last one the server sent.
+// The arena ladder: the page of the logged-in player (opponents, fights used and allowed, the cool-down
+// and its price, rank and slogan), the daily arena tasks and the target rewards the server sends. It
+// acts only on calls and on server messages; nothing is cleared at stop or at a new login, the next
+// page overwrites it.
 class ArenaManager : public IModule
 {
 public:
-    std::string getModuleName() override { return "ArenaManager"; }
-    // The page's reply is kept and told to every listener; an absent page is a refusal, logged and kept
-    // from the listeners.
+    ArenaManager() = default;
+    ~ArenaManager();
+
+    void startRun() override;
+    void stopRun() override;
+
+    virtual short getFightNum() const { return m_nFightNum; }
+    // Fights allowed today: the ones bought plus the daily base of formula 10012.
+    virtual short getFightNumTotal() const { return m_nFightNumTotal; }
+    virtual int getBuyFightTime() const { return m_nBuyFightTime; }
+    // Server UTC milliseconds from which the next fight is allowed; 0 when there is no cool-down.
+    virtual long long getNextFightTime() const { return m_llNextFightTime; }
+    virtual void setNextFightTime(long long llTime) { m_llNextFightTime = llTime; }
+    virtual short getRemoveCdCost() const { return m_nRemoveCdCost; }
+    virtual std::vector<ArenaProtocol::ArenaPlayerVO> getArenaPlayer() const { return m_players; }
+    // The table's own records, filled with the day's progress.
+    virtual std::vector<ArenaTaskVo*> getDailyTask() const { return m_dailyTasks; }
+    virtual ArenaProtocol::ArenaFightRewardVO getFightRewardVo() const { return m_fightReward; }
+    virtual std::string getSlogan() const { return m_strSlogan; }
+    virtual int getRank() const { return m_nRank; }
+
+    // Requests of module 16. The first six answer through the module's listeners, the last two through
+    // their reply callbacks.
     void reqArenaPage();
-    const ArenaProtocol::ArenaPageVO& getArenaPage() const { return m_arenaPage; }
+    void reqChangeFightPlayers();
+    void reqAddFightNum();
     // Challenges the opponent as the player last saw its rank; with no fights left today it shows the
-    // arena tip of code -10008 and sends nothing. The answer reaches backFightArena.
+    // arena tip of code -10008 and sends nothing.
     void repFightWithPlayer(long long llPlayerId, int nRank);
-    // Fights used today and today's total (the fights bought plus the daily base of formula 10012).
-    short getFightNum() const { return m_nFightNum; }
-    short getFightNumTotal() const { return m_nFightNumTotal; }
+    void reqSendRemoveFightCd();
+    void reqSendSetSlogan(const std::string& strSlogan);
+    void reqSendCheckFightableWithPlayer(long long llPlayerId);
+    void reqSendGetFightLog();
+
+    // Replies and pushes, as the module's listener hands them on.
+    void respArenaPage(const ArenaProtocol::ArenaPageVO& page);
+    void respViewTargetRewards(const ArenaProtocol::ArenaFightRewardVO& rewards);
+    void respChangeFightPlayers(const ArenaProtocol::ArenaChangePlayersVO& players);
+    void respAddFightNum(int nCode);
+    void respFightWithPlayer(int nCode);
+    void respDailyTask(const std::vector<ArenaProtocol::ArenaDailyTaskVO>& tasks);
+    void respReceiveDailyTaskReward(int nCode);
+    void repsSendRemoveFightCd(int nCode);
+    void repsSendSetSlogan(int nCode);
+
+    // The first and second reward counts of the band of "ArenaRankRewardConfig" that holds the rank;
+    // 0 when no band does or the band has fewer counts.
+    int getRewardNumByRank(int nRank) const;
+    int getRewardNumTwoByRank(int nRank) const;
 
     NotifyContainer<IArenaUpdate>& getArenaNotify() { return m_arenaNotify; }
 
 private:
-    void onArenaPage(const ArenaProtocol::ArenaPageVO& page);
-    void respFightWithPlayer(int nCode);
+    template <class Fn>
+    void notify(Fn fn)
+    {
+        m_arenaNotify.notifyInterface(fn);
+    }
+    void showArenaTip(int nCode) const;
 
-    ArenaProtocol::ArenaPageVO m_arenaPage;
+    NotifyContainer<IArenaUpdate> m_arenaNotify;
     short m_nFightNum = 0;
     short m_nFightNumTotal = 0;
-    NotifyContainer<IArenaUpdate> m_arenaNotify;
+    int m_nBuyFightTime = 0;
+    long long m_llNextFightTime = 0;
+    short m_nRemoveCdCost = 0;
+    std::vector<ArenaProtocol::ArenaPlayerVO> m_players;
+    std::vector<ArenaTaskVo*> m_dailyTasks;
+    ArenaProtocol::ArenaFightRewardVO m_fightReward;
+    std::string m_strSlogan;
+    int m_nRank = 0;
+    // The text of the last slogan request, stored when the server confirms it.
+    std::string m_strPendingSlogan;
+    bool m_bRunning = false;
 };
 
 #endif

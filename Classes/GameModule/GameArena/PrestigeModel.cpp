@@ -3,7 +3,6 @@
 #include "CCConsole.h"
 #include "CCDictionary.h"
 #include "Common/Singleton.h"
-#include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
@@ -54,9 +53,4 @@ int PrestigeTable::getPrestigeLevByValue(int nPrestige)
         if (pVo->getPrestige() <= nPrestige) return pVo->getLevel();
     }
     return 0;
-}
-
-void registerArenaRecordClasses()
-{
-    DataRecordFactory::registerRecordClass<PrestigeVo>("PrestigeVo");
 }

@@ -56,7 +56,4 @@ private:
     GameData* m_pData;
 };
 
-// Registers the record classes of the prestige ladder with the record factory.
-void registerArenaRecordClasses();
-
 #endif

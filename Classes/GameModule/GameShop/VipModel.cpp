@@ -11,7 +11,10 @@ VipConfigVo::VipConfigVo(const RecordRow& row)
       m_nGoldLevyCnt(RecordField::readInt(row, "goldLevyCnt")),
       m_nMapFightResetCnt(RecordField::readInt(row, "mapFightResetCnt")),
       m_bWipeout10Cnt(RecordField::readFlag(row, "wipeout10Cnt")),
-      m_bBlankShopOpen(RecordField::readFlag(row, "blankShopOpen"))
+      m_bBlankShopOpen(RecordField::readFlag(row, "blankShopOpen")),
+      m_nBuyArenaFightAdd(RecordField::readInt(row, "buyArenaFightAdd")),
+      m_nArenaRewardAddPc(RecordField::readInt(row, "arenaRewardAddPc")),
+      m_nEquipTowerResetCnt(RecordField::readInt(row, "equipTowerResetCnt"))
 {
 }
 

@@ -21,6 +21,12 @@ public:
     virtual bool getWipeout10Cnt() const { return m_bWipeout10Cnt; }
     // The dark shop is open at this level.
     virtual bool getBlankShopOpen() const { return m_bBlankShopOpen; }
+    // Arena fights that may be bought per day.
+    virtual int getBuyArenaFightAdd() const { return m_nBuyArenaFightAdd; }
+    // Bonus on arena rewards, in percent.
+    virtual int getArenaRewardAddPc() const { return m_nArenaRewardAddPc; }
+    // Equipment-tower resets allowed per day.
+    virtual int getEquipTowerResetCnt() const { return m_nEquipTowerResetCnt; }
 
 private:
     int m_nLevel;
@@ -29,6 +35,9 @@ private:
     int m_nMapFightResetCnt;
     bool m_bWipeout10Cnt;
     bool m_bBlankShopOpen;
+    int m_nBuyArenaFightAdd;
+    int m_nArenaRewardAddPc;
+    int m_nEquipTowerResetCnt;
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Common/Units/Utils.h"
-#include "GameLuaExport/FormulaModel.h"
+#include "GameModule/FormulaNumber.h"
 #include "cocos2d.h"
 
 namespace {
@@ -13,8 +12,7 @@ const int kLayerValueFormula = 10031;
 
 float readHpLayerValue(const char* pszReader)
 {
-    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kLayerValueFormula);
-    const float fValue = pFormula ? Utils::converToFloat(pFormula->getExpression()) : 0.0f;
+    const float fValue = FormulaNumber::plainFloat(kLayerValueFormula);
     if (fValue > 0 && std::isfinite(fValue)) return fValue;
     cocos2d::CCLog("%s: formula %d gives no positive layer value; each bar is one layer", pszReader,
                    kLayerValueFormula);

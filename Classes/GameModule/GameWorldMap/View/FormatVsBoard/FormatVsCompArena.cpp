@@ -105,7 +105,7 @@ void FormatVsCompArena::onBtnFightClick()
     Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
 }
 
-void FormatVsCompArena::backFightArena(int nCode)
+void FormatVsCompArena::backFightArena(const int& nCode)
 {
     CCLog("Arena Format Fight!");
     if (nCode == 0) {

@@ -35,7 +35,7 @@ public:
     void onRespOtherFormat(const FormationProtocol::FormationInfoVO& info) override;
     void onRespDefenseFormat(const FormationProtocol::FormationInfoVO& info) override;
     void onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed) override;
-    void backFightArena(int nCode) override;
+    void backFightArena(const int& nCode) override;
 
     FormatPlayerEnemyArea* getPlayerEnemyArea() const { return m_pPlayerEnemyArea; }
 

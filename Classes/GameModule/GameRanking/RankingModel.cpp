@@ -1,0 +1,60 @@
+#include "GameModule/GameRanking/RankingModel.h"
+
+#include "CCConsole.h"
+#include "Common/Units/FieldSplit.h"
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+#include "GameData/TableNames.h"
+#include "GameModule/RecordText.h"
+
+RankArenaVo::RankArenaVo(const RecordRow& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nBeginRanking(RecordField::readInt(row, "beginRank")),
+      m_nEndRanking(RecordField::readInt(row, "endRank")),
+      m_strReward(RecordField::readString(row, "reward"))
+{
+    parseReward();
+}
+
+void RankArenaVo::parseReward()
+{
+    m_rewards.clear();
+    if (m_strReward.empty()) return;
+    for (const std::string& strPair : splitFields(m_strReward, "|")) {
+        if (strPair.empty()) continue;
+        std::deque<std::string> parts = splitFields(strPair, "_");
+        int nType = 0;
+        int nCount = 0;
+        if (parts.size() != 2 || !RecordText::readInt(parts[0], nType) || !RecordText::readInt(parts[1], nCount)) {
+            cocos2d::CCLog("%s id = %d: reward \"%s\" is not a type_count pair; skipped", ArenaRankRewardConfig,
+                           m_nId, strPair.c_str());
+            continue;
+        }
+        m_rewards.insert(std::make_pair(nType, nCount));
+    }
+}
+
+std::vector<int> RankArenaVo::getTypeVec() const
+{
+    std::vector<int> types;
+    for (const auto& reward : m_rewards) types.push_back(reward.first);
+    return types;
+}
+
+std::vector<int> RankArenaVo::getCountVec() const
+{
+    std::vector<int> counts;
+    for (const auto& reward : m_rewards) counts.push_back(reward.second);
+    return counts;
+}
+
+bool RankArenaVo::holdsRank(int nRank) const
+{
+    if (m_nEndRanking == -1) return m_nBeginRanking <= nRank;
+    return m_nBeginRanking <= nRank && nRank <= m_nEndRanking;
+}
+
+void registerRankingRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<RankArenaVo>("RankArenaVo");
+}

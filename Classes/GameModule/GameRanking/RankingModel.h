@@ -1,0 +1,45 @@
+#ifndef GAMEMODULE_GAMERANKING_RANKINGMODEL_H
+#define GAMEMODULE_GAMERANKING_RANKINGMODEL_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CCObject.h"
+#include "GameData/RecordRow.h"
+
+// A row of "ArenaRankRewardConfig": a band of ladder ranks and its rewards, "type_count" pairs joined by
+// "|" ("3_100|6_20"). The lists come in ascending order of type, so element i of one belongs to element
+// i of the other.
+class RankArenaVo : public cocos2d::CCObject
+{
+public:
+    explicit RankArenaVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getBeginRanking() const { return m_nBeginRanking; }
+    // -1: the band has no upper end.
+    virtual int getEndRanking() const { return m_nEndRanking; }
+    virtual std::string getReward() const { return m_strReward; }
+
+    std::vector<int> getTypeVec() const;
+    std::vector<int> getCountVec() const;
+    // Whether the band holds the rank.
+    bool holdsRank(int nRank) const;
+
+private:
+    // A pair that is not two whole numbers is logged with the row and skipped; the first pair of a type
+    // stays.
+    void parseReward();
+
+    int m_nId;
+    int m_nBeginRanking;
+    int m_nEndRanking;
+    std::string m_strReward;
+    std::map<int, int> m_rewards;
+};
+
+// Registers the record classes of the rankings with the record factory.
+void registerRankingRecordClasses();
+
+#endif
