@@ -124,7 +124,7 @@ TEST_F(GameResBarTest, RecoveryTipIsMadeOnceAndHidesAfterTheTouch)
     ASSERT_NE(pTip, nullptr);
     EXPECT_EQ(pTip->getAttributeKey(), 2012);
     EXPECT_TRUE(pTip->isVisible());
-    EXPECT_STREQ(pTip->getLabel()->getString(), "35");
+    EXPECT_STREQ(pTip->getNumLabel()->getStringValue(), "35/120");
     m_touches.ended(0, centre(pStamina));
     m_harness.advance(0.3);
     EXPECT_FALSE(pTip->isVisible());

@@ -261,6 +261,22 @@ void wishHeads(const fs::path& table, const fs::path& root, Wishes& wishes)
     }
 }
 
+// The arena's medal icons, which the prestige table names by "icon".
+void wishArenaMedals(const fs::path& root, Wishes& wishes)
+{
+    rapidjson::Document document;
+    document.Parse(readText(root / "data/PrestigeConfig.json").c_str());
+    if (document.HasParseError() || !document.IsArray()) return;
+    for (const rapidjson::Value& row : document.GetArray()) {
+        if (!row.IsObject() || !row.HasMember("icon") || !row["icon"].IsString() || row["icon"].GetStringLength() == 0)
+            continue;
+        ArtRequest request;
+        request.width = 90;
+        request.height = 90;
+        wishes.add(root / "android/goods/medal" / (std::string(row["icon"].GetString()) + ".png"), request);
+    }
+}
+
 // The battle's floating-number pictures, which code names rather than a layout: signs and words as
 // tiles, digit atlases with the cell sizes the labels cut them by, and the numbered image labels.
 void wishBattleLabels(const fs::path& root, Wishes& wishes)
@@ -536,6 +552,7 @@ int main(int argc, char** argv)
     }
 
     wishBattleLabels(root, wishes);
+    wishArenaMedals(root, wishes);
     wishBattleHud(root, wishes);
     wishCommonUi(root, wishes);
     wishMonsterKing(root, wishes);

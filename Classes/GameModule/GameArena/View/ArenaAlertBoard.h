@@ -41,8 +41,9 @@ public:
     virtual void initButtons(CCWidgetLayer* pLayer);
     virtual void setDelegate(IArenaAlertBoard* pDelegate) { m_pDelegate = pDelegate; }
     virtual void setCallback(std::function<void(ArenaAlertBoard*, bool)> callback) { m_callback = std::move(callback); }
-    virtual int getPlayerID() const { return m_nPlayerId; }
-    virtual void setPlayerID(int nPlayerId) { m_nPlayerId = nPlayerId; }
+    // Free for the opener (a revenge's opponent); 64-bit like every player id.
+    virtual long long getPlayerID() const { return m_llPlayerId; }
+    virtual void setPlayerID(long long llPlayerId) { m_llPlayerId = llPlayerId; }
     virtual int getRank() const { return m_nRank; }
     virtual void setRank(int nRank) { m_nRank = nRank; }
 
@@ -66,7 +67,7 @@ private:
     cocos2d::ui::Label* m_pCancelLabel = nullptr;
     cocos2d::ui::Label* m_pConfirm = nullptr;
     std::function<void(ArenaAlertBoard*, bool)> m_callback;
-    int m_nPlayerId = 0;
+    long long m_llPlayerId = 0;
     int m_nRank = 0;
 };
 

@@ -1,48 +1,200 @@
 #include "GameModule/GameArena/View/InterActTimeTip.h"
 
-#include <string>
+#include <cstdio>
 
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "Common/Units/Utils.h"
+#include "GameData/TimeFormat.h"
+#include "GameModule/FormulaNumber.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameUI/Component/ComponentFactory.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UILabel.h"
 
 USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Monster/InterActTip.ExportJson";
+const int kInteractKey = 1806;
+const int kVigourKey = 2017;
+const int kVigourMaxKey = 2018;
+const int kStaminaTimeKey = 2024;
+const int kVigourTimeKey = 2025;
+const int kInteractTimeKey = 2026;
+const int kInteractMaxFormula = 1050;
+
+// The seconds between two regenerated points of the value; 0 for a value that does not regenerate.
+int intervalFormula(int nKey)
+{
+    switch (nKey) {
+        case kInteractKey: return 1049;
+        case kVigourKey: return 1046;
+        case RoleKey::kStamina:
+        case RoleKey::kHonour: return 1032;
+        default: return 0;
+    }
+}
+
+RoleDataEntry* ownRole()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+}  // namespace
+
+InterActTimeTip::~InterActTimeTip()
+{
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+}
 
 InterActTimeTip* InterActTimeTip::create(int nAttributeKey)
 {
     InterActTimeTip* pTip = new InterActTimeTip();
-    pTip->init(nAttributeKey);
     pTip->autorelease();
-    return pTip;
+    pTip->m_nAttributeKey = nAttributeKey;
+    return pTip->init() ? pTip : nullptr;
 }
 
-bool InterActTimeTip::init(int nAttributeKey)
+bool InterActTimeTip::init()
 {
-    if (!CCNode::init()) return false;
-    m_nAttributeKey = nAttributeKey;
-    m_pLabel = ComponentFactory::createLabelTTF("", CCPointZero, ccWHITE, 20, kCCTextAlignmentCenter);
-    addChild(m_pLabel);
-    refresh(0);
+    if (m_nAttributeKey == kInteractKey) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
+    if (!initWidgetWithFile(kLayout)) return false;
+    Widget* pRoot = getRootUIWidget();
+    struct Binding
+    {
+        Label*& m_pLabel;
+        const char* m_pszName;
+        const char* m_pszMember;
+    } bindings[] = {
+        {m_pCurTimeLabel, "Label_CurTime", "m_pCurTimeLabel"},
+        {m_pNextTimeLabel, "Label_NextTime", "m_pNextTimeLabel"},
+        {m_pSmCurTimeLabel, "Label_SmCurrentTime", "m_pSmCurTimeLabel"},
+        {m_pSmIntervalLabel, "Label_SmInterval", "m_pSmIntervalLabel"},
+        {m_pZeroLabel, "Label_Zero", "m_pZeroLabel"},
+        {m_pMaxLabel, "Label_Max", "m_pMaxLabel"},
+        {m_pNum, "Label_VitalityNum", "m_pNum"},
+        {m_pDescriptionInterAct, "Label_4087_2", "m_pDescriptionInterAct"},
+        {m_pDescriptionVigour, "Label_4087_4", "m_pDescriptionVigour"},
+        {m_pDescriptionValue, "Label_4087_3", "m_pDescriptionValue"},
+        {m_pNameInterAct, "Label_4087_1", "m_pNameInterAct"},
+        {m_pNameVigour, "Label_4087_6", "m_pNameVigour"},
+        {m_pNameValue, "Label_4087_5", "m_pNameValue"},
+        {m_pPrestige, "Label_PlayerPrestige", "m_pPrestige"},
+    };
+    bool bComplete = true;
+    for (Binding& binding : bindings) {
+        binding.m_pLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, binding.m_pszName, binding.m_pszMember);
+        bComplete = bComplete && binding.m_pLabel;
+    }
+    if (!bComplete) return false;
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    for (const char* pszBox : {"Box_Img_Cd", "Box_Img_Finish", "Box_Img_Prestige"}) {
+        if (!UIHelperX::seekWidgetWithLog(pRoot, pszBox)) return false;
+        m_pBoxSwitch->registerUIWidgetByName(pszBox, pRoot);
+    }
+    const int nFormula = intervalFormula(m_nAttributeKey);
+    m_nInterval = nFormula ? FormulaNumber::plainInt(nFormula) : 0;
+    // No countdown without a positive interval: nothing regenerates by it.
+    m_pSmIntervalLabel->setText(m_nInterval > 0 ? formatInterval(m_nInterval) : std::string());
     return true;
+}
+
+std::string InterActTimeTip::formatInterval(int nSeconds)
+{
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    return szText;
 }
 
 void InterActTimeTip::onEnter()
 {
-    CCNode::onEnter();
-    schedule(schedule_selector(InterActTimeTip::refresh), 1.0f);
+    CCWidgetLayer::onEnter();
+    schedule(schedule_selector(InterActTimeTip::updateCurrentTime), 1.0f);
+    updateCurrentTime(0);
 }
 
 void InterActTimeTip::onExit()
 {
-    unschedule(schedule_selector(InterActTimeTip::refresh));
-    CCNode::onExit();
+    CCWidgetLayer::onExit();
+    unschedule(schedule_selector(InterActTimeTip::updateCurrentTime));
 }
 
-void InterActTimeTip::refresh(float)
+Label* InterActTimeTip::getNameLabel(int nAttributeKey) const
 {
-    const int nValue = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(m_nAttributeKey);
-    m_pLabel->setString(std::to_string(nValue).c_str());
-    setContentSize(m_pLabel->getContentSize());
-    m_pLabel->setPosition(ccp(getContentSize().width / 2, getContentSize().height / 2));
+    switch (nAttributeKey) {
+        case kInteractKey: return m_pNameInterAct;
+        case kVigourKey: return m_pNameVigour;
+        case RoleKey::kStamina: return m_pNameValue;
+        default: return nullptr;
+    }
+}
+
+void InterActTimeTip::showCount(Label* pShown, const std::string& strText)
+{
+    for (Label* pLabel : {m_pZeroLabel, m_pMaxLabel, m_pNum}) pLabel->setVisible(pLabel == pShown);
+    pShown->setText(strText);
+}
+
+void InterActTimeTip::showPair(Label* pName, Label* pDescription)
+{
+    for (Label* pLabel : {m_pNameInterAct, m_pNameVigour, m_pNameValue, m_pDescriptionInterAct, m_pDescriptionVigour,
+                          m_pDescriptionValue})
+        pLabel->setVisible(pLabel == pName || pLabel == pDescription);
+}
+
+void InterActTimeTip::updateCurrentTime(float)
+{
+    Clock* pClock = Singleton<Clock>::instance();
+    m_pCurTimeLabel->setText(getTimeFormate(pClock->getServerZoneTimeNow(), 0));
+    RoleDataEntry* pRole = ownRole();
+    if (m_nAttributeKey == RoleKey::kHonour) {
+        m_pBoxSwitch->switchToWidgetByName("Box_Img_Prestige");
+        m_pPrestige->setText(Utils::converFloatToString(static_cast<float>(pRole->getIntAttribute(RoleKey::kHonour))));
+        return;
+    }
+    int nMax = 0;
+    int nTimeKey = 0;
+    Label* pName = nullptr;
+    Label* pDescription = nullptr;
+    bool bPairAlways = true;
+    switch (m_nAttributeKey) {
+        case kVigourKey:
+            nMax = pRole->getIntAttribute(kVigourMaxKey);
+            nTimeKey = kVigourTimeKey;
+            pName = m_pNameVigour;
+            pDescription = m_pDescriptionVigour;
+            break;
+        case RoleKey::kStamina:
+            nMax = pRole->getIntAttribute(RoleKey::kStaminaMax);
+            nTimeKey = kStaminaTimeKey;
+            pName = m_pNameValue;
+            pDescription = m_pDescriptionValue;
+            break;
+        case kInteractKey:
+            nMax = m_nMax;
+            nTimeKey = kInteractTimeKey;
+            pName = m_pNameInterAct;
+            pDescription = m_pDescriptionInterAct;
+            bPairAlways = false;
+            break;
+        default: return;
+    }
+    int nValue = pRole->getIntAttribute(m_nAttributeKey);
+    if (bPairAlways || nValue < nMax) showPair(pName, pDescription);
+    m_pBoxSwitch->switchToWidgetByName("Box_Img_Cd");
+    if (nValue >= nMax) {
+        showCount(m_pMaxLabel, std::to_string(nValue) + "/" + std::to_string(nMax));
+        return;
+    }
+    if (m_nInterval > 0) {
+        const long long llLast = pRole->getLongAttribute(nTimeKey) / 1000;
+        Singleton<LoginManager>::instance()->updateCountDownCallback(m_nAttributeKey, nTimeKey, m_nInterval);
+        const long long llLeft = llLast + m_nInterval - pClock->getServerUtcTimeNow();
+        m_pNextTimeLabel->setText(getTimeFormate(static_cast<long>(llLeft > 0 ? llLeft : 0), 0));
+    }
+    showCount(nValue == 0 ? m_pZeroLabel : m_pNum, std::to_string(nValue) + "/" + std::to_string(nMax));
 }

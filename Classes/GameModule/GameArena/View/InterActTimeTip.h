@@ -1,28 +1,72 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_INTERACTTIMETIP_H
 #define GAMEMODULE_GAMEARENA_VIEW_INTERACTTIMETIP_H
 
-#include "cocos2d.h"
+#include <string>
 
-// The pop-up beside a regenerating value (stamina 2012, battle energy 2017, honour 2011): the value,
-// refreshed every second. The recovery times join it with the towers feature.
-class InterActTimeTip : public cocos2d::CCNode
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+class CCWidgetBoxSwitch;
+namespace cocos2d {
+namespace ui {
+class Label;
+}
+}  // namespace cocos2d
+
+// The live tip beside a regenerating role value, refreshed every second from onEnter to onExit: the
+// clock, the value against its maximum, the time to the next point and the interval (interaction points
+// 1806, vigour 2017, stamina 2012); for honour (2011) the honour itself.
+class InterActTimeTip : public CCWidgetLayer
 {
 public:
-    InterActTimeTip() : m_nAttributeKey(0), m_pLabel(NULL) {}
+    ~InterActTimeTip() override;
 
+    // Null (logged) when the layout lacks a widget.
     static InterActTimeTip* create(int nAttributeKey);
-    virtual bool init(int nAttributeKey);
+    bool init() override;
 
     void onEnter() override;
     void onExit() override;
-    void refresh(float fDelta);
+    void updateCurrentTime(float fDelta);
+
+    // "hh:mm:ss", each part of at least two digits; hours are not limited.
+    static std::string formatInterval(int nSeconds);
 
     int getAttributeKey() const { return m_nAttributeKey; }
-    cocos2d::CCLabelTTF* getLabel() const { return m_pLabel; }
+    int getInterval() const { return m_nInterval; }
+    CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
+    cocos2d::ui::Label* getCurTimeLabel() const { return m_pCurTimeLabel; }
+    cocos2d::ui::Label* getNextTimeLabel() const { return m_pNextTimeLabel; }
+    cocos2d::ui::Label* getIntervalLabel() const { return m_pSmIntervalLabel; }
+    cocos2d::ui::Label* getZeroLabel() const { return m_pZeroLabel; }
+    cocos2d::ui::Label* getMaxLabel() const { return m_pMaxLabel; }
+    cocos2d::ui::Label* getNumLabel() const { return m_pNum; }
+    cocos2d::ui::Label* getPrestigeLabel() const { return m_pPrestige; }
+    cocos2d::ui::Label* getNameLabel(int nAttributeKey) const;
 
 private:
-    int m_nAttributeKey;
-    cocos2d::CCLabelTTF* m_pLabel;
+    // The value's count label: only the one given is visible.
+    void showCount(cocos2d::ui::Label* pShown, const std::string& strText);
+    // The name and description of one value, the other two pairs hidden.
+    void showPair(cocos2d::ui::Label* pName, cocos2d::ui::Label* pDescription);
+
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+    cocos2d::ui::Label* m_pCurTimeLabel = nullptr;
+    cocos2d::ui::Label* m_pNextTimeLabel = nullptr;
+    cocos2d::ui::Label* m_pSmCurTimeLabel = nullptr;
+    cocos2d::ui::Label* m_pSmIntervalLabel = nullptr;
+    int m_nMax = 0;
+    int m_nInterval = 0;
+    cocos2d::ui::Label* m_pZeroLabel = nullptr;
+    cocos2d::ui::Label* m_pMaxLabel = nullptr;
+    cocos2d::ui::Label* m_pNum = nullptr;
+    cocos2d::ui::Label* m_pDescriptionInterAct = nullptr;
+    cocos2d::ui::Label* m_pDescriptionVigour = nullptr;
+    cocos2d::ui::Label* m_pDescriptionValue = nullptr;
+    cocos2d::ui::Label* m_pNameInterAct = nullptr;
+    cocos2d::ui::Label* m_pNameVigour = nullptr;
+    cocos2d::ui::Label* m_pNameValue = nullptr;
+    cocos2d::ui::Label* m_pPrestige = nullptr;
+    int m_nAttributeKey = 0;
 };
 
 #endif

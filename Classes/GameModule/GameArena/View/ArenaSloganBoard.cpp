@@ -1,0 +1,211 @@
+#include "GameModule/GameArena/View/ArenaSloganBoard.h"
+
+#include "CCLogDetail.h"
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utf8Text.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/InputUI/CCTextInputBox.h"
+#include "GameUI/InputUI/GameInputBar.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "UITextField.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Arena/ArenaSlogan.ExportJson";
+const float kFontSize = 22;
+// The box's tag while it stands in the layout, and after the board closed.
+const int kBoxAttached = 1;
+const int kBoxDetached = 2;
+
+std::string placeholder()
+{
+    return Singleton<LocalString>::instance()->getStringByKey("0_InputSlogan");
+}
+
+// The typed bytes, for whoever debugs a keyboard: in hexadecimal, then in binary.
+void logTypedBytes(const char* pszText, int nLength)
+{
+    std::string strHex;
+    std::string strBits;
+    static const char kDigits[] = "0123456789ABCDEF";
+    for (int i = 0; i < nLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(pszText[i]);
+        strHex += kDigits[c >> 4];
+        strHex += kDigits[c & 0xF];
+        strHex += ' ';
+        for (int nBit = 7; nBit >= 0; --nBit) strBits += ((c >> nBit) & 1) ? '1' : '0';
+        strBits += ' ';
+    }
+    CCLogDetail("Enter: %s", strHex.c_str());
+    CCLogDetail("Enter: %s", strBits.c_str());
+}
+}  // namespace
+
+ArenaSloganBoard::~ArenaSloganBoard()
+{
+    if (m_pInputBox) {
+        m_pInputBox->setDelegate(nullptr);
+        m_pInputBox->release();
+    }
+    m_editor.clear();
+}
+
+bool ArenaSloganBoard::init()
+{
+    if (!FloatTouchBoard::init()) return false;
+    CCWidgetBgLayer* pLayer =
+        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    m_pInputTextField = UIHelperX::seekRequiredWidget<Widget>(pRoot, "TextField_Click", "m_pInputTextField");
+    m_pContentLength = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_ContentNum", "m_pContentLength");
+    Widget* pClick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Click", "pClickWidget");
+    m_pInputBarPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_panel", "m_pInputBarPanel");
+    if (!m_pInputTextField || !m_pContentLength || !pClick || !m_pInputBarPanel) return false;
+
+    m_pInputBox = CCTextInputBox::textFieldWithPlaceHolder(m_pInputTextField->getSize(), placeholder().c_str(),
+                                                           szFontName, kFontSize, kCCTextAlignmentLeft);
+    if (!m_pInputBox) return false;
+    m_pInputBox->retain();
+    m_pInputBox->setAnchorPoint(CCPointZero);
+    m_pInputBox->setPosition(CCPointZero);
+    m_pInputBox->setDelegate(this);
+    m_pInputBox->getTextfield()->setColor(gGoldYellowLabelTitle);
+
+    setCheckNode(pClick);
+    m_pInputBar = GameInputBar::create();
+    if (!m_pInputBar) return false;
+    m_pInputBar->setBarVisible(false);
+    m_pInputBar->setTextMaxSize(kMaxChars);
+    m_pInputBar->getTextField()->setPlaceHolder(placeholder());
+    m_pInputBarPanel->addNode(m_pInputBar);
+    return true;
+}
+
+void ArenaSloganBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Button_cancel", this, uibuttoneventselector(ArenaSloganBoard::onCancel));
+    pLayer->registerButtonEvent("Button_confirm", this, uibuttoneventselector(ArenaSloganBoard::onConfirm));
+}
+
+void ArenaSloganBoard::onOpen()
+{
+    FloatTouchBoard::onOpen();
+    if (!m_pInputBox) return;
+    std::string strSlogan = Singleton<ArenaManager>::instance()->getSlogan();
+    if (strSlogan.empty()) {
+        setCountLabel("");
+        return;
+    }
+    setCountLabel(strSlogan);
+    Singleton<DirtyWordFilterManager>::instance()->FilterWord(strSlogan);
+    m_pInputBar->setBarVisible(false);
+    m_pInputBox->setString(strSlogan.c_str());
+}
+
+void ArenaSloganBoard::playActionEndCallBack()
+{
+    if (m_pInputBox && m_pInputBox->getTag() != kBoxAttached) {
+        m_pInputBox->setTag(kBoxAttached);
+        m_pInputTextField->addNode(m_pInputBox);
+    }
+    FloatTouchBoard::playActionEndCallBack();
+}
+
+void ArenaSloganBoard::onClose()
+{
+    if (m_pInputBox && m_pInputBox->getTag() == kBoxAttached) {
+        m_pInputBox->detachWithIME();
+        m_pInputTextField->removeNode(m_pInputBox);
+    }
+    if (m_pInputBox) m_pInputBox->setTag(kBoxDetached);
+    FloatTouchBoard::onClose();
+}
+
+bool ArenaSloganBoard::onTextFieldAttachWithIME(CCTextFieldTTF*)
+{
+    m_strEditorText = m_pInputBox->getString();
+    m_editor.clear();
+    m_editor.addUTF8String(m_strEditorText.c_str());
+    m_pInputBar->setBarVisible(true);
+    TextField* pField = m_pInputBar->getTextField();
+    pField->setMaxLengthEnabled(false);
+    m_pInputBar->setInputText(m_strEditorText.c_str());
+    pField->setMaxLengthEnabled(true);
+    return false;
+}
+
+bool ArenaSloganBoard::onTextFieldDetachWithIME(CCTextFieldTTF*)
+{
+    m_pInputBar->setBarVisible(false);
+    return false;
+}
+
+bool ArenaSloganBoard::onTextFieldInsertText(CCTextFieldTTF*, const char* pszText, int nLength)
+{
+    if (!pszText || nLength <= 0) return true;
+    logTypedBytes(pszText, nLength);
+    if (nLength == 1 && pszText[0] == '\n') {
+        m_pInputBox->detachWithIME();
+        return true;
+    }
+    const std::string strBox = m_pInputBox->getString();
+    const int nRoom = kMaxChars - Utf8Text::countChars(strBox);
+    if (nRoom <= 0) return true;
+    // A paste longer than the room is cut to the whole characters that fit.
+    const std::size_t nFit = Utf8Text::prefixBytes(pszText, static_cast<std::size_t>(nLength), nRoom);
+    std::string strAccepted(pszText, nFit);
+    Singleton<ChatManager>::instance()->filterIOSEmoji(strAccepted, strAccepted.c_str(), static_cast<int>(strAccepted.size()));
+    // The box holds what the editor holds, so the slogan sent is the one counted, emoji cut.
+    m_editor.clear();
+    m_editor.addUTF8String((strBox + strAccepted).c_str());
+    updateEditorText();
+    return true;
+}
+
+bool ArenaSloganBoard::onTextFieldDeleteBackward(CCTextFieldTTF*, const char*, int)
+{
+    m_editor.deleteBackWard();
+    updateEditorText();
+    return true;
+}
+
+void ArenaSloganBoard::updateEditorText()
+{
+    m_strEditorText = m_editor.getEditUTF8String();
+    m_pInputBox->setString(m_strEditorText.c_str());
+    m_pInputBox->updateInputBoxSize();
+    TextField* pField = m_pInputBar->getTextField();
+    pField->setMaxLengthEnabled(false);
+    m_pInputBar->setInputText(m_strEditorText.c_str());
+    pField->setMaxLengthEnabled(true);
+    setCountLabel(m_strEditorText);
+}
+
+void ArenaSloganBoard::setCountLabel(const std::string& strText)
+{
+    m_pContentLength->setText(std::to_string(Utf8Text::countChars(strText)) + "/" + std::to_string(kMaxChars));
+}
+
+void ArenaSloganBoard::onCancel(Button*)
+{
+    m_pInputBar->setBarVisible(false);
+    close();
+}
+
+void ArenaSloganBoard::onConfirm(Button*)
+{
+    m_pInputBar->setBarVisible(false);
+    Singleton<ArenaManager>::instance()->reqSendSetSlogan(m_pInputBox->getString());
+    close();
+}
