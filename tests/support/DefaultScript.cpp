@@ -19,6 +19,7 @@ const int kMapModule = 9;
 const int kTaskModule = 11;
 const int kFriendModule = 14;
 const int kMailModule = 18;
+const int kArenaModule = 16;
 const int kNoticeModule = 20;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
@@ -67,6 +68,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(kMapModule, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
     server.on(kMapModule, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
+    // The arena page, and its purchases of a fight, cool-down removals and slogans, all accepted.
+    server.on(kArenaModule, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
+    for (int nMethod : {4, 10, 11}) server.on(kArenaModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The home screen's managers: no mail yet.
     server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
     // No pet achievement reached: present, no combination received, value 0, no crystal, no achievement.

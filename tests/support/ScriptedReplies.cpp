@@ -322,6 +322,12 @@ Bytes resultReply(int result)
     return ReplyBody().int32(result).bytes();
 }
 
+Bytes arenaPageReply()
+{
+    // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
+    return ReplyBody().int8(1).count(0).int32(0).int32(0).int64(0).int32(120).int32(10).string(kScriptedArenaSlogan).bytes();
+}
+
 namespace {
 // present, package, base id, count, expiry, flag, grid index, goods id.
 ReplyBody& goods(ReplyBody& body, int package, int baseId, int count, long long goodsId)

@@ -116,6 +116,11 @@ Bytes mapViewTipsReply();
 // A result code alone (purchases of challenges, challenges): 0 accepted.
 Bytes resultReply(int result);
 
+// The arena page of the scripted role: no opponents offered, no fight used or bought today, no cool-down,
+// rank 120, a cool-down price of 10 and a slogan holding a masked word of the sample ("cheat").
+const char* const kScriptedArenaSlogan = "Icheat";
+Bytes arenaPageReply();
+
 // The goods the scripted world hands out: the equipment and items of the package list, and what each sweep
 // gives.
 const int kScriptedEquipment[] = {30001, 30002};

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "CCIMEDispatcher.h"
 #include "CCOffscreenRenderer.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
@@ -144,6 +145,7 @@ ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& s
     if (strVerb == "server") return attemptServer(step, strWhy);
     if (strVerb == "tap") return attemptTap(step, strWhy);
     if (strVerb == "shot") return attemptShot(step, strWhy);
+    if (strVerb == "type") return attemptType(step, strWhy);
     strWhy = "a \"" + strVerb + "\" step belongs before every other step";
     return Outcome::kFailed;
 }
@@ -320,6 +322,19 @@ ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::strin
         return Outcome::kFailed;
     }
     CCLog("scenario: picture written to %s", strFile.c_str());
+    return Outcome::kDone;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptType(const Step& step, std::string& strWhy)
+{
+    CCIMEDispatcher* pKeyboard = CCIMEDispatcher::sharedDispatcher();
+    if (!pKeyboard->getAttachedDelegate()) {
+        strWhy = "no text field has the keyboard";
+        return Outcome::kPending;
+    }
+    const std::string& strText = step.words[1];
+    pKeyboard->dispatchInsertText(strText.data(), static_cast<int>(strText.size()));
+    CCLog("scenario: the player types \"%s\"", strText.c_str());
     return Outcome::kDone;
 }
 

@@ -56,6 +56,7 @@ private:
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);
     Outcome attemptShot(const Step& step, std::string& strWhy);
+    Outcome attemptType(const Step& step, std::string& strWhy);
     // Whether the step fails on the faults the server found in the client's requests: a step that waits fails
     // on any; a step that holds only on a fault in the request it expects.
     static bool failsOnServerFaults(const Step& step, Outcome outcome,

@@ -56,7 +56,7 @@ const std::map<std::string, Shape>& stepShapes()
         {"tap stage", {3, 1}},      {"tap skill", {3, 1}},      {"tap goods", {3, 1}},
         {"tap image", {3, 0}},      {"expect request", {4, 2}}, {"expect label", {4, 0}},
         {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"expect readable", {2, 0}},
-        {"shot", {2, 0}},
+        {"shot", {2, 0}},           {"type", {2, 0}},
         {"server close", {2, 0}},   {"server kick", {3, 1}},    {"server expects", {5, 0}},
         {"server damage", {5, 2}},  {"server mutate", {4, 2}},
     };

@@ -32,6 +32,8 @@
 //                                       lettering under it, and frames leave their pictures' middles in
 //                                       sight (ReadableScreen.h)
 //   shot NAME                           writes the screen to NAME.png in the pictures folder
+//   type TEXT                           types the text on the keyboard into the field that has it (a
+//                                       tap on a text box brings the keyboard up)
 //   server close                        the server drops the connection
 //   server kick CODE                    the server kicks the player off with that code
 //   server expects MODULE METHOD SHAPE  from now on the server holds that request's body to the shape
