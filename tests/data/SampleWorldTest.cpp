@@ -112,7 +112,7 @@ TEST_F(SampleWorldTest, AMissingRowBehindAListIsNamed)
          "PetStarConfig.json row 0 (id 1) column costItems: 29999 is no row of ItemConfig"},
         {"SignInConfig", "\"0_21001_1\"", "\"1_39999_1\"",
          "SignInConfig.json row 0 (id 1) column rewards: 39999 is no row of EquipConfig"},
-        {"ArenaRankRewardConfig", "\"3_100\"", "\"3_100|7_5\"",
+        {"ArenaRankRewardConfig", "\"3_100|6_20\"", "\"3_100|6_20|7_5\"",
          "ArenaRankRewardConfig.json row 0 (id 1) column reward: entry \"7_5\" is not of the column's form"},
         {"LotteryConfig", "\"rewardType\": 14", "\"rewardType\": 4",
          "LotteryConfig.json row 0 (id 1) column rewardType: reward kind 4 is not 0, 1 or 14"},

@@ -84,6 +84,17 @@ TEST(ScenarioFolderTest, HoldsThePlayersRoad)
         EXPECT_NE(names.end(), std::find(names.begin(), names.end(), pszName)) << pszName;
 }
 
+TEST(ScenarioDriverTest, TypingWithNoFieldHoldingTheKeyboardFailsTheStep)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/no-keyboard.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: FAILED at step 2 (line 4: type abc within 10): not within 10 "
+                                              "frames: no text field has the keyboard"))
+        << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("scenario: the player types")) << run.log;
+}
+
 TEST(ScenarioDriverTest, AWidgetNameTheLayoutLacksFailsTheTapStepWithWhatIsShownAndTheLastLogLines)
 {
     cocos2d::testing::TempDir dir;
