@@ -68,9 +68,9 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     ASSERT_TRUE(shown(pBoard));
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
 
-    // The sword, the sweep tickets and the drinks, then one filler to end the row.
-    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 3);
-    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 4u);
+    // The sword, the collar, the sweep tickets, the drinks and the gems, then three fillers to end the row.
+    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 5);
+    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 8u);
     RoleAttributePanel* pSheet = pBoard->getAttributePanel();
     ASSERT_NE(pSheet, nullptr);
     EXPECT_TRUE(pSheet->getIsKing());

@@ -15,6 +15,7 @@ const int kUserModule = 1;
 const int kPetModule = 10;
 const int kItemModule = 4;
 const int kFormationModule = 6;
+const int kEquipModule = 13;
 const int kMapModule = 9;
 const int kTaskModule = 11;
 const int kFriendModule = 14;
@@ -57,6 +58,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    // Pieces of equipment sold.
+    server.on(kEquipModule, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
     // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.
     scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);

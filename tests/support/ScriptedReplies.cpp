@@ -342,17 +342,30 @@ ReplyBody& piece(ReplyBody& body, int package, int baseId, long long goodsId, lo
     goods(body.int8(1).string("1_3002_50").int64(wearerId).int32(50), package, baseId, 1, goodsId);
     return body.count(0).int8(0).int32(0).int8(0).int8(0).int32(0);
 }
+
+// The Beast Collar at star 2 with a Life Gem set: its attributes as the server gives them, the gem's hit
+// points among them.
+ReplyBody& gemmedPiece(ReplyBody& body)
+{
+    goods(body.int8(1).string("1_3002_132|2_3003_88|3_3004_38|4_2001_100").int64(0).int32(270), 0,
+          kScriptedEquipment[2], 1, kScriptedGemmedPiece);
+    // One gem: present, gem id, value.
+    body.count(1).int8(1).int32(kScriptedItems[2]).int32(0);
+    return body.int8(0).int32(0).int8(2).int8(0).int32(0);
+}
 }  // namespace
 
 Bytes packageListReply()
 {
     ReplyBody body;
-    body.int8(1).count(2);
+    body.int8(1).count(3);
     piece(body, 0, kScriptedEquipment[0], 900001, 0);
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
-    body.count(2);
+    gemmedPiece(body);
+    body.count(3);
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
+    goods(body.int8(1), 0, kScriptedItems[2], 3, 900006);
     return body.bytes();
 }
 

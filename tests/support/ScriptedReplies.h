@@ -123,14 +123,17 @@ Bytes arenaPageReply();
 
 // The goods the scripted world hands out: the equipment and items of the package list, and what each sweep
 // gives.
-const int kScriptedEquipment[] = {30001, 30002};
-const int kScriptedItems[] = {10007, 1001};
+const int kScriptedEquipment[] = {30001, 30002, 30105};
+const int kScriptedItems[] = {10007, 1001, 24001};
+// The Beast Collar of the package list, with a gem set.
+const long long kScriptedGemmedPiece = 900005;
 const int kSweepRewardGoods = 21001;
 // The chests of area 101 claimed at the start (MapStarRewardsConfig ids).
 const int kScriptedClaimedChests[] = {1, 2};
 
-// The item module's package list: an Iron Sword (30001) in the main backpack and a Leather Armour (30002)
-// worn by the scripted role; five sweep tickets (10007) and two small stamina drinks (1001).
+// The item module's package list: an Iron Sword (30001) and a Beast Collar (30105) at star 2 with a Life
+// Gem set in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
+// (10007), two small stamina drinks (1001) and three Life Gems (24001).
 Bytes packageListReply();
 
 }  // namespace testsupport
