@@ -19,6 +19,9 @@ extern const std::string ejExtension;
 extern const std::string plistExtension;
 extern const std::string pngExtension;
 
+// The base id of the jade item, whose costs show the jade icon.
+constexpr int GOODSTYPE_JADE = 10005;
+
 // The game font of texts built in code.
 extern const char* const szFontName;
 

@@ -6,24 +6,6 @@ namespace {
 const RecordField::Kind kInt = RecordField::kKindInteger;
 const RecordField::Kind kText = RecordField::kKindText;
 const RecordField::Kind kFlag = RecordField::kKindFlag;
-
-// The five task tables share one record class, so one list of columns.
-std::vector<ColumnKindRule> withTaskRules(std::vector<ColumnKindRule> rules)
-{
-    const struct
-    {
-        const char* m_pszColumn;
-        RecordField::Kind m_kind;
-    } taskColumns[] = {
-        {"name", kText},    {"story", kText},   {"describtion", kText}, {"sort", kInt},
-        {"goto", kInt},     {"picture", kText}, {"storygroup", kInt},
-        {"type", kInt},     {"secondType", kInt}, {"num", kInt},        {"rewardId", kText},
-        {"dialogueGroup", kText},
-    };
-    for (const char* pszTable : {DailyTask, MissionConfig, WeekLoginTaskConfig, LevelGiftConfig, LoopTaskConfig})
-        for (const auto& column : taskColumns) rules.push_back({pszTable, column.m_pszColumn, column.m_kind});
-    return rules;
-}
 }  // namespace
 
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
@@ -80,28 +62,10 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {SpecialLotteryConfig, "rewardType", kInt},
         {SpecialLotteryConfig, "detail", kText},
         {SpecialLotteryConfig, "condition", kText},
-        // Shops.
-        {ExchangeConfig, "vocation", kInt},
-        {ExchangeConfig, "successRate", kInt},
-        {ExchangeConfig, "countLimitFormula", kText},
-        {ExchangeConfig, "shopTab", kInt},
-        {MysticalShopConfig, "group", kInt},
-        {MysticalShopConfig, "rewardId", kInt},
-        {MysticalShopConfig, "resourceType", kInt},
-        {UpStarItemConfig, "type", kInt},
-        {UpStarItemConfig, "name", kText},
-        {UpStarItemConfig, "itemId", kInt},
-        {UpStarItemConfig, "number", kInt},
-        {UpStarItemConfig, "count", kInt},
         // Shared widgets and the guide.
         {GuideGroupConfig, "group", kInt},
         {GuideGroupConfig, "beginDesc", kText},
         {GuideGroupConfig, "endDesc", kText},
-        {LoopTaskRewardsConfig, "firstRewards", kText},
-        {LoopTaskRewardsConfig, "otherRewards", kText},
-        {LoopTaskStageConfig, "taskCount", kInt},
-        {LoopTaskStageConfig, "firstRoundRewards", kText},
-        {LoopTaskStageConfig, "otherRoundRewards", kText},
         {MaskWordConfig, "word", kText},
         // Recharge and VIP.
         {ChargeDataConfig, "type", kInt},
@@ -134,8 +98,7 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {SignInConfig, "vipLevel", kInt},
         {SignInConfig, "rewards", kText},
     };
-    static const std::vector<ColumnKindRule> s_withTasks = withTaskRules(s_rules);
-    return s_withTasks;
+    return s_rules;
 }
 
 const std::vector<ReferenceRule>& getSampleWorldReferenceRules()

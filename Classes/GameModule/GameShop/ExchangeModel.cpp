@@ -2,6 +2,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
@@ -13,28 +14,33 @@ using RecordField::readInt;
 using RecordField::readString;
 
 namespace {
+const char* const kItemCost = "itemCost";
+const char* const kResourceCost = "resourceCost";
+const int kCostCrystal = 3;
+const int kCostSoul = 15;
+const int kCostGold = 1800;
+}  // namespace
 
-// Appends "a_b|a_b..." entries: the first number is the item id for item costs, the resource type else.
-void appendCosts(int nId, const std::string& strCosts, bool bItems, std::vector<ExChangeCostStruct>& costs)
+void ExChangeCostStruct::getCostTypeIcon(std::string& strIcon) const
 {
-    Utils::StringDeque entries;
-    Utils::split(strCosts, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (parts.size() != 2) {
-            cocos2d::CCLog("ExchangeConfig id = %d: cost \"%s\" is not two numbers; left out", nId, strEntry.c_str());
-            continue;
-        }
-        ExChangeCostStruct cost;
-        cost.nItemId = bItems ? Utils::converToInt(parts[0]) : 0;
-        cost.nResourceType = bItems ? 0 : Utils::converToInt(parts[0]);
-        cost.nCount = Utils::converToInt(parts[1]);
-        costs.push_back(cost);
+    switch (nResourceType) {
+    case 0: strIcon = nItemId == GOODSTYPE_JADE ? "icon_res_jade_small.png" : "icon_res_soul_small.png"; break;
+    case kCostCrystal: strIcon = "icon_res_crystal_small.png"; break;
+    case kCostSoul: strIcon = "icon_res_soul_small.png"; break;
+    case kCostGold: strIcon = "icon_res_gold_small.png"; break;
+    default: strIcon = "icon_res_honor_small.png"; break;
     }
 }
 
-}  // namespace
+const char* getExchangeShopTitle(int nShopType)
+{
+    switch (nShopType) {
+    case kShopExchangeJade: return "ShopJadeTitle";
+    case kShopExchangeHonour: return "ShopHonorTitle";
+    case kShopExchangeExchange: return "ShopExchangeTitle";
+    default: return "";
+    }
+}
 
 ExchangeVo::ExchangeVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
@@ -43,10 +49,46 @@ ExchangeVo::ExchangeVo(const RecordRow& row)
       m_nMinLevel(readInt(row, "minLevel")),
       m_nShowLevel(readInt(row, "showLevel")),
       m_nChangeTab(readInt(row, "changeTab")),
-      m_nType(readInt(row, "type"))
+      m_nVocation(readInt(row, "vocation")),
+      m_strSourceStuff(readString(row, "sourceStuff")),
+      m_strExpendResource(readString(row, "expendResource")),
+      m_nSuccessRate(readInt(row, "successRate")),
+      m_strCountLimit(readString(row, "countLimitFormula")),
+      m_nType(readInt(row, "type")),
+      m_nShopTab(readInt(row, "shopTab"))
 {
-    appendCosts(m_nId, readString(row, "sourceStuff"), true, m_costs);
-    appendCosts(m_nId, readString(row, "expendResource"), false, m_costs);
+    parseExchangeCostList(m_costs);
+}
+
+void ExchangeVo::parseExchangeCostList(std::vector<ExChangeCostStruct>& costs) const
+{
+    costs.clear();
+    getCostListByTypeAndSourceStr(m_strSourceStuff, kItemCost, costs);
+    getCostListByTypeAndSourceStr(m_strExpendResource, kResourceCost, costs);
+}
+
+void ExchangeVo::getCostListByTypeAndSourceStr(const std::string& strCosts, const std::string& strKind,
+                                               std::vector<ExChangeCostStruct>& costs) const
+{
+    if (strCosts.empty()) return;
+    const bool bItem = strKind == kItemCost;
+    Utils::StringDeque entries;
+    Utils::split(strCosts, "|", entries, true);
+    for (const std::string& strEntry : entries) {
+        Utils::StringDeque parts;
+        Utils::split(strEntry, "_", parts, true);
+        if (parts.size() != 2) {
+            cocos2d::CCLog("%s id = %d: cost \"%s\" is not two numbers; left out", ExchangeConfig, m_nId,
+                           strEntry.c_str());
+            continue;
+        }
+        ExChangeCostStruct cost;
+        const int nFirst = Utils::converToInt(parts[0]);
+        cost.nItemId = bItem ? nFirst : 0;
+        cost.nResourceType = bItem ? 0 : nFirst;
+        cost.nCount = Utils::converToInt(parts[1]);
+        costs.push_back(cost);
+    }
 }
 
 std::vector<ExchangeVo*> ExchangeVo::allRecipes()
@@ -66,4 +108,5 @@ std::vector<ExchangeVo*> ExchangeVo::allRecipes()
 void registerExchangeRecordClasses()
 {
     DataRecordFactory::registerRecordClass<ExchangeVo>("ExchangeVo");
+    DataRecordFactory::registerTableClass<ExchangeTable>("ExchangeTable");
 }

@@ -1,23 +1,42 @@
 #ifndef GAMEMODULE_GAMESHOP_EXCHANGEMODEL_H
 #define GAMEMODULE_GAMESHOP_EXCHANGEMODEL_H
 
+#include <string>
 #include <vector>
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/RecordTable.h"
 
-// One cost of an exchange: an item (resource type 0) or a resource (2 gold, ...), and how many.
+// One cost of an exchange: an item (resource type 0) or a resource (item id 0), and how many.
 struct ExChangeCostStruct
 {
     int nItemId = 0;
     int nResourceType = 0;
     int nCount = 0;
+
+    // The small icon of the cost's currency or item.
+    void getCostTypeIcon(std::string& strIcon) const;
 };
+
+// The exchange shops the rows of "ExchangeConfig" are filed under ("changeTab").
+enum ShopExchangeTypeEnum
+{
+    kShopExchangeJade = 1,
+    kShopExchangeFiled2 = 2,
+    kShopExchangeHonour = 3,
+    kShopExchangeFiled4 = 4,
+    kShopExchangeExchange = 5,
+};
+
+// The title image of an exchange shop; "" for the kinds no screen opens.
+const char* getExchangeShopTitle(int nShopType);
 
 // A row of "ExchangeConfig": what an exchange (a synthesis recipe among them) makes and costs.
 class ExchangeVo : public cocos2d::CCObject
 {
 public:
+    // The resource type the synthesis recipes price their gold in.
     static constexpr int kResourceGold = 2;
 
     explicit ExchangeVo(const RecordRow& row);
@@ -28,11 +47,26 @@ public:
     virtual int getTargetId() const { return m_nTargetId; }
     virtual int getMinLevel() const { return m_nMinLevel; }
     virtual int getShowLevel() const { return m_nShowLevel; }
+    // The ShopExchangeTypeEnum of the shop that lists the row.
     virtual int getChangeTab() const { return m_nChangeTab; }
+    // 0 for any vocation.
+    virtual int getVocation() const { return m_nVocation; }
+    virtual std::string getSourceStuff() const { return m_strSourceStuff; }
+    virtual std::string getExpendResource() const { return m_strExpendResource; }
+    virtual int getSuccessRate() const { return m_nSuccessRate; }
+    virtual std::string getCountLimit() const { return m_strCountLimit; }
     virtual int getType() const { return m_nType; }
-    // The item costs of "sourceStuff", then the resource costs of "expendResource"; an entry without
-    // both numbers is logged and left out.
-    const std::vector<ExChangeCostStruct>& getCostList() const { return m_costs; }
+    virtual int getShopTab() const { return m_nShopTab; }
+    // The item costs of "sourceStuff", then the resource costs of "expendResource".
+    virtual std::vector<ExChangeCostStruct> getCostList() const { return m_costs; }
+
+    // Empties the list, then fills it with the row's costs; callers keep working copies this way.
+    void parseExchangeCostList(std::vector<ExChangeCostStruct>& costs) const;
+    // Appends the costs of one text of "a_b" pairs joined by "|": item costs for the kind "itemCost",
+    // resource costs for any other. A pair that is not two numbers is logged with the row's id and
+    // left out.
+    void getCostListByTypeAndSourceStr(const std::string& strCosts, const std::string& strKind,
+                                       std::vector<ExChangeCostStruct>& costs) const;
 
     // Every recipe in the table's row order; empty without the table.
     static std::vector<ExchangeVo*> allRecipes();
@@ -44,11 +78,24 @@ private:
     int m_nMinLevel;
     int m_nShowLevel;
     int m_nChangeTab;
+    int m_nVocation;
+    std::string m_strSourceStuff;
+    std::string m_strExpendResource;
+    int m_nSuccessRate;
+    std::string m_strCountLimit;
     int m_nType;
+    int m_nShopTab;
     std::vector<ExChangeCostStruct> m_costs;
 };
 
-// Registers the exchange record class with the record factory.
+// The table of "ExchangeConfig", whose rows become ExchangeVo.
+class ExchangeTable : public RecordTable<ExchangeTable, ExchangeVo>
+{
+public:
+    using RecordTable::RecordTable;
+};
+
+// Registers the exchange record and table classes with the record factory.
 void registerExchangeRecordClasses();
 
 #endif

@@ -1,21 +1,94 @@
 #include "GameModule/GameShop/ShopModel.h"
 
+#include "CCConsole.h"
+#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/RecordLookup.h"
 
+using RecordField::readInt;
+using RecordField::readString;
+
 RewardNewBaseVo::RewardNewBaseVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nRewardType(RecordField::readInt(row, "rewardType")),
-      m_strDetail(RecordField::readString(row, "detail"))
+    : m_nId(readInt(row, "id")), m_nRewardType(readInt(row, "rewardType")), m_strDetail(readString(row, "detail"))
 {
+}
+
+ShopMstNewBaseVo::ShopMstNewBaseVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nGroup(readInt(row, "group")),
+      m_nRewardId(readInt(row, "rewardId")),
+      m_nResourceType(readInt(row, "resourceType"))
+{
+}
+
+StarItemVo::StarItemVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nType(readInt(row, "type")),
+      m_strName(readString(row, "name")),
+      m_nItemId(readInt(row, "itemId")),
+      m_nNumber(readInt(row, "number")),
+      m_nCount(readInt(row, "count"))
+{
+}
+
+bool ShopMstGoodsElementVo::parseMallGoodsElementVoByMst(const ShopProtocol::MysticalShopGoodsVO& goods)
+{
+    m_nGoodsIdServer = goods.goodsIdServer;
+    m_nConfigId = goods.configId;
+    m_nNum = goods.num;
+    m_nCostCount = goods.costCount;
+    m_bIsBought = goods.isBought != 0;
+
+    ShopMstNewBaseVo* pOffer = findGameRecord<ShopMstNewBaseVo>(MysticalShopConfig, goods.configId);
+    if (!pOffer) {
+        cocos2d::CCLog("ShopMstGoodsElementVo: offer %d names %s id = %d, which has no row; offer left out",
+              m_nGoodsIdServer, MysticalShopConfig, goods.configId);
+        return false;
+    }
+    m_sCostType = static_cast<short>(pOffer->getResourceType());
+    RewardNewBaseVo* pReward = findGameRecord<RewardNewBaseVo>(NewRewardConfig, pOffer->getRewardId());
+    if (!pReward) {
+        cocos2d::CCLog("ShopMstGoodsElementVo: %s id = %d names %s id = %d, which has no row; offer left out",
+              MysticalShopConfig, goods.configId, NewRewardConfig, pOffer->getRewardId());
+        return false;
+    }
+    m_sGoodsType = static_cast<short>(pReward->getRewardType());
+
+    Utils::StringDeque parts;
+    Utils::split(pReward->getDetail(), "_", parts, true);
+    m_nBaseId = parts.empty() ? 0 : Utils::converToInt(parts[0]);
+    m_nStarLevel = parts.size() == 2 ? Utils::converToInt(parts[1]) : 0;
+    return true;
+}
+
+void ShopMstGoodsElementVo::settleCostIcon(std::string& strIcon, const char* pszCrystal, const char* pszGold)
+{
+    if (m_sCostType == kCostCrystal) {
+        strIcon = pszCrystal;
+        return;
+    }
+    m_sCostType = kCostGold;
+    strIcon = pszGold;
+}
+
+void ShopMstGoodsElementVo::getCostTypeIcon(std::string& strIcon)
+{
+    settleCostIcon(strIcon, "icon_res_crystal_small.png", "icon_res_gold_small.png");
+}
+
+void ShopMstGoodsElementVo::getCostTypeBigIcon(std::string& strIcon)
+{
+    settleCostIcon(strIcon, "icon_res_crystal.png", "icon_res_gold.png");
 }
 
 void registerShopRecordClasses()
 {
     DataRecordFactory::registerRecordClass<RewardNewBaseVo>("RewardNewBaseVo");
+    DataRecordFactory::registerRecordClass<ShopMstNewBaseVo>("ShopMstNewBaseVo");
+    DataRecordFactory::registerRecordClass<StarItemVo>("StarItemVo");
 }
 
 bool RewardTables::rewardBase(int nRewardId, RewardBaseRow& row)

@@ -2,8 +2,24 @@
 
 #include "GameData/RecordField.h"
 
+using RecordField::readInt;
+using RecordField::readString;
+
 TaskConfig::TaskConfig(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")), m_strOpenLevel(RecordField::readString(row, "openLevel"))
+    : m_nId(readInt(row, "id")),
+      m_strName(readString(row, "name")),
+      m_strStory(readString(row, "story")),
+      m_strDescribtion(readString(row, "describtion")),
+      m_nSort(readInt(row, "sort")),
+      m_strOpenLevel(readString(row, "openLevel")),
+      m_nGoto(readInt(row, "goto")),
+      m_strPicture(readString(row, "picture")),
+      m_nStorygroup(readInt(row, "storygroup")),
+      m_nType(readInt(row, "type")),
+      m_nSecondType(readInt(row, "secondType")),
+      m_nMaxNum(readInt(row, "num")),
+      m_strRewardId(readString(row, "rewardId")),
+      m_strDialogueGroup(readString(row, "dialogueGroup"))
 {
 }
 

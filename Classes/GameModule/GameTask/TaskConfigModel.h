@@ -6,21 +6,63 @@
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
 
-// A row of the task tables (story, daily, seven-day, level-gift and loop tasks). The task feature
-// reads the rest of the row; the login reads the opening text of the daily tasks.
+// A row of the task tables (daily, story, seven-day, level-gift and loop tasks). The table fields are
+// read once; the done count and the state flags are the server's, written by the task engine.
 class TaskConfig : public cocos2d::CCObject
 {
 public:
+    // State flags as the server sends them.
+    static const int kStateAccepted = 1;
+    static const int kStateDone = 2;
+    static const int kStateDrawn = 4;
+
     explicit TaskConfig(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    // For DailyTask rows three integers joined by "_", the second and third the hours the reward can be
-    // received.
+    virtual int getTaskId() const { return m_nId; }
+    virtual std::string getName() const { return m_strName; }
+    virtual std::string getStory() const { return m_strStory; }
+    virtual std::string getDescribtion() const { return m_strDescribtion; }
+    virtual int getSort() const { return m_nSort; }
+    // Numbers joined by "_": for daily tasks a VIP or prestige level (kinds 2 and 6), or an hour window
+    // from the second to before the third number.
     virtual std::string getOpenLevel() const { return m_strOpenLevel; }
+    virtual int getGoto() const { return m_nGoto; }
+    virtual std::string getPicture() const { return m_strPicture; }
+    virtual int getStorygroup() const { return m_nStorygroup; }
+    // The task's GameTaskType; what is refreshed after its reward follows it.
+    virtual int getType() const { return m_nType; }
+    // For story tasks the list the story boards show it in.
+    virtual int getSecondType() const { return m_nSecondType; }
+    virtual int getMaxNum() const { return m_nMaxNum; }
+    // "TaskDropConfig" ids joined by "|".
+    virtual std::string getRewardId() const { return m_strRewardId; }
+    virtual std::string getDialogueGroup() const { return m_strDialogueGroup; }
+    virtual int getDoneNum() { return m_nDoneNum; }
+    virtual void setDoneNum(int nDoneNum) { m_nDoneNum = nDoneNum; }
+    virtual signed char getState() { return m_cState; }
+    virtual void setState(signed char cState) { m_cState = cState; }
+
+    // The state tests the task screens make.
+    bool isDoneNotDrawn() { return (getState() & (kStateDone | kStateDrawn)) == kStateDone; }
+    bool isDrawn() { return (getState() & kStateDrawn) != 0; }
 
 private:
     int m_nId;
+    std::string m_strName;
+    std::string m_strStory;
+    std::string m_strDescribtion;
+    int m_nSort;
     std::string m_strOpenLevel;
+    int m_nGoto;
+    std::string m_strPicture;
+    int m_nStorygroup;
+    int m_nType;
+    int m_nSecondType;
+    int m_nMaxNum;
+    std::string m_strRewardId;
+    std::string m_strDialogueGroup;
+    int m_nDoneNum = 0;
+    signed char m_cState = 0;
 };
 
 // A row of "PlayerNoticeConfig": the template of a player-event notice, "{...}" marking where the

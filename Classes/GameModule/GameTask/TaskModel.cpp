@@ -48,8 +48,25 @@ void TaskDropConfigVo::updateTaskCondition()
     }
 }
 
+LoopTaskRwdConfigVo::LoopTaskRwdConfigVo(const RecordRow& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_strFirstRewards(RecordField::readString(row, "firstRewards")),
+      m_strOtherRewards(RecordField::readString(row, "otherRewards"))
+{
+}
+
+LoopTaskStageConfigVo::LoopTaskStageConfigVo(const RecordRow& row)
+    : m_nId(RecordField::readInt(row, "id")),
+      m_nTaskCount(RecordField::readInt(row, "taskCount")),
+      m_strFirstRoundRewards(RecordField::readString(row, "firstRoundRewards")),
+      m_strOtherRoundRewards(RecordField::readString(row, "otherRoundRewards"))
+{
+}
+
 void registerTaskRecordClasses()
 {
+    DataRecordFactory::registerRecordClass<LoopTaskRwdConfigVo>("LoopTaskRwdConfigVo");
+    DataRecordFactory::registerRecordClass<LoopTaskStageConfigVo>("LoopTaskStageConfigVo");
     DataRecordFactory::registerRecordClass<TaskDropConfigVo>("TaskDropConfigVo");
     DataRecordFactory::registerRecordClass<TaskConfig>("TaskConfig");
     DataRecordFactory::registerRecordClass<NotableNoticeConfigVo>("NotableNoticeConfigVo");

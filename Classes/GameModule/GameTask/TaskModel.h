@@ -36,7 +36,42 @@ private:
     int m_nConHeroId;
 };
 
-// Registers the record classes of the task drops with the record factory.
+// A row of "LoopTaskRewardsConfig": the reward of one place (1-based) in a round of loop tasks, in the
+// first rounds and in the later ones.
+class LoopTaskRwdConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit LoopTaskRwdConfigVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual std::string getFirstRwdId() const { return m_strFirstRewards; }
+    virtual std::string getOtherRwdId() const { return m_strOtherRewards; }
+
+private:
+    int m_nId;
+    std::string m_strFirstRewards;
+    std::string m_strOtherRewards;
+};
+
+// A row of "LoopTaskStageConfig": one stage of the loop-task board.
+class LoopTaskStageConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit LoopTaskStageConfigVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual int getTaskCount() const { return m_nTaskCount; }
+    virtual std::string getFirstRoundRewards() const { return m_strFirstRoundRewards; }
+    virtual std::string getOtherRoundRewards() const { return m_strOtherRoundRewards; }
+
+private:
+    int m_nId;
+    int m_nTaskCount;
+    std::string m_strFirstRoundRewards;
+    std::string m_strOtherRoundRewards;
+};
+
+// Registers the record classes of the task tables with the record factory.
 void registerTaskRecordClasses();
 
 #endif

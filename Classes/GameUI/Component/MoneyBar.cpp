@@ -1,5 +1,6 @@
 #include "GameUI/Component/MoneyBar.h"
 
+#include "Common/Common.h"
 #include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;
@@ -45,7 +46,7 @@ MoneyBar* MoneyBar::createWithBaesdID(int nBaseId, int nKind, int nAmount, const
 {
     // Other kinds are no main road; their resource type's icon serves.
     if (nKind != 0) return create(nKind, nAmount, color);
-    const char* pszIcon = nBaseId == 10005 ? "icon_res_jade_small.png"
+    const char* pszIcon = nBaseId == GOODSTYPE_JADE ? "icon_res_jade_small.png"
                           : nBaseId == 10010 ? "key_icon.png"
                                              : "icon_sweep_ticket.png";
     return createWithIcon(pszIcon, nAmount, color);
