@@ -239,7 +239,8 @@ TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
 TEST_F(ObtainWayTest, TheTaskWayAsksForTheDailyTasksWhoseListTellsTheSheet)
 {
     TaskListener listener;
-    Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(&listener);
+    Singleton<TaskManager>::instance()->startRun();
+    Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(&listener);
     press(cell(0, kGetWayTask));
     ASSERT_EQ(m_sink.requests().size(), 1u);
     EXPECT_EQ(m_sink.requests()[0].module, 11);
@@ -251,12 +252,13 @@ TEST_F(ObtainWayTest, TheTaskWayAsksForTheDailyTasksWhoseListTellsTheSheet)
     EXPECT_EQ(listener.nCalls, 1);
 
     // The story tasks' and the loop tasks' lists tell nothing.
-    for (int nKind : {TaskManager::kStoryTaskType, TaskManager::kLoopTaskType}) {
+    for (GameTaskType nKind : {kTaskStory, kTaskLoop}) {
         Singleton<TaskManager>::instance()->reqAllTaskUnitVo(nKind);
         m_sink.deliverReply(m_sink.requests().size() - 1, testsupport::fromHex("01  00"));
     }
     EXPECT_EQ(listener.nCalls, 1);
-    Singleton<TaskManager>::instance()->m_taskServeEvents.removeNotifyInterface(&listener);
+    Singleton<TaskManager>::instance()->m_taskListeners.removeNotifyInterface(&listener);
+    Singleton<TaskManager>::destroyInstance();
 }
 
 }  // namespace

@@ -43,9 +43,14 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kUserModule, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(kScriptedLastTask, 2))));
-    // No task of any list in progress (the achievements are one of the lists).
-    server.on(kTaskModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
-    server.on(kTaskModule, 8, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
+    // units are the seven-day ones; every reward is received and the day's seven-day post accepted.
+    server.on(kTaskModule, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+        return taskUnitsReply(body.empty() ? -1 : body[0]);
+    })));
+    server.on(kTaskModule, 8, wrap(ScriptedGameServer::replyWith(taskUnitsReply(2))));
+    server.on(kTaskModule, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(kTaskModule, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The loop tasks: present, round 0, no phase drawn, no task.
     server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0})));
     server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));

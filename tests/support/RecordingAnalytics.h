@@ -15,7 +15,8 @@ public:
     void updatePlayerInfo() override { add("updatePlayerInfo"); }
     void requestRecharge(std::string, std::string, double, double) override { add("requestRecharge"); }
     void successRecharge(std::string) override { add("successRecharge"); }
-    void freeCrystal(double, std::string) override { add("freeCrystal"); }
+    // "freeCrystal:<amount>:<reason>".
+    void freeCrystal(double dAmount, std::string strReason) override;
     void pointCharge(std::string strItem, int nCount, double dPrice) override;
     void useItem(std::string strItem, int nCount) override
     {

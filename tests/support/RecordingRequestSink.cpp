@@ -54,7 +54,8 @@ bool handOverReply(const RecordedRequest& request, const char* data, std::size_t
         request.handler(data, length)) {
         return true;
     }
-    DoMessage(request.module, command, data, length);
+    // A reply left to the listeners that they could not read fails its sender, so nothing waits on it.
+    if (!DoMessage(request.module, command, data, length) && request.handler && request.second) request.second();
     return false;
 }
 

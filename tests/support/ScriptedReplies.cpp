@@ -145,6 +145,29 @@ Bytes lastTaskReply(int taskId, int state)
     return ReplyBody().int8(1).int32(0).int8(static_cast<signed char>(state)).int32(taskId).bytes();
 }
 
+Bytes taskUnitsReply(int kind)
+{
+    struct Unit
+    {
+        int doneNum;
+        int state;
+        int taskId;
+    };
+    static const std::map<int, std::vector<Unit>> units = {
+        {0, {{1, 3, 81003}, {0, 1, 81009}}},
+        {1, {{1, 7, 80001}, {1, 3, 80002}}},
+        {2, {{1, 7, 83001}, {1, 3, 83002}}},
+    };
+    auto found = units.find(kind);
+    ReplyBody body;
+    body.count(found == units.end() ? 0 : found->second.size());
+    if (found == units.end()) return body.bytes();
+    // present, doneNum, state (8-bit), taskId
+    for (const Unit& unit : found->second)
+        body.int8(1).int32(unit.doneNum).int8(static_cast<signed char>(unit.state)).int32(unit.taskId);
+    return body.bytes();
+}
+
 Bytes noticesReply(long long serverMilliseconds)
 {
     const long long day = 24LL * 3600 * 1000;

@@ -13,6 +13,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/ZoneInstant.h"
 #include "testing/Harness.h"
 
 // Writes every time-dungeon event by its name, with its dungeon.
@@ -24,9 +25,6 @@ public:
 
     std::vector<std::string> m_events;
 };
-
-// Epoch seconds of a calendar time in a zone nZoneHours ahead of UTC, by the C library's own UTC reading.
-long zoneInstant(int nZoneHours, int nYear, int nMonth, int nDay, int nHour, int nMinute = 0, int nSecond = 0);
 
 class DungeonWorld : public ::testing::Test
 {

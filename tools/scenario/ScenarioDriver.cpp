@@ -195,17 +195,20 @@ ScenarioDriver::Outcome ScenarioDriver::attemptWait(const Step& step, std::strin
 ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::string& strWhy)
 {
     const std::string& strKind = step.words[1];
-    if (strKind == "request") {
+    if (strKind == "request" || strKind == "body") {
         const int nModule = std::stoi(step.words[2]);
         const int nMethod = std::stoi(step.words[3]);
+        const std::string strShape = strKind == "body" ? step.words[4] : "";
         const std::vector<testsupport::ClientFrame> frames = m_server.frames();
         for (size_t i = m_nRequestsSeen; i < frames.size(); ++i) {
-            if (frames[i].module == nModule && frames[i].method == nMethod) {
+            if (frames[i].module == nModule && frames[i].method == nMethod &&
+                (strShape.empty() || testsupport::checkBodyShape(strShape, frames[i].body).empty())) {
                 m_nRequestsSeen = i + 1;
                 return Outcome::kDone;
             }
         }
-        strWhy = "the server has not received request " + step.words[2] + "/" + step.words[3] + " (" +
+        strWhy = "the server has not received request " + step.words[2] + "/" + step.words[3] +
+                 (strShape.empty() ? "" : " with a body of " + strShape) + " (" +
                  std::to_string(frames.size() - m_nRequestsSeen) + " other requests since the last expected)";
         return Outcome::kPending;
     }
@@ -345,7 +348,7 @@ bool ScenarioDriver::failsOnServerFaults(const Step& step, Outcome outcome,
     if (outcome != Outcome::kDone) return true;
     // The network thread may send the faulty request before the frame in which an earlier step holds:
     // the fault belongs to the step that waits for that request, so the steps before it go on.
-    if (step.words[0] != "expect" || step.words[1] != "request") return false;
+    if (step.words[0] != "expect" || (step.words[1] != "request" && step.words[1] != "body")) return false;
     const std::string strPrefix = "request " + step.words[2] + "/" + step.words[3] + " (";
     return std::any_of(faults.begin(), faults.end(), [&strPrefix](const std::string& strFault) {
         return strFault.compare(0, strPrefix.size(), strPrefix) == 0;

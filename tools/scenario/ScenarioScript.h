@@ -24,6 +24,8 @@
 //                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
 //                                       "tap image btn_return_1_defalut.png" (an unnamed button)
 //   expect request MODULE METHOD        the server received that request, its bytes as it expects
+//   expect body MODULE METHOD SHAPE     the same, of a request whose body fits SHAPE ("i=0": the request
+//                                       naming 0), e.g. one kind of the lists a method serves
 //   expect label WIDGET TEXT            the shown label (or text field) of that name reads TEXT
 //   expect goods ID COUNT               a shown backpack cell holds goods ID showing COUNT on its stack
 //                                       ("" for a single piece, which shows no count)

@@ -1,38 +1,231 @@
 #include "GameModule/GameTask/TaskManager.h"
 
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskMrgEventSkin.h"
 #include "GameModule/RecordLookup.h"
 
+using TaskProtocol::TaskUnitVO;
+
 namespace {
-const int kStateDone = 2;
-const int kStateDrawn = 4;
+// Daily opening conditions: a VIP level or an arena prestige level the player must have.
+const int kOpenVipLevel = 2;
+const int kOpenPrestigeLevel = 6;
+const std::size_t kOpenWindowParts = 3;
+// The loop tasks' system.
+const int kLoopTaskSystem = 48;
+
+const char* tableOfKind(GameTaskType kind)
+{
+    switch (kind) {
+    case kTaskDaily: return DailyTask;
+    case kTaskStory: return MissionConfig;
+    case kTaskLevelGift: return LevelGiftConfig;
+    case kTaskLoop: return LoopTaskConfig;
+    default: return nullptr;
+    }
+}
+
+void setTip(int nTip, bool bOn)
+{
+    Singleton<MainUITipManager>::instance()->changeTipValue(nTip, bOn);
+}
+
+void mergeUnit(TaskConfig* pTask, const TaskUnitVO& unit)
+{
+    pTask->setDoneNum(unit.doneNum);
+    pTask->setState(unit.state);
+}
+
+// A pushed row updates the list's row of its id; a list not yet filled stays empty until its kind's
+// unit list comes.
+void pushTaskToVec(std::vector<TaskConfig*>& tasks, TaskConfig* pTask)
+{
+    if (tasks.empty()) return;
+    for (TaskConfig* pHeld : tasks) {
+        if (pHeld->getTaskId() == pTask->getTaskId()) {
+            pHeld->setDoneNum(pTask->getDoneNum());
+            pHeld->setState(pTask->getState());
+            return;
+        }
+    }
+    tasks.push_back(pTask);
+}
+
+// What the daily opening conditions compare with, read once per pass over the list.
+struct DailyOpenNow
+{
+    int nVipLevel;
+    int nPrestigeLevel;
+    int nHour;
+};
+
+DailyOpenNow readDailyOpenNow()
+{
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    DailyOpenNow now;
+    now.nVipLevel = pHero->getIntAttribute(RoleKey::kVipLevel);
+    PrestigeTable* pPrestige = PrestigeTable::sharedTable();
+    now.nPrestigeLevel = pPrestige ? pPrestige->getPrestigeLevByValue(pHero->getIntAttribute(RoleKey::kPrestige)) : 0;
+    now.nHour = Singleton<Clock>::instance()->getServerZoneDateNow()->tm_hour;
+    return now;
+}
+
+bool isAvailableAt(TaskConfig* pTask, const DailyOpenNow& now)
+{
+    Utils::StringDeque parts;
+    Utils::split(pTask->getOpenLevel(), "_", parts, true);
+    if (parts.empty()) return true;
+    const int nKind = Utils::converToInt(parts[0]);
+    if (nKind == kOpenVipLevel || nKind == kOpenPrestigeLevel) {
+        if (parts.size() < 2) {
+            cocos2d::CCLog("%s id = %d: openLevel \"%s\" names no level; the task is not open", DailyTask, pTask->getTaskId(),
+                  pTask->getOpenLevel().c_str());
+            return false;
+        }
+        const int nLevel = nKind == kOpenVipLevel ? now.nVipLevel : now.nPrestigeLevel;
+        if (Utils::converToInt(parts[1]) != nLevel) return false;
+    }
+    if (parts.size() != kOpenWindowParts) return true;
+    return Utils::converToInt(parts[1]) <= now.nHour && now.nHour < Utils::converToInt(parts[2]);
+}
 }  // namespace
+
+bool sortTask(TaskConfig* pFirst, TaskConfig* pSecond)
+{
+    return pFirst->getTaskId() < pSecond->getTaskId();
+}
+
+TaskManager::~TaskManager()
+{
+    if (m_bListening) TaskProtocol::msgContainer().removeNotifyInterface(&TaskProtocol::taskMrgEventSkin());
+    m_netJoin.join(this, false);
+}
 
 void TaskManager::startRun()
 {
+    for (GameTaskType kind : {kTaskDaily, kTaskStory, kTaskWeekLogin, kTaskLevelGift}) initTaskConfigMap(kind);
+    initWeekLoginTaskMap();
+    initTaskConfigMap(kTaskLoop);
+    setLastWeekLoginReqTime(0);
+    setLoopRoundCount(0);
+    if (!m_bListening) TaskProtocol::msgContainer().addNotifyInterface(&TaskProtocol::taskMrgEventSkin());
+    m_bListening = true;
+    m_netJoin.join(this, true);
     setFirstReqStartRunning(true);
 }
 
-void TaskManager::reqAllTaskUnitVo(int nTaskType)
+void TaskManager::stopRun()
 {
+    if (m_bListening) TaskProtocol::msgContainer().removeNotifyInterface(&TaskProtocol::taskMrgEventSkin());
+    m_bListening = false;
+    m_netJoin.join(this, false);
+    onNetReset();
+}
+
+void TaskManager::onNetReset()
+{
+    m_pendingUnitKinds.clear();
+    m_pendingLastKinds.clear();
+    m_pendingRewardIds.clear();
+}
+
+void TaskManager::onAlert(AlertBoard*, bool)
+{
+    Singleton<AlertBoard>::instanceInit()->setDelegate(nullptr);
+}
+
+void TaskManager::initTaskConfigMap(GameTaskType kind)
+{
+    if (m_taskTables.count(kind)) return;
+    TaskTable& table = m_taskTables[kind];
+    const char* pszTable = tableOfKind(kind);
+    if (!pszTable) return;
+    forEachGameRecord<TaskConfig>(pszTable, [&table](TaskConfig* pTask) {
+        pTask->setDoneNum(0);
+        pTask->setState(0);
+        table.emplace(pTask->getTaskId(), pTask);
+    });
+}
+
+void TaskManager::initWeekLoginTaskMap()
+{
+    m_weekLoginTasks.clear();
+    TaskTable& weekTable = m_taskTables[kTaskWeekLogin];
+    forEachGameRecord<TaskConfig>(WeekLoginTaskConfig, [this, &weekTable](TaskConfig* pTask) {
+        pTask->setDoneNum(0);
+        pTask->setState(0);
+        m_weekLoginTasks.emplace(pTask->getTaskId(), pTask);
+        weekTable.emplace(pTask->getTaskId(), pTask);
+    });
+}
+
+TaskConfig* TaskManager::getTaskConfig(GameTaskType kind, int nTaskId) const
+{
+    auto table = m_taskTables.find(kind);
+    if (table == m_taskTables.end()) return nullptr;
+    auto row = table->second.find(nTaskId);
+    return row == table->second.end() ? nullptr : row->second;
+}
+
+std::vector<TaskConfig*>* TaskManager::listOfKind(GameTaskType kind)
+{
+    switch (kind) {
+    case kTaskStory: return &m_storyTaskList;
+    case kTaskDaily: return &m_dailyTaskList;
+    case kTaskLoop: return &m_loopTaskList;
+    case kTaskWeekLogin: return &m_weekTaskList;
+    default: return nullptr;
+    }
+}
+
+template <class Entry>
+void TaskManager::dropOldest(std::deque<Entry>& queue, const char* pszWhat)
+{
+    // The reply of the oldest request could not be read: it will not come again.
+    cocos2d::CCLog("TaskManager: a %s reply was dropped", pszWhat);
+    if (!queue.empty()) queue.pop_front();
+}
+template void TaskManager::dropOldest(std::deque<GameTaskType>&, const char*);
+template void TaskManager::dropOldest(std::deque<int>&, const char*);
+
+void TaskManager::reqAllTaskUnitVo(GameTaskType kind)
+{
+    m_pendingUnitKinds.push_back(kind);
     TaskProtocol::SendGetTaskUnitVOs request;
-    request.taskType = nTaskType;
-    request.send([nTaskType](const std::vector<TaskProtocol::TaskUnitVO>& units) {
-        Singleton<TaskManager>::instance()->repsAllTaskUnitVo(nTaskType, units);
+    request.taskType = kind;
+    request.send(TaskProtocol::SendGetTaskUnitVOs::ReplyCallback(), [] {
+        if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
+            pTask->dropOldest(pTask->m_pendingUnitKinds, "task unit list");
     });
 }
 
 void TaskManager::reqSendGetAppointTaskUnitVOs(GameTaskType kind, int nAppointType, const std::vector<int>& ids)
 {
+    m_pendingUnitKinds.push_back(kind);
     TaskProtocol::SendGetAppointTaskUnitVOs request;
     request.taskType = kind;
     request.appointType = nAppointType;
     request.appointIds = ids;
-    request.send([kind](const std::vector<TaskProtocol::TaskUnitVO>& units) {
-        Singleton<TaskManager>::instance()->repsAllTaskUnitVo(kind, units);
-    });
+    request.send(
+        [](const std::vector<TaskUnitVO>& units) {
+            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->repsAllTaskUnitVo(units);
+        },
+        [] {
+            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
+                pTask->dropOldest(pTask->m_pendingUnitKinds, "named task unit list");
+        });
 }
 
 void TaskManager::reqAchieveTaskClient()
@@ -42,79 +235,150 @@ void TaskManager::reqAchieveTaskClient()
 
 void TaskManager::reqLoopTaskClient()
 {
-    TaskProtocol::SendGetTaskUnitVOs request;
-    request.taskType = kLoopTaskType;
-    request.send();
+    Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskLoop);
 }
 
-void TaskManager::reqSendGetLoopTaskInfo()
+void TaskManager::makeReqTimeRecord()
 {
-    TaskProtocol::SendGetLoopTaskInfo().send();
+    setLastWeekLoginReqTime(Singleton<Clock>::instance()->getServerUtcTimeNow());
 }
 
-void TaskManager::reqSendPostSevenLoginTask()
+void TaskManager::repsAllTaskUnitVo(const std::vector<TaskUnitVO>& units)
 {
-    TaskProtocol::SendPostSevenLoginTask().send([](const int&) {});
-}
+    if (m_pendingUnitKinds.empty()) return;
+    const GameTaskType kind = m_pendingUnitKinds.front();
+    m_pendingUnitKinds.pop_front();
 
-void TaskManager::repsAllTaskUnitVo(int nTaskType, const std::vector<TaskProtocol::TaskUnitVO>& units)
-{
-    switch (nTaskType) {
+    std::vector<TaskConfig*>* pList = listOfKind(kind);
+    if (pList) pList->clear();
+    for (const TaskUnitVO& unit : units) {
+        TaskConfig* pTask = getTaskConfig(kind, unit.taskId);
+        if (!pTask) continue;
+        mergeUnit(pTask, unit);
+        if (pList) pList->push_back(pTask);
+        if (kind == kTaskWeekLogin) makeReqTimeRecord();
+    }
+
+    switch (kind) {
     case kTaskStory: {
-        std::vector<TaskConfig*> rows;
-        for (const TaskProtocol::TaskUnitVO& unit : units) {
-            if (TaskConfig* pRow = findGameRecord<TaskConfig>(MissionConfig, unit.taskId)) rows.push_back(pRow);
-        }
-        m_taskServeEvents.notifyInterface([&rows](IUpdateTaskServeData* p) { p->backAllTask(rows, kTaskStory); });
+        const std::vector<TaskConfig*> stories = m_storyTaskList;
+        m_taskListeners.notifyInterface([&stories](IUpdateTaskServeData* p) { p->backAllTask(stories, kTaskStory); });
         break;
     }
     case kTaskDaily:
-        keepStates(m_dailyTaskStates, units);
-        m_taskServeEvents.notifyInterface([](IUpdateTaskServeData* p) { p->backActivityTask(); });
+        std::sort(m_dailyTaskList.begin(), m_dailyTaskList.end(), sortTask);
+        m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->backActivityTask(); });
+        raiseActivityTip();
+        break;
+    case kTaskLoop:
+        m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->loopTaskUpdate(); });
+        raiseActivityTip();
         break;
     case kTaskWeekLogin:
-        keepStates(m_weekTaskStates, units);
+        m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->weekLoginUpdate(); });
+        setTip(MainUITipManager::kTipWeekLogin, checkHasWeekLoginTaskToDraw());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void TaskManager::checkTaskNeedHandle()
+bool TaskManager::hasAcceptedLoopTask() const
 {
-    // No story task is held before the task feature keeps them, so none waits for its reward.
-    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipStoryTask, false);
-}
-
-void TaskManager::keepStates(TaskStates& states, const std::vector<TaskProtocol::TaskUnitVO>& units)
-{
-    states.clear();
-    for (const TaskProtocol::TaskUnitVO& unit : units) states[unit.taskId] = unit.state;
-}
-
-bool TaskManager::hasDoneNotDrawn(const TaskStates& states)
-{
-    for (const auto& entry : states) {
-        if ((entry.second & (kStateDone | kStateDrawn)) == kStateDone) return true;
+    for (TaskConfig* pTask : m_loopTaskList) {
+        if (pTask->getState() == TaskConfig::kStateAccepted) return true;
     }
     return false;
 }
 
-bool TaskManager::checkHasWeekLoginTaskToDraw() const
+bool TaskManager::activityTaskWaiting()
 {
-    return hasDoneNotDrawn(m_weekTaskStates);
+    return checkDailyTaskAccepted() ||
+           (Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopTaskSystem) && hasAcceptedLoopTask());
 }
 
-bool TaskManager::checkDailyTaskReward() const
+void TaskManager::raiseActivityTip()
 {
-    return hasDoneNotDrawn(m_dailyTaskStates);
+    if (activityTaskWaiting()) setTip(MainUITipManager::kTipDailyTask, true);
 }
 
-bool TaskManager::checkAllWeekLoginTaskComplete() const
+void TaskManager::repsLastTaskUnitVo(const TaskUnitVO& unit)
 {
-    if (m_weekTaskStates.empty()) return false;
-    for (const auto& entry : m_weekTaskStates) {
-        if (!(entry.second & kStateDrawn)) return false;
+    if (m_pendingLastKinds.empty()) return;
+    const GameTaskType kind = m_pendingLastKinds.front();
+    m_pendingLastKinds.pop_front();
+    TaskConfig* pTask = getTaskConfig(kind, unit.taskId);
+    if (!pTask) {
+        cocos2d::CCLog("TaskManager: the last task %d of kind %d is in no task table; nothing merged", unit.taskId, kind);
+        return;
     }
-    return true;
+    mergeUnit(pTask, unit);
+    m_taskListeners.notifyInterface([pTask](IUpdateTaskServeData* p) { p->backLastTask(pTask); });
+}
+
+void TaskManager::pushTaskUnits(const TaskProtocol::TaskUnitsPushVO& push)
+{
+    const GameTaskType kind = static_cast<GameTaskType>(push.taskType);
+    if (kind == kTaskNone) return;
+    for (const TaskUnitVO& unit : push.units) {
+        TaskConfig* pTask = getTaskConfig(kind, unit.taskId);
+        if (!pTask) {
+            // One unknown row must not cost the player the others of the push.
+            cocos2d::CCLog("TaskManager: pushed task %d of kind %d is in no task table; skipped", unit.taskId, kind);
+            continue;
+        }
+        mergeUnit(pTask, unit);
+        if (pTask->isDoneNotDrawn())
+            setTip(kind == kTaskDaily ? MainUITipManager::kTipDailyTask : MainUITipManager::kTipStoryTask, true);
+        switch (kind) {
+        case kTaskDaily:
+        case kTaskStory:
+        case kTaskWeekLogin:
+            pushTaskToVec(*listOfKind(kind), pTask);
+            m_taskListeners.notifyInterface([kind](IUpdateTaskServeData* p) { p->backTaskUpdate(kind); });
+            break;
+        case kTaskLoop:
+            pushTaskToVec(m_loopTaskList, pTask);
+            m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->loopTaskUpdate(); });
+            break;
+        default: break;
+        }
+    }
+}
+
+bool TaskManager::isDailyTaskAvailable(TaskConfig* pTask)
+{
+    return isAvailableAt(pTask, readDailyOpenNow());
+}
+
+bool TaskManager::checkDailyTaskAccepted()
+{
+    const DailyOpenNow now = readDailyOpenNow();
+    for (TaskConfig* pTask : m_dailyTaskList) {
+        if (pTask->getState() == TaskConfig::kStateAccepted && isAvailableAt(pTask, now)) return true;
+    }
+    return false;
+}
+
+bool TaskManager::checkDailyRwdOnly()
+{
+    const DailyOpenNow now = readDailyOpenNow();
+    for (TaskConfig* pTask : m_dailyTaskList) {
+        if (pTask->isDoneNotDrawn() && isAvailableAt(pTask, now)) return true;
+    }
+    return false;
+}
+
+void TaskManager::getMisstionTask(std::vector<TaskConfig*>& tasks, StoryTaskType type)
+{
+    std::sort(m_storyTaskList.begin(), m_storyTaskList.end(), sortTask);
+    tasks.clear();
+    for (TaskConfig* pTask : m_storyTaskList) {
+        if (pTask->getSecondType() == type) tasks.push_back(pTask);
+    }
+}
+
+void TaskManager::getWeekLoginTaskList(std::vector<TaskConfig*>& tasks) const
+{
+    tasks.clear();
+    for (const auto& row : m_weekLoginTasks) tasks.push_back(row.second);
 }

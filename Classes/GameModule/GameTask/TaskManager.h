@@ -1,76 +1,170 @@
 #ifndef GAMEMODULE_GAMETASK_TASKMANAGER_H
 #define GAMEMODULE_GAMETASK_TASKMANAGER_H
 
+#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
+#include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
+#include "GameUI/CommonUI/AlertBoard.h"
 
-// The task engine's module. Its full task tables, rewards and red dots come with the tasks feature; for
-// now it asks for task units, hands the story and daily lists to its listeners and keeps the states of
-// the daily and seven-day tasks.
-class TaskManager : public IModule
+class TaskConfig;
+
+// The one engine behind every task screen: a table of task rows per kind, the units the server reports
+// merged into them, one list per kind of the rows last reported, rewards, loop rounds, the seven-day
+// tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind,
+// so the kinds and ids asked for wait in queues and each reply takes the oldest. Main thread only.
+class TaskManager : public IModule, public IAlertBoard, public INetEvent
 {
 public:
-    // The kind of the loop tasks in the task requests.
-    static const int kLoopTaskType = 5;
-    // The task kinds of the task requests.
-    static const int kStoryTaskType = 1;
+    typedef std::map<int, TaskConfig*> TaskTable;
+
+    ~TaskManager() override;
 
     std::string getModuleName() override { return "TaskManager"; }
     void startRun() override;
+    void stopRun() override;
 
     // False until the module first runs: the home screen asks for tasks only once it does.
     virtual bool getFirstReqStartRunning() const { return m_bFirstReqStartRunning; }
     virtual void setFirstReqStartRunning(bool bRunning) { m_bFirstReqStartRunning = bRunning; }
+    void onAlert(AlertBoard* pBoard, bool bOk) override;
+    // Server UTC seconds when the seven-day units last arrived; 0 before.
+    virtual long long getLastWeekLoginReqTime() const { return m_lastWeekLoginReqTime; }
+    virtual void setLastWeekLoginReqTime(long long llSeconds) { m_lastWeekLoginReqTime = llSeconds; }
+    virtual int getLastPhaseIdDraw() const { return m_nLastPhaseIdDraw; }
+    virtual void setLastPhaseIdDraw(int nPhase) { m_nLastPhaseIdDraw = nPhase; }
+    virtual int getLoopRoundCount() const { return m_nLoopRoundCount; }
+    virtual void setLoopRoundCount(int nCount) { m_nLoopRoundCount = nCount; }
 
-    // Asks for the tasks of a kind (a GameTaskType); the reply reaches the listeners.
-    void reqAllTaskUnitVo(int nTaskType);
-    // Asks for the named task units of a kind; the reply reaches the listeners as a unit list of the kind.
+    // Replies that were asked for will not come after a reset or a new login.
+    void onNetReset() override;
+
+    // --- Unit lists, pushes and list queries.
+    // Asks for the units of a kind; the reply reaches the list of the kind.
+    void reqAllTaskUnitVo(GameTaskType kind);
+    // Asks for named units of a kind; the reply is matched like a unit list.
     void reqSendGetAppointTaskUnitVOs(GameTaskType kind, int nAppointType, const std::vector<int>& ids);
     // The seven-day tasks.
     void reqAchieveTaskClient();
-    // Asks for the loop-task units; the reply reaches the task module's listeners.
+    // The loop tasks.
     void reqLoopTaskClient();
-    // Asks for the loop-task information; the reply reaches the task module's listeners.
+    void repsAllTaskUnitVo(const std::vector<TaskProtocol::TaskUnitVO>& units);
+    void repsLastTaskUnitVo(const TaskProtocol::TaskUnitVO& unit);
+    void pushTaskUnits(const TaskProtocol::TaskUnitsPushVO& push);
+    void getActivityTask(std::vector<TaskConfig*>& tasks) const { tasks = m_dailyTaskList; }
+    // Some daily task is accepted (state exactly 1) and available now.
+    bool checkDailyTaskAccepted();
+    // Sorts the story list by id, then gives its rows of that story type.
+    void getMisstionTask(std::vector<TaskConfig*>& tasks, StoryTaskType type);
+    void getWeekLoginTaskList(std::vector<TaskConfig*>& tasks) const;
+    // The boards' hand-off of a task's rewards to the reward pop-up; the engine never reads it.
+    std::vector<CRewardVo>& getTaskCRewardVo() { return m_taskRewards; }
+    // The row of a kind's table; null when the kind or the id has none.
+    TaskConfig* getTaskConfig(GameTaskType kind, int nTaskId) const;
+    // Whether a daily row's opening condition holds now (VIP level, prestige level, hour window).
+    static bool isDailyTaskAvailable(TaskConfig* pTask);
+
+    // --- Rewards.
+    void reqReceiveReward(int nTaskId);
+    void repsReceiveReward(const int& nResult);
+    // The type field of the first kind's row of that id, by ascending kind; -1 when none has it.
+    void getTaskTypeById(int nTaskId, GameTaskType& type) const;
+    // Reports the crystals a task's reward grants to the analytics service.
+    void trackData(int nTaskId, GameTaskType type);
+    void repsGetAllReward(const int& nResult);
+    void repsAutoAcceptTasks(const int&) {}
+
+    // --- Loop rounds.
     void reqSendGetLoopTaskInfo();
+    void respSendGetLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info);
+    void pushLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info);
+    void reqReceiveLoopRewards(int nPhase);
+    void respReceiveLoopRewards(const int& nResult);
+    bool checkCurRoundLoopTaskCompleted() const;
+    bool checkLoopPhaseCanDraw(int nPhase) const;
+    bool checkLoopPhaseHasDrawn(int nPhase) const;
+    void getLoopReceiveRwdList(std::vector<int>& phases) const { phases = m_loopDrawnPhases; }
+    // The current task's 0-based place in the round and the round's size.
+    void getLoopTaskIndex(int& nIndex, int& nCount) const;
+    // The loop rows to show: the accepted and done ones, and the round's next task after the current one.
+    void getLoopTaskData(std::vector<TaskConfig*>& tasks) const;
+    // The reward text of a task's place in the round; "" outside the round.
+    void getLoopTaskRwdId(int nTaskId, std::string& strRewards) const;
+
+    // --- Seven-day login.
     void reqSendPostSevenLoginTask();
-    // Asks again for the loop tasks after a daily turn.
-    void reReqLoopTaskClientOutOfDate() { reqLoopTaskClient(); }
-    // Whether a 05:00 turn passed since the tasks were last asked for; no time is kept before the task
-    // feature keeps it.
-    bool checkReqTimeOutofdate() const { return false; }
+    void respSendPostSevenLoginTask(const int& nResult);
+    // The 1-based day the seven-day screen opens on: the first undrawn row, at least 1.
+    void locateWeekLoginDayIndex(int& nDay) const;
 
-    // A unit list of a kind that was asked for: the story list (kind 1) reaches backAllTask, the daily list
-    // (kind 0) backActivityTask; the seven-day states are kept.
-    void repsAllTaskUnitVo(int nTaskType, const std::vector<TaskProtocol::TaskUnitVO>& units);
-
-    // Sets red-dot hint 4 from the story tasks held.
-    void checkTaskNeedHandle();
-    // Whether a seven-day-login reward can be drawn.
+    // --- The day test, reward tests and the main screen's dots.
+    // True from 05:00 server time once the game day has turned since the seven-day units last came.
+    bool checkReqTimeOutofdate();
+    void reReqLoopTaskClientOutOfDate();
+    bool checkDailyRwdOnly();
+    bool checkDailyTaskReward();
+    bool checkLoopTaskRwdState() const;
+    bool checkTaskReward() const;
     bool checkHasWeekLoginTaskToDraw() const;
-    // Whether a daily task's reward can be drawn: one of the daily tasks last reported is done and not
-    // drawn. The loop tasks and the daily tasks' hours come with the task feature.
-    bool checkDailyTaskReward() const;
-    // Every seven-day task reported and its reward drawn.
     bool checkAllWeekLoginTaskComplete() const;
-    // Asks again for the level-gift tasks, which set red-dot hint 10 when they arrive.
-    void checkLevelNeedHandle() {}
+    // Sets the story-task dot, asking for the story tasks first when none is held.
+    void checkTaskNeedHandle();
+    // Sets the sign-in dot once the level-gift units come.
+    void checkLevelNeedHandle();
 
-    NotifyContainer<IUpdateTaskServeData> m_taskServeEvents;
+    NotifyContainer<IUpdateTaskServeData> m_taskListeners;
 
 private:
-    // Task id to its state bits (1 accepted, 2 done, 4 drawn).
-    using TaskStates = std::map<int, int>;
-    static void keepStates(TaskStates& states, const std::vector<TaskProtocol::TaskUnitVO>& units);
-    static bool hasDoneNotDrawn(const TaskStates& states);
+    void initTaskConfigMap(GameTaskType kind);
+    void initWeekLoginTaskMap();
+    std::vector<TaskConfig*>* listOfKind(GameTaskType kind);
+    void makeReqTimeRecord();
+    // An accepted daily task is open now, or the loop tasks are open and one is accepted.
+    bool activityTaskWaiting();
+    // Raises the activity dot when an accepted daily or loop task waits.
+    void raiseActivityTip();
+    bool hasAcceptedLoopTask() const;
+    // Sends the loop information request with its reply callback.
+    void sendLoopInfoRequest();
+    // Clears the loop rows' progress and asks for the next round when the round is complete.
+    void resetLoopRoundIfCompleted();
+    void resetLoopRows();
+    template <class Entry>
+    void dropOldest(std::deque<Entry>& queue, const char* pszWhat);
+    void showResultTip(int nResult) const;
+    void showSuccessTip() const;
+    TaskConfig* findLoopRow(int nTaskId) const;
+    void mergeStoryUnits(const std::vector<TaskProtocol::TaskUnitVO>& units);
 
     bool m_bFirstReqStartRunning = false;
-    TaskStates m_weekTaskStates;
-    TaskStates m_dailyTaskStates;
+    std::map<GameTaskType, TaskTable> m_taskTables;
+    std::deque<GameTaskType> m_pendingUnitKinds;
+    std::deque<GameTaskType> m_pendingLastKinds;
+    std::deque<int> m_pendingRewardIds;
+    std::vector<TaskConfig*> m_storyTaskList;
+    std::vector<TaskConfig*> m_weekTaskList;
+    std::vector<TaskConfig*> m_dailyTaskList;
+    std::vector<TaskConfig*> m_loopTaskList;
+    long long m_lastWeekLoginReqTime = 0;
+    TaskTable m_weekLoginTasks;
+    std::vector<CRewardVo> m_taskRewards;
+    std::vector<int> m_loopRoundTaskIds;
+    std::vector<int> m_loopDrawnPhases;
+    int m_nLastPhaseIdDraw = 0;
+    int m_nLoopRoundCount = 0;
+    bool m_bListening = false;
+    NetEventJoin m_netJoin;
 };
+
+// Orders task rows by ascending id.
+bool sortTask(TaskConfig* pFirst, TaskConfig* pSecond);
 
 #endif

@@ -236,7 +236,7 @@ void RoleAttributePanel::joinListeners(bool bJoin)
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-        Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(this);
+        Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     } else {
         pDressed->m_backPackEvents.removeNotifyInterface(this);
         pMain->m_backPackEvents.removeNotifyInterface(this);
@@ -244,7 +244,7 @@ void RoleAttributePanel::joinListeners(bool bJoin)
         Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
-        Singleton<TaskManager>::instance()->m_taskServeEvents.removeNotifyInterface(this);
+        Singleton<TaskManager>::instance()->m_taskListeners.removeNotifyInterface(this);
     }
     m_bListening = bJoin;
 }

@@ -540,7 +540,7 @@ void GameSystemBar::onEnter()
     GameNotify::postNotification("GameSystemBar::onEnter-MapButton", rendererOf(m_pFuncBar[kBtnMap]), NULL);
     GameNotify::postNotification("GameSystemBar::onEnter-Navigation", rendererOf(m_pTurnBtn), NULL);
     Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this);
-    Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(this);
+    Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     if (m_pChapter) m_pChapter->setText(s_strLastChapter);
     // Its reply tells onLastPosition the stage that comes next.
     Singleton<MapManager>::instance()->reqSendPlayerPositon(kPositionNormal);
@@ -563,7 +563,7 @@ void GameSystemBar::onExit()
     if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance())
         pArena->getArenaNotify().removeNotifyInterface(this);
     if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
-        pTask->m_taskServeEvents.removeNotifyInterface(this);
+        pTask->m_taskListeners.removeNotifyInterface(this);
     const bool bSideScreen = m_nViewType != kViewMain;
     if (bSideScreen) {
         m_bNeedMoveBack = m_bTurnningOn;

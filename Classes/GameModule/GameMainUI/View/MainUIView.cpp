@@ -281,7 +281,7 @@ void MainUIView::joinListeners()
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
     Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this);
     Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
-    Singleton<TaskManager>::instance()->m_taskServeEvents.addNotifyInterface(this);
+    Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
     Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
@@ -302,7 +302,7 @@ void MainUIView::leaveListeners()
     if (auto* p = Singleton<GoldMstManager>::peekInstance()) p->m_goldMstEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<FriendManager>::peekInstance()) p->m_friendUIEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<MapManager>::peekInstance()) p->m_mapEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<TaskManager>::peekInstance()) p->m_taskServeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<TaskManager>::peekInstance()) p->m_taskListeners.removeNotifyInterface(this);
     if (auto* p = Singleton<MainUITipManager>::peekInstance()) p->m_tipEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<BackpackManager>::peekInstance()) p->m_backServeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<UpgradeLevel>::peekInstance()) p->m_upgradeEvents.removeNotifyInterface(this);

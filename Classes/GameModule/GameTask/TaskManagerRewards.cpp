@@ -1,0 +1,323 @@
+// Rewards, loop rounds and the seven-day requests of the task engine.
+#include "GameModule/GameTask/TaskManager.h"
+
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+const int kTaskTipModule = 11;
+const int kSuccessTipCode = 600;
+const int kFirstLevelGift = 2010;
+const int kLastLevelGift = 2017;
+const int kRewardCrystal = 3;
+const int kTasksPerPhase = 5;
+const std::size_t kLoopPhases = 3;
+// Rounds below this count take the first rewards of each place.
+const int kFirstRewardRounds = 2;
+const signed char kStateRewarded = 7;
+
+TaskManager* liveEngine()
+{
+    return Singleton<TaskManager>::peekInstance();
+}
+
+const char* rewardTableOfType(GameTaskType type)
+{
+    switch (type) {
+    case kTaskLevelGift: return LevelGiftConfig;
+    case kTaskStory: return MissionConfig;
+    case kTaskDaily: return DailyTask;
+    default: return nullptr;
+    }
+}
+
+bool contains(const std::vector<int>& values, int nValue)
+{
+    return std::find(values.begin(), values.end(), nValue) != values.end();
+}
+}  // namespace
+
+void TaskManager::showResultTip(int nResult) const
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kTaskTipModule, nResult, -1);
+}
+
+void TaskManager::showSuccessTip() const
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kTaskTipModule, kSuccessTipCode, -1);
+}
+
+void TaskManager::reqReceiveReward(int nTaskId)
+{
+    m_pendingRewardIds.push_back(nTaskId);
+    TaskProtocol::SendReceiveRewardAndAcceptNext request;
+    request.taskId = nTaskId;
+    request.send(TaskProtocol::SendReceiveRewardAndAcceptNext::ReplyCallback(), [] {
+        if (TaskManager* pTask = liveEngine()) pTask->dropOldest(pTask->m_pendingRewardIds, "task reward");
+    });
+}
+
+void TaskManager::repsReceiveReward(const int& nResult)
+{
+    showResultTip(nResult);
+    if (nResult != 0) {
+        if (!m_pendingRewardIds.empty()) m_pendingRewardIds.pop_front();
+        return;
+    }
+    if (!m_pendingRewardIds.empty()) {
+        const int nTaskId = m_pendingRewardIds.front();
+        for (TaskConfig* pTask : m_dailyTaskList) {
+            if (pTask->getTaskId() != nTaskId) continue;
+            pTask->setState(kStateRewarded);
+            break;
+        }
+    }
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, activityTaskWaiting());
+    m_taskListeners.notifyInterface([nResult](IUpdateTaskServeData* p) { p->getReward(nResult); });
+    showSuccessTip();
+    if (m_pendingRewardIds.empty()) return;
+
+    const int nTaskId = m_pendingRewardIds.front();
+    GameTaskType type = kTaskUnknown;
+    getTaskTypeById(nTaskId, type);
+    trackData(nTaskId, type);
+    m_pendingRewardIds.pop_front();
+    switch (type) {
+    case kTaskDaily: m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->pushTaskUnits(); }); break;
+    case kTaskStory: {
+        m_pendingLastKinds.push_back(kTaskStory);
+        TaskProtocol::SendGetLastTaskUnitVO request;
+        request.taskType = kTaskStory;
+        request.send(TaskProtocol::SendGetLastTaskUnitVO::ReplyCallback(), [] {
+            if (TaskManager* pTask = liveEngine()) pTask->dropOldest(pTask->m_pendingLastKinds, "last task");
+        });
+        break;
+    }
+    case kTaskWeekLogin: reqAchieveTaskClient(); break;
+    case kTaskLoop:
+        reqLoopTaskClient();
+        resetLoopRoundIfCompleted();
+        break;
+    default: break;
+    }
+}
+
+void TaskManager::getTaskTypeById(int nTaskId, GameTaskType& type) const
+{
+    for (const auto& table : m_taskTables) {
+        auto row = table.second.find(nTaskId);
+        if (row == table.second.end()) continue;
+        type = static_cast<GameTaskType>(row->second->getType());
+        return;
+    }
+    type = kTaskUnknown;
+}
+
+void TaskManager::trackData(int nTaskId, GameTaskType type)
+{
+    if (nTaskId >= kFirstLevelGift && nTaskId <= kLastLevelGift) type = kTaskLevelGift;
+    const char* pszTable = rewardTableOfType(type);
+    if (!pszTable) return;
+    TaskConfig* pTask = findGameRecord<TaskConfig>(pszTable, nTaskId);
+    if (!pTask) return;
+    Utils::StringDeque drops;
+    Utils::split(pTask->getRewardId(), "|", drops, true);
+    for (const std::string& strDrop : drops) {
+        TaskDropConfigVo* pDrop = findGameRecord<TaskDropConfigVo>(TaskDropConfig, Utils::converToInt(strDrop));
+        if (!pDrop) continue;
+        RewardNewBaseVo* pReward = findGameRecord<RewardNewBaseVo>(NewRewardConfig, pDrop->getRewardId());
+        if (!pReward || pReward->getRewardType() != kRewardCrystal) continue;
+        Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(Utils::converToFloat(pDrop->getNum()), " ");
+    }
+}
+
+void TaskManager::repsGetAllReward(const int& nResult)
+{
+    showResultTip(nResult);
+    if (nResult == 0) showSuccessTip();
+}
+
+void TaskManager::sendLoopInfoRequest()
+{
+    TaskProtocol::SendGetLoopTaskInfo().sendForDisplay([](const TaskProtocol::LoopTaskInfoVO& info) {
+        if (TaskManager* pTask = liveEngine()) pTask->respSendGetLoopTaskInfo(info);
+    });
+}
+
+void TaskManager::reqSendGetLoopTaskInfo()
+{
+    sendLoopInfoRequest();
+}
+
+void TaskManager::respSendGetLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info)
+{
+    if (!info.present) {
+        cocos2d::CCLog("TaskManager: the loop information came without its record; the round is kept");
+        return;
+    }
+    setLoopRoundCount(info.roundCount);
+    m_loopRoundTaskIds = info.taskIds;
+    m_loopDrawnPhases = info.drawnPhaseIds;
+    m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->loopTaskUpdate(); });
+}
+
+void TaskManager::pushLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info)
+{
+    if (m_loopTaskList.empty()) reqLoopTaskClient();
+    respSendGetLoopTaskInfo(info);
+}
+
+void TaskManager::reqReceiveLoopRewards(int nPhase)
+{
+    m_nLastPhaseIdDraw = nPhase;
+    TaskProtocol::SendReceiveLoopRewards request;
+    request.phaseId = nPhase;
+    request.send(
+        [](const int& nResult) {
+            if (TaskManager* pTask = liveEngine()) pTask->respReceiveLoopRewards(nResult);
+        },
+        [] {
+            cocos2d::CCLog("TaskManager: the loop phase reward reply was dropped");
+            if (TaskManager* pTask = liveEngine()) pTask->setLastPhaseIdDraw(0);
+        });
+}
+
+void TaskManager::respReceiveLoopRewards(const int& nResult)
+{
+    showResultTip(nResult);
+    if (nResult != 0) return;
+    m_loopDrawnPhases.push_back(m_nLastPhaseIdDraw);
+    resetLoopRoundIfCompleted();
+    m_nLastPhaseIdDraw = 0;
+    m_taskListeners.notifyInterface([nResult](IUpdateTaskServeData* p) { p->getLoopTaskPhaseReward(nResult); });
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, activityTaskWaiting());
+}
+
+void TaskManager::resetLoopRows()
+{
+    for (TaskConfig* pTask : m_loopTaskList) {
+        pTask->setDoneNum(0);
+        pTask->setState(0);
+    }
+}
+
+void TaskManager::resetLoopRoundIfCompleted()
+{
+    if (!checkCurRoundLoopTaskCompleted()) return;
+    resetLoopRows();
+    sendLoopInfoRequest();
+}
+
+TaskConfig* TaskManager::findLoopRow(int nTaskId) const
+{
+    return getTaskConfig(kTaskLoop, nTaskId);
+}
+
+bool TaskManager::checkCurRoundLoopTaskCompleted() const
+{
+    if (m_loopRoundTaskIds.empty()) return false;
+    for (TaskConfig* pTask : m_loopTaskList) {
+        if (pTask->getState() != TaskConfig::kStateAccepted) continue;
+        if (contains(m_loopRoundTaskIds, pTask->getTaskId())) return false;
+        break;
+    }
+    TaskConfig* pLast = findLoopRow(m_loopRoundTaskIds.back());
+    return pLast && pLast->isDrawn() && m_loopDrawnPhases.size() == kLoopPhases;
+}
+
+bool TaskManager::checkLoopPhaseCanDraw(int nPhase) const
+{
+    if (nPhase < 1 || m_loopRoundTaskIds.size() < static_cast<std::size_t>(kTasksPerPhase * nPhase)) return false;
+    TaskConfig* pLast = findLoopRow(m_loopRoundTaskIds[kTasksPerPhase * nPhase - 1]);
+    if (!pLast || (pLast->getState() & (TaskConfig::kStateDone | TaskConfig::kStateDrawn)) == 0) return false;
+    return !checkLoopPhaseHasDrawn(nPhase);
+}
+
+bool TaskManager::checkLoopPhaseHasDrawn(int nPhase) const
+{
+    return contains(m_loopDrawnPhases, nPhase);
+}
+
+void TaskManager::getLoopTaskIndex(int& nIndex, int& nCount) const
+{
+    nCount = static_cast<int>(m_loopRoundTaskIds.size());
+    for (TaskConfig* pTask : m_loopTaskList) {
+        if (pTask->getState() != TaskConfig::kStateAccepted) continue;
+        auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), pTask->getTaskId());
+        if (place != m_loopRoundTaskIds.end()) nIndex = static_cast<int>(place - m_loopRoundTaskIds.begin());
+        return;
+    }
+    nIndex = nCount;
+}
+
+void TaskManager::getLoopTaskData(std::vector<TaskConfig*>& tasks) const
+{
+    tasks.clear();
+    for (TaskConfig* pTask : m_loopTaskList) {
+        const int nState = pTask->getState();
+        if ((nState & TaskConfig::kStateDrawn) || (nState & (TaskConfig::kStateAccepted | TaskConfig::kStateDone)) == 0)
+            continue;
+        tasks.push_back(pTask);
+        if (nState != TaskConfig::kStateAccepted) continue;
+
+        // The current task: the round's next task follows it, not yet begun.
+        auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), pTask->getTaskId());
+        if (place == m_loopRoundTaskIds.end() || place + 1 == m_loopRoundTaskIds.end()) return;
+        const int nNextId = *(place + 1);
+        if (nNextId < 1) return;
+        TaskConfig* pNext = findLoopRow(nNextId);
+        if (!pNext) {
+            cocos2d::CCLog("TaskManager: the next loop task %d is in no loop table; the list ends before it", nNextId);
+            return;
+        }
+        pNext->setDoneNum(0);
+        pNext->setState(0);
+        tasks.push_back(pNext);
+        return;
+    }
+}
+
+void TaskManager::getLoopTaskRwdId(int nTaskId, std::string& strRewards) const
+{
+    strRewards.clear();
+    auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), nTaskId);
+    if (place == m_loopRoundTaskIds.end()) return;
+    const int nPlace = static_cast<int>(place - m_loopRoundTaskIds.begin()) + 1;
+    LoopTaskRwdConfigVo* pRow = findGameRecord<LoopTaskRwdConfigVo>(LoopTaskRewardsConfig, nPlace);
+    if (!pRow) return;
+    strRewards = m_nLoopRoundCount < kFirstRewardRounds ? pRow->getFirstRwdId() : pRow->getOtherRwdId();
+}
+
+void TaskManager::reqSendPostSevenLoginTask()
+{
+    TaskProtocol::SendPostSevenLoginTask().sendForDisplay([](const int& nResult) {
+        if (TaskManager* pTask = liveEngine()) pTask->respSendPostSevenLoginTask(nResult);
+    });
+}
+
+void TaskManager::respSendPostSevenLoginTask(const int& nResult)
+{
+    showResultTip(nResult);
+    if (nResult == 0) reqAllTaskUnitVo(kTaskWeekLogin);
+}
+
+void TaskManager::locateWeekLoginDayIndex(int& nDay) const
+{
+    int nCount = 0;
+    for (const auto& row : m_weekLoginTasks) {
+        ++nCount;
+        if (!row.second->isDrawn()) break;
+    }
+    nDay = std::max(nCount, 1);
+}
