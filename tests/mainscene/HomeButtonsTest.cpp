@@ -310,6 +310,7 @@ TEST_F(HomeButtonsTest, EveryStoryListPostsItsEventAndAListOfKindOneOpensTheTask
 
     tap(pView, "btnTask");
     takeEvents();
+    m_sink.deliverReply(2, fromHex("08 00"));
     // One story task 80001: present, done count 0, state 1, task id.
     m_sink.deliverReply(3, fromHex("01 01 01 00 01 81 f1 04"));
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"MainUIView::backAllTask-TaskUIButton"});
@@ -350,9 +351,12 @@ TEST_F(HomeButtonsTest, UpperButtonsCloseRanksAndTheWeekLoginGoesWhenAllIsDrawn)
     }
     EXPECT_FALSE(widget(pView, "btnSign")->isVisible()) << "no rule shows the sign-in button";
 
-    // Every seven-day task drawn (state 7), as the task module reports them.
+    // Every seven-day task (83001 to 83007) drawn (state 7), as the task module reports them.
+    takeRequests();
     Singleton<TaskManager>::instance()->reqAchieveTaskClient();
-    m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("08 02 01 00 07 01 01 00 07 02"));
+    m_sink.deliverReply(m_sink.requests().size() - 1,
+                        fromHex("08 07  01 00 07 B9 88 05  01 00 07 BA 88 05  01 00 07 BB 88 05  01 00 07 BC 88 05"
+                                "  01 00 07 BD 88 05  01 00 07 BE 88 05  01 00 07 BF 88 05"));
     pView->checkBtnHideNew();
     EXPECT_FALSE(widget(pView, "btnWeekLogin")->isVisible());
     EXPECT_FALSE(widget(pView, "btnWeekLogin")->isTouchEnabled());

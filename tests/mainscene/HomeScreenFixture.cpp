@@ -112,8 +112,11 @@ void HomeScreenTest::useHomeTables(const std::string& strFolder)
 {
     Singleton<PetEnlistManager>::instance()->stopRun();
     Singleton<PetEnlistManager>::destroyInstance();
+    // The task engine holds the rows of the tables it started on.
+    Singleton<TaskManager>::destroyInstance();
     useFixtureTables(strFolder);
     Singleton<PetEnlistManager>::instance()->startRun();
+    Singleton<TaskManager>::instance()->startRun();
     ownSampleHeroes();
 }
 
@@ -139,6 +142,8 @@ std::vector<std::string> HomeScreenTest::takeRequests()
 {
     std::vector<std::string> sent = m_sink.sentRequests();
     m_sink.clear();
+    // The requests taken here are never answered: the task engine stops waiting for them, as after a reset.
+    if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->onNetReset();
     return sent;
 }
 

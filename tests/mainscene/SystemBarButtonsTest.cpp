@@ -328,8 +328,9 @@ TEST_F(SystemBarButtonsTest, MarkersStandInForTheirButtonsDots)
     pStones->setCount(10);
     pStones->setId(1);
     pPackage->addGoods(pStones);
+    // Daily task 81003, done and not drawn.
     Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
-    m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("01 01 01 01 02 E9 07"));
+    m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("01 01 01 01 02 EB F8 04"));
     pTips->changeTipValue(MainUITipManager::kTipMstKing, true);
     pTips->changeTipValue(MainUITipManager::kTipHeroes, true);
     pTips->changeTipValue(MainUITipManager::kTipStoryTask, true);
@@ -342,7 +343,8 @@ TEST_F(SystemBarButtonsTest, MarkersStandInForTheirButtonsDots)
     // Nothing to do: the markers go and the dots show as the hints say.
     setAttributes({{2021, 1}});
     pPackage->removeAllGoods();
-    m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("01 01 01 01 06 E9 07"));
+    Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
+    m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("01 01 01 01 06 EB F8 04"));
     pTips->changeTipValue(MainUITipManager::kTipStoryTask, false);
     for (int nSlot : {2, 3, 6}) {
         EXPECT_FALSE(m_pBar->getTipsIcon(nSlot)->isVisible()) << nSlot;
