@@ -1,0 +1,130 @@
+#include "GameGuider/GuiderAbstract.h"
+
+#include <cstring>
+
+#include "ccMacros.h"
+#include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
+
+bool GuiderTrigger::isSameName(const char* pszLeft, const char* pszRight)
+{
+    return pszLeft && pszRight && std::strcmp(pszLeft, pszRight) == 0;
+}
+
+void GuiderTrigger::setTrigger(const char* pszStart, const char* pszEnd, ConditionHook condition, BeginHook begin,
+                               EndHook end)
+{
+    m_pszStart = pszStart;
+    m_pszEnd = pszEnd;
+    m_condition = std::move(condition);
+    m_begin = std::move(begin);
+    m_end = std::move(end);
+}
+
+void GuiderTrigger::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
+{
+    if (m_nState == kStateWaitStart) {
+        if (!isSameName(pszName, m_pszStart)) return;
+        m_pReceived = pObject;
+        m_nState = kStateWaitEnd;
+        onTriggerStart(pszName, pObject, pData);
+        return;
+    }
+    if (!isSameName(pszName, m_pszEnd)) return;
+    m_nState = kStateWaitStart;
+    // The trigger may be gone once it has finished: nothing of it is used after this call.
+    onTriggerEnd();
+    // After the whole finishing, a next step's begin included: the widget it designated is done with.
+    Singleton<GameGuider>::instance()->setSpecialObject(nullptr);
+}
+
+bool GuiderTrigger::isDo()
+{
+    return m_condition ? m_condition() : true;
+}
+
+void GuiderTrigger::onStart()
+{
+    if (m_begin) m_begin();
+}
+
+bool GuiderTrigger::onEnd()
+{
+    return m_end ? m_end() : false;
+}
+
+void GuiderTrigger::onTriggerEnd()
+{
+    done();
+}
+
+void GuiderTrigger::done()
+{
+    if (m_doneCallback) m_doneCallback(this);
+}
+
+std::string GuiderTrigger::startTriggerString() const
+{
+    return m_pszStart ? std::string(m_pszStart) : std::string();
+}
+
+GuiderGroup::~GuiderGroup()
+{
+    if (GuiderTrigger* pLive = getLiveStep()) pLive->unload();
+    for (GuiderTrigger* pStep : m_steps) delete pStep;
+}
+
+void GuiderGroup::addTrigger(GuiderTrigger* pStep)
+{
+    if (!pStep) return;
+    pStep->setCallBack([this](GuiderTrigger* pDone) { onTriggerDone(pDone); });
+    m_steps.push_back(pStep);
+}
+
+void GuiderGroup::makeFrontLive()
+{
+    m_bLive = true;
+    GuiderTrigger* pFront = m_steps.front();
+    pFront->doLoad();
+    pFront->onStart();
+}
+
+void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
+{
+    if (m_steps.empty()) {
+        CCAssert(false, "false");
+        return;
+    }
+    GuiderTrigger* pFront = m_steps.front();
+    if (m_bLive) {
+        pFront->postNotification(pszName, pObject, pData);
+        return;
+    }
+    if (!isSameName(pszName, pFront->getStartName()) || !pFront->isDo()) return;
+    makeFrontLive();
+    pFront->postNotification(pszName, pObject, pData);
+}
+
+void GuiderGroup::onTriggerDone(GuiderTrigger* pStep)
+{
+    const bool bFront = !m_steps.empty() && m_steps.front() == pStep;
+    CCAssert(bFront, "triggers.front() == pStep");
+    if (!bFront) return;
+
+    const bool bBeginNext = pStep->onEnd();
+    pStep->unload();
+    m_steps.erase(m_steps.begin());
+    m_bLive = false;
+    delete pStep;
+    if (m_steps.empty()) {
+        // The controller destroys the group here.
+        done();
+        return;
+    }
+    if (bBeginNext) makeFrontLive();
+}
+
+void GuiderGroup::unload()
+{
+    if (GuiderTrigger* pLive = getLiveStep()) pLive->onTriggerEnd();
+}

@@ -1,0 +1,107 @@
+#ifndef GAMEGUIDER_GUIDERABSTRACT_H
+#define GAMEGUIDER_GUIDERABSTRACT_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+class CCObject;
+}
+
+// Something of the tutorial that waits for a named UI event (its start name), then for a second one
+// (its end name), with the script's three hooks: whether it may start, what it does on starting and on
+// finishing. The names are borrowed: the script passes string constants.
+class GuiderTrigger
+{
+public:
+    typedef std::function<bool()> ConditionHook;
+    typedef std::function<void()> BeginHook;
+    typedef std::function<bool()> EndHook;
+    typedef std::function<void(GuiderTrigger*)> DoneCallback;
+
+    enum
+    {
+        kStateWaitStart = 0,
+        kStateWaitEnd = 1,
+    };
+
+    GuiderTrigger() = default;
+    virtual ~GuiderTrigger() = default;
+    GuiderTrigger(const GuiderTrigger&) = delete;
+    GuiderTrigger& operator=(const GuiderTrigger&) = delete;
+
+    // Two-state matching: the start name starts it, then the end name finishes it; anything else is
+    // ignored. Finishing may destroy the trigger.
+    virtual void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData);
+    virtual void doLoad() {}
+    virtual void unload() {}
+    // The condition hook; true when there is none.
+    virtual bool isDo();
+    // Runs the begin hook.
+    virtual void onStart();
+    // The end hook's result; false when there is none.
+    virtual bool onEnd();
+    virtual void onTriggerStart(const char*, cocos2d::CCObject*, void*) {}
+    virtual void onTriggerEnd();
+    // Tells the owner through the done callback.
+    virtual void done();
+
+    std::string startTriggerString() const;
+    void setCallBack(DoneCallback callback) { m_doneCallback = std::move(callback); }
+
+    // Replaces the names and hooks (the script's builder).
+    void setTrigger(const char* pszStart, const char* pszEnd, ConditionHook condition, BeginHook begin,
+                    EndHook end);
+    const char* getStartName() const { return m_pszStart; }
+    const char* getEndName() const { return m_pszEnd; }
+    int getState() const { return m_nState; }
+    // The object of the start event, not retained.
+    cocos2d::CCObject* getReceivedObject() const { return m_pReceived; }
+
+    // Names match whole and case-sensitively; a missing name matches nothing.
+    static bool isSameName(const char* pszLeft, const char* pszRight);
+
+private:
+    const char* m_pszStart = nullptr;
+    const char* m_pszEnd = nullptr;
+    ConditionHook m_condition;
+    BeginHook m_begin;
+    EndHook m_end;
+    DoneCallback m_doneCallback;
+    int m_nState = kStateWaitStart;
+    cocos2d::CCObject* m_pReceived = nullptr;
+};
+
+// An ordered list of steps of which only the front one can be live. The group owns its steps. Of its own
+// trigger data only the start name and the condition take part: the controller offers it events by them.
+class GuiderGroup : public GuiderTrigger
+{
+public:
+    GuiderGroup() = default;
+    // A step still loaded (one a stop began) is unloaded before it goes.
+    ~GuiderGroup() override;
+
+    // Appends a step and binds its done callback to this group.
+    void addTrigger(GuiderTrigger* pStep);
+    // A step has finished: its end hook, unload and destruction; then the next step or the group's end.
+    void onTriggerDone(GuiderTrigger* pStep);
+
+    // Hands the event to the live step, or makes the front step live on its start name and condition.
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    void doLoad() override { m_bLive = false; }
+    // Finishes the live step as if its end event had come.
+    void unload() override;
+
+    const std::vector<GuiderTrigger*>& getSteps() const { return m_steps; }
+    // The front step when it is live, else null.
+    GuiderTrigger* getLiveStep() const { return m_bLive && !m_steps.empty() ? m_steps.front() : nullptr; }
+
+private:
+    void makeFrontLive();
+
+    std::vector<GuiderTrigger*> m_steps;
+    bool m_bLive = false;
+};
+
+#endif
