@@ -4,6 +4,7 @@
 #include "GameData/CommonModel.h"
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
+#include "GameGuider/GuideModel.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameArena/ArenaModel.h"
@@ -45,6 +46,7 @@ void registerGameRecordClasses()
     registerEquipRecordClasses();
     registerRuleRemarkRecordClasses();
     registerGoldMonsterRecordClasses();
+    registerGuideRecordClasses();
     registerTimeDungeonRecordClasses();
     registerLoginRecordClasses();
     registerMstKingRecordClasses();

@@ -52,7 +52,7 @@ TEST_F(TrackStepTest, AStepIsReportedUntilItOrALaterOneHasEnded)
 
 TEST_F(TrackStepTest, AStepWithoutItsRowReportsAndStoresNothing)
 {
-    Singleton<GameGuider>::instance()->trackEndStep(77);
+    Singleton<GameGuider>::instance()->trackEndStep(80);
     EXPECT_TRUE(m_analytics.m_events.empty());
     EXPECT_EQ(0, CCUserDefault::sharedUserDefault()->getIntegerForKey("trackStep", 0));
 }

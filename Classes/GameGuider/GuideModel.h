@@ -1,0 +1,91 @@
+#ifndef GAMEGUIDER_GUIDEMODEL_H
+#define GAMEGUIDER_GUIDEMODEL_H
+
+#include <string>
+
+#include "CCObject.h"
+#include "GameData/RecordRow.h"
+#include "GameData/RecordTable.h"
+
+// A row of "GuideConfig": one NPC dialogue of the tutorial.
+class GuideConfigVo : public cocos2d::CCObject
+{
+public:
+    explicit GuideConfigVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual void setId(int nId) { m_nId = nId; }
+    virtual std::string getDialogue() const { return m_strDialogue; }
+    virtual void setDialogue(const std::string& strDialogue) { m_strDialogue = strDialogue; }
+    // The NPC picture: its first non-empty piece between "_" names the file.
+    virtual std::string getImage() const { return m_strImage; }
+    virtual void setImage(const std::string& strImage) { m_strImage = strImage; }
+    // The speaker's name.
+    virtual std::string getName() const { return m_strName; }
+    virtual void setName(const std::string& strName) { m_strName = strName; }
+    // Kept for the record's shape; rows do not fill them and the guide does not read them.
+    virtual int getAreaState() const { return m_nAreaState; }
+    virtual void setAreaState(int nValue) { m_nAreaState = nValue; }
+    virtual int getType() const { return m_nType; }
+    virtual void setType(int nValue) { m_nType = nValue; }
+    virtual int getTrigger() const { return m_nTrigger; }
+    virtual void setTrigger(int nValue) { m_nTrigger = nValue; }
+    virtual int getGuorp() const { return m_nGuorp; }
+    virtual void setGuorp(int nValue) { m_nGuorp = nValue; }
+    virtual int getStep() const { return m_nStep; }
+    virtual void setStep(int nValue) { m_nStep = nValue; }
+    virtual int getRollback() const { return m_nRollback; }
+    virtual void setRollback(int nValue) { m_nRollback = nValue; }
+
+private:
+    int m_nId;
+    std::string m_strDialogue;
+    std::string m_strImage;
+    std::string m_strName;
+    int m_nAreaState = 0;
+    int m_nType = 0;
+    int m_nTrigger = 0;
+    int m_nGuorp = 0;
+    int m_nStep = 0;
+    int m_nRollback = 0;
+};
+
+// A row of "GuideGroupConfig": one numbered analytics step of a new player's way.
+class GuideGroupVo : public cocos2d::CCObject
+{
+public:
+    explicit GuideGroupVo(const RecordRow& row);
+
+    virtual int getId() const { return m_nId; }
+    virtual void setId(int nId) { m_nId = nId; }
+    virtual int getGroup() const { return m_nGroup; }
+    virtual void setGroup(int nGroup) { m_nGroup = nGroup; }
+    // The identifier reported for the step's begin and completion.
+    virtual std::string getBeginDesc() const { return m_strBeginDesc; }
+    virtual void setBeginDesc(const std::string& strText) { m_strBeginDesc = strText; }
+    virtual std::string getEndDesc() const { return m_strEndDesc; }
+    virtual void setEndDesc(const std::string& strText) { m_strEndDesc = strText; }
+
+private:
+    int m_nId;
+    int m_nGroup;
+    std::string m_strBeginDesc;
+    std::string m_strEndDesc;
+};
+
+// The table of "GuideGroupConfig".
+class GuideGroupTable : public RecordTable<GuideGroupTable, GuideGroupVo>
+{
+public:
+    using RecordTable::RecordTable;
+
+    // The registry's table; null while it is not loaded.
+    static GuideGroupTable* sharedTable();
+    // The record of a key (the step number in decimal); null when there is none or no table.
+    static GuideGroupVo* indexRecordForKey(const char* pszKey);
+};
+
+// Makes the guide's records and table known to the registry's factory.
+void registerGuideRecordClasses();
+
+#endif
