@@ -1,27 +1,153 @@
 #include "GameGuider/GameGuider.h"
 
+#include <algorithm>
+
+#include "CCConsole.h"
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
-#include "GameData/DataRowRecord.h"
-#include "GameData/GameData.h"
+#include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GuideModel.h"
+#include "GameGuider/GuiderAbstract.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleDefaultsKey.h"
 #include "GameModule/GameRole/RoleManager.h"
 
+GameGuider::~GameGuider()
+{
+    // No hook runs here: what they reach may be gone already.
+    for (GuiderGroup* pGroup : m_groups) delete pGroup;
+    if (m_bListening) {
+        if (GameNotify* pNotify = Singleton<GameNotify>::peekInstance()) pNotify->removeNotifyInterface(this);
+    }
+    if (m_bLockHeld) {
+        if (UIController* pController = Singleton<UIController>::peekInstance())
+            pController->getDisableInteractLock()->unlock();
+    }
+}
+
 void GameGuider::startGuider()
 {
     if (m_bStarted) return;
-    m_bStarted = true;
+    dropGroups();
     m_nStartStep = readStoredStep();
+    if (m_script)
+        m_script(this);
+    else
+        cocos2d::CCLog("GameGuider: no guide script, the guide has no groups");
+    Singleton<GameNotify>::instance()->addNotifyInterface(this, true);
+    m_bListening = true;
+    m_pActiveGroup = nullptr;
+    m_bStarted = true;
+}
+
+void GameGuider::stopGuider()
+{
+    if (!m_bStarted) return;
+    dropGroups();
+    unlock();
+    m_bStarted = false;
+    m_bReStartState = false;
+    m_bGuideState = false;
+    m_bFuncState = false;
+    m_pSpecialObject = nullptr;
+    Singleton<GameNotify>::instance()->removeNotifyInterface(this);
+    m_bListening = false;
+}
+
+void GameGuider::dropGroups()
+{
+    if (GuiderGroup* pActive = m_pActiveGroup) {
+        // Its live step finishes as on its end event; when that was the last step, groupDone destroys it.
+        pActive->unload();
+        if (m_pActiveGroup == pActive) {
+            m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), pActive), m_groups.end());
+            m_pActiveGroup = nullptr;
+            delete pActive;
+        }
+    }
+    std::vector<GuiderGroup*> groups;
+    groups.swap(m_groups);
+    for (GuiderGroup* pGroup : groups) delete pGroup;
+}
+
+void GameGuider::registryGroup(GuiderGroup* pGroup)
+{
+    if (!pGroup) return;
+    pGroup->setCallBack([this](GuiderTrigger* pDone) { groupDone(pDone); });
+    m_groups.push_back(pGroup);
+}
+
+void GameGuider::groupDone(GuiderTrigger*)
+{
+    GuiderGroup* pActive = m_pActiveGroup;
+    if (!pActive) return;
+    m_pActiveGroup = nullptr;
+    pActive->unload();
+    m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), pActive), m_groups.end());
+    delete pActive;
+}
+
+void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
+{
+    if (m_groups.empty()) return;
+    if (m_pActiveGroup) {
+        m_pActiveGroup->postNotification(pszName, pObject, pData);
+        return;
+    }
+    // Every group that accepts the event is loaded and given it in turn; the last stays active. A group
+    // may finish, and leave the list, while it is given the event.
+    for (std::size_t i = 0; i < m_groups.size();) {
+        GuiderGroup* pGroup = m_groups[i];
+        if (GuiderTrigger::isSameName(pszName, pGroup->getStartName()) && pGroup->isDo()) {
+            pGroup->doLoad();
+            m_pActiveGroup = pGroup;
+            pGroup->postNotification(pszName, pObject, pData);
+        }
+        if (i < m_groups.size() && m_groups[i] == pGroup) ++i;
+    }
+}
+
+void GameGuider::lock()
+{
+    if (m_bLockHeld) return;
+    Singleton<UIController>::instance()->getDisableInteractLock()->lock();
+    m_bLockHeld = true;
+}
+
+void GameGuider::unlock()
+{
+    if (!m_bLockHeld) return;
+    Singleton<UIController>::instance()->getDisableInteractLock()->unlock();
+    m_bLockHeld = false;
+}
+
+namespace {
+
+// The user-default key of the player's guide progress; empty, logged, without a player.
+std::string storedStepKey()
+{
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    if (!pHero) {
+        cocos2d::CCLog("GameGuider: no player, no guide progress");
+        return std::string();
+    }
+    return makeRoleDefaultsKey(pHero->getLongAttribute(RoleKey::kPlayerId), kGuiderStepKeySuffix);
+}
+
+}  // namespace
+
+void GameGuider::setGuiderCurrentTaskId(int nTaskId)
+{
+    const std::string strKey = storedStepKey();
+    if (!strKey.empty()) cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey(strKey.c_str(), nTaskId);
 }
 
 int GameGuider::readStoredStep()
 {
-    const long long llPlayerId =
-        Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
-    const std::string strKey = makeRoleDefaultsKey(llPlayerId, kGuiderStepKeySuffix);
+    const std::string strKey = storedStepKey();
+    if (strKey.empty()) return kFirstStep;
     return cocos2d::CCUserDefault::sharedUserDefault()->getIntegerForKey(strKey.c_str(), kFirstStep);
 }
 
@@ -29,15 +155,17 @@ namespace {
 
 const char* const kTrackStepKey = "trackStep";
 
-// The begin text of the step's row; null, logged, when the step is done already or has no row.
+// The begin text of the step's row; false when the step is done already or, logged, has no row.
 bool trackedStepText(int nStep, std::string& strText)
 {
     if (cocos2d::CCUserDefault::sharedUserDefault()->getIntegerForKey(kTrackStepKey, 0) >= nStep)
         return false;
-    DataRowRecord* pRow = dynamic_cast<DataRowRecord*>(
-        Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(GuideGroupConfig, nStep));
-    if (!pRow) return false;
-    strText = pRow->getStringField("beginDesc");
+    GuideGroupVo* pRow = GuideGroupTable::indexRecordForKey(std::to_string(nStep).c_str());
+    if (!pRow) {
+        cocos2d::CCLog("%s has no row of step %d: the step is not reported", GuideGroupConfig, nStep);
+        return false;
+    }
+    strText = pRow->getBeginDesc();
     return true;
 }
 

@@ -1,59 +1,95 @@
 #ifndef GAMEGUIDER_GAMEGUIDER_H
 #define GAMEGUIDER_GAMEGUIDER_H
 
-namespace cocos2d {
-class CCObject;
-}
+#include <functional>
+#include <vector>
 
-// The tutorial guide. For now it keeps the state the login sets and the step it would start from; the
-// guide's groups, steps and highlights come with the tutorial feature.
-class GameGuider
+#include "GameGuider/GameNotify.h"
+
+class GuiderGroup;
+class GuiderTrigger;
+
+// The tutorial controller: owns the guide groups the script builds, offers each posted UI event to the
+// right group, disposes of finished groups, and keeps the flags the login, the script's hooks and other
+// screens share.
+class GameGuider : public IGameNotify
 {
 public:
     // The step a role without a stored step starts from.
     static const int kFirstStep = 6001;
+    // Builds the groups and hands each to registryGroup, in running order.
+    typedef std::function<void(GameGuider*)> Script;
 
-    // Starts the tutorial once per process, from the role's stored step.
+    GameGuider() = default;
+    ~GameGuider() override;
+    GameGuider(const GameGuider&) = delete;
+    GameGuider& operator=(const GameGuider&) = delete;
+
+    // The script every start builds its groups with.
+    void setScript(Script script) { m_script = std::move(script); }
+
+    // Starts the tutorial once: builds the groups and listens to the UI events.
     void startGuider();
     bool isStarted() const { return m_bStarted; }
-    // The step the guide started from; 0 before it started.
+    // The stored step at the last start; 0 before any start.
     int getStartStep() const { return m_nStartStep; }
+    // Finishes the live step and drops every group, releases the lock, clears the flags and stops
+    // listening; a later start builds everything again.
+    void stopGuider();
 
-    // Ends the running guide: a relogin or a logout leaves the session it belonged to.
-    void stopGuider() { m_bGuideState = false; }
-    // Whether a guide runs.
-    void setGuideState(bool bState) { m_bGuideState = bState; }
-    bool getGuideState() const { return m_bGuideState; }
+    // Takes ownership of a packed group; binds its done callback to groupDone.
+    void registryGroup(GuiderGroup* pGroup);
+    // The active group has finished: it is unloaded and destroyed.
+    void groupDone(GuiderTrigger* pGroup);
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    // The group that alone receives events; null when the next event is offered to every group.
+    GuiderGroup* getActiveGroup() const { return m_pActiveGroup; }
+    const std::vector<GuiderGroup*>& getGroups() const { return m_groups; }
+
+    // The guide holds at most one count of the boards' interaction lock, however often it locks.
+    void lock();
+    void unlock();
+    bool isLockHeld() const { return m_bLockHeld; }
+
     // Whether the guide resumes an interrupted step: 1 when it restarts.
-    void setReStartState(bool bState) { m_bReStartState = bState; }
-    int getReStartState() const { return m_bReStartState ? 1 : 0; }
-
-    // The guide task in progress: the tutorial's progress, kFirstStep until a task is set.
-    int getGuiderCurrentTaskId() const { return m_nCurrentTaskId; }
-    void setGuiderCurrentTaskId(int nTaskId) { m_nCurrentTaskId = nTaskId; }
+    virtual int getReStartState() const { return m_bReStartState ? 1 : 0; }
+    virtual void setReStartState(bool bState) { m_bReStartState = bState; }
+    // Whether a guide runs.
+    virtual bool getGuideState() const { return m_bGuideState; }
+    virtual void setGuideState(bool bState) { m_bGuideState = bState; }
     // Whether a function guide (a system's own walk-through) runs.
-    bool getFuncState() const { return m_bFuncState; }
-    void setFuncState(bool bState) { m_bFuncState = bState; }
-    // The widget the running step points at, the one place touches are allowed; not retained, the screen
-    // that sets it clears it before the widget goes.
-    cocos2d::CCObject* getSpecialObject() const { return m_pSpecialObject; }
-    void setSpecialObject(cocos2d::CCObject* pObject) { m_pSpecialObject = pObject; }
+    virtual bool getFuncState() const { return m_bFuncState; }
+    virtual void setFuncState(bool bState) { m_bFuncState = bState; }
+    // The widget the running step points at, the one place touches are allowed; not retained, the guide
+    // clears it after every step and the screen that sets it clears it before the widget goes.
+    virtual cocos2d::CCObject* getSpecialObject() const { return m_pSpecialObject; }
+    virtual void setSpecialObject(cocos2d::CCObject* pObject) { m_pSpecialObject = pObject; }
 
-    // The role's stored tutorial step (user defaults), kFirstStep when none is stored.
+    // The saved guide progress of the player (user defaults), kFirstStep when none is stored.
+    int getGuiderCurrentTaskId() const { return readStoredStep(); }
+    // Saves the player's guide progress.
+    void setGuiderCurrentTaskId(int nTaskId);
     static int readStoredStep();
 
-    // Analytics of a tracking step (the login screens 1 to 4, the opening battle 5): begun and completed
-    // under the begin text of the step's GuideGroupConfig row, only while no step of that number or above
-    // has completed ("trackStep"); the end stores the step.
+    // Analytics of a numbered step of a new player's way (login screens 1 to 4, the opening battle 5, the
+    // tutorial from 6): begun and completed under the begin text of the step's GuideGroupConfig row, only
+    // while no step of that number or above has completed ("trackStep"); the end stores the step.
     void trackBeginStep(int nStep);
     void trackEndStep(int nStep);
 
 private:
+    // Destroys the groups; the active one is finished first.
+    void dropGroups();
+
+    Script m_script;
+    std::vector<GuiderGroup*> m_groups;
+    GuiderGroup* m_pActiveGroup = nullptr;
     bool m_bStarted = false;
+    bool m_bListening = false;
+    bool m_bLockHeld = false;
     int m_nStartStep = 0;
     bool m_bGuideState = false;
     bool m_bReStartState = false;
-    int m_nCurrentTaskId = kFirstStep;
     bool m_bFuncState = false;
     cocos2d::CCObject* m_pSpecialObject = nullptr;
 };
