@@ -16,7 +16,7 @@ class GameGuider : public IGameNotify
 {
 public:
     // The step a role without a stored step starts from.
-    static const int kFirstStep = 6001;
+    static constexpr int kFirstStep = 6001;
     // Builds the groups and hands each to registryGroup, in running order.
     typedef std::function<void(GameGuider*)> Script;
 

@@ -1,10 +1,26 @@
 #ifndef GAMEGUIDER_GUIDERSTEP_H
 #define GAMEGUIDER_GUIDERSTEP_H
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameGuider/GuiderAbstract.h"
+
+namespace cocos2d {
+class CCClippingNode;
+class CCDrawNode;
+class CCLayerColor;
+class CCNode;
+namespace extension {
+class CCArmature;
+}
+}  // namespace cocos2d
+class CCWidgetLayer;
+class GuiderTapWait;
+class TouchRestrictBox;
 
 // One NPC dialogue of a step.
 struct DialogueSrc
@@ -23,11 +39,45 @@ struct DialogueSrc
 typedef int FinigerDirection;
 const FinigerDirection kNoFinger = -1;
 
-// One instruction of the tutorial: its dialogues, then the finger on its target.
+// One instruction of the tutorial. On its start event it shows its NPC dialogues one after another, each
+// advanced by a tap; then it dims the screen but for a hole over the target (the node of the start event),
+// lays the finger on it and lets only touches inside the target through, until its end event. Everything
+// it shows sits on the board controller's guide layer and goes at unload.
 class GuiderStep : public GuiderTrigger
 {
 public:
-    GuiderStep() = default;
+    // The dialogue layout and the finger armature, under the ui and animation folders.
+    static const char* const kDialogueLayout;
+    static const char* const kFingerArmatureFile;
+    static const char* const kFingerArmature;
+    // The folder of the NPC pictures; a picture name never leaves it.
+    static const char* const kNpcFolder;
+    // The finger movement of a formation step at that progress for the monster king's job; -1 keeps the
+    // step's own direction.
+    typedef std::function<int(int nProgress)> FormationFinger;
+    static void setFormationFinger(FormationFinger finger);
+
+    GuiderStep();
+    ~GuiderStep() override;
+
+    void doLoad() override;
+    void unload() override;
+    void onTriggerStart(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+
+    // The picture file of a GuideConfig image text: its first non-empty piece between "_"; empty (logged)
+    // when there is none or it would reach outside the NPC folder.
+    static std::string npcPictureFile(const std::string& strImage);
+
+    // For tests and the guide's own checks.
+    bool isWaitingForTap() const { return m_bWaitingTap; }
+    CCWidgetLayer* getShownLayer() const { return m_pShownLayer; }
+    cocos2d::CCClippingNode* getClippingNode() const { return m_pClipper; }
+    cocos2d::CCDrawNode* getStencil() const { return m_pStencil; }
+    cocos2d::extension::CCArmature* getFinger() const { return m_pFinger; }
+    TouchRestrictBox* getRestrictBox() const { return m_pRestrictBox; }
+    std::size_t getLoadedLayoutCount() const { return m_layers.size(); }
+    // Called by the tap wait when its touch ends.
+    void onDialogueTapped();
 
     // A round hole over the target (the default) or one of the target's rectangle.
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
@@ -42,10 +92,36 @@ public:
     const std::vector<DialogueSrc>& getDialogues() const { return m_dialogues; }
 
 private:
+    void addWidgerLayer(const std::string& strLayout);
+    void showWidgetLayer(CCWidgetLayer* pLayer);
+    void playNextDialogure();
+    void onDialogurePlayDone();
+    void playClickRestrict();
+    void fillDialogue(CCWidgetLayer* pLayer, const DialogueSrc& dialogue);
+    // The finger movement at the target.
+    int fingerMovement(bool& bAtTarget) const;
+    void stopWaitingForTap();
+
     FinigerDirection m_nFingerDirection = kNoFinger;
     std::vector<DialogueSrc> m_dialogues;
     bool m_bShowCircle = true;
     bool m_bFormationSpecial = false;
+
+    TouchRestrictBox* m_pRestrictBox = nullptr;
+    CCWidgetLayer* m_pShownLayer = nullptr;
+    cocos2d::extension::CCArmature* m_pFinger = nullptr;
+    // Loaded dialogue layers by layout, retained.
+    std::map<std::string, CCWidgetLayer*> m_layers;
+    std::size_t m_nDialogueIndex = 0;
+    cocos2d::CCLayerColor* m_pDimLayer = nullptr;
+    cocos2d::CCClippingNode* m_pClipper = nullptr;
+    cocos2d::CCDrawNode* m_pStencil = nullptr;
+    // The node of the start event, retained until unload: its screen may go during the dialogues.
+    cocos2d::CCNode* m_pTarget = nullptr;
+    GuiderTapWait* m_pTapWait = nullptr;
+    bool m_bWaitingTap = false;
+    // Lets a dialogue action that ends after the step is gone find it gone.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };
 
 #endif

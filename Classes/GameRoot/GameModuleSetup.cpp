@@ -1,6 +1,7 @@
 #include "GameRoot/GameModuleSetup.h"
 
 #include "GameData/GameData.h"
+#include "GameGuider/GuiderStep.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -16,9 +17,11 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
@@ -29,8 +32,27 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUpdate/UpdateManager.h"
 
+namespace {
+
+// The finger of the guide's formation steps shows the move of the monster king's job: the warrior (1) and
+// the mage (3) at progress 6004 and 6011; any other job keeps the step's own finger.
+int formationFingerOfKingJob(int nProgress)
+{
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    MstKingTable* pKings = MstKingTable::sharedTable();
+    MstKingVo* pKing =
+        pHero && pKings ? pKings->indexMstKingVoByBaseId(pHero->getIntAttribute(RoleKey::kKingId)) : nullptr;
+    const int nJob = pKing ? pKing->getJob() : 0;
+    if (nJob == 1) return nProgress == 6004 ? 7 : 8;
+    if (nJob == 3) return nProgress == 6004 ? 6 : 9;
+    return -1;
+}
+
+}  // namespace
+
 void createGameModules()
 {
+    GuiderStep::setFormationFinger(&formationFingerOfKingJob);
     // The module table's order; modules outside the table (the red-dot module among them) join the back
     // of the list when first used.
     Singleton<UpdateManager>::instance();

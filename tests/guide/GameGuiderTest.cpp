@@ -18,7 +18,7 @@ namespace {
 
 const bool kYes = true;
 
-class GameGuiderTest : public testing::Test
+class GameGuiderTest : public ::testing::Test
 {
 protected:
     void SetUp() override { startWorld(777); }

@@ -15,7 +15,7 @@ namespace {
 
 const char* const kLayout = "GuiderDialogue/GuiderDialogue.ExportJson";
 
-class GuiderBuilderTest : public testing::Test
+class GuiderBuilderTest : public ::testing::Test
 {
 protected:
     void SetUp() override { loadTablesOnce(m_harness, GAME_RESOURCE_ROOT); }

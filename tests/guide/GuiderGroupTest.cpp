@@ -14,7 +14,7 @@
 
 namespace {
 
-class GuiderGroupTest : public testing::Test
+class GuiderGroupTest : public ::testing::Test
 {
 protected:
     void SetUp() override

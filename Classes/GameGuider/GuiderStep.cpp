@@ -1,0 +1,351 @@
+#include "GameGuider/GuiderStep.h"
+
+#include <cmath>
+
+#include "CCConsole.h"
+#include "CCDirector.h"
+#include "CCTouchDispatcher.h"
+#include "armature/CCArmature.h"
+#include "armature/CCArmatureAnimation.h"
+#include "armature/CCArmatureDataManager.h"
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "CoreController/UIController.h"
+#include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideModel.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "gui/UIImageView.h"
+#include "gui/UILabel.h"
+#include "misc_nodes/CCClippingNode.h"
+#include "misc_nodes/CCDrawNode.h"
+
+using cocos2d::CCNode;
+using cocos2d::CCPoint;
+
+const char* const GuiderStep::kDialogueLayout = "GuiderDialogue/GuiderDialogue.ExportJson";
+const char* const GuiderStep::kFingerArmatureFile = "GuiderAnimation/GuiderAnimation.ExportJson";
+const char* const GuiderStep::kFingerArmature = "GuiderAnimation";
+const char* const GuiderStep::kNpcFolder = "android/goods/npc/";
+
+// The tap that advances a dialogue: claimed wherever it falls, ahead of every delegate of a higher
+// priority value. A node of its own, so a touch still being dispatched never holds a step that is gone.
+class GuiderTapWait : public CCNode
+{
+public:
+    explicit GuiderTapWait(GuiderStep* pStep) : m_pStep(pStep) {}
+    void forgetStep() { m_pStep = nullptr; }
+    bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override { return true; }
+    void ccTouchEnded(cocos2d::CCTouch*, cocos2d::CCEvent*) override
+    {
+        if (m_pStep) m_pStep->onDialogueTapped();
+    }
+
+private:
+    GuiderStep* m_pStep;
+};
+
+namespace {
+
+const float kPi = 3.14159265358979f;
+const float kCircleRadius = 55.0f;
+const int kCirclePoints = 200;
+const float kStencilAway = -200.0f;
+const int kDialogueTapPriority = -1;
+const cocos2d::ccColor4F kStencilColour = {1.0f, 0.0f, 0.0f, 1.0f};
+
+GuiderStep::FormationFinger& formationFinger()
+{
+    static GuiderStep::FormationFinger s_finger;
+    return s_finger;
+}
+
+const std::vector<CCPoint>& circlePoints()
+{
+    static std::vector<CCPoint> s_points;
+    if (s_points.empty()) {
+        for (int i = 0; i < kCirclePoints; ++i) {
+            const float fAngle = static_cast<float>(i) * 2.0f * kPi / kCirclePoints;
+            s_points.push_back(CCPoint(kCircleRadius * std::cos(fAngle), kCircleRadius * std::sin(fAngle)));
+        }
+    }
+    return s_points;
+}
+
+cocos2d::CCDrawNode* makeStencil(std::vector<CCPoint> points)
+{
+    cocos2d::CCDrawNode* pStencil = cocos2d::CCDrawNode::create();
+    pStencil->drawPolygon(points.data(), static_cast<unsigned int>(points.size()), kStencilColour, 0.0f,
+                          kStencilColour);
+    return pStencil;
+}
+
+CCNode* guideLayer()
+{
+    return Singleton<UIController>::instance()->getGuiderNode();
+}
+
+void removeNode(CCNode* pNode)
+{
+    if (pNode) pNode->removeFromParentAndCleanup(true);
+}
+
+}  // namespace
+
+void GuiderStep::setFormationFinger(FormationFinger finger)
+{
+    formationFinger() = std::move(finger);
+}
+
+GuiderStep::GuiderStep()
+{
+    m_pRestrictBox = TouchRestrictBox::create();
+    m_pRestrictBox->retain();
+    m_pTapWait = new GuiderTapWait(this);
+}
+
+GuiderStep::~GuiderStep()
+{
+    *m_pAlive = false;
+    stopWaitingForTap();
+    m_pTapWait->forgetStep();
+    m_pTapWait->release();
+    m_pRestrictBox->stop();
+    m_pRestrictBox->release();
+    for (auto& entry : m_layers) entry.second->release();
+    CC_SAFE_RELEASE(m_pClipper);
+    CC_SAFE_RELEASE(m_pTarget);
+}
+
+std::string GuiderStep::npcPictureFile(const std::string& strImage)
+{
+    Utils::StringDeque pieces;
+    Utils::split(strImage, "_", pieces, true);
+    if (pieces.empty()) {
+        cocos2d::CCLog("GuiderStep: NPC picture text \"%s\" names no picture", strImage.c_str());
+        return std::string();
+    }
+    const std::string& strName = pieces.front();
+    if (strName.find('/') != std::string::npos || strName.find('\\') != std::string::npos ||
+        strName.find("..") != std::string::npos) {
+        cocos2d::CCLog("GuiderStep: NPC picture \"%s\" would leave %s, not loaded", strName.c_str(), kNpcFolder);
+        return std::string();
+    }
+    return kNpcFolder + strName + ".png";
+}
+
+void GuiderStep::addWidgerLayer(const std::string& strLayout)
+{
+    if (m_layers.count(strLayout)) return;
+    CCWidgetLayer* pLayer = CCAutoUILayer::create(strLayout.c_str());
+    if (!pLayer || !pLayer->getRootUIWidget()) {
+        cocos2d::CCLog("GuiderStep: dialogue layout %s did not load", strLayout.c_str());
+        return;
+    }
+    pLayer->retain();
+    m_layers[strLayout] = pLayer;
+}
+
+void GuiderStep::doLoad()
+{
+    for (const DialogueSrc& dialogue : m_dialogues) addWidgerLayer(dialogue.layout);
+    CCNode* pGuideLayer = guideLayer();
+    if (!pGuideLayer) {
+        cocos2d::CCLog("GuiderStep: the board controller has no guide layer, nothing is dimmed");
+        return;
+    }
+    m_pDimLayer = cocos2d::CCLayerColor::create(cocos2d::ccc4(0, 0, 0, 51));
+    if (!m_pClipper) {
+        m_pClipper = cocos2d::CCClippingNode::create();
+        m_pClipper->retain();
+    }
+    m_pClipper->setInverted(true);
+    m_pClipper->addChild(m_pDimLayer);
+    if (m_bShowCircle) {
+        m_pStencil = makeStencil(circlePoints());
+        m_pClipper->setStencil(m_pStencil);
+        m_pStencil->setPosition(CCPoint(kStencilAway, kStencilAway));
+        pGuideLayer->addChild(m_pClipper, 0);
+    }
+    cocos2d::extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
+        (animationPath + kFingerArmatureFile).c_str());
+    m_pFinger = cocos2d::extension::CCArmature::create(kFingerArmature);
+    if (!m_pFinger) {
+        cocos2d::CCLog("GuiderStep: finger armature %s did not load", kFingerArmature);
+        return;
+    }
+    m_pFinger->setPosition(WinEnv::worldWinRect().center());
+    m_pFinger->setVisible(false);
+    pGuideLayer->addChild(m_pFinger, 3);
+}
+
+void GuiderStep::onTriggerStart(const char*, cocos2d::CCObject* pObject, void*)
+{
+    CC_SAFE_RELEASE_NULL(m_pTarget);
+    m_pTarget = dynamic_cast<CCNode*>(pObject);
+    if (m_pTarget)
+        m_pTarget->retain();
+    else
+        cocos2d::CCLog("GuiderStep: start event %s carries %s, the step restricts no touch", getStartName(),
+                       pObject ? "no node" : "nothing");
+    m_nDialogueIndex = 0;
+    playNextDialogure();
+}
+
+void GuiderStep::showWidgetLayer(CCWidgetLayer* pLayer)
+{
+    if (pLayer == m_pShownLayer) return;
+    removeNode(m_pShownLayer);
+    m_pShownLayer = pLayer;
+    if (CCNode* pGuideLayer = guideLayer()) pGuideLayer->addChild(pLayer);
+}
+
+void GuiderStep::fillDialogue(CCWidgetLayer* pLayer, const DialogueSrc& dialogue)
+{
+    ActionFactory::fadeInDiGui(pLayer->getChildUIWidgetByName("Image_3"));
+    GuideConfigVo* pRecord = dynamic_cast<GuideConfigVo*>(
+        Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(GuideConfig, dialogue.configId));
+    const std::string strPicture = pRecord ? npcPictureFile(pRecord->getImage()) : std::string();
+    cocos2d::ui::ImageView* pPicture =
+        dynamic_cast<cocos2d::ui::ImageView*>(pLayer->getChildUIWidgetByName("shangdian"));
+    if (pPicture) {
+        pPicture->setVisible(!strPicture.empty());
+        if (!strPicture.empty()) pPicture->loadTexture(strPicture.c_str());
+    }
+    if (auto* pText = dynamic_cast<cocos2d::ui::Label*>(pLayer->getChildUIWidgetByName("Label_5")))
+        pText->setText(dialogue.dialogue);
+    if (auto* pName = dynamic_cast<cocos2d::ui::Label*>(pLayer->getChildUIWidgetByName("Label_Name")))
+        pName->setText(pRecord ? pRecord->getName() : std::string());
+}
+
+void GuiderStep::playNextDialogure()
+{
+    if (m_nDialogueIndex >= m_dialogues.size()) {
+        ++m_nDialogueIndex;
+        onDialogurePlayDone();
+        return;
+    }
+    const DialogueSrc& dialogue = m_dialogues[m_nDialogueIndex];
+    auto itLayer = m_layers.find(dialogue.layout);
+    if (itLayer == m_layers.end()) {
+        // Its layout did not load (logged then): the dialogue is skipped.
+        ++m_nDialogueIndex;
+        playNextDialogure();
+        return;
+    }
+    CCWidgetLayer* pLayer = itLayer->second;
+    cocos2d::extension::ActionObject* pAction = pLayer->getActionByName(dialogue.action.c_str());
+    if (!pAction)
+        cocos2d::CCLog("GuiderStep: layout %s has no action %s, the dialogue shows at once", dialogue.layout.c_str(),
+                       dialogue.action.c_str());
+    showWidgetLayer(pLayer);
+    fillDialogue(pLayer, dialogue);
+    ++m_nDialogueIndex;
+    std::weak_ptr<bool> alive = m_pAlive;
+    Singleton<UIController>::instance()->palyUIAction(pAction, [this, alive] {
+        if (!alive.expired() && *alive.lock()) onDialogurePlayDone();
+    });
+}
+
+void GuiderStep::onDialogurePlayDone()
+{
+    if (m_nDialogueIndex <= m_dialogues.size()) {
+        if (m_bWaitingTap) return;
+        cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(
+            m_pTapWait, kDialogueTapPriority, true);
+        m_bWaitingTap = true;
+        return;
+    }
+    removeNode(m_pShownLayer);
+    m_pShownLayer = nullptr;
+    if (m_nFingerDirection != kNoFinger) playClickRestrict();
+}
+
+void GuiderStep::onDialogueTapped()
+{
+    // Unregistered before the next dialogue, which may wait for a tap of its own at once.
+    stopWaitingForTap();
+    playNextDialogure();
+}
+
+void GuiderStep::stopWaitingForTap()
+{
+    if (!m_bWaitingTap) return;
+    cocos2d::CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(m_pTapWait);
+    m_bWaitingTap = false;
+}
+
+int GuiderStep::fingerMovement(bool& bAtTarget) const
+{
+    bAtTarget = true;
+    if (!m_bFormationSpecial || !formationFinger()) return m_nFingerDirection;
+    const int nProgress = Singleton<GameGuider>::instance()->getGuiderCurrentTaskId();
+    if (nProgress != 6004 && nProgress != 6011) return m_nFingerDirection;
+    const int nMovement = formationFinger()(nProgress);
+    if (nMovement < 0) return m_nFingerDirection;
+    bAtTarget = false;
+    return nMovement;
+}
+
+void GuiderStep::playClickRestrict()
+{
+    CCNode* pGuideLayer = guideLayer();
+    if (!m_pTarget || !pGuideLayer || !m_pClipper) {
+        cocos2d::CCLog("GuiderStep: %s has no target node or guide layer, no click restriction", getStartName());
+        return;
+    }
+    if (!m_pTarget->isRunning()) {
+        cocos2d::CCLog("GuiderStep: the target of %s has left its scene, no click restriction", getStartName());
+        return;
+    }
+    const CCPoint p = pGuideLayer->convertToNodeSpace(m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0)));
+    const CCPoint o = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
+    const float w = m_pTarget->getContentSize().width * m_pTarget->getScaleX();
+    const float h = m_pTarget->getContentSize().height * m_pTarget->getScaleY();
+    if (m_bShowCircle) {
+        if (m_pStencil) m_pStencil->setPosition(p);
+    } else {
+        m_pStencil = makeStencil({o, CCPoint(o.x + w, o.y), CCPoint(o.x + w, o.y + h), CCPoint(o.x, o.y + h)});
+        m_pClipper->setStencil(m_pStencil);
+        if (!m_pClipper->getParent()) pGuideLayer->addChild(m_pClipper, 0);
+    }
+    if (m_pFinger) {
+        bool bAtTarget = true;
+        const int nMovement = fingerMovement(bAtTarget);
+        if (bAtTarget) m_pFinger->setPosition(p);
+        m_pFinger->setVisible(true);
+        if (nMovement >= 0 && nMovement < m_pFinger->getAnimation()->getMovementCount())
+            m_pFinger->getAnimation()->playByIndex(nMovement);
+        else
+            cocos2d::CCLog("GuiderStep: the finger has no movement %d", nMovement);
+    }
+    m_pRestrictBox->setRestrictRect(cocos2d::CCRect(o.x, o.y, w, h));
+    TouchRestrictBox::setRestrictHepler(true);
+    m_pRestrictBox->setup();
+}
+
+void GuiderStep::unload()
+{
+    removeNode(m_pDimLayer);
+    m_pDimLayer = nullptr;
+    removeNode(m_pClipper);
+    removeNode(m_pFinger);
+    m_pFinger = nullptr;
+    // The shown layer first: the dictionary may hold its last count.
+    removeNode(m_pShownLayer);
+    m_pShownLayer = nullptr;
+    for (auto& entry : m_layers) {
+        removeNode(entry.second);
+        entry.second->release();
+    }
+    m_layers.clear();
+    m_pRestrictBox->stop();
+    stopWaitingForTap();
+    m_bFormationSpecial = false;
+    CC_SAFE_RELEASE_NULL(m_pTarget);
+}

@@ -1,0 +1,243 @@
+#include "GameGuider/GuiderStep.h"
+
+#include "CCDirector.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
+#include "GameGuider/GuiderBuilder.h"
+#include "armature/CCArmature.h"
+#include "armature/CCArmatureAnimation.h"
+#include "misc_nodes/CCClippingNode.h"
+#include "misc_nodes/CCDrawNode.h"
+#include "support/FeatureWorld.h"
+#include "testing/Harness.h"
+#include "testing/TouchDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+
+namespace {
+
+const char* const kStart = "Test::enter-Target";
+
+// A touch delegate that claims every touch and logs where it began and ended.
+class TouchLogNode : public CCNode
+{
+public:
+    bool ccTouchBegan(CCTouch* pTouch, CCEvent*) override
+    {
+        m_log.push_back("began");
+        m_began = pTouch->getLocation();
+        return true;
+    }
+    void ccTouchEnded(CCTouch* pTouch, CCEvent*) override
+    {
+        m_log.push_back("ended");
+        m_ended = pTouch->getLocation();
+    }
+    std::vector<std::string> m_log;
+    CCPoint m_began;
+    CCPoint m_ended;
+};
+
+class GuiderStepTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 40, 777);
+        m_pGuideLayer = Singleton<UIController>::instance()->getGuiderNode();
+        ASSERT_NE(m_pGuideLayer, nullptr);
+        m_nGuideChildren = m_pGuideLayer->getChildrenCount();
+        // The target: 100 x 40 at scale 2 inside a parent at scale 0.5.
+        m_pParent = CCNode::create();
+        m_pParent->setScale(0.5f);
+        m_pParent->setPosition(CCPoint(300, 200));
+        m_pTarget = new TouchLogNode();
+        m_pTarget->autorelease();
+        m_pTarget->setContentSize(CCSize(100, 40));
+        m_pTarget->setScale(2.0f);
+        m_pTarget->setPosition(CCPoint(40, 60));
+        m_pParent->addChild(m_pTarget);
+        CCDirector::sharedDirector()->getRunningScene()->addChild(m_pParent);
+        m_pBehind = new TouchLogNode();
+        dispatcher()->addTargetedDelegate(m_pBehind, 0, true);
+        dispatcher()->addTargetedDelegate(m_pTarget, 1, true);
+    }
+
+    void TearDown() override
+    {
+        dispatcher()->removeDelegate(m_pBehind);
+        dispatcher()->removeDelegate(m_pTarget);
+        m_pBehind->release();
+        testsupport::destroyFeatureWorldSingletons(m_harness);
+    }
+
+    static CCTouchDispatcher* dispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }
+
+    GuiderStep* makeStep(int nDialogues, bool bCircle)
+    {
+        GuiderStep* pStep = new GuiderStep();
+        SetGuiderTrigger(pStep, kGuiderTypeStep, kStart, "Test::leave-Target", nullptr, nullptr, nullptr);
+        for (int i = 0; i < nDialogues; ++i) {
+            MakeDialoguRes(pStep, AddDialogure(GuiderStep::kDialogueLayout, i % 2 ? "MoveFromRight" : "MoveFromLeft",
+                                               i % 2 ? "2" : "1"),
+                           static_cast<DialogueSrc*>(nullptr));
+        }
+        MakeFinigerDirection(pStep, 3);
+        pStep->setShowCirle(bCircle);
+        return pStep;
+    }
+
+    // Frames until the step waits for a tap, at most two seconds.
+    bool waitForTap(GuiderStep* pStep)
+    {
+        for (int i = 0; i < 80 && !pStep->isWaitingForTap(); ++i) m_harness.step();
+        return pStep->isWaitingForTap();
+    }
+
+    int lockCount() { return Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(); }
+
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
+    CCNode* m_pGuideLayer = nullptr;
+    unsigned int m_nGuideChildren = 0;
+    CCNode* m_pParent = nullptr;
+    TouchLogNode* m_pTarget = nullptr;
+    TouchLogNode* m_pBehind = nullptr;
+};
+
+TEST_F(GuiderStepTest, DialoguesAdvanceOnTapsThenTheTargetAloneTakesTouches)
+{
+    GuiderStep* pStep = makeStep(2, true);
+    pStep->doLoad();
+    EXPECT_EQ(pStep->getLoadedLayoutCount(), 1u) << "two dialogues share one layout";
+    ASSERT_NE(pStep->getStencil(), nullptr);
+    EXPECT_TRUE(pStep->getStencil()->getPosition().equals(CCPoint(-200, -200)));
+    EXPECT_EQ(pStep->getClippingNode()->getParent(), m_pGuideLayer) << "dimmed from the load";
+    ASSERT_NE(pStep->getFinger(), nullptr);
+    EXPECT_FALSE(pStep->getFinger()->isVisible());
+
+    const int nLocks = lockCount();
+    pStep->postNotification(kStart, m_pTarget, nullptr);
+    ASSERT_NE(pStep->getShownLayer(), nullptr);
+    EXPECT_EQ(lockCount(), nLocks + 1) << "the lock is held while the dialogue comes in";
+    ASSERT_TRUE(waitForTap(pStep));
+    EXPECT_EQ(lockCount(), nLocks);
+    m_harness.step(20);
+    EXPECT_TRUE(pStep->isWaitingForTap()) << "only a tap advances";
+
+    m_touches.tap(CCPoint(480, 320));
+    EXPECT_TRUE(m_pBehind->m_log.empty()) << "the tap is the step's";
+    EXPECT_TRUE(m_pTarget->m_log.empty());
+    ASSERT_TRUE(waitForTap(pStep)) << "the second dialogue";
+    EXPECT_NE(pStep->getShownLayer(), nullptr);
+    m_touches.tap(CCPoint(480, 320));
+    EXPECT_TRUE(m_pBehind->m_log.empty());
+    dispatcher()->removeDelegate(m_pBehind);
+    EXPECT_EQ(pStep->getShownLayer(), nullptr);
+    EXPECT_FALSE(pStep->isWaitingForTap());
+
+    const CCPoint origin = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
+    const CCRect rect = pStep->getRestrictBox()->getRestrictRect();
+    EXPECT_TRUE(rect.equals(CCRect(origin.x, origin.y, 200, 80)))
+        << rect.origin.x << "," << rect.origin.y << " " << rect.size.width << "x" << rect.size.height;
+    const CCPoint anchor = m_pGuideLayer->convertToNodeSpace(m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0)));
+    EXPECT_TRUE(pStep->getStencil()->getPosition().equals(anchor));
+    EXPECT_TRUE(pStep->getFinger()->isVisible());
+
+    m_touches.tap(CCPoint(origin.x - 20, origin.y - 20));
+    EXPECT_TRUE(m_pTarget->m_log.empty()) << "a touch outside is swallowed";
+    m_touches.tap(CCPoint(origin.x + 10, origin.y + 10));
+    EXPECT_EQ(m_pTarget->m_log, (std::vector<std::string>{"began", "ended"}));
+    m_pTarget->m_log.clear();
+    m_touches.drag(CCPoint(origin.x + 10, origin.y + 10), CCPoint(origin.x + 400, origin.y + 300), 4);
+    EXPECT_TRUE(m_pTarget->m_ended.equals(CCPoint(origin.x + 100, origin.y + 40)))
+        << m_pTarget->m_ended.x << "," << m_pTarget->m_ended.y;
+
+    pStep->unload();
+    EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
+    EXPECT_FALSE(pStep->getRestrictBox()->isStarted());
+    delete pStep;
+    m_pTarget->m_log.clear();
+    m_touches.tap(CCPoint(10, 10));
+    EXPECT_EQ(m_pTarget->m_log, (std::vector<std::string>{"began", "ended"})) << "no delegate of the step is left";
+}
+
+TEST_F(GuiderStepTest, WithoutTheCircleNothingIsDimmedBeforeTheRestriction)
+{
+    GuiderStep* pStep = makeStep(0, false);
+    pStep->doLoad();
+    EXPECT_EQ(pStep->getClippingNode()->getParent(), nullptr);
+    pStep->postNotification(kStart, m_pTarget, nullptr);
+    EXPECT_EQ(pStep->getClippingNode()->getParent(), m_pGuideLayer);
+    EXPECT_TRUE(pStep->getRestrictBox()->isStarted());
+    pStep->unload();
+    delete pStep;
+    EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
+}
+
+TEST_F(GuiderStepTest, AStartWithoutANodeOrATargetThatLeftEndsTheStepWithoutARestriction)
+{
+    CCObject plain;
+    CCObject* objects[] = {nullptr, &plain};
+    for (CCObject* pObject : objects) {
+        GuiderStep* pStep = makeStep(0, true);
+        pStep->doLoad();
+        m_harness.captureLog().clear();
+        pStep->postNotification(kStart, pObject, nullptr);
+        EXPECT_FALSE(pStep->getRestrictBox()->isStarted());
+        EXPECT_TRUE(m_harness.captureLog().contains("no click restriction"));
+        pStep->postNotification("Test::leave-Target", nullptr, nullptr);
+        pStep->unload();
+        delete pStep;
+    }
+
+    GuiderStep* pStep = makeStep(1, true);
+    pStep->doLoad();
+    pStep->postNotification(kStart, m_pTarget, nullptr);
+    m_pParent->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(waitForTap(pStep));
+    m_harness.captureLog().clear();
+    m_touches.tap(CCPoint(480, 320));
+    EXPECT_FALSE(pStep->getRestrictBox()->isStarted());
+    EXPECT_TRUE(m_harness.captureLog().contains("has left its scene"));
+    pStep->unload();
+    delete pStep;
+    EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
+}
+
+TEST_F(GuiderStepTest, PictureNamesStayInsideTheNpcFolder)
+{
+    struct Case
+    {
+        const char* pszImage;
+        const char* pszFile;
+    } cases[] = {
+        {"npc01_happy", "android/goods/npc/npc01.png"}, {"_npc02", "android/goods/npc/npc02.png"},
+        {"npc03", "android/goods/npc/npc03.png"},       {"../x", ""},
+        {"a/b_c", ""},                                   {"___", ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.pszImage);
+        EXPECT_EQ(GuiderStep::npcPictureFile(row.pszImage), row.pszFile);
+    }
+}
+
+TEST_F(GuiderStepTest, TheShippedFingerHasEveryMovementTheGuideUses)
+{
+    GuiderStep* pStep = makeStep(1, true);
+    pStep->doLoad();
+    ASSERT_NE(pStep->getFinger(), nullptr);
+    EXPECT_EQ(pStep->getFinger()->getAnimation()->getMovementCount(), 10);
+    pStep->unload();
+    delete pStep;
+}
+
+}  // namespace
