@@ -44,16 +44,18 @@ void GameGuider::startGuider()
 
 void GameGuider::stopGuider()
 {
-    if (!m_bStarted) return;
-    dropGroups();
+    if (m_bStarted) {
+        dropGroups();
+        Singleton<GameNotify>::instance()->removeNotifyInterface(this);
+        m_bListening = false;
+        m_bStarted = false;
+    }
+    // The login sets the flags also for a role whose guide never started; the session they belong to ends.
     unlock();
-    m_bStarted = false;
     m_bReStartState = false;
     m_bGuideState = false;
     m_bFuncState = false;
     m_pSpecialObject = nullptr;
-    Singleton<GameNotify>::instance()->removeNotifyInterface(this);
-    m_bListening = false;
 }
 
 void GameGuider::dropGroups()

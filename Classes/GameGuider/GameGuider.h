@@ -33,8 +33,8 @@ public:
     bool isStarted() const { return m_bStarted; }
     // The stored step at the last start; 0 before any start.
     int getStartStep() const { return m_nStartStep; }
-    // Finishes the live step and drops every group, releases the lock, clears the flags and stops
-    // listening; a later start builds everything again.
+    // Finishes the live step, drops every group and stops listening; a later start builds everything
+    // again. Also without a start, it releases the lock and clears the flags.
     void stopGuider();
 
     // Takes ownership of a packed group; binds its done callback to groupDone.
