@@ -119,6 +119,8 @@ GuiderStep::~GuiderStep()
     m_pRestrictBox->release();
     for (auto& entry : m_layers) entry.second->release();
     CC_SAFE_RELEASE(m_pClipper);
+    CC_SAFE_RELEASE(m_pDimLayer);
+    CC_SAFE_RELEASE(m_pFinger);
     CC_SAFE_RELEASE(m_pTarget);
 }
 
@@ -160,6 +162,7 @@ void GuiderStep::doLoad()
         return;
     }
     m_pDimLayer = cocos2d::CCLayerColor::create(cocos2d::ccc4(0, 0, 0, 51));
+    m_pDimLayer->retain();
     if (!m_pClipper) {
         m_pClipper = cocos2d::CCClippingNode::create();
         m_pClipper->retain();
@@ -179,6 +182,7 @@ void GuiderStep::doLoad()
         cocos2d::CCLog("GuiderStep: finger armature %s did not load", kFingerArmature);
         return;
     }
+    m_pFinger->retain();
     m_pFinger->setPosition(WinEnv::worldWinRect().center());
     m_pFinger->setVisible(false);
     pGuideLayer->addChild(m_pFinger, 3);
@@ -332,10 +336,10 @@ void GuiderStep::playClickRestrict()
 void GuiderStep::unload()
 {
     removeNode(m_pDimLayer);
-    m_pDimLayer = nullptr;
+    CC_SAFE_RELEASE_NULL(m_pDimLayer);
     removeNode(m_pClipper);
     removeNode(m_pFinger);
-    m_pFinger = nullptr;
+    CC_SAFE_RELEASE_NULL(m_pFinger);
     // The shown layer first: the dictionary may hold its last count.
     removeNode(m_pShownLayer);
     m_pShownLayer = nullptr;

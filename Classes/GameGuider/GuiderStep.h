@@ -113,6 +113,7 @@ private:
     // Loaded dialogue layers by layout, retained.
     std::map<std::string, CCWidgetLayer*> m_layers;
     std::size_t m_nDialogueIndex = 0;
+    // The nodes the step puts on the guide layer are retained: the layer may go before the step.
     cocos2d::CCLayerColor* m_pDimLayer = nullptr;
     cocos2d::CCClippingNode* m_pClipper = nullptr;
     cocos2d::CCDrawNode* m_pStencil = nullptr;
