@@ -92,7 +92,21 @@ void FriendWorld::serverSends(int nModule, int nCommand, const testsupport::Byte
 
 void FriendWorld::answerNext(int nMethod, const testsupport::Bytes& body)
 {
-    m_server.once(kFriendModule, nMethod, ScriptedGameServer::replyWith(body));
+    answerNextOf(kFriendModule, nMethod, body);
+}
+
+void FriendWorld::answerNextOf(int nModule, int nMethod, const testsupport::Bytes& body)
+{
+    m_server.once(nModule, nMethod, ScriptedGameServer::replyWith(body));
+}
+
+std::vector<std::string> FriendWorld::allRequests() const
+{
+    std::vector<std::string> requests;
+    for (const testsupport::ClientFrame& frame : m_server.frames())
+        if (frame.module != Module_User || frame.method > 1)
+            requests.push_back(std::to_string(frame.module) + "." + std::to_string(frame.method));
+    return requests;
 }
 
 void FriendWorld::loadList(int nMethod, const std::vector<testsupport::ScriptedFriend>& players)

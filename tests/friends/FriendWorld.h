@@ -37,8 +37,11 @@ protected:
     // A message the server sends on its own (a push, or a reply no request waits for), handled: it goes
     // out just before the answer to a heartbeat, which the test waits for.
     void serverSends(int nModule, int nCommand, const testsupport::Bytes& body);
-    // Answers the next request of module 14 and that method with the body, and waits for it.
+    // Answers the next request of module 14 (or of the module given) and that method with the body.
     void answerNext(int nMethod, const testsupport::Bytes& body);
+    void answerNextOf(int nModule, int nMethod, const testsupport::Bytes& body);
+    // "module.method" of every request the server read, in order.
+    std::vector<std::string> allRequests() const;
     // The friend list as the server would answer it, applied.
     void loadFriends(const std::vector<testsupport::ScriptedFriend>& players);
     void loadList(int nMethod, const std::vector<testsupport::ScriptedFriend>& players);

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPetEventSkin.h"
+#include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"

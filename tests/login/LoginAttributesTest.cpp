@@ -102,7 +102,6 @@ TEST_F(LoginAttributesTest, ViewedPlayersRecordGoesOnlyToItsRecord)
     EXPECT_EQ(pViewer->getOtherPlayerHero()->getIntAttribute(1800), 9);
     EXPECT_EQ(pViewer->getOtherPlayerHero()->getOwnerValue(), 1);
     EXPECT_EQ(KeyValue::stringValue(pViewer->getOtherPlayerHero()->valueForKey(1002), ""), "Rival");
-    EXPECT_TRUE(pViewer->getAttributesDone());
     EXPECT_EQ(ownRole()->getIntAttribute(1800), 500);
     EXPECT_EQ(ownRole()->getIntAttribute(2006), 5);
     EXPECT_TRUE(m_events.m_events.empty());

@@ -16,12 +16,14 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -70,6 +72,9 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     harness.drainPool();
+    // Boards go once the controller that may hold them has let them go.
+    Singleton<ChatPanel>::destroyInstance();
+    Singleton<OtherPlayerPanel>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();

@@ -57,6 +57,26 @@ Bytes leaveMessagesBody(const std::vector<std::string>& senders, long long sendM
     return body.bytes();
 }
 
+Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel)
+{
+    // present; int values (present, key, value); long values; text values; owner: present, id, kind 0
+    ReplyBody body;
+    body.int8(1).count(1).int8(1).int32(2006).int32(nLevel);
+    body.count(1).int8(1).int32(1005).int64(llPlayerId);
+    body.count(1).int8(1).int32(1002).string(strName);
+    return body.int8(1).int64(llPlayerId).int32(0).bytes();
+}
+
+Bytes otherPlayerHeroesBody(const std::vector<ScriptedHeroOf>& heroes)
+{
+    // each: present, base id, attributes (none), id, model, owner, quality identity, star, talents
+    ReplyBody body;
+    body.count(heroes.size());
+    for (const ScriptedHeroOf& hero : heroes)
+        body.int8(1).int32(hero.baseId).count(0).int64(hero.petId).int32(0).int64(0).int32(1).int32(1).string("");
+    return body.bytes();
+}
+
 const std::vector<ScriptedFriend>& scriptedFriends()
 {
     static const std::vector<ScriptedFriend> players = {player(20001, "Brann", 18, 3200, 2),

@@ -34,6 +34,16 @@ Bytes friendBody(const ScriptedFriend& player);
 // A list of leave messages, each from its sender's name with one text, sent at the milliseconds given.
 Bytes leaveMessagesBody(const std::vector<std::string>& senders, long long sendMilliseconds);
 
+// The attributes reply of another player: the id, level and name (all a profile fetch reads).
+Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel);
+// The hero list of another player: heroes of "PetConfig" base ids under their ids, star 1, quality 1.
+struct ScriptedHeroOf
+{
+    long long petId;
+    int baseId;
+};
+Bytes otherPlayerHeroesBody(const std::vector<ScriptedHeroOf>& heroes);
+
 // What the scripted world's friend lists hold: three friends, two applicants, three recommended players.
 const std::vector<ScriptedFriend>& scriptedFriends();
 const std::vector<ScriptedFriend>& scriptedApplicants();

@@ -41,6 +41,7 @@ public:
     virtual std::string getPassword() const { return m_strPassword; }
     virtual int getServerId() const { return m_nServerId; }
     virtual bool getFirstLogin() const { return m_bFirstLogin; }
+    virtual void setFirstLogin(bool bFirst) { m_bFirstLogin = bFirst; }
     virtual bool getLoginState() const { return m_bLoginState; }
     virtual void setLoginState(bool bState) { m_bLoginState = bState; }
     virtual bool getCreateRoleLogin() const { return m_bCreateRoleLogin; }

@@ -1,50 +1,99 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 
 #include "CCConsole.h"
-#include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
+#include "Common/Singleton.h"
+#include "GameData/GameData.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetModel.h"
 
-ViewOtherPlayerManager::ViewOtherPlayerManager()
-    : m_pOtherPlayerHero(new RoleDataEntry()), m_pOtherPlayerFormation(new FormationElementVo())
-{
-}
+ViewOtherPlayerManager::ViewOtherPlayerManager() : m_pModel(new OtherPlayerDataModel()) {}
 
 ViewOtherPlayerManager::~ViewOtherPlayerManager()
 {
-    m_pOtherPlayerHero->release();
-    delete m_pOtherPlayerFormation;
-    releasePets();
-    LeaveMsgClientVo::releaseMessages(m_messages);
+    if (m_pTaskSet) {
+        m_pTaskSet->abortTask();
+        m_pTaskSet->release();
+    }
+    deleteModel();
+}
+
+void ViewOtherPlayerManager::startRun()
+{
+    if (!m_pModel) m_pModel = new OtherPlayerDataModel();
+    if (!m_pTaskSet) m_pTaskSet = new ViewOtherPlayerTaskSet();
+}
+
+void ViewOtherPlayerManager::stopRun()
+{
+    if (m_pTaskSet) {
+        m_pTaskSet->abortTask();
+        m_pTaskSet->release();
+        m_pTaskSet = nullptr;
+    }
+    m_bIsReqOtherInfo = false;
+    deleteModel();
+}
+
+void ViewOtherPlayerManager::onTaskComplete(CCTask*)
+{
+    cocos2d::CCLog("View Other Req Completed!");
+    m_bIsReqOtherInfo = false;
+}
+
+void ViewOtherPlayerManager::startReqPlayerInfo(long long llPlayerId, bool bAutoShowProfile, bool bAutoShowPets)
+{
+    if (m_bIsReqOtherInfo) return;
+    if (!m_pTaskSet) m_pTaskSet = new ViewOtherPlayerTaskSet();
+    replaceModel(llPlayerId);
+    m_pTaskSet->startTask(this);
+    m_bIsReqOtherInfo = true;
+    m_bAutoShowOtherInfo = bAutoShowProfile;
+    m_bAutoShowPetList = bAutoShowPets;
+}
+
+void ViewOtherPlayerManager::clearCurViewPlayer()
+{
+    deleteModel();
 }
 
 void ViewOtherPlayerManager::setPlayerIdViewing(long long llPlayerId)
 {
-    if (llPlayerId != m_llPlayerIdViewing) {
-        releasePets();
-        LeaveMsgClientVo::releaseMessages(m_messages);
-    }
-    m_llPlayerIdViewing = llPlayerId;
+    replaceModel(llPlayerId);
 }
 
-RoleDataEntry* ViewOtherPlayerManager::getOtherPlayerHero() const
+void ViewOtherPlayerManager::replaceModel(long long llPlayerId)
 {
-    return m_llPlayerIdViewing != 0 ? m_pOtherPlayerHero : nullptr;
+    deleteModel();
+    m_pModel = new OtherPlayerDataModel();
+    m_pModel->setPlayerId(llPlayerId);
 }
 
-PetElementVo* ViewOtherPlayerManager::getPetDetailById(long long llPetId)
+void ViewOtherPlayerManager::deleteModel()
 {
-    auto found = m_pets.find(llPetId);
-    if (found != m_pets.end()) return found->second;
-    PetElementVo* pPet = new PetElementVo(nullptr);
-    m_pets.emplace(llPetId, pPet);
-    return pPet;
+    delete m_pModel;
+    m_pModel = nullptr;
+    m_bAutoShowOtherInfo = false;
+    m_bAutoShowPetList = false;
+}
+
+void ViewOtherPlayerManager::reqAttributesFromOther(long long llPlayerId, const std::vector<int>& keys)
+{
+    Singleton<LoginManager>::instance()->reqSendAttributes(llPlayerId, keys);
+}
+
+void ViewOtherPlayerManager::respAttributesFromOther(bool)
+{
+    TaskViewOtherAttributes::completeCurrent();
 }
 
 void ViewOtherPlayerManager::respPetListFromOther(const std::vector<PetProtocol::PetVO>& pets)
 {
+    if (!m_pModel) return;
     for (const PetProtocol::PetVO& pet : pets) {
         if (!pet.present) continue;
         PetBaseAttrVo* pClientData = PetBaseAttrTable::indexRecord(pet.baseId);
@@ -53,21 +102,87 @@ void ViewOtherPlayerManager::respPetListFromOther(const std::vector<PetProtocol:
                            pet.baseId, pet.petId);
             continue;
         }
-        PetElementVo* pPet = getPetDetailById(pet.petId);
+        PetElementVo* pPet = m_pModel->getPetElementByPetId(pet.petId);
         pPet->pPetClientData = pClientData;
         pPet->applyServerRecord(pet);
     }
 }
 
-void ViewOtherPlayerManager::releasePets()
+void ViewOtherPlayerManager::reqMsgVosFromOther()
 {
-    for (auto& pet : m_pets) pet.second->release();
-    m_pets.clear();
+    if (m_pModel && m_pModel->getPlayerId() != 0)
+        Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(m_pModel->getPlayerId());
 }
 
 void ViewOtherPlayerManager::respMsgVosFromOther(const std::vector<FriendProtocol::FriendLeaveMsgVO>& messages)
 {
-    if (m_llPlayerIdViewing == 0) return;
-    LeaveMsgClientVo::replaceMessages(m_messages, messages);
+    if (!m_pModel) return;
+    m_pModel->parseMsgVoList(messages);
     m_detailEvents.notifyInterface([](IViewOtherDetailEvent* p) { p->onUpdateLeaveMsgList(); });
+}
+
+long long ViewOtherPlayerManager::getPlayerIdViewing() const
+{
+    return m_pModel ? m_pModel->getPlayerId() : 0;
+}
+
+RoleDataEntry* ViewOtherPlayerManager::getOtherPlayerHero() const
+{
+    return m_pModel ? m_pModel->getHero() : nullptr;
+}
+
+FormationElementVo* ViewOtherPlayerManager::getOtherPlayerFormation() const
+{
+    return m_pModel ? m_pModel->getFormationVo() : nullptr;
+}
+
+PetElementVo* ViewOtherPlayerManager::getPetDetailById(long long llPetId)
+{
+    return m_pModel ? m_pModel->getPetElementByPetId(llPetId) : nullptr;
+}
+
+bool ViewOtherPlayerManager::isPetHadReqqed(long long llId) const
+{
+    if (!m_pModel) return false;
+    return llId == m_pModel->getPlayerId() || m_pModel->hasPet(llId);
+}
+
+void ViewOtherPlayerManager::getPetIdVector(std::vector<long long>& ids) const
+{
+    if (m_pModel) m_pModel->getPetIdVector(ids);
+}
+
+void ViewOtherPlayerManager::getPetListByTabIndex(std::vector<long long>& ids, int nTab) const
+{
+    if (!m_pModel) return;
+    ids.clear();
+    ids.push_back(m_pModel->getPlayerId());
+    for (const auto& pet : m_pModel->getPets()) {
+        PetBaseAttrVo* pRow = pet.second->pPetClientData;
+        if (nTab == 0 || (pRow && pRow->getGenre() == nTab)) ids.push_back(pet.first);
+    }
+}
+
+EquipMo* ViewOtherPlayerManager::getOtherPlayerEquipMo(signed char cUnitType, long long llUnitId,
+                                                       int nEquipType) const
+{
+    return m_pModel ? m_pModel->getOtherEquipBackpack()->getEquipMoByIdAndType(cUnitType, llUnitId, nEquipType)
+                    : nullptr;
+}
+
+void ViewOtherPlayerManager::getOtherPetEquipList(long long llUnitId, signed char cUnitType,
+                                                  std::vector<EquipMo*>& equips) const
+{
+    if (m_pModel) m_pModel->getOtherEquipBackpack()->getEquipMoForId(cUnitType, llUnitId, equips);
+}
+
+void ViewOtherPlayerManager::getOtherMsgList(std::vector<LeaveMsgClientVo*>& messages) const
+{
+    if (m_pModel) messages = m_pModel->getMessages();
+}
+
+bool ViewOtherPlayerManager::checkAutoShowPetList() const
+{
+    return m_bAutoShowPetList &&
+           Singleton<FriendManager>::instance()->isPlayerIDInList(getPlayerIdViewing(), FriendManager::kListFriends);
 }

@@ -1,18 +1,21 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 
-#include <map>
 #include <vector>
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 
+class EquipMo;
 class FormationElementVo;
 class LeaveMsgClientVo;
+class OtherPlayerDataModel;
 class PetElementVo;
 class RoleDataEntry;
+class ViewOtherPlayerTaskSet;
 
 // What the profile screens hear of the profile module.
 class IViewOtherDetailEvent
@@ -26,57 +29,87 @@ protected:
     ~IViewOtherDetailEvent() = default;
 };
 
-// The fetch of another player's profile. The profile screens come with the friends feature; for now
-// it holds the id being viewed, that player's role record, which the login module fills, that player's
-// formation, which the formation module fills, and that player's heroes, which the hero roster hands over.
-class ViewOtherPlayerManager : public IModule
+// The fetch and keeping of another player's profile: the role's attributes, the heroes, the current
+// formation and the worn equipment, asked one after another, each after the previous reply; at the end
+// the profile panel opens. While the profile is open the screens read it all here, and the viewed
+// player's leave messages are kept here too. One fetch at a time.
+class ViewOtherPlayerManager : public IModule, public ITaskMonitor
 {
 public:
-    std::string getModuleName() override { return "ViewOtherPlayerManager"; }
     ViewOtherPlayerManager();
     ~ViewOtherPlayerManager();
     ViewOtherPlayerManager(const ViewOtherPlayerManager&) = delete;
     ViewOtherPlayerManager& operator=(const ViewOtherPlayerManager&) = delete;
 
-    // The player whose profile is being fetched; 0 when none.
-    long long getPlayerIdViewing() const { return m_llPlayerIdViewing; }
-    // Another player's heroes are not kept for the next one.
+    std::string getModuleName() override { return "ViewOtherPlayerManager"; }
+    void startRun() override;
+    // A relogin during a fetch ends it: its replies never come, and a later fetch must run.
+    void stopRun() override;
+    // Logs the end of a fetch and lets the next one start.
+    void onTaskComplete(CCTask* pTask) override;
+
+    virtual bool getIsReqOtherInfo() const { return m_bIsReqOtherInfo; }
+    virtual void setIsReqOtherInfo(bool bRunning) { m_bIsReqOtherInfo = bRunning; }
+    virtual long long getOtherPetTargetId() const { return m_llOtherPetTargetId; }
+    virtual void setOtherPetTargetId(long long llPetId) { m_llOtherPetTargetId = llPetId; }
+    virtual bool getAutoShowOtherInfo() const { return m_bAutoShowOtherInfo; }
+    virtual void setAutoShowOtherInfo(bool bShow) { m_bAutoShowOtherInfo = bShow; }
+    virtual bool getAutoShowPetList() const { return m_bAutoShowPetList; }
+    virtual void setAutoShowPetList(bool bShow) { m_bAutoShowPetList = bShow; }
+
+    // Starts fetching a player's profile; dropped while a fetch runs.
+    void startReqPlayerInfo(long long llPlayerId, bool bAutoShowProfile, bool bAutoShowPets);
+    // Forgets the viewed player; called when the profile panel closes.
+    void clearCurViewPlayer();
+    // A fresh, empty profile of that player, without fetching it (0: none viewed).
     void setPlayerIdViewing(long long llPlayerId);
-    // That player's role record; null when no profile is being fetched.
-    RoleDataEntry* getOtherPlayerHero() const;
-    // The attributes step of the running fetch is done.
-    void respAttributesFromOther(bool bDone) { m_bAttributesDone = bDone; }
-    bool getAttributesDone() const { return m_bAttributesDone; }
-    // True while the view waits for the player's formation.
-    bool getIsReqOtherInfo() const { return m_bIsReqOtherInfo; }
-    void setIsReqOtherInfo(bool bWaiting) { m_bIsReqOtherInfo = bWaiting; }
-    // The viewed player's formation, which the formation module fills.
-    FormationElementVo* getOtherPlayerFormation() const { return m_pOtherPlayerFormation; }
-    // The viewed player's hero of that server id, made empty (no table row, no values) on first ask.
-    PetElementVo* getPetDetailById(long long llPetId);
+
+    void reqAttributesFromOther(long long llPlayerId, const std::vector<int>& keys);
+    // The attributes step is done; the login module calls it once it applied the viewed player's record.
+    void respAttributesFromOther(bool bDone);
     // Fills the viewed player's heroes from their records; a record whose hero "PetConfig" lacks is
     // logged and skipped.
     void respPetListFromOther(const std::vector<PetProtocol::PetVO>& pets);
+    // Asks for the viewed player's leave messages.
+    void reqMsgVosFromOther();
     // The viewed player's leave messages replace those held, and the listeners hear of it; nothing
     // happens while no profile is viewed.
     void respMsgVosFromOther(const std::vector<FriendProtocol::FriendLeaveMsgVO>& messages);
+
+    // The player whose profile is fetched or shown; 0 when none.
+    long long getPlayerIdViewing() const;
+    // That player's role record; null when there is none.
+    RoleDataEntry* getOtherPlayerHero() const;
+    // That player's formation; null when there is none.
+    FormationElementVo* getOtherPlayerFormation() const;
+    // The viewed player's hero of that id, made empty on first ask; null when there is no profile.
+    PetElementVo* getPetDetailById(long long llPetId);
+    // True for the viewed player's own id and for every hero held.
+    bool isPetHadReqqed(long long llId) const;
+    void getPetIdVector(std::vector<long long>& ids) const;
+    // The player's id first, then the heroes of that genre (every hero for 0) in ascending id.
+    void getPetListByTabIndex(std::vector<long long>& ids, int nTab) const;
+    EquipMo* getOtherPlayerEquipMo(signed char cUnitType, long long llUnitId, int nEquipType) const;
+    void getOtherPetEquipList(long long llUnitId, signed char cUnitType, std::vector<EquipMo*>& equips) const;
     // The viewed player's leave messages, in server order (the same records, no extra reference).
-    void getOtherMsgList(std::vector<LeaveMsgClientVo*>& messages) const { messages = m_messages; }
+    void getOtherMsgList(std::vector<LeaveMsgClientVo*>& messages) const;
+    // The hero list opens with the profile when asked so and the viewed player is a friend.
+    bool checkAutoShowPetList() const;
+
+    OtherPlayerDataModel* getModel() const { return m_pModel; }
 
     NotifyContainer<IViewOtherDetailEvent> m_detailEvents;
 
 private:
-    long long m_llPlayerIdViewing = 0;
-    RoleDataEntry* m_pOtherPlayerHero;
-    bool m_bAttributesDone = false;
-    bool m_bIsReqOtherInfo = false;
-    FormationElementVo* m_pOtherPlayerFormation;
-    // One reference held on each hero.
-    std::map<long long, PetElementVo*> m_pets;
-    // One reference held on each message.
-    std::vector<LeaveMsgClientVo*> m_messages;
+    void replaceModel(long long llPlayerId);
+    void deleteModel();
 
-    void releasePets();
+    bool m_bIsReqOtherInfo = false;
+    long long m_llOtherPetTargetId = 0;
+    ViewOtherPlayerTaskSet* m_pTaskSet = nullptr;
+    OtherPlayerDataModel* m_pModel = nullptr;
+    bool m_bAutoShowOtherInfo = false;
+    bool m_bAutoShowPetList = false;
 };
 
 #endif

@@ -409,8 +409,8 @@ void FormationManager::respSendCurrFormation(const FormationProtocol::FormationI
         return;
     }
     ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-    if (pViewer->getIsReqOtherInfo()) {
-        FormationElementVo* pViewed = pViewer->getOtherPlayerFormation();
+    FormationElementVo* pViewed = pViewer->getOtherPlayerFormation();
+    if (pViewer->getIsReqOtherInfo() && pViewed) {
         pViewed->setId(reply.formationId);
         pViewed->setLevel(reply.formationLevel);
         parseFormationInfoVo(pViewed, reply);

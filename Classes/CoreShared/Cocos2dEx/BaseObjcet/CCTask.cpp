@@ -34,6 +34,13 @@ void CCTask::completeTask()
     release();
 }
 
+void CCTask::abortTask()
+{
+    if (!m_bRunning) return;
+    m_bRunning = false;
+    release();
+}
+
 CCTaskSet::CCTaskSet()
 {
     m_arrTasks.init();
@@ -60,6 +67,17 @@ void CCTaskSet::startTaskAction()
         completeTask();
     else
         startFrontTask();
+}
+
+void CCTaskSet::abortTask()
+{
+    if (!isRunning()) return;
+    // The front task runs; its abort may drop the set's last outside hold, so the set keeps itself.
+    retain();
+    if (m_arrTasks.count() > 0) static_cast<CCTask*>(m_arrTasks.objectAtIndex(0))->abortTask();
+    m_arrTasks.removeAllObjects();
+    CCTask::abortTask();
+    release();
 }
 
 void CCTaskSet::onTaskStart(CCTask* pTask)

@@ -31,6 +31,8 @@ public:
     virtual std::string getDescription();
     virtual void completeTask();
     virtual void startTaskAction() = 0;
+    // Ends a running task without telling its monitor: the work it waited for will never come.
+    virtual void abortTask();
 
     void startTask(ITaskMonitor* pMonitor);
 
@@ -57,6 +59,8 @@ public:
     int getTaskCount() const { return m_nCount; }
 
     void startTaskAction() override;
+    // Aborts the running task and forgets the rest.
+    void abortTask() override;
 
     void onTaskStart(CCTask* pTask) override;
     void onTaskPercentage(float fPercentage) override;
