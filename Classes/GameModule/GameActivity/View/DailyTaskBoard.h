@@ -3,10 +3,30 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The daily tasks. Their list and rewards come with the daily-task screens; until then it opens as an empty
-// module window.
+class DailyTaskView;
+
+// The daily tasks' window. Its view lives while the main scene is loaded; for now it shows the daily
+// tasks with their receive buttons.
 class DailyTaskBoard : public FramePanel
 {
+public:
+    DailyTaskBoard() = default;
+    ~DailyTaskBoard() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    const char* getModeuleName() override { return m_pszModuleName; }
+    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
+
+    DailyTaskView* getView() const { return m_pView; }
+
+private:
+    DailyTaskView* m_pView = nullptr;
+    const char* m_pszModuleName = "";
 };
 
 #endif
