@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "CoreData/ByteCompressReader.h"
@@ -30,13 +32,18 @@ public:
     PacketBuilder& operator=(const PacketBuilder&) = delete;
 
     ByteCompressWriter& body() { return m_writer; }
-    // Returns false when the request was refused.
-    bool submit(const ModuleInfo& module, int method, ReplyHandler handler, std::function<void()> onFailure);
+    // Returns false when the request was refused. The name is the request class's, for the log.
+    bool submit(const ModuleInfo& module, int method, const char* pszName, ReplyHandler handler,
+                std::function<void()> onFailure);
 
 private:
     char m_aPacket[kPacketSize];
     ByteCompressWriter m_writer;
 };
+
+// The class name of a request type without its namespace ("SendGetNowBuyCount"), from its type's
+// mangled name.
+std::string requestClassName(const char* pszMangled);
 
 // The reply handler of one request: decodes the reply for the callback, or,
 // with no callback, leaves the message to the module's listeners. The network
@@ -88,7 +95,7 @@ public:
         if (!onFailure) onFailure = &Self::fail;
         PacketBuilder packet;
         writeFields(packet.body(), static_cast<const Self&>(*this));
-        packet.submit(Module, Method, makeReplyHandler<Reply>(Module, Method, std::move(onReply), onFailure),
+        packet.submit(Module, Method, name(), makeReplyHandler<Reply>(Module, Method, std::move(onReply), onFailure),
                       onFailure);
     }
     void send(ReplyCallback onReply) const { send(std::move(onReply), std::function<void()>()); }
@@ -107,6 +114,13 @@ public:
     // The reply came but its sender cannot go on with it (it could not be
     // read, or it leaves a waiting sequence stuck): the network's failure.
     static void fail() { failReply(Module.id, Method); }
+
+    // The request's class name, which the log shows beside its module.
+    static const char* name()
+    {
+        static const std::string strName = requestClassName(typeid(Self).name());
+        return strName.c_str();
+    }
 
     // An empty body; request classes with fields hide this with PROTOCOL_FIELDS.
     template <class F>
