@@ -6,6 +6,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
@@ -99,9 +100,10 @@ void Battlespace::onExit()
 
 void Battlespace::delayTimeCallback()
 {
-    GameNotify::postNotification("Battlespace::onEnter-MonsterUIButton", rendererOf(m_pBtnEnter[kEntryGoldMonster]),
-                                 nullptr);
-    GameNotify::postNotification("Battlespace::onEnter-ArenaUIButton", rendererOf(m_pBtnEnter[kEntryArena]), nullptr);
+    GameNotify::postNotification(GuideEvent::Battlespace_onEnter_MonsterUIButton,
+                                 rendererOf(m_pBtnEnter[kEntryGoldMonster]), nullptr);
+    GameNotify::postNotification(GuideEvent::Battlespace_onEnter_ArenaUIButton,
+                                 rendererOf(m_pBtnEnter[kEntryArena]), nullptr);
 }
 
 bool Battlespace::checkLock(const ConditionVo& condition)
@@ -158,7 +160,8 @@ void Battlespace::doEnable()
     checkSystemOpen();
     if (m_pResBar) m_pResBar->setTouchEnable(true);
     FramePanel::doEnable();
-    GameNotify::postNotification("Battlespace::doEnable-BattlespaceUIButton", rendererOf(m_pReturnBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Battlespace_doEnable_BattlespaceUIButton,
+                                 rendererOf(m_pReturnBtn), nullptr);
 }
 
 void Battlespace::doDisable()
@@ -172,10 +175,12 @@ void Battlespace::onClickButton(Button* pButton)
 {
     if (!pButton) return;
     if (pButton == m_pBtnEnter[kEntryGoldMonster]) {
-        GameNotify::postNotification("Battlespace::onClickImageCallback-MonsterUIButton", rendererOf(pButton), nullptr);
+        GameNotify::postNotification(GuideEvent::Battlespace_onClickImageCallback_MonsterUIButton,
+                                     rendererOf(pButton), nullptr);
         openGoldMonster();
     } else if (pButton == m_pBtnEnter[kEntryArena]) {
-        GameNotify::postNotification("Battlespace::onClickImageCallback-ArenaUIButton", rendererOf(pButton), nullptr);
+        GameNotify::postNotification(GuideEvent::Battlespace_onClickImageCallback_ArenaUIButton,
+                                     rendererOf(pButton), nullptr);
         Singleton<ArenaManager>::instance()->reqArenaPage();
     }
 }
@@ -206,6 +211,7 @@ void Battlespace::_onCloseButton(CCObject*, TouchEventType type)
 
 void Battlespace::onCloseButton(float)
 {
-    GameNotify::postNotification("Battlespace::onCloseButton-BattlespaceUIButton", rendererOf(m_pReturnBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Battlespace_onCloseButton_BattlespaceUIButton,
+                                 rendererOf(m_pReturnBtn), nullptr);
     finishAnimatedClose();
 }

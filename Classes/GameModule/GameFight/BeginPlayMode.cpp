@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -147,13 +148,13 @@ void BeginPlayMode::offerSkill()
         pBar->setEnable(true);
     }
     cocos2d::ui::Widget* pGuide = pHud->getImageGuider(kSkillGuideImage);
-    GameNotify::postNotification("BeginPlayMode::onNextRound", pGuide ? pGuide->getVirtualRenderer() : nullptr,
-                                 nullptr);
+    GameNotify::postNotification(GuideEvent::BeginPlayMode_onNextRound,
+                                 pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
 }
 
 void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 {
-    GameNotify::postNotification("BeginPlayMode::onSkillButtonSelected", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::BeginPlayMode_onSkillButtonSelected, nullptr, nullptr);
     if (SkillOptBar* pBar = hud()->getSkillOptBar()) pBar->setEnable(false);
     // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
     // also when no tutorial step listens.

@@ -1,6 +1,7 @@
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "CCLogDetail.h"
 
+#include <iterator>
 #include <string>
 
 #include "Common/Singleton.h"
@@ -10,6 +11,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameCache/ArmatureCache.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameDrama/DramaBoard.h"
@@ -328,10 +330,12 @@ bool PlayFightMode::isStopped() const
 void PlayFightMode::onPlayFightEventActionFinish()
 {
     checkAutoSelectSkill();
+    static_assert(std::size(GuideEvent::kFightRounds) == UIFight::kGuiderCount,
+                  "a round name per guide image");
     for (int i = 0; i < UIFight::kGuiderCount; ++i) {
         cocos2d::ui::Widget* pGuide = hud()->getImageGuider(i);
-        const std::string strName = "PlayFightMode::onNextRound_" + std::to_string(i + 1);
-        GameNotify::postNotification(strName.c_str(), pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
+        GameNotify::postNotification(GuideEvent::kFightRounds[i],
+                                     pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     }
 }
 
@@ -418,7 +422,7 @@ void PlayFightMode::onSkillButtonSelected(SkillButton* pButton)
     pButton->lock();
     m_pSkillButton = pButton;
     selectSkill(pButton->getSkillId());
-    GameNotify::postNotification("PlayFightMode::onSkillButtonSelected", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::PlayFightMode_onSkillButtonSelected, nullptr, nullptr);
 }
 
 void PlayFightMode::selectSkill(int nSkillId)

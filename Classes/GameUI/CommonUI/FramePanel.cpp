@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameScene/SceneBackground.h"
@@ -29,9 +30,9 @@ const float kAnimatedCloseDelay = 0.4f;
 
 // The cross button's hooks that point at it, in the order the tutorial expects them.
 const char* const kCrossHooks[] = {
-    "FramePanel::onCloseButton-MapUIButton",   "FramePanel::onCloseButton-LuckyDrawUIButton",
-    "FramePanel::onCloseButton-TaskUIButton",  "FramePanel::onCloseButton-PressUIButton",
-    "FramePanel::onCloseButton-UIButton",
+    GuideEvent::FramePanel_onCloseButton_MapUIButton,  GuideEvent::FramePanel_onCloseButton_LuckyDrawUIButton,
+    GuideEvent::FramePanel_onCloseButton_TaskUIButton, GuideEvent::FramePanel_onCloseButton_PressUIButton,
+    GuideEvent::FramePanel_onCloseButton_UIButton,
 };
 
 // A frame button in a touch group of its own, on the top layer.
@@ -139,8 +140,8 @@ void FramePanel::onCrossButton(CCObject* pSender)
 {
     CCNode* pRenderer = m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr;
     for (const char* pszHook : kCrossHooks) GameNotify::postNotification(pszHook, pRenderer, nullptr);
-    GameNotify::postNotification("FramePanel::onCloseButton-CloseButton", nullptr, nullptr);
-    GameNotify::postNotification("Team::onCloseButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_CloseButton, nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::Team_onCloseButton, nullptr, nullptr);
     onCloseButton(pSender);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -276,7 +277,9 @@ void GainRewarAct::showFirework()
     Button* pButton = getWidgetLayer()
                           ? BoardWidgets::find<Button>(getWidgetLayer()->getRootUIWidget(), "Button_28", "pButton")
                           : NULL;
-    if (pButton) GameNotify::postNotification("GainRewarAct::showFirework-UIbutton", pButton->getVirtualRenderer(), NULL);
+    if (pButton)
+        GameNotify::postNotification(GuideEvent::GainRewarAct_showFirework_UIbutton,
+                                     pButton->getVirtualRenderer(), NULL);
 }
 
 void GainRewarAct::delayShowFireWork()
@@ -292,7 +295,7 @@ void GainRewarAct::btnConfirm(CCObject*)
     Singleton<SoundManager>::instance()->playEffectById(kConfirmSoundId, false);
     for (Widget* pPanel : m_pFirePanel)
         if (pPanel) pPanel->stopAllActions();
-    GameNotify::postNotification("GainRewarAct::btnConfirm-UIbutton", NULL, NULL);
+    GameNotify::postNotification(GuideEvent::GainRewarAct_btnConfirm_UIbutton, NULL, NULL);
     close();
 }
 

@@ -1,5 +1,6 @@
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -106,13 +107,13 @@ void GoodsInfoTailNodeBase::onExit()
 
 void GoodsInfoTailNodeBase::delayTimeCallback()
 {
-    GameNotify::postNotification("GoodsInfoTailNodeBase::onEnter-UIButton",
+    GameNotify::postNotification(GuideEvent::GoodsInfoTailNodeBase_onEnter_UIButton,
                                  m_pSecondBtn ? m_pSecondBtn->getVirtualRenderer() : nullptr, nullptr);
 }
 
 void GoodsInfoTailNodeBase::onUIButton(Button* pButton)
 {
-    GameNotify::postNotification("GoodsInfoTailNodeBase::onUIButton-UIButton",
+    GameNotify::postNotification(GuideEvent::GoodsInfoTailNodeBase_onUIButton_UIButton,
                                  m_pSecondBtn ? m_pSecondBtn->getVirtualRenderer() : nullptr, nullptr);
     // The page goes first, so the action may open a board of its own over the pop-up.
     if (IGoodsInfoBoard* pBoard = GoodsCardLinks::infoBoard()) {

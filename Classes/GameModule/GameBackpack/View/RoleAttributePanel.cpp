@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -254,10 +255,10 @@ void RoleAttributePanel::onOpen()
     if (!isBound()) return;
     // A second open without a close would join every list twice.
     if (!m_bListening) joinListeners(true);
-    postHook("RoleAttributePanel::onOpen-EquipIcon", m_slotIcons[0]);
-    postHook("RoleAttributePanel::onOpen-UpgradeButton", m_pUpgradeButton);
-    postHook("RoleAttributePanel::onOpen-PetOnButton", getChildUIWidgetByName("Box_Btn_PetOn"));
-    postHook("RoleAttributePanel::onOpen-BtnUpgrade", getChildUIWidgetByName("btn_upgradeNormal"));
+    postHook(GuideEvent::RoleAttributePanel_onOpen_EquipIcon, m_slotIcons[0]);
+    postHook(GuideEvent::RoleAttributePanel_onOpen_UpgradeButton, m_pUpgradeButton);
+    postHook(GuideEvent::RoleAttributePanel_onOpen_PetOnButton, getChildUIWidgetByName("Box_Btn_PetOn"));
+    postHook(GuideEvent::RoleAttributePanel_onOpen_BtnUpgrade, getChildUIWidgetByName("btn_upgradeNormal"));
     startBtnsAction();
     m_bIsSwapping = false;
 }
@@ -418,7 +419,7 @@ void RoleAttributePanel::getWayBtn(Button*)
 
 void RoleAttributePanel::onFormat(Button*)
 {
-    GameNotify::postNotification("RoleAttributePanel::onFormat-PetOnButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::RoleAttributePanel_onFormat_PetOnButton, nullptr, nullptr);
     notifyClick(&IRoleAtrPanelClickEvent::onPetFormat, kUnitPet);
 }
 
@@ -434,8 +435,9 @@ void RoleAttributePanel::changePetFormat(Button*)
 
 void RoleAttributePanel::upgradePet(Button*)
 {
-    GameNotify::postNotification("RoleAttributePanel::upgradePet-UpgradeButton",
-                                 m_pUpgradeButton ? m_pUpgradeButton->getVirtualRenderer() : nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::RoleAttributePanel_upgradePet_UpgradeButton,
+                                 m_pUpgradeButton ? m_pUpgradeButton->getVirtualRenderer() : nullptr,
+                                 nullptr);
     notifyClick(&IRoleAtrPanelClickEvent::upgradeRole, m_bIsKing ? kUnitRole : kUnitPet);
 }
 

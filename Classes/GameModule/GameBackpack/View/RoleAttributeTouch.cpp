@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -75,7 +76,8 @@ void RoleAttributePanel::ccTouchCancelled(CCTouch*, CCEvent*)
 
 int RoleAttributePanel::touchEquipIdx(const CCPoint& worldPoint)
 {
-    GameNotify::postNotification("RoleAttributePanel::touchEquipIdx-TouchEquipIcon", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::RoleAttributePanel_touchEquipIdx_TouchEquipIcon, nullptr,
+                                 nullptr);
     for (cocos2d::ui::Widget* pIcon : m_slotIcons) {
         if (!pIcon || !Utils::isHitUIWidgetTarget(pIcon, worldPoint)) continue;
         const char* pszName = pIcon->getName();

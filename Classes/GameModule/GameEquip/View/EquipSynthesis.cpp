@@ -11,6 +11,7 @@
 #include "CoreShared/Cocos2dEx/UICtrl/UIPageViewExt.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -251,7 +252,8 @@ void EquipSynthesis::onEnter()
     m_pBtnLeft->runAction(ActionFactory::createLeftRightMove(false));
     m_pBtnRight->runAction(ActionFactory::createLeftRightMove(true));
     Widget* pGuide = getWidgetLayer()->getChildUIWidgetByName("Image_Guide");
-    GameNotify::postNotification("EquipSynthesis::onEnter-SynthesisGuide", pGuide->getVirtualRenderer(), nullptr);
+    GameNotify::postNotification(GuideEvent::EquipSynthesis_onEnter_SynthesisGuide,
+                                 pGuide->getVirtualRenderer(), nullptr);
 }
 
 void EquipSynthesis::onExit()
@@ -487,7 +489,7 @@ void EquipSynthesis::itemCellTouched(CellView*, Cell* pCell)
     EquipSynthesisCell* pChosen = dynamic_cast<EquipSynthesisCell*>(pCell);
     // The empty places of the last line choose nothing.
     if (!pChosen || !pChosen->getExchangeVo()) return;
-    GameNotify::postNotification("EquipSynthesis::itemCellTouched-SynthesisGuide", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::EquipSynthesis_itemCellTouched_SynthesisGuide, nullptr, nullptr);
     if (m_pSelectCell) m_pSelectCell->unhighlight();
     playEffect(kTapSound);
     setSelectedCell(pChosen);
@@ -495,7 +497,7 @@ void EquipSynthesis::itemCellTouched(CellView*, Cell* pCell)
     m_nSelectCellIndex = pChosen->getTag();
     m_pEquipFrame->setTouchEnabled(true);
     m_pHintLab->setVisible(false);
-    GameNotify::postNotification("EquipSynthesis::itemCellTouched-SynthesisUIButton",
+    GameNotify::postNotification(GuideEvent::EquipSynthesis_itemCellTouched_SynthesisUIButton,
                                  m_pBtn_sysnthesis->getVirtualRenderer(), nullptr);
 }
 
@@ -570,7 +572,8 @@ void EquipSynthesis::onSynthesisButton(Button*)
     ExchangeVo* pRecipe = getSelectCellData();
     if (pRecipe) {
         Singleton<EquipManager>::instance()->reqSendForge(pRecipe->getId());
-        GameNotify::postNotification("EquipSynthesis::onSynthesisButton-SynthesisUIButton", nullptr, nullptr);
+        GameNotify::postNotification(GuideEvent::EquipSynthesis_onSynthesisButton_SynthesisUIButton, nullptr,
+                                     nullptr);
         return;
     }
     const char* pszKey = m_nSynthesisType == SynthesisRecipes::kStone       ? "20_noStoneTip"

@@ -11,6 +11,7 @@
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -515,7 +516,7 @@ void ResultBoard::endStep()
     m_pButtonBar->setVisible(true);
     m_pButtonBar->setTouchCaptureEnabled(true);
     Button* pReturn = m_pButtonBar->getReturnButton();
-    GameNotify::postNotification("ResultButtonBar::assistGuider-ButtonComfirm",
+    GameNotify::postNotification(GuideEvent::ResultButtonBar_assistGuider_ButtonComfirm,
                                  pReturn ? pReturn->getVirtualRenderer() : nullptr, nullptr);
 }
 

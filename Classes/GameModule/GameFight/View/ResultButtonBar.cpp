@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
@@ -70,7 +71,8 @@ void ResultButtonBar::buttonLogical(Button* pButton)
     if (strName == "ButtonAgain") {
         m_pListener->reStartCallback();
     } else if (strName == "ButtonComfirm") {
-        GameNotify::postNotification("ResultButtonBar::buttonLogical-ButtonComfirm", nullptr, nullptr);
+        GameNotify::postNotification(GuideEvent::ResultButtonBar_buttonLogical_ButtonComfirm, nullptr,
+                                     nullptr);
         m_pListener->comfirmCallback();
     } else if (strName == "Button_Comfirm") {
         m_pListener->comfirmCallback();

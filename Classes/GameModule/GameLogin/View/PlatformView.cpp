@@ -6,6 +6,7 @@
 #include "GameAccount/AccountManager.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -81,7 +82,8 @@ void PlatformView::onEnter()
 {
     Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
     CCAutoUILayer::onEnter();
-    GameNotify::postNotification("PlatformView::onEnter", m_pBtnLogin->getVirtualRenderer(), nullptr);
+    GameNotify::postNotification(GuideEvent::PlatformView_onEnter, m_pBtnLogin->getVirtualRenderer(),
+                                 nullptr);
 }
 
 void PlatformView::onExit()
@@ -101,7 +103,7 @@ void PlatformView::setTouchEnable(bool bEnable)
 void PlatformView::loginSendMsg(CCObject*, TouchEventType type)
 {
     if (!ended(type)) return;
-    GameNotify::postNotification("PlatformView::loginSendMsg", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::PlatformView_loginSendMsg, nullptr, nullptr);
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
     pNet->setPlatformType(0);
     LoginManager* pLogin = Singleton<LoginManager>::instance();

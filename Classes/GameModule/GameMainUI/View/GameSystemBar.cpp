@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
@@ -249,14 +250,14 @@ void GameSystemBar::onGoldMonster(Button*)
 
 void GameSystemBar::onDiary(Button*)
 {
-    GameNotify::postNotification("GameSystemBar::onUIButton-DaliyTaskUIButton", NULL, NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_DaliyTaskUIButton, NULL, NULL);
     Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
     m_bOpenDaily = true;
 }
 
 void GameSystemBar::onArena(Button*)
 {
-    GameNotify::postNotification("GameSystemBar::onUIButton-ArenaButton", NULL, NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_ArenaButton, NULL, NULL);
     Singleton<LoginManager>::instance()->reqSendSetGuideState(kArenaGuideId);
     Singleton<ArenaManager>::instance()->reqArenaPage();
 }
@@ -288,7 +289,7 @@ void GameSystemBar::onTeam(Button*)
     Singleton<Team>::instanceInit()->setEnterType(1);
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->reqSendPlayerEnter(true, pMap->getMapCurPositionType());
-    GameNotify::postNotification("GameSystemBar::onUIButton-TeamUIButton", NULL, NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_TeamUIButton, NULL, NULL);
 }
 
 void GameSystemBar::onTask(Button*)
@@ -298,7 +299,7 @@ void GameSystemBar::onTask(Button*)
         kTaskWeekLogin, kAppointTaskType,
         std::vector<int>(std::begin(kAppointTaskIds), std::end(kAppointTaskIds)));
     pTask->reqAllTaskUnitVo(kTaskStory);
-    GameNotify::postNotification("GameSystemBar::onUIButton-TaskButton", NULL, NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_TaskButton, NULL, NULL);
 }
 
 void GameSystemBar::onContact(Button*)
@@ -318,7 +319,7 @@ void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
             break;
         case TOUCH_EVENT_ENDED:
             Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
-            GameNotify::postNotification("GameSystemBar::btnMapCallBack-MapButton",
+            GameNotify::postNotification(GuideEvent::GameSystemBar_btnMapCallBack_MapButton,
                                          rendererOf(m_pFuncBar[kBtnMap]), NULL);
             if (m_pChapter) m_pChapter->setScale(1.0f);
             Singleton<MapManager>::instance()->reqSendPlayerEnter(false, kPositionNormal);
@@ -458,7 +459,7 @@ void GameSystemBar::playButtonAction()
     } else {
         m_bTurnningOn = true;
         if (m_pTurnBtn) m_pTurnBtn->loadTextureNormal(kCloseTexture, UI_TEX_TYPE_PLIST);
-        GameNotify::postNotification("GameSystemBar::callBackSetVisble-Navigation", NULL, NULL);
+        GameNotify::postNotification(GuideEvent::GameSystemBar_callBackSetVisble_Navigation, NULL, NULL);
         if (m_pFuncPanel) {
             ActionFactory::fadeInDiGui(m_pFuncPanel);
             m_pFuncPanel->runAction(CCSequence::create(
@@ -498,47 +499,48 @@ void GameSystemBar::postHooks(const GuideHook* pHooks, size_t nCount)
 
 void GameSystemBar::actionOverGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask},
-                               {"GameSystemBar::callBackSetVisble-TeamUIButton", kBtnTeam},
-                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", kBtnTeam},
-                               {"GameSystemBar::assistGuider-EquipTeamUIButton", kBtnTeam},
-                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", kBtnTask},
-                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", kBtnDiary}};
+    const GuideHook hooks[] = {{GuideEvent::GameSystemBar_callBackSetVisble_TaskButton, kBtnTask},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_TeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_assistGuider_UpgradeTeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_assistGuider_EquipTeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_RiseStarTaskButton, kBtnTask},
+                               {GuideEvent::GameSystemBar_assistGuider_DaliyTaskUIButton, kBtnDiary}};
     postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
 }
 
 void GameSystemBar::assistGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::onEnter-MapButton", kBtnMap},
-                               {"GameSystemBar::assistGuider-MapUIButton", kBtnMap},
-                               {"GameSystemBar::assistGuider-UpgradeTeamUIButton", kBtnTeam},
-                               {"GameSystemBar::assistGuider-TeamUIButton", kBtnTeam},
-                               {"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask},
-                               {"GameSystemBar::assistGuider-EquipTeamUIButton", kBtnTeam},
-                               {"GameSystemBar::callBackSetVisble-RiseStarTaskButton", kBtnTask},
-                               {"GameSystemBar::callBackSetVisble-RiseStarMstButton", kBtnDevils},
-                               {"GameSystemBar::assistGuider-DaliyTaskUIButton", kBtnDiary},
-                               {"GameSystemBar::callBackSetVisble-TaskButton", kBtnTask}};
+    const GuideHook hooks[] = {{GuideEvent::GameSystemBar_onEnter_MapButton, kBtnMap},
+                               {GuideEvent::GameSystemBar_assistGuider_MapUIButton, kBtnMap},
+                               {GuideEvent::GameSystemBar_assistGuider_UpgradeTeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_assistGuider_TeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_TaskButton, kBtnTask},
+                               {GuideEvent::GameSystemBar_assistGuider_EquipTeamUIButton, kBtnTeam},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_RiseStarTaskButton, kBtnTask},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_RiseStarMstButton, kBtnDevils},
+                               {GuideEvent::GameSystemBar_assistGuider_DaliyTaskUIButton, kBtnDiary},
+                               {GuideEvent::GameSystemBar_callBackSetVisble_TaskButton, kBtnTask}};
     postHooks(hooks, sizeof(hooks) / sizeof(hooks[0]));
 }
 
 void GameSystemBar::systemGuider()
 {
-    const GuideHook hooks[] = {{"GameSystemBar::systemGuider-ArenaButton", kBtnArena}};
+    const GuideHook hooks[] = {{GuideEvent::GameSystemBar_systemGuider_ArenaButton, kBtnArena}};
     postHooks(hooks, 1);
 }
 
 void GameSystemBar::beginGuider()
 {
-    GameNotify::postNotification("GameSystemBar::beginGuider-MapButton", rendererOf(m_pFuncBar[kBtnMap]),
-                                 NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_beginGuider_MapButton,
+                                 rendererOf(m_pFuncBar[kBtnMap]), NULL);
 }
 
 void GameSystemBar::onEnter()
 {
     CCWidgetLayer::onEnter();
-    GameNotify::postNotification("GameSystemBar::onEnter-MapButton", rendererOf(m_pFuncBar[kBtnMap]), NULL);
-    GameNotify::postNotification("GameSystemBar::onEnter-Navigation", rendererOf(m_pTurnBtn), NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_MapButton, rendererOf(m_pFuncBar[kBtnMap]),
+                                 NULL);
+    GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_Navigation, rendererOf(m_pTurnBtn), NULL);
     Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this);
     Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     if (m_pChapter) m_pChapter->setText(s_strLastChapter);

@@ -8,6 +8,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameEquip/EquipManager.h"
@@ -224,7 +225,7 @@ void MainUIView::onEnter()
                                                            true))
         m_pSystemBar->beginGuider();
     if (Singleton<GameGuider>::instance()->getReStartState() == 1) {
-        GameNotify::postNotification("MainUIView::newSystemUIActionOver-LuckyUIButton",
+        GameNotify::postNotification(GuideEvent::MainUIView_newSystemUIActionOver_LuckyUIButton,
                                      m_pBtnLuckyDraw->getVirtualRenderer(), nullptr);
         m_pSystemBar->assistGuider();
     }

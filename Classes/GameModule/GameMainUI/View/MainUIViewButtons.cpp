@@ -9,6 +9,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAchievement/AchievementSystem.h"
 #include "GameModule/GameActivity/View/Activity.h"
@@ -181,7 +182,7 @@ void MainUIView::onUIButton(Button* pButton)
     Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
     const std::string strName = pButton->getName();
     if (strName == "btnFormation") {
-        post("MainUIView::onUIButton-TeamUIButton", pButton);
+        post(GuideEvent::MainUIView_onUIButton_TeamUIButton, pButton);
         Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
     } else if (strName == "btnTask") {
         TaskManager* pTask = Singleton<TaskManager>::instance();
@@ -190,12 +191,12 @@ void MainUIView::onUIButton(Button* pButton)
     } else if (strName == "btnFriend") {
         Singleton<FriendPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     } else if (strName == "btnSkill") {
-        post("MainUIView::onUIButton-MstKingBegin", pButton);
+        post(GuideEvent::MainUIView_onUIButton_MstKingBegin, pButton);
         Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     } else if (strName == "btnBackpack") {
         BackPackPanel::openFromMainScreen();
     } else if (strName == "btnSynthesis") {
-        post("MainUIView::onUIButton-SynthesisUIButton", nullptr);
+        post(GuideEvent::MainUIView_onUIButton_SynthesisUIButton, nullptr);
         Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(true, nullptr, true, true);
         setTip(MainUITipManager::kTipForge, false);
     } else if (strName == "btnForge") {
@@ -203,8 +204,8 @@ void MainUIView::onUIButton(Button* pButton)
         pEquip->setEnterType(1);
         pEquip->pushUIBoard(false, nullptr, true, true);
     } else if (strName == "btnArena") {
-        post("MainUIView::onUIButton-GoldMonstBegin", nullptr);
-        post("MainUIView::onUIButton-ArenaBegin", nullptr);
+        post(GuideEvent::MainUIView_onUIButton_GoldMonstBegin, nullptr);
+        post(GuideEvent::MainUIView_onUIButton_ArenaBegin, nullptr);
         Singleton<Battlespace>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     } else if (strName == "onlyBtnMonster") {
         GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
@@ -217,8 +218,8 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
         m_pFingerWave->stopFingerWave();
         m_pFingerWave->setVisible(false);
-        post("MainUIView::onUIButton-MapButton", m_pMapBtn);
-        post("MainUIView::onUIButton-MapUIButton", m_pMapBtn);
+        post(GuideEvent::MainUIView_onUIButton_MapButton, m_pMapBtn);
+        post(GuideEvent::MainUIView_onUIButton_MapUIButton, m_pMapBtn);
     } else if (strName == "btn_msg") {
         Singleton<OtherPlayerPanel>::instanceInit()->OpenMyMsgListBoard();
         Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(0);
@@ -278,7 +279,7 @@ void MainUIView::activityCallback(CCObject*, TouchEventType eType)
     case TOUCH_EVENT_CANCELED: m_pImageActivity->setScale(1.0f); break;
     case TOUCH_EVENT_ENDED:
         m_pImageActivity->setScale(1.0f);
-        post("MainUIView::onUIButton-ActivityUIButton", m_pBtnActivity);
+        post(GuideEvent::MainUIView_onUIButton_ActivityUIButton, m_pBtnActivity);
         Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
         m_bDailyTaskDue = true;
         break;
@@ -303,7 +304,7 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
     case TOUCH_EVENT_ENDED: {
         Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
         m_pImageLucky->setScale(1.0f);
-        post("MainUIView::onUIButton-LuckyUIButton", m_pBtnLuckyDraw);
+        post(GuideEvent::MainUIView_onUIButton_LuckyUIButton, m_pBtnLuckyDraw);
         LuckDrawManager* pLuck = Singleton<LuckDrawManager>::instance();
         pLuck->setEnterLotteryType(0);
         pLuck->reqSendGetLotteryInfo();
@@ -332,7 +333,7 @@ void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
 
 void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
 {
-    post("MainUIView::backAllTask-TaskUIButton", nullptr);
+    post(GuideEvent::MainUIView_backAllTask_TaskUIButton, nullptr);
     if (kind != kTaskStory || tasks.empty()) return;
     Singleton<Task>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     setTip(MainUITipManager::kTipStoryTask, false);
@@ -461,20 +462,20 @@ void MainUIView::postTouchEnableEvents()
 {
     Widget* pTask = UIHelperX::seekWidgetByName(getRootUIWidget(), "btnTask");
     CCAssert(pTask, "pWidget");
-    post("MainUIView::setTouchEnable-MstKingBegin", pLimitBtns[0]);
-    post("MainUIView::setTouchEnable-TeamUIButton", m_pTeam);
-    post("MainUIView::setTouchEnable-TaskUIButton", pTask);
-    post("MainUIView::setTouchEnable-ActivityUIButton", m_pBtnActivity);
-    post("MainUIView::setTouchEnable-SynthesisUIButton", pLimitBtns[5]);
-    post("MainUIView::setTouchEnable-MapUIButton", m_pMapBtn);
+    post(GuideEvent::MainUIView_setTouchEnable_MstKingBegin, pLimitBtns[0]);
+    post(GuideEvent::MainUIView_setTouchEnable_TeamUIButton, m_pTeam);
+    post(GuideEvent::MainUIView_setTouchEnable_TaskUIButton, pTask);
+    post(GuideEvent::MainUIView_setTouchEnable_ActivityUIButton, m_pBtnActivity);
+    post(GuideEvent::MainUIView_setTouchEnable_SynthesisUIButton, pLimitBtns[5]);
+    post(GuideEvent::MainUIView_setTouchEnable_MapUIButton, m_pMapBtn);
 }
 
 void MainUIView::onActiveRefresh()
 {
     if (!m_bAfterLevelUpDue) return;
-    post("MainUIView::newSystemUIActionOver-GoldMonstBegin", pLimitBtns[2]);
-    post("MainUIView::newSystemUIActionOver-ArenaBegin", pLimitBtns[2]);
-    post("MainUIView::newSystemUIActionOver-LuckyUIButton", m_pBtnLuckyDraw);
+    post(GuideEvent::MainUIView_newSystemUIActionOver_GoldMonstBegin, pLimitBtns[2]);
+    post(GuideEvent::MainUIView_newSystemUIActionOver_ArenaBegin, pLimitBtns[2]);
+    post(GuideEvent::MainUIView_newSystemUIActionOver_LuckyUIButton, m_pBtnLuckyDraw);
     m_bAfterLevelUpDue = false;
 }
 

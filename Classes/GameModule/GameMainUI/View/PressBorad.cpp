@@ -7,6 +7,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/FormulaNumber.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -165,7 +166,8 @@ void PressBorad::onEnter()
     setModeuleName(kModuleName);
     displayModuleName();
     FramePanel::onEnter();
-    GameNotify::postNotification("PressBorad::onEnter-PressUIButton", rendererOf(m_Btn_submit), nullptr);
+    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, rendererOf(m_Btn_submit),
+                                 nullptr);
 }
 
 void PressBorad::onExit()
@@ -286,7 +288,8 @@ void PressBorad::onSubmit(Button*)
 
 void PressBorad::onGetLevySuccess()
 {
-    GameNotify::postNotification("PressBorad::onGetLevySuccess-PressUIButton", rendererOf(m_Btn_submit), nullptr);
+    GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_PressUIButton,
+                                 rendererOf(m_Btn_submit), nullptr);
     const int nLevyCount = m_pLogin->getLevyCount() + 1;
     m_pLogin->setLevyCount(nLevyCount);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
@@ -294,7 +297,8 @@ void PressBorad::onGetLevySuccess()
         static_cast<double>(m_nPrice));
     updateData();
     playArmature(kSuccessMovement);
-    GameNotify::postNotification("PressBorad::onGetLevySuccess-CloseUIButton", rendererOf(m_pReturnBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_CloseUIButton,
+                                 rendererOf(m_pReturnBtn), nullptr);
 }
 
 void PressBorad::playArmature(const char* pszMovement)

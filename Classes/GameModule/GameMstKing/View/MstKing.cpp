@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -118,7 +119,7 @@ void MstKing::doDisable()
 void MstKing::onCloseButton(CCObject* pSender)
 {
     Singleton<SoundManager>::instance()->playAudio(kCloseSound, false);
-    GameNotify::postNotification("MstKing::onCloseButton-CloseButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::MstKing_onCloseButton_CloseButton, nullptr, nullptr);
     FramePanel::onCloseButton(pSender);
 }
 
@@ -135,5 +136,5 @@ void MstKing::setModeuleName(const char* pszName)
 void MstKing::showguide()
 {
     CCNode* pRenderer = m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr;
-    GameNotify::postNotification("MstKing::showguide-CloseButton", pRenderer, nullptr);
+    GameNotify::postNotification(GuideEvent::MstKing_showguide_CloseButton, pRenderer, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -595,8 +596,8 @@ void MstKingMainView::onEnter()
     CCAutoUILayer::onEnter();
     Widget* pStarButton = m_pButtonUpgradeStar;
     Singleton<UIController>::instance()->palyUIAction(getActionByName("Animation1"), [pStarButton]() {
-        GameNotify::postNotification("MstKingMainView::assistGuider-UpgradeStarButton", rendererOf(pStarButton),
-                                     nullptr);
+        GameNotify::postNotification(GuideEvent::MstKingMainView_assistGuider_UpgradeStarButton,
+                                     rendererOf(pStarButton), nullptr);
     });
     kings()->getNotifyContainer().addNotifyInterface(this);
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
@@ -607,7 +608,8 @@ void MstKingMainView::onEnter()
     selectDefaultHeadIcon();
     m_pButtonLeft->runAction(ActionFactory::createLeftRightMove(false));
     m_pButtonRight->runAction(ActionFactory::createLeftRightMove(true));
-    GameNotify::postNotification("MstKingMainView::onEnter-ActivateButton", rendererOf(m_pButtonActivate), nullptr);
+    GameNotify::postNotification(GuideEvent::MstKingMainView_onEnter_ActivateButton,
+                                 rendererOf(m_pButtonActivate), nullptr);
 }
 
 void MstKingMainView::onExit()
@@ -681,8 +683,8 @@ void MstKingMainView::closeSkillTip()
 
 void MstKingMainView::onUIButton(Button* pButton)
 {
-    GameNotify::postNotification("MstKingMainView::onUIButton-ActivateButton", nullptr, nullptr);
-    GameNotify::postNotification("MstKingMainView::onUIButton-skinButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_ActivateButton, nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_skinButton, nullptr, nullptr);
     CCAutoUILayer::onUIButton(pButton);
     playSound(kClickSound);
     if (!pButton) return;
@@ -701,7 +703,8 @@ void MstKingMainView::onUIButton(Button* pButton)
                 pTip->pushUIBoard(false, nullptr, true, true);
         }
     } else if (strName == "ButtonUpgradeStar") {
-        GameNotify::postNotification("MstKingMainView::onUIButton-UpgradeStarButton", nullptr, nullptr);
+        GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
+                                     nullptr);
         UpgradeStarMax* pBoard = nStar >= kings()->getMaxStarByHeroId(nKingId) ? UpgradeStarMax::create()
                                                                               : UpgradeStarNormal::create();
         pBoard->setTargetType(kUnitRole);

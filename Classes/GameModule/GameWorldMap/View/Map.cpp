@@ -10,6 +10,7 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
@@ -231,7 +232,9 @@ void Map::onEnter()
         MapMonsterAppear(monster);
         pGoldMonsters->setMonster(0);
     }
-    if (m_pCrossBtn) GameNotify::postNotification("Map::onEnter-UIButton", m_pCrossBtn->getVirtualRenderer(), nullptr);
+    if (m_pCrossBtn)
+        GameNotify::postNotification(GuideEvent::Map_onEnter_UIButton, m_pCrossBtn->getVirtualRenderer(),
+                                     nullptr);
 }
 
 void Map::onExit()
@@ -251,9 +254,9 @@ void Map::onExit()
 void Map::upgredeActionOver()
 {
     // The panel has no team toggle to point at.
-    GameNotify::postNotification("Map::onEnter-TeamToggle", nullptr, nullptr);
-    GameNotify::postNotification("Map::onEnter-UIButton", m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr,
-                                 nullptr);
+    GameNotify::postNotification(GuideEvent::Map_onEnter_TeamToggle, nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::Map_onEnter_UIButton,
+                                 m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr, nullptr);
 }
 
 void Map::setAreaName(int, int nAreaId)

@@ -1,6 +1,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
@@ -90,14 +91,16 @@ void SiteFormatComponent::onUpdatePositionView()
 {
     m_pFightCapacity->setNeedPlayAnimation(true);
     updateSiteFormatComp();
-    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView--UpdatePosition", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition,
+                                 nullptr, nullptr);
     Widget* pGuide = getChildUIWidgetByName("Image_Guide_2");
     if (pGuide) pGuide->setVisible(false);
-    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide_2",
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide_2,
                                  pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
-    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView--UpdatePosition_Front", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition_Front,
+                                 nullptr, nullptr);
     Widget* pFight = getChildUIWidgetByName("btn_fight");
-    GameNotify::postNotification("SiteFormatComponent::onUpdatePositionView-onChallenge",
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView_onChallenge,
                                  pFight ? pFight->getVirtualRenderer() : nullptr, nullptr);
 }
 

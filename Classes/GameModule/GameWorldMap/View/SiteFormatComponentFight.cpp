@@ -2,6 +2,7 @@
 #include "CCLogDetail.h"
 #include "Common/Units/Utils.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
@@ -180,7 +181,7 @@ void SiteFormatComponent::onUIButton(Button* pButton)
 void SiteFormatComponent::onGameGuideOnEnter()
 {
     CCNode* pFight = rendererOf(m_pBtnFight);
-    GameNotify::postNotification("SiteFormatComponent::onEnter-ChallengeUIButton", pFight, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_ChallengeUIButton, pFight, nullptr);
     Widget* pRoot = getRootUIWidget();
     Widget* pGuideMax = BoardWidgets::find<Widget>(pRoot, "Image_guide_max", "pGuideMax");
     CCNode* pGuideMaxRenderer = nullptr;
@@ -188,11 +189,13 @@ void SiteFormatComponent::onGameGuideOnEnter()
         pGuideMax->setVisible(false);
         pGuideMaxRenderer = pGuideMax->getVirtualRenderer();
     }
-    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide", pGuideMaxRenderer, nullptr);
-    GameNotify::postNotification("SiteFormatComponent::onEnter-Image_Guide_2", pGuideMaxRenderer, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide, pGuideMaxRenderer,
+                                 nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide_2, pGuideMaxRenderer,
+                                 nullptr);
     Widget* pGuidePos = BoardWidgets::find<Widget>(pRoot, "ImageGuider_pos", "pGuidePos");
     if (pGuidePos) pGuidePos->setVisible(false);
-    GameNotify::postNotification("SiteFormatComponent::onEnter-ImageGuider_pos",
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_ImageGuider_pos,
                                  pGuidePos ? pGuidePos->getVirtualRenderer() : nullptr, nullptr);
 
     const char* pszCell = guideCellName(kingJob(), Singleton<GameGuider>::instance()->getGuiderCurrentTaskId());
@@ -206,8 +209,10 @@ void SiteFormatComponent::onGameGuideOnEnter()
 void SiteFormatComponent::delayTimeGudie()
 {
     CCNode* pFight = rendererOf(m_pBtnFight);
-    GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-ArenaChallenge", pFight, nullptr);
-    GameNotify::postNotification("SiteFormatComponent::delayTimeGudie-MstChallenge", pFight, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_delayTimeGudie_ArenaChallenge, pFight,
+                                 nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_delayTimeGudie_MstChallenge, pFight,
+                                 nullptr);
 }
 
 void SiteFormatComponent::onBtnFightClick()
@@ -224,8 +229,10 @@ void SiteFormatComponent::onBtnFightClick()
     Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
     pMap->reqSendChallenge(m_llPositionId);
     CCNode* pRenderer = rendererOf(m_pBtnFight);
-    GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-ChallengeUIButton", pRenderer, nullptr);
-    GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-onChallenge", pRenderer, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ChallengeUIButton, pRenderer,
+                                 nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_onChallenge, pRenderer,
+                                 nullptr);
 }
 
 void SiteFormatComponent::onTouchMoveHandleUnloadFormat()

@@ -10,6 +10,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -49,8 +50,8 @@ const int kUnlimited = -1;
 const int kThreeStars = 3;
 const int kMapModule = 9;
 const int kSweepRefusedCode = 5;
-const char* const kGuideHook = "SiteInfoComponent::onEnter-SiteInfoComponentUIButton";
-const char* const kFightHook = "SiteInfoComponent::onUIButton-SiteInfoComponentUIButton";
+const char* const kGuideHook = GuideEvent::SiteInfoComponent_onEnter_SiteInfoComponentUIButton;
+const char* const kFightHook = GuideEvent::SiteInfoComponent_onUIButton_SiteInfoComponentUIButton;
 
 MapManager* maps()
 {

@@ -7,6 +7,7 @@
 #include "GameCache/SpriteFramePlistCache.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
@@ -320,7 +321,8 @@ void WorldMap::changePosTypeById(long long llPositionId)
     m_nAreaIndex = areaIndexOf(pArea->getWorldMapId(), pArea->getAreaId());
     initMap(pArea->getWorldMapId());
     if (!guideRunning()) addFingerHint(pMap->getNexChallengetPosition());
-    if (!m_monsters.empty()) GameNotify::postNotification("WorldMap::onTypeMenuChange-Elite", m_monsters.back(), nullptr);
+    if (!m_monsters.empty())
+        GameNotify::postNotification(GuideEvent::WorldMap_onTypeMenuChange_Elite, m_monsters.back(), nullptr);
 }
 
 void WorldMap::showTargetStonePosId()
@@ -384,16 +386,18 @@ void WorldMap::onEnter()
         m_bTouchRegistered = true;
     }
 
-    static const char* const kEnter[] = {"WorldMap::onEnter-MonsterList[0]", "WorldMap::onEnter-MonsterList[2]",
-                                         "WorldMap::onEnter-MonsterList[4]"};
+    static const char* const kEnter[] = {GuideEvent::WorldMap_onEnter_MonsterList0,
+                                         GuideEvent::WorldMap_onEnter_MonsterList2,
+                                         GuideEvent::WorldMap_onEnter_MonsterList4};
     postMonsterEvents(kEnter, 3);
     if (Singleton<GameGuider>::instance()->getReStartState()) {
-        static const char* const kRestart[] = {"WorldMap::setEnable-MonsterList[1]", "WorldMap::setEnable-MonsterList[3]",
-                                               "WorldMap::setEnable-MonsterList[5]", "WorldMap::setEnable-MonsterList[6]",
-                                               "WorldMap::setEnable-MonsterList[7]"};
+        static const char* const kRestart[] = {
+            GuideEvent::WorldMap_setEnable_MonsterList1, GuideEvent::WorldMap_setEnable_MonsterList3,
+            GuideEvent::WorldMap_setEnable_MonsterList5, GuideEvent::WorldMap_setEnable_MonsterList6,
+            GuideEvent::WorldMap_setEnable_MonsterList7};
         postMonsterEvents(kRestart, 5);
     }
-    static const char* const kLast[] = {"WorldMap::onEnter-MonsterList[7]"};
+    static const char* const kLast[] = {GuideEvent::WorldMap_onEnter_MonsterList7};
     postMonsterEvents(kLast, 1);
     showTargetStonePosId();
 }
@@ -423,11 +427,13 @@ void WorldMap::setEnable(bool bEnable)
         loadHeroSkin();
         pPanel->setIsOpenMstKing(false);
     }
-    static const char* const kFirst[] = {"WorldMap::setEnable-MonsterList[1]", "WorldMap::setEnable-MonsterList[3]"};
+    static const char* const kFirst[] = {GuideEvent::WorldMap_setEnable_MonsterList1,
+                                         GuideEvent::WorldMap_setEnable_MonsterList3};
     postMonsterEvents(kFirst, 2);
     m_pSysBar->assistGuider();
-    static const char* const kThen[] = {"WorldMap::setEnable-MonsterList[5]", "WorldMap::setEnable-MonsterList[6]",
-                                        "WorldMap::setEnable-MonsterList[7]"};
+    static const char* const kThen[] = {GuideEvent::WorldMap_setEnable_MonsterList5,
+                                        GuideEvent::WorldMap_setEnable_MonsterList6,
+                                        GuideEvent::WorldMap_setEnable_MonsterList7};
     postMonsterEvents(kThen, 3);
     m_pSysBar->assistGuider();
 }

@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -111,7 +112,7 @@ void WorldMap::updatePositionTypeMenu()
         if (CCRGBAProtocol* pImage = dynamic_cast<CCRGBAProtocol*>(pToggle->getNormalImage()))
             pImage->setColor(bCurrent ? ccc3(255, 255, 255) : ccc3(216, 216, 216));
         if (nTag == 1) {
-            GameNotify::postNotification("WorldMap::initChapter-EliteToggle", pToggle, nullptr);
+            GameNotify::postNotification(GuideEvent::WorldMap_initChapter_EliteToggle, pToggle, nullptr);
             pToggle->setVisible(pMap->checkMinElitePosIdActive());
         } else {
             pToggle->setVisible(true);
@@ -130,7 +131,7 @@ void WorldMap::clickPopListCallBack()
 
 void WorldMap::onEliteTypeCallBack(CCObject* pToggle)
 {
-    GameNotify::postNotification("WorldMap::onEliteTypeCallBack-EliteToggle", pToggle, nullptr);
+    GameNotify::postNotification(GuideEvent::WorldMap_onEliteTypeCallBack_EliteToggle, pToggle, nullptr);
     if (m_bMoving || !pToggle) return;
     CC_SAFE_RETAIN(pToggle);
     CC_SAFE_RELEASE(m_pPressedToggle);

@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -113,17 +114,12 @@ void WorldMap::moveOverEvent()
 
 void WorldMap::tapStage(SiteMonster* pMarker)
 {
-    static const char* const kHooks[] = {
-        "WorldMap::onGetPositionInfo-MonsterList[0]", "WorldMap::onGetPositionInfo-MonsterList[1]",
-        "WorldMap::onGetPositionInfo-MonsterList[2]", "WorldMap::onGetPositionInfo-MonsterList[3]",
-        "WorldMap::onGetPositionInfo-MonsterList[4]", "WorldMap::onGetPositionInfo-MonsterList[5]",
-        "WorldMap::onGetPositionInfo-MonsterList[6]", "WorldMap::onGetPositionInfo-MonsterList[7]",
-        "WorldMap::onGetPositionInfo-MonsterList[8]"};
-    for (const char* pszHook : kHooks) GameNotify::postNotification(pszHook, nullptr, nullptr);
+    for (const char* pszHook : GuideEvent::kMapPositionInfo)
+        GameNotify::postNotification(pszHook, nullptr, nullptr);
     Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->setSelectPositon(pMarker->getSitePositionVo());
-    GameNotify::postNotification("WorldMap::ccTouchEnded-Elite", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::WorldMap_ccTouchEnded_Elite, nullptr, nullptr);
     PositionVo* pSelected = pMap->getSelectPositon();
     const long long llPositionId = pSelected ? pSelected->getId() : 0;
     CCLog("WorldMap: stage %lld tapped", llPositionId);

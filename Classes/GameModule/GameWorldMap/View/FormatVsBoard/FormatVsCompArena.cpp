@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
@@ -100,7 +101,8 @@ void FormatVsCompArena::enemyAreaStopAttackAction()
 
 void FormatVsCompArena::onBtnFightClick()
 {
-    GameNotify::postNotification("SiteFormatComponent::onBtnFightClick-ArenaChallenge", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ArenaChallenge, nullptr,
+                                 nullptr);
     Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
     Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
 }

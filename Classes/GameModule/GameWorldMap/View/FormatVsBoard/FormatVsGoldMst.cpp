@@ -1,5 +1,6 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
 
+#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
@@ -20,5 +21,5 @@ void FormatVsGoldMst::setFormatDetailStr(const std::string& strFormat)
 
 void FormatVsGoldMst::onBtnFightClick()
 {
-    GameNotify::postNotification("FormatVsGoldMst::onBtnFightClick-MstChallenge", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::FormatVsGoldMst_onBtnFightClick_MstChallenge, nullptr, nullptr);
 }
