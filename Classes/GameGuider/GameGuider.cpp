@@ -85,6 +85,7 @@ void GameGuider::groupDone(GuiderTrigger*)
 {
     GuiderGroup* pActive = m_pActiveGroup;
     if (!pActive) return;
+    cocos2d::CCLog("GameGuider: the group of %s is done", pActive->getStartName());
     m_pActiveGroup = nullptr;
     pActive->unload();
     m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), pActive), m_groups.end());
@@ -103,6 +104,7 @@ void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObjec
     for (std::size_t i = 0; i < m_groups.size();) {
         GuiderGroup* pGroup = m_groups[i];
         if (GuiderTrigger::isSameName(pszName, pGroup->getStartName()) && pGroup->isDo()) {
+            cocos2d::CCLog("GameGuider: the group of %s starts", pGroup->getStartName());
             pGroup->doLoad();
             m_pActiveGroup = pGroup;
             pGroup->postNotification(pszName, pObject, pData);
@@ -143,7 +145,9 @@ std::string storedStepKey()
 void GameGuider::setGuiderCurrentTaskId(int nTaskId)
 {
     const std::string strKey = storedStepKey();
-    if (!strKey.empty()) cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey(strKey.c_str(), nTaskId);
+    if (strKey.empty()) return;
+    cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey(strKey.c_str(), nTaskId);
+    cocos2d::CCLog("GameGuider: guide progress %d", nTaskId);
 }
 
 int GameGuider::readStoredStep()

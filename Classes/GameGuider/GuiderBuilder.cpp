@@ -57,3 +57,13 @@ void PackGuiderTriggers(GuiderGroup* pGroup, GuiderTrigger* pFirst, ...)
     }
     va_end(args);
 }
+
+void PackGuiderTriggers(GuiderGroup* pGroup, const std::vector<GuiderTrigger*>& steps)
+{
+    for (GuiderTrigger* pStep : steps) {
+        if (pGroup)
+            pGroup->addTrigger(pStep);
+        else
+            delete pStep;
+    }
+}

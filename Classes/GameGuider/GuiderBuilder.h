@@ -1,6 +1,8 @@
 #ifndef GAMEGUIDER_GUIDERBUILDER_H
 #define GAMEGUIDER_GUIDERBUILDER_H
 
+#include <vector>
+
 #include "GameGuider/GuiderStep.h"
 
 // The vocabulary the built-in script builds its groups and steps with.
@@ -24,5 +26,7 @@ void MakeDialoguRes(GuiderStep* pStep, DialogueSrc* pFirst, ...);
 void MakeFinigerDirection(GuiderStep* pStep, FinigerDirection nDirection);
 // Adds the steps up to a closing null to the group in running order.
 void PackGuiderTriggers(GuiderGroup* pGroup, GuiderTrigger* pFirst, ...);
+// The same for steps held in a list.
+void PackGuiderTriggers(GuiderGroup* pGroup, const std::vector<GuiderTrigger*>& steps);
 
 #endif

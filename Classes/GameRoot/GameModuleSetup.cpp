@@ -1,7 +1,9 @@
 #include "GameRoot/GameModuleSetup.h"
 
 #include "GameData/GameData.h"
+#include "GameGuider/GameGuider.h"
 #include "GameGuider/GuiderStep.h"
+#include "GameGuider/Steps/GroupA.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -53,6 +55,7 @@ int formationFingerOfKingJob(int nProgress)
 void createGameModules()
 {
     GuiderStep::setFormationFinger(&formationFingerOfKingJob);
+    Singleton<GameGuider>::instance()->setScript([](GameGuider*) { makeGroupA(); });
     // The module table's order; modules outside the table (the red-dot module among them) join the back
     // of the list when first used.
     Singleton<UpdateManager>::instance();

@@ -182,13 +182,17 @@ TEST_P(ContinuationTest, LastTaskDecidesTheTutorialAndWhatFollows)
     }
 }
 
-// Task ids: 6001 f1 2e, 6005 f5 2e, 6010 fa 2e; the state byte comes first.
+// Task ids: 5000 88 27, 6001 f1 2e, 6005 f5 2e, 6010 fa 2e, 6011 fb 2e; the state byte comes first.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContinuationTest,
     ::testing::Values(ContinuationCase{"FirstTaskAtLevel1", 10002, 1, "00 f1 2e", true, 0, 6001, true, true},
                       ContinuationCase{"FirstTaskAtLevel15", 10002, 15, "00 f1 2e", false, 0, 6001, false, false},
                       ContinuationCase{"DoneTask", 10002, 5, "02 f5 2e", false, 0, 6018, true, false},
                       ContinuationCase{"InterruptedTask", 10002, 5, "01 fa 2e", true, 1, 6010, true, false},
+                      ContinuationCase{"InterruptedAt6011", 10002, 5, "01 fb 2e", true, 1, 6011, true, false},
+                      ContinuationCase{"PassedAt6011", 10002, 5, "02 fb 2e", false, 0, 6018, true, false},
+                      ContinuationCase{"GivenUpAt6011", 10002, 5, "03 fb 2e", false, 0, 6018, true, false},
+                      ContinuationCase{"BelowTheGuide", 10002, 5, "00 88 27", false, 0, 6018, true, false},
                       ContinuationCase{"IdAbove32Bits", 4294967297LL, 1, "00 f1 2e", true, 0, 6001, true, true}),
     [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.m_pszName); });
 

@@ -28,7 +28,9 @@ public:
     virtual int getImage() const { return m_nImage; }
     // 1 or more: announced by the new-system board when it opens.
     virtual int getOrder() const { return m_nOrder; }
+    // The arena guide's level window on record 12: lower and upper level joined by "_".
     virtual std::string getGuider() const { return m_strGuider; }
+    virtual void setGuider(const std::string& strGuider) { m_strGuider = strGuider; }
     // Order and index of the system's button on the module button bar; 0 for none.
     virtual int getPosOrder() const { return m_nPosOrder; }
     virtual int getPosIndex() const { return m_nPosIndex; }

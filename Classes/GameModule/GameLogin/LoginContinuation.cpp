@@ -32,22 +32,22 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
         TaskProtocol::SendGetLastTaskUnitVO::fail();
         return;
     }
-    const long long llRoleId = Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
-    const std::string strStepKey = makeRoleDefaultsKey(llRoleId, kGuiderStepKeySuffix);
+    const long long llRoleId =
+        Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
     const std::string strOpenFightKey = makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix);
     cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
     GameGuider* pGuider = Singleton<GameGuider>::instance();
 
     if (unit.taskId == kFirstGuideTask) {
         pGuider->setGuideState(true);
-        pDefaults->setIntegerForKey(strStepKey.c_str(), kFirstGuideTask);
+        pGuider->setGuiderCurrentTaskId(kFirstGuideTask);
     } else if (unit.taskId < kFirstLaterGuideTask || unit.state == 2 || unit.state == 3) {
         pGuider->setGuideState(false);
-        pDefaults->setIntegerForKey(strStepKey.c_str(), kGuideDoneStep);
+        pGuider->setGuiderCurrentTaskId(kGuideDoneStep);
     } else {
         pGuider->setGuideState(true);
         pGuider->setReStartState(true);
-        pDefaults->setIntegerForKey(strStepKey.c_str(), unit.taskId);
+        pGuider->setGuiderCurrentTaskId(unit.taskId);
     }
 
     if (m_nFirstLoginLevel <= kGuiderMaxLevel)

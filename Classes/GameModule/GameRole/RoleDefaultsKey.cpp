@@ -2,6 +2,8 @@
 
 const char* const kGuiderStepKeySuffix = "_GuiderStep";
 const char* const kOpenFightKeySuffix = "_OpenFight";
+const char* const kGuiderArenaKeySuffix = "_GuiderAreana";
+const char* const kGuiderEliteKeySuffix = "_GuiderElite";
 
 std::string makeRoleDefaultsKey(long long llPlayerId, const char* pszSuffix)
 {

@@ -1,0 +1,412 @@
+#include "GameGuider/Steps/GroupA.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "CCUserDefault.h"
+#include "CoreController/UIController.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideModel.h"
+#include "GameGuider/GuiderStep.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "ScriptWorld.h"
+
+namespace {
+
+namespace E = GuideEvent;
+
+const int kGroups = 23;
+
+class GroupATest : public ScriptWorld
+{
+protected:
+    // Posts a step's start, then its end, as its screens would.
+    void playStep(const GuiderTrigger* pStep)
+    {
+        postStart(pStep->getStartName());
+        postEnd(pStep->getEndName());
+    }
+
+    ConditionVo* arenaRecord()
+    {
+        return dynamic_cast<ConditionVo*>(
+            Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(ConditionConfig, 12));
+    }
+
+    int lockCount() { return Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(); }
+};
+
+TEST_F(GroupATest, TheScriptHoldsItsGroupsStepsDialoguesAndFingers)
+{
+    startScript();
+    const std::vector<std::size_t> expectedSteps = {1, 7, 7, 5, 5, 2, 5, 4, 5, 4, 4, 4,
+                                                    2, 5, 4, 6, 4, 2, 3, 1, 6, 6, 6};
+    ASSERT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
+    std::map<std::string, int> dialogueIds;
+    int nFingerThree = 0;
+    std::vector<std::string> rectHoles;
+    std::vector<std::string> formationSteps;
+    for (int g = 1; g <= kGroups; ++g) {
+        const GuiderGroup* pGroup = group(g);
+        ASSERT_EQ(pGroup->getSteps().size(), expectedSteps[g - 1]) << "group " << g;
+        EXPECT_STREQ(pGroup->getStartName(), pGroup->getSteps().front()->getStartName()) << "group " << g;
+        EXPECT_STREQ(pGroup->getEndName(), pGroup->getSteps().front()->getEndName()) << "group " << g;
+        for (std::size_t s = 0; s < pGroup->getSteps().size(); ++s) {
+            const GuiderStep* pStep = dynamic_cast<const GuiderStep*>(pGroup->getSteps()[s]);
+            ASSERT_NE(pStep, nullptr);
+            const std::string strKey = std::to_string(g) + "." + std::to_string(s + 1);
+            for (const DialogueSrc& dialogue : pStep->getDialogues()) {
+                ++dialogueIds[dialogue.configId];
+                EXPECT_EQ(dialogue.layout, "GuiderDialogue/GuiderDialogue.ExportJson");
+                EXPECT_TRUE(dialogue.action == "MoveFromLeft" || dialogue.action == "MoveFromRight");
+                EXPECT_FALSE(dialogue.dialogue.empty()) << strKey << " takes its text from GuideConfig";
+            }
+            EXPECT_LE(pStep->getDialogues().size(), 1u);
+            if (pStep->getFingerDirection() == 3) ++nFingerThree;
+            if (!pStep->isShowCircle()) rectHoles.push_back(strKey);
+            if (pStep->isFormationSpecial()) formationSteps.push_back(strKey);
+        }
+    }
+    std::map<std::string, int> expectedIds;
+    for (int nId = 1; nId <= 21; ++nId) expectedIds[std::to_string(nId)] = (nId == 10 || nId == 19) ? 2 : 1;
+    EXPECT_EQ(dialogueIds, expectedIds);
+    EXPECT_EQ(nFingerThree, 83);
+    EXPECT_EQ(rectHoles, (std::vector<std::string>{"5.4", "12.3", "16.3"}));
+    EXPECT_EQ(formationSteps, (std::vector<std::string>{"5.4", "12.3"}));
+    EXPECT_EQ(dynamic_cast<GuiderStep*>(group(2)->getSteps()[1])->getFingerDirection(), 2);
+    EXPECT_EQ(dynamic_cast<GuiderStep*>(group(12)->getSteps()[2])->getFingerDirection(), 9);
+}
+
+TEST_F(GroupATest, AStartAfterAStopBuildsAFreshScript)
+{
+    setLevel(5);
+    startScript();
+    postStart(E::GameSystemBar_beginGuider_MapButton);
+    postEnd(E::GameSystemBar_btnMapCallBack_MapButton);
+    ASSERT_EQ(group(2)->getSteps().size(), 6u) << "the first step is done";
+
+    guider()->stopGuider();
+    EXPECT_TRUE(guider()->getGroups().empty());
+    guider()->startGuider();
+    ASSERT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
+    EXPECT_EQ(group(2)->getSteps().size(), 7u);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+    postStart(E::GameSystemBar_beginGuider_MapButton);
+    EXPECT_EQ(liveStep(), E::GameSystemBar_beginGuider_MapButton) << "the progress is still 6001";
+}
+
+// A new player below level 15 meets the main line's names in order: the progress climbs from 6001 to 6018,
+// every analytics step is reported begun and ended once, and the guide ends off with no lock held.
+TEST_F(GroupATest, TheMainLineCarriesANewPlayerFrom6001To6018)
+{
+    setLevel(5);
+    startScript();
+    guider()->setGuideState(true);
+    const int nLockBefore = lockCount();
+    // The names of groups 2 to 17 in running order, taken before the groups go as they finish.
+    std::vector<std::pair<const char*, const char*>> steps;
+    for (int g = 2; g <= 17; ++g)
+        for (const GuiderTrigger* pStep : group(g)->getSteps())
+            steps.emplace_back(pStep->getStartName(), pStep->getEndName());
+    ASSERT_EQ(steps.size(), 73u);
+
+    std::vector<int> progresses = {getGuiderProgress()};
+    for (const auto& names : steps) {
+        postStart(names.first);
+        m_harness.step(2);
+        postEnd(names.second);
+        if (getGuiderProgress() != progresses.back()) progresses.push_back(getGuiderProgress());
+    }
+    std::vector<int> expected;
+    for (int nProgress = 6001; nProgress <= 6018; ++nProgress) expected.push_back(nProgress);
+    EXPECT_EQ(progresses, expected);
+
+    std::vector<std::string> expectedEvents;
+    std::multiset<std::string> begun;
+    std::multiset<std::string> ended;
+    for (const std::string& strEvent : m_analytics.m_events) {
+        if (strEvent.rfind("taskBegin:", 0) == 0) begun.insert(strEvent.substr(10));
+        if (strEvent.rfind("taskCompleted:", 0) == 0) ended.insert(strEvent.substr(14));
+    }
+    std::multiset<std::string> numbers;
+    for (int nStep = 6; nStep <= 79; ++nStep) {
+        if (nStep == 27 || nStep == 56) continue;
+        numbers.insert(GuideGroupTable::indexRecordForKey(std::to_string(nStep).c_str())->getBeginDesc());
+    }
+    EXPECT_EQ(begun, numbers);
+    EXPECT_EQ(ended, numbers);
+
+    EXPECT_FALSE(guider()->getGuideState());
+    EXPECT_FALSE(guider()->isLockHeld());
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+    // The last dialogue's action lets its count of the lock go when it has played.
+    m_harness.step(120);
+    EXPECT_EQ(lockCount(), nLockBefore);
+    EXPECT_EQ(nLockBefore, 0);
+}
+
+// A played round posts all four round names; each skill prompt ends on the skill chosen in its own turn.
+TEST_F(GroupATest, EachSkillPromptEndsOnlyOnItsOwnTurn)
+{
+    setLevel(5);
+    startScript();
+    for (int s = 0; s < 4; ++s) playStep(group(2)->getSteps().front());
+    const auto playRound = [this]() {
+        for (const char* pszRound : E::kFightRounds) postStart(pszRound);
+    };
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    EXPECT_EQ(liveStep(), "") << "no prompt before the first round";
+    playRound();
+    EXPECT_EQ(liveStep(), E::PlayFightMode_onNextRound_1);
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    EXPECT_EQ(liveStep(), "");
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    EXPECT_EQ(liveStep(), "") << "the second prompt waits for its round";
+    EXPECT_EQ(std::count(m_analytics.m_events.begin(), m_analytics.m_events.end(), "taskBegin:11"), 0);
+    playRound();
+    EXPECT_EQ(liveStep(), E::PlayFightMode_onNextRound_2);
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    playStep(group(2)->getSteps().front());
+    EXPECT_EQ(getGuiderProgress(), 6002);
+
+    // Group 3 asks in rounds 3 and 4 of its own fight.
+    for (int s = 0; s < 3; ++s) playStep(group(2)->getSteps().front());
+    playRound();
+    EXPECT_EQ(liveStep(), E::PlayFightMode_onNextRound_3);
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    postEnd(E::PlayFightMode_onSkillButtonSelected);
+    EXPECT_EQ(liveStep(), "");
+    playRound();
+    EXPECT_EQ(liveStep(), E::PlayFightMode_onNextRound_4);
+}
+
+TEST_F(GroupATest, TheLuckyDrawsSecondStepIsLiveAsSoonAsTheFirstEnds)
+{
+    setLevel(5);
+    setpGuiderProgress(6003);
+    startScript();
+    postStart(E::MainUIView_newSystemUIActionOver_LuckyUIButton);
+    EXPECT_EQ(liveStep(), E::MainUIView_newSystemUIActionOver_LuckyUIButton);
+    postEnd(E::MainUIView_onUIButton_LuckyUIButton);
+    EXPECT_EQ(liveStep(), E::LuckyDrawItem_onEnter_LuckDrawUIButton);
+    postStart(E::LuckyDrawItem_onEnter_LuckDrawUIButton);
+    postEnd(E::LuckyDrawItem_onClickEnter_LuckDrawUIButton);
+    EXPECT_EQ(liveStep(), "");
+}
+
+TEST_F(GroupATest, MainLineGroupsStartOnlyBelowLevel15)
+{
+    setLevel(14);
+    startScript();
+    postStart(E::GameSystemBar_beginGuider_MapButton);
+    EXPECT_EQ(guider()->getActiveGroup(), group(2)) << "no saved progress reads 6001";
+    guider()->stopGuider();
+
+    setLevel(15);
+    guider()->startGuider();
+    guider()->setReStartState(true);
+    std::vector<GuiderGroup*> groups = guider()->getGroups();
+    for (int g = 2; g <= 16; ++g) {
+        // Each group at the progress it waits for; group 16 waits for 6015.
+        setpGuiderProgress(6001 + g - 2);
+        postStart(groups[g - 1]->getStartName());
+        EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "group " << g;
+    }
+    for (int nProgress : {6002, 6005, 6012, 6016}) {
+        setpGuiderProgress(nProgress);
+        postStart(E::GameSystemBar_onEnter_MapButton);
+        EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "restart at " << nProgress;
+    }
+
+    setLevel(40);
+    setpGuiderProgress(6017);
+    postStart(E::GameSystemBar_assistGuider_DaliyTaskUIButton);
+    EXPECT_EQ(guider()->getActiveGroup(), groups[16]) << "the daily tasks test no level";
+}
+
+TEST_F(GroupATest, GroupThreesFirstConditionTurnsTheRestartOffWhenItsProgressIsNotDue)
+{
+    startScript();
+    guider()->setReStartState(true);
+    setpGuiderProgress(6005);
+    GuiderTrigger* pFirst = group(3)->getSteps().front();
+    EXPECT_FALSE(pFirst->isDo());
+    EXPECT_EQ(guider()->getReStartState(), 0);
+    setpGuiderProgress(6002);
+    guider()->setReStartState(true);
+    EXPECT_TRUE(pFirst->isDo());
+    EXPECT_EQ(guider()->getReStartState(), 1);
+}
+
+TEST_F(GroupATest, TheArenaGuideNeedsTheLevelWindowAndAGuideNotPassed)
+{
+    startScript();
+    ConditionVo* pRecord = arenaRecord();
+    ASSERT_NE(pRecord, nullptr);
+    ASSERT_EQ(pRecord->getGuider(), "10_20") << "the shipped window";
+    GuiderTrigger* pGroup = group(18);
+    GuiderTrigger* pFirst = group(18)->getSteps().front();
+    const std::vector<std::pair<int, bool>> cases = {
+        {9, false}, {10, true}, {15, true}, {20, true}, {21, false}};
+    for (const auto& c : cases) {
+        setLevel(c.first);
+        guider()->setFuncState(false);
+        EXPECT_EQ(pGroup->isDo(), c.second) << "level " << c.first;
+        EXPECT_FALSE(guider()->getFuncState()) << "the group's own condition leaves the function state";
+        EXPECT_EQ(pFirst->isDo(), c.second) << "level " << c.first;
+        EXPECT_EQ(guider()->getFuncState(), c.second) << "level " << c.first;
+    }
+
+    setLevel(12);
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    pHero->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_1001_"));
+    EXPECT_FALSE(pGroup->isDo()) << "the arena guide is passed";
+    pHero->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_"));
+    EXPECT_TRUE(pGroup->isDo());
+
+    for (const char* pszBroken : {"10", "", "ten_20", "_20"}) {
+        pRecord->setGuider(pszBroken);
+        m_harness.captureLog().clear();
+        EXPECT_FALSE(pGroup->isDo()) << pszBroken;
+        EXPECT_TRUE(m_harness.captureLog().contains("is no level window")) << pszBroken;
+    }
+    pRecord->setGuider("10_20");
+}
+
+TEST_F(GroupATest, RestartGroupsAcceptOnlyTheirOwnProgress)
+{
+    setLevel(5);
+    startScript();
+    std::vector<GuiderGroup*> groups = guider()->getGroups();
+    guider()->setReStartState(true);
+    setpGuiderProgress(6003);
+    postStart(E::GameSystemBar_onEnter_MapButton);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+
+    const std::vector<std::pair<int, int>> cases = {{6002, 20}, {6005, 21}, {6007, 20}, {6011, 20},
+                                                    {6012, 22}, {6015, 20}, {6016, 23}};
+    for (const auto& c : cases) {
+        setpGuiderProgress(c.first);
+        for (int g = 20; g <= 23; ++g)
+            EXPECT_EQ(groups[g - 1]->isDo(), g == c.second) << c.first << " group " << g;
+    }
+    setpGuiderProgress(6011);
+    postStart(E::GameSystemBar_onEnter_MapButton);
+    EXPECT_EQ(guider()->getActiveGroup(), groups[19]);
+
+    guider()->stopGuider();
+    guider()->startGuider();
+    setpGuiderProgress(6011);
+    postStart(E::GameSystemBar_onEnter_MapButton);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "the restart state is off";
+}
+
+TEST_F(GroupATest, OnlyItsOwnNameStartsAGroup)
+{
+    setLevel(5);
+    setpGuiderProgress(6015);
+    startScript();
+    postStart(E::WorldMap_setEnable_MonsterList7);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+    postStart(E::GameSystemBar_onEnter_MapButton);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "group 2 waits for beginGuider";
+    postStart(E::WorldMap_onEnter_MonsterList7);
+    EXPECT_EQ(liveStep(), E::WorldMap_onEnter_MonsterList7);
+}
+
+TEST_F(GroupATest, TheEliteGuideNeedsAnOpenEliteStage)
+{
+    startScript();
+    GuiderTrigger* pGroup = group(19);
+    EXPECT_FALSE(pGroup->isDo()) << "no elite stage is known";
+    EXPECT_FALSE(guider()->getFuncState());
+
+    // The first elite stage (level 5) follows the normal stage 1030.
+    MapManager* pMap = Singleton<MapManager>::instance();
+    pMap->startRun();
+    pMap->onPlayerPosition(1030);
+    setLevel(5);
+    for (int nTime = 0; nTime < 2; ++nTime) {
+        guider()->setFuncState(false);
+        EXPECT_TRUE(pGroup->isDo());
+        EXPECT_TRUE(guider()->getFuncState()) << "each time the condition holds";
+    }
+    setLevel(4);
+    guider()->setFuncState(false);
+    EXPECT_FALSE(pGroup->isDo());
+    EXPECT_FALSE(guider()->getFuncState());
+    setLevel(5);
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_"));
+    EXPECT_FALSE(pGroup->isDo()) << "the elite guide is passed";
+    pMap->stopRun();
+}
+
+TEST_F(GroupATest, MarksAndFunctionStateOfTheArenaAndEliteSteps)
+{
+    startScript();
+    cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
+    EXPECT_TRUE(group(18)->getSteps()[1]->isDo());
+    EXPECT_TRUE(pDefaults->getBoolForKey("777_GuiderAreana", false));
+    EXPECT_TRUE(group(19)->getSteps()[1]->isDo());
+    EXPECT_TRUE(pDefaults->getBoolForKey("777_GuiderElite", false));
+    guider()->setFuncState(true);
+    EXPECT_FALSE(group(18)->getSteps()[1]->onEnd());
+    EXPECT_FALSE(guider()->getFuncState());
+    guider()->setFuncState(true);
+    EXPECT_FALSE(group(19)->getSteps()[2]->onEnd());
+    EXPECT_FALSE(guider()->getFuncState());
+}
+
+// The navigation step locks the screen for the next group; a player who reached level 15 in between gets
+// the screen back from the group that no longer starts.
+TEST_F(GroupATest, ALevelThatStopsTheMainLineReleasesTheGuidesLock)
+{
+    setLevel(5);
+    setpGuiderProgress(6005);
+    startScript();
+    const int nLockBefore = lockCount();
+    postStart(E::ResultButtonBar_assistGuider_ButtonComfirm);
+    postEnd(E::ResultButtonBar_buttonLogical_ButtonComfirm);
+    EXPECT_EQ(getGuiderProgress(), 6006);
+    postStart(E::GameSystemBar_onEnter_Navigation);
+    postEnd(E::GameSystemBar_callBackSetVisble_Navigation);
+    EXPECT_TRUE(guider()->isLockHeld());
+    m_harness.step(120);
+    EXPECT_EQ(lockCount(), nLockBefore + 1);
+
+    setLevel(15);
+    postStart(E::GameSystemBar_assistGuider_UpgradeTeamUIButton);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+    EXPECT_FALSE(guider()->isLockHeld());
+    EXPECT_EQ(lockCount(), nLockBefore);
+}
+
+TEST_F(GroupATest, ProgressIsKeptPerPlayer)
+{
+    cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
+    EXPECT_EQ(getGuiderProgress(), 6001);
+    setpGuiderProgress(6007);
+    EXPECT_EQ(pDefaults->getIntegerForKey("777_GuiderStep", 0), 6007);
+
+    testsupport::destroyFeatureWorldSingletons(m_harness);
+    startWorld(3000000000LL);
+    EXPECT_EQ(getGuiderProgress(), 6001);
+    setpGuiderProgress(6012);
+    EXPECT_EQ(pDefaults->getIntegerForKey("3000000000_GuiderStep", 0), 6012);
+    EXPECT_EQ(pDefaults->getIntegerForKey("777_GuiderStep", 0), 6007) << "each player keeps his own";
+}
+
+TEST_F(GroupATest, TheOpeningFightGroupFollowsThePlayersFlag)
+{
+    startScript();
+    EXPECT_TRUE(group(1)->isDo()) << "no flag stored";
+    cocos2d::CCUserDefault::sharedUserDefault()->setBoolForKey("777_OpenFight", false);
+    EXPECT_FALSE(group(1)->isDo());
+}
+
+}  // namespace
