@@ -50,6 +50,22 @@ private:
     GuiderStep* m_pStep;
 };
 
+// Keeps the hole, the finger and the touch restriction on the target while the step is live: a panel that
+// slides in or a map that centres itself moves the target after its start event.
+class GuiderTargetFollow : public CCNode
+{
+public:
+    explicit GuiderTargetFollow(GuiderStep* pStep) : m_pStep(pStep) {}
+    void forgetStep() { m_pStep = nullptr; }
+    void update(float) override
+    {
+        if (m_pStep) m_pStep->followTarget();
+    }
+
+private:
+    GuiderStep* m_pStep;
+};
+
 namespace {
 
 const float kPi = 3.14159265358979f;
@@ -107,6 +123,7 @@ GuiderStep::GuiderStep()
     m_pRestrictBox = TouchRestrictBox::create();
     m_pRestrictBox->retain();
     m_pTapWait = new GuiderTapWait(this);
+    m_pFollow = new GuiderTargetFollow(this);
 }
 
 GuiderStep::~GuiderStep()
@@ -115,6 +132,9 @@ GuiderStep::~GuiderStep()
     stopWaitingForTap();
     m_pTapWait->forgetStep();
     m_pTapWait->release();
+    stopFollowing();
+    m_pFollow->forgetStep();
+    m_pFollow->release();
     m_pRestrictBox->stop();
     m_pRestrictBox->release();
     for (auto& entry : m_layers) entry.second->release();
@@ -190,6 +210,7 @@ void GuiderStep::doLoad()
 
 void GuiderStep::onTriggerStart(const char*, cocos2d::CCObject* pObject, void*)
 {
+    cocos2d::CCLog("GuiderStep: %s starts a step, %s ends it", getStartName(), getEndName());
     CC_SAFE_RELEASE_NULL(m_pTarget);
     m_pTarget = dynamic_cast<CCNode*>(pObject);
     if (m_pTarget)
@@ -307,10 +328,34 @@ void GuiderStep::playClickRestrict()
         cocos2d::CCLog("GuiderStep: the target of %s has left its scene, no click restriction", getStartName());
         return;
     }
-    const CCPoint p = pGuideLayer->convertToNodeSpace(m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0)));
+    m_targetRect = cocos2d::CCRect();
+    placeAtTarget();
+    if (m_pFinger) {
+        m_pFinger->setVisible(true);
+        bool bAtTarget = true;
+        const int nMovement = fingerMovement(bAtTarget);
+        if (nMovement >= 0 && nMovement < m_pFinger->getAnimation()->getMovementCount())
+            m_pFinger->getAnimation()->playByIndex(nMovement);
+        else
+            cocos2d::CCLog("GuiderStep: the finger has no movement %d", nMovement);
+    }
+    TouchRestrictBox::setRestrictHepler(true);
+    m_pRestrictBox->setup();
+    cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pFollow, 0, false);
+    m_bFollowing = true;
+}
+
+void GuiderStep::placeAtTarget()
+{
+    CCNode* pGuideLayer = guideLayer();
+    if (!m_pTarget || !pGuideLayer || !m_pTarget->isRunning()) return;
     const CCPoint o = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
     const float w = m_pTarget->getContentSize().width * m_pTarget->getScaleX();
     const float h = m_pTarget->getContentSize().height * m_pTarget->getScaleY();
+    const cocos2d::CCRect rect(o.x, o.y, w, h);
+    if (rect.equals(m_targetRect)) return;
+    m_targetRect = rect;
+    const CCPoint p = pGuideLayer->convertToNodeSpace(m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0)));
     if (m_bShowCircle) {
         if (m_pStencil) m_pStencil->setPosition(p);
     } else {
@@ -318,19 +363,22 @@ void GuiderStep::playClickRestrict()
         m_pClipper->setStencil(m_pStencil);
         if (!m_pClipper->getParent()) pGuideLayer->addChild(m_pClipper, 0);
     }
-    if (m_pFinger) {
-        bool bAtTarget = true;
-        const int nMovement = fingerMovement(bAtTarget);
-        if (bAtTarget) m_pFinger->setPosition(p);
-        m_pFinger->setVisible(true);
-        if (nMovement >= 0 && nMovement < m_pFinger->getAnimation()->getMovementCount())
-            m_pFinger->getAnimation()->playByIndex(nMovement);
-        else
-            cocos2d::CCLog("GuiderStep: the finger has no movement %d", nMovement);
-    }
-    m_pRestrictBox->setRestrictRect(cocos2d::CCRect(o.x, o.y, w, h));
-    TouchRestrictBox::setRestrictHepler(true);
-    m_pRestrictBox->setup();
+    bool bAtTarget = true;
+    fingerMovement(bAtTarget);
+    if (m_pFinger && bAtTarget) m_pFinger->setPosition(p);
+    m_pRestrictBox->setRestrictRect(rect);
+}
+
+void GuiderStep::followTarget()
+{
+    placeAtTarget();
+}
+
+void GuiderStep::stopFollowing()
+{
+    if (!m_bFollowing) return;
+    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pFollow);
+    m_bFollowing = false;
 }
 
 void GuiderStep::unload()
@@ -350,6 +398,7 @@ void GuiderStep::unload()
     m_layers.clear();
     m_pRestrictBox->stop();
     stopWaitingForTap();
+    stopFollowing();
     m_bFormationSpecial = false;
     CC_SAFE_RELEASE_NULL(m_pTarget);
 }

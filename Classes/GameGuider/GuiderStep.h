@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CCGeometry.h"
 #include "GameGuider/GuiderAbstract.h"
 
 namespace cocos2d {
@@ -20,6 +21,7 @@ class CCArmature;
 }  // namespace cocos2d
 class CCWidgetLayer;
 class GuiderTapWait;
+class GuiderTargetFollow;
 class TouchRestrictBox;
 
 // One NPC dialogue of a step.
@@ -78,6 +80,8 @@ public:
     std::size_t getLoadedLayoutCount() const { return m_layers.size(); }
     // Called by the tap wait when its touch ends.
     void onDialogueTapped();
+    // Called each frame while the restriction stands: moves hole, finger and restriction with the target.
+    void followTarget();
 
     // A round hole over the target (the default) or one of the target's rectangle.
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
@@ -101,6 +105,9 @@ private:
     // The finger movement at the target.
     int fingerMovement(bool& bAtTarget) const;
     void stopWaitingForTap();
+    // Puts the hole, the finger and the restriction on the target where it stands now.
+    void placeAtTarget();
+    void stopFollowing();
 
     FinigerDirection m_nFingerDirection = kNoFinger;
     std::vector<DialogueSrc> m_dialogues;
@@ -121,6 +128,10 @@ private:
     cocos2d::CCNode* m_pTarget = nullptr;
     GuiderTapWait* m_pTapWait = nullptr;
     bool m_bWaitingTap = false;
+    GuiderTargetFollow* m_pFollow = nullptr;
+    bool m_bFollowing = false;
+    // The target's world rectangle where the step last put the restriction.
+    cocos2d::CCRect m_targetRect;
     // Lets a dialogue action that ends after the step is gone find it gone.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

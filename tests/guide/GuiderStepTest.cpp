@@ -183,6 +183,31 @@ TEST_F(GuiderStepTest, WithoutTheCircleNothingIsDimmedBeforeTheRestriction)
     EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
 }
 
+// A panel that slides in moves the target after its start event: hole, finger and restriction follow it.
+TEST_F(GuiderStepTest, TheRestrictionFollowsATargetThatMoves)
+{
+    GuiderStep* pStep = makeStep(0, true);
+    pStep->doLoad();
+    pStep->postNotification(kStart, m_pTarget, nullptr);
+    ASSERT_TRUE(pStep->getRestrictBox()->isStarted());
+    const CCRect before = pStep->getRestrictBox()->getRestrictRect();
+    m_pParent->setPosition(CCPoint(500, 300));
+    m_harness.step();
+    const CCRect after = pStep->getRestrictBox()->getRestrictRect();
+    EXPECT_FLOAT_EQ(after.origin.x - before.origin.x, 200.0f);
+    EXPECT_FLOAT_EQ(after.origin.y - before.origin.y, 100.0f);
+    EXPECT_FLOAT_EQ(after.size.width, before.size.width);
+    const CCPoint anchor = m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0));
+    EXPECT_TRUE(pStep->getStencil()->getPosition().equals(m_pGuideLayer->convertToNodeSpace(anchor)));
+    EXPECT_TRUE(pStep->getFinger()->getPosition().equals(m_pGuideLayer->convertToNodeSpace(anchor)));
+
+    pStep->unload();
+    m_pParent->setPosition(CCPoint(300, 200));
+    m_harness.step();
+    EXPECT_TRUE(pStep->getRestrictBox()->getRestrictRect().equals(after)) << "an unloaded step follows nothing";
+    delete pStep;
+}
+
 TEST_F(GuiderStepTest, AStartWithoutANodeOrATargetThatLeftEndsTheStepWithoutARestriction)
 {
     CCObject plain;

@@ -21,7 +21,8 @@ bool contains(const std::string& text, const char* part)
 }
 
 // Marks laid over a picture whose names say nothing of it.
-const char* const kOverlays[] = {"slot_mark", "guide_mark", "head_slot", "mk_head_slot", "target_cursor_animation"};
+const char* const kOverlays[] = {"slot_mark",           "guide_mark", "head_slot", "mk_head_slot", "target_cursor_animation",
+                                 "guideranimation_animation"};
 
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
