@@ -24,6 +24,7 @@ TEST(StandInWorldTest, TheRoleTheCreateRequestNamesIsTheAccountsFromThenOn)
 {
     testsupport::StandInWorld world(1, false);
     EXPECT_EQ(testsupport::roleLessAccountReply(0), world.accountReply());
+    EXPECT_TRUE(world.getStageStars().empty()) << "a new role has won no stage";
     const Bytes create = testsupport::fromHex(
         "06 70 6C 61 79 65 72"  // account "player"
         "00"                    // login key ""

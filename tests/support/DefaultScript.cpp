@@ -24,6 +24,9 @@ const int kArenaModule = 16;
 const int kNoticeModule = 20;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
+// A role of level 1 is new: its last story task is the tutorial's first, not yet done.
+const int kNewRoleLevel = 1;
+const int kFirstGuideTask = 6001;
 
 // A reply made when the request comes, from the server's clock.
 ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
@@ -42,7 +45,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kUserModule, 0, wrap(replyNow(heartBeatReply)));
     server.on(kUserModule, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(kScriptedLastTask, 2))));
+    const bool bNewRole = nRoleLevel == kNewRoleLevel;
+    server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(
+                                  bNewRole ? lastTaskReply(kFirstGuideTask, 0) : lastTaskReply(kScriptedLastTask, 2))));
     // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
     // units are the seven-day ones; every reward is received and the day's seven-day post accepted.
     server.on(kTaskModule, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {

@@ -33,6 +33,8 @@ const size_t kCreateNameField = 3;
 StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
     : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName), m_nGold(kScriptedRoleGold)
 {
+    // A role yet to be created has won no stage: its guide starts at the campaign's first.
+    if (!bWithRole) m_stageStars.clear();
 }
 
 Bytes StandInWorld::accountReply() const
