@@ -329,7 +329,7 @@ TEST_F(GroupATest, TheEliteGuideNeedsAnOpenEliteStage)
     // The first elite stage (level 5) follows the normal stage 1030.
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->startRun();
-    pMap->onPlayerPosition(1030);
+    pMap->respSendPlayerEnter(1030);
     setLevel(5);
     for (int nTime = 0; nTime < 2; ++nTime) {
         guider()->setFuncState(false);
