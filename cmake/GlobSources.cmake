@@ -21,6 +21,7 @@ function(game_add_test_folder prefix dir)
   get_filename_component(area "${dir}" NAME)
   set(target "${prefix}_${area}_tests")
   add_executable(${target} ${srcs})
+  game_test_build_options(${target})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     GAME_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"

@@ -10,6 +10,28 @@ set(CMAKE_REQUIRED_LINK_OPTIONS "-Wl,-z,pack-relative-relocs")
 check_cxx_source_runs("static int value; int* const pointers[] = {&value}; int main() { return *pointers[0]; }"
                       GAME_LINK_PACKS_RELOCATIONS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
+# Test programs (GAME_TEST_PROGRAM set) link with lld instead, which does not know the option.
 if(GAME_LINK_PACKS_RELOCATIONS)
-  add_link_options("-Wl,-z,pack-relative-relocs")
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:GAME_TEST_PROGRAM>>>:-Wl,-z,pack-relative-relocs>")
 endif()
+
+# The test programs are many and each links the whole game library: lld links one in a fraction of the
+# default linker's time (game_arena_tests: 7.3 → 2.4 s of CPU), which counts most on a machine with few
+# cores. Checked like the option above.
+set(CMAKE_REQUIRED_LINK_OPTIONS "-fuse-ld=lld")
+check_cxx_source_runs("int main() { return 0; }" GAME_LINK_WITH_LLD)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+
+# The options of a test program or test library: the fast linker, and in a sanitized build no optimising
+# of the test sources themselves. The game and the engine under test keep the sanitized build's
+# optimisation, so the tests run as fast; the test sources, with the test framework's macros, cost about
+# twice as much to compile optimised (a test source under address and undefined: 12 → 6 s of CPU).
+function(game_test_build_options target)
+  set_target_properties(${target} PROPERTIES GAME_TEST_PROGRAM ON)
+  if(GAME_LINK_WITH_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+  if(GAME_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()

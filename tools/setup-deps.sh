@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev liblua5.1-0-dev libtolua++5.1-dev
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libtinyxml2-dev
