@@ -1,6 +1,6 @@
 #include "support/DefaultScript.h"
 
-
+#include "support/FriendScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -18,7 +18,6 @@ const int kFormationModule = 6;
 const int kEquipModule = 13;
 const int kMapModule = 9;
 const int kTaskModule = 11;
-const int kFriendModule = 14;
 const int kMailModule = 18;
 const int kArenaModule = 16;
 const int kNoticeModule = 20;
@@ -59,13 +58,12 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The loop tasks: present, round 0, no phase drawn, no task.
     server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0})));
     server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
-    // The role owns three heroes and has no friend yet.
+    // The role owns three heroes.
     server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
-    server.on(kFriendModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
-    server.on(kFriendModule, 2, wrap(ScriptedGameServer::replyWith(Bytes{0})));
     // The king and two heroes stand on the formation.
     server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
-    server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyWith(currentFormationReply())));
+    // Friends, applications, recommendations and other players' profiles.
+    scriptFriends(server, wrap);
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
     // Pieces of equipment sold.

@@ -215,7 +215,7 @@ Bytes formationsReply()
     return ReplyBody().int8(1).int32(1).int32(1).string("1:1:" + state).bytes();
 }
 
-Bytes currentFormationReply()
+Bytes currentFormationReply(long long llOwnerId)
 {
     // present; combination ids; units (present, baseId, fightCapacity, targetId, petModel, qualityId, site,
     // speedValue, starCount, targetType); formationId, formationLevel
@@ -227,7 +227,7 @@ Bytes currentFormationReply()
         .int8(1)
         .int32(1)
         .int32(0)
-        .int64(kScriptedRoleId)
+        .int64(llOwnerId)
         .int32(1)
         .int32(1)
         .int8(22)

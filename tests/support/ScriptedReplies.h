@@ -73,7 +73,7 @@ Bytes noticesReply(long long serverMilliseconds);
 // alone on site 22.
 Bytes formationsReply();
 // The formation module's current formation of a player: the scripted role alone on site 22.
-Bytes currentFormationReply();
+Bytes currentFormationReply(long long llOwnerId = kScriptedRoleId);
 
 // The pet module's hero list of the scripted role: three heroes of the sample PetConfig at level 10,
 // quality step 1 and star 1, with their server ids and attributes.

@@ -6,6 +6,7 @@
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/FriendScript.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -142,8 +143,12 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     server.on(kUserModule, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->createRole(request.body));
     }));
+    // The role's attributes, or those of another player the scripted lists hold.
     server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, pWorld->attributesReply(serverNowMilliseconds()));
+        Bytes other;
+        const long long llId = requestedPlayerId("i [i]", request.body);
+        const bool bOther = llId != kScriptedRoleId && scriptedPlayerAttributes(llId, serverNowMilliseconds(), other);
+        out.frame(request.module, request.method, bOther ? other : pWorld->attributesReply(serverNowMilliseconds()));
     }));
     // The campaign's progress as the stars stand.
     auto progress = [pWorld](Bytes (*reply)(const Bytes&, const StageStars&)) {

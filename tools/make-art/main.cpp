@@ -449,6 +449,7 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     tileOf(folder / "11.png", 520, 110);
     tileOf(root / "android/ui/Common/limitActivity.png", 160, 48);
     tileOf(root / "android/ui/Common/DailyTask.png", 160, 48);
+    tileOf(root / "android/ui/Common/ModuleFriendTitle.png", 160, 48);
 }
 
 // Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels

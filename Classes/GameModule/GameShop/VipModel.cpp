@@ -14,7 +14,8 @@ VipConfigVo::VipConfigVo(const RecordRow& row)
       m_bBlankShopOpen(RecordField::readFlag(row, "blankShopOpen")),
       m_nBuyArenaFightAdd(RecordField::readInt(row, "buyArenaFightAdd")),
       m_nArenaRewardAddPc(RecordField::readInt(row, "arenaRewardAddPc")),
-      m_nEquipTowerResetCnt(RecordField::readInt(row, "equipTowerResetCnt"))
+      m_nEquipTowerResetCnt(RecordField::readInt(row, "equipTowerResetCnt")),
+      m_nFriendNumAdd(RecordField::readInt(row, "friendNumAdd"))
 {
 }
 

@@ -27,6 +27,8 @@ public:
     virtual int getArenaRewardAddPc() const { return m_nArenaRewardAddPc; }
     // Equipment-tower resets allowed per day.
     virtual int getEquipTowerResetCnt() const { return m_nEquipTowerResetCnt; }
+    // Friends allowed beyond the role level's own limit.
+    virtual int getFriendNumAdd() const { return m_nFriendNumAdd; }
 
 private:
     int m_nLevel;
@@ -38,6 +40,7 @@ private:
     int m_nBuyArenaFightAdd;
     int m_nArenaRewardAddPc;
     int m_nEquipTowerResetCnt;
+    int m_nFriendNumAdd;
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.

@@ -3,10 +3,38 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The friends window. Its lists, requests and gifts come with the friends feature; until then it opens
-// as an empty module window.
+class FriendMainView;
+class FriendMoreCtrlTipBoard;
+
+// The friends window: the friends view, made on the first scene load and kept until the scene unloads,
+// and the action board of a friend row. It opens with the layout's "Animation0" and closes with
+// "Animation1".
 class FriendPanel : public FramePanel
 {
+public:
+    FriendPanel() = default;
+    ~FriendPanel() override;
+
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
+    const char* getModeuleName() override { return "ModuleFriendTitle"; }
+
+    FriendMainView* getFriendMainView() const { return m_pFriendMainView; }
+    FriendMoreCtrlTipBoard* getMoreCtrlBoard() const { return m_pMoreCtrlBoard; }
+    // Opens the action board on the friend.
+    void openMoreCtrlBoard(long long llPlayerId);
+    void playUIActionMainView();
+    void playResBarFadeAction();
+    void onCloseButton(float fDelay);
+
+private:
+    FriendMainView* m_pFriendMainView = nullptr;
+    FriendMoreCtrlTipBoard* m_pMoreCtrlBoard = nullptr;
 };
 
 #endif

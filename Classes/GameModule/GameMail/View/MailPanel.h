@@ -15,9 +15,19 @@ public:
         pushUIBoard(true, nullptr, true, true);
     }
     int getEntryType() const { return m_nEntryType; }
+    // Opens the writing board addressed to the friend; until it comes with the mail feature, the window on
+    // its private box.
+    void openWriteBoardByFriendId(long long llFriendId)
+    {
+        m_llWriteTo = llFriendId;
+        openMailBoardWithType(kPrivateBox);
+    }
+    long long getWriteTo() const { return m_llWriteTo; }
 
 private:
+    static const int kPrivateBox = 2;
     int m_nEntryType = 0;
+    long long m_llWriteTo = 0;
 };
 
 #endif

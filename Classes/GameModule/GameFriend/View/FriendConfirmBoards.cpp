@@ -1,0 +1,162 @@
+#include "GameModule/GameFriend/View/FriendConfirmBoards.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/ComponentFactory.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+using namespace FriendViewParts;
+
+namespace {
+const int kRowFontSize = 20;
+const float kRowGap = 1;
+
+template <class Board>
+Board* createBoard()
+{
+    Board* pBoard = new Board();
+    pBoard->init();
+    pBoard->autorelease();
+    return pBoard;
+}
+
+FriendManager* friends()
+{
+    return Singleton<FriendManager>::instance();
+}
+}  // namespace
+
+bool FriendTipBoard::init()
+{
+    CCNode::init();
+    TipPanel::initPanel();
+    CCAutoUILayer* pLayer =
+        CCAutoUILayer::create(layoutFile(), this, initbuttoneventselector(FriendTipBoard::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", layoutFile());
+    m_bComplete = pRoot && bindWidgets(pRoot);
+    return true;
+}
+
+void FriendTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->setButtonEventSelector(uibuttoneventselector(FriendTipBoard::onUIButton));
+}
+
+void FriendTipBoard::closeSoon(const char* pszWhy, long long llPlayerId)
+{
+    CCLog("%s: %s %lld; the board closes", layoutFile(), pszWhy, llPlayerId);
+    scheduleOnce(schedule_selector(FriendTipBoard::closeNow), 0);
+}
+
+void FriendTipBoard::closeNow(float)
+{
+    close();
+}
+
+FriendRemoveConfirmBoard* FriendRemoveConfirmBoard::create()
+{
+    return createBoard<FriendRemoveConfirmBoard>();
+}
+
+const char* FriendRemoveConfirmBoard::layoutFile() const
+{
+    return "Friend/FriendRemoveConfirm.ExportJson";
+}
+
+bool FriendRemoveConfirmBoard::bindWidgets(Widget* pRoot)
+{
+    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_name", "m_pLabelName");
+    m_pBoxLabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label", "m_pBoxLabel");
+    if (!m_pLabelName || !m_pBoxLabel) return false;
+    m_pAlignNode = CCAlignNode::create();
+    m_pAlignNode->setAlignMode(kNodeAlignTop);
+    m_pAlignNode->setAnchorPoint(ccp(0.5f, 0.5f));
+    const CCSize box = m_pBoxLabel->getSize();
+    m_pAlignNode->setPosition(ccp(box.width * 0.5f, box.height * 0.5f));
+    m_pBoxLabel->addNode(m_pAlignNode);
+    return true;
+}
+
+void FriendRemoveConfirmBoard::onOpen()
+{
+    TipPanel::onOpen();
+    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(m_lFriendId, FriendManager::kListFriends);
+    if (!pFriend) {
+        closeSoon("the friend list no longer holds player", m_lFriendId);
+        return;
+    }
+    if (!m_bComplete) return;
+    m_pAlignNode->removeAllChildren();
+    const struct
+    {
+        std::string text;
+        ccColor3B colour;
+    } parts[] = {{text("3_removeConfirmPreLabel"), gLightColor},
+                 {pFriend->m_strName, gQualityGreen},
+                 {text("3_removeConfirmTailLabel"), gLightColor}};
+    for (const auto& part : parts) {
+        CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(part.text.c_str(), CCPointZero, part.colour, kRowFontSize,
+                                                             kCCTextAlignmentLeft);
+        m_pAlignNode->addChild(pLabel);
+    }
+    m_pAlignNode->alignItemsHorizontallyWithPadding(kRowGap, true);
+}
+
+void FriendRemoveConfirmBoard::onUIButton(Button* pButton)
+{
+    const std::string strName = pButton->getName();
+    if (strName == "btn_remove") friends()->reqRemoveFriendById(m_lFriendId);
+    if (strName == "btn_remove" || strName == "btn_cancel") close();
+}
+
+FriendDenyConfirmBoard::~FriendDenyConfirmBoard()
+{
+    CC_SAFE_RELEASE(m_pFriendEleVo);
+}
+
+FriendDenyConfirmBoard* FriendDenyConfirmBoard::create()
+{
+    return createBoard<FriendDenyConfirmBoard>();
+}
+
+const char* FriendDenyConfirmBoard::layoutFile() const
+{
+    return "Friend/FriendApplyConfirm.ExportJson";
+}
+
+bool FriendDenyConfirmBoard::bindWidgets(Widget* pRoot)
+{
+    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_name", "m_pLabelName");
+    return m_pLabelName != nullptr;
+}
+
+void FriendDenyConfirmBoard::setFriendEleVo(FriendElementVo* pFriend)
+{
+    holdRecord(m_pFriendEleVo, pFriend);
+}
+
+void FriendDenyConfirmBoard::onOpen()
+{
+    TipPanel::onOpen();
+    if (m_pLabelName && m_pFriendEleVo) m_pLabelName->setText(m_pFriendEleVo->m_strName);
+}
+
+void FriendDenyConfirmBoard::onUIButton(Button* pButton)
+{
+    const std::string strName = pButton->getName();
+    if (strName == "btn_remove" && m_pFriendEleVo) friends()->reqRejectFriendById(m_pFriendEleVo->m_lPlayerId);
+    if (strName == "btn_remove" || strName == "btn_cancel") close();
+}

@@ -1,0 +1,135 @@
+#include "GameModule/GameFriend/View/FriendMakeCells.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/View/FriendConfirmBoards.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameUI/CocoStudioUI/TouchBox.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+using namespace FriendViewParts;
+
+namespace {
+template <class Cell>
+Cell* createCell(TouchBox* pTouchBox)
+{
+    Cell* pCell = new Cell();
+    pCell->init();
+    pCell->setTouchBox(pTouchBox);
+    pCell->initCellContent();
+    pCell->autorelease();
+    return pCell;
+}
+}  // namespace
+
+FriendMakeCell::~FriendMakeCell()
+{
+    CC_SAFE_RELEASE(m_pFriendEleVo);
+}
+
+bool FriendMakeCell::loadRow(const char* pszLayout, const char* pszName, const char* pszLevel, const char* pszHead)
+{
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((pszLayout + ejExtension).c_str(), this,
+                                                 initbuttoneventselector(FriendMakeCell::initButtonEvents));
+    Widget* pRoot = m_pWidgetLayer ? m_pWidgetLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", pszLayout);
+        return false;
+    }
+    addChild(m_pWidgetLayer);
+    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, pszName, "m_pLabelName");
+    m_pLabelLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, pszLevel, "m_pLabelLevel");
+    m_pBtnHead = UIHelperX::seekRequiredWidget<Button>(pRoot, pszHead, "m_pBtnHead");
+    if (m_pTouchBox) m_pTouchBox->addWidget(pRoot);
+    return m_pLabelName && m_pLabelLevel && m_pBtnHead;
+}
+
+void FriendMakeCell::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->setButtonEventSelector(uibuttoneventselector(FriendMakeCell::onUIButton));
+}
+
+void FriendMakeCell::setFriendEleVo(FriendElementVo* pFriend)
+{
+    holdRecord(m_pFriendEleVo, pFriend);
+    if (m_pWidgetLayer) m_pWidgetLayer->setVisible(pFriend != nullptr);
+    if (!pFriend || !m_bLoaded) return;
+    m_pLabelName->setText(pFriend->m_strName);
+    m_pLabelLevel->setText(std::to_string(pFriend->m_nLevel));
+    showRecord(pFriend);
+    fillHead(m_pBtnHead, pFriend);
+}
+
+void FriendMakeCell::viewProfile()
+{
+    if (m_pFriendEleVo)
+        Singleton<ViewOtherPlayerManager>::instance()->startReqPlayerInfo(m_pFriendEleVo->m_lPlayerId, true, false);
+}
+
+FriendApplyCell* FriendApplyCell::create(TouchBox* pTouchBox)
+{
+    return createCell<FriendApplyCell>(pTouchBox);
+}
+
+void FriendApplyCell::initContentChildren()
+{
+    m_bLoaded = loadRow("Friend/FriendApplyItem", "lb_name_apply", "lb_level_apply", "btn_head_apply");
+    if (m_bLoaded) {
+        m_pLabelOffline =
+            UIHelperX::seekRequiredWidget<Label>(m_pWidgetLayer->getRootUIWidget(), "lb_offline_apply", "m_pLabelOffline");
+        m_bLoaded = m_pLabelOffline != nullptr;
+    }
+}
+
+void FriendApplyCell::showRecord(FriendElementVo* pFriend)
+{
+    m_pLabelOffline->setText(pFriend->getLogoutState(pFriend->m_lLogoutTime));
+}
+
+void FriendApplyCell::onUIButton(Button* pButton)
+{
+    if (!m_pFriendEleVo) return;
+    const std::string strName = pButton->getName();
+    if (strName == "btn_head_apply") {
+        viewProfile();
+        return;
+    }
+    playSound(kTapSound);
+    if (strName == "btn_deny_apply") {
+        FriendDenyConfirmBoard* pBoard = FriendDenyConfirmBoard::create();
+        pBoard->setFriendEleVo(m_pFriendEleVo);
+        pBoard->pushUIBoard(false, nullptr, false);
+    } else if (strName == "btn_accept_apply") {
+        Singleton<FriendManager>::instance()->reqAgreeFriendApply(m_pFriendEleVo->m_lPlayerId);
+    }
+}
+
+FriendRecCell* FriendRecCell::create(TouchBox* pTouchBox)
+{
+    return createCell<FriendRecCell>(pTouchBox);
+}
+
+void FriendRecCell::initContentChildren()
+{
+    m_bLoaded = loadRow("Friend/FriendRecItem", "lb_name_rec", "lb_level_rec", "btn_head_rec");
+}
+
+void FriendRecCell::onUIButton(Button* pButton)
+{
+    if (!m_pFriendEleVo) return;
+    playSound(kTapSound);
+    const std::string strName = pButton->getName();
+    if (strName == "btn_head_rec")
+        viewProfile();
+    else if (strName == "btn_add_friend")
+        Singleton<FriendManager>::instance()->reqAddFriendById(m_pFriendEleVo->m_lPlayerId);
+}

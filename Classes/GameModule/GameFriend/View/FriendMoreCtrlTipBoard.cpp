@@ -1,0 +1,102 @@
+#include "GameModule/GameFriend/View/FriendMoreCtrlTipBoard.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameMail/View/MailPanel.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+FriendMoreCtrlTipBoard::FriendMoreCtrlTipBoard() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
+{
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setDelegate(this);
+    m_pFormatBoard = new FormatAlterTipBoard();
+    if (!m_pFormatBoard->init()) CC_SAFE_RELEASE_NULL(m_pFormatBoard);
+}
+
+FriendMoreCtrlTipBoard::~FriendMoreCtrlTipBoard()
+{
+    m_pTouchCheck->closeCheck();
+    m_pTouchCheck->setDelegate(nullptr);
+    m_pTouchCheck->setNode(nullptr);
+    m_pTouchCheck->release();
+    CC_SAFE_RELEASE(m_pFormatBoard);
+}
+
+FriendMoreCtrlTipBoard* FriendMoreCtrlTipBoard::create()
+{
+    FriendMoreCtrlTipBoard* pBoard = new FriendMoreCtrlTipBoard();
+    pBoard->init();
+    pBoard->autorelease();
+    return pBoard;
+}
+
+const char* FriendMoreCtrlTipBoard::layoutFile() const
+{
+    return "Friend/FriendMoreControl.ExportJson";
+}
+
+bool FriendMoreCtrlTipBoard::bindWidgets(Widget* pRoot)
+{
+    m_pLabelNameCtrl = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_morectrl", "m_pLabelNameCtrl");
+    Widget* pBoxTouchCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_touch_check", "pBoxTouchCheck");
+    m_pTouchCheck->setNode(pBoxTouchCheck);
+    return m_pLabelNameCtrl && pBoxTouchCheck;
+}
+
+void FriendMoreCtrlTipBoard::onOpen()
+{
+    TipPanel::onOpen();
+    FriendElementVo* pFriend =
+        Singleton<FriendManager>::instance()->getFriendVoByTargetIdAndTab(m_lFriendId, FriendManager::kListFriends);
+    if (!pFriend) {
+        closeSoon("the friend list no longer holds player", m_lFriendId);
+        return;
+    }
+    if (!m_bComplete) return;
+    m_pLabelNameCtrl->setText(pFriend->m_strName);
+    m_pTouchCheck->setupCheck();
+}
+
+void FriendMoreCtrlTipBoard::onClose()
+{
+    m_pTouchCheck->closeCheck();
+    TipPanel::onClose();
+}
+
+void FriendMoreCtrlTipBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    if (!bInside) close();
+}
+
+void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
+{
+    FriendViewParts::playSound(FriendViewParts::kTapSound);
+    const std::string strName = pButton->getName();
+    const long long llFriendId = m_lFriendId;
+    close();
+    if (strName == "btn_view_friend") {
+        Singleton<ViewOtherPlayerManager>::instance()->startReqPlayerInfo(llFriendId, true, false);
+    } else if (strName == "btn_friend_fight") {
+        if (!m_pFormatBoard) return;
+        m_pFormatBoard->setFormatType(kFormatAlterFriend);
+        m_pFormatBoard->setTargetId(llFriendId);
+        m_pFormatBoard->pushUIBoard(false, nullptr, false);
+    } else if (strName == "btn_write_mail") {
+        Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llFriendId);
+    } else if (strName == "btn_friend_remove") {
+        FriendRemoveConfirmBoard* pBoard = FriendRemoveConfirmBoard::create();
+        pBoard->setFriendId(llFriendId);
+        pBoard->pushUIBoard(false, nullptr, false);
+    }
+}

@@ -1,0 +1,61 @@
+#include "support/FriendScript.h"
+
+#include <string>
+#include <vector>
+
+#include "support/FriendReplies.h"
+#include "support/RequestShapes.h"
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+namespace {
+const int kItemModule = 4;
+const int kFormationModule = 6;
+const int kPetModule = 10;
+const int kFriendModule = 14;
+
+const ScriptedFriend* findScripted(long long llPlayerId)
+{
+    for (const std::vector<ScriptedFriend>* pList : {&scriptedFriends(), &scriptedApplicants(), &scriptedRecommended()})
+        for (const ScriptedFriend& player : *pList)
+            if (player.playerId == llPlayerId) return &player;
+    return nullptr;
+}
+}  // namespace
+
+long long requestedPlayerId(const std::string& strShape, const Bytes& body)
+{
+    std::vector<std::string> values;
+    if (!readBodyFields(strShape, body, values).empty() || values.empty()) return 0;
+    return std::stoll(values[0]);
+}
+
+bool scriptedPlayerAttributes(long long llPlayerId, long long, Bytes& reply)
+{
+    const ScriptedFriend* pPlayer = findScripted(llPlayerId);
+    if (!pPlayer) return false;
+    reply = otherPlayerAttributesBody(pPlayer->playerId, pPlayer->name, pPlayer->level);
+    return true;
+}
+
+void scriptFriends(ScriptedGameServer& server,
+                   const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    server.on(kFriendModule, 1, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedFriends()))));
+    server.on(kFriendModule, 2, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedApplicants()))));
+    server.on(kFriendModule, 3, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedRecommended()))));
+    // Applying, removing, agreeing and refusing are accepted.
+    for (int nMethod : {4, 7, 8, 10}) server.on(kFriendModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // Nobody has left a message.
+    server.on(kFriendModule, 16, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // A profile: two heroes of the sample, the player's king alone on the formation, nothing worn.
+    server.on(kPetModule, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody({{30001, 10001}, {30002, 10002}}))));
+    server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+        const long long llId = requestedPlayerId("i", body);
+        return currentFormationReply(llId == 0 ? kScriptedRoleId : llId);
+    })));
+    server.on(kItemModule, 64, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+}
+
+}  // namespace testsupport
