@@ -80,7 +80,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {VipConfig, "autoFight", kFlag},
         {VipConfig, "mapWipeout", kFlag},
         {VipConfig, "arenaRemoveCd", kFlag},
-        {VipConfig, "friendNumAdd", kInt},
         {VipConfig, "heroLotteryOpen", kFlag},
         {VipConfig, "starShopOpen", kFlag},
         {VipConfig, "vipRewardId", kText},
