@@ -2,7 +2,6 @@
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
-#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -10,6 +9,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
+#include "support/OwnedPets.h"
 
 USING_NS_CC;
 
@@ -39,18 +39,7 @@ EditorWorld::~EditorWorld()
 
 void EditorWorld::addPet(long long llServerId, int nBaseId, int nQualityIdentity, int nCapacity)
 {
-    PetProtocol::PetVO pet;
-    pet.present = 1;
-    pet.baseId = nBaseId;
-    pet.petId = llServerId;
-    pet.qualityIdentity = nQualityIdentity;
-    pet.star = 3;
-    PetProtocol::IkIvVO attribute;
-    attribute.present = 1;
-    attribute.key = 2007;
-    attribute.value = nCapacity;
-    pet.attributes.push_back(attribute);
-    Singleton<PetEnlistManager>::instance()->handlerPushPetVo(pet);
+    testsupport::ownFightingPet(llServerId, nBaseId, nQualityIdentity, nCapacity);
 }
 
 void EditorWorld::setOwnAttribute(int nKey, long long llValue)

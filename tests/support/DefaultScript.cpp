@@ -64,6 +64,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
     // Friends, applications, recommendations and other players' profiles.
     scriptFriends(server, wrap);
+    // The role's guard formation, and its save, accepted.
+    server.on(kFormationModule, 7, wrap(ScriptedGameServer::replyWith(guardFormationReply())));
+    server.on(kFormationModule, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
     // Pieces of equipment sold.

@@ -239,6 +239,24 @@ Bytes currentFormationReply(long long llOwnerId)
         .bytes();
 }
 
+Bytes guardFormationReply()
+{
+    // present; combination ids; units (present, baseId, fightCapacity, targetId, petModel, qualityId, site,
+    // speedValue, starCount, targetType); formationId, formationLevel
+    ReplyBody reply;
+    reply.int8(1).count(1).int32(1).count(2);
+    reply.int8(1).int32(1).int32(0).int64(kScriptedRoleId).int32(1).int32(1).int8(22).int32(10).int32(1).int8(0);
+    reply.int8(1).int32(kScriptedHeroes[0].baseId).int32(300).int64(kScriptedHeroes[0].serverId).int32(1).int32(1);
+    reply.int8(11).int32(10).int32(1).int8(2);
+    return reply.int32(1).int32(1).bytes();
+}
+
+Bytes guardSavedReply()
+{
+    // present, combination ids, result
+    return ReplyBody().int8(1).count(1).int32(1).int32(0).bytes();
+}
+
 StageStars scriptedStageStars()
 {
     return {{1010, 3}, {1020, 3}, {1030, 2}};

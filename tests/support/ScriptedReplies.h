@@ -74,6 +74,10 @@ Bytes noticesReply(long long serverMilliseconds);
 Bytes formationsReply();
 // The formation module's current formation of a player: the scripted role alone on site 22.
 Bytes currentFormationReply(long long llOwnerId = kScriptedRoleId);
+// The formation module's guard formation of the scripted role: the role on 22, its first hero on 11.
+Bytes guardFormationReply();
+// The formation module's answer to a saved guard formation: accepted, combination 1.
+Bytes guardSavedReply();
 
 // The pet module's hero list of the scripted role: three heroes of the sample PetConfig at level 10,
 // quality step 1 and star 1, with their server ids and attributes.

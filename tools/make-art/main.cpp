@@ -355,6 +355,7 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     // The backpack's resource bar stands 200 points from the screen's left edge; its title ends before.
     tileOf("backpack", 120, 48);
     tileOf("Battlespace", 160, 48);
+    tileOf("defenseFormat", 160, 48);
     ArtRequest upgrade = charMap(16, 19, '/');
     upgrade.firstGlyph = "+";
     wishes.add(common / "altas_stren_gold.png", upgrade);

@@ -144,6 +144,7 @@ ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& s
     if (strVerb == "expect") return attemptExpect(step, strWhy);
     if (strVerb == "server") return attemptServer(step, strWhy);
     if (strVerb == "tap") return attemptTap(step, strWhy);
+    if (strVerb == "drag") return attemptDrag(step, strWhy);
     if (strVerb == "shot") return attemptShot(step, strWhy);
     if (strVerb == "type") return attemptType(step, strWhy);
     strWhy = "a \"" + strVerb + "\" step belongs before every other step";
@@ -314,6 +315,21 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
         return Outcome::kPending;
     }
     return tapWidget(pWidget, strWhy) ? Outcome::kDone : Outcome::kFailed;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptDrag(const Step& step, std::string& strWhy)
+{
+    ui::Widget* pFrom = findShownWidget(step.words[1]);
+    ui::Widget* pTo = findShownWidget(step.words[2]);
+    if (!pFrom || !pTo) {
+        strWhy = "no shown widget is named " + step.words[pFrom ? 2 : 1];
+        return Outcome::kPending;
+    }
+    if (!isTouchDispatchOn()) {
+        strWhy = "the touches are locked";
+        return Outcome::kPending;
+    }
+    return dragWidget(pFrom, pTo, strWhy) ? Outcome::kDone : Outcome::kFailed;
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::string& strWhy)

@@ -55,6 +55,7 @@ private:
     Outcome attemptExpect(const Step& step, std::string& strWhy);
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);
+    Outcome attemptDrag(const Step& step, std::string& strWhy);
     Outcome attemptShot(const Step& step, std::string& strWhy);
     Outcome attemptType(const Step& step, std::string& strWhy);
     // Whether the step fails on the faults the server found in the client's requests: a step that waits fails

@@ -23,6 +23,8 @@
 //                                       it takes a tap (ShownControls.h): "tap stage 1040" (a world map
 //                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
 //                                       "tap image btn_return_1_defalut.png" (an unnamed button)
+//   drag WIDGET WIDGET                  a finger goes down on the first shown widget's centre, moves and
+//                                       comes up on the second's (a unit moved on a formation grid)
 //   expect request MODULE METHOD        the server received that request, its bytes as it expects
 //   expect body MODULE METHOD SHAPE     the same, of a request whose body fits SHAPE ("i=0": the request
 //                                       naming 0), e.g. one kind of the lists a method serves

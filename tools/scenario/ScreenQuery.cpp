@@ -214,6 +214,23 @@ bool tapWidget(Widget* pWidget, std::string& strWhy)
     return true;
 }
 
+bool dragWidget(Widget* pFrom, Widget* pTo, std::string& strWhy)
+{
+    CCPoint from;
+    CCPoint to;
+    for (Widget* pWidget : {pFrom, pTo}) {
+        CCPoint& pixel = pWidget == pFrom ? from : to;
+        if (centrePixel(pWidget, pWidget->getSize(), pixel)) continue;
+        strWhy = std::string("widget ") + pWidget->getName() + " lies off the window at " + pixelText(pixel);
+        return false;
+    }
+    touchScreenDown(from.x, from.y);
+    touchScreenMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+    touchScreenMove(to.x, to.y);
+    touchScreenUp(to.x, to.y);
+    return true;
+}
+
 bool tapNodeCentre(CCNode* pNode)
 {
     CCPoint pixel;

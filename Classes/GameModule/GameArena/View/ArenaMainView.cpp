@@ -8,10 +8,12 @@
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameArena/View/ArenaMedalBoard.h"
 #include "GameModule/GameArena/View/ArenaSloganBoard.h"
+#include "GameModule/GameArena/View/DefenseFormatView.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/VipModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIButton.h"
@@ -40,9 +42,10 @@ Board* makeBoard()
 
 ArenaMainView::~ArenaMainView()
 {
-    if (m_bListening) Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
+    listen(false);
     CC_SAFE_RELEASE(m_pSloganBoard);
     CC_SAFE_RELEASE(m_pMedalBoard);
+    CC_SAFE_RELEASE(m_pDefenseBoard);
 }
 
 ArenaMainView* ArenaMainView::create()
@@ -57,28 +60,45 @@ bool ArenaMainView::init()
     if (!CCNode::init()) return false;
     if (!initWidgetLayer(kLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
     m_pFightTimeLabel = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "Label_FightTime", "m_pFightTimeLabel");
-    return m_pFightTimeLabel != nullptr;
+    if (!m_pFightTimeLabel) return false;
+    // One defence board for the screen's life, opened again for every fetch of the guard formation.
+    m_pDefenseBoard = DefenseFormatView::create();
+    if (m_pDefenseBoard) m_pDefenseBoard->retain();
+    return true;
 }
 
 void ArenaMainView::initButtonEvents(CCWidgetLayer* pLayer)
 {
-    for (const char* pszName : {"Button_Slogan", "metalBtn", "BtnAddChangeTimes", "BtnReflash"})
+    for (const char* pszName : {"Button_Slogan", "metalBtn", "BtnAddChangeTimes", "BtnReflash", "Button_Defend"})
         pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ArenaMainView::onUIButton));
 }
 
 void ArenaMainView::onEnter()
 {
     CCWidgetLayer::onEnter();
-    if (!m_bListening) Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
-    m_bListening = true;
+    listen(true);
     setMainPage();
 }
 
 void ArenaMainView::onExit()
 {
-    if (m_bListening) Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
-    m_bListening = false;
+    listen(false);
     CCWidgetLayer::onExit();
+}
+
+void ArenaMainView::listen(bool bListen)
+{
+    if (bListen == m_bListening) return;
+    m_bListening = bListen;
+    if (bListen) {
+        Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
+        Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
+        return;
+    }
+    // The view may outlive the modules at exit.
+    if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance()) pArena->getArenaNotify().removeNotifyInterface(this);
+    if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+        pFormations->m_formationEvents.removeNotifyInterface(this);
 }
 
 void ArenaMainView::setMainPage()
@@ -110,6 +130,20 @@ void ArenaMainView::onUIButton(Button* pButton)
         triggerAddHandler();
     else if (strName == "BtnReflash")
         triggerReflashHandler();
+    else if (strName == "Button_Defend")
+        triggerDefendHandler();
+}
+
+void ArenaMainView::triggerDefendHandler()
+{
+    // The player's id is 64-bit; the board opens when the formation module has the reply.
+    Singleton<FormationManager>::instance()->reqSendGuardFormation(
+        Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId));
+}
+
+void ArenaMainView::onSelfDefenseFormat(const FormationProtocol::FormationInfoVO&)
+{
+    if (m_pDefenseBoard) m_pDefenseBoard->pushUIBoard(false, nullptr, false);
 }
 
 void ArenaMainView::triggerSloganHandler()

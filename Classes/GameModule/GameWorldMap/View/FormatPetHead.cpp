@@ -75,11 +75,16 @@ void FormatPetHead::setPetData(TeamHeadsVo* pData)
     m_pPetData = pData;
 }
 
+void FormatPetHead::fillHeadData(HeadIconData* pData)
+{
+    Singleton<PetEnlistManager>::instance()->changePetHeadDataIgnoreUpgradeFlag(
+        pData, m_llTargetId, static_cast<UnitType>(m_nTargetType), 0);
+}
+
 void FormatPetHead::drawHead()
 {
     HeadIconData* pData = HeadIconData::create();
-    Singleton<PetEnlistManager>::instance()->changePetHeadDataIgnoreUpgradeFlag(
-        pData, m_llTargetId, static_cast<UnitType>(m_nTargetType), 0);
+    fillHeadData(pData);
     m_pHeadComp->setHeadDetail(pData);
     FormationGridParts::loadCellFrame(
         m_pBackground, m_nTargetType == kUnitRole ? FormationGridParts::kKingCellFrame : FormationGridParts::kCellFrame);

@@ -4,6 +4,7 @@
 #include "CCNode.h"
 
 class HeadCompForTeamPet;
+class HeadIconData;
 class TeamHeadsVo;
 namespace cocos2d {
 namespace ui {
@@ -44,6 +45,9 @@ public:
     HeadCompForTeamPet* getHeadComp() const { return m_pHeadComp; }
 
 protected:
+    // The head's face and marks for the stored target; the defence list marks the guard formation.
+    virtual void fillHeadData(HeadIconData* pData);
+
     long long m_llTargetId;
     int m_nTargetType;
     TeamHeadsVo* m_pPetData;

@@ -75,23 +75,38 @@ void FormatPetListComp::setPetIdList(const std::vector<long long>& petIds)
     pKing->setIsBattle(true);
     pKing->retain();
     m_records.push_back(pKing);
-    FormationManager* pFormations = Singleton<FormationManager>::instance();
-    FormationElementVo* pUser = pFormations->getFormationDetailById(pFormations->getUserFormationId());
+    FormationElementVo* pMarked = markedFormation();
     for (long long llPetId : petIds) {
         TeamHeadsVo* pRecord = TeamHeadsVo::create();
         pRoster->changeTeamHeadVoByServerId(llPetId, pRecord);
-        pRecord->setIsBattle(pUser->isOnFormation(std::to_string(llPetId), "2"));
+        pRecord->setIsBattle(pMarked && pMarked->isOnFormation(std::to_string(llPetId), "2"));
         pRecord->retain();
         m_records.push_back(pRecord);
     }
     updatePageView();
 }
 
+FormatPetPage* FormatPetListComp::createPetPage()
+{
+    return FormatPetPage::create();
+}
+
+ISelectPageGridEvent* FormatPetListComp::pageDelegate() const
+{
+    return m_pSiteFormat;
+}
+
+FormationElementVo* FormatPetListComp::markedFormation() const
+{
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    return pFormations->getFormationDetailById(pFormations->getUserFormationId());
+}
+
 void FormatPetListComp::addPage(const std::vector<TeamHeadsVo*>& records)
 {
-    FormatPetPage* pPage = FormatPetPage::create();
+    FormatPetPage* pPage = createPetPage();
     pPage->setFormatHeadListCache(m_pHeadCache);
-    pPage->setDelegate(m_pSiteFormat);
+    pPage->setDelegate(pageDelegate());
     Layout* pLayout = Layout::create();
     pLayout->setSize(m_pPageView->getSize());
     pPage->setPetList(records);

@@ -6,7 +6,9 @@
 #include "CoreShared/Cocos2dEx/UICtrl/UIPageViewHold.h"
 #include "cocos2d.h"
 
+class FormationElementVo;
 class FormatHeadListHelperMgr;
+class ISelectPageGridEvent;
 class FormatPetPage;
 class SiteFormatComponent;
 class TeamHeadsVo;
@@ -56,6 +58,13 @@ public:
     const std::vector<TeamHeadsVo*>& getPetHeadVoList() const { return m_records; }
 
 protected:
+    // A new page of the list's class, autoreleased; the arena's defence list makes its own.
+    virtual FormatPetPage* createPetPage();
+    // Where the pages report taps, holds and drags.
+    virtual ISelectPageGridEvent* pageDelegate() const;
+    // The formation whose heroes the list marks as in battle.
+    virtual FormationElementVo* markedFormation() const;
+
     SiteFormatComponent* m_pSiteFormat;
     std::vector<TeamHeadsVo*> m_records;
     cocos2d::ui::Widget* m_pBoxLayout;

@@ -176,10 +176,20 @@ void FormationSelfArea::initPositionArea()
 {
     m_pCells->removeAllObjects();
     for (int nSite : kSites) {
-        if (FormationSelfComp* pCell = FormationSelfComp::create(findCell(m_pTargetWidget, "img_pos_", nSite), nSite))
+        if (FormationSelfComp* pCell = makeCell(findCell(m_pTargetWidget, "img_pos_", nSite), nSite))
             m_pCells->addObject(pCell);
     }
     initHeadCompFormatDragging();
+}
+
+FormationSelfComp* FormationSelfArea::makeCell(ImageView* pBackground, int nSite)
+{
+    return FormationSelfComp::create(pBackground, nSite);
+}
+
+DataEntry* FormationSelfArea::shownSites(int nFormationId)
+{
+    return formations()->getFormationDetailById(nFormationId)->getFormationDetail();
 }
 
 void FormationSelfArea::initHeadCompFormatDragging()
@@ -193,7 +203,7 @@ void FormationSelfArea::initHeadCompFormatDragging()
 
 void FormationSelfArea::setFormationId(int nFormationId)
 {
-    DataEntry* pSites = formations()->getFormationDetailById(nFormationId)->getFormationDetail();
+    DataEntry* pSites = shownSites(nFormationId);
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject)
     {

@@ -5,6 +5,7 @@
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "cocos2d.h"
 
+class DataEntry;
 class HeadCompFormat;
 class SiteFormatComponent;
 namespace cocos2d {
@@ -105,6 +106,11 @@ public:
     HeadCompFormat* getDragHead() const { return m_pDragHead; }
 
 protected:
+    // A cell of the grid's class on its background; null without a background.
+    virtual FormationSelfComp* makeCell(cocos2d::ui::ImageView* pBackground, int nSite);
+    // The site entry the cells are drawn from.
+    virtual DataEntry* shownSites(int nFormationId);
+
     cocos2d::CCArray* m_pCells;
     cocos2d::ui::Widget* m_pTargetWidget;
     SiteFormatComponent* m_pSiteFormat;

@@ -21,7 +21,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 SiteFormatComponent::SiteFormatComponent()
-    : m_nFormatState(kSiteStateNone), m_bOpenFormatTips(false), m_llTargetId(0), m_nTargetType(0), m_nMstKingId(0), m_nLastUpdatePos(0),
+    : m_bOpenFormatTips(false), m_nLastUpdatePos(0),
       m_touchBeganPoint(CCPointZero), m_pLbPowerTotal(nullptr), m_pFightCapacity(nullptr), m_pBtnFight(nullptr),
       m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
       m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
@@ -153,10 +153,7 @@ void SiteFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
     if (!pHead) return;
     CCLog("HOLD PET");
     if (!m_pSkillTipBoard) initSkillTipBoard();
-    m_pSkillTipBoard->setTargetType(pHead->getIsRole() ? kUnitRole : kUnitPet);
-    m_pSkillTipBoard->setPetBaseId(pHead->getBaseId());
-    m_pSkillTipBoard->setMstKingId(pHead->getCollectCount());
-    m_pSkillTipBoard->pushUIBoard(false, nullptr, false);
+    m_pSkillTipBoard->showForTeamHead(pHead);
 }
 
 void SiteFormatComponent::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)

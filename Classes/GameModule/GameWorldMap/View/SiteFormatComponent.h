@@ -6,6 +6,7 @@
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
+#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
 
@@ -31,7 +32,8 @@ class SiteFormatComponent : public CCWidgetLayer,
                             public ISelectPageGridEvent,
                             public IUpdateAttribute,
                             public IBackPackEvent,
-                            public IUpdatePetAttribuite
+                            public IUpdatePetAttribuite,
+                            public FormatHeldUnit
 {
 public:
     // 0 no unit selected, 1 a unit selected in the list or on a cell.
@@ -53,14 +55,6 @@ public:
     virtual void setTouchEnable(bool bEnable);
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    virtual int getFormatState() const { return m_nFormatState; }
-    virtual void setFormatState(int nState) { m_nFormatState = nState; }
-    virtual long long getTargetId() const { return m_llTargetId; }
-    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
-    virtual int getTargetType() const { return m_nTargetType; }
-    virtual void setTargetType(int nType) { m_nTargetType = nType; }
-    virtual int getMstKingId() const { return m_nMstKingId; }
-    virtual void setMstKingId(int nKingId) { m_nMstKingId = nKingId; }
     virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
     virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
     virtual bool getOpenFormatTips() const { return m_bOpenFormatTips; }
@@ -145,11 +139,7 @@ public:
     FightCapacityNodeHelper* getPowerCounter() const { return m_pFightCapacity; }
 
 protected:
-    int m_nFormatState;
     bool m_bOpenFormatTips;
-    long long m_llTargetId;
-    int m_nTargetType;
-    int m_nMstKingId;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;
     cocos2d::ui::LabelAtlas* m_pLbPowerTotal;

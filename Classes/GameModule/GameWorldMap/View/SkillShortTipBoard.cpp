@@ -24,6 +24,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/HeadIconData.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -121,6 +122,15 @@ void SkillShortTipBoard::initPanel()
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
     m_pTouchCheck->setNode(m_pBoxNodeRect);
+}
+
+void SkillShortTipBoard::showForTeamHead(TeamHeadsVo* pHead)
+{
+    if (!pHead) return;
+    setTargetType(pHead->getIsRole() ? kUnitRole : kUnitPet);
+    setPetBaseId(pHead->getBaseId());
+    setMstKingId(pHead->getCollectCount());
+    pushUIBoard(false, nullptr, false);
 }
 
 void SkillShortTipBoard::onOpen()

@@ -7,6 +7,8 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
 
+class TeamHeadsVo;
+
 class NodeTouchCheck;
 class SkillBaseVo;
 class SkillDetailComponent;
@@ -41,6 +43,8 @@ public:
     virtual void setMonsterId(int nMonsterId) { m_nMonsterId = nMonsterId; }
     virtual int getMstKingId() const { return m_nMstKingId; }
     virtual void setMstKingId(int nKingId) { m_nMstKingId = nKingId; }
+    // Shows the skills of an editor list's head: the king's (its collect count holds the king id) or a pet's.
+    void showForTeamHead(TeamHeadsVo* pHead);
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     virtual void updatePetSkillDetail();

@@ -1,0 +1,406 @@
+#include "GameModule/GameArena/View/DefenseFormatComponent.h"
+
+#include <string>
+#include <vector>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameArena/View/ArenaFormatPetListComp.h"
+#include "GameModule/GameArena/View/DefenceFormatPetHead.h"
+#include "GameModule/GameArena/View/DefenseFormationSelfArea.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "GameUI/Component/HeadIconData.h"
+#include "GameUI/Figure/GameUnit.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const int kTapSoundId = 107;
+// The package of the equipment the units wear.
+const int kWornPackage = 3;
+// The decorative kings on the three stands, by skin.
+const int kStandSkins[3] = {7, 4, 1};
+const char* const kStandNames[3] = {"Image_buttom1", "Image_buttom2", "Image_buttom3"};
+const char* const kStandMembers[3] = {"m_pMstKingButtom[0]", "m_pMstKingButtom[1]", "m_pMstKingButtom[2]"};
+
+FormationElementVo* guard()
+{
+    return Singleton<FormationManager>::instance()->getDefenseFormationVo();
+}
+
+RoleDataEntry* ownRole()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+bool isIn(Widget* pWidget, const CCPoint& point)
+{
+    return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
+}
+
+}  // namespace
+
+DefenseFormatComponent::DefenseFormatComponent() : m_touchBeganPoint(CCPointZero) {}
+
+DefenseFormatComponent::~DefenseFormatComponent()
+{
+    CC_SAFE_RELEASE(m_pFightCapacity);
+    if (m_pSelfArea) m_pSelfArea->setDefenseFormat(nullptr);
+    CC_SAFE_RELEASE(m_pSelfArea);
+    if (m_pPetList) m_pPetList->setDefenseFormat(nullptr);
+    CC_SAFE_RELEASE(m_pPetList);
+    CC_SAFE_RELEASE(m_pSkillTipBoard);
+    CC_SAFE_RELEASE(m_pHeadListCache);
+}
+
+bool DefenseFormatComponent::init()
+{
+    if (!CCNode::init()) return false;
+    if (!initWidgetLayer(("ArenaFormat/FormatCompDepense" + ejExtension).c_str(), this,
+                         initbuttoneventselector(DefenseFormatComponent::initButtonEvents)))
+        return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxPetList = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetList");
+    m_pBoxFormatSelf = BoardWidgets::find<Widget>(pRoot, "box_formation_self", "m_pBoxFormatSelf");
+    m_pBtnPetPre = BoardWidgets::find<Widget>(pRoot, "btn_pre_page", "m_pBtnPetPre");
+    m_pBtnPetNext = BoardWidgets::find<Widget>(pRoot, "btn_next_page", "m_pBtnPetNext");
+    m_pLabelFormatNum = BoardWidgets::find<Label>(pRoot, "lb_format_num", "m_pLabelFormatNum");
+    m_pLabelFightCapacity = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_total", "m_pLabelFightCapacity");
+    m_pChallenge = BoardWidgets::find<Widget>(pRoot, "btn_fight", "m_pChallenge");
+    for (int i = 0; i < 3; ++i) m_pMstKingButtom[i] = BoardWidgets::find<Widget>(pRoot, kStandNames[i], kStandMembers[i]);
+    if (!BoardWidgets::requireAll({{m_pBoxPetList, "m_pBoxPetList"},
+                                   {m_pBoxFormatSelf, "m_pBoxFormatSelf"},
+                                   {m_pBtnPetPre, "m_pBtnPetPre"},
+                                   {m_pBtnPetNext, "m_pBtnPetNext"},
+                                   {m_pLabelFormatNum, "m_pLabelFormatNum"},
+                                   {m_pLabelFightCapacity, "m_pLabelFightCapacity"},
+                                   {m_pChallenge, "m_pChallenge"},
+                                   {m_pMstKingButtom[0], kStandMembers[0]},
+                                   {m_pMstKingButtom[1], kStandMembers[1]},
+                                   {m_pMstKingButtom[2], kStandMembers[2]}},
+                                  __FILE__))
+        return false;
+    m_pFightCapacity = FightCapacityNodeHelper::create(m_pLabelFightCapacity);
+    m_pFightCapacity->retain();
+    m_pSelfArea = DefenseFormationSelfArea::create(m_pBoxFormatSelf);
+    m_pSelfArea->setDefenseFormat(this);
+    m_pSelfArea->retain();
+    loadKingFigures();
+    m_pPetList = new ArenaFormatPetListComp();
+    m_pPetList->setDefenseFormat(this);
+    m_pPetList->setBoxLayout(m_pBoxPetList);
+    m_pPetList->init();
+    m_pPetList->setBtnsCtrl(m_pBtnPetPre, m_pBtnPetNext);
+    m_pHeadListCache = new DefenceHeadListHelperMgr();
+    m_pHeadListCache->init();
+    m_pPetList->setFormatHeadListCache(m_pHeadListCache);
+    m_pSkillTipBoard = SkillShortTipBoard::create();
+    m_pSkillTipBoard->retain();
+    return true;
+}
+
+void DefenseFormatComponent::loadKingFigures()
+{
+    MstKingManager* pKings = Singleton<MstKingManager>::instance();
+    for (int i = 0; i < 3; ++i) {
+        const std::string strModel = pKings->getMstKingModelBySkinId(kStandSkins[i]);
+        if (strModel.empty()) {
+            CCLog("DefenseFormatComponent: no king model for skin %d; stand %d left empty", kStandSkins[i], i + 1);
+            continue;
+        }
+        GameUnit* pFigure = GameUnit::create();
+        pFigure->setScaleX(-1.0f);
+        pFigure->loadSkin(playerSkinPath, Utils::convertToString(Utils::converToInt(strModel)));
+        m_pMstKingButtom[i]->addNode(pFigure);
+    }
+}
+
+void DefenseFormatComponent::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName :
+         {"btn_fight", "btn_pre_page_mstking", "btn_next_page_mstking", "btn_pre_page", "btn_next_page"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(DefenseFormatComponent::onUIButton));
+}
+
+void DefenseFormatComponent::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName != "btn_fight" && strName != "btn_pre_page" && strName != "btn_next_page") return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    if (strName == "btn_fight")
+        onBtnFightClick();
+    else if (m_pPetList)
+        m_pPetList->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
+}
+
+void DefenseFormatComponent::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    setTouchEnabled(bEnable);
+    if (m_pPetList && m_pPetList->getPageView()) m_pPetList->getPageView()->setTouchEnabled(bEnable);
+}
+
+void DefenseFormatComponent::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    setTouchEnable(true);
+    Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+        pWorn->m_backPackEvents.addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+}
+
+void DefenseFormatComponent::onExit()
+{
+    setTouchEnable(false);
+    Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+        pWorn->m_backPackEvents.removeNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
+    CCWidgetLayer::onExit();
+}
+
+void DefenseFormatComponent::onUpdatePositionView()
+{
+    if (m_pFightCapacity) m_pFightCapacity->setNeedPlayAnimation(true);
+    onUpdateFormationMainView();
+}
+
+void DefenseFormatComponent::onUpdateFormationMainView()
+{
+    if (m_pSelfArea) m_pSelfArea->redraw();
+    updateMyPower();
+    updatePetList();
+    resetFormatState();
+}
+
+void DefenseFormatComponent::onUpdateFormationError()
+{
+    onUpdateFormationMainView();
+}
+
+void DefenseFormatComponent::updateAttribuite()
+{
+    onUpdatePositionView();
+}
+
+void DefenseFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
+{
+    if (pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) updatePetList();
+}
+
+void DefenseFormatComponent::updatePetList()
+{
+    if (!m_pPetList) return;
+    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
+    std::vector<long long> petIds;
+    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    m_pPetList->setPetIdList(petIds);
+}
+
+int DefenseFormatComponent::calcTotalFightCapacity()
+{
+    FormationElementVo* pGuard = guard();
+    if (!pGuard) return 0;
+    DataEntry* pSites = pGuard->getFormationDetail();
+    const long long llPlayerId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
+    int nTotal = 0;
+    for (const char* pszSite : kFormationSites) {
+        const std::string strSite = pszSite;
+        const long long llId = pSites->valueForKeyRF(strSite).longlongValue(0);
+        if (llId < 1) continue;
+        const int nType = pSites->valueForKeyRF("targetType" + strSite).intValue(0);
+        if (llId == llPlayerId && nType == kUnitRole) {
+            nTotal += ownRole()->getIntAttribute(RoleKey::kFightCapacity);
+            continue;
+        }
+        if (PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llId))
+            nTotal += pPet->getFightCapacity();
+        else
+            CCLog("Guard formation site %s names unit %lld, no hero of the roster; counted 0", pszSite, llId);
+    }
+    return nTotal;
+}
+
+void DefenseFormatComponent::updateMyPower()
+{
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(calcTotalFightCapacity());
+    FormationElementVo* pGuard = guard();
+    const int nCount = pGuard ? pGuard->getOnFormationCount() : 0;
+    if (m_pLabelFormatNum)
+        m_pLabelFormatNum->setText("(" + std::to_string(nCount) + "/" + std::to_string(kUnitLimit) + ")");
+}
+
+void DefenseFormatComponent::onBtnFightClick()
+{
+    FormationElementVo* pGuard = guard();
+    if (!m_bDefenseChange || !pGuard) {
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+            Singleton<LocalString>::instance()->getStringByKey("7_noChange"), ccc3(169, 255, 0));
+        return;
+    }
+    Singleton<FormationManager>::instance()->reqSendSetGuardFormation(pGuard->assembleFormat());
+}
+
+void DefenseFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
+
+void DefenseFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
+{
+    if (m_pSkillTipBoard) m_pSkillTipBoard->showForTeamHead(dynamic_cast<TeamHeadsVo*>(pRecord));
+}
+
+void DefenseFormatComponent::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+{
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    m_nFormatState = kStateHeld;
+    m_llTargetId = pHead->getId();
+    m_nTargetType = pHead->getIsRole() ? kUnitRole : kUnitPet;
+    m_nMstKingId = pHead->getIsRole() ? pHead->getCollectCount() : 0;
+    if (!m_pSelfArea) return;
+    m_pSelfArea->playTipsArrowAnimation();
+    if (m_pPetList) m_pPetList->updateSelectState();
+    m_pSelfArea->setHeadDetail(m_llTargetId, m_nTargetType);
+    m_pSelfArea->showHeadDragging(true, point);
+}
+
+void DefenseFormatComponent::onDragPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    if (m_pSelfArea) m_pSelfArea->isHitOnAreaMoved(point);
+}
+
+void DefenseFormatComponent::onDragEndPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    if (m_pSelfArea) m_pSelfArea->isHitOnArea(point);
+}
+
+void DefenseFormatComponent::handleSelectPetStateFromFormat(long long llTargetId, int nType)
+{
+    if (llTargetId == 0) return;
+    m_nFormatState = kStateHeld;
+    m_llTargetId = llTargetId;
+    m_nTargetType = nType;
+    m_nMstKingId = 0;
+    // The role's king id marks the role as held; ids are compared whole, never cut to 32 bits.
+    FormationElementVo* pGuard = guard();
+    if (nType == kUnitRole && pGuard && pGuard->getCurrentPlayerId() == std::to_string(llTargetId))
+        m_nMstKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
+    if (m_pSelfArea) m_pSelfArea->playTipsArrowAnimation();
+    if (m_pPetList) m_pPetList->updateSelectState();
+}
+
+void DefenseFormatComponent::unSelectPetList(long long llTargetId, int nType)
+{
+    if (m_pPetList) m_pPetList->unSelectPet(llTargetId, nType);
+}
+
+void DefenseFormatComponent::resetFormatState()
+{
+    unSelectPetList(m_llTargetId, m_nTargetType);
+    m_nFormatState = kStateNone;
+    m_llTargetId = 0;
+    m_nTargetType = 0;
+    m_nMstKingId = 0;
+    m_touchBeganPoint = CCPointZero;
+    if (!m_pSelfArea) return;
+    m_pSelfArea->stopTipsAnimation();
+    m_pSelfArea->redraw();
+}
+
+void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
+{
+    FormationElementVo* pGuard = guard();
+    if (nType != kUnitPet || !pGuard) return;
+    const std::string strSite = pGuard->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
+    if (strSite.empty()) return;
+    DefenseFormationSelfArea::writeSite(pGuard->getFormationDetail(), strSite, 0, -1);
+    pGuard->removeTargetId(llTargetId);
+    Singleton<PetEnlistManager>::instance()->insertPetListChanged(llTargetId, kUnitPet);
+    resetFormatState();
+}
+
+void DefenseFormatComponent::onTouchMoveHandleUnloadFormat()
+{
+    FormationElementVo* pGuard = guard();
+    if (m_nTargetType != kUnitPet || !pGuard || !pGuard->isOnFormation(std::to_string(m_llTargetId), "2")) return;
+    handleUnloadFormat(m_llTargetId, kUnitPet);
+    m_bDefenseChange = true;
+    if (m_pSelfArea) m_pSelfArea->stopTipsAnimation();
+    // The refresh rebuilds the pages, which must not happen inside the touch that reached them.
+    runAction(CCSequence::create(
+        CCCallFunc::create(this, callfunc_selector(DefenseFormatComponent::delayUpdatePositionView)), nullptr));
+}
+
+void DefenseFormatComponent::delayUpdatePositionView()
+{
+    onUpdatePositionView();
+}
+
+bool DefenseFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    return touchBeganAt(pTouch->getLocation());
+}
+
+void DefenseFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)
+{
+    touchMovedAt(pTouch->getLocation());
+}
+
+void DefenseFormatComponent::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    touchEndedAt(pTouch->getLocation());
+}
+
+bool DefenseFormatComponent::touchBeganAt(const CCPoint& point)
+{
+    m_touchBeganPoint = point;
+    if (!isIn(getRootUIWidget(), point)) return false;
+    if (isIn(m_pBoxFormatSelf, point)) {
+        if (m_nFormatState == kStateNone) return m_pSelfArea && m_pSelfArea->isHitOnAreaBegan(point);
+        return true;
+    }
+    // The list's page view has the touches that begin on it.
+    if (isIn(m_pBoxPetList, point)) return false;
+    return m_nFormatState != kStateNone;
+}
+
+void DefenseFormatComponent::touchMovedAt(const CCPoint& point)
+{
+    if (m_pSelfArea) m_pSelfArea->isHitOnAreaMoved(point);
+}
+
+void DefenseFormatComponent::touchEndedAt(const CCPoint& point)
+{
+    if (!isIn(getRootUIWidget(), point)) {
+        resetFormatState();
+        return;
+    }
+    if (isIn(m_pBoxFormatSelf, point) && isIn(m_pBoxFormatSelf, m_touchBeganPoint)) {
+        if (m_pSelfArea) m_pSelfArea->isHitOnArea(point);
+        return;
+    }
+    if (isIn(m_pBoxPetList, m_touchBeganPoint)) return;
+    onTouchMoveHandleUnloadFormat();
+    if (m_nTargetType == kUnitRole) resetFormatState();
+}

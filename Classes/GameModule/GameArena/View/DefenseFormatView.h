@@ -1,0 +1,55 @@
+#ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATVIEW_H
+#define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATVIEW_H
+
+#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameUI/CommonUI/TipPanel.h"
+
+class CCAutoUILayer;
+class DefenseFormatComponent;
+class GameResBar;
+
+// The arena defence board: the defence editor framed with the honour and a resource bar. The return
+// button asks before leaving unsaved changes and offers to save them; the cross button leaves at once
+// and keeps the changes marked for the next opening.
+class DefenseFormatView : public TipPanel, public IArenaAlertBoard, public IGameFormationEvent, public IUpdateAttribute
+{
+public:
+    ~DefenseFormatView() override;
+
+    // Null (logged) when a layout lacks a widget.
+    static DefenseFormatView* create();
+    bool init() override;
+    void initPanel() override;
+    void initShowStyle() override;
+    void onOpen() override;
+    void onClose() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onCloseButton(cocos2d::CCObject* pSender) override;
+    void onCrossButton(cocos2d::CCObject* pSender) override;
+    const char* getModeuleName() override { return m_pszModuleName; }
+    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
+
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed) override;
+    void onSaveDefenseFormat(const int& nResult) override;
+    void updateAttribuite() override;
+
+    DefenseFormatComponent* getEditor() const { return m_pEditor; }
+    cocos2d::ui::Label* getHonorLabel() const { return m_pLabelHonor; }
+    GameResBar* getResBar() const { return m_pResBar; }
+
+private:
+    bool m_bBuilt = false;
+    CCAutoUILayer* m_pLayer = nullptr;
+    cocos2d::ui::Widget* m_pBoxResPanel = nullptr;
+    GameResBar* m_pResBar = nullptr;
+    cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
+    DefenseFormatComponent* m_pEditor = nullptr;
+    const char* m_pszModuleName = nullptr;
+    cocos2d::ui::Label* m_pLabelHonor = nullptr;
+};
+
+#endif
