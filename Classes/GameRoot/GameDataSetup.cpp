@@ -18,6 +18,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
+#include "GameModule/GameChat/MaskWordModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GameRandomName/NameModel.h"
@@ -49,6 +50,7 @@ void registerGameRecordClasses()
     registerGuideRecordClasses();
     registerTimeDungeonRecordClasses();
     registerLoginRecordClasses();
+    registerMaskWordRecordClasses();
     registerMstKingRecordClasses();
     registerPotentialRecordClasses();
     registerRandomNameRecordClasses();

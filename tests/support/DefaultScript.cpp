@@ -1,5 +1,6 @@
 #include "support/DefaultScript.h"
 
+#include "support/ChatScript.h"
 #include "support/FriendScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
@@ -67,6 +68,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The role's guard formation, and its save, accepted.
     server.on(kFormationModule, 7, wrap(ScriptedGameServer::replyWith(guardFormationReply())));
     server.on(kFormationModule, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
+    // The world chat, its lines and the goods they link.
+    scriptChat(server, wrap);
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
     // Pieces of equipment sold.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "CoreData/Base64.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
@@ -69,6 +70,8 @@ std::string readField(BodyReader& reader, const std::string& strField, std::stri
     }
     const std::string strKind = strField.substr(0, 1);
     const bool bExact = strField.size() > 1 && strField[1] == '=';
+    // s~TEXT: a Base64 text whose bytes hold TEXT (a chat line's payload).
+    const bool bHolding = strKind == "s" && strField.size() > 1 && strField[1] == '~';
     const std::string strExpected = bExact ? strField.substr(2) : "";
     if (strKind == "i") {
         long long value = 0;
@@ -82,6 +85,8 @@ std::string readField(BodyReader& reader, const std::string& strField, std::stri
         if (!reader.text(strValue)) return "ends inside it";
         strValueText = strValue;
         if (bExact && strValue != strExpected) return "is \"" + strValue + "\"";
+        if (bHolding && base64_decode(strValue).find(strField.substr(2)) == std::string::npos)
+            return "does not hold \"" + strField.substr(2) + "\" in its Base64 bytes";
         return "";
     }
     return "is of an unknown kind";
@@ -157,6 +162,11 @@ const RequestShapes& defaultRequestShapes()
         {{11, 9}, ""},
         {{11, 10}, ""},
         {{11, 11}, "i"},
+        {{7, 1}, "s i s"},
+        {{7, 2}, "s"},
+        {{7, 4}, ""},
+        {{7, 5}, ""},
+        {{4, 21}, "[i]"},
         {{14, 1}, ""},
         {{14, 2}, ""},
         {{14, 3}, ""},

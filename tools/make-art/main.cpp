@@ -468,6 +468,11 @@ void wishCodeNamed(const fs::path& root, Wishes& wishes)
                      {"android/ui/Common/red_nums.png", 12, 15},
                      {"android/ui/Common/time_num.png", 12, 15}};
     for (const auto& map : digitMaps) wishes.add(root / map.path, charMap(map.width, map.height, '/'));
+    // The emoticons and the chat's category icons.
+    const fs::path chat = root / "android/ui/Chat";
+    for (int n = 1; n <= 44; ++n) wishes.add(chat / "phiz" / ("phiz_" + std::to_string(n) + ".png"), plainTile(36, 36));
+    for (const char* icon : {"icon_phiz", "icon_equip", "icon_item"})
+        wishes.add(chat / (std::string(icon) + ".png"), plainTile(64, 64));
     for (const char* word : {"LV", "jie"}) {
         ArtRequest request = plainTile(word[0] == 'L' ? 24 : 16, word[0] == 'L' ? 16 : 19);
         request.kind = kArtWord;

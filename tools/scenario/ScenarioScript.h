@@ -22,6 +22,7 @@
 //   tap KIND WHAT                       taps a control that is no named widget by what it stands for, once
 //                                       it takes a tap (ShownControls.h): "tap stage 1040" (a world map
 //                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
+//                                       "tap link 800001" (a chat line's goods link),
 //                                       "tap image btn_return_1_defalut.png" (an unnamed button)
 //   drag WIDGET WIDGET                  a finger goes down on the first shown widget's centre, moves and
 //                                       comes up on the second's (a unit moved on a formation grid)

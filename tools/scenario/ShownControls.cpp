@@ -13,6 +13,7 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/GoodsCell.h"
 #include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/RichText/CCLinkNode.h"
 #include "ScreenQuery.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -28,6 +29,7 @@ const char* const kStage = "stage";
 const char* const kSkill = "skill";
 const char* const kGoods = "goods";
 const char* const kImage = "image";
+const char* const kLink = "link";
 
 template <class T>
 T* ancestorOf(CCNode* pNode)
@@ -135,8 +137,20 @@ Found findImage(const std::string& strName)
     return found;
 }
 
+Found findLink(long long llGoods)
+{
+    Found found;
+    // The last one drawn, the newest line's.
+    forEachShownNode([&found, llGoods](CCNode* pNode) {
+        CCLinkNodeGoods* pLink = dynamic_cast<CCLinkNodeGoods*>(pNode);
+        if (pLink && pLink->getGoodsId() == llGoods) found.pHit = pLink;
+    });
+    return found;
+}
+
 Found findControl(const std::string& strKind, const std::string& strWhat)
 {
+    if (strKind == kLink) return findLink(numberOf(strWhat));
     if (strKind == kStage) return findStage(numberOf(strWhat));
     if (strKind == kSkill) return findSkill(numberOf(strWhat));
     if (strKind == kGoods) return findGoods(numberOf(strWhat));
@@ -152,7 +166,7 @@ std::string controlName(const std::string& strKind, const std::string& strWhat)
 
 bool isControlKind(const std::string& strKind)
 {
-    return strKind == kStage || strKind == kSkill || strKind == kGoods || strKind == kImage;
+    return strKind == kStage || strKind == kSkill || strKind == kGoods || strKind == kImage || strKind == kLink;
 }
 
 ControlTap tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy)

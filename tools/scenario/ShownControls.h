@@ -7,6 +7,7 @@
 //   skill ID     the battle's skill-bar button of that skill
 //   goods ID     a backpack cell holding goods of that base id
 //   image NAME   a button or image that shows the picture of that name (an unnamed close button)
+//   link ID      a chat line's link to the goods of that id
 //
 // A control counts when it is drawn (visible up to the scene) and its tap point lies in the window.
 

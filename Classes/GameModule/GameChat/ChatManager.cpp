@@ -1,5 +1,179 @@
 #include "GameModule/GameChat/ChatManager.h"
 
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/CommonSecondTimer.h"
+
+USING_NS_CC;
+
+namespace {
+const int kChatModule = 7;
+const float kTickSeconds = 1.0f;
+
+ChatProtocol::ChatMgrEventSkin& chatSkin()
+{
+    static ChatProtocol::ChatMgrEventSkin s_skin;
+    return s_skin;
+}
+
+void showResultTip(int nResult)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kChatModule, nResult, -1);
+}
+}  // namespace
+
+void ChatManagerHelper::pushMsgCache()
+{
+    Singleton<ChatManager>::instance()->pushMsgCache();
+}
+
+void ChatManagerHelper::msgSecondTimerComplete()
+{
+    Singleton<ChatManager>::instance();
+}
+
+namespace ChatProtocol {
+void ChatMgrEventSkin::msgSendPushToOnline(const ChatInfo& info)
+{
+    Singleton<ChatManager>::instance()->takeLine(info);
+}
+
+void ChatMgrEventSkin::msgSendPushToPlayers(const ChatInfo& info)
+{
+    Singleton<ChatManager>::instance()->takeLine(info);
+}
+}  // namespace ChatProtocol
+
+ChatManager::ChatManager() : m_pHelper(ChatManagerHelper::create())
+{
+    m_pHelper->retain();
+}
+
+ChatManager::~ChatManager()
+{
+    if (m_bListening) ChatProtocol::msgContainer().removeNotifyInterface(&chatSkin());
+    if (m_pTimer) {
+        m_pTimer->setSecondCallBack(nullptr);
+        m_pTimer->setCompletetCallBack(nullptr);
+        if (m_pTimer->isRunning()) m_pTimer->stopTimer();
+        m_pTimer->release();
+    }
+    m_pHelper->release();
+}
+
+void ChatManager::startRun()
+{
+    if (!m_pTimer) {
+        m_pTimer = CommonSecondTimer::create(kTimerTicks, kTickSeconds);
+        m_pTimer->retain();
+        m_pTimer->setSecondCallBack(CCCallFunc::create(m_pHelper, callfunc_selector(ChatManagerHelper::pushMsgCache)));
+        m_pTimer->setCompletetCallBack(
+            CCCallFunc::create(m_pHelper, callfunc_selector(ChatManagerHelper::msgSecondTimerComplete)));
+    }
+    if (!m_bListening) ChatProtocol::msgContainer().addNotifyInterface(&chatSkin(), false);
+    m_bListening = true;
+}
+
+void ChatManager::stopRun()
+{
+    if (m_bListening) ChatProtocol::msgContainer().removeNotifyInterface(&chatSkin());
+    m_bListening = false;
+    if (!m_pTimer) return;
+    m_pTimer->setSecondCallBack(nullptr);
+    m_pTimer->setCompletetCallBack(nullptr);
+    if (m_pTimer->isRunning()) m_pTimer->stopTimer();
+    CC_SAFE_RELEASE_NULL(m_pTimer);
+}
+
+void ChatManager::reqCommonChat(const std::string& strText, int nType, const std::string& strTarget)
+{
+    ChatProtocol::SendCommonChat request;
+    request.content = strText;
+    request.chatType = nType;
+    if (!strTarget.empty()) request.receiverName = strTarget;
+    request.send([](const int& nResult) { showResultTip(nResult); });
+}
+
+void ChatManager::reqInputGMCode(const std::string& strCode)
+{
+    ChatProtocol::SendInputGMCode request;
+    request.gmCode = strCode;
+    request.send([this](const int& nResult) {
+        m_chatEvents.notifyInterface([nResult](IGameChatPushMsgEvent* pListener) { pListener->pushMsgGmCode(nResult); });
+    });
+}
+
+void ChatManager::reqWorldChatOpen()
+{
+    ChatProtocol::SendWordChatOpen().send(
+        [this](const std::vector<ChatProtocol::ChatInfo>& lines) { respWorldChatOpen(lines); });
+}
+
+void ChatManager::respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& lines)
+{
+    for (const ChatProtocol::ChatInfo& info : lines) takeLine(info);
+}
+
+void ChatManager::reqWorldChatClose()
+{
+    ChatProtocol::SendWordChatClose().send([](const int& nResult) { showResultTip(nResult); });
+}
+
+void ChatManager::takeLine(const ChatProtocol::ChatInfo& info)
+{
+    m_msgCache.push_back(info);
+    // Without a timer (the module not running) the line waits for the next start.
+    if (!m_bChatBoardLoad || !m_pTimer || m_pTimer->isRunning()) return;
+    pushMsgCache();
+    startMsgSecondTimer();
+}
+
+ChatMode ChatManager::modeOfType(int nChatType)
+{
+    if (nChatType == 3) return kChatPrivate;
+    if (nChatType == 2) return kChatGmCode;
+    return kChatWorld;
+}
+
+void ChatManager::pushMsgCache()
+{
+    while (!m_msgCache.empty()) {
+        const ChatProtocol::ChatInfo info = m_msgCache.front();
+        m_msgCache.pop_front();
+        const ChatMode eMode = modeOfType(info.chatType);
+        addChatInfoType(info, eMode);
+        m_chatEvents.notifyInterface(
+            [&info, eMode](IGameChatPushMsgEvent* pListener) { pListener->pushChatNewMsg(info, eMode); });
+    }
+}
+
+void ChatManager::startMsgSecondTimer()
+{
+    if (!m_pTimer) return;
+    m_pTimer->resetTimer(kTimerTicks, kTickSeconds);
+    m_pTimer->startTimer();
+}
+
+void ChatManager::stopMsgSecondTimer()
+{
+    if (m_pTimer && m_pTimer->isRunning()) m_pTimer->stopTimer();
+}
+
+void ChatManager::addChatInfoType(const ChatProtocol::ChatInfo& info, ChatMode eMode)
+{
+    std::deque<ChatProtocol::ChatInfo>* pHistory =
+        eMode == kChatWorld ? &m_worldHistory : eMode == kChatPrivate ? &m_privateHistory : nullptr;
+    if (!pHistory) return;
+    if (pHistory->size() >= static_cast<size_t>(kHistorySize)) pHistory->pop_front();
+    pHistory->push_back(info);
+}
+
+void ChatManager::getMsgCacheListByType(std::deque<ChatProtocol::ChatInfo>& lines, ChatMode eMode) const
+{
+    const std::deque<ChatProtocol::ChatInfo>* pHistory =
+        eMode == kChatWorld ? &m_worldHistory : eMode == kChatPrivate ? &m_privateHistory : nullptr;
+    if (pHistory) lines.insert(lines.end(), pHistory->begin(), pHistory->end());
+}
+
 void ChatManager::filterIOSEmoji(std::string& strOutput, const char* pszText, int nLength)
 {
     if (!pszText) return;

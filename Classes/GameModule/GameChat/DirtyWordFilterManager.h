@@ -1,30 +1,46 @@
 #ifndef GAMEMODULE_GAMECHAT_DIRTYWORDFILTERMANAGER_H
 #define GAMEMODULE_GAMECHAT_DIRTYWORDFILTERMANAGER_H
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Common/CommonImp.h"
 #include "Common/Singleton.h"
 
-// Masks the words of "MaskWordConfig" in texts players write (chat, mail, slogans).
-class DirtyWordFilterManager
+// Masks the words of "MaskWordConfig" in texts players write (chat, mail, slogans): every byte of every
+// occurrence becomes "*". Words match byte for byte, case and all. The words are read at the module's
+// start, or on first use when none are held.
+class DirtyWordFilterManager : public IModule
 {
 public:
-    DirtyWordFilterManager();
+    DirtyWordFilterManager() = default;
 
-    // Overwrites in place every occurrence of every masked word with one "*" per byte.
+    std::string getModuleName() override { return "DirtyWordFilterManager"; }
+    void startRun() override;
+    void stopRun() override;
+
+    // Masks in place; the text keeps its length. Every word is searched in the unmasked text, so the
+    // occurrences of different words may overlap, each masking its own bytes.
     void FilterWord(std::string& strText);
-    // True when the text contains a masked word.
+    // True when the text holds a masked word, also inside a longer word.
     bool isContainsMaskWord(const std::string& strText);
 
-    // Replaces the word list (read from the table on first use otherwise).
+    // Reads the words of the table again; no table or no rows means nothing is masked.
+    void pushDirtyWordsInStorage();
+    // The words in place of the table's, until the next load.
     void setMaskWords(const std::vector<std::string>& words);
 
-private:
-    void loadMaskWords();
+    const std::vector<const char*>& getWordArray() const { return m_wordArray; }
 
-    bool m_bLoaded;
-    std::vector<std::string> m_maskWords;
+private:
+    void buildArray();
+    void loadWhenEmpty();
+
+    // Byte-ordered, duplicates merged; never holds the empty word, which would match everywhere.
+    std::set<std::string> m_wordSet;
+    // The set's words in its order, pointing into it.
+    std::vector<const char*> m_wordArray;
 };
 
 #endif

@@ -46,6 +46,8 @@ bool GameInputBar::init()
     m_pBtnCancel = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
     m_pBtnConfirm = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
     if (!m_pBg || !m_pInputField || !m_pInputText || !m_pBtnCancel || !m_pBtnConfirm) return false;
+    // The text keeps its font's size: fitted to the field's box it would be drawn stretched.
+    m_pInputText->ignoreContentAdaptWithSize(true);
     setFrameSize();
     return true;
 }

@@ -1,28 +1,189 @@
 #ifndef GAMEMODULE_GAMECHAT_VIEW_CHATPANEL_H
 #define GAMEMODULE_GAMECHAT_VIEW_CHATPANEL_H
 
-#include "Common/Notify.h"
-#include "GameUI/CommonUI/FramePanel.h"
+#include <string>
 
+#include "Common/Notify.h"
+#include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameChat/View/ChatOptionBoxes.h"
+#include "GameModule/GameChat/View/ChatSymbolBox.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameUI/CommonUI/FramePanel.h"
+#include "GameUI/Component/CCTabBar.h"
+#include "GameUI/RichText/CCLinker.h"
+
+class CCAlignNode;
+class CCLinkNode;
 class CCSymbolEditor;
+class CCSymbolView;
+class CCTextInputBox;
+class GameInputBar;
+class TouchRouteNode;
+namespace cocos2d {
+namespace ui {
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
 
 // What other screens hear of the chat window.
 class IUpdateChatData
 {
 public:
-    // A new chat line, as its rich-text editor.
+    virtual void showChatInfo(cocos2d::CCNode*) {}
+    // A line the window has just shown, as its rich-text editor, alive for the call only.
     virtual void showChatInfoByEditor(CCSymbolEditor*) {}
 
 protected:
     ~IUpdateChatData() = default;
 };
 
-// The chat window. Its channels, history and link labels come with the chat feature; until then it
-// opens as an empty module window and tells its listeners of the lines it is handed.
-class ChatPanel : public FramePanel
+// The pickers over the message area: one page at a time, a touch ending outside it closes it, and the
+// board takes no other touch while it shows.
+class ChatPickerGroup : public PageGroup
 {
 public:
+    ChatPickerGroup();
+    ~ChatPickerGroup() override;
+    void showPage(int nTag) override;
+    // Ends the outside check when the page closes.
+    void pageClosed();
+    NodeTouchCheck* getTouchCheck() const { return m_pCheck; }
+
+private:
+    NodeTouchCheck* m_pCheck;
+};
+
+// The chat window: the world and the private view with the server's chat-box notices above them, the
+// line being composed of typed text, emoticons and goods links, the channel tabs and picker, and the
+// options on a touched player name. It hears the chat module while its content is loaded and passes
+// every line it shows of the world and private channels to its own listeners.
+class ChatPanel : public FramePanel,
+                  public cocos2d::CCTextFieldDelegate,
+                  public IChatPhizBoxEvent,
+                  public IChatGoodsBoxEvent,
+                  public IChatAddCategoryBoxEvent,
+                  public IRectTouchCheckEvent,
+                  public ILinkerEvent,
+                  public IChatPlayerOptBoxEvent,
+                  public IChatChannelBox,
+                  public IPageGroup,
+                  public ITabBarEvent,
+                  public IGameChatPushMsgEvent,
+                  public IUpdateNotice
+{
+public:
+    static const int kMaxInputChars = 60;
+    enum PickerPage
+    {
+        kPagePhiz = 0,
+        kPageGoods = 1,
+        kPageCategory = 2,
+        kPagePlayerOpt = 3,
+        kPageChannel = 4,
+    };
+
+    ChatPanel();
+    ~ChatPanel() override;
+
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void initShowStyle() override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onMinmizeButton(cocos2d::ui::Button* pButton);
+    virtual void onAddPhizButton(cocos2d::ui::Button* pButton);
+    virtual void onChannelButton(cocos2d::ui::Button* pButton);
+    virtual void onDelButton(cocos2d::ui::Button* pButton);
+    virtual void onSendButton(cocos2d::ui::Button* pButton);
+
+    bool onTextFieldAttachWithIME(cocos2d::CCTextFieldTTF* pSender) override;
+    bool onTextFieldDetachWithIME(cocos2d::CCTextFieldTTF* pSender) override;
+    bool onTextFieldInsertText(cocos2d::CCTextFieldTTF* pSender, const char* pszText, int nLength) override;
+    bool onTextFieldDeleteBackward(cocos2d::CCTextFieldTTF* pSender, const char* pszDelText, int nLength) override;
+    void onPhizIconIndex(int nIndex) override;
+    void onGoodsIcon(Goods* pGoods) override;
+    void onCategoryBox(int nCategory) override;
+    void onTouchCheck(RectTouchCheck*, bool, const cocos2d::CCPoint&) override {}
+    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onLinkNodeHitd(CCLinkNode* pNode) override;
+    void onChatPlayerOpt(ChatPlayerOpt eOpt) override;
+    void onChannelButtonEvent(int nIndex, unsigned char const* pszName) override;
+    void onPageGroupClose(PageGroup* pGroup) override;
+    void onSelectItem(CCTabBar* pBar, int nIndex) override;
+    void pushChatNewMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode) override;
+    void pushMsgGmCode(int const& nResult) override;
+    void updateChatNotice() override { showChatNotices(); }
+
+    void changeChannel(ChatMode eMode, unsigned char const* pszName);
+    void updateEditorText();
+    void sendMsg();
+    // Shows a received line in the view of its mode; false when the line is dropped.
+    bool paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode);
+    void getPreMsgList();
+    void showChatNotices();
+    void msgSendInputGMCode(int const& nResult);
+    // Opens a picker page.
+    void showPicker(int nTag);
+
+    ChatMode getInputMode() const { return m_eInputMode; }
+    const std::string& getTargetName() const { return m_strTargetName; }
+    long long getTargetId() const { return m_llTargetId; }
+    CCSymbolEditor* getEditor() const { return m_pEditor; }
+    CCSymbolView* getWorldView() const { return m_pWorldView; }
+    CCSymbolView* getPrivateView() const { return m_pPrivateView; }
+    CCTextInputBox* getInputBox() const { return m_pInputBox; }
+    GameInputBar* getInputBar() const { return m_pInputBar; }
+    ChatPickerGroup& getPickers() { return m_pickers; }
+    PageGroup& getViews() { return m_views; }
+    ChatPhizBox* getPhizBox() const { return m_pPhizBox; }
+    ChatGoodsBox* getGoodsBox() const { return m_pGoodsBox; }
+    ChatPlayerOptBox* getPlayerOptBox() const { return m_pPlayerOptBox; }
+    CCAlignNode* getNoticeContainer() const { return m_pNoticeContainer; }
+    CCTabBarText* getTabBar() const { return m_pTabBar; }
+    cocos2d::ui::Label* getChannelLabel() const { return m_pChannelLable; }
+
     NotifyContainer<IUpdateChatData> m_chatDataEvents;
+
+private:
+    bool loadContent();
+    void showView(ChatMode eMode);
+    void forgetHighlight();
+    cocos2d::CCPoint contentPointOf(cocos2d::CCNode* pNode, const cocos2d::CCPoint& anchor) const;
+
+    ChatPickerGroup m_pickers;
+    PageGroup m_views;
+    ChatMode m_eInputMode = kChatWorld;
+    std::string m_strTargetName;
+    long long m_llTargetId = 0;
+    CCLinkNode* m_pHighlighted = nullptr;
+    cocos2d::ui::Label* m_pChannelLable = nullptr;
+    CCSymbolView* m_pWorldView = nullptr;
+    CCSymbolView* m_pPrivateView = nullptr;
+    ChatPhizBox* m_pPhizBox = nullptr;
+    ChatGoodsBox* m_pGoodsBox = nullptr;
+    ChatPlayerOptBox* m_pPlayerOptBox = nullptr;
+    ChatChannelBox* m_pChannelBox = nullptr;
+    CCSymbolEditor* m_pEditor;
+    CCTextInputBox* m_pInputBox = nullptr;
+    TouchRouteNode* m_pPickerRoute = nullptr;
+    CCTabBarText* m_pTabBar = nullptr;
+    cocos2d::CCLayerColor* m_pDimLayer = nullptr;
+    NodeTouchCheck* m_pTouchCheck = nullptr;
+    cocos2d::ui::Widget* m_pInputPanel = nullptr;
+    GameInputBar* m_pInputBar = nullptr;
+    CCAlignNode* m_pNoticeContainer = nullptr;
+    cocos2d::ui::Widget* m_pUIContentBox = nullptr;
+    cocos2d::ui::Widget* m_pUIChannelBox = nullptr;
+    bool m_bContentLoaded = false;
 };
 
 #endif

@@ -1,0 +1,61 @@
+#include "GameModule/GameChat/ChatPayload.h"
+
+#include <vector>
+
+#include "CoreData/Base64.h"
+#include "GameUI/RichText/CCSymbolEditor.h"
+#include "GameUI/RichText/ChatSymbolPaser.h"
+
+namespace ChatPayload {
+
+namespace {
+const size_t kCheckBytes = 2;
+const size_t kCountBytes = 2;
+const size_t kCheckRange = 65536;
+}  // namespace
+
+unsigned short checkValue(const unsigned char* pBytes, size_t nLength)
+{
+    unsigned int nHash = kCheckSeed;
+    const size_t nTaken = nLength % kCheckRange;
+    for (size_t i = 0; i < nTaken; ++i) nHash = ((nHash ^ pBytes[i]) * 101u) & 0xFFFFu;
+    return static_cast<unsigned short>(nHash);
+}
+
+std::string write(CCSymbolEditor* pEditor)
+{
+    ChatSymbolPaser parser;
+    unsigned char* pData = nullptr;
+    int nLength = 0;
+    parser.getSymbolData(pEditor, pData, nLength);
+    pEditor->clear();
+    if (!pData || nLength < 1) return std::string();
+    std::vector<unsigned char> payload(kCheckBytes + static_cast<size_t>(nLength));
+    const unsigned short nCheck = checkValue(pData, static_cast<size_t>(nLength));
+    payload[0] = static_cast<unsigned char>(nCheck & 0xFF);
+    payload[1] = static_cast<unsigned char>(nCheck >> 8);
+    std::copy(pData, pData + nLength, payload.begin() + kCheckBytes);
+    return base64_encode(payload.data(), static_cast<unsigned int>(payload.size()));
+}
+
+bool read(const std::string& strText, CCSymbolEditor* pEditor)
+{
+    const std::string strDecoded = base64_decode(strText);
+    if (strDecoded.size() <= kCheckBytes) return false;
+    // An exactly sized copy: nothing is read past the line's bytes.
+    const std::vector<unsigned char> bytes(strDecoded.begin(), strDecoded.end());
+    const size_t nData = bytes.size() - kCheckBytes;
+    const unsigned char* pData = bytes.data() + kCheckBytes;
+    const unsigned short nStored = static_cast<unsigned short>(bytes[0] | (bytes[1] << 8));
+    if (checkValue(pData, nData) != nStored) return false;
+    // A symbol count beyond the bytes after it is refused before the reader runs.
+    if (nData >= kCountBytes) {
+        const short nCount = static_cast<short>(pData[0] | (pData[1] << 8));
+        if (nCount < 0 || static_cast<size_t>(nCount) > nData - kCountBytes) return false;
+    }
+    ChatSymbolPaser parser;
+    if (!parser.paserSymbolData(pEditor, pData, static_cast<int>(nData))) return false;
+    return !pEditor->empty();
+}
+
+}  // namespace ChatPayload

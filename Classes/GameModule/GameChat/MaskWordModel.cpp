@@ -1,0 +1,13 @@
+#include "GameModule/GameChat/MaskWordModel.h"
+
+#include "GameData/DataRecordFactory.h"
+#include "GameData/RecordField.h"
+
+MaskWordVo::MaskWordVo(const RecordRow& row) : m_strWord(RecordField::readString(row, "word"))
+{
+}
+
+void registerMaskWordRecordClasses()
+{
+    DataRecordFactory::registerRecordClass<MaskWordVo>("MaskWordVo");
+}
