@@ -66,7 +66,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {GuideGroupConfig, "group", kInt},
         {GuideGroupConfig, "beginDesc", kText},
         {GuideGroupConfig, "endDesc", kText},
-        {MaskWordConfig, "word", kText},
         // Recharge and VIP.
         {ChargeDataConfig, "type", kInt},
         {ChargeDataConfig, "crystalNum", kInt},

@@ -9,6 +9,7 @@
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameChat/MaskWordModel.h"
 #include "ScopedRecordClass.h"
 #include "testing/Harness.h"
 
@@ -328,9 +329,9 @@ TEST_F(TableLoadingTest, KindMistakesOutsideATableLoadAreNotLogged)
 TEST_F(TableLoadingTest, AFileStartingWithAByteOrderMarkLoads)
 {
     ASSERT_TRUE(m_data.loadTable(MaskWordConfig, "id"));
-    DataRowRecord* pWord = dynamic_cast<DataRowRecord*>(m_data.getRecordFromTableById(MaskWordConfig, 1));
+    MaskWordVo* pWord = dynamic_cast<MaskWordVo*>(m_data.getRecordFromTableById(MaskWordConfig, 1));
     ASSERT_NE(pWord, nullptr);
-    EXPECT_EQ(pWord->getStringField("word"), "badword");
+    EXPECT_EQ(pWord->getWord(), "badword");
 }
 
 }  // namespace

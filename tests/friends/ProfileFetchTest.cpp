@@ -15,6 +15,7 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
+#include "support/ChatScript.h"
 #include "support/Hex.h"
 #include "support/RequestShapes.h"
 
@@ -118,6 +119,8 @@ TEST_F(ProfileFetchTest, FourRequestsEachAfterThePreviousReply)
 
 TEST_F(ProfileFetchTest, TheEndClosesTheChatAndSwitchesAnOpenProfile)
 {
+    // The chat window opens and closes the world chat.
+    testsupport::scriptChat(m_server, [](testsupport::ScriptedGameServer::Responder responder) { return responder; });
     Singleton<ChatPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
     ASSERT_TRUE(runUntilNet([]() { return Singleton<ChatPanel>::instance()->isOpened(); }));
     runWholeFetch();
