@@ -15,6 +15,7 @@
 #include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/EquipRuleRemarkModel.h"
+#include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
@@ -45,6 +46,7 @@ void registerGameRecordClasses()
     registerClientSetRecordClasses();
     registerDramaRecordClasses();
     registerEquipRecordClasses();
+    registerEquipTowerRecordClasses();
     registerRuleRemarkRecordClasses();
     registerGoldMonsterRecordClasses();
     registerGuideRecordClasses();

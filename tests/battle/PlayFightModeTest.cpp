@@ -325,7 +325,7 @@ TEST_F(PlayFightModeTest, SceneryAndEndByFightType)
         {FightManager::FightTypeArena, 107, "107/bg1.jpg", -1, "Defeat. Your arena rank stays."},
     };
     EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
-    pTower->setLayerIds({1, 2});
+    pTower->startRun();
     CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszFrame);
@@ -348,7 +348,7 @@ TEST_F(PlayFightModeTest, SceneryAndEndByFightType)
         runUntil([this]() { return resultBoard() != nullptr; });
         EXPECT_EQ(choices(), 0);
     }
-    EXPECT_EQ(pTower->getCurrentLayer(), 1) << "the won tower battle moved up one floor";
+    EXPECT_EQ(pTower->getMyEquipTowerLayer(), 1) << "the won tower battle moved up one floor";
 }
 
 TEST_F(PlayFightModeTest, AStagesStoriesComeBeforeItsFightAndBeforeItsResult)

@@ -27,11 +27,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {RewardOrderConfig, "rewardName", kText},
         {PetAssociationRewardConfig, "combinationId", kInt},
         {PetAssociationRewardConfig, "reward", kText},
-        // The equipment tower.
-        {EquipTowerPositionConfig, "name", kText},
-        {EquipTowerPositionConfig, "type", kInt},
-        {EquipTowerPositionConfig, "rewardId", kText},
-        {EquipTowerPositionConfig, "rewardId2", kText},
         {MstSitConfig, "OpenLev", kInt},
         {MstSitConfig, "needTime", kInt},
         {MstSitConfig, "goldNum", kInt},

@@ -7,6 +7,7 @@
 #include "support/ScriptedReplies.h"
 #include "support/StandInWorld.h"
 #include "support/TimeDungeonScript.h"
+#include "support/TowerScript.h"
 
 namespace testsupport {
 
@@ -88,6 +89,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The arena page, and its purchases of a fight, cool-down removals and slogans, all accepted.
     server.on(kArenaModule, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
     for (int nMethod : {4, 10, 11}) server.on(kArenaModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
+    scriptEquipTower(server, wrap);
     // The home screen's managers: no mail yet.
     server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
     // No pet achievement reached: present, no combination received, value 0, no crystal, no achievement.

@@ -16,6 +16,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -74,6 +75,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     harness.drainPool();
     // Boards go once the controller that may hold them has let them go.
     Singleton<ChatPanel>::destroyInstance();
+    Singleton<EquipTowerPanel>::destroyInstance();
     Singleton<OtherPlayerPanel>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();

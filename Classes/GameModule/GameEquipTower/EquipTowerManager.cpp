@@ -1,118 +1,271 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 
 #include "Common/Singleton.h"
+#include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
+#include "GameModule/GameEquipTower/EquipTowerMgrEventSkin.h"
+#include "GameModule/GameEquipTower/EquipTowerModel.h"
+#include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/VipModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
+
+using namespace EquipTowerProtocol;
+
+namespace {
+const int kDeadInFormationCode = 102;
+const int kNoRewardsTodayCode = 104;
+const int kNoResetLeftCode = -10002;
+
+void showTowerTip(int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_EquipTower, nCode, -1);
+}
+
+EquipTowerManager* manager()
+{
+    return Singleton<EquipTowerManager>::instance();
+}
+}  // namespace
+
+EquipTowerManager::EquipTowerManager()
+    : m_pMyFormation(new FormatElementVoForEquipTower()), m_pEnemyFormation(new FormatElementVoForEquipTower())
+{
+}
 
 EquipTowerManager::~EquipTowerManager()
 {
+    stopRun();
     delete m_pMyFormation;
     delete m_pEnemyFormation;
+    releaseFriends();
+}
+
+void EquipTowerManager::startRun()
+{
+    if (!m_bRunning) msgContainer().addNotifyInterface(&EquipTowerMgrEventSkin::shared(), false);
+    m_bRunning = true;
+    initExchangeShopMap();
+    m_positions.clear();
+    forEachGameRecord<EquipTowerPositionBaseVo>(EquipTowerPositionConfig, [this](EquipTowerPositionBaseVo* pFloor) {
+        m_positions.emplace(pFloor->getId(), pFloor);
+    });
+    setMyFormatElementTower(nullptr);
+    setEnemyFormatTower(nullptr);
+    m_bReset = false;
+    m_nJadeLastCostCount = 0;
+}
+
+void EquipTowerManager::stopRun()
+{
+    clearExchangeShopData();
+    m_positions.clear();
+    // The screens and the formation code read the formations at any time: empty ones stay behind.
+    setMyFormatElementTower(nullptr);
     releaseRecords(m_myHps);
+    setEnemyFormatTower(nullptr);
     releaseRecords(m_enemyHps);
+    if (m_bRunning) msgContainer().removeNotifyInterface(&EquipTowerMgrEventSkin::shared());
+    m_bRunning = false;
+}
+
+void EquipTowerManager::setMyFormatElementTower(FormatElementVoForEquipTower* pFormation)
+{
+    if (pFormation && pFormation == m_pMyFormation) return;
+    delete m_pMyFormation;
+    m_pMyFormation = pFormation ? pFormation : new FormatElementVoForEquipTower();
+}
+
+void EquipTowerManager::setEnemyFormatTower(FormatElementVoForEquipTower* pFormation)
+{
+    if (pFormation && pFormation == m_pEnemyFormation) return;
+    delete m_pEnemyFormation;
+    m_pEnemyFormation = pFormation ? pFormation : new FormatElementVoForEquipTower();
 }
 
 void EquipTowerManager::reqEquipTowerEnter()
 {
     // The manager lives for the process, so the reply always finds it.
-    EquipTowerProtocol::SendEnter().send([](const EquipTowerProtocol::EquipTowerVO& reply) {
-        Singleton<EquipTowerManager>::instance()->respEquipTowerEnter(reply);
-    });
+    SendEnter().send([](const EquipTowerVO& reply) { manager()->respEquipTowerEnter(reply); });
 }
 
-void EquipTowerManager::respEquipTowerEnter(const EquipTowerProtocol::EquipTowerVO& reply)
+void EquipTowerManager::reqEquipTowerPositionInfo(int nFloorId)
+{
+    SendGetPositionInfo request;
+    request.layer = nFloorId;
+    request.send([](const EquipTowerLayerInfoVO& info) { manager()->respEquipTowerPositionInfo(info); });
+}
+
+void EquipTowerManager::reqEquipTowerChallenge(int nFloorId, const std::string& strFormationState)
+{
+    if (checkTowerFormatPetDead()) {
+        Singleton<TipsManager>::instance()->showTipsByModuleAndResultCode(Module_EquipTower, kDeadInFormationCode, -1);
+        return;
+    }
+    SendChallenge request;
+    request.layer = nFloorId;
+    request.formation = strFormationState;
+    request.send([](const int& nCode) { manager()->respEquipTowerChallenge(nCode); });
+}
+
+void EquipTowerManager::reqEquipTowerReset()
+{
+    SendReset().send([](const int& nCode) { manager()->respEquipTowerReset(nCode); });
+}
+
+void EquipTowerManager::reqFriendsRecords()
+{
+    SendGetFriendsInfo().send(
+        [](const std::vector<EquipTowerFriendVO>& friends) { manager()->respFriendRecords(friends); });
+}
+
+void EquipTowerManager::reqGetTotalRewards()
+{
+    SendGetTotalRewards().send(
+        [](const std::vector<RewardVO>& rewards) { manager()->respGetTotalRewards(rewards); });
+}
+
+void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)
 {
     if (!reply.present) {
         cocos2d::CCLog("EquipTowerManager: the tower's enter reply holds no record; the tower stays closed");
         return;
     }
-    Singleton<TipsManager>::instance()->showNetOptTip(Module_EquipTower, reply.result, -1);
+    showTowerTip(reply.result);
     if (reply.result != 0) return;
     m_nResetCount = reply.resetCount;
     m_nMyLayer = reply.layer;
+    parseFriendTowerDataList(reply.friends);
     Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
 }
 
-void EquipTowerManager::setMyFormatElementTower(FormatElementVoForEquipTower* pFormation)
+void EquipTowerManager::respEquipTowerPositionInfo(const EquipTowerLayerInfoVO& info)
 {
-    if (pFormation == m_pMyFormation) return;
-    delete m_pMyFormation;
-    m_pMyFormation = pFormation;
-}
-
-void EquipTowerManager::setEnemyFormatTower(FormatElementVoForEquipTower* pFormation)
-{
-    if (pFormation == m_pEnemyFormation) return;
-    delete m_pEnemyFormation;
-    m_pEnemyFormation = pFormation;
-}
-
-void EquipTowerManager::getPetHpDetail(long long llId, UnitType type, int& nMaxHp, int& nCurHp,
-                                       bool bMine) const
-{
-    const HpRecords& records = bMine ? m_myHps : m_enemyHps;
-    auto found = records.find(UnitKey(type, llId));
-    if (found == records.end()) {
-        nMaxHp = 1;
-        nCurHp = 0;
+    if (!info.present) {
+        cocos2d::CCLog("EquipTowerManager: a floor reply holds no record; the floor is not shown");
         return;
     }
-    nMaxHp = found->second->getMaxHpValue();
-    nCurHp = found->second->getCurHpValue();
+    showTowerTip(info.result);
+    if (info.result != 0) return;
+    parseMyFormation(info);
+    parseEnemyFormation(info);
+    keepMyHpRecords(info);
+    notify([](IGameEquipTowerEvent* pListener) { pListener->onViewEquipTowerCurLayer(); });
 }
 
-void EquipTowerManager::keepMyHpRecords(const EquipTowerProtocol::EquipTowerLayerInfoVO& info)
+void EquipTowerManager::parseMyFormation(const EquipTowerLayerInfoVO& info)
 {
-    releaseRecords(m_myHps);
-    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    const long long llPlayerId = pRole->getLongAttribute(RoleKey::kPlayerId);
-    keepRecord(m_myHps, llPlayerId, kUnitRole, info.roleHp, info.roleHp);
-    for (const EquipTowerProtocol::PetHpVO& pet : info.petHps)
-        keepRecord(m_myHps, pet.petId, kUnitPet, pet.hp, pet.maxHp);
-    for (long long llDeadId : info.deadPetIds) keepRecord(m_myHps, llDeadId, kUnitPet, 0, 0);
+    m_pMyFormation->setId(info.formationId);
+    m_pMyFormation->setLevel(info.formationLevel);
+    // ":state" has no combinations; a text without ':' is a state alone.
+    const std::string& strText = info.formation;
+    const std::size_t nColon = strText.find(':');
+    const std::string strCombinations = nColon == std::string::npos ? "" : strText.substr(0, nColon);
+    const std::string strState = nColon == std::string::npos ? strText : strText.substr(nColon + 1);
+    unloadFormatPetList();
+    m_pMyFormation->parseFormationStateStr(strState);
+    m_pMyFormation->parseFormatCombinationIdList(strCombinations);
+    m_pMyFormation->makeupFormatPetData();
+    m_pMyFormation->updateTargetsIsList();
+    Singleton<FormationManager>::instance()->refreshTowerSelfSpeedHelper();
 }
 
-void EquipTowerManager::keepEnemyHpRecords(
-    const std::vector<EquipTowerProtocol::FormationUnitWithHpVO>& units)
+void EquipTowerManager::parseEnemyFormation(const EquipTowerLayerInfoVO& info)
 {
-    releaseRecords(m_enemyHps);
-    for (const EquipTowerProtocol::FormationUnitWithHpVO& unit : units)
-        keepRecord(m_enemyHps, unit.unit.targetId, static_cast<UnitType>(unit.unit.targetType), unit.hp,
-                   unit.maxHp);
+    setEnemyFormatTower(nullptr);
+    for (const FormationUnitWithHpVO& unit : info.enemyUnits) m_pEnemyFormation->addFormatUnitVoFromTower(unit.unit);
+    keepEnemyHpRecords(info.enemyUnits);
+    m_pEnemyFormation->updateTargetsIsList();
+    m_pEnemyFormation->setCombinationIdList(info.enemyCombinationIds);
+    Singleton<FormationManager>::instance()->refreshTowerEnemySpeedHelper();
 }
 
-void EquipTowerManager::keepRecord(HpRecords& records, long long llId, UnitType type, int nCurHp, int nMaxHp)
+void EquipTowerManager::respEquipTowerChallenge(int nCode)
 {
-    const UnitKey key(type, llId);
-    if (records.count(key)) return;
-    EquipTowerHpClass* pRecord = new EquipTowerHpClass();
-    pRecord->setTargetId(llId);
-    pRecord->setTargetType(type);
-    pRecord->setIsDead(nCurHp == 0);
-    pRecord->setCurHpValue(nCurHp);
-    pRecord->setMaxHpValue(nMaxHp);
-    records.emplace(key, pRecord);
+    showTowerTip(nCode);
+    if (nCode != 0) return;
+    notify([](IGameEquipTowerEvent* pListener) { pListener->onEquipTowerChanllenge(0); });
 }
 
-void EquipTowerManager::releaseRecords(HpRecords& records)
+void EquipTowerManager::respEquipTowerReset(int nCode)
 {
-    for (auto& record : records) record.second->release();
-    records.clear();
+    showTowerTip(nCode);
+    if (nCode != 0) return;
+    setMyEquipTowerLayer(0);
+    setResetCount(getResetCount() + 1);
+    setEquipTowerReset(true);
+    notify([](IGameEquipTowerEvent* pListener) { pListener->onUpdateEquipTowerMainView(); });
 }
 
-void EquipTowerManager::TowerFightResult(bool bWin)
+void EquipTowerManager::respFriendRecords(const std::vector<EquipTowerFriendVO>& friends)
 {
-    if (!bWin) return;
-    if (m_nCurrentLayer == 0) {
-        m_nCurrentLayer = m_layerIds.empty() ? 0 : *m_layerIds.begin();
+    parseFriendTowerDataList(friends);
+    notify([](IGameEquipTowerEvent* pListener) { pListener->onUpdateEquipTowerMainView(); });
+}
+
+void EquipTowerManager::respGetTotalRewards(const std::vector<RewardVO>& rewards)
+{
+    if (rewards.empty()) {
+        Singleton<TipsManager>::instance()->showTipsByModuleAndResultCode(Module_EquipTower, kNoRewardsTodayCode, -1);
         return;
     }
-    std::set<int>::const_iterator found = m_layerIds.find(m_nCurrentLayer);
-    if (found == m_layerIds.end() || ++found == m_layerIds.end())
-        m_nCurrentLayer = 0;
-    else
-        m_nCurrentLayer = *found;
+    const std::vector<RewardVO> copy = rewards;
+    notify([&copy](IGameEquipTowerEvent* pListener) { pListener->onViewTowerAllRwdToday(copy); });
+}
+
+void EquipTowerManager::releaseFriends()
+{
+    for (auto& entry : m_friends) entry.second->release();
+    m_friends.clear();
+}
+
+void EquipTowerManager::parseFriendTowerDataList(const std::vector<EquipTowerFriendVO>& friends)
+{
+    releaseFriends();
+    for (const EquipTowerFriendVO& record : friends) {
+        if (m_friends.count(record.playerId)) continue;
+        FriendTowerData* pFriend = new FriendTowerData();
+        pFriend->setFriendId(record.playerId);
+        pFriend->setHeroId(record.heroId);
+        pFriend->setQualityId(record.qualityId);
+        pFriend->setStarCount(record.star);
+        pFriend->setTowerLayer(record.layer);
+        m_friends.emplace(record.playerId, pFriend);
+    }
+}
+
+long long EquipTowerManager::getFirstFriendWithLayer(int nFloor) const
+{
+    for (const auto& entry : m_friends)
+        if (entry.second->getTowerLayer() == nFloor) return entry.first;
+    return 0;
+}
+
+FriendTowerData* EquipTowerManager::getFriendDataByTargetId(long long llFriendId) const
+{
+    auto found = m_friends.find(llFriendId);
+    return found == m_friends.end() ? nullptr : found->second;
+}
+
+void EquipTowerManager::reqViewFriendDetail(long long llFriendId)
+{
+    Singleton<ViewOtherPlayerManager>::instance()->startReqPlayerInfo(llFriendId, true, true);
+}
+
+int EquipTowerManager::getCanResetCount() const
+{
+    const int nVip = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kVipLevel);
+    VipConfigVo* pVip = findVipConfig(nVip);
+    const int nAllowed = pVip ? pVip->getEquipTowerResetCnt() : 0;
+    return nAllowed > m_nResetCount ? nAllowed - m_nResetCount : 0;
+}
+
+void EquipTowerManager::showResetErrorTips()
+{
+    Singleton<TipsManager>::instance()->showTipsByModuleAndResultCode(Module_EquipTower, kNoResetLeftCode, -1);
 }
