@@ -23,6 +23,7 @@ const int kTaskModule = 11;
 const int kMailModule = 18;
 const int kArenaModule = 16;
 const int kNoticeModule = 20;
+const int kVipModule = 23;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
@@ -91,6 +92,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     for (int nMethod : {4, 10, 11}) server.on(kArenaModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrap);
+    // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
+    server.on(kVipModule, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
+    server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The home screen's managers: no mail yet.
     server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
     // No pet achievement reached: present, no combination received, value 0, no crystal, no achievement.

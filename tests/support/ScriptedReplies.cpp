@@ -106,7 +106,7 @@ Bytes kickOffBody(int code)
     return ReplyBody().int32(code).bytes();
 }
 
-Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold)
+Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -126,7 +126,8 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
         int value = 10;
         if (key == 2006) value = level;
         if (key == 1800) value = gold;
-        if (key == 2016) value = 0;
+        if (key == 2016) value = vipLevel;
+        if (key == 1028) value = 1;
         if (key == 2020) value = 1;  // the king of MstKingConfig
         // The king's first star and quality, which the king's tables have rows for.
         if (key == 2021 || key == 1030) value = 1;

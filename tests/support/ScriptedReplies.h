@@ -58,8 +58,10 @@ const int kScriptedRoleLevel = 15;
 const int kScriptedRoleGold = 10;
 // The attributes reply of the scripted role: a value for every key of the login's role list, 64-bit
 // for the player id and the regeneration times, text for the name, the guide text and the talents.
+// Recharge is open for it (1028 is 1).
 Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRoleLevel,
-                           const std::string& roleName = kScriptedRoleName, int gold = kScriptedRoleGold);
+                           const std::string& roleName = kScriptedRoleName, int gold = kScriptedRoleGold,
+                           int vipLevel = 0);
 // The task module's last-task reply: done count 0, the state and the task id.
 Bytes lastTaskReply(int taskId, int state);
 // The task module's unit list of a kind for the scripted role: a finished daily task whose reward waits

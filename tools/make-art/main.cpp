@@ -453,6 +453,23 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     tileOf(root / "android/ui/Common/ModuleFriendTitle.png", 160, 48);
 }
 
+// The recharge window's pictures that the package table and code name: each package's picture ("icon"
+// of ChargeConfig) and the two page titles.
+void wishCharge(const fs::path& root, Wishes& wishes)
+{
+    const auto tileOf = [&](const fs::path& path, int width, int height) { wishes.add(path, plainTile(width, height)); };
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ChargeConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (row.IsObject() && row.HasMember("icon") && row["icon"].IsString() && row["icon"].GetStringLength() > 0)
+                tileOf(root / "android/goods/item" / (std::string(row["icon"].GetString()) + ".png"), 90, 90);
+        }
+    }
+    for (const char* title : {"ModuleChargeTitle", "ModuleVipRightTitle"})
+        tileOf(root / "android/ui/Common" / (std::string(title) + ".png"), 160, 48);
+}
+
 // Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels
 // and timers (the "/" cell first), and the words a picture spells.
 void wishCodeNamed(const fs::path& root, Wishes& wishes)
@@ -567,6 +584,7 @@ int main(int argc, char** argv)
     wishWorldMap(root, wishes);
     wishMapPanel(root, wishes);
     wishTimeDungeon(root, wishes);
+    wishCharge(root, wishes);
     wishCodeNamed(root, wishes);
     wishTheRest(root, wishes);
 

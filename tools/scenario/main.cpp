@@ -30,6 +30,8 @@ namespace {
 // The version check's address as the client asks for it: the configured address and its channel tag.
 const char* const kVersionPath = "/serverlist?ch=";
 const char* const kVersionTarget = "/serverlist?ch=ch";
+// The VIP level of the role of "world vip".
+const int kVipWorldLevel = 3;
 
 void printUsage(const char* pszProgram)
 {
@@ -117,6 +119,15 @@ int main(int argc, char** argv)
     // A new player's account has no role yet; the role it creates starts at level 1.
     ScriptedGameServer server;
     testsupport::installDefaultScript(server, bNewPlayer ? 1 : testsupport::kScriptedRoleLevel, !bNewPlayer, printed);
+    // A VIP role: the default role at VIP level 3, whose own gift it may buy.
+    if (steps.front().words[0] == "world" && steps.front().words[1] == "vip") {
+        server.on(1, 4, printed([](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      testsupport::roleAttributesReply(testsupport::serverNowMilliseconds(), testsupport::kScriptedRoleLevel,
+                                                       testsupport::kScriptedRoleName, testsupport::kScriptedRoleGold,
+                                                       kVipWorldLevel));
+        }));
+    }
     server.onOther([](const ClientFrame& request, ServerOutput&) {
         std::fprintf(stderr, "server: request %d/%d (connection %d, %u bytes) has no answer in this world\n",
                      request.module, request.method, request.connection, request.length);

@@ -3,29 +3,172 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
-#include "GameData/GameData.h"
+#include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/ChargeProtocol.h"
+#include "CoreNetwork/Protocol/VipProtocol.h"
+#include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeModel.h"
 #include "GameModule/GameShop/VipModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
 
-USING_NS_CC;
+namespace {
 
-int ChargeManager::getMaxVipLevel() const
+const int kVipModule = 23;
+
+// The recharge module's pushes: recharges are the platform's, so the client changes nothing on them.
+class ChargeMgrEventSkin : public ChargeProtocol::IMsgEvent
 {
-    // A table that is not loaded is logged by the registry and has no level above 0.
-    CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(VipConfig);
-    int nMax = 0;
-    CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(pRows, pElement)
-    {
-        if (VipConfigVo* pRow = dynamic_cast<VipConfigVo*>(pElement->getObject())) nMax = std::max(nMax, pRow->getLevel());
+public:
+    void msgSendRechargeCrystal(const ChargeProtocol::ChargeResultVO&) override {}
+    void msgSendChargeNotice(const int&) override {}
+    void msgSendFreshPlatformInfo(const int&) override {}
+    void msgSendPushFailPayHandled(const ChargeProtocol::ChargeResultVO&) override {}
+};
+
+// The gift's answers come through the request callbacks; stray ones are ignored.
+class VipMgrEventSkin : public VipProtocol::IMsgEvent
+{
+public:
+    void msgSendBuyBargain(const int&) override {}
+    void msgSendGetBuyBarginCount(const VipProtocol::BuyBarginCountVO&) override {}
+};
+
+ChargeMgrEventSkin s_chargeEvents;
+VipMgrEventSkin s_vipEvents;
+
+}  // namespace
+
+ChargeManager::~ChargeManager()
+{
+    stopRun();
+}
+
+void ChargeManager::startRun()
+{
+    if (!m_bRunning) {
+        ChargeProtocol::msgContainer().addNotifyInterface(&s_chargeEvents, false);
+        VipProtocol::msgContainer().addNotifyInterface(&s_vipEvents, false);
     }
-    return nMax;
+    m_bRunning = true;
+    initChargeMap();
+    m_nMaxVipLevel = 0;
+}
+
+void ChargeManager::stopRun()
+{
+    if (m_bRunning) {
+        ChargeProtocol::msgContainer().removeNotifyInterface(&s_chargeEvents);
+        VipProtocol::msgContainer().removeNotifyInterface(&s_vipEvents);
+    }
+    m_bRunning = false;
+    releasePackages();
+}
+
+void ChargeManager::releasePackages()
+{
+    for (auto& entry : m_packages) entry.second->release();
+    m_packages.clear();
+}
+
+void ChargeManager::initChargeMap()
+{
+    releasePackages();
+    forEachGameRecord<ChargeConfigVo>(ChargeDataConfig, [this](ChargeConfigVo* pRow) {
+        if (m_packages.count(pRow->getId())) return;
+        ChargeTypeElementVo* pElement = ChargeTypeElementVo::create();
+        pElement->setChargeBaseVo(pRow);
+        pElement->setChargeTimes(0);
+        pElement->setChargeTypeId(pRow->getId());
+        pElement->retain();
+        m_packages[pRow->getId()] = pElement;
+    });
+}
+
+ChargeTypeElementVo* ChargeManager::getChargeTypeElementVoById(int nId) const
+{
+    auto found = m_packages.find(nId);
+    return found == m_packages.end() ? nullptr : found->second;
+}
+
+void ChargeManager::getChargeIdList(std::vector<int>& ids) const
+{
+    ids.clear();
+    for (const auto& entry : m_packages) ids.push_back(entry.first);
+}
+
+int ChargeManager::getMaxVipLevel()
+{
+    if (m_nMaxVipLevel == 0) {
+        ++m_nMaxVipWalks;
+        forEachGameRecord<VipConfigVo>(VipConfig,
+                                       [this](VipConfigVo* pRow) { m_nMaxVipLevel = std::max(m_nMaxVipLevel, pRow->getVipLevel()); });
+    }
+    return m_nMaxVipLevel;
 }
 
 bool ChargeManager::CheckShopDarkOpen() const
 {
-    VipConfigVo* pVip = findVipConfig(Singleton<RoleManager>::instance()->getVipLevel());
-    return pVip && pVip->getBlankShopOpen();
+    const int nVip = Singleton<RoleManager>::instance()->getVipLevel();
+    VipConfigVo* pVipVo = findVipConfig(nVip);
+    if (!pVipVo) {
+        cocos2d::CCLog("ChargeManager: VipConfig has no level %d; the dark shop stays closed", nVip);
+        return false;
+    }
+    return pVipVo->getBlankShopOpen();
+}
+
+void ChargeManager::getVipRightsDataSource(int nLevel, std::deque<std::string>& lines) const
+{
+    lines.clear();
+    VipConfigVo* pVipConfig = findVipConfig(nLevel);
+    if (!pVipConfig) {
+        cocos2d::CCLog("ChargeManager: VipConfig has no level %d; it shows no rights", nLevel);
+        return;
+    }
+    Utils::split(pVipConfig->getvipRightsDesc(), "|", lines, true);
+}
+
+void ChargeManager::reqBuyBargain(int nItemId, int nCount)
+{
+    m_nLastGiftItem = nItemId;
+    m_nLastGiftCount = nCount;
+    VipProtocol::SendBuyBargain request;
+    request.bargainId = nItemId;
+    request.bargainCount = nCount;
+    // The manager lives for the process; a reply after a test ended it finds none and is dropped.
+    request.send([](const int& nCode) {
+        if (ChargeManager* pManager = Singleton<ChargeManager>::peekInstance()) pManager->onBuyBargain(nCode);
+    });
+}
+
+void ChargeManager::onBuyBargain(int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kVipModule, nCode, -1);
+    if (nCode != 0) return;
+    m_nBuyBargainCount = 1;
+    notifyBuyCount();
+    const std::string strName = Singleton<LocalString>::instance()->replaceString("0_vipGift", m_nPlayerVip, m_nLastGiftItem);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, m_nLastGiftCount,
+                                                                static_cast<double>(m_nVipGiftPrice));
+}
+
+void ChargeManager::reqBuyBargainState()
+{
+    VipProtocol::SendGetBuyBarginCount().send([](const VipProtocol::BuyBarginCountVO& count) {
+        ChargeManager* pManager = Singleton<ChargeManager>::peekInstance();
+        // An absent record is a refusal, as a non-zero result is.
+        if (!pManager || count.present == 0 || count.result != 0) return;
+        pManager->m_nBuyBargainCount = count.buyCount;
+        pManager->notifyBuyCount();
+    });
+}
+
+void ChargeManager::notifyBuyCount()
+{
+    m_chargeEvents.notifyInterface([](IGameChargeUpdateUIEvent* pListener) { pListener->updateVipRightMainView(); });
 }

@@ -1,19 +1,52 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_CHARGEPANEL_H
 #define GAMEMODULE_GAMESHOP_VIEW_CHARGEPANEL_H
 
+#include <string>
+
+#include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The recharge window. Its packs and the payment road come with the recharge feature; until then it
-// opens as an empty module window that closes like any other.
-class ChargePanel : public FramePanel
+class ChargeMainView;
+class VipRightMainView;
+
+// The recharge and VIP window: the recharge page (VIP progress and the packages) or the VIP rights page,
+// one at a time. The pages are made when the scene loads the window and kept until it unloads.
+class ChargePanel : public FramePanel, public IUpdateAttribute
 {
 public:
-    // The page it opens on: true the VIP privileges, false the packs.
+    ~ChargePanel() override;
+
+    // The page the window opens on: true the VIP rights, false the recharge page. Kept until set again.
     virtual bool getOpenType() const { return m_bOpenType; }
     virtual void setOpenType(bool bOpenType) { m_bOpenType = bOpenType; }
+    // Pushes the VIP level-up board when the VIP level rose above the one last acknowledged.
+    void updateAttribuite() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    const char* getModeuleName() override;
+    void setModeuleName(const char* pszName) override;
+
+    void openVipRightView();
+    // Refused with a tip while recharge is not open for the player (attribute 1028 not 1).
+    void openChargeView();
+    void playUIActionMainView();
+    void playResBarFadeAction();
+
+    ChargeMainView* getChargeMainView() const { return m_pChargeMainView; }
+    VipRightMainView* getVipRightMainView() const { return m_pVipRightMainView; }
 
 private:
-    bool m_bOpenType = false;
+    bool m_bOpenType = true;
+    std::string m_strModuleName;
+    ChargeMainView* m_pChargeMainView = nullptr;
+    VipRightMainView* m_pVipRightMainView = nullptr;
 };
 
 #endif

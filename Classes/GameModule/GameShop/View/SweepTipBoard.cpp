@@ -1,13 +1,26 @@
 #include "GameModule/GameShop/View/SweepTipBoard.h"
 
+#include <string>
+
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameData/LanguageManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
 using namespace cocos2d::ui;
+
+namespace {
+const char* const kThreeStarBox = "box_three_star";
+const char* const kVipBox = "box_vip_ten_0";
+}  // namespace
+
+SweepTipBoard::~SweepTipBoard()
+{
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+}
 
 bool SweepTipBoard::init()
 {
@@ -22,22 +35,43 @@ void SweepTipBoard::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SweepTipsBoard" + ejExtension).c_str(), this,
                                                   initbuttoneventselector(SweepTipBoard::initButtonEvents));
     setWidgetLayer(pLayer);
-    m_pContent = BoardWidgets::find<Label>(pLayer->getRootUIWidget(), "lb_tips_content", "m_pContent");
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        cocos2d::CCLog("pRootWidget '%s' is NULL!", "Map/SweepTipsBoard");
+        return;
+    }
+    CC_SAFE_RELEASE_NULL(m_pBoxSwitch);
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    if (BoardWidgets::find<Widget>(pRoot, kThreeStarBox, kThreeStarBox)) m_pBoxSwitch->registerUIWidgetByName(kThreeStarBox, pRoot);
+    if (BoardWidgets::find<Widget>(pRoot, kVipBox, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
+    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_0", "m_pBtnConfirm");
+    m_pBtnReConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_1", "m_pBtnReConfirm");
+    m_pBtnGotoCharge = BoardWidgets::find<Button>(pRoot, "btn_goto_vip", "m_pBtnGotoCharge");
 }
 
 void SweepTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
 {
-    pLayer->registerButtonEvent("btn_goto_vip", this, uibuttoneventselector(SweepTipBoard::onUIButton));
+    for (const char* pszName : {"btn_confirm_0", "btn_confirm_1", "btn_goto_vip"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(SweepTipBoard::onUIButton));
 }
 
-void SweepTipBoard::setTipsType(bool bNeedStars)
+void SweepTipBoard::onOpen()
 {
-    m_bNeedStars = bNeedStars;
-    if (m_pContent)
-        m_pContent->setText((*Singleton<LocalString>::instance())[bNeedStars ? "6_sweepNeedStars" : "6_sweepNeedVip"]);
+    TipPanel::onOpen();
+    if (m_pBoxSwitch) m_pBoxSwitch->switchToWidgetByName(m_bTipsType ? kThreeStarBox : kVipBox);
 }
 
-void SweepTipBoard::onUIButton(Button*)
+void SweepTipBoard::onClose()
 {
+    TipPanel::onClose();
+}
+
+void SweepTipBoard::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
     close();
+    // The recharge window opens on whichever page it showed last.
+    if (strName == "btn_goto_vip") Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
 }

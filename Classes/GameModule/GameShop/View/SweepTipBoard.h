@@ -3,32 +3,40 @@
 
 #include "GameUI/CommonUI/TipPanel.h"
 
+class CCWidgetBoxSwitch;
 class CCWidgetLayer;
 namespace cocos2d {
 namespace ui {
 class Button;
-class Label;
 }  // namespace ui
 }  // namespace cocos2d
 
-// Why a sweep cannot start: the stage lacks three stars, or the VIP level lacks the ten-sweep. Its way to
-// the VIP screen comes with the recharge feature; until then its button closes it.
+// Why a sweep cannot start: the stage lacks three stars, or the VIP level lacks the ten-sweep; the
+// second form leads to the recharge window. The stage panel makes it once, sets the type and pushes it.
 class SweepTipBoard : public TipPanel
 {
 public:
     SweepTipBoard() = default;
+    ~SweepTipBoard() override;
 
     bool init() override;
     void initPanel() override;
-    // True when three stars are needed, false when the VIP level lacks the ten-sweep.
-    void setTipsType(bool bNeedStars);
-    bool getTipsType() const { return m_bNeedStars; }
+    void onOpen() override;
+    void onClose() override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
+    // True the three-star message, false the VIP message; read at each opening.
+    virtual bool getTipsType() const { return m_bTipsType; }
+    virtual void setTipsType(bool bTipsType) { m_bTipsType = bTipsType; }
+
+    CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
 
 private:
-    bool m_bNeedStars = true;
-    cocos2d::ui::Label* m_pContent = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+    cocos2d::ui::Button* m_pBtnConfirm = nullptr;
+    cocos2d::ui::Button* m_pBtnReConfirm = nullptr;
+    cocos2d::ui::Button* m_pBtnGotoCharge = nullptr;
+    bool m_bTipsType = true;
 };
 
 #endif

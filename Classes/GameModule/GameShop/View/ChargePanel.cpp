@@ -1,0 +1,157 @@
+#include "GameModule/GameShop/View/ChargePanel.h"
+
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/View/ChargeMainView.h"
+#include "GameModule/GameShop/View/VipRightMainView.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+
+const char* const kChargeTitle = "ModuleChargeTitle";
+const char* const kVipRightTitle = "ModuleVipRightTitle";
+// Attribute 1028 is 1 once recharge is open for the player.
+const int kChargeOpenKey = 1028;
+const cocos2d::ccColor3B kUnopenColor = {169, 255, 0};
+
+// A page made for the window; null when its layout is damaged (logged where it failed).
+template <class Page>
+Page* makePage()
+{
+    Page* pPage = new Page();
+    if (!pPage->init()) {
+        delete pPage;
+        return nullptr;
+    }
+    pPage->autorelease();
+    pPage->retain();
+    return pPage;
+}
+
+}  // namespace
+
+ChargePanel::~ChargePanel()
+{
+    CC_SAFE_RELEASE(m_pChargeMainView);
+    CC_SAFE_RELEASE(m_pVipRightMainView);
+}
+
+void ChargePanel::onEnter()
+{
+    FramePanel::onEnter();
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+}
+
+void ChargePanel::onExit()
+{
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    FramePanel::onExit();
+}
+
+void ChargePanel::onOpen()
+{
+    UIBoard::onOpen();
+    if (m_bOpenType)
+        openVipRightView();
+    else
+        openChargeView();
+    displayModuleName();
+}
+
+void ChargePanel::onClose()
+{
+    UIBoard::onClose();
+    setWidgetLayer(nullptr);
+}
+
+void ChargePanel::onSceneLoad()
+{
+    CC_SAFE_RELEASE_NULL(m_pChargeMainView);
+    CC_SAFE_RELEASE_NULL(m_pVipRightMainView);
+    m_pChargeMainView = makePage<ChargeMainView>();
+    m_pVipRightMainView = makePage<VipRightMainView>();
+    FramePanel::onSceneLoad();
+}
+
+void ChargePanel::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    CC_SAFE_RELEASE_NULL(m_pChargeMainView);
+    CC_SAFE_RELEASE_NULL(m_pVipRightMainView);
+    FramePanel::onSceneUnload();
+}
+
+void ChargePanel::doEnable()
+{
+    FramePanel::doEnable();
+    if (m_pChargeMainView) m_pChargeMainView->setTouchEnable(true);
+    if (m_pVipRightMainView) m_pVipRightMainView->setTouchEnable(true);
+}
+
+void ChargePanel::doDisable()
+{
+    FramePanel::doDisable();
+    if (m_pChargeMainView) m_pChargeMainView->setTouchEnable(false);
+    if (m_pVipRightMainView) m_pVipRightMainView->setTouchEnable(false);
+}
+
+const char* ChargePanel::getModeuleName()
+{
+    return m_strModuleName.empty() ? nullptr : m_strModuleName.c_str();
+}
+
+void ChargePanel::setModeuleName(const char* pszName)
+{
+    m_strModuleName = pszName ? pszName : "";
+    displayModuleName();
+}
+
+void ChargePanel::openVipRightView()
+{
+    setModeuleName(kVipRightTitle);
+    setWidgetLayer(m_pVipRightMainView);
+    playUIActionMainView();
+}
+
+void ChargePanel::openChargeView()
+{
+    if (Singleton<RoleManager>::instance()->getHero()->getIntAttribute(kChargeOpenKey) != 1) {
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+            Singleton<LocalString>::instance()->getStringByKey("0_UnopenCharge"), kUnopenColor);
+        return;
+    }
+    setModeuleName(kChargeTitle);
+    setWidgetLayer(m_pChargeMainView);
+    playUIActionMainView();
+}
+
+void ChargePanel::playUIActionMainView()
+{
+    const char* pszAction = "";
+    if (m_strModuleName == kChargeTitle)
+        pszAction = "ani_onEnter";
+    else if (m_strModuleName == kVipRightTitle)
+        pszAction = "ani_vip_onEnter";
+    palyUIAction(getActionByName(pszAction), [this]() { playResBarFadeAction(); });
+}
+
+void ChargePanel::playResBarFadeAction()
+{
+    if (m_strModuleName == kChargeTitle && m_pChargeMainView)
+        m_pChargeMainView->playResBarFadeAction();
+    else if (m_strModuleName == kVipRightTitle && m_pVipRightMainView)
+        m_pVipRightMainView->playResBarFadeAction();
+}
+
+void ChargePanel::updateAttribuite()
+{
+    const int nVip = Singleton<RoleManager>::instance()->getVipLevel();
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    if (pLogin->getLoginVIPLevel() >= nVip) return;
+    pLogin->setLoginVIPLevel(nVip);
+    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,62 @@
+#include "GameModule/GameShop/View/ChargeTypeListCell.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameShop/ChargeModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const CCSize ChargeTypeListCell::kCellSize = CCSize(400, 130);
+
+namespace {
+const int kGiftPackage = 1;
+}  // namespace
+
+ChargeTypeListCell* ChargeTypeListCell::create()
+{
+    ChargeTypeListCell* pCell = new ChargeTypeListCell();
+    pCell->autorelease();
+    return pCell->initContentChildren() ? pCell : nullptr;
+}
+
+bool ChargeTypeListCell::initContentChildren()
+{
+    if (!Cell::init()) return false;
+    m_pLayer = CCWidgetLayer::create(("Charge/ChargeTypeItem" + ejExtension).c_str());
+    if (!m_pLayer) return false;
+    addChild(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_pLabelTypeDesc = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_type_desc", "m_pLabelTypeDesc");
+    m_pLabelCrystalCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_atlas_num", "m_pLabelCrystalCount");
+    m_pLabelPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_price", "m_pLabelPrice");
+    m_pLabelChargeOffer = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_charge_offer", "m_pLabelChargeOffer");
+    m_pImgChargeType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_charge_icon", "m_pImgChargeType");
+    m_pImgIconRec = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_recommend", "m_pImgIconRec");
+    setContentSize(kCellSize);
+    return m_pLabelTypeDesc && m_pLabelCrystalCount && m_pLabelPrice && m_pLabelChargeOffer && m_pImgChargeType &&
+           m_pImgIconRec;
+}
+
+void ChargeTypeListCell::updateCellContent()
+{
+    ChargeConfigVo* pRow = m_pChargeTypeEleVo ? m_pChargeTypeEleVo->getChargeBaseVo() : nullptr;
+    if (!pRow) return;
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    m_pLabelCrystalCount->setStringValue(std::to_string(pRow->getCrystalNum()));
+    m_pLabelPrice->setText(pTexts->replaceString("22_chargeCostRmb", pRow->getRmbPrice()));
+    const bool bGift = pRow->getType() == kGiftPackage;
+    m_pLabelTypeDesc->setText(bGift ? pTexts->getStringByKey("22_chargeGiftTitle")
+                                    : pTexts->getStringByKey("22_chargeCrystalTitle"));
+    // The title follows the number.
+    m_pLabelTypeDesc->setPosition(
+        ccp(m_pLabelCrystalCount->getPositionX() + m_pLabelCrystalCount->getSize().width, m_pLabelCrystalCount->getPositionY()));
+    m_pLabelChargeOffer->setText(bGift ? pTexts->replaceString("22_chargeGiftContent", pRow->getDailyOffer())
+                                       : pTexts->replaceString("22_chargeFirstOfferContent", pRow->getFirstChargeOffer()));
+    m_pImgIconRec->setVisible(pRow->getIsRec());
+    m_pImgChargeType->loadTexture(("android/goods/item/" + pRow->getIcon() + ".png").c_str());
+}

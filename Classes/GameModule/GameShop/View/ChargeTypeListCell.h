@@ -1,0 +1,48 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_CHARGETYPELISTCELL_H
+#define GAMEMODULE_GAMESHOP_VIEW_CHARGETYPELISTCELL_H
+
+#include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+
+class CCWidgetLayer;
+class ChargeTypeElementVo;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Label;
+class LabelAtlas;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One recharge package: its picture, crystals, title, price and bonus, and the recommended mark.
+class ChargeTypeListCell : public Cell
+{
+public:
+    static const cocos2d::CCSize kCellSize;
+
+    // Null (logged) when the cell's layout lacks a widget.
+    static ChargeTypeListCell* create();
+    bool initContentChildren();
+
+    // Not retained: the recharge manager keeps its packages while the page shows them.
+    ChargeTypeElementVo* getChargeTypeEleVo() const { return m_pChargeTypeEleVo; }
+    void setChargeTypeEleVo(ChargeTypeElementVo* pVo) { m_pChargeTypeEleVo = pVo; }
+    void updateCellContent();
+
+    cocos2d::ui::Label* getTypeDescLabel() const { return m_pLabelTypeDesc; }
+    cocos2d::ui::Label* getPriceLabel() const { return m_pLabelPrice; }
+    cocos2d::ui::Label* getOfferLabel() const { return m_pLabelChargeOffer; }
+    cocos2d::ui::LabelAtlas* getCrystalLabel() const { return m_pLabelCrystalCount; }
+    cocos2d::ui::ImageView* getRecommendImage() const { return m_pImgIconRec; }
+
+private:
+    ChargeTypeElementVo* m_pChargeTypeEleVo = nullptr;
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Label* m_pLabelTypeDesc = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelCrystalCount = nullptr;
+    cocos2d::ui::Label* m_pLabelPrice = nullptr;
+    cocos2d::ui::Label* m_pLabelChargeOffer = nullptr;
+    cocos2d::ui::ImageView* m_pImgChargeType = nullptr;
+    cocos2d::ui::ImageView* m_pImgIconRec = nullptr;
+};
+
+#endif

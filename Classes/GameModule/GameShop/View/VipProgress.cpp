@@ -1,0 +1,96 @@
+#include "GameModule/GameShop/View/VipProgress.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/VipModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
+#include "GameUI/Component/GameLoadingBar.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const char* const VipProgress::kBarFrame = "progress_Green.png";
+const float VipProgress::kBarHeight = 16;
+
+VipProgress::VipProgress() = default;
+
+VipProgress::~VipProgress()
+{
+    CC_SAFE_RELEASE(m_pSwitch);
+}
+
+bool VipProgress::bind(Widget* pRoot)
+{
+    m_pBoxProgressBar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_loading_bar", "m_pBoxProgressBar");
+    m_pBoxProgressBarMax = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_loading_bar_max", "m_pBoxProgressBarMax");
+    m_pBoxNextOffset = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_next_offset", "m_pBoxNextOffset");
+    m_pLabelProgressBar = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_charge_percent", "m_pLabelProgressBar");
+    m_pLabelProgressBarMax =
+        UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_charge_percent_max", "m_pLabelProgressBarMax");
+    m_pLabelNextCrystal = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_next_num", "m_pLabelNextCrystal");
+    m_pLabelVipNow = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_now", "m_pLabelVipNow");
+    m_pLabelVipNext = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_next", "m_pLabelVipNext");
+    m_pLabelVipMax = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_max", "m_pLabelVipMax");
+    if (!m_pBoxProgressBar || !m_pBoxProgressBarMax || !m_pBoxNextOffset || !m_pLabelProgressBar ||
+        !m_pLabelProgressBarMax || !m_pLabelNextCrystal || !m_pLabelVipNow || !m_pLabelVipNext || !m_pLabelVipMax)
+        return false;
+    if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_area", "box_vip_area") ||
+        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_max", "box_vip_max"))
+        return false;
+    CC_SAFE_RELEASE_NULL(m_pSwitch);
+    m_pSwitch = CCWidgetBoxSwitch::create();
+    m_pSwitch->retain();
+    m_pSwitch->registerUIWidgetByName("box_vip_area", pRoot);
+    m_pSwitch->registerUIWidgetByName("box_vip_max", pRoot);
+    m_pSwitch->switchToWidgetByName("box_vip_area");
+    return true;
+}
+
+float VipProgress::fillOf(int nHave, int nNeed)
+{
+    if (nNeed <= 0 || nHave > nNeed) return 1.0f;
+    return static_cast<float>(nHave) / static_cast<float>(nNeed);
+}
+
+void VipProgress::refresh()
+{
+    if (!m_pSwitch) return;
+    const int nTop = Singleton<ChargeManager>::instance()->getMaxVipLevel();
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    const int nVip = pHero->getIntAttribute(RoleKey::kVipLevel);
+    m_pSwitch->switchToWidgetByName(nVip >= nTop ? "box_vip_max" : "box_vip_area");
+    m_pLabelVipNow->setStringValue(std::to_string(nVip));
+    m_pLabelVipMax->setStringValue(std::to_string(nVip));
+    const int nNext = nVip < nTop ? nVip + 1 : nTop;
+    m_pLabelVipNext->setStringValue(std::to_string(nNext));
+    VipConfigVo* pNext = findVipConfig(nNext);
+    if (!pNext) CCLog("VipProgress: VipConfig has no level %d; nothing is needed for it", nNext);
+    const int nNeed = pNext ? pNext->getVipExp() : 0;
+    const int nHave = pHero->getIntAttribute(RoleKey::kVipExp);
+    m_pLabelNextCrystal->setStringValue(std::to_string(nNeed - nHave));
+    m_pBoxNextOffset->setPositionX(m_pLabelNextCrystal->getPositionX() + m_pLabelNextCrystal->getSize().width + 2);
+    const float fFill = fillOf(nHave, nNeed);
+    fillBar(m_pBoxProgressBar, fFill);
+    fillBar(m_pBoxProgressBarMax, fFill);
+    const std::string strPercent = std::to_string(nHave) + "/" + std::to_string(nNeed);
+    m_pLabelProgressBar->setStringValue(strPercent);
+    m_pLabelProgressBarMax->setStringValue(strPercent);
+}
+
+void VipProgress::fillBar(Widget* pHolder, float fFill)
+{
+    pHolder->removeAllNodes();
+    loadCommonWidgetFrame(kBarFrame);
+    GameLoadingBar* pBar = GameLoadingBar::create(kBarFrame, pHolder->getSize().width, kBarHeight);
+    if (!pBar) return;
+    pBar->setPercent(fFill);
+    pBar->setAnchorPoint(CCPointZero);
+    pHolder->addNode(pBar);
+}

@@ -1,0 +1,127 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_VIPRIGHTMAINVIEW_H
+#define GAMEMODULE_GAMESHOP_VIEW_VIPRIGHTMAINVIEW_H
+
+#include <deque>
+#include <string>
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/View/VipProgress.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+
+class CCWidgetBoxSwitch;
+class GameResBar;
+class PanelNpcView;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+class LabelAtlas;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The rights lines of one VIP level; the table fills bottom-up, so the last line is index 0.
+class VipRightDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+{
+public:
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                         unsigned int nIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+
+    std::deque<std::string>& getLines() { return m_lines; }
+    int getLevel() const { return m_nLevel; }
+    void setLevel(int nLevel) { m_nLevel = nLevel; }
+
+private:
+    std::deque<std::string> m_lines;
+    int m_nLevel = 0;
+};
+
+// The VIP rights page: one level at a time, its rights and its discount gift, turned with two arrows
+// that slide the list in; the player buys the gift of the own level once, after an alert.
+class VipRightMainView : public CCAutoUILayer,
+                         public cocos2d::extension::CCTableViewDelegateEx,
+                         public IGameChargeUpdateUIEvent,
+                         public IUpdateAttribute,
+                         public IAlertBoard,
+                         public IRectTouchCheckEvent
+{
+public:
+    static constexpr int kNpcPanelId = 9;
+    static constexpr float kSlideSeconds = 0.2f;
+
+    VipRightMainView();
+    ~VipRightMainView() override;
+
+    // False (logged) when the layout lacks a widget the page needs.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onUIButton(cocos2d::ui::Button* pButton) override;
+
+    void scrollViewDidScroll(CCScrollViewEx* pView) override;
+    void scrollViewDidZoom(CCScrollViewEx* pView) override;
+    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
+                          cocos2d::extension::CCTableViewCell* pCell) override;
+    void updateVipRightMainView() override;
+    void updateAttribuite() override;
+    void onAlert(AlertBoard* pBoard, bool bOk) override;
+    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+
+    int getCurVipPage() const { return m_nCurVipPage; }
+    void setCurVipPage(int nPage) { m_nCurVipPage = nPage; }
+
+    void setTouchEnable(bool bEnable);
+    void playResBarFadeAction();
+    void refreshMyVipLevel();
+    void refreshVipMainViewUI();
+    void showAlertBoard();
+    void onBtnBuyClick();
+
+    bool isMoving() const { return m_bMoving; }
+    cocos2d::extension::CCTableViewEx* getRightsTable() const { return m_pTableView; }
+    VipRightDataSource& getDataSource() { return m_dataSource; }
+    VipProgress& getVipProgress() { return m_progress; }
+    CCWidgetBoxSwitch* getBuySwitch() const { return m_pBuySwitch; }
+    cocos2d::ui::Widget* getGoodsIconBox() const { return m_pBoxGoodsIcon; }
+    GameResBar* getResBar() const { return m_pResBar; }
+
+private:
+    void playMoveAction(int nDir);
+    void endAction();
+    int playerVip() const;
+    int topLevel() const;
+    // The level whose gift the page shows: the player's own up to it, the page's above it.
+    int shownGiftLevel() const;
+
+    int m_nCurVipPage = 1;
+    cocos2d::ui::Widget* m_pBoxResCharge = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelCurPage = nullptr;
+    cocos2d::ui::Widget* m_pBoxVipRightsScroll = nullptr;
+    VipRightDataSource m_dataSource;
+    cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
+    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
+    cocos2d::ui::Label* m_pLabelRealPrice = nullptr;
+    cocos2d::ui::Label* m_pLabelPrePrice = nullptr;
+    cocos2d::ui::Button* m_pBtnBuy = nullptr;
+    cocos2d::ui::Label* m_pLabelBight = nullptr;
+    cocos2d::ui::Label* m_pLabelBuy = nullptr;
+    cocos2d::ui::Button* m_pBtnPrePage = nullptr;
+    cocos2d::ui::Button* m_pBtnNextPage = nullptr;
+    CCWidgetBoxSwitch* m_pBuySwitch = nullptr;
+    PanelNpcView* m_pNpc = nullptr;
+    cocos2d::ui::Widget* m_pBoxNpc = nullptr;
+    GameResBar* m_pResBar = nullptr;
+    bool m_bMoving = false;
+    VipProgress m_progress;
+    NodeTouchCheck* m_pTouchCheck = nullptr;
+    bool m_bTouchBeganInside = false;
+    bool m_bListening = false;
+};
+
+#endif
