@@ -37,7 +37,7 @@ TEST_F(ChallengeLayoutsTest, EveryLayoutHasTheWidgetsAndActionsTheScreensUse)
         {"Map/BuyExtraCountBoard", {"lb_crystal_count", "lb_reset_count", "btn_cancel", "btn_confirm"}, {}},
         {"Map/StrategyView", {"Panel_Table", "Panel_2"}, {}},
         {"Map/StrategyItem", {"Label_TItle", "Label_Name", "Label_Level", "Label_capacity", "Button_Replay", "box_content", "box_none"}, {}},
-        {"Map/SweepTipsBoard", {"btn_goto_vip", "lb_tips_content"}, {}},
+        {"Map/SweepTipsBoard", {"box_three_star", "box_vip_ten_0", "btn_confirm_0", "btn_confirm_1", "btn_goto_vip"}, {}},
         {"Map/AreaStarRewardBar",
          {"panel", "progress", "brlight_one", "brlight_two", "brlight_third", "chest_one", "chest_two", "chest_third",
           "chest_one_open", "chest_two_open", "chest_third_open"},

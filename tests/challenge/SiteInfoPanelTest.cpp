@@ -304,8 +304,8 @@ TEST_F(SiteInfoPanelTest, AtTheLimitTheAlertLeadsToRechargeAndAtTheTopLevelARedT
 
     Singleton<UIController>::instance()->closeAllBoard();
     m_harness.step(20);
-    setOwnAttribute(RoleKey::kVipLevel, 3);
-    show(1030, 3, 5, 3);
+    setOwnAttribute(RoleKey::kVipLevel, 12);
+    show(1030, 3, 5, 12);
     press("btn_buy_count");
     EXPECT_EQ(shownTip(), Singleton<LocalString>::instance()->getStringByKey("22_vipMaxBuyCountTips"));
     EXPECT_FALSE(shown(pAlert));

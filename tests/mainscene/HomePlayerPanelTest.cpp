@@ -136,9 +136,9 @@ TEST_F(HomePlayerPanelTest, StaminaPurchasesByTheDaysAllowance)
     closeBoards();
 
     // At the highest VIP level the allowance used shows the red text.
-    setAttributes({{2016, 3}});
+    setAttributes({{2016, 12}});
     testsupport::takeShownTip();
-    buyCountReply(pView, 1, 3);
+    buyCountReply(pView, 1, 12);
     const std::string strTip = testsupport::takeShownTip();
     EXPECT_EQ(strTip, (*Singleton<LocalString>::instance())["22_vipMaxBuyCountTips"]);
     // The text serves the stamina, stage-entry, arena and gold-press purchases alike, so it names none.

@@ -14,6 +14,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
@@ -21,6 +22,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -28,6 +30,8 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -77,6 +81,9 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<ChatPanel>::destroyInstance();
     Singleton<EquipTowerPanel>::destroyInstance();
     Singleton<OtherPlayerPanel>::destroyInstance();
+    Singleton<ChargePanel>::destroyInstance();
+    Singleton<VIPUpgradeLevel>::destroyInstance();
+    Singleton<GoodsInfoBoard>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -88,6 +95,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LoginManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ArenaManager>::destroyInstance();
+    Singleton<ChargeManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();

@@ -55,10 +55,14 @@ void ChargePanel::onExit()
 void ChargePanel::onOpen()
 {
     UIBoard::onOpen();
-    if (m_bOpenType)
+    if (m_bOpenType) {
         openVipRightView();
-    else
+    } else if (!isChargeOpen()) {
+        // The board controller clears the tip node when the opening ends: the refusal shows a frame later.
+        runAction(cocos2d::CCCallFunc::create(this, callfunc_selector(ChargePanel::showUnopenTip)));
+    } else {
         openChargeView();
+    }
     displayModuleName();
 }
 
@@ -117,11 +121,21 @@ void ChargePanel::openVipRightView()
     playUIActionMainView();
 }
 
+bool ChargePanel::isChargeOpen() const
+{
+    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(kChargeOpenKey) == 1;
+}
+
+void ChargePanel::showUnopenTip()
+{
+    Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+        Singleton<LocalString>::instance()->getStringByKey("0_UnopenCharge"), kUnopenColor);
+}
+
 void ChargePanel::openChargeView()
 {
-    if (Singleton<RoleManager>::instance()->getHero()->getIntAttribute(kChargeOpenKey) != 1) {
-        Singleton<TipsManager>::instance()->showTipsFromClientByContent(
-            Singleton<LocalString>::instance()->getStringByKey("0_UnopenCharge"), kUnopenColor);
+    if (!isChargeOpen()) {
+        showUnopenTip();
         return;
     }
     setModeuleName(kChargeTitle);

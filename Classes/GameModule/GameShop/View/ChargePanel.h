@@ -43,6 +43,9 @@ public:
     VipRightMainView* getVipRightMainView() const { return m_pVipRightMainView; }
 
 private:
+    bool isChargeOpen() const;
+    void showUnopenTip();
+
     bool m_bOpenType = true;
     std::string m_strModuleName;
     ChargeMainView* m_pChargeMainView = nullptr;

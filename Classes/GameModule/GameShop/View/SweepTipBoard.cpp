@@ -45,6 +45,8 @@ void SweepTipBoard::initPanel()
     m_pBoxSwitch->retain();
     if (BoardWidgets::find<Widget>(pRoot, kThreeStarBox, kThreeStarBox)) m_pBoxSwitch->registerUIWidgetByName(kThreeStarBox, pRoot);
     if (BoardWidgets::find<Widget>(pRoot, kVipBox, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
+    // A box counts as shown until switched; the layout hides one already.
+    m_pBoxSwitch->hideAllWidget();
     m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_0", "m_pBtnConfirm");
     m_pBtnReConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_1", "m_pBtnReConfirm");
     m_pBtnGotoCharge = BoardWidgets::find<Button>(pRoot, "btn_goto_vip", "m_pBtnGotoCharge");

@@ -49,6 +49,8 @@ bool VipProgress::bind(Widget* pRoot)
     m_pSwitch->retain();
     m_pSwitch->registerUIWidgetByName("box_vip_area", pRoot);
     m_pSwitch->registerUIWidgetByName("box_vip_max", pRoot);
+    // A box counts as shown until switched; the layout may hide one already.
+    m_pSwitch->hideAllWidget();
     m_pSwitch->switchToWidgetByName("box_vip_area");
     return true;
 }

@@ -116,6 +116,8 @@ bool VipRightMainView::init()
     m_pBuySwitch->retain();
     m_pBuySwitch->registerUIWidgetByName("box_show_btnbuy", pRoot);
     m_pBuySwitch->registerUIWidgetByName("box_hide_btnbuy", pRoot);
+    // A box counts as shown until switched; the layout hides one already.
+    m_pBuySwitch->hideAllWidget();
 
     m_pTouchCheck = NodeTouchCheck::create(nullptr);
     m_pTouchCheck->retain();
