@@ -95,7 +95,8 @@ TEST_F(BuyTiliTipBoardTest, StaminaPurchasesUsedUpLeadToTheRechargePanelAndSendN
     EXPECT_EQ(m_board->getBtnConfirm()->getTitleText(), "Raise VIP");
     press(m_board->getBtnConfirm());
     EXPECT_TRUE(shown(Singleton<ChargePanel>::instance()));
-    EXPECT_TRUE(m_sink.requests().empty());
+    // Only the recharge window's VIP page asks how often today's gift was bought.
+    EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"23.3"}));
 }
 
 TEST_F(BuyTiliTipBoardTest, BattleEnergyIsNeverLimitedAndBeyondTheLastRowCostsTheLastPrice)

@@ -145,11 +145,13 @@ TEST_F(PressBoardTest, NoPressLeftOpensTheRechargePromptWhileAHigherVipLevelExis
     m_harness.step(3);
     EXPECT_TRUE(shown(Singleton<ChargePanel>::instance()));
     EXPECT_EQ(shownDialog(), nullptr);
-    EXPECT_TRUE(m_sink.requests().empty());
+    // Only the recharge window's VIP page asks how often today's gift was bought.
+    EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"23.3"}));
 
     Singleton<ChargePanel>::instance()->close();
     m_harness.step(2);
-    openAt(3, 4, 100);
+    m_sink.clear();
+    openAt(12, 13, 100);
     testsupport::takeShownTip();
     press();
     EXPECT_EQ(testsupport::takeShownTip(), "No purchases left today, and your VIP level is the highest.");
