@@ -9,56 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "CSJsonReader.h"
 #include "CSJsonValue.h"
+#include "ShippedResources.h"
 
 // The king's screen and the talent screens read these from the shipped resources: a missing one shows
 // the player a hole, not an error.
 namespace {
 
-const std::filesystem::path kRoot(GAME_RESOURCE_ROOT);
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The names of every widget of a layout, and of its actions.
-std::set<std::string> namesIn(const CSJson::Value& node)
-{
-    std::set<std::string> names;
-    if (node.isObject()) {
-        if (node.isMember("name") && node["name"].isString()) names.insert(node["name"].asString());
-        for (const std::string& key : node.getMemberNames()) {
-            const std::set<std::string> inner = namesIn(node[key]);
-            names.insert(inner.begin(), inner.end());
-        }
-    } else if (node.isArray()) {
-        for (CSJson::Value::UInt i = 0; i < node.size(); ++i) {
-            const std::set<std::string> inner = namesIn(node[i]);
-            names.insert(inner.begin(), inner.end());
-        }
-    }
-    return names;
-}
-
-CSJson::Value parse(const std::filesystem::path& path)
-{
-    CSJson::Value document;
-    CSJson::Reader().parse(readText(path), document, false);
-    return document;
-}
-
-bool tableHasRow(const char* pszTable, const char* pszKey, int nId)
-{
-    const CSJson::Value rows = parse(kRoot / "data" / (std::string(pszTable) + ".json"));
-    for (CSJson::Value::UInt i = 0; i < rows.size(); ++i)
-        if (rows[i][pszKey].isInt() && rows[i][pszKey].asInt() == nId) return true;
-    return false;
-}
+using namespace shippedresources;
 
 TEST(KingScreenResources, LayoutsCarryEveryWidgetTheScreensBind)
 {
@@ -106,9 +64,7 @@ TEST(KingScreenResources, FilesFramesTextsAndRowsAreShipped)
         EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / strTitle)) << strTitle;
     }
 
-    std::string strSheets;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kRoot / "android/ui"))
-        if (entry.path().extension() == ".plist") strSheets += readText(entry.path());
+    const std::string strSheets = allSheets();
     for (const char* pszFrame :
          {"progress_Green.png", "progress_Red.png", "progress_Blue.png", "position_bg.png", "bg_light_yellow.png",
           "skill_default.png", "icon_bg_name.png", "word_bg.png", "split_line.png", "goodsinfo_bg.png",

@@ -79,6 +79,8 @@ TEST_F(ScriptedWorldTablesTest, TheRolesHeroesAndGoodsAreTheShippedOnes)
     for (int nEquipment : testsupport::kScriptedEquipment)
         EXPECT_TRUE(hasRow(EquipConfig, nEquipment)) << "equipment " << nEquipment;
     for (int nItem : testsupport::kScriptedItems) EXPECT_TRUE(hasRow(ItemConfig, nItem)) << "item " << nItem;
+    for (const testsupport::ScriptedStack& stones : testsupport::kScriptedSoulStones)
+        EXPECT_TRUE(hasRow(ItemConfig, stones.baseId)) << "soul stone " << stones.baseId;
     EXPECT_TRUE(hasRow(ItemConfig, testsupport::kSweepRewardGoods));
     EXPECT_TRUE(hasRow(ItemConfig, testsupport::kRewardGoods));
 }

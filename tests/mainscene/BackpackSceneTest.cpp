@@ -68,8 +68,9 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     ASSERT_TRUE(shown(pBoard));
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
 
-    // The sword, the collar, the sweep tickets, the drinks and the gems, then three fillers to end the row.
-    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 5);
+    // The sword, the collar, the sweep tickets, the drinks, the gems and two stacks of soul stones, then a
+    // filler to end the row.
+    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 7);
     EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 8u);
     RoleAttributePanel* pSheet = pBoard->getAttributePanel();
     ASSERT_NE(pSheet, nullptr);

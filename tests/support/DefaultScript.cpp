@@ -63,6 +63,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
     // The role owns three heroes.
     server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
+    // Every summon is accepted.
+    server.on(kPetModule, 1, wrap(ScriptedGameServer::replyTo(recruitReply)));
     // The king and two heroes stand on the formation.
     server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
     // Friends, applications, recommendations and other players' profiles.

@@ -34,6 +34,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/TouchModel.h"
@@ -80,6 +81,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     // Boards go once the controller that may hold them has let them go.
     Singleton<ChatPanel>::destroyInstance();
     Singleton<EquipTowerPanel>::destroyInstance();
+    Singleton<Team>::destroyInstance();
     Singleton<OtherPlayerPanel>::destroyInstance();
     Singleton<ChargePanel>::destroyInstance();
     Singleton<VIPUpgradeLevel>::destroyInstance();

@@ -182,26 +182,42 @@ Bytes noticesReply(long long serverMilliseconds)
     return body.bytes();
 }
 
+namespace {
+// present, baseId, attributes (each present, key, value), petId, modelId, ownerId, qualityIdentity, star,
+// talents; the model is the hero's own. Physical attack, defence, hit, dodge, critical, critical resist, block
+// and focus are the same for every scripted hero.
+ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nHitPoints, int nSpeed)
+{
+    const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, nHitPoints}, {2001, nHitPoints},
+                                              {3002, 80}, {3004, 40}, {3000, 100}, {3001, 20}, {3006, 15},
+                                              {3007, 10}, {3012, 5}, {3013, 5}, {3008, nSpeed}};
+    body.int8(1).int32(nBaseId).count(std::size(attributes));
+    for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
+    body.int64(llServerId).int32(nBaseId).int64(kScriptedRoleId);
+    return body.int32(1).int32(1).string("");
+}
+}  // namespace
+
 Bytes heroListReply()
 {
-    // Maximum hit points and speed as the sample rows give them; physical attack, defence, hit, dodge,
-    // critical, critical resist, block and focus are the same for the three.
+    // Maximum hit points and speed as the sample rows give them.
     const int hitPoints[] = {1300, 1400, 1500};
     const int speeds[] = {101, 102, 103};
     ReplyBody body;
     body.count(std::size(kScriptedHeroes));
-    for (std::size_t i = 0; i < std::size(kScriptedHeroes); ++i) {
-        const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, hitPoints[i]}, {2001, hitPoints[i]},
-                                                  {3002, 80}, {3004, 40}, {3000, 100}, {3001, 20}, {3006, 15},
-                                                  {3007, 10}, {3012, 5}, {3013, 5}, {3008, speeds[i]}};
-        // present, baseId, attributes (each present, key, value), petId, modelId, ownerId, qualityIdentity,
-        // star, talents; the model is the hero's own
-        body.int8(1).int32(kScriptedHeroes[i].baseId).count(std::size(attributes));
-        for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
-        body.int64(kScriptedHeroes[i].serverId).int32(kScriptedHeroes[i].baseId).int64(kScriptedRoleId);
-        body.int32(1).int32(1).string("");
-    }
+    for (std::size_t i = 0; i < std::size(kScriptedHeroes); ++i)
+        heroRecord(body, kScriptedHeroes[i].baseId, kScriptedHeroes[i].serverId, hitPoints[i], speeds[i]);
     return body.bytes();
+}
+
+Bytes recruitReply(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const int nBaseId = values.empty() ? 0 : static_cast<int>(values[0]);
+    ReplyBody body;
+    // present, the new hero, result
+    heroRecord(body.int8(1), nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
+    return body.int32(0).bytes();
 }
 
 Bytes formationsReply()
@@ -404,10 +420,12 @@ Bytes packageListReply()
     piece(body, 0, kScriptedEquipment[0], 900001, 0);
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     gemmedPiece(body);
-    body.count(3);
+    body.count(3 + std::size(kScriptedSoulStones));
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
     goods(body.int8(1), 0, kScriptedItems[2], 3, 900006);
+    for (const ScriptedStack& stones : kScriptedSoulStones)
+        goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
     return body.bytes();
 }
 

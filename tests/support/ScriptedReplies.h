@@ -91,6 +91,10 @@ struct ScriptedHero
 const ScriptedHero kScriptedHeroes[] = {{10001, 2000001}, {10002, 2000002}, {10003, 2000003}};
 const int kScriptedHeroLevel = 10;
 Bytes heroListReply();
+// The pet module's recruit reply to a request naming a PetConfig id: that hero, owned now with the server id
+// kRecruitedServerIdBase + its id, and result 0.
+const long long kRecruitedServerIdBase = 2100000;
+Bytes recruitReply(const Bytes& request);
 
 // A normal stage of the sample campaign that the scripted world names, with its area.
 struct ScriptedStage
@@ -135,6 +139,14 @@ Bytes arenaPageReply();
 // gives.
 const int kScriptedEquipment[] = {30001, 30002, 30105};
 const int kScriptedItems[] = {10007, 1001, 24001};
+// The soul stones of the package list: all of Thorn Wolf's (10004), one short of Frost Owl's (10005).
+struct ScriptedStack
+{
+    int baseId;
+    int count;
+    long long goodsId;
+};
+const ScriptedStack kScriptedSoulStones[] = {{20004, 10, 900007}, {20005, 9, 900008}};
 // The Beast Collar of the package list, with a gem set.
 const long long kScriptedGemmedPiece = 900005;
 const int kSweepRewardGoods = 21001;
@@ -143,7 +155,7 @@ const int kScriptedClaimedChests[] = {1, 2};
 
 // The item module's package list: an Iron Sword (30001) and a Beast Collar (30105) at star 2 with a Life
 // Gem set in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
-// (10007), two small stamina drinks (1001) and three Life Gems (24001).
+// (10007), two small stamina drinks (1001), three Life Gems (24001) and the soul stones.
 Bytes packageListReply();
 
 }  // namespace testsupport

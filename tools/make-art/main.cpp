@@ -380,6 +380,20 @@ void wishMonsterKing(const fs::path& root, Wishes& wishes)
     tileOf(root / "android/ui/Common/MstKing.png", 160, 48);
 }
 
+// Pictures of the team screens that code names: the team window's two titles and the new-pet board's halo.
+void wishTeam(const fs::path& root, Wishes& wishes)
+{
+    const auto tileOf = [&](const fs::path& path, int width, int height) {
+        ArtRequest request;
+        request.width = width;
+        request.height = height;
+        wishes.add(path, request);
+    };
+    tileOf(root / "android/ui/Common/Teams.png", 120, 48);
+    tileOf(root / "android/ui/Common/TeamMessage.png", 160, 48);
+    tileOf(root / "android/ui/Team/TeamSummon/pet_icon/guang.png", 320, 320);
+}
+
 ArtRequest plainTile(int width, int height)
 {
     ArtRequest request;
@@ -581,6 +595,7 @@ int main(int argc, char** argv)
     wishBattleHud(root, wishes);
     wishCommonUi(root, wishes);
     wishMonsterKing(root, wishes);
+    wishTeam(root, wishes);
     wishWorldMap(root, wishes);
     wishMapPanel(root, wishes);
     wishTimeDungeon(root, wishes);

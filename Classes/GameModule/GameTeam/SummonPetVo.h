@@ -6,7 +6,7 @@
 class PetBaseAttrVo;
 class MstKingVo;
 
-// One row of the summon lists: a hero not owned yet (or a king the views add) and the soul stones held.
+// One row of the summon lists: a hero (or a king the views add, or an empty row) and the soul stones held.
 class SummonPetVo : public cocos2d::CCObject
 {
 public:
@@ -18,6 +18,11 @@ public:
     CC_SYNTHESIZE(int, m_nCount, Count);
     // The views' ordering key.
     CC_SYNTHESIZE(float, m_fSortOrder, SortOrder);
+
+    // Written by the hero list: the row is the king, the empty row that marks the summon entry, an owned hero.
+    bool m_bMstKing = false;
+    bool m_bSummonEntry = false;
+    bool m_bHasPet = false;
 };
 
 #endif

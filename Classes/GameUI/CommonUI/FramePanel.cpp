@@ -138,11 +138,16 @@ void FramePanel::_onCrossButton(CCObject* pSender, TouchEventType type)
 
 void FramePanel::onCrossButton(CCObject* pSender)
 {
+    postCrossHooks();
+    onCloseButton(pSender);
+}
+
+void FramePanel::postCrossHooks()
+{
     CCNode* pRenderer = m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr;
     for (const char* pszHook : kCrossHooks) GameNotify::postNotification(pszHook, pRenderer, nullptr);
     GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_CloseButton, nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::Team_onCloseButton, nullptr, nullptr);
-    onCloseButton(pSender);
 }
 
 void FramePanel::displayBg()

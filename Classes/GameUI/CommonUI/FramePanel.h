@@ -58,6 +58,8 @@ protected:
     void closeAfterAnimation(cocos2d::ui::TouchEventType type, cocos2d::SEL_SCHEDULE onClose);
     // Gives the interaction lock back and closes the board.
     void finishAnimatedClose();
+    // The tutorial's hooks of the cross button, which every window posts before it closes.
+    void postCrossHooks();
 
     cocos2d::ui::Button* m_pCrossBtn = nullptr;
     cocos2d::ui::Button* m_pReturnBtn = nullptr;

@@ -13,6 +13,7 @@
 #include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
+#include "GameModule/GameEquip/View/EquipSlots.h"
 #include "GameModule/GameEquip/View/PetPotentialComp.h"
 #include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
@@ -337,24 +338,8 @@ void RoleAttributePanel::setPlayerEquip()
 void RoleAttributePanel::showEquips(const std::vector<EquipMo*>& pieces, bool bMarkUsable)
 {
     if (!isBound()) return;
-    for (EquipItemWidget* pSlot : m_slots) pSlot->removeEquip();
-    for (EquipMo* pPiece : pieces) {
-        EquipVo* pRecord = pPiece ? dynamic_cast<EquipVo*>(pPiece->getGoodsVo()) : nullptr;
-        const int nType = pRecord ? pRecord->getEquipType() : 0;
-        if (nType < 1 || nType > kSlotCount) {
-            CCLog("RoleAttributePanel: a worn piece of type %d has no slot; not shown", nType);
-            continue;
-        }
-        m_slots[nType - 1]->setEquipMo(pPiece);
-    }
-    if (!bMarkUsable) return;
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    for (int n = 1; n <= kSlotCount; ++n) {
-        if (m_slots[n - 1]->getEquipMo()) continue;
-        std::vector<Goods*> usable;
-        pMain->getEquipTypeInBackpack(n, usable, m_nJob, m_nLevel);
-        if (!usable.empty()) m_slots[n - 1]->setEquipUsefullFlag(true);
-    }
+    showWornEquipment(std::vector<EquipItemWidget*>(m_slots, m_slots + kSlotCount), pieces, bMarkUsable, m_nJob,
+                      m_nLevel, "RoleAttributePanel");
 }
 
 void RoleAttributePanel::updateRoleUpgradeState()

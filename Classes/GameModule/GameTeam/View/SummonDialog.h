@@ -1,57 +1,57 @@
 #ifndef GAMEMODULE_GAMETEAM_VIEW_SUMMONDIALOG_H
 #define GAMEMODULE_GAMETEAM_VIEW_SUMMONDIALOG_H
 
-#include "GameModule/GameTeam/UnitType.h"
-#include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
 
-// The quality board of a hero or of the monster king. Its figures, costs and rise come with the team
-// screens; until then it opens empty for the unit it is given.
-class UpgradeQualityBoard : public TipPanel
+class TouchBox;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Asks the player to confirm the summon of a hero whose soul stones are complete: its gold price, a
+// disabled confirm while the gold is short, and the level the hero needs. The hero list's touches rest
+// while it is up; a touch that begins outside its background closes it.
+class SummonDialog : public TipPanel, public IRectTouchCheckEvent
 {
 public:
-    CREATE_FUNC(UpgradeQualityBoard);
-    // The pop-up's veil is made once, as a board made on first use needs it.
-    bool init() override
-    {
-        if (!TipPanel::init()) return false;
-        initPanel();
-        return true;
-    }
+    SummonDialog();
+    ~SummonDialog() override;
+    // A dialog for that "PetConfig" id, ready to open.
+    static SummonDialog* create(int nPetBaseId);
 
-    virtual UnitType getTargetType() const { return m_eTargetType; }
-    virtual void setTargetType(UnitType eType) { m_eTargetType = eType; }
-    virtual int getPetBaseId() const { return m_nPetBaseId; }
-    virtual void setPetBaseId(int nBaseId) { m_nPetBaseId = nBaseId; }
+    bool init() override;
+    void initPanel() override;
+    void onOpen() override;
+    void onClose() override;
+    using TipPanel::pushUIBoard;
+    virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
+    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+
+    // Keeps the list's touch box, whose touches rest until the cancel button or the window's next enable.
+    void setTouchBox(TouchBox* pTouchBox);
+
+    void submitCallBack(cocos2d::ui::Button* pButton);
+    void cancelCallBack(cocos2d::ui::Button* pButton);
+
+    int getPetBaseId() const { return m_nPetBaseId; }
+    cocos2d::ui::Button* getSubmitButton() const { return m_pSubmitBtn; }
+    cocos2d::ui::Label* getGoldLabel() const { return m_pGoldLabel; }
+    cocos2d::ui::Widget* getBackground() const { return m_pBgWidget; }
 
 private:
-    UnitType m_eTargetType = kUnitRole;
+    void initButtonEvents(CCWidgetLayer* pLayer);
+
     int m_nPetBaseId = 0;
-};
-
-// The star board of the monster king at its top star. Its table of attributes comes with the team screens;
-// until then it opens empty for the unit it is given.
-class UpgradeStarMax : public FloatTouchBoard
-{
-public:
-    CREATE_FUNC(UpgradeStarMax);
-
-    virtual UnitType getTargetType() const { return m_eTargetType; }
-    virtual void setTargetType(UnitType eType) { m_eTargetType = eType; }
-    virtual int getBaseId() const { return m_nBaseId; }
-    virtual void setBaseId(int nBaseId) { m_nBaseId = nBaseId; }
-
-private:
-    UnitType m_eTargetType = kUnitRole;
-    int m_nBaseId = 0;
-};
-
-// The star-rise board of the monster king below its top star; its cost and rise come with the team
-// screens.
-class UpgradeStarNormal : public UpgradeStarMax
-{
-public:
-    CREATE_FUNC(UpgradeStarNormal);
+    cocos2d::ui::Button* m_pSubmitBtn = nullptr;
+    cocos2d::ui::Label* m_pGoldLabel = nullptr;
+    cocos2d::ui::Widget* m_pBgWidget = nullptr;
+    TouchBox* m_pTouchBox = nullptr;
+    NodeTouchCheck* m_pTouchCheck;
 };
 
 #endif

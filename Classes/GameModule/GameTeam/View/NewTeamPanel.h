@@ -1,0 +1,116 @@
+#ifndef GAMEMODULE_GAMETEAM_VIEW_NEWTEAMPANEL_H
+#define GAMEMODULE_GAMETEAM_VIEW_NEWTEAMPANEL_H
+
+#include <vector>
+
+#include "Common/Notify.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamEvents.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/Component/CCTabBar.h"
+
+class AcquirePetAniBoard;
+class GameResBar;
+class Goods;
+class PetBaseAttrVo;
+class SummonPetVo;
+class TouchBox;
+namespace cocos2d {
+namespace ui {
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The hero list filters: every hero, or the heroes of one genre.
+enum SoulStoneType
+{
+    kSoulStoneAll = 0,
+    kSoulStoneAlive = 1,
+    kSoulStoneOutput = 2,
+    kSoulStoneAssist = 3,
+};
+
+// The first view of the team window: every hero of the pet table and the monster king, two to a line,
+// under four genre tabs. Owned heroes and the king show their heads and equipment, the others their
+// soul-stone progress or their summon button; a counter tells the owned heroes of all, a flag that
+// something can be summoned or raised. A tap on a hero opens its detail in the window.
+class NewTeamPanel : public CCAutoUILayer,
+                     public ITabBarEvent,
+                     public CellViewDelegate,
+                     public CellViewDataSource,
+                     public IBackServeEvent,
+                     public IOnClickTeamHead,
+                     public IUpdatePetAttribuite
+{
+public:
+    static const int kCellsPerLine = 2;
+
+    NewTeamPanel();
+    ~NewTeamPanel() override;
+    // Null when the layout lacks one of its widgets.
+    static NewTeamPanel* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void onSelectItem(CCTabBar* pBar, int nIndex) override;
+    // Rebuilds the rows for the filter, reloads the grid, the counter and the flag.
+    void getSummonPetList(int nFilter);
+    // The window shows the list: first tab, touches on.
+    void refleshData();
+    void setTouchEnable(bool bEnable);
+    void backGoodsUpdate() override;
+    void backRecruitPet(int nPetId) override;
+    void onClickTeamHead(TeamHeadsVo* pHead) override;
+
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    Cell* cellForIndex(CellView* pView, int nIndex) override;
+    void itemCellTouched(CellView* pView, Cell* pCell) override;
+    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+
+    const std::vector<SummonPetVo*>& getRows() const { return m_vSummonPetList; }
+    int getSelectedTab() const { return m_nSelectedTab; }
+    CellView* getCellView() const { return m_pCellView; }
+    TouchBox* getTouchBox() const { return m_pTouchBox; }
+    CCTabBarText* getTabBar() const { return m_pTabBar; }
+    cocos2d::ui::LabelAtlas* getCountLabel() const { return m_pSummonCountLabel; }
+    cocos2d::ui::Widget* getNewFlag() const { return m_pNewflag; }
+    AcquirePetAniBoard* getAcquireBoard() const { return m_pAcquireBoard; }
+    bool getTouchEnable() const { return m_bTouchEnable; }
+    // The largest sort order of an owned hero of every list so far: the battle bonus.
+    static int getMaxOrder() { return s_nMaxOrder; }
+
+    NotifyContainer<IOnClickTeamSummon> m_summonEvents;
+
+private:
+    void releaseRows();
+    void setSummonCount();
+    void newFlag();
+    void showAcquirePetAni(int nPetId);
+    void onCellBounced(cocos2d::CCNode* pCell);
+
+    static int s_nMaxOrder;
+
+    cocos2d::CCArray* m_pPetOriginList = nullptr;
+    std::vector<SummonPetVo*> m_vSummonPetList;
+    cocos2d::ui::Widget* m_TableViewPanel = nullptr;
+    cocos2d::ui::Widget* m_pResPanel = nullptr;
+    cocos2d::ui::LabelAtlas* m_pSummonCountLabel = nullptr;
+    cocos2d::ui::Widget* m_pNewflag = nullptr;
+    CCTabBarText* m_pTabBar = nullptr;
+    CellView* m_pCellView = nullptr;
+    TouchBox* m_pTouchBox = nullptr;
+    GameResBar* m_pResBar = nullptr;
+    int m_nSelectedTab = 1;
+    std::vector<Goods*> m_items;
+    AcquirePetAniBoard* m_pAcquireBoard = nullptr;
+    bool m_bTouchEnable = true;
+};
+
+#endif

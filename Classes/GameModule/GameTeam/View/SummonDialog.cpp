@@ -1,0 +1,163 @@
+#include "GameModule/GameTeam/View/SummonDialog.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/TouchBox.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+const char* const kLayout = "Team/SummonDialog.ExportJson";
+const int kPetModule = 10;
+const int kLevelTooLowCode = 3000;
+const int kSubmitSound = 107;
+const int kCancelSound = 106;
+const GLubyte kDimmerOpacity = 120;
+const ccColor3B kShortOfGold = {229, 69, 69};
+
+CCNode* rendererOf(Button* pButton)
+{
+    return pButton ? pButton->getVirtualRenderer() : nullptr;
+}
+}  // namespace
+
+SummonDialog::SummonDialog() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
+{
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setDelegate(this);
+}
+
+SummonDialog::~SummonDialog()
+{
+    m_pTouchCheck->closeCheck();
+    m_pTouchCheck->setDelegate(nullptr);
+    m_pTouchCheck->setNode(nullptr);
+    m_pTouchCheck->release();
+}
+
+SummonDialog* SummonDialog::create(int nPetBaseId)
+{
+    SummonDialog* pDialog = new SummonDialog();
+    pDialog->m_nPetBaseId = nPetBaseId;
+    if (!pDialog->init()) {
+        delete pDialog;
+        return nullptr;
+    }
+    pDialog->initPanel();
+    pDialog->autorelease();
+    return pDialog;
+}
+
+bool SummonDialog::init()
+{
+    return CCNode::init();
+}
+
+void SummonDialog::initPanel()
+{
+    FramePanel::initPanel();
+    const CCSize world = WinEnv::worldWinSize();
+    CCLayerColor* pDimmer = CCLayerColor::create(ccc4(0, 0, 0, kDimmerOpacity), world.width, world.height);
+    pDimmer->ignoreAnchorPointForPosition(false);
+    pDimmer->setAnchorPoint(CCPointZero);
+    pDimmer->setPosition(CCPointZero);
+    getBackLayer()->addChild(pDimmer);
+
+    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    m_pSubmitBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "Btn_submit", "m_pSubmitBtn");
+    m_pGoldLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "gold_num", "m_pGoldLabel");
+    m_pBgWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_52", "pBgWidget");
+
+    PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecord(m_nPetBaseId);
+    if (!pPet) CCLog("SummonDialog: hero %d has no PetConfig row; no price shown", m_nPetBaseId);
+    const int nPrice = pPet ? pPet->getGolden() : 0;
+    if (m_pGoldLabel) m_pGoldLabel->setText(std::to_string(nPrice));
+    if (Singleton<RoleManager>::instance()->getGoldNum() < nPrice) {
+        if (m_pSubmitBtn) {
+            m_pSubmitBtn->setBright(false);
+            m_pSubmitBtn->setTouchEnabled(false);
+        }
+        if (m_pGoldLabel) m_pGoldLabel->setColor(kShortOfGold);
+    }
+    m_pTouchCheck->setNode(m_pBgWidget);
+}
+
+void SummonDialog::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Btn_cancel", this, uibuttoneventselector(SummonDialog::cancelCallBack));
+    pLayer->registerButtonEvent("Btn_submit", this, uibuttoneventselector(SummonDialog::submitCallBack));
+}
+
+void SummonDialog::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc)
+{
+    TipPanel::pushUIBoard(bHideBelow, pCallFunc, false);
+}
+
+void SummonDialog::onOpen()
+{
+    UIBoard::onOpen();
+    m_pTouchCheck->setupCheck();
+    GameNotify::postNotification(GuideEvent::SummonDialog_onTouchCheck, rendererOf(m_pSubmitBtn), nullptr);
+}
+
+void SummonDialog::onClose()
+{
+    UIBoard::onClose();
+    m_pTouchCheck->closeCheck();
+}
+
+void SummonDialog::setTouchBox(TouchBox* pTouchBox)
+{
+    m_pTouchBox = pTouchBox;
+    if (m_pTouchBox) m_pTouchBox->setToucheEnabled(false);
+}
+
+void SummonDialog::submitCallBack(Button*)
+{
+    PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecord(m_nPetBaseId);
+    if (!pPet) {
+        CCLog("SummonDialog: hero %d has no PetConfig row; nothing summoned", m_nPetBaseId);
+    } else {
+        const int nNeed = pPet->getLevel();
+        RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+        const int nLevel = pRole ? pRole->getIntAttribute(RoleKey::kLevel) : 0;
+        if (nLevel >= nNeed) {
+            GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, rendererOf(m_pSubmitBtn), nullptr);
+            Singleton<PetEnlistManager>::instance()->reqRecruitPetById(m_nPetBaseId);
+        } else {
+            Singleton<TipsManager>::instance()->showNetOptTipWithRegex(kPetModule, kLevelTooLowCode, {nNeed});
+        }
+    }
+    Singleton<SoundManager>::instance()->playEffectById(kSubmitSound, false);
+    close();
+}
+
+void SummonDialog::cancelCallBack(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
+    if (m_pTouchBox) m_pTouchBox->setToucheEnabled(true);
+    close();
+}
+
+void SummonDialog::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    if (!bInside) close();
+}

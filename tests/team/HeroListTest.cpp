@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameEquip/View/EquipItemWidget.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/SummonPetVo.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/NewTeamPanel.h"
+#include "GameModule/GameTeam/View/PetItemCell.h"
+#include "GameModule/GameTeam/View/TeamPlayerPanel.h"
+#include "GameUI/Component/HeadIconData.h"
+#include "TeamWorld.h"
+#include "UILabelAtlas.h"
+#include "UILoadingBar.h"
+#include "cocos-ext.h"
+#include "support/ScriptedReplies.h"
+
+namespace {
+
+const int kThornWolf = 10004;
+const int kFrostOwl = 10005;
+const int kSandViper = 10006;
+const int kEmberFox = 10001;
+const int kStoneGolem = 10002;
+
+class HeroListTest : public TeamWorld
+{
+protected:
+    // The rows as names: a hero's id, "king", "entry" for the summon entry, "filler" for an empty row.
+    static std::vector<std::string> rowNames(NewTeamPanel* pList)
+    {
+        std::vector<std::string> names;
+        for (SummonPetVo* pRow : pList->getRows()) {
+            if (pRow->getPetVo())
+                names.push_back(std::to_string(pRow->getPetVo()->getId()));
+            else if (pRow->getMstVo())
+                names.push_back("king");
+            else
+                names.push_back(pRow->m_bSummonEntry ? "entry" : "filler");
+        }
+        return names;
+    }
+    static std::string counter(NewTeamPanel* pList) { return pList->getCountLabel()->getStringValue(); }
+    // The detail the window shows, once the cell's bounce is over.
+    TeamHeadsVo* tapAndWait(NewTeamPanel* pList, int nPetId)
+    {
+        PetItemCell* pCell = cellOf(rowOf(pList, nPetId));
+        pList->itemCellTouched(pList->getCellView(), pCell);
+        pumpFrames(8);
+        TeamPlayerPanel* pDetail = Singleton<Team>::instanceInit()->getPlayerPanel();
+        return pDetail ? pDetail->getTeamHeadsVo() : nullptr;
+    }
+};
+
+TEST_F(HeroListTest, TheFirstTabListsSummonableAndKingFirstThenTheOwnedByBattleThenTheRest)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(rowNames(pList), (std::vector<std::string>{"10004", "king", "10002", "10001", "10003", "filler", "entry",
+                                                          "filler", "10005", "10006"}));
+    EXPECT_EQ(counter(pList), "3/6");
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
+}
+
+TEST_F(HeroListTest, GenreTabsLeaveOutTheKingOfAnotherGenreAndFillOnlyAnOddCount)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    // Output: the genre-2 heroes; the king is of genre 1, one whole row takes a filler.
+    pList->onSelectItem(pList->getTabBar(), 3);
+    EXPECT_EQ(rowNames(pList), (std::vector<std::string>{"10002", "filler", "entry", "filler", "10006"}));
+    // Alive: the king and Ember Fox, two whole rows, no filler before the entry.
+    pList->onSelectItem(pList->getTabBar(), 2);
+    EXPECT_EQ(rowNames(pList), (std::vector<std::string>{"king", "10001", "entry", "filler", "10005"}));
+    EXPECT_EQ(pList->getSelectedTab(), 2);
+}
+
+TEST_F(HeroListTest, TheCounterReadsNoneOwnedBeforeTheHeroesArrive)
+{
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(counter(pList), "0/6");
+}
+
+TEST_F(HeroListTest, CellsShowTheStonesTheSummonOrTheEquipment)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+
+    PetItemCell* pShort = cellOf(rowOf(pList, kFrostOwl));
+    EXPECT_EQ(pShort->getState(), "Panel_notSummon");
+    EXPECT_EQ(pShort->getLoadingBar()->getPercent(), 90);
+    EXPECT_EQ(std::string(pShort->getBarLabel()->getStringValue()), "9/10");
+    EXPECT_TRUE(pShort->getCover()->isVisible());
+
+    PetItemCell* pLocked = cellOf(rowOf(pList, kSandViper));
+    EXPECT_EQ(pLocked->getState(), "Panel_notObtain");
+    EXPECT_EQ(std::string(pLocked->getBarLabel()->getStringValue()), "0/10");
+
+    PetItemCell* pComplete = cellOf(rowOf(pList, kThornWolf));
+    EXPECT_EQ(pComplete->getState(), "Panel_summon");
+    EXPECT_TRUE(pComplete->getSummonButton()->isTouchEnabled());
+    EXPECT_TRUE(pComplete->getSummonArmature()->isVisible());
+    EXPECT_TRUE(pComplete->getSummonArmature()->getAnimation()->isPlaying());
+    EXPECT_EQ(std::string(pComplete->getCoinLabel()->getStringValue()), "10");
+
+    PetItemCell* pOwned = cellOf(rowOf(pList, kStoneGolem));
+    EXPECT_EQ(pOwned->getState(), "Panel_equip");
+    EXPECT_FALSE(pOwned->getSummonButton()->isTouchEnabled());
+    EXPECT_FALSE(pOwned->getCover()->isVisible());
+
+    // The king wears the armour; the backpack's sword and collar mark their empty slots, no other slot.
+    PetItemCell* pKing = cellOf(rowOf(pList, 0));
+    EXPECT_EQ(pKing->getState(), "Panel_equip");
+    EXPECT_TRUE(pKing->getKingFrame()->isVisible());
+    EXPECT_NE(pKing->getSlot(1)->getEquipMo(), nullptr);
+    const bool marks[] = {true, false, true, false, false, false};
+    for (int i = 0; i < PetItemCell::kSlotCount; ++i)
+        EXPECT_EQ(pKing->getSlot(i)->getEquipUsefullFlag(), marks[i]) << "slot " << i;
+}
+
+TEST_F(HeroListTest, ARefilledCellShowsItsNewRowOnly)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    PetItemCell* pCell = cellOf(rowOf(pList, kThornWolf));
+    pCell->setData(rowOf(pList, kEmberFox));
+    EXPECT_EQ(pCell->getState(), "Panel_equip");
+    EXPECT_FALSE(pCell->getSummonArmature()->isVisible());
+    pCell->setData(pList->getRows()[5]);
+    EXPECT_FALSE(pCell->getItemPanel()->isVisible());
+    EXPECT_FALSE(pCell->getEmptyPanel()->isVisible()) << "a filler shows no summon mark";
+    pCell->setData(pList->getRows()[6]);
+    EXPECT_TRUE(pCell->getEmptyPanel()->isVisible()) << "the summon entry shows its mark";
+}
+
+TEST_F(HeroListTest, TapsOpenTheDetailOfTheHeroTheKingOrTheHeroNotOwned)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+
+    TeamHeadsVo* pOwned = tapAndWait(pList, kStoneGolem);
+    ASSERT_NE(pOwned, nullptr);
+    EXPECT_EQ(pOwned->getId(), testsupport::kScriptedHeroes[1].serverId);
+    EXPECT_EQ(Singleton<Team>::instance()->getPlayerPanel()->getFromType(), 1);
+    EXPECT_TRUE(m_hooks.has("NewTeamPanel::itemCellTouched-GuideHead"));
+
+    TeamHeadsVo* pNotOwned = tapAndWait(pList, kFrostOwl);
+    ASSERT_NE(pNotOwned, nullptr);
+    EXPECT_EQ(pNotOwned->getId(), 0);
+    EXPECT_EQ(pNotOwned->getCollectCount(), 9);
+    EXPECT_EQ(pNotOwned->getBaseId(), kFrostOwl);
+    EXPECT_EQ(Singleton<Team>::instance()->getPlayerPanel()->getFromType(), 0);
+
+    TeamHeadsVo* pKing = tapAndWait(pList, 0);
+    ASSERT_NE(pKing, nullptr);
+    EXPECT_TRUE(pKing->getIsRole());
+    EXPECT_EQ(pKing->getCollectCount(), 1) << "the king's id";
+    EXPECT_EQ(pKing->getId(), testsupport::kScriptedRoleId);
+}
+
+TEST_F(HeroListTest, TapsDuringTheGuidesHeroStepAndOnEmptyRowsDoNothing)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    PetItemCell* pFiller = cellOf(pList->getRows()[5]);
+    pList->itemCellTouched(pList->getCellView(), pFiller);
+    Singleton<GameGuider>::instance()->setGuiderCurrentTaskId(6010);
+    PetItemCell* pHero = cellOf(rowOf(pList, kStoneGolem));
+    pList->itemCellTouched(pList->getCellView(), pHero);
+    pumpFrames(8);
+    EXPECT_FALSE(m_hooks.has("NewTeamPanel::itemCellTouched-GuideHead"));
+    EXPECT_EQ(Singleton<Team>::instance()->getPlayerPanel(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#ifndef TESTS_TEAM_TEAMWORLD_H
+#define TESTS_TEAM_TEAMWORLD_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameGuider/GameNotify.h"
+#include "cocos2d.h"
+#include "support/RecordingRequestSink.h"
+#include "testing/Harness.h"
+
+class NewTeamPanel;
+class PetItemCell;
+class SummonPetVo;
+
+// Records the tutorial hooks the screens post, with their objects.
+class PostedHooks : public IGameNotify
+{
+public:
+    PostedHooks();
+    ~PostedHooks() override;
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    bool has(const std::string& strName) const;
+    std::vector<std::string> names;
+    std::vector<cocos2d::CCObject*> objects;
+};
+
+// The shipped world as the scripted server gives it: the role (level 30, king 1 at star 1, 10 gold) owns
+// Ember Fox, Stone Golem and Tide Sprite, the first two on the battle formation; its backpack holds all of
+// Thorn Wolf's soul stones and one short of Frost Owl's; Sand Viper cannot be recruited. Requests go to
+// the recording sink.
+class TeamWorld : public ::testing::Test
+{
+protected:
+    TeamWorld();
+    ~TeamWorld() override;
+
+    // Replies to the request of that index with the body.
+    void reply(std::size_t nIndex, const testsupport::Bytes& body);
+    void ownScriptedHeroes();
+    // Sets a role attribute.
+    static void setRole(int nKey, long long llValue);
+    // A hero list built and kept for the test, in the running scene.
+    NewTeamPanel* openList();
+    // The row of a PetConfig id, or the king's (0); null when the list lacks it.
+    static SummonPetVo* rowOf(NewTeamPanel* pList, int nPetId);
+    // A cell showing the row, kept for the test.
+    PetItemCell* cellOf(SummonPetVo* pRow);
+    void pumpFrames(int nFrames) { m_harness.step(nFrames); }
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::RecordingRequestSink m_sink;
+    PostedHooks m_hooks;
+    std::vector<cocos2d::CCNode*> m_kept;
+};
+
+#endif
