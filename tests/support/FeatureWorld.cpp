@@ -21,6 +21,7 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -99,6 +100,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<ArenaManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
+    Singleton<MailManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();

@@ -1,26 +1,485 @@
 #include "GameModule/GameMail/MailManager.h"
 
-void MailManager::reqMailSize(int nMailType)
+#include <algorithm>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "Common/Units/Utf8Text.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMail/MailMgrEventSkin.h"
+#include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+namespace {
+
+const int kMailModule = 18;
+const int kAttrNewSystemMails = 1017;
+const int kAttrNewPrivateMails = 1018;
+const int kAttrPlayerId = 1005;
+const int kTipReceived = 5;
+const int kTipSent = 4;
+const long kSecondsPerDay = 24 * 60 * 60;
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+// The day number of a time in the server's zone, so two times fall on one server day exactly when their
+// day numbers are equal.
+long serverDay(long lUtcSeconds)
+{
+    const long lZoneSeconds = lUtcSeconds + Singleton<Clock>::instance()->getServerZoneOffset();
+    return lZoneSeconds >= 0 ? lZoneSeconds / kSecondsPerDay : -((-lZoneSeconds + kSecondsPerDay - 1) / kSecondsPerDay);
+}
+
+// A reply that could not be read leaves the request's box and mail as for a refusal; it is logged.
+template <class Request>
+void sendKeepingState(const Request& request)
+{
+    request.send(typename Request::ReplyCallback(), [] {
+        protocol::logKeptState(MailProtocol::kModule, Request::kMethod);
+        Singleton<MailManager>::instance()->respUnreadable();
+    });
+}
+
+}  // namespace
+
+MailManager::MailManager()
+    : m_lastServerCount{0, 0},
+      m_newCount{0, 0},
+      m_fetchTime{0, 0},
+      m_nMailTypeSelect(kSystemMail),
+      m_nRequestedType(kSystemMail),
+      m_llPendingMailId(0),
+      m_nMailSize(0),
+      m_bNewSystemMail(false),
+      m_bNewPrivateMail(false),
+      m_nCrystalNum(0),
+      m_eMyPopularTheme(kMailThemeNone),
+      m_bRunning(false)
+{
+}
+
+MailManager::~MailManager()
+{
+    clearFriends();
+    clearBox(kSystemMail);
+    clearBox(kPrivateMail);
+}
+
+void MailManager::startRun()
+{
+    if (!m_bRunning) {
+        MailProtocol::msgContainer().addNotifyInterface(&MailProtocol::MailMgrEventSkin::shared(), false);
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    }
+    m_bRunning = true;
+    setMyPopularTheme(kMailThemeNone);
+}
+
+void MailManager::stopRun()
+{
+    if (m_bRunning) {
+        MailProtocol::msgContainer().removeNotifyInterface(&MailProtocol::MailMgrEventSkin::shared());
+        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
+            pLogin->m_attributeEvents.removeNotifyInterface(this);
+    }
+    m_bRunning = false;
+    clearFriends();
+    clearBox(kSystemMail);
+    clearBox(kPrivateMail);
+    // The next login lists its boxes anew; a reply of the old connection never comes.
+    for (int nType : {kSystemMail, kPrivateMail}) {
+        m_fetchTime[nType] = 0;
+        m_newCount[nType] = 0;
+        m_lastServerCount[nType] = 0;
+    }
+    m_nRequestedType = m_nMailTypeSelect;
+    m_llPendingMailId = 0;
+}
+
+void MailManager::updateAttribuite()
+{
+    RoleDataEntry* pRole = role();
+    const int nSystem = pRole ? pRole->getIntAttribute(kAttrNewSystemMails) : 0;
+    const int nPrivate = pRole ? pRole->getIntAttribute(kAttrNewPrivateMails) : 0;
+    if (nSystem == 0 && nPrivate == 0) {
+        setMailHint(false);
+        m_bNewPrivateMail = false;
+        m_bNewSystemMail = false;
+    } else {
+        setMailHint(true);
+        m_bNewPrivateMail = nPrivate != 0;
+        m_bNewSystemMail = nSystem != 0;
+    }
+    pushNewMailCountByType(kSystemMail, nSystem);
+    pushNewMailCountByType(kPrivateMail, nPrivate);
+}
+
+void MailManager::pushNewMailCountByType(int nType, int nServerCount)
+{
+    if (!isBox(nType)) return;
+    // The server's count only grows while mails wait unlisted: a count seen again, or one that fell
+    // (mails read elsewhere), announces nothing new.
+    if (nServerCount > m_lastServerCount[nType]) m_newCount[nType] += nServerCount - m_lastServerCount[nType];
+    m_lastServerCount[nType] = nServerCount;
+    notifyNewCount(nType);
+}
+
+void MailManager::setMailTypeSelect(int nType)
+{
+    if (!isBox(nType)) return;
+    m_nMailTypeSelect = nType;
+    mailsListHandler(nType);
+}
+
+void MailManager::reqMailListByTypeId(int nType)
 {
     MailProtocol::SendMailList request;
-    request.mailType = static_cast<signed char>(nMailType);
+    request.mailType = static_cast<signed char>(nType);
+    sendKeepingState(request);
+    m_nRequestedType = nType;
+}
+
+void MailManager::mailsListHandler(int nType)
+{
+    if (!isBox(nType)) return;
+    if (m_fetchTime[nType] == 0 || checkMailListOutofDate(nType)) {
+        reqMailListByTypeId(nType);
+        return;
+    }
+    if (m_newCount[nType] >= 1) {
+        MailProtocol::SendQueryMails request;
+        request.mailId = m_boxes[nType].empty() ? 0 : m_boxes[nType].rbegin()->first;
+        request.mailType = static_cast<signed char>(nType);
+        sendKeepingState(request);
+        m_nRequestedType = nType;
+        return;
+    }
+    notifyList(m_nMailTypeSelect);
+    notifyNewCount(m_nMailTypeSelect);
+}
+
+void MailManager::reqSendMail(long long llReceiverId, int nThemeId, const std::string& strContent)
+{
+    MailProtocol::SendSendMail request;
+    request.receiverId = llReceiverId;
+    request.themeId = static_cast<signed char>(nThemeId);
+    request.content = strContent;
+    sendKeepingState(request);
+}
+
+void MailManager::reqGetFriendList()
+{
+    MailProtocol::SendRecentVisitFriendIds().sendForDisplay();
+}
+
+void MailManager::reqReadMail(long long llMailId, int nType)
+{
+    MailProtocol::SendMarkMailRead request;
+    request.mailId = llMailId;
+    request.mailType = static_cast<signed char>(nType);
+    sendKeepingState(request);
+    m_nRequestedType = nType;
+    m_llPendingMailId = llMailId;
+}
+
+void MailManager::reqReceiveMailRewards(long long llMailId, int nType)
+{
+    MailProtocol::SendReceiveMailRewards request;
+    request.mailId = llMailId;
+    request.mailType = static_cast<signed char>(nType);
+    sendKeepingState(request);
+    m_nRequestedType = nType;
+    m_llPendingMailId = llMailId;
+}
+
+void MailManager::reqReceiveAllRewardsByTypeId(int nType)
+{
+    MailProtocol::SendReceiveAllMailRewards request;
+    request.mailType = static_cast<signed char>(nType);
+    sendKeepingState(request);
+}
+
+void MailManager::reqMailSize(int nType)
+{
+    MailProtocol::SendMailList request;
+    request.mailType = static_cast<signed char>(nType);
     request.sendForDisplay([](const std::vector<MailProtocol::MailVO>& mails) {
         Singleton<MailManager>::instance()->respMailSize(mails);
     });
 }
 
-void MailManager::reqMailListByTypeId(int nMailType)
+MailManager::MailMap* MailManager::getMailListByType(int nType)
 {
-    MailProtocol::SendMailList request;
-    request.mailType = static_cast<signed char>(nMailType);
-    request.sendForDisplay();
+    return isBox(nType) ? &m_boxes[nType] : nullptr;
+}
+
+MailElementVo* MailManager::getMailElementVoByIdAndType(long long llMailId, int nType)
+{
+    MailMap* pBox = getMailListByType(nType);
+    if (!pBox) return nullptr;
+    MailMap::iterator found = pBox->find(llMailId);
+    return found == pBox->end() ? nullptr : found->second;
+}
+
+void MailManager::getCCTableViewDataSourceByMailType(int nType, std::vector<long long>& ids)
+{
+    ids.clear();
+    if (MailMap* pBox = getMailListByType(nType))
+        for (const auto& entry : *pBox) ids.push_back(entry.first);
+}
+
+MailFriendElementVo* MailManager::getMailFriendVoById(long long llPlayerId) const
+{
+    auto found = m_friends.find(llPlayerId);
+    return found == m_friends.end() ? nullptr : found->second;
+}
+
+int MailManager::getPushNewMailCountByType(int nType) const
+{
+    return isBox(nType) ? m_newCount[nType] : 0;
+}
+
+bool MailManager::checkMailListCanDraw(int nType)
+{
+    if (MailMap* pBox = getMailListByType(nType))
+        for (const auto& entry : *pBox)
+            if (entry.second->hasGiftToDraw()) return true;
+    return false;
+}
+
+void MailManager::checkSystemMailCrystalNum()
+{
+    int nCrystals = 0;
+    for (const auto& entry : m_boxes[kSystemMail]) nCrystals += entry.second->getCrystalCount();
+    m_nCrystalNum = nCrystals;
+}
+
+bool MailManager::checkMailListOutofDate(int nType)
+{
+    if (!isBox(nType)) return false;
+    // Both days in the server's zone: the device's zone and the day of the month alone would keep a box
+    // fetched on 3 January fresh on 3 February, or one fetched before the server's midnight fresh after it.
+    const long lNow = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    return serverDay(static_cast<long>(m_fetchTime[nType])) != serverDay(lNow);
+}
+
+void MailManager::myGetSubString(const std::string& strSource, std::string& strOut, int nCount)
+{
+    const std::size_t nBytes = Utf8Text::prefixBytes(strSource.data(), strSource.size(), nCount < 0 ? 0 : nCount);
+    strOut = strSource.substr(0, nBytes);
+    if (nBytes < strSource.size()) strOut += "...";
+}
+
+void MailManager::respMailListByTypeId(const std::vector<MailProtocol::MailVO>& mails)
+{
+    const int nType = m_nRequestedType;
+    if (!isBox(nType)) return afterReply();
+    clearBox(nType);
+    for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
+    m_nMailSize = static_cast<int>(mails.size());
+    if (!m_boxes[nType].empty()) {
+        if (nType == kPrivateMail)
+            m_bNewPrivateMail = boxHasUnread(kPrivateMail);
+        else
+            m_bNewSystemMail = true;
+    }
+    notifyList(nType);
+    m_fetchTime[nType] = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    m_newCount[nType] = 0;
+    pushNewMailCountByType(nType, m_lastServerCount[nType]);
+    afterReply();
+}
+
+void MailManager::respPushQueryMailsByTypeId(const std::vector<MailProtocol::MailVO>& mails)
+{
+    if (mails.empty()) return;
+    const int nType = m_nRequestedType;
+    if (!isBox(nType)) return afterReply();
+    for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
+    notifyList(nType);
+    m_newCount[nType] = 0;
+    pushNewMailCountByType(nType, m_lastServerCount[nType]);
+    afterReply();
+}
+
+void MailManager::respReadMail(int nResult)
+{
+    const int nType = m_nRequestedType;
+    if (nResult == 0 && isBox(nType)) {
+        if (MailElementVo* pMail = getMailElementVoByIdAndType(m_llPendingMailId, nType)) pMail->setMailState(1);
+        if (nType == kPrivateMail) m_bNewPrivateMail = boxHasUnread(kPrivateMail);
+        const long long llMailId = m_llPendingMailId;
+        m_mailUIEvents.notifyInterface([nType, llMailId](IGameMailUIEvent* p) { p->onUpdateMailItemById(nType, llMailId); });
+    }
+    afterReply();
+}
+
+void MailManager::respReceiveMailRewards(int nResult)
+{
+    if (nResult != 0) {
+        afterReply();
+        Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, nResult, -1);
+        return;
+    }
+    const int nType = m_nRequestedType;
+    reportCrystals(" ");
+    if (isBox(nType)) {
+        MailMap& box = m_boxes[nType];
+        MailMap::iterator found = box.find(m_llPendingMailId);
+        if (found != box.end()) {
+            // The board reading it lets go of its own reference.
+            found->second->release();
+            box.erase(found);
+            m_mailUIEvents.notifyInterface([](IGameMailUIEvent* p) { p->onCloseReadTipBoard(); });
+        }
+        if (!box.empty()) {
+            setMailHint(true);
+            m_bNewSystemMail = true;
+        } else {
+            m_bNewSystemMail = false;
+        }
+        notifyList(nType);
+    }
+    afterReply();
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipReceived, -1);
+}
+
+void MailManager::respReceiveAllRewardsByTypeId(int nResult)
+{
+    if (nResult != 0) return afterReply();
+    reportCrystals("");
+    m_bNewSystemMail = false;
+    const int nType = m_nRequestedType;
+    if (isBox(nType)) {
+        MailMap& box = m_boxes[nType];
+        for (MailMap::iterator it = box.begin(); it != box.end();) {
+            if (it->second->hasGiftToDraw() && it->second->getMailState() == 0) {
+                it->second->release();
+                it = box.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        notifyList(nType);
+    }
+    afterReply();
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipReceived, -1);
+}
+
+void MailManager::respSendMail(int nResult)
+{
+    if (nResult != 0) {
+        Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, nResult, -1);
+        return;
+    }
+    m_mailUIEvents.notifyInterface([](IGameMailUIEvent* p) { p->onUpdateWriteMail(); });
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipSent, -1);
+}
+
+void MailManager::respGetFriendList(const std::vector<long long>& ids)
+{
+    RoleDataEntry* pRole = role();
+    const long long llOwnId = pRole ? pRole->getLongAttribute(kAttrPlayerId) : 0;
+    FriendManager* pFriends = Singleton<FriendManager>::instance();
+    m_friendIds.clear();
+    auto listed = [this](long long llId) {
+        return std::find(m_friendIds.begin(), m_friendIds.end(), llId) != m_friendIds.end();
+    };
+    // Recent visitors who are friends first, in the server's order; then every other friend.
+    for (long long llId : ids)
+        if (llId != llOwnId && !listed(llId) && pFriends->isPlayerIDInList(llId, FriendManager::kListFriends))
+            m_friendIds.push_back(llId);
+    std::vector<long long> friendIds;
+    pFriends->getFriendsIdListByTab(FriendManager::kListFriends, friendIds);
+    for (long long llId : friendIds)
+        if (llId != llOwnId && !listed(llId)) m_friendIds.push_back(llId);
+
+    clearFriends();
+    for (long long llId : m_friendIds) {
+        MailFriendElementVo* pEntry = MailFriendElementVo::create();
+        if (FriendElementVo* pFriend = pFriends->getFriendVoByTargetIdAndTab(llId, FriendManager::kListFriends))
+            pEntry->fill(pFriend->m_lPlayerId, pFriend->m_nHeadIconId, pFriend->m_nLevel, pFriend->m_strName,
+                         pFriend->m_nVip);
+        pEntry->retain();
+        m_friends[llId] = pEntry;
+    }
+    m_mailUIEvents.notifyInterface([](IGameMailUIEvent* p) { p->onUpdateWriteBoardFriendList(); });
 }
 
 void MailManager::respMailSize(const std::vector<MailProtocol::MailVO>& mails)
 {
-    int nUnread = 0;
-    for (const MailProtocol::MailVO& mail : mails) {
-        if (mail.mailState == 0) ++nUnread;
-    }
-    m_mailUIEvents.notifyInterface([nUnread](IGameMailUIEvent* p) { p->onShowNew(nUnread); });
+    const int nCount = static_cast<int>(mails.size());
+    m_mailUIEvents.notifyInterface([nCount](IGameMailUIEvent* p) { p->onShowNew(nCount); });
+}
+
+void MailManager::respUnreadable()
+{
+    afterReply();
+}
+
+void MailManager::clearBox(int nType)
+{
+    for (auto& entry : m_boxes[nType]) entry.second->release();
+    m_boxes[nType].clear();
+}
+
+void MailManager::clearFriends()
+{
+    for (auto& entry : m_friends) entry.second->release();
+    m_friends.clear();
+}
+
+void MailManager::insertMail(int nType, const MailProtocol::MailVO& mail)
+{
+    if (m_boxes[nType].count(mail.mailId)) return;
+    MailElementVo* pMail = MailElementVo::create();
+    pMail->parseMailDetailByMailVo(mail);
+    pMail->setMailTypeId(nType);
+    pMail->retain();
+    m_boxes[nType][mail.mailId] = pMail;
+}
+
+bool MailManager::boxHasUnread(int nType)
+{
+    for (const auto& entry : m_boxes[nType])
+        if (entry.second->getMailState() == 0) return true;
+    return false;
+}
+
+void MailManager::afterReply()
+{
+    m_nRequestedType = m_nMailTypeSelect;
+    m_llPendingMailId = 0;
+}
+
+void MailManager::setMailHint(bool bOn)
+{
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMail, bOn);
+}
+
+void MailManager::notifyList(int nType)
+{
+    m_mailUIEvents.notifyInterface([nType](IGameMailUIEvent* p) { p->onUpdateMailListByTab(nType); });
+}
+
+void MailManager::notifyNewCount(int nType)
+{
+    m_mailUIEvents.notifyInterface([nType](IGameMailUIEvent* p) { p->onUpdateNewMailCount(nType); });
+}
+
+void MailManager::reportCrystals(const char* pszReason)
+{
+    if (m_nCrystalNum == 0) return;
+    Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(static_cast<double>(m_nCrystalNum), pszReason);
+    m_nCrystalNum = 0;
 }

@@ -1,40 +1,161 @@
 #ifndef GAMEMODULE_GAMEMAIL_MAILMANAGER_H
 #define GAMEMODULE_GAMEMAIL_MAILMANAGER_H
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/MailProtocol.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+
+class MailElementVo;
+class MailFriendElementVo;
 
 // What the screens hear of the mail module.
 class IGameMailUIEvent
 {
 public:
-    // The count of unread mails of a box that was asked for.
-    virtual void onShowNew(int) {}
+    // A box was listed again (or its list is to be drawn again from what is held).
+    virtual void onUpdateMailListByTab(int nType) { (void)nType; }
+    virtual void onUpdateMailItemById(int nType, long long llMailId) { (void)nType, (void)llMailId; }
+    virtual void onUpdateWriteBoardFriendList() {}
+    virtual void onUpdateNewMailCount(int nType) { (void)nType; }
+    // A mail was sent.
+    virtual void onUpdateWriteMail() {}
+    // The mail being read had its rewards taken and left its box.
+    virtual void onCloseReadTipBoard() {}
+    // The number of mails of the box the home screen asked about.
+    virtual void onShowNew(int nCount) { (void)nCount; }
 
 protected:
     ~IGameMailUIEvent() = default;
 };
 
-// The mail module. Its mail lists and boxes come with the mail feature; for now it asks for a box and
-// tells its listeners how many of its mails are unread.
-class MailManager : public IModule
+// The theme the player last chose on the writing board: an index of its theme list.
+enum MAIL_POPULARTHEME_ENUM
+{
+    kMailThemeNone = 0,
+    kMailThemeChat = 1,
+    kMailThemeHoliday = 2,
+    kMailThemeAsk = 3,
+    kMailThemeOther = 4,
+};
+
+// The mail module: the system box and the private box, fetched whole the first time a box is selected and
+// again on a new server day, and only the newer mails when the role attributes announced some; reading,
+// taking rewards, sending a private mail, and the friends the writing board offers. Replies come back
+// through the module's listener of server module 18, each for the box and mail of the request in flight.
+class MailManager : public IModule, public IUpdateAttribute
 {
 public:
+    enum MailType
+    {
+        kSystemMail = 0,
+        kPrivateMail = 1,
+    };
+    typedef std::map<long long, MailElementVo*> MailMap;
+
+    MailManager();
+    ~MailManager();
+    MailManager(const MailManager&) = delete;
+    MailManager& operator=(const MailManager&) = delete;
+
     std::string getModuleName() override { return "MailManager"; }
+    void startRun() override;
+    void stopRun() override;
+    // Role attributes 1017 and 1018: the counts of new system and private mails.
+    void updateAttribuite() override;
 
-    bool getNewSystemMail() const { return false; }
-    bool getNewPrivateMail() const { return false; }
+    virtual MAIL_POPULARTHEME_ENUM getMyPopularTheme() const { return m_eMyPopularTheme; }
+    virtual void setMyPopularTheme(MAIL_POPULARTHEME_ENUM eTheme) { m_eMyPopularTheme = eTheme; }
+    virtual int getCrystalNum() const { return m_nCrystalNum; }
+    virtual void setCrystalNum(int nCrystals) { m_nCrystalNum = nCrystals; }
+    virtual int getMailTypeSelect() const { return m_nMailTypeSelect; }
+    // Selects box 0 or 1 and lists it (fetching what is out of date); any other value is ignored.
+    virtual void setMailTypeSelect(int nType);
+    virtual int getMailSize() const { return m_nMailSize; }
+    virtual void setMailSize(int nSize) { m_nMailSize = nSize; }
+    virtual bool getNewSystemMail() const { return m_bNewSystemMail; }
+    virtual void setNewSystemMail(bool bNew) { m_bNewSystemMail = bNew; }
+    virtual bool getNewPrivateMail() const { return m_bNewPrivateMail; }
+    virtual void setNewPrivateMail(bool bNew) { m_bNewPrivateMail = bNew; }
 
-    // Asks for a box and tells the listeners its unread count.
-    void reqMailSize(int nMailType);
-    // Asks for a box's mails; the reply reaches the mail module's listeners.
-    void reqMailListByTypeId(int nMailType);
+    // Requests.
+    void reqMailListByTypeId(int nType);
+    // Fetches the box whole, only its newer mails, or nothing (then the views redraw from what is held).
+    void mailsListHandler(int nType);
+    void reqSendMail(long long llReceiverId, int nThemeId, const std::string& strContent);
+    void reqGetFriendList();
+    void reqReadMail(long long llMailId, int nType);
+    void reqReceiveMailRewards(long long llMailId, int nType);
+    void reqReceiveAllRewardsByTypeId(int nType);
+    // The home screen's count: the reply goes to onShowNew only, and changes no box.
+    void reqMailSize(int nType);
+    // The server has no way to delete mails: clearing a box changes nothing.
+    void reqDelAllMails(int nType) { (void)nType; }
+
+    // Queries. Null for a box other than 0 and 1.
+    MailMap* getMailListByType(int nType);
+    MailElementVo* getMailElementVoByIdAndType(long long llMailId, int nType);
+    // The box's mail ids, ascending.
+    void getCCTableViewDataSourceByMailType(int nType, std::vector<long long>& ids);
+    void getMailFriendIdList(std::vector<long long>& ids) const { ids = m_friendIds; }
+    MailFriendElementVo* getMailFriendVoById(long long llPlayerId) const;
+    int getPushNewMailCountByType(int nType) const;
+    // Some mail of the box has rewards.
+    bool checkMailListCanDraw(int nType);
+    // Sets the crystal count to the crystals of every system mail.
+    void checkSystemMailCrystalNum();
+    // The box's last full list came on another server day than today (or never).
+    bool checkMailListOutofDate(int nType);
+    // The first nCount characters of the text, and "..." when something was cut.
+    static void myGetSubString(const std::string& strSource, std::string& strOut, int nCount);
+
+    // Replies, called by the module's listener of server module 18.
+    void respMailListByTypeId(const std::vector<MailProtocol::MailVO>& mails);
+    void respPushQueryMailsByTypeId(const std::vector<MailProtocol::MailVO>& mails);
+    void respReadMail(int nResult);
+    void respReceiveMailRewards(int nResult);
+    void respReceiveAllRewardsByTypeId(int nResult);
+    void respSendMail(int nResult);
+    void respGetFriendList(const std::vector<long long>& ids);
     void respMailSize(const std::vector<MailProtocol::MailVO>& mails);
+    // A reply that could not be read: the request in flight ends as a refused one would.
+    void respUnreadable();
 
     NotifyContainer<IGameMailUIEvent> m_mailUIEvents;
+
+private:
+    static bool isBox(int nType) { return nType == kSystemMail || nType == kPrivateMail; }
+    void pushNewMailCountByType(int nType, int nServerCount);
+    void clearBox(int nType);
+    void clearFriends();
+    // Files a new record for the mail in the box unless the box holds its id.
+    void insertMail(int nType, const MailProtocol::MailVO& mail);
+    bool boxHasUnread(int nType);
+    void afterReply();
+    void setMailHint(bool bOn);
+    void notifyList(int nType);
+    void notifyNewCount(int nType);
+    void reportCrystals(const char* pszReason);
+
+    MailMap m_boxes[2];
+    int m_lastServerCount[2];
+    int m_newCount[2];
+    long long m_fetchTime[2];
+    int m_nMailTypeSelect;
+    int m_nRequestedType;
+    long long m_llPendingMailId;
+    int m_nMailSize;
+    bool m_bNewSystemMail;
+    bool m_bNewPrivateMail;
+    int m_nCrystalNum;
+    MAIL_POPULARTHEME_ENUM m_eMyPopularTheme;
+    std::vector<long long> m_friendIds;
+    std::map<long long, MailFriendElementVo*> m_friends;
+    bool m_bRunning;
 };
 
 #endif

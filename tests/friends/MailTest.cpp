@@ -1,0 +1,474 @@
+// Mail: the records as the mail screens read them, and the mail module against the scripted game server,
+// with request bodies checked byte for byte and reply bodies written by hand.
+
+#include "FriendWorld.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Time.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "support/Hex.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScopedTableRow.h"
+#include "support/ScriptedReplies.h"
+#include "support/ShownTip.h"
+
+using testsupport::Bytes;
+using testsupport::ReplyBody;
+using testsupport::ScriptedFriend;
+
+namespace {
+
+const int kMailModule = 18;
+// 2027-03-01 12:00 UTC, in milliseconds.
+const long long kFirstOfMarch = 1803902400000LL;
+const long long kDay = 24LL * 60 * 60 * 1000;
+
+struct Reward
+{
+    int type;
+    int count;
+    int id;
+};
+
+struct Mail
+{
+    explicit Mail(long long llId, long long llSenderId = 0, const std::string& strSenderName = "",
+                  signed char cThemeId = 0)
+        : id(llId), senderId(llSenderId), senderName(strSenderName), themeId(cThemeId)
+    {
+    }
+
+    long long id;
+    long long senderId;
+    std::string senderName;
+    signed char themeId;
+    signed char state = 0;
+    std::vector<Reward> rewards;
+    std::string theme = "A theme";
+    std::string content = "Some words";
+    long long sent = kFirstOfMarch;
+    long long expires = kFirstOfMarch + 7 * kDay;
+};
+
+// One mail record as module 18 writes it.
+void writeMail(ReplyBody& body, const Mail& mail)
+{
+    body.int8(1).string(mail.content).int64(mail.expires).int32(0).int64(mail.id).int32(0);
+    body.count(mail.rewards.size());
+    for (const Reward& reward : mail.rewards) body.int8(1).int32(reward.id).int32(reward.count).int32(reward.type).int32(0);
+    body.int64(mail.sent).int64(mail.senderId).string(mail.senderName).int32(0).int8(mail.state).string(mail.theme).int8(
+        mail.themeId);
+}
+
+Bytes mailsBody(const std::vector<Mail>& mails)
+{
+    ReplyBody body;
+    body.count(mails.size());
+    for (const Mail& mail : mails) writeMail(body, mail);
+    return body.bytes();
+}
+
+ScriptedFriend player(long long llId, const char* pszName)
+{
+    ScriptedFriend row;
+    row.playerId = llId;
+    row.name = pszName;
+    return row;
+}
+
+MailProtocol::MailVO mailVo(const Mail& mail)
+{
+    MailProtocol::MailVO vo;
+    vo.mailId = mail.id;
+    vo.senderId = mail.senderId;
+    vo.senderName = mail.senderName;
+    vo.themeId = mail.themeId;
+    vo.mailState = mail.state;
+    vo.theme = mail.theme;
+    vo.content = mail.content;
+    vo.sendTime = mail.sent;
+    vo.expirationTime = mail.expires;
+    for (const Reward& reward : mail.rewards) {
+        MailProtocol::RewardVO entry;
+        entry.rewardType = reward.type;
+        entry.count = reward.count;
+        entry.id = reward.id;
+        vo.rewards.push_back(entry);
+    }
+    return vo;
+}
+
+MailElementVo* parsed(const Mail& mail)
+{
+    MailElementVo* pMail = MailElementVo::create();
+    pMail->parseMailDetailByMailVo(mailVo(mail));
+    return pMail;
+}
+
+bool sameColor(const cocos2d::ccColor3B& a, const cocos2d::ccColor3B& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// Every mail-module event as text: "list:0", "item:1:5", "friends", "count:0", "sent", "closeRead",
+// "new:3".
+class RecordingMailEvents : public IGameMailUIEvent
+{
+public:
+    RecordingMailEvents() { Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this); }
+    ~RecordingMailEvents()
+    {
+        if (MailManager* pMail = Singleton<MailManager>::peekInstance()) pMail->m_mailUIEvents.removeNotifyInterface(this);
+    }
+    void onUpdateMailListByTab(int nType) override { m_events.push_back("list:" + std::to_string(nType)); }
+    void onUpdateMailItemById(int nType, long long llId) override
+    {
+        m_events.push_back("item:" + std::to_string(nType) + ":" + std::to_string(llId));
+    }
+    void onUpdateWriteBoardFriendList() override { m_events.push_back("friends"); }
+    void onUpdateNewMailCount(int nType) override { m_events.push_back("count:" + std::to_string(nType)); }
+    void onUpdateWriteMail() override { m_events.push_back("sent"); }
+    void onCloseReadTipBoard() override { m_events.push_back("closeRead"); }
+    void onShowNew(int nCount) override { m_events.push_back("new:" + std::to_string(nCount)); }
+
+    std::vector<std::string> m_events;
+};
+
+class MailTest : public FriendWorld
+{
+protected:
+    MailTest()
+    {
+        mail()->startRun();
+        Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
+    }
+    ~MailTest() override
+    {
+        Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
+        mail()->stopRun();
+    }
+
+    MailManager* mail() { return Singleton<MailManager>::instance(); }
+    std::vector<std::string> mailRequests() const
+    {
+        std::vector<std::string> requests;
+        for (const testsupport::ClientFrame& frame : m_server.frames())
+            if (frame.module == kMailModule)
+                requests.push_back(std::to_string(frame.method) + ":" + testsupport::toHex(frame.body));
+        return requests;
+    }
+    void setNewMailCounts(int nSystem, int nPrivate)
+    {
+        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("1017", nSystem), KeyValue("1018", nPrivate)});
+        mail()->updateAttribuite();
+    }
+    // Selects the box with the server answering its full list.
+    void listBox(int nType, const std::vector<Mail>& mails)
+    {
+        answerNextOf(kMailModule, 1, mailsBody(mails));
+        mail()->setMailTypeSelect(nType);
+        ASSERT_TRUE(settle());
+    }
+    std::vector<long long> ids(int nType)
+    {
+        std::vector<long long> held;
+        mail()->getCCTableViewDataSourceByMailType(nType, held);
+        return held;
+    }
+    // The server's day and time: the clock reads this UTC time now.
+    void serverTimeIs(long lUtcSeconds) { Singleton<Clock>::instance()->adjustServerTime(lUtcSeconds); }
+    bool mailHint()
+    {
+        std::map<int, bool> tips;
+        Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+        return tips[MainUITipManager::kTipMail];
+    }
+
+    RecordingAnalytics m_analytics;
+};
+
+TEST_F(MailTest, SourceTypeThemeAndSenderFollowTheMail)
+{
+    struct Case
+    {
+        long long senderId;
+        signed char themeId;
+        bool rewards;
+        int sourceType;
+    } cases[] = {
+        {0, 2, true, 3},  // rewards from the system: goods, whatever the theme
+        {0, 0, false, 0}, {20011, 2, false, 1}, {0, 6, false, 2}, {0, 7, false, 3},
+        {20011, 2, true, 1},  // a player's gift keeps the player's icon
+    };
+    for (const Case& c : cases) {
+        Mail mail{1};
+        mail.senderId = c.senderId;
+        mail.themeId = c.themeId;
+        if (c.rewards) mail.rewards.push_back({3, 10, 0});
+        EXPECT_EQ(c.sourceType, parsed(mail)->getSourceType()) << "sender " << c.senderId << " theme " << int(c.themeId);
+    }
+}
+
+TEST_F(MailTest, EmptyThemeAndContentComeFromTheThemeRowAndANamelessSenderIsTheSystem)
+{
+    ScopedTableRow row(MailConfig, 2, R"({"id": 2, "playerUse": true, "theme": "A chat", "content": "How goes it?"})");
+    Mail mail{1};
+    mail.themeId = 2;
+    mail.theme.clear();
+    mail.content.clear();
+    MailElementVo* pMail = parsed(mail);
+    EXPECT_EQ("A chat", pMail->getTheme());
+    EXPECT_EQ("How goes it?", pMail->getContent());
+    EXPECT_EQ("System", pMail->getSenderName());
+
+    // A theme the table lacks leaves the mail as sent, with a log line naming it.
+    mail.themeId = 99;
+    pMail = parsed(mail);
+    EXPECT_EQ("", pMail->getTheme());
+    EXPECT_TRUE(m_harness.captureLog().contains("MailConfig has no theme 99"));
+}
+
+TEST_F(MailTest, ValidityIsRedForThreeWholeDaysOrFewerAlsoAcrossNewYear)
+{
+    const long long kDec30 = 1830168000000LL;  // 2027-12-30 12:00 UTC
+    struct Case
+    {
+        long long sent;
+        long long expires;
+        bool light;
+    } cases[] = {
+        {kFirstOfMarch, kFirstOfMarch + 2 * kDay, false},
+        {kFirstOfMarch, kFirstOfMarch + 3 * kDay, false},
+        {kFirstOfMarch, kFirstOfMarch + 4 * kDay, true},
+        {kDec30, kDec30 + 6 * kDay, true},  // 30 December to 5 January
+    };
+    for (const Case& c : cases) {
+        Mail mail{1};
+        mail.sent = c.sent;
+        mail.expires = c.expires;
+        EXPECT_TRUE(sameColor(c.light ? gLightColor : gRedColor, parsed(mail)->getColorOfMailAvailableDate()))
+            << (c.expires - c.sent) / kDay << " days from " << c.sent;
+    }
+    Mail mail{1};
+    mail.expires = kFirstOfMarch + 4 * kDay;
+    EXPECT_EQ("Sent 3/1, valid until 3/5", parsed(mail)->getMailAvailableDate());
+}
+
+TEST_F(MailTest, RewardsSplitIntoMoneyAndGoodsInTheirOrder)
+{
+    Mail mail{1};
+    mail.rewards = {{3, 50, 0}, {0, 1, 30001}, {14, 1, 10101}, {2, 500, 0}};
+    std::vector<MailRewardStruct> money;
+    std::vector<MailRewardStruct> goods;
+    parsed(mail)->getRewardVos(money, goods);
+    ASSERT_EQ(2u, money.size());
+    ASSERT_EQ(2u, goods.size());
+    EXPECT_EQ(3, money[0].rewardType);
+    EXPECT_EQ(2, money[1].rewardType);
+    EXPECT_EQ(30001, goods[0].goodsId);
+    EXPECT_EQ(14, goods[1].rewardType);
+}
+
+TEST_F(MailTest, PlayerUseIsTrueOnlyForTheLiteralTrue)
+{
+    ScopedTableRow numeric(MailConfig, 8, R"({"id": 8, "playerUse": 1, "theme": "x", "content": ""})");
+    ScopedTableRow flag(MailConfig, 9, R"({"id": 9, "playerUse": true, "theme": "y", "content": ""})");
+    EXPECT_FALSE(numeric.record<MailBaseVo>()->getPlayerUse());
+    EXPECT_TRUE(flag.record<MailBaseVo>()->getPlayerUse());
+}
+
+TEST(MailTextTest, CutsAfterTheCountOfCharacters)
+{
+    const std::string three = "\xe4\xbd\xa0";  // one three-byte character
+    struct Case
+    {
+        std::string source;
+        int count;
+        std::string expected;
+    } cases[] = {
+        {std::string(25, 'a'), 20, std::string(20, 'a') + "..."},
+        {std::string(20, 'a'), 20, std::string(20, 'a')},
+        {three + three + three, 2, three + three + "..."},
+        {"", 20, ""},
+        {"abc", 0, "..."},
+        {"ab\xe4\xbd", 20, "ab..."},  // a character the end cuts short is not read past
+    };
+    for (const Case& c : cases) {
+        std::vector<char> exact(c.source.begin(), c.source.end());  // sized exactly, so ASan sees a read past
+        std::string out;
+        MailManager::myGetSubString(std::string(exact.begin(), exact.end()), out, c.count);
+        EXPECT_EQ(c.expected, out) << testsupport::toHex(Bytes(c.source.begin(), c.source.end())) << " n " << c.count;
+    }
+}
+
+TEST_F(MailTest, AnnouncedCountsGrowOnlyWhenTheServerCountGrows)
+{
+    RecordingMailEvents events;
+    for (int nCount : {2, 2, 5}) setNewMailCounts(nCount, 0);
+    EXPECT_EQ(5, mail()->getPushNewMailCountByType(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<std::string>{"count:0", "count:1", "count:0", "count:1", "count:0", "count:1"}),
+              events.m_events);
+    EXPECT_TRUE(mailHint());
+    EXPECT_TRUE(mail()->getNewSystemMail());
+    EXPECT_FALSE(mail()->getNewPrivateMail());
+    setNewMailCounts(0, 0);
+    EXPECT_FALSE(mailHint());
+}
+
+TEST_F(MailTest, ABoxIsListedWholeOnceThenOnlyItsNewerMailsThenNothing)
+{
+    RecordingMailEvents events;
+    listBox(MailManager::kSystemMail, {Mail(5), Mail(9), Mail(9)});
+    EXPECT_EQ((std::vector<long long>{5, 9}), ids(MailManager::kSystemMail));
+    EXPECT_EQ(3, mail()->getMailSize());
+
+    // The same day, nothing announced: nothing sent, the views redraw from what is held.
+    events.m_events.clear();
+    mail()->setMailTypeSelect(MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<std::string>{"list:0", "count:0"}), events.m_events);
+
+    // Announced mails: only those newer than the largest id held.
+    setNewMailCounts(2, 0);
+    answerNextOf(kMailModule, 2, mailsBody({Mail(9), Mail(12)}));
+    mail()->setMailTypeSelect(MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<long long>{5, 9, 12}), ids(MailManager::kSystemMail));
+    EXPECT_EQ(0, mail()->getPushNewMailCountByType(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<std::string>{"1:00", "2:09 00"}), mailRequests());
+}
+
+TEST_F(MailTest, AnEmptyQueryReplyChangesNothingAndTellsNobody)
+{
+    listBox(MailManager::kPrivateMail, {Mail(3)});
+    setNewMailCounts(0, 1);
+    RecordingMailEvents events;
+    answerNextOf(kMailModule, 2, mailsBody({}));
+    mail()->setMailTypeSelect(MailManager::kPrivateMail);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(events.m_events.empty()) << testing::PrintToString(events.m_events);
+    EXPECT_EQ(1, mail()->getPushNewMailCountByType(MailManager::kPrivateMail));
+}
+
+TEST_F(MailTest, ABoxIsOutOfDateOnTheNextServerDayWhateverTheDayOfTheMonth)
+{
+    Clock* pClock = Singleton<Clock>::instance();
+    pClock->setServerTimeZoneDiff(8);
+    struct Case
+    {
+        long fetched;
+        long selected;
+        bool stale;
+    } cases[] = {
+        {1798934400, 1801612800, true},    // 3 January and 3 February, 00:00 server time
+        {1799019000, 1799021400, true},    // 23:30 and 00:10 the next day, server time (UTC+8)
+        {1798934400, 1799019000, false},   // 00:00 and 23:30 of one server day
+    };
+    for (const Case& c : cases) {
+        serverTimeIs(c.fetched - 8 * 3600);
+        listBox(MailManager::kSystemMail, {Mail(1)});
+        serverTimeIs(c.selected - 8 * 3600);
+        EXPECT_EQ(c.stale, mail()->checkMailListOutofDate(MailManager::kSystemMail))
+            << c.fetched << " then " << c.selected;
+    }
+}
+
+TEST_F(MailTest, ReceivingOneMailRemovesItClosesItsBoardAndReportsItsCrystals)
+{
+    Mail gift{7};
+    gift.rewards = {{3, 50, 0}, {3, 20, 0}};
+    listBox(MailManager::kSystemMail, {gift, Mail(8)});
+    RecordingMailEvents events;
+    mail()->setCrystalNum(mail()->getMailElementVoByIdAndType(7, 0)->getCrystalCount());
+    EXPECT_EQ(70, mail()->getCrystalNum());
+    answerNextOf(kMailModule, 6, Bytes{0});
+    mail()->reqReceiveMailRewards(7, MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<long long>{8}), ids(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<std::string>{"closeRead", "list:0"}), events.m_events);
+    EXPECT_EQ((std::vector<std::string>{"freeCrystal:70: "}), m_analytics.m_events);
+    EXPECT_EQ(0, mail()->getCrystalNum());
+    EXPECT_EQ("Rewards received.", testsupport::takeShownTip());
+    EXPECT_EQ("6:07 00", mailRequests().back());
+
+    // A refusal keeps the mail and shows the server's word.
+    answerNextOf(kMailModule, 6, Bytes{0x23});
+    mail()->reqReceiveMailRewards(8, MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<long long>{8}), ids(MailManager::kSystemMail));
+}
+
+TEST_F(MailTest, ReceiveAllKeepsMailsWithoutRewardsAndThoseAlreadyRead)
+{
+    Mail unreadGift{1};
+    unreadGift.rewards = {{3, 5, 0}};
+    Mail readGift{2};
+    readGift.rewards = {{0, 1, 30001}};
+    readGift.state = 1;
+    listBox(MailManager::kSystemMail, {unreadGift, readGift, Mail(3)});
+    mail()->checkSystemMailCrystalNum();
+    EXPECT_EQ(5, mail()->getCrystalNum());
+    answerNextOf(kMailModule, 7, Bytes{0});
+    mail()->reqReceiveAllRewardsByTypeId(MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<long long>{2, 3}), ids(MailManager::kSystemMail));
+    EXPECT_FALSE(mail()->getNewSystemMail());
+    EXPECT_EQ((std::vector<std::string>{"freeCrystal:5:"}), m_analytics.m_events);
+}
+
+TEST_F(MailTest, MarkingReadUpdatesTheMailAndThePrivateFlag)
+{
+    listBox(MailManager::kPrivateMail, {Mail(4, 20011, "Bram", 2)});
+    EXPECT_TRUE(mail()->getNewPrivateMail());
+    RecordingMailEvents events;
+    answerNextOf(kMailModule, 5, Bytes{0});
+    mail()->reqReadMail(4, MailManager::kPrivateMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(1, mail()->getMailElementVoByIdAndType(4, 1)->getMailState());
+    EXPECT_FALSE(mail()->getNewPrivateMail());
+    EXPECT_EQ((std::vector<std::string>{"item:1:4"}), events.m_events);
+    EXPECT_EQ("5:04 01", mailRequests().back());
+}
+
+TEST_F(MailTest, TheWritersFriendsAreVisitingFriendsFirstThenTheOthersNeverTheOwnId)
+{
+    loadFriends({player(20011, "Bram"), player(20012, "Cora"), player(20013, "Dain")});
+    RecordingMailEvents events;
+    // 30001 visited but is no friend; 20013 is a friend who visited; the own id is never offered.
+    ReplyBody visitors;
+    visitors.count(3).int64(30001).int64(20013).int64(kOwnId);
+    answerNextOf(kMailModule, 3, visitors.bytes());
+    mail()->reqGetFriendList();
+    ASSERT_TRUE(settle());
+    std::vector<long long> friendIds;
+    mail()->getMailFriendIdList(friendIds);
+    EXPECT_EQ((std::vector<long long>{20013, 20011, 20012}), friendIds);
+    ASSERT_NE(nullptr, mail()->getMailFriendVoById(20012));
+    EXPECT_EQ("Cora", mail()->getMailFriendVoById(20012)->getPlayerName());
+    EXPECT_EQ((std::vector<std::string>{"friends"}), events.m_events);
+}
+
+TEST_F(MailTest, SendingTellsTheWriterAndTheHomeScreensCountChangesNoBox)
+{
+    RecordingMailEvents events;
+    answerNextOf(kMailModule, 4, Bytes{0});
+    mail()->reqSendMail(20011, 3, "Hi");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ("4:AB 9C 01 03 02 48 69", mailRequests().back());
+    EXPECT_EQ("Mail sent.", testsupport::takeShownTip());
+
+    answerNextOf(kMailModule, 1, mailsBody({Mail(1), Mail(2)}));
+    mail()->reqMailSize(MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<std::string>{"sent", "new:2"}), events.m_events);
+    EXPECT_TRUE(ids(MailManager::kSystemMail).empty());
+}
+
+}  // namespace
