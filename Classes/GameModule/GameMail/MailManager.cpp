@@ -70,9 +70,8 @@ MailManager::MailManager()
 
 MailManager::~MailManager()
 {
-    clearFriends();
-    clearBox(kSystemMail);
-    clearBox(kPrivateMail);
+    // A module going away while it runs leaves the server module's listeners first.
+    stopRun();
 }
 
 void MailManager::startRun()
