@@ -68,9 +68,9 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     ASSERT_TRUE(shown(pBoard));
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
 
-    // The sword, the collar, the sweep tickets, the drinks, the gems and two stacks of soul stones, then a
-    // filler to end the row.
-    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 7);
+    // The sword, the collar, the sweep tickets, the drinks, the gems, the chests and two stacks of soul
+    // stones.
+    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 8);
     EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 8u);
     RoleAttributePanel* pSheet = pBoard->getAttributePanel();
     ASSERT_NE(pSheet, nullptr);

@@ -76,6 +76,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptChat(server, wrap);
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    // Items used, several at once, and items sold.
+    server.on(kItemModule, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
+    server.on(kItemModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Pieces of equipment sold.
     server.on(kEquipModule, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to

@@ -56,16 +56,22 @@ private:
 // (lists: their element count).
 std::string readField(BodyReader& reader, const std::string& strField, std::string& strValueText)
 {
-    if (strField == "[i]" || strField == "[s]") {
+    // "[i=5,7]": a list of exactly those numbers.
+    const bool bListOfValues = strField.compare(0, 3, "[i=") == 0 && strField.back() == ']';
+    if (strField == "[i]" || strField == "[s]" || bListOfValues) {
         long long count = 0;
         if (!reader.integer(count) || count < 0) return "ends before its count";
         strValueText = std::to_string(count);
+        std::string strValues;
         for (long long n = 0; n < count; ++n) {
             long long value = 0;
             std::string strValue;
-            if (strField == "[i]" ? !reader.integer(value) : !reader.text(strValue))
+            if (strField == "[s]" ? !reader.text(strValue) : !reader.integer(value))
                 return "ends inside element " + std::to_string(n + 1) + " of " + std::to_string(count);
+            strValues += (n == 0 ? "" : ",") + std::to_string(value);
         }
+        const std::string strExpected = bListOfValues ? strField.substr(3, strField.size() - 4) : "";
+        if (bListOfValues && strValues != strExpected) return "holds [" + strValues + "]";
         return "";
     }
     const std::string strKind = strField.substr(0, 1);
@@ -136,6 +142,8 @@ const RequestShapes& defaultRequestShapes()
         {{3, 6}, "i"},
         {{3, 7}, ""},
         {{4, 1}, ""},
+        {{4, 22}, "i i"},
+        {{4, 23}, "[i] [i]"},
         {{6, 1}, ""},
         {{6, 6}, "i"},
         {{6, 7}, "i=" + strRole},

@@ -7,6 +7,7 @@
 //   s        a string (a 16-bit varint count, then the bytes)
 //   s=TEXT   that string (s= alone: the empty one)
 //   [i] [s]  a list of integers or strings (a 16-bit varint count, then the elements)
+//   [i=N,M]  a list of exactly those integers, in that order
 // A body must hold its fields exactly: none missing, no byte left over.
 
 #include <map>

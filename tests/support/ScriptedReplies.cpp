@@ -380,6 +380,12 @@ Bytes resultReply(int result)
     return ReplyBody().int32(result).bytes();
 }
 
+Bytes useItemReply()
+{
+    // present, result 0, no rewards
+    return ReplyBody().int8(1).int32(0).count(0).bytes();
+}
+
 Bytes arenaPageReply()
 {
     // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
@@ -420,10 +426,11 @@ Bytes packageListReply()
     piece(body, 0, kScriptedEquipment[0], 900001, 0);
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     gemmedPiece(body);
-    body.count(3 + std::size(kScriptedSoulStones));
+    body.count(4 + std::size(kScriptedSoulStones));
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
     goods(body.int8(1), 0, kScriptedItems[2], 3, 900006);
+    goods(body.int8(1), 0, kScriptedItems[3], 4, kScriptedChestStack);
     for (const ScriptedStack& stones : kScriptedSoulStones)
         goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
     return body.bytes();

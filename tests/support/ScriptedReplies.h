@@ -129,6 +129,8 @@ Bytes mapWipeoutReply(const Bytes& requestBody);
 Bytes mapViewTipsReply();
 // A result code alone (purchases of challenges, challenges): 0 accepted.
 Bytes resultReply(int result);
+// The item module's use: accepted, nothing given.
+Bytes useItemReply();
 
 // The arena page of the scripted role: no opponents offered, no fight used or bought today, no cool-down,
 // rank 120, a cool-down price of 10 and a slogan holding a masked word of the sample ("cheat").
@@ -138,7 +140,7 @@ Bytes arenaPageReply();
 // The goods the scripted world hands out: the equipment and items of the package list, and what each sweep
 // gives.
 const int kScriptedEquipment[] = {30001, 30002, 30105};
-const int kScriptedItems[] = {10007, 1001, 24001};
+const int kScriptedItems[] = {10007, 1001, 24001, 1004};
 // The soul stones of the package list: all of Thorn Wolf's (10004), one short of Frost Owl's (10005).
 struct ScriptedStack
 {
@@ -149,13 +151,16 @@ struct ScriptedStack
 const ScriptedStack kScriptedSoulStones[] = {{20004, 10, 900007}, {20005, 9, 900008}};
 // The Beast Collar of the package list, with a gem set.
 const long long kScriptedGemmedPiece = 900005;
+// The stack of Adventurer's Chests of the package list, which the player may use several at once.
+const long long kScriptedChestStack = 900007;
 const int kSweepRewardGoods = 21001;
 // The chests of area 101 claimed at the start (MapStarRewardsConfig ids).
 const int kScriptedClaimedChests[] = {1, 2};
 
 // The item module's package list: an Iron Sword (30001) and a Beast Collar (30105) at star 2 with a Life
 // Gem set in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
-// (10007), two small stamina drinks (1001), three Life Gems (24001) and the soul stones.
+// (10007), two small stamina drinks (1001), three Life Gems (24001), four Adventurer's Chests (1004) and
+// the soul stones.
 Bytes packageListReply();
 
 }  // namespace testsupport

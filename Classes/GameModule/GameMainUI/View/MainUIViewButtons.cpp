@@ -201,6 +201,7 @@ void MainUIView::onUIButton(Button* pButton)
         setTip(MainUITipManager::kTipForge, false);
     } else if (strName == "btnForge") {
         EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+        pEquip->setTargetEquip(nullptr);
         pEquip->setEnterType(1);
         pEquip->pushUIBoard(false, nullptr, true, true);
     } else if (strName == "btnArena") {

@@ -1,0 +1,171 @@
+#include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "GameLuaExport/FormulaModel.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+
+const char* const kLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+const int kTapSound = 107;
+const int kCountDownSound = 108;
+const int kCountUpSound = 109;
+
+void playAudio(int nAudioId)
+{
+    Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
+}
+
+// The most units the designer lets be used at once. A text that does not start with a number gives 0.
+int designerLimit()
+{
+    FormulaTable* pFormulas = FormulaTable::sharedTable();
+    FormulaVo* pFormula = pFormulas ? pFormulas->indexFormulaVoByBaseId(UseItemGroupBoard::kLimitFormula) : nullptr;
+    return pFormula ? Utils::converToInt(pFormula->getExpression()) : 0;
+}
+
+}  // namespace
+
+UseItemGroupBoard::UseItemGroupBoard() = default;
+
+UseItemGroupBoard::~UseItemGroupBoard()
+{
+    if (!m_pTouchCheck) return;
+    m_pTouchCheck->closeCheck();
+    m_pTouchCheck->setDelegate(nullptr);
+    m_pTouchCheck->setNode(nullptr);
+    m_pTouchCheck->release();
+}
+
+bool UseItemGroupBoard::init()
+{
+    if (!CCNode::init()) return false;
+    initPanel();
+    return BoardWidgets::requireAll({{m_pTouchCheck, "pBgWidget"},
+                                     {m_pItemName, "m_pItemName"},
+                                     {m_pUseItemNum, "m_pUseItemNum"},
+                                     {m_pItemBox, "m_pItemBox"}},
+                                    __FILE__);
+}
+
+void UseItemGroupBoard::initPanel()
+{
+    TipPanel::initPanel();
+    m_pBackLayer = CCLayerColor::create(ccc4(0, 0, 0, 0), WinEnv::worldWinSize().width, WinEnv::worldWinSize().height);
+    m_pBackLayer->setAnchorPoint(CCPointZero);
+    m_pBackLayer->setPosition(CCPointZero);
+    getBackLayer()->addChild(m_pBackLayer);
+
+    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
+    m_pItemName = BoardWidgets::find<Label>(pRoot, "icon_name", "m_pItemName");
+    m_pUseItemNum = BoardWidgets::find<Label>(pRoot, "txt_input", "m_pUseItemNum");
+    m_pItemBox = BoardWidgets::find<Widget>(pRoot, "item_icon", "m_pItemBox");
+    if (pBox) {
+        m_pTouchCheck = NodeTouchCheck::create(pBox);
+        m_pTouchCheck->retain();
+        m_pTouchCheck->setDelegate(this);
+    }
+
+    m_selectedGoods.clear();
+    Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->getGoodsSelected(m_selectedGoods);
+    Goods* pStack = stack();
+    if (!pStack || !pStack->getGoodsVo()) return;
+    if (m_pItemBox) {
+        GoodsIcon* pIcon = GoodsIcon::create(pStack);
+        pIcon->setAnchorPoint(CCPointZero);
+        m_pItemBox->addNode(pIcon);
+    }
+    if (m_pItemName) {
+        m_pItemName->setText(pStack->getGoodsVo()->getName());
+        m_pItemName->setColor(ColorUtils::getColor3BByType(pStack->getGoodsVo()->getQuality()));
+    }
+}
+
+void UseItemGroupBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_less", this, uibuttoneventselector(UseItemGroupBoard::onButtonMinus));
+    pLayer->registerButtonEvent("btn_more", this, uibuttoneventselector(UseItemGroupBoard::onButtonAdd));
+    pLayer->registerButtonEvent("btn_max", this, uibuttoneventselector(UseItemGroupBoard::onButtonMax));
+    pLayer->registerButtonEvent("btn_use", this, uibuttoneventselector(UseItemGroupBoard::onButtonUse));
+}
+
+void UseItemGroupBoard::onOpen()
+{
+    UIBoard::onOpen();
+    if (m_pTouchCheck) m_pTouchCheck->setupCheck();
+}
+
+void UseItemGroupBoard::onClose()
+{
+    if (m_pTouchCheck) m_pTouchCheck->closeCheck();
+    UIBoard::onClose();
+}
+
+void UseItemGroupBoard::showCount()
+{
+    if (m_pUseItemNum) m_pUseItemNum->setText(std::to_string(m_nUseCount));
+}
+
+void UseItemGroupBoard::onButtonMinus(Button*)
+{
+    playAudio(kCountDownSound);
+    if (!stack()) return;
+    m_nUseCount = std::max(1, m_nUseCount - 1);
+    showCount();
+}
+
+void UseItemGroupBoard::onButtonAdd(Button*)
+{
+    if (!stack()) return;
+    if (m_nUseCount < stack()->getCount()) ++m_nUseCount;
+    showCount();
+    playAudio(kCountUpSound);
+}
+
+void UseItemGroupBoard::onButtonMax(Button*)
+{
+    if (!stack()) return;
+    // A limit that reads 0 would offer a use of nothing: one unit is the least a use takes.
+    m_nUseCount = std::max(1, std::min(stack()->getCount(), designerLimit()));
+    showCount();
+    playAudio(kCountUpSound);
+}
+
+void UseItemGroupBoard::onButtonUse(Button*)
+{
+    Goods* pStack = stack();
+    if (!pStack) return;
+    // Kept past the close, which may let the board go.
+    retain();
+    close();
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    BackpackManager* pManager = Singleton<BackpackManager>::instance();
+    pManager->setUseNum(m_nUseCount);
+    pManager->getPackage(kPackageMain)->useItem(pStack->getGridIndex(), m_nUseCount);
+    release();
+}
+
+void UseItemGroupBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    if (!bInside) close();
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
+#include "GoodsWorld.h"
+#include "SimpleAudioEngine.h"
+#include "cocos-ext.h"
+#include "support/Hex.h"
+#include "support/RecordingRequestSink.h"
+#include "support/ScopedTableRow.h"
+#include "testing/Harness.h"
+
+using goodstest::backpackOf;
+using goodstest::itemRecord;
+using testsupport::fromHex;
+
+namespace {
+
+class UseItemGroupBoardTest : public ::testing::Test
+{
+protected:
+    UseItemGroupBoardTest()
+    {
+        goodstest::loadTables(m_harness);
+        goodstest::openStage(m_harness);
+        m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+        // Five chests (usable, no stamina limit) and a sweep ticket.
+        m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 1004, 5, 5), itemRecord(0, 10007, 6, 1)}));
+        m_harness.captureLog().clear();
+    }
+    ~UseItemGroupBoardTest() override
+    {
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.drainPool();
+        goodstest::destroySingletons();
+    }
+
+    UseItemGroupBoard* open(bool bSelect = true)
+    {
+        if (bSelect) m_pMain->getGoodsByKey("0_5")->getGoodsGrid()->setIsSelected(true);
+        UseItemGroupBoard* pBoard = new UseItemGroupBoard();
+        pBoard->init();
+        pBoard->autorelease();
+        pBoard->pushUIBoard(false, nullptr, false);
+        m_harness.step(3);
+        return pBoard;
+    }
+    static std::string text(cocos2d::ui::Label* pLabel) { return pLabel ? pLabel->getStringValue() : "<none>"; }
+    static int soundsOf(const std::string& strFile)
+    {
+        int nCount = 0;
+        for (const std::string& strLine : CocosDenshion::SimpleAudioEngine::sharedEngine()->getCallLog())
+            nCount += strLine.find(strFile) != std::string::npos;
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
+        return nCount;
+    }
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::RecordingRequestSink m_sink;
+    GridBackpack* m_pMain = nullptr;
+};
+
+TEST_F(UseItemGroupBoardTest, MaxTakesTheStackOrTheDesignersLimitAndNeverLessThanOne)
+{
+    struct Case
+    {
+        const char* pszLimit;
+        int nMax;
+    };
+    // A limit text that does not start with a number reads 0: one unit is still the least a use takes.
+    const Case cases[] = {{"10", 5}, {"3", 3}, {"12abc", 5}, {"abc", 1}, {"0", 1}};
+    for (const Case& c : cases) {
+        ScopedTableRow limit(FormulaConfig, UseItemGroupBoard::kLimitFormula,
+                             std::string(R"({"id": 10027, "expression": ")") + c.pszLimit + "\"}");
+        UseItemGroupBoard* pBoard = open();
+        pBoard->onButtonMax(nullptr);
+        EXPECT_EQ(pBoard->getUseCount(), c.nMax) << c.pszLimit;
+        EXPECT_EQ(text(pBoard->getCountLabel()), std::to_string(c.nMax)) << c.pszLimit;
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.step(3);
+    }
+}
+
+TEST_F(UseItemGroupBoardTest, TheCountStaysWithinOneAndTheStackWithItsSounds)
+{
+    UseItemGroupBoard* pBoard = open();
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
+    EXPECT_EQ(text(pBoard->getNameLabel()), "Adventurer's Chest");
+    EXPECT_EQ(pBoard->getItemBox()->getNodes()->count(), 1u);
+    soundsOf("");
+
+    pBoard->onButtonMinus(nullptr);
+    EXPECT_EQ(pBoard->getUseCount(), 1);
+    EXPECT_EQ(soundsOf("count_down.mp3"), 1);
+    for (int i = 0; i < 5; ++i) pBoard->onButtonAdd(nullptr);
+    EXPECT_EQ(pBoard->getUseCount(), 5);
+    EXPECT_EQ(text(pBoard->getCountLabel()), "5");
+    EXPECT_EQ(soundsOf("count_up.mp3"), 5);
+    pBoard->onButtonMinus(nullptr);
+    EXPECT_EQ(pBoard->getUseCount(), 4);
+}
+
+TEST_F(UseItemGroupBoardTest, UseClosesTheBoardThenUsesTheCountOnce)
+{
+    UseItemGroupBoard* pBoard = open();
+    pBoard->onButtonAdd(nullptr);
+    pBoard->onButtonAdd(nullptr);
+    soundsOf("");
+    pBoard->onButtonUse(nullptr);
+    ASSERT_EQ(m_sink.requests().size(), 1u);
+    EXPECT_EQ(m_sink.last().module, 4);
+    EXPECT_EQ(m_sink.last().method, 22);
+    // Goods id 5, count 3.
+    EXPECT_EQ(m_sink.last().body(), fromHex("05 03"));
+    EXPECT_EQ(Singleton<BackpackManager>::instance()->getUseNum(), 3);
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 0);
+}
+
+TEST_F(UseItemGroupBoardTest, ATouchOutsideTheBoxClosesWithoutAUse)
+{
+    UseItemGroupBoard* pBoard = open();
+    pBoard->onTouchCheck(nullptr, true, cocos2d::CCPoint(480, 320));
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 1);
+    pBoard->onTouchCheck(nullptr, false, cocos2d::CCPoint(5, 5));
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 0);
+    EXPECT_TRUE(m_sink.requests().empty());
+}
+
+TEST_F(UseItemGroupBoardTest, WithNothingSelectedMaxAndUseDoNothing)
+{
+    UseItemGroupBoard* pBoard = open(false);
+    EXPECT_EQ(pBoard->getItemBox()->getNodes()->count(), 0u);
+    pBoard->onButtonMax(nullptr);
+    pBoard->onButtonAdd(nullptr);
+    EXPECT_EQ(pBoard->getUseCount(), 1);
+    pBoard->onButtonUse(nullptr);
+    EXPECT_TRUE(m_sink.requests().empty());
+    m_harness.step(3);
+    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 1);
+}
+
+}  // namespace
