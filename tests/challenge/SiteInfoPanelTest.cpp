@@ -46,6 +46,10 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(2);
+        // A pop-up whose delayed show was under way comes up in those frames: it goes too, before its
+        // singleton is deleted.
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.step(2);
         if (m_pPanel) {
             m_pPanel->removeFromParent();
             m_pPanel->release();

@@ -9,6 +9,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GoodsWorld.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
@@ -30,6 +31,7 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
+        goodstest::setRole({{RoleKey::kLevel, 10}});
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         // Five chests (usable, no stamina limit) and a sweep ticket.
         m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 1004, 5, 5), itemRecord(0, 10007, 6, 1)}));

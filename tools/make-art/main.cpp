@@ -331,8 +331,8 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
 }
 
 // Pictures of the common folder that code names: the settings rows' icons (the "image" column of
-// ClientSetConfig), the settings switch's knob, the module titles of the gold press, the backpack and the
-// battle hub, and the gold digits of a quality upgrade, whose "/" cell draws the plus sign.
+// ClientSetConfig), the settings switch's knob, the module titles of the gold press, the backpack, the
+// battle hub, the arena defence and the forge, and the gold digits of a quality upgrade, whose "/" cell draws the plus sign.
 void wishCommonUi(const fs::path& root, Wishes& wishes)
 {
     const fs::path common = root / "android/ui/Common";
@@ -356,6 +356,7 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     tileOf("backpack", 120, 48);
     tileOf("Battlespace", 160, 48);
     tileOf("defenseFormat", 160, 48);
+    tileOf("EquipCtrlTitle", 160, 48);
     ArtRequest upgrade = charMap(16, 19, '/');
     upgrade.firstGlyph = "+";
     wishes.add(common / "altas_stren_gold.png", upgrade);

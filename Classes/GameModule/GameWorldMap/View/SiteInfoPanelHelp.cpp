@@ -1,21 +1,13 @@
 #include "GameModule/GameWorldMap/View/SiteInfoPanelHelp.h"
 
 #include "Common/Common.h"
-#include "GameData/TableNames.h"
-#include "GameModule/GameEquip/EquipRuleRemarkModel.h"
-#include "GameModule/RecordLookup.h"
+#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
-
-namespace {
-// Room kept free at the right of the text.
-const float kTextMargin = 15;
-}  // namespace
 
 SiteInfoPanelHelp::~SiteInfoPanelHelp()
 {
@@ -56,14 +48,7 @@ void SiteInfoPanelHelp::initPanel()
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);
     m_pTouchCheck->setDelegate(this);
-    if (!m_pBoxContent) return;
-    m_pScrollView = CCScrollViewEx::create(m_pBoxContent->getSize());
-    m_pScrollView->setDelegate(this);
-    m_pScrollView->setTouchEnabled(true);
-    m_pScrollView->setBounceable(true);
-    m_pScrollView->setAnchorPoint(ccp(0, 0));
-    m_pScrollView->setDirection(kCCScrollViewDirectionExVertical);
-    m_pBoxContent->addNode(m_pScrollView);
+    m_pScrollView = RuleRemarkScroll::createIn(m_pBoxContent, this);
 }
 
 void SiteInfoPanelHelp::onOpen()
@@ -82,25 +67,7 @@ void SiteInfoPanelHelp::onClose()
 
 void SiteInfoPanelHelp::updateRuleRemark()
 {
-    EquipRuleRemarkVo* pRule = findGameRecord<EquipRuleRemarkVo>(EquipRuleRemarkConfig, m_nRuleType);
-    if (!pRule) {
-        CCLog("SiteInfoPanelHelp: rule %d has no %s row, the pop-up stays empty", m_nRuleType, EquipRuleRemarkConfig);
-        return;
-    }
-    if (m_pLabelRuleName) m_pLabelRuleName->setText(pRule->getRemarkTitle());
-    if (!m_pScrollView) return;
-    CCSymbolParser parser;
-    parser.getSymbolEditor()->setAlignMode(kNodeAlignLeft);
-    CCNode* pText = parser.parseSymbolFromString(pRule->getDescribtion().c_str(),
-                                                 static_cast<int>(m_pBoxContent->getSize().width - kTextMargin), nullptr,
-                                                 false);
-    if (!pText) pText = CCNode::create();
-    pText->setAnchorPoint(ccp(0, 1));
-    m_pScrollView->setContainer(pText);
-    m_pScrollView->updateInset();
-    // The text starts at the top of the view.
-    const float fTop = m_pScrollView->getViewSize().height - pText->getContentSize().height;
-    m_pScrollView->setContentOffset(ccp(0, fTop), false);
+    RuleRemarkScroll::show(m_nRuleType, m_pScrollView, m_pBoxContent, m_pLabelRuleName);
 }
 
 void SiteInfoPanelHelp::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)

@@ -1,0 +1,90 @@
+#include "GameModule/GameEquip/View/EquipCtrlRuleRemarkBoard.h"
+
+#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+
+}  // namespace
+
+EquipCtrlRuleRemarkBoard::~EquipCtrlRuleRemarkBoard()
+{
+    if (m_pTouchCheck) {
+        m_pTouchCheck->closeCheck();
+        m_pTouchCheck->setDelegate(nullptr);
+        m_pTouchCheck->setNode(nullptr);
+        m_pTouchCheck->release();
+    }
+    if (m_pScrollView) m_pScrollView->setDelegate(nullptr);
+}
+
+EquipCtrlRuleRemarkBoard* EquipCtrlRuleRemarkBoard::create()
+{
+    EquipCtrlRuleRemarkBoard* pBoard = new EquipCtrlRuleRemarkBoard();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    pBoard->autorelease();
+    return pBoard;
+}
+
+bool EquipCtrlRuleRemarkBoard::init()
+{
+    if (!CCNode::init()) return false;
+    initPanel();
+    return BoardWidgets::requireAll(
+        {{m_pLabelTitle, "m_pLabelTitle"}, {m_pBoxContent, "m_pBoxContent"}, {m_pBoxDesc, "m_pBoxDesc"}}, __FILE__);
+}
+
+void EquipCtrlRuleRemarkBoard::initPanel()
+{
+    TipPanel::initPanel();
+    setWidgetLayer(CCAutoUILayer::create(kLayout));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    m_pLabelTitle = BoardWidgets::find<Label>(pRoot, "lb_rule_title", "m_pLabelTitle");
+    m_pBoxContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pBoxContent");
+    m_pBoxDesc = BoardWidgets::find<Widget>(pRoot, "box_desc", "m_pBoxDesc");
+    m_pTouchCheck = NodeTouchCheck::create(m_pBoxContent);
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setRestrict(false);
+    m_pTouchCheck->setDelegate(this);
+    m_pScrollView = RuleRemarkScroll::createIn(m_pBoxDesc, this);
+}
+
+void EquipCtrlRuleRemarkBoard::onOpen()
+{
+    TipPanel::onOpen();
+    m_bTouchBegan = false;
+    if (m_pBoxContent) m_pTouchCheck->setupCheck();
+    updateRuleRemark();
+}
+
+void EquipCtrlRuleRemarkBoard::onClose()
+{
+    TipPanel::onClose();
+    m_pTouchCheck->closeCheck();
+}
+
+void EquipCtrlRuleRemarkBoard::updateRuleRemark()
+{
+    RuleRemarkScroll::show(m_eRuleType, m_pScrollView, m_pBoxDesc, m_pLabelTitle);
+}
+
+void EquipCtrlRuleRemarkBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    m_bTouchBegan = true;
+    m_bBeganInside = bInside;
+}
+
+void EquipCtrlRuleRemarkBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    if (m_bTouchBegan && !m_bBeganInside && !bInside) close();
+}
