@@ -152,7 +152,7 @@ const ScriptedStack kScriptedSoulStones[] = {{20004, 10, 900007}, {20005, 9, 900
 // The Beast Collar of the package list, with a gem set.
 const long long kScriptedGemmedPiece = 900005;
 // The stack of Adventurer's Chests of the package list, which the player may use several at once.
-const long long kScriptedChestStack = 900007;
+const long long kScriptedChestStack = 900009;
 const int kSweepRewardGoods = 21001;
 // The chests of area 101 claimed at the start (MapStarRewardsConfig ids).
 const int kScriptedClaimedChests[] = {1, 2};
