@@ -69,9 +69,9 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
 
     // The sword, the collar, the sweep tickets, the drinks, the gems, the chests and two stacks of soul
-    // stones.
+    // stones, then a row of fillers: at least one filler follows the goods.
     EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 8);
-    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 8u);
+    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 12u);
     RoleAttributePanel* pSheet = pBoard->getAttributePanel();
     ASSERT_NE(pSheet, nullptr);
     EXPECT_TRUE(pSheet->getIsKing());
