@@ -10,7 +10,7 @@
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
-#include "GameModule/GameAchievement/AchievementSystem.h"
+#include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameActivity/View/WeekLogin.h"

@@ -102,8 +102,6 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The home screen's managers: no mail yet.
     server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
-    // No pet achievement reached: present, no combination received, value 0, no crystal, no achievement.
-    server.on(kPetModule, 8, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0, 0})));
 }
 
 }  // namespace testsupport

@@ -11,6 +11,8 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -87,6 +89,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<ChargePanel>::destroyInstance();
     Singleton<VIPUpgradeLevel>::destroyInstance();
     Singleton<GoodsInfoBoard>::destroyInstance();
+    Singleton<AchievementSystem>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -99,6 +102,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ArenaManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
+    Singleton<AchievementManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<MailManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameAchievement/AchievementSystem.h"
+#include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameActivity/View/WeekLogin.h"

@@ -1,6 +1,7 @@
 #include "support/StandInWorld.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,11 @@ const int kRewardGold = 2;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
+// A hero reward drawn: server id, kind, identity.
+const char* const kDrawPetShape = "i i i";
+// The pet module's refusal of a reward drawn twice.
+const int kRefused = 2;
+const int kPetModule = 10;
 
 }  // namespace
 
@@ -131,6 +137,43 @@ StageStars StandInWorld::getStageStars() const
     return m_stageStars;
 }
 
+Bytes StandInWorld::petAchievementsReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ReplyBody body;
+    body.int8(1).count(m_drawnCombinations.size());
+    for (int nId : m_drawnCombinations) body.int32(nId);
+    // value, crystal received, one record: the first hero, no quality or star drawn, its gain as it stands
+    body.int32(0).int32(m_nAchievementCrystal).count(1);
+    body.int8(1).int64(kScriptedHeroes[0].serverId).int32(-1).int32(-1).int32(m_bFirstHeroGainDrawn ? 1 : 0);
+    return body.bytes();
+}
+
+Bytes StandInWorld::drawPetAchievement(const Bytes& request)
+{
+    std::vector<std::string> fields;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool bFirstGain = readBodyFields(kDrawPetShape, request, fields).empty() &&
+                            fields[0] == std::to_string(kScriptedHeroes[0].serverId) && fields[1] == "1";
+    if (!bFirstGain || m_bFirstHeroGainDrawn) return resultReply(kRefused);
+    m_bFirstHeroGainDrawn = true;
+    m_nAchievementCrystal += kScriptedGainCrystal;
+    return resultReply(0);
+}
+
+Bytes StandInWorld::drawCombination(const Bytes& request)
+{
+    std::vector<std::string> fields;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!readBodyFields("i", request, fields).empty()) return resultReply(kRefused);
+    const int nId = std::atoi(fields[0].c_str());
+    if (std::find(m_drawnCombinations.begin(), m_drawnCombinations.end(), nId) != m_drawnCombinations.end())
+        return resultReply(kRefused);
+    m_drawnCombinations.push_back(nId);
+    m_nAchievementCrystal += kScriptedCombinationCrystal;
+    return resultReply(0);
+}
+
 void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
@@ -169,6 +212,15 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
         out.frame(kItemModule, kPushBackpack, pWorld->backpackPush());
         out.frame(kUserModule, kPushAttributes, pWorld->goldPush());
     });
+    server.on(kPetModule, 8, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->petAchievementsReply());
+    }));
+    server.on(kPetModule, 9, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->drawPetAchievement(request.body));
+    }));
+    server.on(kPetModule, 10, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->drawCombination(request.body));
+    }));
     server.on(kMapModule, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         pWorld->challenge(request.body);
         out.frame(request.module, request.method, resultReply(0));

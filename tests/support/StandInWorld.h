@@ -46,6 +46,14 @@ public:
     // The battle on the stage challenged is won with that many stars (a stage keeps its best).
     void winChallenged(int nStars);
     StageStars getStageStars() const;
+    // The pet achievements (10/8): the first scripted hero holds a record whose gain reward waits until it
+    // is drawn; the other heroes have no record; the combinations drawn and the crystal they and the gain
+    // gave.
+    Bytes petAchievementsReply() const;
+    // A hero reward drawn (10/9): the gain of a hero with a record is taken once; anything else refused.
+    Bytes drawPetAchievement(const Bytes& request);
+    // A combination drawn (10/10): each once.
+    Bytes drawCombination(const Bytes& request);
 
 private:
     mutable std::mutex m_mutex;
@@ -56,7 +64,14 @@ private:
     int m_nGold;
     StageStars m_stageStars = scriptedStageStars();
     long long m_llChallenged = 0;
+    bool m_bFirstHeroGainDrawn = false;
+    std::vector<int> m_drawnCombinations;
+    int m_nAchievementCrystal = 0;
 };
+
+// The pet achievement crystal of the sample tables: the gain of a hero, a combination.
+const int kScriptedGainCrystal = 10;
+const int kScriptedCombinationCrystal = 30;
 
 // Answers the login, role creation and attributes from the world, the campaign's progress (9/1, 9/2,
 // 9/8, 9/9) from its stars, and fights the stage battle (support/StageBattle.h), taking its rewards and

@@ -1,10 +1,81 @@
 #include "GameModule/GameAchievement/AchievementModel.h"
 
+#include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameModule/RecordText.h"
 
 using RecordField::readInt;
 using RecordField::readString;
+
+namespace {
+int pieceAsInt(const Utils::StringDeque& pieces, std::size_t nIndex)
+{
+    int nValue = 0;
+    if (nIndex < pieces.size() && !RecordText::readInt(pieces[nIndex], nValue)) nValue = 0;
+    return nValue;
+}
+}  // namespace
+
+AchievementReward parseAchievementReward(const std::string& strReward)
+{
+    Utils::StringDeque pieces;
+    Utils::split(strReward, "_", pieces, true);
+    AchievementReward reward;
+    reward.nKind = pieceAsInt(pieces, 0);
+    reward.nAmount = pieceAsInt(pieces, 1);
+    return reward;
+}
+
+std::vector<int> combinationMembers(const std::string& strCondition)
+{
+    Utils::StringDeque pieces;
+    Utils::split(strCondition, "_", pieces, true);
+    std::vector<int> members;
+    for (std::size_t i = 0; i < pieces.size(); ++i) members.push_back(pieceAsInt(pieces, i));
+    return members;
+}
+
+PetRaceVo::PetRaceVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")), m_strRace(readString(row, "race")), m_nRaceOrder(readInt(row, "raceOrder"))
+{
+}
+
+PetGainVo::PetGainVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nPetId(readInt(row, "petId")),
+      m_nPetRace(readInt(row, "petRace")),
+      m_strReward(readString(row, "reward")),
+      m_nPetOrder(readInt(row, "petOrder"))
+{
+}
+
+PetUpStarRewardVo::PetUpStarRewardVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")), m_nPetStar(readInt(row, "petStar")), m_strReward(readString(row, "reward"))
+{
+}
+
+PetUpQualityRewardVo::PetUpQualityRewardVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nQualityIdentity(readInt(row, "qualityIdentity")),
+      m_strReward(readString(row, "reward"))
+{
+}
+
+RewardOrderVo::RewardOrderVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nRewardType(readInt(row, "rewardType")),
+      m_nIdentity(readInt(row, "identity")),
+      m_strRewardName(readString(row, "rewardName"))
+{
+}
+
+PetAssociationRewardVo::PetAssociationRewardVo(const RecordRow& row)
+    : m_nId(readInt(row, "id")),
+      m_nCombinationId(readInt(row, "combinationId")),
+      m_strReward(readString(row, "reward"))
+{
+}
 
 PetCombinationVo::PetCombinationVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
@@ -17,5 +88,11 @@ PetCombinationVo::PetCombinationVo(const RecordRow& row)
 
 void registerAchievementRecordClasses()
 {
+    DataRecordFactory::registerRecordClass<PetRaceVo>("PetRaceVo");
+    DataRecordFactory::registerRecordClass<PetGainVo>("PetGainVo");
+    DataRecordFactory::registerRecordClass<PetUpStarRewardVo>("PetUpStarRewardVo");
+    DataRecordFactory::registerRecordClass<PetUpQualityRewardVo>("PetUpQualityRewardVo");
+    DataRecordFactory::registerRecordClass<RewardOrderVo>("RewardOrderVo");
+    DataRecordFactory::registerRecordClass<PetAssociationRewardVo>("PetAssociationRewardVo");
     DataRecordFactory::registerRecordClass<PetCombinationVo>("PetCombinationVo");
 }

@@ -11,7 +11,7 @@
 #include "GameData/TableNames.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameAchievement/AchievementSystem.h"
+#include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameActivity/View/WeekLogin.h"

@@ -1,0 +1,392 @@
+#include "GameModule/GameAchievement/View/AchievementBoard.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameAchievement/AchievementModel.h"
+#include "GameModule/GameAchievement/View/CombinationElement.h"
+#include "GameModule/GameAchievement/View/RaceTypeListComp.h"
+#include "GameModule/GameAchievement/View/RewardElement.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameReward/RewardManager.h"
+#include "GameModule/GameReward/RewardVo.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
+#include "GameUI/Component/GameResBar.h"
+#include "UILabel.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
+
+namespace {
+const int kClickSound = 107;
+const int kTabSound = 117;
+const float kRewardCellWidth = 304;
+const float kRewardCellHeight = 128;
+const float kCombinationCellWidth = 830;
+const float kCombinationCellHeight = 200;
+const float kRacePadding = 10;
+// The height of the race area's window.
+const float kRaceWindow = 410;
+const float kRaceStartOffset = -1435;
+const int kRewardCells = 2;
+// The crystal of the reward pop-up: reward id 3, kind 3.
+const int kCrystalReward = 3;
+const char* const kAchievementBox = "box_achievement";
+const char* const kAssociationBox = "box_association";
+
+AchievementManager* achievements()
+{
+    return Singleton<AchievementManager>::instance();
+}
+
+template <class Cell>
+Cell* dequeueOrMake(CCTableViewEx* pTable)
+{
+    Cell* pCell = dynamic_cast<Cell*>(pTable->dequeueCell());
+    if (pCell) return pCell;
+    pCell = new Cell();
+    pCell->autorelease();
+    return pCell->init() ? pCell : nullptr;
+}
+
+void clipTouches(Widget* pWidget)
+{
+    pWidget->setNeedTouchClip(true);
+}
+}  // namespace
+
+CCSize RewardTaskDataSource::cellSizeForTable(CCTableViewEx*)
+{
+    return CCSize(kRewardCellWidth, kRewardCellHeight);
+}
+
+unsigned int RewardTaskDataSource::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return kRewardCells;
+}
+
+CCTableViewCell* RewardTaskDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
+{
+    RewardElement* pCell = dequeueOrMake<RewardElement>(pTable);
+    // A row without its layout still takes its place in the table, empty.
+    if (!pCell) return CCTableViewCell::create();
+    // Cell 0 the quality steps, cell 1 the gain: star steps have no cell here.
+    pCell->setRewardDetail(kRewardCells - static_cast<int>(nIndex));
+    return pCell;
+}
+
+CCSize CombinationDataSource::cellSizeForTable(CCTableViewEx*)
+{
+    return CCSize(kCombinationCellWidth, kCombinationCellHeight);
+}
+
+unsigned int CombinationDataSource::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(combinationsByDescendingId().size());
+}
+
+std::vector<PetCombinationVo*> CombinationDataSource::combinationsByDescendingId()
+{
+    std::vector<PetCombinationVo*> rows;
+    forEachGameRecord<PetCombinationVo>(PetCombinationConfig, [&rows](PetCombinationVo* pRow) { rows.push_back(pRow); });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](PetCombinationVo* pLeft, PetCombinationVo* pRight) { return pLeft->getId() > pRight->getId(); });
+    return rows;
+}
+
+CCTableViewCell* CombinationDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
+{
+    const std::vector<PetCombinationVo*> rows = combinationsByDescendingId();
+    CombinationElement* pCell = dequeueOrMake<CombinationElement>(pTable);
+    if (!pCell || nIndex >= rows.size()) return CCTableViewCell::create();
+    pCell->setCombinationDetail(rows[nIndex], rows[nIndex]->getId());
+    pCell->checkReceiveReward();
+    return pCell;
+}
+
+AchievementBoard::AchievementBoard() = default;
+
+AchievementBoard::~AchievementBoard()
+{
+    // The heads in the module's map are this board's.
+    if (AchievementManager* pModule = Singleton<AchievementManager>::peekInstance()) pModule->getPetHeadList().clear();
+    CC_SAFE_RELEASE(m_pTabBar);
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+    CC_SAFE_RELEASE(m_pRaceContainer);
+}
+
+AchievementBoard* AchievementBoard::create()
+{
+    AchievementBoard* pBoard = new AchievementBoard();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    pBoard->autorelease();
+    return pBoard;
+}
+
+bool AchievementBoard::bindWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "race_table", "m_pBoxScroll");
+    m_pRewardTable = UIHelperX::seekRequiredWidget<Widget>(pRoot, "task_table", "m_pRewardTable");
+    m_pBoxCombination = UIHelperX::seekRequiredWidget<Widget>(pRoot, kAssociationBox, "m_pBoxCombination");
+    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "space_res_panel", "m_pBoxRes");
+    m_pPetCountLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "teamCount", "m_pPetCountLabel");
+    m_pCrystalCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "crystalCount", "m_pCrystalCount");
+    m_pAchievementNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "achievementNew", "m_pAchievementNew");
+    m_pCombinationNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "combinationNew", "m_pCombinationNew");
+    return m_pBoxScroll && m_pRewardTable && m_pBoxCombination && m_pBoxRes && m_pPetCountLabel && m_pCrystalCount &&
+           m_pAchievementNew && m_pCombinationNew;
+}
+
+bool AchievementBoard::init()
+{
+    if (!initWidgetLayer(kLayoutFile, nullptr, nullptr) || !bindWidgets()) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pTabBar = CCTabBarText::create("", pRoot, "tab1", "tab2", nullptr);
+    m_pTabBar->setDefaultIcon("tab_select.png", "tab_default.png");
+    m_pTabBar->setTextUI("txt1", "txt2", nullptr);
+    m_pTabBar->setTextUIColor(gDarkYellow, gTabGrayYellow);
+    m_pTabBar->retain();
+    m_pTabBar->update();
+    m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
+
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    m_pBoxSwitch->registerUIWidgetByRoot(pRoot, kAchievementBox);
+    m_pBoxSwitch->registerUIWidgetByRoot(pRoot, kAssociationBox);
+    m_pBoxSwitch->switchToWidgetByName(kAchievementBox);
+
+    clipTouches(m_pBoxScroll);
+    m_pRaceContainer = CCAlignNode::create();
+    m_pRaceContainer->retain();
+    m_pRaceContainer->setTouchRouteEnabled(true);
+    m_pRaceScroll = CCScrollViewEx::create(m_pBoxScroll->getSize(), m_pRaceContainer);
+    m_pRaceScroll->setDelegate(this);
+    m_pRaceScroll->setTouchEnabled(true);
+    m_pRaceScroll->setAnchorPoint(CCPointZero);
+    m_pRaceScroll->setContentOffset(ccp(0, kRaceStartOffset), false);
+    m_pRaceScroll->updateInset();
+    m_pBoxScroll->addNode(m_pRaceScroll);
+    m_pRaceScroll->setDirection(kCCScrollViewDirectionExVertical);
+
+    clipTouches(m_pRewardTable);
+    m_pRewardTableView = CCTableViewEx::create(&m_rewardSource, m_pRewardTable->getSize());
+    m_pRewardTableView->setDelegate(this);
+    m_pRewardTableView->setContentOffset(CCPointZero, false);
+    m_pRewardTable->addNode(m_pRewardTableView);
+
+    clipTouches(m_pBoxCombination);
+    m_pCombinationTable = CCTableViewEx::create(&m_combinationSource, m_pBoxCombination->getSize());
+    m_pCombinationTable->setDelegate(this);
+    m_pCombinationTable->setContentOffset(CCPointZero, false);
+    m_pBoxCombination->addNode(m_pCombinationTable);
+
+    // The crystal box only.
+    if (GameResBar* pResBar = GameResBar::create(false, false, false, false, true, false)) {
+        pResBar->setAnchorPoint(CCPointZero);
+        m_pBoxRes->addNode(pResBar);
+    }
+    refreshAchievement();
+    return true;
+}
+
+void AchievementBoard::refreshAchievement()
+{
+    m_raceLists.clear();
+    m_pRaceContainer->removeAllChildren();
+    achievements()->getPetHeadList().clear();
+    int nIndex = 1;
+    forEachGameRecord<PetRaceVo>(PetRaceConfig, [this, &nIndex](PetRaceVo* pRace) {
+        RaceTypeListComp* pList = new RaceTypeListComp();
+        pList->autorelease();
+        if (!pList->init()) return;
+        pList->setRaceType(pRace, nIndex++);
+        // The column lines its sections up by their middles.
+        pList->setAnchorPoint(ccp(0.5f, 0.5f));
+        m_pRaceContainer->addChild(pList);
+        m_raceLists.push_back(pList);
+    });
+    m_pRaceContainer->alignItemsVerticallyWithPadding(kRacePadding, false);
+}
+
+void AchievementBoard::onEnter()
+{
+    CCAutoUILayer::onEnter();
+    achievements()->m_achievementEvents.addNotifyInterface(this);
+    checkTabNewState();
+    countPetNum();
+    setFirstChoicePet();
+    achievements()->reqSendGetPetAchievements();
+    m_pTabBar->setSelectPage(1);
+    m_pTabBar->update();
+    if (!m_bTouchRegistered) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
+        m_bTouchRegistered = true;
+    }
+    const int nTop = static_cast<int>(m_pRaceContainer->getContentSize().height - kRaceWindow);
+    m_pRaceScroll->setContentOffset(ccp(0, -nTop), false);
+}
+
+void AchievementBoard::onExit()
+{
+    m_pRaceScroll->setContentOffset(CCPointZero, false);
+    if (m_bTouchRegistered) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_bTouchRegistered = false;
+    }
+    if (AchievementManager* pModule = Singleton<AchievementManager>::peekInstance())
+        pModule->m_achievementEvents.removeNotifyInterface(this);
+    CCAutoUILayer::onExit();
+}
+
+void AchievementBoard::checkTabNewState()
+{
+    m_pAchievementNew->setVisible(achievements()->checkNewReward());
+    m_pCombinationNew->setVisible(achievements()->checkNewConbination());
+}
+
+void AchievementBoard::countPetNum()
+{
+    const std::size_t nOwned = achievements()->getPetRecruited().size();
+    std::size_t nTotal = 0;
+    forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&nTotal](PetGainVo*) { ++nTotal; });
+    m_pPetCountLabel->setText(std::to_string(nOwned) + "/" + std::to_string(nTotal));
+}
+
+int AchievementBoard::totalCrystal()
+{
+    int nGain = 0;
+    int nHeroes = 0;
+    forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&](PetGainVo* pRow) {
+        nGain += parseAchievementReward(pRow->getReward()).nAmount;
+        ++nHeroes;
+    });
+    int nQuality = 0;
+    forEachGameRecord<PetUpQualityRewardVo>(PetUpQualityRewardConfig, [&nQuality](PetUpQualityRewardVo* pRow) {
+        nQuality += parseAchievementReward(pRow->getReward()).nAmount;
+    });
+    int nAssociation = 0;
+    forEachGameRecord<PetAssociationRewardVo>(PetAssociationRewardConfig, [&nAssociation](PetAssociationRewardVo* pRow) {
+        nAssociation += parseAchievementReward(pRow->getReward()).nAmount;
+    });
+    return nGain + nHeroes * nQuality + nAssociation;
+}
+
+void AchievementBoard::countCrystalNum()
+{
+    m_pCrystalCount->setText(std::to_string(achievements()->getReceiveCrystalTotal()) + "/" +
+                             std::to_string(totalCrystal()));
+}
+
+void AchievementBoard::setFirstChoicePet()
+{
+    std::vector<PetGainVo*> pets;
+    for (int nRace : {1, 2}) {
+        forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&pets, nRace](PetGainVo* pRow) {
+            if (pRow->getPetRace() == nRace) pets.push_back(pRow);
+        });
+        if (!pets.empty()) break;
+    }
+    // Without a hero of either race the selection stays as it is.
+    if (pets.empty()) return;
+    std::sort(pets.begin(), pets.end(), sortRacePet);
+    achievements()->setSelectPetId(pets.front()->getPetId());
+}
+
+void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    if (nIndex == 1) {
+        m_pBoxSwitch->switchToWidgetByName(kAchievementBox);
+        return;
+    }
+    m_pBoxSwitch->switchToWidgetByName(kAssociationBox);
+    m_pCombinationTable->reloadData(true);
+}
+
+bool AchievementBoard::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    // Heads are hit only where the race area shows them, and only on its tab.
+    if (m_pTabBar->getCurrentSelectedIndex() != 1 || !isVisible()) return false;
+    const CCPoint point = pTouch->getLocation();
+    if (!Utils::isHitUIWidgetTarget(m_pBoxScroll, point)) return false;
+    for (RaceTypeListComp* pList : m_raceLists)
+        if (pList->isOnhitBegan(point)) return true;
+    return false;
+}
+
+void AchievementBoard::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    if (!m_bTouchEnable) return;
+    const CCPoint point = pTouch->getLocation();
+    for (RaceTypeListComp* pList : m_raceLists) {
+        if (pList->isOnhitEnd(point)) {
+            Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+            reloadRewards();
+            return;
+        }
+    }
+}
+
+void AchievementBoard::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    m_bTouchEnable = bEnable;
+}
+
+void AchievementBoard::reloadRewards()
+{
+    m_pRewardTableView->reloadData(true);
+}
+
+void AchievementBoard::onReceiveAchievements()
+{
+    checkTabNewState();
+    countCrystalNum();
+    for (RaceTypeListComp* pList : m_raceLists) pList->refreshCoverState();
+    showReceiveAction();
+    reloadRewards();
+}
+
+void AchievementBoard::onUpdatePetAchievementsList()
+{
+    countCrystalNum();
+    for (RaceTypeListComp* pList : m_raceLists) pList->refreshCoverState();
+    checkTabNewState();
+    reloadRewards();
+    m_pCombinationTable->reloadData(true);
+}
+
+void AchievementBoard::onUpdateCombinationList()
+{
+    countCrystalNum();
+    checkTabNewState();
+    showReceiveAction();
+}
+
+void AchievementBoard::showReceiveAction()
+{
+    std::vector<CRewardVo> rewards;
+    rewards.push_back(CRewardVo(kCrystalReward, kCrystalReward, achievements()->getGainCrystalNum()));
+    Singleton<RewardManager>::instance()->changeRewardBasedId(rewards);
+    GainRewarAct* pAct = GainRewarAct::create();
+    pAct->init();
+    pAct->setRewardInfo(rewards);
+    pAct->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,125 @@
+#ifndef GAMEMODULE_GAMEACHIEVEMENT_VIEW_ACHIEVEMENTBOARD_H
+#define GAMEMODULE_GAMEACHIEVEMENT_VIEW_ACHIEVEMENTBOARD_H
+
+#include <vector>
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/Component/CCTabBar.h"
+
+class CCAlignNode;
+class CCTabBarText;
+class CCWidgetBoxSwitch;
+class RaceTypeListComp;
+class PetCombinationVo;
+namespace cocos2d {
+namespace ui {
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The reward rows of the selected hero: the quality step in cell 0 and the gain step in cell 1.
+class RewardTaskDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+{
+public:
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                           unsigned int nIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+};
+
+// The combination rows: cell i shows the i-th combination by descending id, so the table, filled from the
+// bottom, lists them by ascending id from the top.
+class CombinationDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+{
+public:
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                           unsigned int nIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+
+    // The combinations by descending id.
+    static std::vector<PetCombinationVo*> combinationsByDescendingId();
+};
+
+// The pet achievement board: the achievement tab with the race sections of the collectable heroes and the
+// reward rows of the one selected, and the association tab with the combinations; the owned heroes'
+// count, the crystal received of all there is, and a marker per tab of a reward waiting.
+class AchievementBoard : public CCAutoUILayer,
+                         public ITabBarEvent,
+                         public IGameAchievementsEvent,
+                         public cocos2d::extension::CCTableViewDelegateEx,
+                         public cocos2d::CCTargetedTouchDelegate
+{
+public:
+    static const char* const kLayoutFile;
+
+    AchievementBoard();
+    ~AchievementBoard() override;
+    // Null when the layout lacks one of the board's widgets.
+    static AchievementBoard* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual void setTouchEnable(bool bEnable);
+    void onSelectItem(CCTabBar* pBar, int nIndex) override;
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
+    void onReceiveAchievements() override;
+    void onUpdatePetAchievementsList() override;
+    void onUpdateCombinationList() override;
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+
+    void refreshAchievement();
+    void checkTabNewState();
+    void countPetNum();
+    void countCrystalNum();
+    void setFirstChoicePet();
+    void showReceiveAction();
+
+    // Every crystal the achievements give: gain rewards, each quality reward once per collectable hero,
+    // and the combination rewards.
+    static int totalCrystal();
+
+    CCTabBarText* getTabBar() const { return m_pTabBar; }
+    const std::vector<RaceTypeListComp*>& getRaceLists() const { return m_raceLists; }
+    cocos2d::extension::CCTableViewEx* getRewardTable() const { return m_pRewardTableView; }
+    cocos2d::extension::CCTableViewEx* getCombinationTable() const { return m_pCombinationTable; }
+    CCScrollViewEx* getRaceScroll() const { return m_pRaceScroll; }
+    CCAlignNode* getRaceContainer() const { return m_pRaceContainer; }
+    cocos2d::ui::Label* getPetCountLabel() const { return m_pPetCountLabel; }
+    cocos2d::ui::Label* getCrystalCount() const { return m_pCrystalCount; }
+    cocos2d::ui::Widget* getAchievementNew() const { return m_pAchievementNew; }
+    cocos2d::ui::Widget* getCombinationNew() const { return m_pCombinationNew; }
+
+private:
+    bool bindWidgets();
+    void reloadRewards();
+
+    CCTabBarText* m_pTabBar = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+    CCAlignNode* m_pRaceContainer = nullptr;
+    CCScrollViewEx* m_pRaceScroll = nullptr;
+    cocos2d::ui::Widget* m_pBoxScroll = nullptr;
+    cocos2d::ui::Widget* m_pRewardTable = nullptr;
+    cocos2d::extension::CCTableViewEx* m_pRewardTableView = nullptr;
+    cocos2d::ui::Label* m_pPetCountLabel = nullptr;
+    cocos2d::ui::Label* m_pCrystalCount = nullptr;
+    std::vector<RaceTypeListComp*> m_raceLists;
+    cocos2d::extension::CCTableViewEx* m_pCombinationTable = nullptr;
+    cocos2d::ui::Widget* m_pBoxCombination = nullptr;
+    cocos2d::ui::Widget* m_pBoxRes = nullptr;
+    cocos2d::ui::Widget* m_pAchievementNew = nullptr;
+    cocos2d::ui::Widget* m_pCombinationNew = nullptr;
+    bool m_bTouchEnable = true;
+    bool m_bTouchRegistered = false;
+    RewardTaskDataSource m_rewardSource;
+    CombinationDataSource m_combinationSource;
+};
+
+#endif

@@ -1,0 +1,118 @@
+#ifndef GAMEMODULE_GAMEACHIEVEMENT_VIEW_REWARDELEMENT_H
+#define GAMEMODULE_GAMEACHIEVEMENT_VIEW_REWARDELEMENT_H
+
+#include <string>
+
+#include "cocos-ext.h"
+
+class AchievementRowLayer;
+class CCWidgetLayer;
+class HeadCompOnlyQuality;
+class HeadCompOnlyStar;
+class MoneyBar;
+class PetElementVo;
+class RewardOrderVo;
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The reward step of the selected hero in one kind of the "RewardOrderConfig" chain (gain, quality or
+// star): the step's name and head, its progress between the step before and the step on offer, its
+// crystal, and the claim button, which glows once the step is reached. An owned hero's received steps
+// come from its server record or, without one, from the module's client map.
+class RewardElement : public cocos2d::extension::CCTableViewCell
+{
+public:
+    static const char* const kLayoutFile;
+
+    RewardElement();
+    ~RewardElement() override;
+    // False, with the missing widget logged, when the layout lacks one of the row's widgets.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void initButtonEvents(CCWidgetLayer* pLayer);
+
+    // Draws the row of the kind for the hero the module has selected.
+    void setRewardDetail(int nKind);
+    void recevieReward(cocos2d::ui::Button* pButton);
+
+    int getKind() const { return m_nKind; }
+    int getStarTarget() const { return m_nStarTarget; }
+    int getQualityTarget() const { return m_nQualityTarget; }
+    bool isOwned() const { return m_bOwned; }
+    bool isRecorded() const { return m_bRecorded; }
+    bool isGainDue() const { return m_bGainDue; }
+    bool isStarDue() const { return m_bStarDue; }
+    bool isQualityDue() const { return m_bQualityDue; }
+    AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
+    cocos2d::ui::Widget* getProgressFrame() const { return m_pProgress; }
+    cocos2d::ui::Widget* getProgressFill() const { return m_pGreenProgress; }
+    cocos2d::ui::LabelAtlas* getFigures() const { return m_pAtlasText; }
+    cocos2d::ui::Label* getRewardName() const { return m_pRewardName; }
+    cocos2d::ui::Widget* getCoverBlack() const { return m_pConverBlack; }
+    cocos2d::ui::Widget* getCompleteMark() const { return m_pImgComplete; }
+    cocos2d::ui::Button* getReceiveButton() const { return m_pBtnReceive; }
+    cocos2d::extension::CCArmature* getGlow() const { return m_pGlow; }
+    MoneyBar* getCrystalBar() const { return m_pCrystalBar; }
+    HeadCompOnlyStar* getStarHead() const { return m_pStarHead; }
+    HeadCompOnlyQuality* getQualityHead() const { return m_pQualityHead; }
+
+private:
+    // The step on offer of an owned hero in a chain (star or quality) and the threshold before it.
+    struct Step
+    {
+        RewardOrderVo* pRow = nullptr;
+        int nTarget = 0;
+        int nPrevious = 0;
+    };
+    Step findStep(int nKind, int nReceived, int nBase) const;
+    void drawGain();
+    void drawUnowned(int nKind);
+    void drawOwnedStep(int nKind);
+    // Figures, fill, cover and glow of a step reached or pending; the progress stays within the span.
+    void showProgress(int nCurrent, int nPrevious, int nTarget);
+    void showComplete();
+    void showHead(int nKind, int nTarget);
+    void showCrystal(int nKind, int nTarget);
+    void setFill(float fScale);
+
+    AchievementRowLayer* m_pWidgetLayer = nullptr;
+    cocos2d::ui::Widget* m_pProgress = nullptr;
+    cocos2d::ui::Widget* m_pGreenProgress = nullptr;
+    cocos2d::ui::LabelAtlas* m_pAtlasText = nullptr;
+    cocos2d::ui::Label* m_pRewardName = nullptr;
+    cocos2d::ui::Widget* m_pRewardIconBox = nullptr;
+    cocos2d::ui::Widget* m_pRewardCrystalBox = nullptr;
+    cocos2d::ui::ImageView* m_pHeadImage = nullptr;
+    cocos2d::ui::Widget* m_pConverBlack = nullptr;
+    cocos2d::ui::Widget* m_pImgComplete = nullptr;
+    cocos2d::ui::Widget* m_pBtnAniBox = nullptr;
+    cocos2d::extension::CCArmature* m_pGlow = nullptr;
+    cocos2d::ui::Button* m_pBtnReceive = nullptr;
+    HeadCompOnlyStar* m_pStarHead = nullptr;
+    HeadCompOnlyQuality* m_pQualityHead = nullptr;
+    PetElementVo* m_pPet = nullptr;
+    MoneyBar* m_pCrystalBar = nullptr;
+    long long m_llServerId = 0;
+    int m_nPetId = 0;
+    int m_nKind = 0;
+    int m_nStarTarget = 0;
+    int m_nQualityTarget = 0;
+    bool m_bRecorded = false;
+    bool m_bOwned = false;
+    int m_nQualityReceived = -1;
+    int m_nStarReceived = -1;
+    int m_nGainReceived = 0;
+    bool m_bGainDue = true;
+    bool m_bStarDue = false;
+    bool m_bQualityDue = false;
+};
+
+#endif
