@@ -24,6 +24,7 @@ const int kMailModule = 18;
 const int kArenaModule = 16;
 const int kNoticeModule = 20;
 const int kVipModule = 23;
+const int kRankModule = 24;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
@@ -100,6 +101,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
     server.on(kVipModule, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
     server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // The arena and fight-capacity rankings.
+    for (int nMethod : {1, 2}) server.on(kRankModule, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
     // The home screen's managers: no mail yet.
     server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
 }

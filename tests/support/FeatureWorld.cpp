@@ -14,6 +14,8 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameRanking/View/RankingListPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
@@ -90,6 +92,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<VIPUpgradeLevel>::destroyInstance();
     Singleton<GoodsInfoBoard>::destroyInstance();
     Singleton<AchievementSystem>::destroyInstance();
+    Singleton<RankingListPanel>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -103,6 +106,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<ArenaManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
+    Singleton<RankManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<MailManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();

@@ -386,6 +386,22 @@ Bytes useItemReply()
     return ReplyBody().int8(1).int32(0).count(0).bytes();
 }
 
+Bytes rankListReply(int nMethod)
+{
+    const int kPlayers = 30;
+    const int nOwnRank = nMethod == 1 ? kScriptedArenaListRank : kScriptedPowerListRank;
+    ReplyBody body;
+    body.int8(1).int32(nOwnRank).int32(0).count(kPlayers);
+    for (int nRank = 1; nRank <= kPlayers; ++nRank) {
+        const bool bOwn = nRank == nOwnRank;
+        // present, king, name, player id, quality identity, rank, star, VIP, fight capacity, level
+        body.int8(1).int32(10101 + nRank % 4).string(bOwn ? kScriptedRoleName : "Rival " + std::to_string(nRank));
+        body.int64(bOwn ? kScriptedRoleId : kScriptedRankedRival + nRank - 3).int32(1 + nRank % 3).int32(nRank);
+        body.int32(1 + nRank % 5).int32(nRank % 4).int32(9000 - nRank * 100).int32(40 - nRank / 2);
+    }
+    return body.bytes();
+}
+
 Bytes arenaPageReply()
 {
     // present, opponents, used, bought, next fight time, rank, cool-down price, slogan

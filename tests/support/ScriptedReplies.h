@@ -132,6 +132,13 @@ Bytes resultReply(int result);
 // The item module's use: accepted, nothing given.
 Bytes useItemReply();
 
+// The ranking lists of module 24 (1 arena, 2 fight capacity): 30 players, the scripted role among them at
+// its rank, each with a monster king of the sample, a level, a fight capacity and every fourth without VIP.
+const int kScriptedArenaListRank = 12;
+const int kScriptedPowerListRank = 3;
+const long long kScriptedRankedRival = 900003;
+Bytes rankListReply(int nMethod);
+
 // The arena page of the scripted role: no opponents offered, no fight used or bought today, no cool-down,
 // rank 120, a cool-down price of 10 and a slogan holding a masked word of the sample ("cheat").
 const char* const kScriptedArenaSlogan = "Icheat";

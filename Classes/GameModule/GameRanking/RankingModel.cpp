@@ -2,9 +2,12 @@
 
 #include "CCConsole.h"
 #include "Common/Units/FieldSplit.h"
+#include "Common/Singleton.h"
 #include "GameData/DataRecordFactory.h"
+#include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
+#include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 
 RankArenaVo::RankArenaVo(const RecordRow& row)
@@ -52,6 +55,21 @@ bool RankArenaVo::holdsRank(int nRank) const
 {
     if (m_nEndRanking == -1) return m_nBeginRanking <= nRank;
     return m_nBeginRanking <= nRank && nRank <= m_nEndRanking;
+}
+
+RankArenaVo* rankRewardOf(int nTab, int nRank)
+{
+    static const char* const kTables[] = {nullptr, ArenaRankRewardConfig, EvilMstHurtRankRewardConfig,
+                                          EvilMstLevelRankRewardConfig};
+    if (nTab < 1 || nTab > 4 || !kTables[nTab - 1]) return nullptr;
+    const char* pszTable = kTables[nTab - 1];
+    // The evil-monster tabs' tables are not in the registry's list and never load: no table, no reward.
+    if (!Singleton<GameModuleData>::instanceInit()->getTableList().count(pszTable)) return nullptr;
+    RankArenaVo* pFound = nullptr;
+    forEachGameRecord<RankArenaVo>(pszTable, [&pFound, nRank](RankArenaVo* pRow) {
+        if (!pFound && pRow->holdsRank(nRank)) pFound = pRow;
+    });
+    return pFound;
 }
 
 void registerRankingRecordClasses()

@@ -39,6 +39,10 @@ private:
     std::map<int, int> m_rewards;
 };
 
+// The reward row of a ranking tab that holds the rank, the first in table order; null when the tab has no
+// reward table (the fight-capacity tab; the evil-monster tabs' tables are not loaded) or no row holds it.
+RankArenaVo* rankRewardOf(int nTab, int nRank);
+
 // Registers the record classes of the rankings with the record factory.
 void registerRankingRecordClasses();
 

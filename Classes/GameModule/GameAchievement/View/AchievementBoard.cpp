@@ -234,7 +234,6 @@ void AchievementBoard::onEnter()
     setFirstChoicePet();
     achievements()->reqSendGetPetAchievements();
     m_pTabBar->setSelectPage(1);
-    m_pTabBar->update();
     if (!m_bTouchRegistered) {
         CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
         m_bTouchRegistered = true;

@@ -1,12 +1,16 @@
 #ifndef GAMEMODULE_GAMERANKING_VIEW_RANKINGLISTPANEL_H
 #define GAMEMODULE_GAMERANKING_VIEW_RANKINGLISTPANEL_H
 
-#include "GameUI/CommonUI/FramePanel.h"
+#include "GameModule/GameRanking/View/RankingMainView.h"
+#include "GameUI/CommonUI/SingleViewPanel.h"
 
-// The rankings window. Its four lists come with the ranking feature; until then it opens as an empty
-// module window.
-class RankingListPanel : public FramePanel
+// The rankings window: the frame, its title and the ranking board, which keeps the rows it shows until
+// the scene unloads.
+class RankingListPanel : public SingleViewPanel<RankingMainView>
 {
+public:
+    void onSceneLoad() override;
+    const char* getModeuleName() override;
 };
 
 #endif

@@ -1,0 +1,58 @@
+#ifndef GAMEUI_COMMONUI_SINGLEVIEWPANEL_H
+#define GAMEUI_COMMONUI_SINGLEVIEWPANEL_H
+
+#include "GameUI/CommonUI/FramePanel.h"
+
+// A module window whose content is one view (View::create(), null when it cannot be made): made on the
+// first open, kept while the window closes and opens again, and let go when the scene unloads. The view
+// takes touches while the window is enabled.
+template <class View>
+class SingleViewPanel : public FramePanel
+{
+public:
+    ~SingleViewPanel() override { CC_SAFE_RELEASE(m_pMainView); }
+
+    void onOpen() override
+    {
+        FramePanel::onOpen();
+        openMainView();
+        displayModuleName();
+    }
+    void onClose() override
+    {
+        FramePanel::onClose();
+        setWidgetLayer(nullptr);
+    }
+    void onSceneUnload() override
+    {
+        setWidgetLayer(nullptr);
+        CC_SAFE_RELEASE_NULL(m_pMainView);
+        FramePanel::onSceneUnload();
+    }
+    void doEnable() override
+    {
+        FramePanel::doEnable();
+        if (m_pMainView) m_pMainView->setTouchEnable(true);
+    }
+    void doDisable() override
+    {
+        if (m_pMainView) m_pMainView->setTouchEnable(false);
+        FramePanel::doDisable();
+    }
+
+    void openMainView()
+    {
+        if (!m_pMainView) {
+            m_pMainView = View::create();
+            if (!m_pMainView) return;
+            m_pMainView->retain();
+        }
+        setWidgetLayer(m_pMainView);
+    }
+    View* getMainView() const { return m_pMainView; }
+
+protected:
+    View* m_pMainView = nullptr;
+};
+
+#endif
