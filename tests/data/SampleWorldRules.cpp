@@ -11,22 +11,6 @@ const RecordField::Kind kFlag = RecordField::kKindFlag;
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        // Pet achievements.
-        {PetRaceConfig, "race", kText},
-        {PetRaceConfig, "raceOrder", kInt},
-        {PetGainRewardConfig, "petId", kInt},
-        {PetGainRewardConfig, "petRace", kInt},
-        {PetGainRewardConfig, "reward", kText},
-        {PetGainRewardConfig, "petOrder", kInt},
-        {PetUpStarRewardConfig, "petStar", kInt},
-        {PetUpStarRewardConfig, "reward", kText},
-        {PetUpQualityRewardConfig, "qualityIdentity", kInt},
-        {PetUpQualityRewardConfig, "reward", kText},
-        {RewardOrderConfig, "rewardType", kInt},
-        {RewardOrderConfig, "identity", kInt},
-        {RewardOrderConfig, "rewardName", kText},
-        {PetAssociationRewardConfig, "combinationId", kInt},
-        {PetAssociationRewardConfig, "reward", kText},
         {MstSitConfig, "OpenLev", kInt},
         {MstSitConfig, "needTime", kInt},
         {MstSitConfig, "goldNum", kInt},

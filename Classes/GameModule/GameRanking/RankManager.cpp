@@ -66,6 +66,7 @@ void sendTab(void (RankManager::*onReply)(const Reply&))
 
 RankManager::~RankManager()
 {
+    stopRun();
     for (int nTab = kTabFightCapacity; nTab <= kTabCount; ++nTab) clearList(nTab);
 }
 
@@ -73,12 +74,17 @@ void RankManager::startRun()
 {
     m_replyTimes.clear();
     for (int nTab = kTabFightCapacity; nTab <= kTabCount; ++nTab) m_replyTimes[nTab] = 0;
+    // A start without a stop between (a relogin) keeps the one registration.
+    if (m_bListening) return;
     RankProtocol::msgContainer().addNotifyInterface(&rankEvent());
+    m_bListening = true;
 }
 
 void RankManager::stopRun()
 {
+    if (!m_bListening) return;
     RankProtocol::msgContainer().removeNotifyInterface(&rankEvent());
+    m_bListening = false;
 }
 
 bool RankManager::checkRankListNeedReq(int nTab) const

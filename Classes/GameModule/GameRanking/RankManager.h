@@ -105,6 +105,7 @@ private:
     void finishReply(int nTab);
 
     int m_nTabId = kTabFightCapacity;
+    bool m_bListening = false;
     std::map<int, long long> m_replyTimes;
     int m_nRankEnter = 0;
     std::map<int, RankList> m_lists;

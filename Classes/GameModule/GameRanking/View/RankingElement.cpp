@@ -272,6 +272,17 @@ void ArenaRankingCell::showRank(int nTab, int nRank)
         setRankNum(nRank);
     setRewardData(nTab, nRank);
     lightIfOwn();
+    showValuesWithCaptions();
+}
+
+void ArenaRankingCell::showValuesWithCaptions()
+{
+    show(m_pPlayerLv, m_pPlayerLvImg->isVisible());
+    show(m_pTotalLv, m_pTotalText->isVisible());
+    show(m_pDamageNum, m_pDamageText->isVisible());
+    show(m_pFinishDate, m_pFinishText->isVisible());
+    show(m_pFinishTime, m_pFinishText->isVisible());
+    show(m_pVipNum, m_pVipImg->isVisible());
 }
 
 void ArenaRankingCell::showBlank(int nRank)
@@ -286,6 +297,7 @@ void ArenaRankingCell::showBlank(int nRank)
     m_pHeadNode = nullptr;
     m_pRankNum->setVisible(true);
     m_pRankNum->setStringValue(std::to_string(nRank));
+    showValuesWithCaptions();
 }
 
 void ArenaRankingCell::displayZhanLi()

@@ -95,6 +95,8 @@ private:
     void showFinish();
     void showBlank(int nRank);
     void lightIfOwn();
+    // A value shows exactly when its caption does.
+    void showValuesWithCaptions();
     static void putRewardIcon(cocos2d::ui::Widget* pHolder, int nType);
 
     bool m_bBound = false;
