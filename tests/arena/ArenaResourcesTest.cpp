@@ -44,7 +44,17 @@ const LayoutNames kLayouts[] = {
      {"Box_Img_Cd", "Box_Img_Finish", "Box_Img_Prestige", "Label_CurTime", "Label_NextTime", "Label_SmCurrentTime",
       "Label_SmInterval", "Label_Zero", "Label_Max", "Label_VitalityNum", "Label_4087_1", "Label_4087_2",
       "Label_4087_3", "Label_4087_4", "Label_4087_5", "Label_4087_6", "Label_PlayerPrestige"}},
-    {"Arena/ArenaMain.ExportJson", {"Button_Slogan", "metalBtn", "BtnAddChangeTimes", "BtnReflash", "Label_FightTime"}},
+    {"Arena/ArenaMain.ExportJson",
+     {"Button_Slogan", "metalBtn", "BtnAddChangeTimes", "BtnReflash", "ChallegenLabel", "Button_Exchange", "Button_Defend",
+      "Button_Record", "Button_Billboard", "ImageView_636", "box_arena_res", "Panel_PlayerLayer", "Panel_Flexible"}},
+    {"Arena/ArenaPlayer.ExportJson",
+     {"Box_Img_Die", "Box_Panel_Player", "Box_Panel_Bubble", "Box_Img_Task", "Box_Panel_Selected", "Box_Button_Challenge",
+      "Box_ImageView_Cd", "Panel_Model", "ImageView_ModelLight", "AtlasLabel_ranking", "Button_ClearCd"}},
+    {"Arena/ArenaRecord.ExportJson", {"Panel_Table", "Panel_2"}},
+    {"Arena/ArenaRecordItem.ExportJson",
+     {"Image_Win", "Image_Lost", "Image_up", "Image_down", "Label_ranking", "Label_name", "Button_revenge", "Button_Replay"}},
+    {"ArenaFormat/FormatCompDepense.ExportJson", {"box_pet_touch", "box_formation_self", "img_pos_11", "box_head_self_33", "lb_power_total", "btn_fight", "Image_buttom3"}},
+    {"ArenaFormat/FormatViewDepense.ExportJson", {"box_res_challenge", "box_content_parent", "Label_Honor"}},
 };
 
 class ArenaResourcesTest : public ArenaWorld

@@ -11,7 +11,7 @@
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
-#include "GameModule/GameArena/View/RecordCell.h"
+#include "GameModule/GameArena/View/ArenaRecordCell.h"
 #include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
@@ -102,7 +102,7 @@ TEST_F(PlayBackModeTest, AnArenaReplayPlaysWithoutChoicesAndEndsOnTheReplayBoard
     // The arena record's replay button.
     CocosDenshion::SimpleAudioEngine* pAudio = CocosDenshion::SimpleAudioEngine::sharedEngine();
     pAudio->clearCallLog();
-    RecordCell cell;
+    ArenaRecordCell cell;
     cell.setFightId(testsupport::kArenaReplayId);
     cell.replayCallback(nullptr);
     ASSERT_EQ(pAudio->getCallLog().size(), 1u);

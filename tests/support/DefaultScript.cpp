@@ -71,7 +71,10 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // Friends, applications, recommendations and other players' profiles.
     scriptFriends(server, wrap);
     // The role's guard formation, and its save, accepted.
-    server.on(kFormationModule, 7, wrap(ScriptedGameServer::replyWith(guardFormationReply())));
+    server.on(kFormationModule, 7, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+        const long long llId = requestedPlayerId("i", body);
+        return guardFormationReply(llId == 0 ? kScriptedRoleId : llId);
+    })));
     server.on(kFormationModule, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
     // The world chat, its lines and the goods they link.
     scriptChat(server, wrap);
@@ -96,6 +99,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The arena page, and its purchases of a fight, cool-down removals and slogans, all accepted.
     server.on(kArenaModule, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
     for (int nMethod : {4, 10, 11}) server.on(kArenaModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // Every opponent can be fought; the fight records.
+    server.on(kArenaModule, 14, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(kArenaModule, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrap);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.

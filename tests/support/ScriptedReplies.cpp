@@ -256,13 +256,13 @@ Bytes currentFormationReply(long long llOwnerId)
         .bytes();
 }
 
-Bytes guardFormationReply()
+Bytes guardFormationReply(long long llOwnerId)
 {
     // present; combination ids; units (present, baseId, fightCapacity, targetId, petModel, qualityId, site,
     // speedValue, starCount, targetType); formationId, formationLevel
     ReplyBody reply;
     reply.int8(1).count(1).int32(1).count(2);
-    reply.int8(1).int32(1).int32(0).int64(kScriptedRoleId).int32(1).int32(1).int8(22).int32(10).int32(1).int8(0);
+    reply.int8(1).int32(1).int32(0).int64(llOwnerId).int32(1).int32(1).int8(22).int32(10).int32(1).int8(0);
     reply.int8(1).int32(kScriptedHeroes[0].baseId).int32(300).int64(kScriptedHeroes[0].serverId).int32(1).int32(1);
     reply.int8(11).int32(10).int32(1).int8(2);
     return reply.int32(1).int32(1).bytes();
@@ -404,8 +404,27 @@ Bytes rankListReply(int nMethod)
 
 Bytes arenaPageReply()
 {
-    // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
-    return ReplyBody().int8(1).count(0).int32(0).int32(0).int64(0).int32(120).int32(10).string(kScriptedArenaSlogan).bytes();
+    // present, opponents (present, capacity, king, level, name, id, prestige, value1, rank, slogan, star,
+    // value2), used, bought, next fight time, rank, cool-down price, slogan
+    ReplyBody reply;
+    reply.int8(1).count(sizeof kScriptedOpponents / sizeof kScriptedOpponents[0]);
+    for (const ScriptedOpponent& opponent : kScriptedOpponents)
+        reply.int8(1).int32(800 + opponent.rank).int32(opponent.kingId).int32(20).string(opponent.name)
+            .int64(opponent.playerId).int32(150).int32(0).int32(opponent.rank).string(opponent.slogan)
+            .int32(opponent.star).int32(0);
+    return reply.int32(0).int32(0).int64(0).int32(126).int32(10).string(kScriptedArenaSlogan).bytes();
+}
+
+Bytes arenaFightLogReply()
+{
+    // records (present, rank trend, fight id, won, side flag, name, player id, rank)
+    return ReplyBody()
+        .count(2)
+        .int8(1).int32(2).int64(kScriptedArenaFightId).int32(0).int32(2).string(kScriptedOpponents[0].name)
+        .int64(kScriptedOpponents[0].playerId).int32(kScriptedOpponents[0].rank)
+        .int8(1).int32(1).int64(kScriptedArenaFightId + 1).int32(1).int32(1).string(kScriptedOpponents[1].name)
+        .int64(kScriptedOpponents[1].playerId).int32(kScriptedOpponents[1].rank)
+        .bytes();
 }
 
 namespace {

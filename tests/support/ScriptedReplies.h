@@ -76,8 +76,9 @@ Bytes noticesReply(long long serverMilliseconds);
 Bytes formationsReply();
 // The formation module's current formation of a player: the scripted role alone on site 22.
 Bytes currentFormationReply(long long llOwnerId = kScriptedRoleId);
-// The formation module's guard formation of the scripted role: the role on 22, its first hero on 11.
-Bytes guardFormationReply();
+// The formation module's guard formation of a player (the scripted role's by default): the player's king
+// on 22, the first scripted hero on 11.
+Bytes guardFormationReply(long long llOwnerId = kScriptedRoleId);
 // The formation module's answer to a saved guard formation: accepted, combination 1.
 Bytes guardSavedReply();
 
@@ -142,7 +143,28 @@ Bytes rankListReply(int nMethod);
 // The arena page of the scripted role: no opponents offered, no fight used or bought today, no cool-down,
 // rank 120, a cool-down price of 10 and a slogan holding a masked word of the sample ("cheat").
 const char* const kScriptedArenaSlogan = "Icheat";
+// The stored battle of the first fight record.
+const long long kScriptedArenaFightId = 70001;
 Bytes arenaPageReply();
+// The arena's ladder of the scripted world: five opponents, ranks 124 down to 116 every second place,
+// each with a king of the sample and a slogan or none.
+struct ScriptedOpponent
+{
+    long long playerId;
+    int rank;
+    const char* name;
+    int kingId;
+    int star;
+    const char* slogan;
+};
+const ScriptedOpponent kScriptedOpponents[] = {
+    {30001, 124, "Rowan", 1, 1, "Try me"},       {30002, 122, "Mira", 10101, 1, ""},
+    {30003, 120, "Tobin", 1, 3, "No mercy"},     {30004, 118, "Ilse", 10101, 2, ""},
+    {30005, 116, "Garrick", 1, 5, "Top ten soon"},
+};
+// The fightable check (16/14): 0, the opponent can be fought.
+// The fight records (16/15): a lost defence against the first opponent, a won challenge of the second.
+Bytes arenaFightLogReply();
 
 // The goods the scripted world hands out: the equipment and items of the package list, and what each sweep
 // gives.

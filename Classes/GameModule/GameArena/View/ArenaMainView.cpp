@@ -1,23 +1,41 @@
 #include "GameModule/GameArena/View/ArenaMainView.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GameNotify.h"
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameArena/View/ArenaMedalBoard.h"
 #include "GameModule/GameArena/View/ArenaSloganBoard.h"
 #include "GameModule/GameArena/View/DefenseFormatView.h"
+#include "GameModule/GameArena/View/InterActTimeTip.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameRanking/View/RankingListPanel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameScene/SceneBackground.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/GameResBar.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "UILabelAtlas.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -25,6 +43,10 @@ using namespace cocos2d::ui;
 namespace {
 const char* const kLayout = "Arena/ArenaMain.ExportJson";
 const int kClickSound = 107;
+const float kColumnWidth = 150.0f;
+const float kPairRise = 15.0f;
+const float kTipHideDelay = 0.5f;
+const int kHonourKey = 2011;
 
 // A board made per the engine's pattern; null (and freed) when its layout is damaged.
 template <class Board>
@@ -38,14 +60,40 @@ Board* makeBoard()
     pBoard->autorelease();
     return pBoard;
 }
+
+template <class Board>
+Board* keepBoard()
+{
+    Board* pBoard = makeBoard<Board>();
+    CC_SAFE_RETAIN(pBoard);
+    return pBoard;
+}
+
+const char* text(const char* pszKey)
+{
+    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
+}
+
+long long ownPlayerId()
+{
+    return Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId);
+}
+
 }  // namespace
 
 ArenaMainView::~ArenaMainView()
 {
     listen(false);
+    leavePlayers();
     CC_SAFE_RELEASE(m_pSloganBoard);
     CC_SAFE_RELEASE(m_pMedalBoard);
-    CC_SAFE_RELEASE(m_pDefenseBoard);
+    CC_SAFE_RELEASE(m_pPrestigeTip);
+    CC_SAFE_RELEASE(m_pSelectedPlayer);
+    CC_SAFE_RELEASE(m_pRecordView);
+    CC_SAFE_RELEASE(m_pDefenseFormatView);
+    CC_SAFE_RELEASE(m_pFormatAlterTipBoard);
+    if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
+        if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
 }
 
 ArenaMainView* ArenaMainView::create()
@@ -58,18 +106,74 @@ ArenaMainView* ArenaMainView::create()
 bool ArenaMainView::init()
 {
     if (!CCNode::init()) return false;
+    m_random = [](int nBound) { return nBound > 0 ? std::rand() % nBound : 0; };
+    m_pBgNode = CCNode::create();
+    if (CCNode* pBg = createSceneBackground("arena/ArenaMain.plist", "Arena", ".png")) {
+        pBg->setAnchorPoint(ccp(0.5f, 0));
+        pBg->setPosition(ccp(WinEnv::worldWinSize().width / 2, CCDirector::sharedDirector()->getVisibleOrigin().y));
+        m_pBgNode->addChild(pBg);
+    }
+    addChild(m_pBgNode, -1);
     if (!initWidgetLayer(kLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
-    m_pFightTimeLabel = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "Label_FightTime", "m_pFightTimeLabel");
-    if (!m_pFightTimeLabel) return false;
-    // One defence board for the screen's life, opened again for every fetch of the guard formation.
-    m_pDefenseBoard = DefenseFormatView::create();
-    if (m_pDefenseBoard) m_pDefenseBoard->retain();
+    Widget* pRoot = getRootUIWidget();
+    m_pFightTimeLabel = BoardWidgets::find<Label>(pRoot, "ChallegenLabel", "m_pFightTimeLabel");
+    m_pPalyersLayerWidget = BoardWidgets::find<Widget>(pRoot, "Panel_PlayerLayer", "m_pPalyersLayerWidget");
+    m_pPrestigeLabel = BoardWidgets::find<Label>(pRoot, "Label_ResPrestige", "m_pPrestigeLabel");
+    m_pPrestigeContainer = BoardWidgets::find<Widget>(pRoot, "Panel_Vigour", "m_pPrestigeContainer");
+    m_pLeftDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_LeftDown", "m_pLeftDownLayer");
+    m_pRightDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_RightDown", "m_pRightDownLayer");
+    m_AtlasLabel_Record = BoardWidgets::find<LabelAtlas>(pRoot, "AtlasLabel_Record", "m_AtlasLabel_Record");
+    m_AtlasLabel_Power = BoardWidgets::find<LabelAtlas>(pRoot, "Power_Record", "m_AtlasLabel_Power");
+    m_Label_Reward = BoardWidgets::find<Label>(pRoot, "Label_crystal_Reward", "m_Label_Reward");
+    m_Label_Two_Reward = BoardWidgets::find<Label>(pRoot, "Label_honor_Reward", "m_Label_Two_Reward");
+    m_pFlexiblePanel = BoardWidgets::find<Widget>(pRoot, "Panel_Flexible", "m_pFlexiblePanel");
+    Widget* pPrestigeIcon = BoardWidgets::find<Widget>(pRoot, "ImageView_636", "ImageView_636");
+    Widget* pResBox = BoardWidgets::find<Widget>(pRoot, "box_arena_res", "box_arena_res");
+    if (!BoardWidgets::requireAll({{m_pFightTimeLabel, "m_pFightTimeLabel"},
+                                   {m_pPalyersLayerWidget, "m_pPalyersLayerWidget"},
+                                   {m_pPrestigeLabel, "m_pPrestigeLabel"},
+                                   {m_pPrestigeContainer, "m_pPrestigeContainer"},
+                                   {m_pLeftDownLayer, "m_pLeftDownLayer"},
+                                   {m_pRightDownLayer, "m_pRightDownLayer"},
+                                   {BoardWidgets::find<Widget>(pRoot, "Panel_Content", "m_pPanelContent"), "m_pPanelContent"},
+                                   {BoardWidgets::find<Widget>(pRoot, "Panel_RightTop", "m_pRightTopLayer"), "m_pRightTopLayer"},
+                                   {BoardWidgets::find<Widget>(pRoot, "Panel_LeftTop", "m_pLeftTopLayer"), "m_pLeftTopLayer"},
+                                   {m_AtlasLabel_Record, "m_AtlasLabel_Record"},
+                                   {m_AtlasLabel_Power, "m_AtlasLabel_Power"},
+                                   {m_Label_Reward, "m_Label_Reward"},
+                                   {m_Label_Two_Reward, "m_Label_Two_Reward"},
+                                   {m_pFlexiblePanel, "m_pFlexiblePanel"},
+                                   {pPrestigeIcon, "ImageView_636"},
+                                   {pResBox, "box_arena_res"}},
+                                  __FILE__))
+        return false;
+    pPrestigeIcon->setTouchEnabled(true);
+    pPrestigeIcon->addTouchEventListener(this, toucheventselector(ArenaMainView::onTouchPrestige));
+    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar->setAnchorPoint(ccp(0, 0));
+    pResBox->addNode(m_pResBar);
+    m_pSystemBar = GameSystemBar::create();
+    if (m_pSystemBar) {
+        m_pSystemBar->setViewTypeAndBtnSwitch(GameSystemBar::kViewArena, false);
+        m_pSystemBar->setUIPanelHide(m_pLeftDownLayer);
+        m_pSystemBar->setUIPanelHide(m_pRightDownLayer);
+        m_pSystemBar->setAnchorPoint(ccp(1, 0));
+        m_pSystemBar->setPosition(ccp(0, 0));
+        m_pFlexiblePanel->addNode(m_pSystemBar);
+    }
+    m_pDefenseFormatView = DefenseFormatView::create();
+    CC_SAFE_RETAIN(m_pDefenseFormatView);
+    m_pFormatAlterTipBoard = keepBoard<FormatAlterTipBoard>();
+    m_pRecordView = ArenaRecordView::create();
+    CC_SAFE_RETAIN(m_pRecordView);
+    m_pSloganBoard = keepBoard<ArenaSloganBoard>();
     return true;
 }
 
 void ArenaMainView::initButtonEvents(CCWidgetLayer* pLayer)
 {
-    for (const char* pszName : {"Button_Slogan", "metalBtn", "BtnAddChangeTimes", "BtnReflash", "Button_Defend"})
+    for (const char* pszName : {"metalBtn", "Button_Slogan", "Button_Exchange", "BtnReflash", "BtnAddChangeTimes",
+                                "Button_Defend", "Button_Record", "Button_Billboard"})
         pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ArenaMainView::onUIButton));
 }
 
@@ -78,11 +182,24 @@ void ArenaMainView::onEnter()
     CCWidgetLayer::onEnter();
     listen(true);
     setMainPage();
+    playersTouch(true);
+    updateAttribuite();
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(ArenaMainView::updatePlayerBubble), this, kBubbleSeconds, false);
+    for (const char* pszButton : {"Button_Exchange", "Button_Defend"}) {
+        Widget* pButton = getChildUIWidgetByName(pszButton);
+        const std::string strHook = std::string("ArenaMainView::onEnter-") +
+                                    (pszButton[7] == 'E' ? "ShopUIButton" : "DefendButton");
+        GameNotify::postNotification(strHook.c_str(), pButton ? pButton->getVirtualRenderer() : nullptr, nullptr);
+    }
 }
 
 void ArenaMainView::onExit()
 {
     listen(false);
+    playersTouch(false);
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(ArenaMainView::updatePlayerBubble), this);
     CCWidgetLayer::onExit();
 }
 
@@ -92,29 +209,94 @@ void ArenaMainView::listen(bool bListen)
     m_bListening = bListen;
     if (bListen) {
         Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
-        Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
+        Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this, true);
+        if (m_pRecordView) m_pRecordView->m_recordContainer.addNotifyInterface(this, true);
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         return;
     }
     // The view may outlive the modules at exit.
     if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance()) pArena->getArenaNotify().removeNotifyInterface(this);
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
     if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
         pFormations->m_formationEvents.removeNotifyInterface(this);
+    if (m_pRecordView) m_pRecordView->m_recordContainer.removeNotifyInterface(this);
+}
+
+void ArenaMainView::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    playersTouch(bEnable);
+    if (m_pSelectedPlayer) m_pSelectedPlayer->setBtnTouchEnable(bEnable);
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+}
+
+void ArenaMainView::playersTouch(bool bEnable)
+{
+    for (ArenaPlayer* pPlayer : m_vecPlayers) pPlayer->setTouchEnabled(bEnable);
 }
 
 void ArenaMainView::setMainPage()
 {
+    setPlayerList();
+    backBuyFightTime();
+}
+
+void ArenaMainView::leavePlayers()
+{
+    for (ArenaPlayer* pPlayer : m_vecPlayers) pPlayer->m_selectContainer.removeNotifyInterface(this);
+    playersTouch(false);
+}
+
+void ArenaMainView::setPlayerList()
+{
+    leavePlayers();
+    m_pPalyersLayerWidget->removeAllNodes();
+    m_vecPlayers.clear();
     ArenaManager* pArena = Singleton<ArenaManager>::instance();
-    m_pFightTimeLabel->setText(std::to_string(pArena->getFightNumTotal() - pArena->getFightNum()));
+    const int nRank = pArena->getRank();
+    m_AtlasLabel_Record->setStringValue(std::to_string(nRank));
+    m_AtlasLabel_Power->setStringValue(std::to_string(Singleton<FormationManager>::instance()->calcTotalFightCapacity()));
+    m_Label_Reward->setText(std::to_string(pArena->getRewardNumByRank(nRank)));
+    m_Label_Two_Reward->setText(Utils::converFloatToString(static_cast<float>(pArena->getRewardNumTwoByRank(nRank))));
+    std::vector<ArenaProtocol::ArenaPlayerVO> players = pArena->getArenaPlayer();
+    std::sort(players.begin(), players.end(),
+              [](const ArenaProtocol::ArenaPlayerVO& a, const ArenaProtocol::ArenaPlayerVO& b) { return a.rank > b.rank; });
+    const int nCount = static_cast<int>(players.size());
+    for (int i = 0; i < nCount; ++i) {
+        ArenaPlayer* pPlayer = ArenaPlayer::create();
+        if (!pPlayer) continue;
+        m_vecPlayers.push_back(pPlayer);
+        pPlayer->m_selectContainer.addNotifyInterface(this, true);
+        pPlayer->setPlayerVo(players[i]);
+        // Both ends fill inwards, each pair a little higher: the best placed stands in the middle.
+        const int nColumn = i % 2 == 1 ? (i - 1) / 2 : nCount - 1 - i / 2;
+        pPlayer->setPosition(ccp(nColumn * kColumnWidth, (i / 2) * kPairRise));
+        m_pPalyersLayerWidget->addNode(pPlayer);
+        pPlayer->setSelected(false);
+        if (i != nCount - 1) continue;
+        pPlayer->setPlayerState(kArenaPlayerSelected);
+        pPlayer->setSelected(true);
+        Widget* pChallenge = UIHelper::seekWidgetByName(pPlayer->getRootUIWidget(), "Box_Button_Challenge");
+        GameNotify::postNotification("ArenaMainView::setPlayerList-PlayerUIButton",
+                                     pChallenge ? pChallenge->getVirtualRenderer() : nullptr, nullptr);
+    }
+    m_nIdlePlayerCount = static_cast<int>(std::count_if(m_vecPlayers.begin(), m_vecPlayers.end(), [](ArenaPlayer* p) {
+        return p->getPlayerState() == kArenaPlayerIdle;
+    }));
 }
 
-void ArenaMainView::backBuyFightTime()
+void ArenaMainView::updatePlayerBubble(float)
 {
-    setMainPage();
-}
-
-void ArenaMainView::backArenaMainPage()
-{
-    setMainPage();
+    std::vector<ArenaPlayer*> idle;
+    for (ArenaPlayer* pPlayer : m_vecPlayers) {
+        if (pPlayer->getPlayerState() != kArenaPlayerIdle) continue;
+        pPlayer->removeBubble();
+        idle.push_back(pPlayer);
+    }
+    if (idle.empty()) return;
+    const float fThreshold = static_cast<float>(m_nIdlePlayerCount * 0.1 + 0.4);
+    const float fRoll = static_cast<float>(m_random(10) * 0.1);
+    if (fRoll <= fThreshold) idle[m_random(static_cast<int>(idle.size()))]->showBubble();
 }
 
 void ArenaMainView::onUIButton(Button* pButton)
@@ -132,37 +314,24 @@ void ArenaMainView::onUIButton(Button* pButton)
         triggerReflashHandler();
     else if (strName == "Button_Defend")
         triggerDefendHandler();
-}
-
-void ArenaMainView::triggerDefendHandler()
-{
-    // The player's id is 64-bit; the board opens when the formation module has the reply.
-    Singleton<FormationManager>::instance()->reqSendGuardFormation(
-        Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kPlayerId));
-}
-
-void ArenaMainView::onSelfDefenseFormat(const FormationProtocol::FormationInfoVO&)
-{
-    if (m_pDefenseBoard) m_pDefenseBoard->pushUIBoard(false, nullptr, false);
+    else if (strName == "Button_Exchange")
+        triggerExchangeHandler();
+    else if (strName == "Button_Record")
+        triggerRecordHandler();
+    else if (strName == "Button_Billboard")
+        triggerBillboardHandler();
 }
 
 void ArenaMainView::triggerSloganHandler()
 {
-    if (!m_pSloganBoard) {
-        m_pSloganBoard = makeBoard<ArenaSloganBoard>();
-        if (!m_pSloganBoard) return;
-        m_pSloganBoard->retain();
-    }
-    m_pSloganBoard->pushUIBoard(false, nullptr, false, true);
+    if (!m_pSloganBoard) m_pSloganBoard = keepBoard<ArenaSloganBoard>();
+    if (m_pSloganBoard) m_pSloganBoard->pushUIBoard(false, nullptr, false, true);
 }
 
 void ArenaMainView::backMedalRewardAble(const signed char&)
 {
-    if (!m_pMedalBoard) {
-        m_pMedalBoard = makeBoard<ArenaMedalBoard>();
-        if (!m_pMedalBoard) return;
-        m_pMedalBoard->retain();
-    }
+    if (!m_pMedalBoard) m_pMedalBoard = keepBoard<ArenaMedalBoard>();
+    if (!m_pMedalBoard) return;
     m_pMedalBoard->setRewardAble(false);
     m_pMedalBoard->pushUIBoard(false, nullptr, true, true);
 }
@@ -171,16 +340,168 @@ void ArenaMainView::triggerAddHandler()
 {
     const int nVip = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kVipLevel);
     VipConfigVo* pVip = findVipConfig(nVip);
-    if (!pVip) return;
+    if (!pVip) {
+        CCLog("ArenaMainView: no VipConfig row for VIP level %d; no fight can be bought", nVip);
+        return;
+    }
     if (Singleton<ArenaManager>::instance()->getBuyFightTime() < pVip->getBuyArenaFightAdd()) {
         if (BuyFightTimesBoard* pBoard = makeBoard<BuyFightTimesBoard>()) pBoard->pushUIBoard(false, nullptr, false, true);
         return;
     }
-    Singleton<TipsManager>::instance()->showTipsByContentAndColor(
-        Singleton<LocalString>::instance()->getStringByKey("22_vipMaxBuyCountTips"), gRedColor);
+    if (nVip >= Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
+        Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("22_vipMaxBuyCountTips"), gRedColor);
+        return;
+    }
+    AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
+    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->setDelegate(this);
+    pAlert->setBtnCancelTitle(text("23_goChargeNotReady"));
+    pAlert->setBtnOKTitle(text("23_goChargeReady"));
+    pAlert->setContentText(text("23_buyCountUseoutContent"));
+}
+
+void ArenaMainView::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    if (pBoard) pBoard->setDelegate(nullptr);
+    if (bOk) Singleton<ChargePanel>::instance()->pushUIBoard(false, nullptr, true, true);
 }
 
 void ArenaMainView::triggerReflashHandler()
 {
     if (ReflashPlayerBoard* pBoard = makeBoard<ReflashPlayerBoard>()) pBoard->pushUIBoard(false, nullptr, false, true);
+}
+
+void ArenaMainView::triggerDefendHandler()
+{
+    GameNotify::postNotification("ArenaMainView::triggerDefendHandler-DefendButton", nullptr, nullptr);
+    // The player's id is 64-bit; the board opens when the formation module has the reply.
+    Singleton<FormationManager>::instance()->reqSendGuardFormation(ownPlayerId());
+}
+
+void ArenaMainView::triggerExchangeHandler()
+{
+    GameNotify::postNotification("ArenaMainView::triggerExchangeHandler-ShopUIButton", nullptr, nullptr);
+    Singleton<MallShopPanel>::instance()->openShopExchangeWithTab(3, 3);
+}
+
+void ArenaMainView::triggerRecordHandler()
+{
+    Singleton<ArenaManager>::instance()->reqSendGetFightLog();
+}
+
+void ArenaMainView::triggerBillboardHandler()
+{
+    Singleton<RankManager>::instance()->setRankEnter(1);
+    Singleton<RankingListPanel>::instance()->pushUIBoard(true, nullptr, true, true);
+}
+
+void ArenaMainView::backRemoveFightCd()
+{
+    for (ArenaPlayer* pPlayer : m_vecPlayers) pPlayer->backRemoveFightCd();
+}
+
+void ArenaMainView::backChangePlayer()
+{
+    setPlayerList();
+    playersTouch(true);
+}
+
+void ArenaMainView::backBuyFightTime()
+{
+    ArenaManager* pArena = Singleton<ArenaManager>::instance();
+    m_pFightTimeLabel->setText(std::to_string(pArena->getFightNumTotal() - pArena->getFightNum()));
+}
+
+void ArenaMainView::selectPlayer(long long llPlayerId)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    for (ArenaPlayer* pPlayer : m_vecPlayers) {
+        const bool bChosen = pPlayer->getPlayerVo().playerId == llPlayerId;
+        pPlayer->setSelected(bChosen);
+        pPlayer->setPlayerState(bChosen ? kArenaPlayerSelected : kArenaPlayerIdle);
+        if (!bChosen) continue;
+        pPlayer->retain();
+        CC_SAFE_RELEASE(m_pSelectedPlayer);
+        m_pSelectedPlayer = pPlayer;
+    }
+}
+
+void ArenaMainView::fightPlayer(long long llPlayerId, int nRank)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    if (!m_pFormatAlterTipBoard) return;
+    m_pFormatAlterTipBoard->setTargetId(llPlayerId);
+    m_pFormatAlterTipBoard->setRank(nRank);
+    Singleton<ArenaManager>::instance()->reqSendCheckFightableWithPlayer(llPlayerId);
+}
+
+void ArenaMainView::backCheckFightableWithPlayer(const int& nCode)
+{
+    if (nCode != 0) {
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(text("7_playerFight"), ccc3(169, 255, 0));
+        return;
+    }
+    if (!m_pFormatAlterTipBoard) return;
+    m_pFormatAlterTipBoard->setFormatType(0);
+    m_pFormatAlterTipBoard->pushUIBoard(false, nullptr, false);
+}
+
+void ArenaMainView::IRevenge(long long llPlayerId, int)
+{
+    if (!m_pFormatAlterTipBoard) return;
+    m_pFormatAlterTipBoard->setTargetId(llPlayerId);
+    m_pFormatAlterTipBoard->setRank(0);
+    m_pFormatAlterTipBoard->setFormatType(0);
+    m_pFormatAlterTipBoard->pushUIBoard(false, nullptr, false);
+}
+
+void ArenaMainView::backSendGetFightLog(const std::vector<ArenaProtocol::ArenaFightLogVO>& logs)
+{
+    if (!m_pRecordView) return;
+    m_pRecordView->setArenaFightData(logs);
+    m_pRecordView->pushUIBoard(false, nullptr, true, true);
+}
+
+void ArenaMainView::onSelfDefenseFormat(const FormationProtocol::FormationInfoVO&)
+{
+    if (m_pDefenseFormatView) m_pDefenseFormatView->pushUIBoard(false, nullptr, false);
+}
+
+void ArenaMainView::onUpdateFormationMainView()
+{
+    setPlayerList();
+}
+
+void ArenaMainView::onUpdatePositionView()
+{
+    setPlayerList();
+}
+
+void ArenaMainView::updateAttribuite()
+{
+    m_pPrestigeLabel->setText(std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kHonourKey)));
+}
+
+void ArenaMainView::onTouchPrestige(CCObject*, TouchEventType type)
+{
+    if (!m_pPrestigeTip) {
+        m_pPrestigeTip = InterActTimeTip::create(kHonourKey);
+        if (!m_pPrestigeTip) return;
+        m_pPrestigeTip->retain();
+        m_pPrestigeTip->setAnchorPoint(ccp(0.5f, 1.0f));
+        m_pPrestigeContainer->addNode(m_pPrestigeTip);
+    }
+    if (type == TOUCH_EVENT_BEGAN) {
+        unschedule(schedule_selector(ArenaMainView::deleteTips));
+        m_pPrestigeTip->setVisible(true);
+        ActionFactory::fadeInDiGui(m_pPrestigeTip);
+    } else if (type == TOUCH_EVENT_ENDED || type == TOUCH_EVENT_CANCELED) {
+        ActionFactory::fadeOutDiGui(m_pPrestigeTip);
+        scheduleOnce(schedule_selector(ArenaMainView::deleteTips), kTipHideDelay);
+    }
+}
+
+void ArenaMainView::deleteTips(float)
+{
+    if (m_pPrestigeTip) m_pPrestigeTip->setVisible(false);
 }

@@ -1,15 +1,30 @@
 #include "GameModule/GameArena/View/ArenaPanel.h"
 
-#include "GameModule/GameArena/View/ArenaMainView.h"
+#include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "UIButton.h"
+
+namespace {
+// The arena's row of "UIAudioConfig".
+const int kArenaMusic = 6;
+}  // namespace
 
 ArenaPanel::~ArenaPanel()
 {
-    CC_SAFE_RELEASE(m_pMainView);
+    dropMainView();
+}
+
+void ArenaPanel::initSingleton()
+{
+    m_uiAudioId = kArenaMusic;
+    AudioFramePanel::initSingleton();
 }
 
 void ArenaPanel::onOpen()
 {
-    FramePanel::onOpen();
+    AudioFramePanel::onOpen();
     openMainView();
     displayModuleName();
 }
@@ -20,33 +35,47 @@ void ArenaPanel::openMainView()
         m_pMainView = ArenaMainView::create();
         if (!m_pMainView) return;
         m_pMainView->retain();
+        m_pMainView->getMainNotify().addNotifyInterface(this, true);
     }
-    setWidgetLayer(m_pMainView);
+    // Shown once: a second open keeps the layer where it is.
+    if (getWidgetLayer() != m_pMainView) setWidgetLayer(m_pMainView);
 }
 
-void ArenaPanel::onClose()
+void ArenaPanel::dropMainView()
 {
-    FramePanel::onClose();
-    setWidgetLayer(nullptr);
+    if (!m_pMainView) return;
+    m_pMainView->getMainNotify().removeNotifyInterface(this);
+    CC_SAFE_RELEASE_NULL(m_pMainView);
+}
+
+void ArenaPanel::onCloseButton(cocos2d::CCObject* pSender)
+{
+    if (!m_pMainView || !m_pMainView->getParent()) return;
+    cocos2d::CCNode* pReturn = m_pReturnBtn ? m_pReturnBtn->getVirtualRenderer() : nullptr;
+    GameNotify::postNotification("ArenaPanel::onCloseButton-AreanUIButton", pReturn, nullptr);
+    AudioFramePanel::onCloseButton(pSender);
+    setdoFadeAction(true);
+    if (GameSystemBar* pBar = m_pMainView->getSystemBar()) pBar->hideUIPanelCallBack(0);
 }
 
 void ArenaPanel::onSceneUnload()
 {
     setWidgetLayer(nullptr);
-    CC_SAFE_RELEASE_NULL(m_pMainView);
-    FramePanel::onSceneUnload();
+    dropMainView();
+    AudioFramePanel::onSceneUnload();
 }
 
 void ArenaPanel::doEnable()
 {
-    FramePanel::doEnable();
+    AudioFramePanel::doEnable();
     if (m_pMainView) m_pMainView->setTouchEnable(true);
+    Singleton<MainUITipManager>::instance()->checkSystemTipState();
 }
 
 void ArenaPanel::doDisable()
 {
+    AudioFramePanel::doDisable();
     if (m_pMainView) m_pMainView->setTouchEnable(false);
-    FramePanel::doDisable();
 }
 
 const char* ArenaPanel::getModeuleName()

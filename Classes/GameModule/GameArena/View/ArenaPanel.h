@@ -1,23 +1,25 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_ARENAPANEL_H
 #define GAMEMODULE_GAMEARENA_VIEW_ARENAPANEL_H
 
-#include "GameUI/CommonUI/FramePanel.h"
+#include "GameModule/GameArena/View/ArenaMainView.h"
+#include "GameUI/CommonUI/AudioFramePanel.h"
 
-class ArenaMainView;
-
-// The arena window: the frame and the arena's main screen, made on the first open and kept until the
-// scene unloads. Opened once the arena page is stored.
-class ArenaPanel : public FramePanel
+// The arena window: the frame with the arena's music and the arena's main screen, made on the first
+// open and kept until the scene unloads. Opened once the arena page is stored.
+class ArenaPanel : public AudioFramePanel, public IArenaMainNotify
 {
 public:
     ~ArenaPanel() override;
 
+    void initSingleton() override;
     void onOpen() override;
-    void onClose() override;
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
+    // Closes only while the main screen is shown.
+    void onCloseButton(cocos2d::CCObject* pSender) override;
     const char* getModeuleName() override;
+    void openVsPanel(long long) override {}
     void openMainView();
 
     // Whether the window fades in when it opens; a return from a battle opens it without.
@@ -26,6 +28,8 @@ public:
     ArenaMainView* getMainView() const { return m_pMainView; }
 
 private:
+    void dropMainView();
+
     bool m_bDoFadeAction = true;
     ArenaMainView* m_pMainView = nullptr;
 };

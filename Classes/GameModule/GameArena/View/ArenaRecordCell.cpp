@@ -1,0 +1,113 @@
+#include "GameModule/GameArena/View/ArenaRecordCell.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/PlayBackMode.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+
+const int kButtonSound = 107;
+const int kSentenceWidth = 500;
+const int kRankRose = 1;
+const int kRankFell = 2;
+
+}  // namespace
+
+ArenaRecordCell* ArenaRecordCell::create()
+{
+    ArenaRecordCell* pCell = new ArenaRecordCell();
+    pCell->autorelease();
+    return pCell->init() ? pCell : nullptr;
+}
+
+bool ArenaRecordCell::init()
+{
+    if (!CCTableViewCell::init()) return false;
+    setContentSize(CCSize(kWidth, kHeight));
+    m_pLayer = CCWidgetLayer::create(("Arena/ArenaRecordItem" + ejExtension).c_str(), this,
+                                     initbuttoneventselector(ArenaRecordCell::initButtonEvents));
+    if (!m_pLayer) return false;
+    addChild(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_pImageWin = BoardWidgets::find<Widget>(pRoot, "Image_Win", "m_pImageWin");
+    m_pImageLost = BoardWidgets::find<Widget>(pRoot, "Image_Lost", "m_pImageLost");
+    m_pImageUp = BoardWidgets::find<Widget>(pRoot, "Image_up", "m_pImageUp");
+    m_pImageDown = BoardWidgets::find<Widget>(pRoot, "Image_down", "m_pImageDown");
+    m_pRankingLabel = BoardWidgets::find<Label>(pRoot, "Label_ranking", "m_pRankingLabel");
+    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "Label_name", "m_pNameLabel");
+    m_pButtonRevenge = BoardWidgets::find<Button>(pRoot, "Button_revenge", "m_pButtonRevenge");
+    return BoardWidgets::requireAll({{m_pImageWin, "m_pImageWin"},
+                                     {m_pImageLost, "m_pImageLost"},
+                                     {m_pImageUp, "m_pImageUp"},
+                                     {m_pImageDown, "m_pImageDown"},
+                                     {m_pRankingLabel, "m_pRankingLabel"},
+                                     {m_pNameLabel, "m_pNameLabel"},
+                                     {m_pButtonRevenge, "m_pButtonRevenge"}},
+                                    __FILE__);
+}
+
+void ArenaRecordCell::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Button_revenge", this, uibuttoneventselector(ArenaRecordCell::revengeCallback));
+    pLayer->registerButtonEvent("Button_Replay", this, uibuttoneventselector(ArenaRecordCell::replayCallback));
+}
+
+const char* ArenaRecordCell::sentenceKey(int nSideFlag, int nWin)
+{
+    if (nSideFlag == 1) return nWin == 1 ? "7_challengeText1" : "7_challengeText3";
+    return nWin == 1 ? "7_challengeText2" : "7_challengeText4";
+}
+
+void ArenaRecordCell::setRecordData(const ArenaProtocol::ArenaFightLogVO& record)
+{
+    m_record = record;
+    const bool bWon = record.win == 1;
+    m_pImageWin->setVisible(bWon);
+    m_pImageLost->setVisible(!bWon);
+    m_pButtonRevenge->setVisible(!bWon);
+    m_pButtonRevenge->setTouchEnabled(!bWon);
+    m_pImageDown->setVisible(record.rankTrend == kRankFell);
+    m_pImageUp->setVisible(record.rankTrend == kRankRose);
+    m_pRankingLabel->setColor(record.rankTrend == kRankFell   ? gRedColor
+                              : record.rankTrend == kRankRose ? gQualityGreen
+                                                              : gLightColor);
+    m_pRankingLabel->setText(std::to_string(record.rank));
+    m_pNameLabel->setText("");
+    m_pNameLabel->removeAllNodes();
+    m_strSentence = Singleton<LocalString>::instance()->replaceString(sentenceKey(record.challengeFlag, record.win),
+                                                                      record.roleName);
+    if (CCNode* pSentence = m_parser.parseSymbolFromString(m_strSentence.c_str(), kSentenceWidth, nullptr, false)) {
+        pSentence->setAnchorPoint(ccp(0, 0.5f));
+        m_pNameLabel->addNode(pSentence);
+    }
+}
+
+void ArenaRecordCell::replayCallback(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<PlayBackMode>::instance()->playbackWithId(m_record.fightId, FightManager::FightTypeArena);
+}
+
+void ArenaRecordCell::revengeCallback(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    if (!m_pRevengeBoard) return;
+    // The opponent's id keeps all 64 bits on its way to the revenge.
+    m_pRevengeBoard->setPlayerID(m_record.playerId);
+    m_pRevengeBoard->setRank(m_record.rank);
+    m_pRevengeBoard->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,114 @@
+#include "GameModule/GameArena/View/ArenaRecordView.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameArena/View/ArenaRecordCell.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+ArenaRecordView::~ArenaRecordView()
+{
+    if (m_pRevengeBoard) m_pRevengeBoard->setDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pRevengeBoard);
+}
+
+ArenaRecordView* ArenaRecordView::create()
+{
+    ArenaRecordView* pView = new ArenaRecordView();
+    pView->autorelease();
+    return pView->init() ? pView : nullptr;
+}
+
+bool ArenaRecordView::init()
+{
+    if (!FloatTouchBoard::init()) return false;
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(("Arena/ArenaRecord" + ejExtension).c_str());
+    if (!pLayer) return false;
+    setWidgetLayer(pLayer);
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    ArenaAlertBoard* pRevenge = new ArenaAlertBoard();
+    if (pRevenge->init()) {
+        m_pRevengeBoard = pRevenge;
+        m_pRevengeBoard->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
+        m_pRevengeBoard->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
+        m_pRevengeBoard->setContentText(pTexts->getStringByKey("7_ArenaRevenge"), nullptr);
+        m_pRevengeBoard->setDelegate(this);
+    } else {
+        pRevenge->release();
+    }
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_pTablePanel = BoardWidgets::find<Widget>(pRoot, "Panel_Table", "m_TablePanel");
+    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "Panel_2", "pBgWidget");
+    if (!BoardWidgets::requireAll({{m_pTablePanel, "m_TablePanel"}, {pBox, "pBgWidget"}, {m_pRevengeBoard, "m_pRevengeBoard"}},
+                                  __FILE__))
+        return false;
+    const CCSize size = m_pTablePanel->getSize();
+    m_pTable = CCTableViewEx::create(this, size);
+    m_pTable->setAnchorPoint(ccp(0, 0));
+    m_pTable->setViewSize(size);
+    m_pTablePanel->addNode(m_pTable);
+    m_pTable->setDelegate(this);
+    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTable->reloadData(true);
+    setCheckNode(pBox);
+    return true;
+}
+
+void ArenaRecordView::onEnter()
+{
+    if (m_pTable) m_pTable->reloadData(true);
+    FloatTouchBoard::onEnter();
+}
+
+void ArenaRecordView::onExit()
+{
+    // Every opening shows the list fetched for it.
+    m_records.clear();
+    FloatTouchBoard::onExit();
+}
+
+void ArenaRecordView::scrollViewDidScroll(::CCScrollViewEx*) {}
+
+void ArenaRecordView::scrollViewDidZoom(::CCScrollViewEx*) {}
+
+void ArenaRecordView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
+
+CCSize ArenaRecordView::tableCellSizeForIndex(CCTableViewEx*, unsigned int)
+{
+    return CCSize(ArenaRecordCell::kWidth, ArenaRecordCell::kHeight);
+}
+
+unsigned int ArenaRecordView::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(m_records.size());
+}
+
+CCTableViewCell* ArenaRecordView::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
+{
+    ArenaRecordCell* pCell = dynamic_cast<ArenaRecordCell*>(pTable->dequeueCell());
+    if (!pCell) pCell = ArenaRecordCell::create();
+    if (!pCell) {
+        // A damaged row layout shows an empty row.
+        CCTableViewCell* pEmpty = new CCTableViewCell();
+        pEmpty->autorelease();
+        return pEmpty;
+    }
+    pCell->setIdx(uIndex);
+    pCell->setRevengeBoard(m_pRevengeBoard);
+    if (uIndex < m_records.size()) pCell->setRecordData(m_records[uIndex]);
+    return pCell;
+}
+
+void ArenaRecordView::onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed)
+{
+    if (!bConfirmed || !pBoard) return;
+    const long long llPlayerId = pBoard->getPlayerID();
+    const int nRank = pBoard->getRank();
+    close();
+    m_recordContainer.notifyInterface([llPlayerId, nRank](IArenaRecord* pListener) { pListener->IRevenge(llPlayerId, nRank); });
+}

@@ -1,0 +1,447 @@
+// The arena's main screen on the shipped layouts: the opponents' arch, their bubbles and cool-downs, the
+// challenge and revenge flows, buying fights, the record board and the arena window, against the
+// recording request seam.
+
+#include "ArenaWorld.h"
+
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Time.h"
+#include "CoreController/UIController.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameArena/View/ArenaConfirmBoards.h"
+#include "GameModule/GameArena/View/ArenaMainView.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameArena/View/ArenaPlayer.h"
+#include "GameModule/GameArena/View/ArenaRecordView.h"
+#include "GameModule/GameArena/View/ArenaRecordCell.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "support/BoardLooks.h"
+#include "support/ScopedTableRow.h"
+#include "support/ShownTip.h"
+#include "testing/TouchDriver.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+// Writes every UI event posted through the broadcast with the object it names.
+class HookRecorder : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, CCObject* pObject, void*) override
+    {
+        m_hooks.emplace_back(pszName, pObject);
+    }
+    std::vector<std::pair<std::string, CCObject*>> m_hooks;
+};
+
+ArenaProtocol::ArenaPlayerVO opponent(long long llId, int nRank, const std::string& strSlogan = "")
+{
+    ArenaProtocol::ArenaPlayerVO player;
+    player.present = 1;
+    player.playerId = llId;
+    player.rank = nRank;
+    player.heroId = 1;
+    player.star = 1;
+    player.level = 20;
+    player.roleName = "P" + std::to_string(nRank);
+    player.slogan = strSlogan;
+    return player;
+}
+
+ArenaProtocol::ArenaFightLogVO record(int nTrend, int nWin, int nSide, long long llPlayerId, int nRank)
+{
+    ArenaProtocol::ArenaFightLogVO log;
+    log.present = 1;
+    log.rankTrend = nTrend;
+    log.fightId = 9000 + nRank;
+    log.win = nWin;
+    log.challengeFlag = nSide;
+    log.roleName = "Rival";
+    log.playerId = llPlayerId;
+    log.rank = nRank;
+    return log;
+}
+
+// A recording revenge listener.
+class RevengeRecorder : public IArenaRecord
+{
+public:
+    void IRevenge(long long llPlayerId, int nRank) override
+    {
+        m_revenges.emplace_back(llPlayerId, nRank);
+        m_bBoardShownThen = m_pBoard && testsupport::isBoardShown(m_pBoard);
+    }
+    std::vector<std::pair<long long, int>> m_revenges;
+    UIBoard* m_pBoard = nullptr;
+    bool m_bBoardShownThen = true;
+};
+
+class ArenaScreensTest : public ArenaWorld
+{
+protected:
+    ArenaScreensTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks); }
+    ~ArenaScreensTest() override
+    {
+        Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
+        if (m_pView) {
+            m_pView->removeFromParent();
+            m_pView->release();
+        }
+        closeBoards();
+        // The window may still stand in the board tree (the system bar opens it on a new arena page).
+        if (ArenaPanel* pPanel = Singleton<ArenaPanel>::peekInstance()) pPanel->removeFromParentAndCleanup(true);
+        Singleton<ArenaPanel>::destroyInstance();
+    }
+
+    // Closes the boards on show from the top, one at a time: a closed board may take others with it.
+    void closeBoards()
+    {
+        m_harness.step(5);
+        for (int i = 0; i < 10; ++i) {
+            UIBoard* pTop = Singleton<UIController>::instance()->getTopBoard();
+            if (!pTop) break;
+            pTop->close();
+            m_harness.step(5);
+        }
+        m_harness.step(20);
+    }
+    void loadPage(const std::vector<ArenaProtocol::ArenaPlayerVO>& players, long long llNextFight = 0)
+    {
+        ArenaProtocol::ArenaPageVO page;
+        page.present = 1;
+        page.players = players;
+        page.rank = 100;
+        page.nextFightTime = llNextFight;
+        arena()->respArenaPage(page);
+    }
+    // The main view on the running scene, as the arena window shows it.
+    void showView()
+    {
+        m_pView = ArenaMainView::create();
+        ASSERT_NE(m_pView, nullptr);
+        m_pView->retain();
+        CCDirector::sharedDirector()->getRunningScene()->addChild(m_pView);
+        m_harness.step(2);
+    }
+    ArenaPlayer* playerOfRank(int nRank)
+    {
+        for (ArenaPlayer* pPlayer : m_pView->getPlayers())
+            if (pPlayer->getPlayerVo().rank == nRank) return pPlayer;
+        return nullptr;
+    }
+    // The arena module's requests sent.
+    std::vector<std::string> sent() const
+    {
+        std::vector<std::string> arenaRequests;
+        for (const std::string& strSent : m_sink.sentRequests())
+            if (strSent.compare(0, 3, "16.") == 0) arenaRequests.push_back(strSent);
+        return arenaRequests;
+    }
+    std::string labelText(Label* pLabel) { return pLabel ? pLabel->getStringValue() : "<none>"; }
+
+    HookRecorder m_hooks;
+    cocos2d::testing::TouchDriver m_touches;
+    ArenaMainView* m_pView = nullptr;
+};
+
+TEST_F(ArenaScreensTest, OpponentsStandInAnArchWithTheBestPlacedSelected)
+{
+    loadPage({opponent(1, 12), opponent(2, 3), opponent(3, 40), opponent(4, 7), opponent(5, 25)});
+    showView();
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (ArenaPlayer* pPlayer : m_pView->getPlayers()) {
+        xs.push_back(static_cast<int>(pPlayer->getPositionX()));
+        ys.push_back(static_cast<int>(pPlayer->getPositionY()));
+    }
+    EXPECT_EQ(xs, (std::vector<int>{600, 0, 450, 150, 300}));
+    EXPECT_EQ(ys, (std::vector<int>{0, 0, 15, 15, 30}));
+    ArenaPlayer* pBest = playerOfRank(3);
+    ASSERT_NE(pBest, nullptr);
+    EXPECT_EQ(pBest->getPlayerState(), kArenaPlayerSelected);
+    EXPECT_TRUE(pBest->getModelLight()->isVisible());
+    EXPECT_EQ(playerOfRank(40)->getPlayerState(), kArenaPlayerIdle);
+    Widget* pChallenge = UIHelper::seekWidgetByName(pBest->getRootUIWidget(), "Box_Button_Challenge");
+    bool bHooked = false;
+    for (const auto& hook : m_hooks.m_hooks)
+        bHooked = bHooked || (hook.first == "ArenaMainView::setPlayerList-PlayerUIButton" &&
+                              hook.second == pChallenge->getVirtualRenderer());
+    EXPECT_TRUE(bHooked);
+}
+
+TEST_F(ArenaScreensTest, NoOpponentsMakeNoWidgetAndOneStandsAtTheOrigin)
+{
+    loadPage({});
+    showView();
+    EXPECT_TRUE(m_pView->getPlayers().empty());
+    for (const auto& hook : m_hooks.m_hooks) EXPECT_NE(hook.first, "ArenaMainView::setPlayerList-PlayerUIButton");
+    m_pView->updatePlayerBubble(0);
+
+    loadPage({opponent(1, 9)});
+    m_pView->backChangePlayer();
+    ASSERT_EQ(m_pView->getPlayers().size(), 1u);
+    EXPECT_EQ(m_pView->getPlayers()[0]->getPosition(), ccp(0, 0));
+    EXPECT_EQ(m_pView->getPlayers()[0]->getPlayerState(), kArenaPlayerSelected);
+}
+
+TEST_F(ArenaScreensTest, BubblesShowOnNineRollsOfTenWithFourIdleOpponents)
+{
+    loadPage({opponent(1, 5), opponent(2, 4), opponent(3, 3), opponent(4, 2), opponent(5, 1, "Come")});
+    showView();
+    int nShown = 0;
+    for (int nRoll = 0; nRoll < 10; ++nRoll) {
+        int nCall = 0;
+        m_pView->setRandomSource([&nCall, nRoll](int nBound) { return nCall++ == 0 ? nRoll : nBound - 1; });
+        m_pView->updatePlayerBubble(0);
+        bool bAny = false;
+        for (ArenaPlayer* pPlayer : m_pView->getPlayers()) {
+            const bool bBubble = pPlayer->getBubbleBox()->getNodes()->count() > 0;
+            if (pPlayer->getPlayerState() == kArenaPlayerSelected) {
+                EXPECT_FALSE(bBubble) << "never on the selected";
+            }
+            bAny = bAny || bBubble;
+        }
+        nShown += bAny ? 1 : 0;
+    }
+    EXPECT_EQ(nShown, 9);
+}
+
+TEST_F(ArenaScreensTest, CountdownRunsAgainstTheServerClockAndGivesTheButtonBack)
+{
+    Clock* pClock = Singleton<Clock>::instance();
+    pClock->adjustServerTime(1000000);
+    const long lNow = pClock->getServerUtcTimeNow();
+    loadPage({opponent(1, 5)}, (lNow + 125) * 1000LL);
+    showView();
+    ArenaPlayer* pPlayer = m_pView->getPlayers()[0];
+    EXPECT_FALSE(pPlayer->isChallengeShown());
+    EXPECT_EQ(labelText(pPlayer->getCdLabel()), "02:05");
+    m_harness.advance(1.0);
+    EXPECT_EQ(labelText(pPlayer->getCdLabel()), "02:04");
+    m_harness.advance(125.0);
+    EXPECT_TRUE(pPlayer->isChallengeShown());
+    EXPECT_FALSE(CCDirector::sharedDirector()->getScheduler()->isScheduled(schedule_selector(ArenaPlayer::updateCdTime),
+                                                                           pPlayer));
+
+    // Removing the cool-down ends a running countdown.
+    arena()->setNextFightTime((pClock->getServerUtcTimeNow() + 60) * 1000LL);
+    pPlayer->setPlayerState(kArenaPlayerSelected);
+    EXPECT_FALSE(pPlayer->isChallengeShown());
+    arena()->setNextFightTime(0);
+    m_pView->backRemoveFightCd();
+    EXPECT_TRUE(pPlayer->isChallengeShown());
+}
+
+TEST_F(ArenaScreensTest, NoCooldownStartsNoCountdown)
+{
+    loadPage({opponent(1, 5)}, 0);
+    showView();
+    EXPECT_TRUE(m_pView->getPlayers()[0]->isChallengeShown());
+}
+
+TEST_F(ArenaScreensTest, ChallengeAsksTheServerThenOpensTheEnemyBoard)
+{
+    loadPage({opponent(1LL << 40, 5)});
+    showView();
+    m_pView->fightPlayer(1LL << 40, 5);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"16.14"}));
+    FormatAlterTipBoard* pEnemy = m_pView->getEnemyBoard();
+    ASSERT_NE(pEnemy, nullptr);
+    EXPECT_EQ(pEnemy->getTargetId(), 1LL << 40);
+    EXPECT_EQ(pEnemy->getRank(), 5);
+
+    m_pView->backCheckFightableWithPlayer(3);
+    m_harness.step(5);
+    EXPECT_EQ(testsupport::takeShownTip(), Singleton<LocalString>::instance()->getStringByKey("7_playerFight"));
+    EXPECT_FALSE(testsupport::isBoardShown(pEnemy));
+
+    m_pView->backCheckFightableWithPlayer(0);
+    m_harness.step(5);
+    EXPECT_TRUE(testsupport::isBoardShown(pEnemy));
+    EXPECT_EQ(pEnemy->getFormatType(), 0);
+}
+
+TEST_F(ArenaScreensTest, RevengeOpensTheEnemyBoardAtRankZeroWithoutACheck)
+{
+    loadPage({});
+    showView();
+    m_pView->IRevenge(77, 7);
+    m_harness.step(5);
+    FormatAlterTipBoard* pEnemy = m_pView->getEnemyBoard();
+    EXPECT_TRUE(testsupport::isBoardShown(pEnemy));
+    EXPECT_EQ(pEnemy->getTargetId(), 77);
+    EXPECT_EQ(pEnemy->getRank(), 0);
+    for (const std::string& strSent : sent()) EXPECT_NE(strSent, "16.14");
+}
+
+struct BuyCase
+{
+    int bought;
+    int vip;
+    const char* expect;  // "board", "tip" or "alert"
+};
+
+TEST_F(ArenaScreensTest, BuyingOpensTheBoardTheTipOrTheRechargeOffer)
+{
+    const int nTop = Singleton<ChargeManager>::instance()->getMaxVipLevel();
+    ASSERT_GT(nTop, 1);
+    const BuyCase cases[] = {{2, 1, "alert"}, {2, nTop, "tip"}, {1, 1, "board"}};
+    loadPage({});
+    showView();
+    for (const BuyCase& c : cases) {
+        SCOPED_TRACE(c.expect);
+        ScopedTableRow row(VipConfig, c.vip, R"({"level": )" + std::to_string(c.vip) + R"(, "buyArenaFightAdd": 2})");
+        ArenaProtocol::ArenaPageVO page;
+        page.present = 1;
+        page.buyFightTime = static_cast<short>(c.bought);
+        arena()->respArenaPage(page);
+        // The system bar under the screen opens the arena window on a new page.
+        closeBoards();
+        testsupport::takeShownTip();
+        setOwnAttribute(RoleKey::kVipLevel, c.vip);
+        m_pView->onUIButton(dynamic_cast<Button*>(m_pView->getChildUIWidgetByName("BtnAddChangeTimes")));
+        m_harness.step(5);
+        const std::string strExpect = c.expect;
+        UIBoard* pTop = Singleton<UIController>::instance()->getTopBoard();
+        if (strExpect == "tip") {
+            EXPECT_EQ(testsupport::takeShownTip(),
+                      Singleton<LocalString>::instance()->getStringByKey("22_vipMaxBuyCountTips"));
+        } else if (strExpect == "alert") {
+            AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance();
+            ASSERT_NE(pAlert, nullptr);
+            EXPECT_TRUE(testsupport::isBoardShown(pAlert));
+            EXPECT_EQ(pAlert->getDelegate(), m_pView);
+            pAlert->getDelegate()->onAlert(pAlert, true);
+            m_harness.step(5);
+            EXPECT_TRUE(testsupport::isBoardShown(Singleton<ChargePanel>::instance()));
+        } else {
+            ASSERT_NE(pTop, nullptr);
+            EXPECT_NE(dynamic_cast<BuyFightTimesBoard*>(pTop), nullptr);
+        }
+        closeBoards();
+    }
+    EXPECT_TRUE(sent().empty()) << "buying sends nothing from the screen";
+}
+
+TEST_F(ArenaScreensTest, RecordRowsPickTheirSentenceColourAndRevenge)
+{
+    struct RowCase
+    {
+        int side;
+        int win;
+        int trend;
+        const char* key;
+        ccColor3B colour;
+        bool revenge;
+    } const cases[] = {
+        {1, 1, 1, "7_challengeText1", gQualityGreen, false},
+        {2, 1, 2, "7_challengeText2", gRedColor, false},
+        {1, 0, 0, "7_challengeText3", gLightColor, true},
+        {0, 0, 5, "7_challengeText4", gLightColor, true},
+    };
+    ArenaRecordCell* pCell = ArenaRecordCell::create();
+    ASSERT_NE(pCell, nullptr);
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        pCell->setRecordData(record(c.trend, c.win, c.side, 5, 12));
+        EXPECT_EQ(pCell->getSentence(), Singleton<LocalString>::instance()->replaceString(c.key, "Rival"));
+        EXPECT_NE(pCell->getSentence().find("Rival"), std::string::npos);
+        const ccColor3B colour = pCell->getRankingLabel()->getColor();
+        EXPECT_TRUE(colour.r == c.colour.r && colour.g == c.colour.g && colour.b == c.colour.b);
+        EXPECT_EQ(pCell->getUpImage()->isVisible(), c.trend == 1);
+        EXPECT_EQ(pCell->getDownImage()->isVisible(), c.trend == 2);
+        EXPECT_EQ(pCell->getRevengeButton()->isVisible(), c.revenge);
+        EXPECT_EQ(pCell->getWinImage()->isVisible(), c.win == 1);
+        EXPECT_EQ(labelText(pCell->getRankingLabel()), "12");
+    }
+}
+
+TEST_F(ArenaScreensTest, ConfirmedRevengeClosesTheBoardBeforeTheListenersHearTheFullId)
+{
+    ArenaRecordView* pBoard = ArenaRecordView::create();
+    ASSERT_NE(pBoard, nullptr);
+    pBoard->retain();
+    RevengeRecorder listener;
+    listener.m_pBoard = pBoard;
+    pBoard->m_recordContainer.addNotifyInterface(&listener, true);
+    const long long llBig = (1LL << 40) + 3;
+    pBoard->setArenaFightData({record(2, 0, 1, llBig, 7), record(1, 1, 1, 8, 3)});
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    ASSERT_TRUE(testsupport::isBoardShown(pBoard));
+    EXPECT_EQ(pBoard->numberOfCellsInTableView(pBoard->getTable()), 2u);
+
+    ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
+    ASSERT_NE(pRow, nullptr);
+    pRow->revengeCallback(nullptr);
+    m_harness.step(20);
+    ArenaAlertBoard* pConfirm = pBoard->getRevengeBoard();
+    ASSERT_TRUE(testsupport::isBoardShown(pConfirm));
+    pBoard->onArenaAlert(pConfirm, false);
+    EXPECT_TRUE(listener.m_revenges.empty());
+    EXPECT_TRUE(testsupport::isBoardShown(pBoard));
+    pBoard->onArenaAlert(pConfirm, true);
+    m_harness.step(20);
+    ASSERT_EQ(listener.m_revenges.size(), 1u);
+    EXPECT_EQ(listener.m_revenges[0].first, llBig);
+    EXPECT_EQ(listener.m_revenges[0].second, 7);
+    EXPECT_FALSE(listener.m_bBoardShownThen) << "closed before the listeners are told";
+    EXPECT_TRUE(pBoard->getRecords().empty()) << "records cleared on exit";
+    pBoard->m_recordContainer.removeNotifyInterface(&listener);
+    pBoard->release();
+}
+
+TEST_F(ArenaScreensTest, ReplayAsksTheStoredArenaBattle)
+{
+    ArenaRecordCell* pCell = ArenaRecordCell::create();
+    ASSERT_NE(pCell, nullptr);
+    pCell->setRecordData(record(1, 1, 1, 5, 12));
+    pCell->replayCallback(nullptr);
+    EXPECT_EQ(m_sink.sentRequests().size(), 1u) << "the stored battle asked for";
+    EXPECT_EQ(pCell->getFightId(), 9012);
+}
+
+TEST_F(ArenaScreensTest, PanelAddsItsViewOnceAndBuildsANewOneAfterASceneUnload)
+{
+    loadPage({opponent(1, 5)});
+    ArenaPanel* pPanel = Singleton<ArenaPanel>::instanceInit();
+    pPanel->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    ArenaMainView* pFirst = pPanel->getMainView();
+    ASSERT_NE(pFirst, nullptr);
+    pPanel->close();
+    m_harness.step(5);
+    pPanel->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    EXPECT_EQ(pPanel->getMainView(), pFirst);
+    EXPECT_EQ(pFirst->getParent()->getChildrenCount(), 1u);
+
+    pPanel->close();
+    m_harness.step(5);
+    pPanel->onSceneUnload();
+    EXPECT_EQ(pPanel->getMainView(), nullptr);
+    // Closing without the view shown does nothing.
+    pPanel->onCloseButton(nullptr);
+    pPanel->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    EXPECT_NE(pPanel->getMainView(), nullptr);
+    pPanel->close();
+    m_harness.step(5);
+}
+
+}  // namespace
