@@ -9,6 +9,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameArena/View/ArenaMedalBoard.h"
 #include "GameModule/GameArena/View/ArenaSloganBoard.h"
@@ -186,11 +187,12 @@ void ArenaMainView::onEnter()
     updateAttribuite();
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(ArenaMainView::updatePlayerBubble), this, kBubbleSeconds, false);
-    for (const char* pszButton : {"Button_Exchange", "Button_Defend"}) {
-        Widget* pButton = getChildUIWidgetByName(pszButton);
-        const std::string strHook = std::string("ArenaMainView::onEnter-") +
-                                    (pszButton[7] == 'E' ? "ShopUIButton" : "DefendButton");
-        GameNotify::postNotification(strHook.c_str(), pButton ? pButton->getVirtualRenderer() : nullptr, nullptr);
+    const std::pair<const char*, const char*> hooks[] = {
+        {"Button_Exchange", GuideEvent::ArenaMainView_onEnter_ShopUIButton},
+        {"Button_Defend", GuideEvent::ArenaMainView_onEnter_DefendButton}};
+    for (const auto& hook : hooks) {
+        Widget* pButton = getChildUIWidgetByName(hook.first);
+        GameNotify::postNotification(hook.second, pButton ? pButton->getVirtualRenderer() : nullptr, nullptr);
     }
 }
 
@@ -277,7 +279,7 @@ void ArenaMainView::setPlayerList()
         pPlayer->setPlayerState(kArenaPlayerSelected);
         pPlayer->setSelected(true);
         Widget* pChallenge = UIHelper::seekWidgetByName(pPlayer->getRootUIWidget(), "Box_Button_Challenge");
-        GameNotify::postNotification("ArenaMainView::setPlayerList-PlayerUIButton",
+        GameNotify::postNotification(GuideEvent::ArenaMainView_setPlayerList_PlayerUIButton,
                                      pChallenge ? pChallenge->getVirtualRenderer() : nullptr, nullptr);
     }
     m_nIdlePlayerCount = static_cast<int>(std::count_if(m_vecPlayers.begin(), m_vecPlayers.end(), [](ArenaPlayer* p) {
@@ -373,14 +375,14 @@ void ArenaMainView::triggerReflashHandler()
 
 void ArenaMainView::triggerDefendHandler()
 {
-    GameNotify::postNotification("ArenaMainView::triggerDefendHandler-DefendButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::ArenaMainView_triggerDefendHandler_DefendButton, nullptr, nullptr);
     // The player's id is 64-bit; the board opens when the formation module has the reply.
     Singleton<FormationManager>::instance()->reqSendGuardFormation(ownPlayerId());
 }
 
 void ArenaMainView::triggerExchangeHandler()
 {
-    GameNotify::postNotification("ArenaMainView::triggerExchangeHandler-ShopUIButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::ArenaMainView_triggerExchangeHandler_ShopUIButton, nullptr, nullptr);
     Singleton<MallShopPanel>::instance()->openShopExchangeWithTab(3, 3);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "UIButton.h"
@@ -52,7 +53,7 @@ void ArenaPanel::onCloseButton(cocos2d::CCObject* pSender)
 {
     if (!m_pMainView || !m_pMainView->getParent()) return;
     cocos2d::CCNode* pReturn = m_pReturnBtn ? m_pReturnBtn->getVirtualRenderer() : nullptr;
-    GameNotify::postNotification("ArenaPanel::onCloseButton-AreanUIButton", pReturn, nullptr);
+    GameNotify::postNotification(GuideEvent::ArenaPanel_onCloseButton_AreanUIButton, pReturn, nullptr);
     AudioFramePanel::onCloseButton(pSender);
     setdoFadeAction(true);
     if (GameSystemBar* pBar = m_pMainView->getSystemBar()) pBar->hideUIPanelCallBack(0);

@@ -9,6 +9,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TimeFormat.h"
 #include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -194,7 +195,7 @@ void ArenaPlayer::clickRemoveCd()
 
 void ArenaPlayer::clickChallenge()
 {
-    GameNotify::postNotification("ArenaPlayer::clickChallenge-PlayerUIButton", nullptr, nullptr);
+    GameNotify::postNotification(GuideEvent::ArenaPlayer_clickChallenge_PlayerUIButton, nullptr, nullptr);
     if (isNeedTouchRoute()) return;
     const long long llPlayerId = m_playerVo.playerId;
     const int nRank = m_playerVo.rank;
