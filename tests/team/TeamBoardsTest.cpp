@@ -166,7 +166,9 @@ TEST_F(TeamBoardsTest, GoldEqualToThePriceLeavesTheSummonOnLessTurnsItOff)
 
 TEST_F(TeamBoardsTest, ATouchBegunOutsideClosesAndCancelGivesTheListItsTouchesBack)
 {
+    // Held by the test: the frames below drain the pool that holds a new box.
     TouchBox* pBox = TouchBox::create();
+    pBox->retain();
     SummonDialog* pDialog = openDialog();
     pDialog->setTouchBox(pBox);
     EXPECT_FALSE(pBox->getTouchEnabled());
@@ -181,6 +183,7 @@ TEST_F(TeamBoardsTest, ATouchBegunOutsideClosesAndCancelGivesTheListItsTouchesBa
     pCancelled->cancelCallBack(nullptr);
     EXPECT_TRUE(pBox->getTouchEnabled());
     EXPECT_TRUE(m_sink.requests().empty());
+    pBox->release();
 }
 
 TEST_F(TeamBoardsTest, ASuccessfulSummonPresentsTheNewHero)
