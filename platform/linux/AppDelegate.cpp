@@ -4,6 +4,7 @@
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
+#include "GameModule/GameFight/FightManager.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -62,6 +63,8 @@ void AppDelegate::applicationWillTerminate()
     // The board controller's tree goes while every board in it still lives: the boards are singletons
     // too, and the order in which the process deletes those is not ours.
     Singleton<UIController>::destroyInstance();
+    // A battle's pending states call back into the battlefield: they go while it still lives.
+    Singleton<FightManager>::destroyInstance();
     // The login panel's views hold text fields and armatures whose engine services end with the process.
     Singleton<Login>::destroyInstance();
 }

@@ -8,6 +8,7 @@
 #include "GameData/DataTable.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
+#include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameChat/MaskWordModel.h"
 #include "ScopedRecordClass.h"
@@ -328,6 +329,10 @@ TEST_F(TableLoadingTest, KindMistakesOutsideATableLoadAreNotLogged)
 
 TEST_F(TableLoadingTest, AFileStartingWithAByteOrderMarkLoads)
 {
+    // Registered here: in a shuffled run no earlier test need have registered the game's record classes.
+    ScopedRecordClass wordClass("MaskWordVo", +[](const RecordRow& row, RecordArena*) -> cocos2d::CCObject* {
+        return new MaskWordVo(row);
+    });
     ASSERT_TRUE(m_data.loadTable(MaskWordConfig, "id"));
     MaskWordVo* pWord = dynamic_cast<MaskWordVo*>(m_data.getRecordFromTableById(MaskWordConfig, 1));
     ASSERT_NE(pWord, nullptr);
