@@ -514,6 +514,19 @@ void wishCodeNamed(const fs::path& root, Wishes& wishes)
     }
 }
 
+// The equipment tower's pictures that code names: the window's title, the two halves of its background and
+// the tower's jade.
+void wishEquipTower(const fs::path& root, Wishes& wishes)
+{
+    // Goods pictures are 64 points square, as the shipped ones.
+    ArtRequest jade = plainTile(64, 64);
+    jade.kind = kArtGoods;
+    wishes.add(root / "android/goods/item/10005.png", jade);
+    wishes.add(root / "android/ui/Common/EquipTowerTitle.png", plainTile(160, 48));
+    for (const char* half : {"EquipTower_bg1", "EquipTower_bg2"})
+        wishes.add(root / "android/ui/EquipTower/EquipTower" / (std::string(half) + ".png"), plainTile(480, 640));
+}
+
 // The size a PNG file's header gives, or false.
 bool pngSize(const fs::path& path, int& width, int& height)
 {
@@ -604,6 +617,7 @@ int main(int argc, char** argv)
     wishTimeDungeon(root, wishes);
     wishCharge(root, wishes);
     wishCodeNamed(root, wishes);
+    wishEquipTower(root, wishes);
     wishTheRest(root, wishes);
 
     int written = 0;

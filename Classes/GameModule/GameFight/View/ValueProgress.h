@@ -54,7 +54,8 @@ protected:
     float m_fLayerValue = 0;
     int m_nLayers = 0;
     int m_nColorIndex = 0;
-    float m_fLastHp = 0;
+    // Below every value until the first is shown, so a first value of 0 empties the full bar too.
+    float m_fLastHp = -1;
     float m_fLastPercent = 0;
     int m_nPendingAnimations = 0;
     bool m_bHoldsLock = false;

@@ -58,7 +58,7 @@ public:
     const std::vector<TeamHeadsVo*>& getPetHeadVoList() const { return m_records; }
 
 protected:
-    // A new page of the list's class, autoreleased; the arena's defence list makes its own.
+    // A new page of the list's class, autoreleased; the arena's defence and the tower lists make their own.
     virtual FormatPetPage* createPetPage();
     // Where the pages report taps, holds and drags.
     virtual ISelectPageGridEvent* pageDelegate() const;

@@ -115,8 +115,13 @@ void FormatPlayerEnemyArea::initPositionArea()
     m_pCells->retain();
     for (int nSite : kSites) {
         ImageView* pBackground = findCell(m_pTargetWidget, "img_pos_enemy_", nSite);
-        if (FormatPlayerEnemyComp* pCell = FormatPlayerEnemyComp::create(pBackground, nSite)) m_pCells->addObject(pCell);
+        if (FormatPlayerEnemyComp* pCell = createEnemyCell(pBackground, nSite)) m_pCells->addObject(pCell);
     }
+}
+
+FormatPlayerEnemyComp* FormatPlayerEnemyArea::createEnemyCell(ImageView* pBackground, int nSite)
+{
+    return FormatPlayerEnemyComp::create(pBackground, nSite);
 }
 
 

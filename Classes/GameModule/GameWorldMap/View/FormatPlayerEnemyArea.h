@@ -49,7 +49,7 @@ public:
     cocos2d::CCSprite* getAttackMark() const { return m_pAttackMark; }
     const std::string& getBackgroundFrame() const { return m_strBackground; }
 
-private:
+protected:
     void loadBackgroundByType(int nType);
 
     cocos2d::ui::ImageView* m_pImgPositionBg;
@@ -88,6 +88,9 @@ public:
     FormatPlayerEnemyComp* getCellBySite(int nSite) const { return FormationGridParts::cellBySite<FormatPlayerEnemyComp>(m_pCells, nSite); }
 
 protected:
+    // The cell of a site on its background; null without one.
+    virtual FormatPlayerEnemyComp* createEnemyCell(cocos2d::ui::ImageView* pBackground, int nSite);
+
     cocos2d::CCArray* m_pCells;
     cocos2d::ui::Widget* m_pTargetWidget;
 };

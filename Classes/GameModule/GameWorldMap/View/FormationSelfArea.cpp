@@ -189,7 +189,13 @@ FormationSelfComp* FormationSelfArea::makeCell(ImageView* pBackground, int nSite
 
 DataEntry* FormationSelfArea::shownSites(int nFormationId)
 {
-    return formations()->getFormationDetailById(nFormationId)->getFormationDetail();
+    FormationElementVo* pFormation = formations()->getFormationDetailById(nFormationId);
+    return pFormation ? pFormation->getFormationDetail() : nullptr;
+}
+
+FormationElementVo* FormationSelfArea::editedFormation() const
+{
+    return userFormation();
 }
 
 void FormationSelfArea::initHeadCompFormatDragging()
@@ -204,14 +210,16 @@ void FormationSelfArea::initHeadCompFormatDragging()
 void FormationSelfArea::setFormationId(int nFormationId)
 {
     DataEntry* pSites = shownSites(nFormationId);
+    if (!pSites) return;
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject)
     {
         FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
         const std::string strSite = Utils::convertToString(pCell->getSite());
         pCell->setFormationId(nFormationId);
+        // A site the entry lacks is empty: no unit, no type.
         pCell->setPositionDetail(pSites->valueForKeyRF(strSite).longlongValue(0),
-                                 pSites->valueForKeyRF("targetType" + strSite).intValue(0));
+                                 pSites->valueForKeyRF("targetType" + strSite).intValue(-1));
     }
     if (m_pDragHead) m_pDragHead->setVisible(false);
 }
@@ -346,9 +354,11 @@ void FormationSelfArea::onAlert(AlertBoard* pBoard, bool bOk)
 void FormationSelfArea::playTipsArrowAnimation()
 {
     if (!m_pSiteFormat) return;
+    FormationElementVo* pFormation = editedFormation();
+    if (!pFormation) return;
     const bool bKing = m_pSiteFormat->getTargetType() == kUnitRole;
-    const bool bPlaced = userFormation()->isOnFormation(std::to_string(m_pSiteFormat->getTargetId()),
-                                                       Utils::convertToString(m_pSiteFormat->getTargetType()));
+    const bool bPlaced = pFormation->isOnFormation(std::to_string(m_pSiteFormat->getTargetId()),
+                                                   Utils::convertToString(m_pSiteFormat->getTargetType()));
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormationSelfComp*>(pObject)->playTipsAction(bKing, bPlaced);
 }

@@ -6,6 +6,7 @@
 #include "cocos2d.h"
 
 class DataEntry;
+class FormationElementVo;
 class HeadCompFormat;
 class SiteFormatComponent;
 namespace cocos2d {
@@ -41,7 +42,8 @@ public:
     // Whether the cell can take the selection: bAnyCell when the selection is the king or already placed.
     virtual bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced);
 
-    void setPositionDetail(long long llTargetId, int nType);
+    // Draws the unit on the cell, nothing for id 0.
+    virtual void setPositionDetail(long long llTargetId, int nType);
     bool isHitOnPosition(const cocos2d::CCPoint& worldPoint);
     void playTipsAction(bool bSelectedIsKing, bool bSelectedIsPlaced);
     void stopTipsAction();
@@ -54,7 +56,7 @@ public:
     // The background's sprite frame name, as last loaded.
     const std::string& getBackgroundFrame() const { return m_strBackground; }
 
-private:
+protected:
     void loadBackground(const char* pszFrame);
 
     cocos2d::ui::ImageView* m_pImgPositionBg;
@@ -108,8 +110,10 @@ public:
 protected:
     // A cell of the grid's class on its background; null without a background.
     virtual FormationSelfComp* makeCell(cocos2d::ui::ImageView* pBackground, int nSite);
-    // The site entry the cells are drawn from.
+    // The site entry the cells are drawn from; null draws nothing.
     virtual DataEntry* shownSites(int nFormationId);
+    // The formation the grid edits: the user formation here.
+    virtual FormationElementVo* editedFormation() const;
 
     cocos2d::CCArray* m_pCells;
     cocos2d::ui::Widget* m_pTargetWidget;

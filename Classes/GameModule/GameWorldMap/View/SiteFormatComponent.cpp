@@ -45,7 +45,7 @@ SiteFormatComponent::~SiteFormatComponent()
 
 bool SiteFormatComponent::init()
 {
-    if (!initWidgetLayer(("Map/FormationInfoPanelAlter" + ejExtension).c_str(), this,
+    if (!initWidgetLayer((getLayoutFile() + ejExtension).c_str(), this,
                          initbuttoneventselector(SiteFormatComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
@@ -117,9 +117,19 @@ void SiteFormatComponent::initFormatEnemyArea()
     m_pFormationEnemyArea->retain();
 }
 
+FormatPetListComp* SiteFormatComponent::newPetListComp()
+{
+    return new FormatPetListComp();
+}
+
+FormatHeadListHelperMgr* SiteFormatComponent::newHeadListCache()
+{
+    return new FormatHeadListHelperMgr();
+}
+
 void SiteFormatComponent::initFormatPetList()
 {
-    m_pFormatPetListComp = new FormatPetListComp();
+    m_pFormatPetListComp = newPetListComp();
     m_pFormatPetListComp->setBoxLayout(m_pBoxPetTouch);
     m_pFormatPetListComp->init();
     m_pFormatPetListComp->setSiteFormat(this);
@@ -129,7 +139,7 @@ void SiteFormatComponent::initFormatPetList()
 
 void SiteFormatComponent::initFormatHeadListCache()
 {
-    m_pHeadListCache = new FormatHeadListHelperMgr();
+    m_pHeadListCache = newHeadListCache();
     m_pHeadListCache->init();
     m_pHeadListCache->setHeadListHelperEnum(FormatHeadListHelperMgr::kFormatHeadListWorldMap);
     m_pFormatPetListComp->setFormatHeadListCache(m_pHeadListCache);

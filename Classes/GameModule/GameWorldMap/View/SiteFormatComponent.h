@@ -48,6 +48,8 @@ public:
 
     // Loads the layout and builds the grids; false when the layout gives no widgets.
     virtual bool init();
+    // The layout the editor loads, without its extension.
+    virtual std::string getLayoutFile() const { return "Map/FormationInfoPanelAlter"; }
 
     // The fight button and the page buttons.
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
@@ -139,6 +141,10 @@ public:
     FightCapacityNodeHelper* getPowerCounter() const { return m_pFightCapacity; }
 
 protected:
+    // A new, uninitialised hero list and head cache of the editor's kind.
+    virtual FormatPetListComp* newPetListComp();
+    virtual FormatHeadListHelperMgr* newHeadListCache();
+
     bool m_bOpenFormatTips;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;

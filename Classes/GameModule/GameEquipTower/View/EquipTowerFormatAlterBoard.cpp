@@ -1,0 +1,89 @@
+#include "GameModule/GameEquipTower/View/EquipTowerFormatAlterBoard.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/View/TowerSiteFormatComponent.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/PlayFightMode.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+EquipTowerFormatAlterBoard::EquipTowerFormatAlterBoard() = default;
+
+EquipTowerFormatAlterBoard::~EquipTowerFormatAlterBoard()
+{
+    if (m_bListening)
+        if (EquipTowerManager* pTower = Singleton<EquipTowerManager>::peekInstance())
+            pTower->getTowerNotify().removeNotifyInterface(this);
+    CC_SAFE_RELEASE(m_pEditor);
+    CC_SAFE_RELEASE(m_pLayer);
+}
+
+bool EquipTowerFormatAlterBoard::init()
+{
+    if (!CCNode::init()) return false;
+    initPanel();
+    return m_pBoxContentParent && m_pEditor;
+}
+
+void EquipTowerFormatAlterBoard::initShowStyle()
+{
+    setShowStyle(true, false, true);
+}
+
+void EquipTowerFormatAlterBoard::initPanel()
+{
+    TipPanel::initPanel();
+    m_pLayer = CCAutoUILayer::create(("EquipTower/EquipTowerFormatMainView" + ejExtension).c_str());
+    if (!m_pLayer) return;
+    m_pLayer->retain();
+    setWidgetLayer(m_pLayer);
+    m_pBoxContentParent =
+        UIHelperX::seekRequiredWidget<Widget>(m_pLayer->getRootUIWidget(), "box_content_parent", "m_pBoxContentParent");
+    if (!m_pBoxContentParent) return;
+    m_pEditor = TowerSiteFormatComponent::create();
+    if (!m_pEditor) return;
+    m_pEditor->retain();
+    m_pEditor->setAnchorPoint(CCPointZero);
+    m_pBoxContentParent->addNode(m_pEditor);
+}
+
+void EquipTowerFormatAlterBoard::onOpen()
+{
+    TipPanel::onOpen();
+    displayModuleName();
+    if (!m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
+    m_bListening = true;
+}
+
+void EquipTowerFormatAlterBoard::onClose()
+{
+    TipPanel::onClose();
+    if (m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().removeNotifyInterface(this);
+    m_bListening = false;
+}
+
+void EquipTowerFormatAlterBoard::doEnable()
+{
+    FramePanel::doEnable();
+    if (m_pLayer) m_pLayer->setTouchEnable(true);
+    if (m_pEditor) m_pEditor->setTouchEnable(true);
+}
+
+void EquipTowerFormatAlterBoard::doDisable()
+{
+    FramePanel::doDisable();
+    if (m_pLayer) m_pLayer->setTouchEnable(false);
+    if (m_pEditor) m_pEditor->setTouchEnable(false);
+}
+
+void EquipTowerFormatAlterBoard::onEquipTowerChanllenge(int nResult)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_EquipTower, nResult, -1);
+    if (nResult == 0) Singleton<PlayFightMode>::instance()->startFight(FightManager::FightTypeEquipTower);
+}

@@ -1,0 +1,92 @@
+#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
+
+#include <cmath>
+
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/Component/ResourcesIcon.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
+
+USING_NS_CC;
+
+namespace {
+const int kRewardItem = 0;
+const int kRewardEquipment = 1;
+const float kRowPitch = 110;
+
+CCNode* rewardIcon(const EquipTowerProtocol::RewardVO& reward)
+{
+    if (reward.rewardType == kRewardEquipment) {
+        EquipMo* pEquip = EquipMo::create(reward.id);
+        pEquip->setStarLevel(static_cast<signed char>(reward.star));
+        pEquip->setCount(reward.count);
+        return GoodsIcon::create(pEquip);
+    }
+    if (reward.rewardType == kRewardItem) {
+        ItemMo* pItem = ItemMo::create(reward.id);
+        pItem->setCount(reward.count);
+        return GoodsIcon::create(pItem);
+    }
+    FightProtocol::RewardVO record;
+    record.present = reward.present;
+    record.goodsId = reward.id;
+    record.count = reward.count;
+    record.rewardType = reward.rewardType;
+    record.extra = reward.star;
+    return ResourcesIcon::create(&record);
+}
+}  // namespace
+
+TowerAllRwdBoardToday::~TowerAllRwdBoardToday()
+{
+    CC_SAFE_RELEASE(m_pRewardNode);
+}
+
+bool TowerAllRwdBoardToday::init()
+{
+    if (!FloatTouchBoard::init()) return false;
+    m_pRewardNode = TowerRewardAutosizeNode::create();
+    if (!m_pRewardNode) return false;
+    m_pRewardNode->retain();
+    m_pRewardNode->setAnchorPoint(ccp(0.5f, 0.5f));
+    m_pRewardNode->setPosition(WinEnv::screenWinRect().center());
+    getUIRootLayer()->addChild(m_pRewardNode);
+    setCheckNode(m_pRewardNode);
+    return true;
+}
+
+float TowerAllRwdBoardToday::contentHeight(int nCount)
+{
+    const int nRows = (nCount + kCellsPerRow - 1) / kCellsPerRow;
+    return nRows > 1 ? nRows * kRowPitch - kMargin : kCellSize;
+}
+
+CCPoint TowerAllRwdBoardToday::getRwdCellPos(int nIndex, int nCount, float, float fHeight, float fMargin,
+                                             float fCellSize)
+{
+    const int nRow = std::max(1, static_cast<int>(std::ceil((nIndex + 1) * 0.25)));
+    const float fY = fHeight - nRow * fCellSize - (nRow - 1) * fMargin;
+    const float fX = nCount > 3 ? fMargin + (nIndex % kCellsPerRow) * (fCellSize + 40)
+                                : fMargin + nIndex * (fHeight + 40) + (4 - nCount) * (fHeight + 40) * 0.5f;
+    return ccp(fX, fY);
+}
+
+void TowerAllRwdBoardToday::setTowerRwdList(const std::vector<EquipTowerProtocol::RewardVO>& rewards)
+{
+    const int nCount = static_cast<int>(rewards.size());
+    const float fHeight = contentHeight(nCount);
+    CCNode* pContent = CCNode::create();
+    pContent->setContentSize(CCSize(kContentWidth, fHeight));
+    for (int i = 0; i < nCount; ++i) {
+        CCNode* pIcon = rewardIcon(rewards[static_cast<std::size_t>(i)]);
+        if (!pIcon) continue;
+        pIcon->setAnchorPoint(CCPointZero);
+        pIcon->setPosition(getRwdCellPos(i, nCount, kContentWidth, fHeight, kMargin, kCellSize));
+        pContent->addChild(pIcon);
+    }
+    m_pRewardNode->setContentDetail(pContent);
+    m_pRewardNode->setTitleStr(Singleton<LocalString>::instance()->getStringByKey("15_equipTowerRwdTotalTitle"));
+}

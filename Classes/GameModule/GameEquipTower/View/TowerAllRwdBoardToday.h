@@ -1,0 +1,38 @@
+#ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERALLRWDBOARDTODAY_H
+#define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERALLRWDBOARDTODAY_H
+
+#include <vector>
+
+#include "CoreNetwork/Protocol/EquipTowerProtocol.h"
+#include "GameUI/CommonUI/FloatTouchBoard.h"
+
+class TowerRewardAutosizeNode;
+
+// The rewards collected in the tower today, as goods and resource icons in rows of four inside a framed
+// node; a tap outside the frame closes it. Other reward pop-ups derive from it and reuse the cell layout.
+class TowerAllRwdBoardToday : public FloatTouchBoard
+{
+public:
+    static const int kCellsPerRow = 4;
+    static constexpr float kContentWidth = 500;
+    static constexpr float kMargin = 30;
+    static constexpr float kCellSize = 80;
+
+    ~TowerAllRwdBoardToday() override;
+    bool init() override;
+
+    // Rebuilds the content from the list.
+    void setTowerRwdList(const std::vector<EquipTowerProtocol::RewardVO>& rewards);
+    // The lower-left corner of a cell; the width is not read.
+    static cocos2d::CCPoint getRwdCellPos(int nIndex, int nCount, float fWidth, float fHeight, float fMargin,
+                                          float fCellSize);
+    // The content's height for so many rewards.
+    static float contentHeight(int nCount);
+
+    TowerRewardAutosizeNode* getRewardNode() const { return m_pRewardNode; }
+
+private:
+    TowerRewardAutosizeNode* m_pRewardNode = nullptr;
+};
+
+#endif

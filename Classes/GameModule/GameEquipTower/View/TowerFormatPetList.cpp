@@ -1,0 +1,61 @@
+#include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameUI/Component/HeadCompTeamPet.h"
+#include "GameUI/Component/HeadIconData.h"
+
+USING_NS_CC;
+
+namespace {
+PetEnlistManager* roster()
+{
+    return Singleton<PetEnlistManager>::instance();
+}
+}  // namespace
+
+void TowerFormatPetHead::initHeadComp()
+{
+    m_pHeadComp = HeadCompForTeamPetWithHp::create();
+    m_pHeadComp->setAnchorPoint(ccp(0.5f, 0.5f));
+    m_pHeadComp->setPosition(ccp(getContentSize().width / 2, getContentSize().height / 2));
+    addChild(m_pHeadComp);
+}
+
+void TowerFormatPetHead::fillHeadData(HeadIconData* pData)
+{
+    const UnitType type = static_cast<UnitType>(m_nTargetType);
+    if (m_bShowUpgrade)
+        roster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
+    else
+        roster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
+}
+
+void TowerFormatPetHead::updatePetDetail()
+{
+    m_bShowUpgrade = true;
+    FormatPetHead::updatePetDetail();
+    m_bShowUpgrade = false;
+}
+
+TowerFormatPetPage* TowerFormatPetPage::create()
+{
+    TowerFormatPetPage* pPage = new TowerFormatPetPage();
+    pPage->init();
+    pPage->autorelease();
+    return pPage;
+}
+
+FormatPetHead* TowerFormatPetPage::createFormateHead()
+{
+    FormatPetHead* pHead = TowerFormatPetHead::create();
+    m_pGridNode->addChild(pHead);
+    return pHead;
+}
+
+FormationElementVo* TowerFormatPetListComp::markedFormation() const
+{
+    return Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
+}

@@ -1,0 +1,249 @@
+#include "GameModule/GameEquipTower/View/TowerSiteFormatComponent.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
+#include "GameModule/GameEquipTower/View/TowerFormationGrid.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+const float TowerSiteFormatComponent::kRefreshPause = 0.5f;
+
+namespace {
+// The package of the equipment the units wear.
+const int kWornPackage = 3;
+
+EquipTowerManager* tower()
+{
+    return Singleton<EquipTowerManager>::instance();
+}
+
+// "count/5": the tower formation always holds five at most.
+void showUnitCount(Widget* pWidget, FormationElementVo* pFormation)
+{
+    Label* pLabel = dynamic_cast<Label*>(pWidget);
+    if (!pLabel || !pFormation) return;
+    pLabel->setText(Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
+                    Utils::convertToString(EquipTowerManager::kMaxFormatUnits));
+}
+}  // namespace
+
+TowerSiteFormatComponent::TowerSiteFormatComponent() = default;
+
+TowerSiteFormatComponent* TowerSiteFormatComponent::create()
+{
+    TowerSiteFormatComponent* pEditor = new TowerSiteFormatComponent();
+    if (!pEditor->init()) {
+        delete pEditor;
+        return nullptr;
+    }
+    pEditor->autorelease();
+    return pEditor;
+}
+
+bool TowerSiteFormatComponent::init()
+{
+    if (!FormatVsCompArena::init()) return false;
+    m_pLabelEnemyNum = BoardWidgets::find<Widget>(getRootUIWidget(), "lb_enemy_format_num", "m_pLabelEnemyNum");
+    if (!BoardWidgets::requireAll({{m_pLabelEnemyNum, "m_pLabelEnemyNum"}}, __FILE__)) return false;
+    initSkillTipBoard();
+    return true;
+}
+
+void TowerSiteFormatComponent::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_fight", "btn_pre_page", "btn_next_page"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(TowerSiteFormatComponent::onUIButton));
+}
+
+void TowerSiteFormatComponent::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName == "btn_fight")
+        onBtnFightClick();
+    else if ((strName == "btn_pre_page" || strName == "btn_next_page") && m_pFormatPetListComp)
+        m_pFormatPetListComp->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
+}
+
+void TowerSiteFormatComponent::onEnter()
+{
+    SiteFormatComponent::onEnter();
+}
+
+void TowerSiteFormatComponent::onExit()
+{
+    SiteFormatComponent::onExit();
+}
+
+void TowerSiteFormatComponent::initFormatSelfArea()
+{
+    m_pFormationSelfArea = TowerFormatSelfArea::create(m_pBoxFormationSelf, this);
+    m_pFormationSelfArea->retain();
+}
+
+void TowerSiteFormatComponent::initFormatEnemyArea()
+{
+    m_pPlayerEnemyArea = TowerFormatPlayerEnemyArea::create(m_pBoxFormationEnemy);
+    m_pPlayerEnemyArea->retain();
+}
+
+FormatPetListComp* TowerSiteFormatComponent::newPetListComp()
+{
+    return new TowerFormatPetListComp();
+}
+
+FormatHeadListHelperMgr* TowerSiteFormatComponent::newHeadListCache()
+{
+    return new TowerFormatHeadListHelperMgr();
+}
+
+void TowerSiteFormatComponent::initFormatHeadListCache()
+{
+    SiteFormatComponent::initFormatHeadListCache();
+    m_pHeadListCache->setHeadListHelperEnum(FormatHeadListHelperMgr::kFormatHeadListTower);
+}
+
+TowerFormatSelfArea* TowerSiteFormatComponent::getTowerSelfArea() const
+{
+    return static_cast<TowerFormatSelfArea*>(m_pFormationSelfArea);
+}
+
+void TowerSiteFormatComponent::requestRefresh()
+{
+    if (m_bFormatUpdating) {
+        m_bDelayUpdatePetList = true;
+        CCLog("------------------TowerUpdate Delay!");
+        return;
+    }
+    m_bFormatUpdating = true;
+    updateSiteFormatComp();
+    runAction(CCSequence::create(CCDelayTime::create(kRefreshPause),
+                                 CCCallFunc::create(this, callfunc_selector(TowerSiteFormatComponent::endRefreshPause)),
+                                 nullptr));
+}
+
+void TowerSiteFormatComponent::endRefreshPause()
+{
+    m_bFormatUpdating = false;
+    if (!m_bDelayUpdatePetList) return;
+    m_bDelayUpdatePetList = false;
+    requestRefresh();
+}
+
+void TowerSiteFormatComponent::onUpdateFormationMainView()
+{
+    if (m_pFightCapacity) m_pFightCapacity->setNeedPlayAnimation(true);
+    requestRefresh();
+}
+
+void TowerSiteFormatComponent::onUpdatePositionView()
+{
+    requestRefresh();
+}
+
+void TowerSiteFormatComponent::onUpdateFormationError()
+{
+    requestRefresh();
+}
+
+void TowerSiteFormatComponent::delayTimeCallback()
+{
+    runAction(CCCallFunc::create(this, callfunc_selector(TowerSiteFormatComponent::onUpdatePositionView)));
+}
+
+void TowerSiteFormatComponent::updateSiteFormatComp()
+{
+    EquipTowerManager* pTower = tower();
+    if (pTower->getEquipTowerReset()) {
+        if (m_pHeadListCache) m_pHeadListCache->clearFormatHeadMap();
+        pTower->setEquipTowerReset(false);
+    }
+    if (m_pPlayerEnemyArea) m_pPlayerEnemyArea->setFormationEnemyDetail(pTower->getEnemyFormatTower());
+    if (m_nLastUpdatePos > 0) enemyAreaPlayAttackAction();
+    updateMyPower();
+    updateEnemyPower();
+    resetFormatState();
+    updatePetList();
+}
+
+void TowerSiteFormatComponent::updateMyPower()
+{
+    FormationElementVo* pMine = tower()->getMyFormatElementTower();
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(pMine->calcTotalFightCapacity());
+    showUnitCount(m_pLbFormatNum, pMine);
+}
+
+void TowerSiteFormatComponent::updateEnemyPower()
+{
+    FormationElementVo* pEnemy = tower()->getEnemyFormatTower();
+    setEnemyPowerText(Utils::convertToString(pEnemy->calcTotalFightCapacity()));
+    showUnitCount(m_pLabelEnemyNum, pEnemy);
+}
+
+void TowerSiteFormatComponent::resetFormatState()
+{
+    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(m_llTargetId, m_nTargetType);
+    m_nFormatState = kSiteStateNone;
+    m_llTargetId = 0;
+    m_nTargetType = 0;
+    m_nMstKingId = 0;
+    m_touchBeganPoint = CCPointZero;
+    if (!m_pFormationSelfArea) return;
+    m_pFormationSelfArea->stopTipsAnimation();
+    getTowerSelfArea()->redraw();
+}
+
+void TowerSiteFormatComponent::updateAttribuite()
+{
+    if (m_pFormationSelfArea) getTowerSelfArea()->redraw();
+}
+
+void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
+{
+    if (pPackage && pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+        onUpdateFormationMainView();
+}
+
+void TowerSiteFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
+
+void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
+{
+    if (m_nTargetType != kUnitPet) return;
+    if (tower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
+        handleUnloadFormat(m_llTargetId, kUnitPet);
+}
+
+void TowerSiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
+{
+    if (m_bFormatUpdating || nType == kUnitRole) return;
+    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
+    tower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
+    onUpdateFormationMainView();
+}
+
+void TowerSiteFormatComponent::onBtnFightClick()
+{
+    EquipTowerManager* pTower = tower();
+    const std::string strState = pTower->getMyFormatElementTower()->assembleFormat();
+    pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
+}
+
+void TowerSiteFormatComponent::updatePetList()
+{
+    if (!m_pFormatPetListComp) return;
+    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
+    std::vector<long long> petIds;
+    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    tower()->getPetListForTower(petIds);
+    m_pFormatPetListComp->setPetIdList(petIds);
+}
