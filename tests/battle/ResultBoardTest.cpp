@@ -287,9 +287,11 @@ TEST_F(ResultBoardTest, LeavingAStageGoesToTheWorldMap)
 
 TEST_F(ResultBoardTest, ASystemNewSinceLoginLeavesForTheHomeScreenOnly)
 {
+    // The sample opens the equipment tower at level 15.
+    Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2006", 15)});
     std::vector<int> systems;
     NewSystemUI::checkNewSystem(systems);
-    ASSERT_FALSE(systems.empty()) << "the sample opens a system at level 20";
+    ASSERT_FALSE(systems.empty()) << "the sample opens a system at level 15";
     Singleton<LoginManager>::instance()->setFirstLoginLevel(10);
     enterBattleScene();
     ResultBoard* pBoard = show(FightManager::FightTypeMapStage, true, {});

@@ -452,7 +452,7 @@ TEST_F(HomeButtonsTest, ALevelRiseWithANewSystemKeepsTheHooksNotDue)
     MainUIView* pView = enterHome();
     setAttributes({{2006, 15}});
     pView->updateAttribuite();
-    EXPECT_EQ(pView->getPendingSystems(), std::vector<int>{23});
+    EXPECT_EQ(pView->getPendingSystems(), (std::vector<int>{2, 23}));
     EXPECT_FALSE(pView->getAfterLevelUpDue());
 }
 

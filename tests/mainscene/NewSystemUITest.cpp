@@ -67,12 +67,13 @@ protected:
 
 TEST_F(NewSystemUITest, SystemsOpenAtExactlyTheirMinimumLevelWhenTheyHaveAnOrder)
 {
-    // Shipped rows: arena "10_999" order 1, equipment tower "20_999" order 2, friends "8_999" order 0,
-    // a row "16_999" of image 107.
+    // Shipped rows: arena "10_999" order 1, equipment tower and forge "15_999" orders 2 and 5, friends
+    // "8_999" order 0, the jade exchange "20_999" order 0, a row "16_999" of image 107.
     EXPECT_EQ(systemsAt(10), std::vector<int>{1});
     EXPECT_EQ(systemsAt(11), std::vector<int>{}) << "no row starts at 11; the old content is gone";
     EXPECT_EQ(systemsAt(8), std::vector<int>{}) << "order 0 is never announced";
-    EXPECT_EQ(systemsAt(20), std::vector<int>{2});
+    EXPECT_EQ(systemsAt(15), (std::vector<int>{2, 23}));
+    EXPECT_EQ(systemsAt(20), std::vector<int>{});
     EXPECT_EQ(systemsAt(16), std::vector<int>{50});
 }
 

@@ -232,6 +232,8 @@ TEST_F(SystemBarButtonsTest, RepliesOpenTheArenaAndTheTowerOnlyOnSuccess)
     EXPECT_TRUE(pushed(pTower));
     EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer(), 5);
     EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getResetCount(), 2);
+    // The tower's window shows once the reply's wait is over; its own bar hears the arena while it does.
+    m_harness.step(3);
     closeBoards();
 
     // Off the stage the bar no longer hears the arena.
