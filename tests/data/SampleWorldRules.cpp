@@ -11,12 +11,6 @@ const RecordField::Kind kFlag = RecordField::kKindFlag;
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        {MstSitConfig, "OpenLev", kInt},
-        {MstSitConfig, "needTime", kInt},
-        {MstSitConfig, "goldNum", kInt},
-        {MstSitConfig, "times", kInt},
-        {EvilMsFightConfig, "damagePct", kInt},
-        {EvilMsFightConfig, "vigourCost", kInt},
         // Lottery.
         {LotteryModuleConfig, "name", kText},
         {LotteryModuleConfig, "poolId", kInt},

@@ -1,27 +1,53 @@
 #ifndef GAMEMODULE_GAMEGOLDMONSTER_GOLDMSTMANAGER_H
 #define GAMEMODULE_GAMEGOLDMONSTER_GOLDMSTMANAGER_H
 
+#include <map>
+#include <vector>
+
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "GameModule/GameGoldMonster/GoldMstRecords.h"
 
-namespace GoldMstProtocol {
-struct EvilMstsShow;
-}
+class GoldMstMgrHelper;
+class TaskGoldMstLoad;
 
-// What the screens hear of the gold-monster module.
+// What the screens hear of the gold-monster module. Only showGoldMst is ever told, from the evil monsters'
+// end time; the other calls are the screens' answers to server data the module keeps none of.
 class IUpdateGoldMstData
 {
 public:
+    virtual void backSiteList() {}
+    virtual void backCropGold(int) {}
+    virtual void updateSitInfo(int) {}
+    virtual void backEvilMst(const GoldMstProtocol::EvilMstInfoVO&) {}
     // The evil monsters the player may fight.
     virtual void backFightMstList(const GoldMstProtocol::EvilMstsShow&) {}
+    virtual void backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO&) {}
+    virtual void updateMstStone() {}
+    virtual void backInterActResult() {}
+    virtual void backSiteInfo(int, long long) {}
+    virtual void backReceiveEvilMstRewards(long long) {}
+    virtual void pushEventLuckyDraw(const long long&) {}
+    virtual void backFightLogOfCurEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>&) {}
+    virtual void backFightLogOfHistoryEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>&) {}
+    virtual void pushFriendEvent(GoldMstProtocol::FriendRecommendVO) {}
+    virtual void pushEvilMstEvent(const int&) {}
+    virtual void pushRankRewardEvent(const std::vector<GoldMstProtocol::RewardVO>&) {}
+    virtual void backSelectIHBook() {}
+    virtual void backAddInterAct(int) {}
+    virtual void backAddPoli(int) {}
+    virtual void backAddTili(int) {}
+    // Whether an evil monster is in time.
     virtual void showGoldMst(bool) {}
 
 protected:
     ~IUpdateGoldMstData() = default;
 };
 
-// The gold-monster module. Its state and its load task come with the towers feature; until then it loads
-// nothing and keeps the monster a stage fight woke and whether an evil monster waits.
+// The gold-monster module. It keeps no server state: it listens to module 15 and ignores what comes, and
+// keeps the seat table of "MstSitConfig", the handbook's query over "MonsterConfig", the flags the tower's
+// screens share, the evil monsters' end time with its one-second tick, and the monster a stage fight woke.
 class GoldMstManager : public IModule
 {
 public:
@@ -35,7 +61,44 @@ public:
         int nReserve2 = 0;
     };
 
+    GoldMstManager();
+    ~GoldMstManager();
+
     std::string getModuleName() override { return "GoldMstManager"; }
+    // The one load task, which completes at once.
+    CCTask* getLoadTasks() override;
+    // Listens to module 15 and the user module, and builds the seat table.
+    void startRun() override;
+    // Stops listening; the seat table and every flag stay.
+    void stopRun() override;
+
+    virtual int getDrawLeftTimes() const { return m_nDrawLeftTimes; }
+    virtual void setDrawLeftTimes(int nTimes) { m_nDrawLeftTimes = nTimes; }
+    virtual bool getIsSelectMst() const { return m_bSelectMst; }
+    virtual void setIsSelectMst(bool bSelect) { m_bSelectMst = bSelect; }
+    virtual bool getIsInterAct() const { return m_bInterAct; }
+    virtual void setIsInterAct(bool bInterAct) { m_bInterAct = bInterAct; }
+    virtual bool getOnTimeMst() const { return m_bOnTimeMst; }
+    virtual void setOnTimeMst(bool bOnTime) { m_bOnTimeMst = bOnTime; }
+
+    // Asks for the tower's interaction state (15/6); the reply is ignored.
+    void reqGetMstInteractInfo();
+
+    // Seats by id; the records belong to the table registry.
+    std::map<int, MstSitVo*>* getSitVoMap() { return &m_seats; }
+    // Null for a seat the table lacks.
+    MstSitVo* getMstSitVo(int nSitId) const;
+
+    // Appends the handbook monsters of the race to out (not cleared first); true when none was appended.
+    // Counts the handbook monsters of every race as the total.
+    bool getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out);
+    int getCollectCount() const { return m_nCollectCount; }
+    int getTotalCount() const { return m_nTotalCount; }
+
+    GoldMstProtocol::EvilMstInfoVO getFightMstInfoVo() const { return m_fightMst; }
+    GoldMstProtocol::EvilMstVO getFightEvilMstVo() const { return m_fightMst.evilMst; }
+    // Clears the fight record's monster id, hit points, maximum and fight key.
+    void resetFightFightEvilVo();
 
     // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
     // (seconds); those are the ones a badge counts.
@@ -49,11 +112,37 @@ public:
     virtual bool getHasEvilMonster() const { return m_bHasEvilMonster; }
     virtual void setHasEvilMonster(bool bHas) { m_bHasEvilMonster = bHas; }
 
+    // The evil monster leaving last: a key of 0 or less means none; otherwise the earlier end time is kept
+    // and a one-second tick runs until the server time reaches it.
+    void repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDesktopNoticeVO& notice);
+    void updateLeftTime(float fDelta);
+    // The end time kept, in milliseconds; 0 without one.
+    long long getLatestEndTime() const { return m_endTimes.empty() ? 0 : m_endTimes.begin()->second; }
+    bool isTicking() const { return m_bTicking; }
+
     NotifyContainer<IUpdateGoldMstData> m_goldMstEvents;
 
 private:
-    monsterImformation m_monster;
+    void stopTick();
+    void tellShowGoldMst(bool bShow);
+    void buildSeatTable();
+
+    int m_nDrawLeftTimes = 1;
+    std::map<int, MstStoreVo> m_storedMonsters;
+    bool m_bSelectMst = false;
+    bool m_bInterAct = false;
+    bool m_bOnTimeMst = false;
+    std::map<int, MstSitVo*> m_seats;
+    int m_nCollectCount = 0;
+    int m_nTotalCount = 0;
+    std::map<long long, long long> m_endTimes;
+    GoldMstMgrHelper* m_pHelper;
+    TaskGoldMstLoad* m_pLoadTask;
+    bool m_bTicking = false;
+    bool m_bRunning = false;
     bool m_bHasEvilMonster = false;
+    GoldMstProtocol::EvilMstInfoVO m_fightMst;
+    monsterImformation m_monster;
 };
 
 #endif

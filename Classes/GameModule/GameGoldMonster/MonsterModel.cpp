@@ -3,6 +3,7 @@
 #include "CCConsole.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
+#include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameLuaExport/PowerFormula.h"
 
 using RecordField::readFlag;
@@ -59,4 +60,6 @@ int MonsterVo::calcMonsterPower()
 void registerGoldMonsterRecordClasses()
 {
     DataRecordFactory::registerRecordClass<MonsterVo>("MonsterVo");
+    DataRecordFactory::registerRecordClass<MstSitVo>("MstSitVo");
+    DataRecordFactory::registerRecordClass<EvilMsFightVo>("EvilMsFightVo");
 }

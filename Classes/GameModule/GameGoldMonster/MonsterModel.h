@@ -83,7 +83,7 @@ private:
     int m_nGenre;
 };
 
-// Registers the record classes of the monsters with the record factory.
+// Registers the record classes of the monsters, the seats and the fight multipliers with the record factory.
 void registerGoldMonsterRecordClasses();
 
 #endif
