@@ -3,28 +3,33 @@
 
 #include "cocos2d.h"
 
-class GameUnit;
+class HeroUnit;
+class SimpleAttrBar;
 
-// An evil monster as the map shows it: the figure of its monster's model and its hit points. The bar and
-// the rest come with the gold-monster feature.
+// An evil monster's figure: the model of its "MonsterConfig" row standing on the node's bottom centre,
+// and a hit-point bar with its icon beneath, both kept hidden. The node is as large as the model's hit
+// rectangle, or 1 by 1 without a model.
 class EvilMonster : public cocos2d::CCNode
 {
 public:
     static EvilMonster* create();
     bool init() override;
 
-    // Loads the model of the "MonsterConfig" row; a missing row is logged and leaves no body.
+    // Replaces the model; an id below 1 leaves none. A monster the table lacks is logged and shows none.
     void setMstModel(int nMonsterId);
-    void setHpMax(int nHpMax) { m_nHpMax = nHpMax; }
-    void setHp(int nHp) { m_nHp = nHp; }
-    int getHpMax() const { return m_nHpMax; }
-    int getHp() const { return m_nHp; }
-    GameUnit* getFigure() const { return m_pFigure; }
+    // The model's hit rectangle; empty without a model.
+    cocos2d::CCSize getSize();
+    void setHpMax(int nHpMax);
+    void setHp(int nHp);
+
+    HeroUnit* getModel() const { return m_pModel; }
+    SimpleAttrBar* getHpBar() const { return m_pHpBar; }
+    cocos2d::CCSprite* getHpIcon() const { return m_pHpIcon; }
 
 private:
-    GameUnit* m_pFigure = nullptr;
-    int m_nHpMax = 0;
-    int m_nHp = 0;
+    cocos2d::CCSprite* m_pHpIcon = nullptr;
+    SimpleAttrBar* m_pHpBar = nullptr;
+    HeroUnit* m_pModel = nullptr;
 };
 
 #endif

@@ -22,15 +22,26 @@ public:
     }
     // The view to open on; 1 the evil-monster list.
     void setOpenType(int nType) { m_nOpenType = nType; }
+    // Opens the screen of an evil monster (whole 64-bit id) over the view it was chosen from (0 the tower,
+    // 1 the list), which its return button goes back to.
+    void openVariation(long long llEvilMstId, int nPreviousView)
+    {
+        m_llVariationEvilMstId = llEvilMstId;
+        m_nPreviousView = nPreviousView;
+    }
 
     bool getForceMonstList() const { return m_bForceMonstList; }
     int getEntrance() const { return m_nEntrance; }
     int getOpenType() const { return m_nOpenType; }
+    long long getVariationEvilMstId() const { return m_llVariationEvilMstId; }
+    int getPreviousView() const { return m_nPreviousView; }
 
 private:
     bool m_bForceMonstList = false;
     int m_nEntrance = 0;
     int m_nOpenType = 0;
+    long long m_llVariationEvilMstId = 0;
+    int m_nPreviousView = 0;
 };
 
 #endif

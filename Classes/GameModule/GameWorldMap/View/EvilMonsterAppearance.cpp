@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -61,7 +62,8 @@ void EvilMonsterAppearance::play(CCNode* pParent, int nZOrder, int nModelId, int
 void EvilMonsterAppearance::stop()
 {
     if (m_pEvilMonster) {
-        if (CCArmature* pBody = m_pEvilMonster->getFigure()->getBodyArmature())
+        HeroUnit* pModel = m_pEvilMonster->getModel();
+        if (CCArmature* pBody = pModel ? pModel->getBodyArmature() : nullptr)
             pBody->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
         m_pEvilMonster->removeFromParentAndCleanup(true);
     }
@@ -81,14 +83,15 @@ void EvilMonsterAppearance::monsterBecomeBig()
 
 void EvilMonsterAppearance::callMonsterAttack()
 {
-    CCArmature* pBody = m_pEvilMonster ? m_pEvilMonster->getFigure()->getBodyArmature() : nullptr;
+    HeroUnit* pModel = m_pEvilMonster ? m_pEvilMonster->getModel() : nullptr;
+    CCArmature* pBody = pModel ? pModel->getBodyArmature() : nullptr;
     if (!pBody || pBody->getAnimation()->getMovementCount() <= kAttackMovement) {
         // Nothing to wait for without the attack movement.
         callMonsterDefault();
         return;
     }
     pBody->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(EvilMonsterAppearance::onMonsterMovement));
-    m_pEvilMonster->getFigure()->playMovement(kAttackMovement);
+    pModel->playMovement(kAttackMovement);
 }
 
 void EvilMonsterAppearance::onMonsterMovement(CCArmature* pArmature, MovementEventType type, const char*)
