@@ -1,7 +1,7 @@
 // Mail: the records as the mail screens read them, and the mail module against the scripted game server,
 // with request bodies checked byte for byte and reply bodies written by hand.
 
-#include "FriendWorld.h"
+#include "MailWorld.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
@@ -17,6 +17,7 @@
 #include "support/RecordingAnalytics.h"
 #include "support/ScopedTableRow.h"
 #include "support/ScriptedReplies.h"
+#include "support/MailScript.h"
 #include "support/ShownTip.h"
 
 using testsupport::Bytes;
@@ -25,84 +26,12 @@ using testsupport::ScriptedFriend;
 
 namespace {
 
-const int kMailModule = 18;
-// 2027-03-01 12:00 UTC, in milliseconds.
-const long long kFirstOfMarch = 1803902400000LL;
-const long long kDay = 24LL * 60 * 60 * 1000;
-
-struct Reward
-{
-    int type;
-    int count;
-    int id;
-};
-
-struct Mail
-{
-    explicit Mail(long long llId, long long llSenderId = 0, const std::string& strSenderName = "",
-                  signed char cThemeId = 0)
-        : id(llId), senderId(llSenderId), senderName(strSenderName), themeId(cThemeId)
-    {
-    }
-
-    long long id;
-    long long senderId;
-    std::string senderName;
-    signed char themeId;
-    signed char state = 0;
-    std::vector<Reward> rewards;
-    std::string theme = "A theme";
-    std::string content = "Some words";
-    long long sent = kFirstOfMarch;
-    long long expires = kFirstOfMarch + 7 * kDay;
-};
-
-// One mail record as module 18 writes it.
-void writeMail(ReplyBody& body, const Mail& mail)
-{
-    body.int8(1).string(mail.content).int64(mail.expires).int32(0).int64(mail.id).int32(0);
-    body.count(mail.rewards.size());
-    for (const Reward& reward : mail.rewards) body.int8(1).int32(reward.id).int32(reward.count).int32(reward.type).int32(0);
-    body.int64(mail.sent).int64(mail.senderId).string(mail.senderName).int32(0).int8(mail.state).string(mail.theme).int8(
-        mail.themeId);
-}
-
-Bytes mailsBody(const std::vector<Mail>& mails)
-{
-    ReplyBody body;
-    body.count(mails.size());
-    for (const Mail& mail : mails) writeMail(body, mail);
-    return body.bytes();
-}
-
 ScriptedFriend player(long long llId, const char* pszName)
 {
     ScriptedFriend row;
     row.playerId = llId;
     row.name = pszName;
     return row;
-}
-
-MailProtocol::MailVO mailVo(const Mail& mail)
-{
-    MailProtocol::MailVO vo;
-    vo.mailId = mail.id;
-    vo.senderId = mail.senderId;
-    vo.senderName = mail.senderName;
-    vo.themeId = mail.themeId;
-    vo.mailState = mail.state;
-    vo.theme = mail.theme;
-    vo.content = mail.content;
-    vo.sendTime = mail.sent;
-    vo.expirationTime = mail.expires;
-    for (const Reward& reward : mail.rewards) {
-        MailProtocol::RewardVO entry;
-        entry.rewardType = reward.type;
-        entry.count = reward.count;
-        entry.id = reward.id;
-        vo.rewards.push_back(entry);
-    }
-    return vo;
 }
 
 MailElementVo* parsed(const Mail& mail)
@@ -117,82 +46,7 @@ bool sameColor(const cocos2d::ccColor3B& a, const cocos2d::ccColor3B& b)
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-// Every mail-module event as text: "list:0", "item:1:5", "friends", "count:0", "sent", "closeRead",
-// "new:3".
-class RecordingMailEvents : public IGameMailUIEvent
-{
-public:
-    RecordingMailEvents() { Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this); }
-    ~RecordingMailEvents()
-    {
-        if (MailManager* pMail = Singleton<MailManager>::peekInstance()) pMail->m_mailUIEvents.removeNotifyInterface(this);
-    }
-    void onUpdateMailListByTab(int nType) override { m_events.push_back("list:" + std::to_string(nType)); }
-    void onUpdateMailItemById(int nType, long long llId) override
-    {
-        m_events.push_back("item:" + std::to_string(nType) + ":" + std::to_string(llId));
-    }
-    void onUpdateWriteBoardFriendList() override { m_events.push_back("friends"); }
-    void onUpdateNewMailCount(int nType) override { m_events.push_back("count:" + std::to_string(nType)); }
-    void onUpdateWriteMail() override { m_events.push_back("sent"); }
-    void onCloseReadTipBoard() override { m_events.push_back("closeRead"); }
-    void onShowNew(int nCount) override { m_events.push_back("new:" + std::to_string(nCount)); }
-
-    std::vector<std::string> m_events;
-};
-
-class MailTest : public FriendWorld
-{
-protected:
-    MailTest()
-    {
-        mail()->startRun();
-        Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
-    }
-    ~MailTest() override
-    {
-        Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-        mail()->stopRun();
-    }
-
-    MailManager* mail() { return Singleton<MailManager>::instance(); }
-    std::vector<std::string> mailRequests() const
-    {
-        std::vector<std::string> requests;
-        for (const testsupport::ClientFrame& frame : m_server.frames())
-            if (frame.module == kMailModule)
-                requests.push_back(std::to_string(frame.method) + ":" + testsupport::toHex(frame.body));
-        return requests;
-    }
-    void setNewMailCounts(int nSystem, int nPrivate)
-    {
-        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("1017", nSystem), KeyValue("1018", nPrivate)});
-        mail()->updateAttribuite();
-    }
-    // Selects the box with the server answering its full list.
-    void listBox(int nType, const std::vector<Mail>& mails)
-    {
-        answerNextOf(kMailModule, 1, mailsBody(mails));
-        mail()->setMailTypeSelect(nType);
-        ASSERT_TRUE(settle());
-    }
-    std::vector<long long> ids(int nType)
-    {
-        std::vector<long long> held;
-        mail()->getCCTableViewDataSourceByMailType(nType, held);
-        return held;
-    }
-    // The server's day and time: the clock reads this UTC time now.
-    void serverTimeIs(long lUtcSeconds) { Singleton<Clock>::instance()->adjustServerTime(lUtcSeconds); }
-    bool mailHint()
-    {
-        std::map<int, bool> tips;
-        Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
-        return tips[MainUITipManager::kTipMail];
-    }
-
-    RecordingAnalytics m_analytics;
-};
+using MailTest = MailWorld;
 
 TEST_F(MailTest, SourceTypeThemeAndSenderFollowTheMail)
 {

@@ -168,7 +168,7 @@ TEST_F(HomeButtonsTest, ButtonsSetTheStateTheirBoardsOpenWith)
     EXPECT_FALSE(Singleton<LoginManager>::instance()->getCreateRoleLogin());
     EXPECT_FALSE(pView->getFingerWave()->isVisible());
     tap(pView, "btnMail");
-    EXPECT_EQ(Singleton<MailPanel>::instance()->getEntryType(), 0);
+    EXPECT_EQ(Singleton<MailPanel>::instance()->getEnterMailType(), 0);
     Singleton<ChargePanel>::instanceInit()->setOpenType(true);
     tap(pView, "btnCharge");
     EXPECT_FALSE(Singleton<ChargePanel>::instance()->getOpenType());

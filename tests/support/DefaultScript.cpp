@@ -2,6 +2,7 @@
 
 #include "support/ChatScript.h"
 #include "support/FriendScript.h"
+#include "support/MailScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -20,7 +21,6 @@ const int kFormationModule = 6;
 const int kEquipModule = 13;
 const int kMapModule = 9;
 const int kTaskModule = 11;
-const int kMailModule = 18;
 const int kArenaModule = 16;
 const int kNoticeModule = 20;
 const int kVipModule = 23;
@@ -109,8 +109,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The arena and fight-capacity rankings.
     for (int nMethod : {1, 2}) server.on(kRankModule, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
-    // The home screen's managers: no mail yet.
-    server.on(kMailModule, 1, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
+    scriptMail(server, wrap);
 }
 
 }  // namespace testsupport

@@ -26,6 +26,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -93,6 +94,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<GoodsInfoBoard>::destroyInstance();
     Singleton<AchievementSystem>::destroyInstance();
     Singleton<RankingListPanel>::destroyInstance();
+    Singleton<MailPanel>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();

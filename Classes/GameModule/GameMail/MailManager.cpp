@@ -181,9 +181,10 @@ void MailManager::reqGetFriendList()
     MailProtocol::SendRecentVisitFriendIds().sendForDisplay();
 }
 
-void MailManager::reqReadMail(long long llMailId, int nType)
+template <class Request>
+void MailManager::reqOneMail(long long llMailId, int nType)
 {
-    MailProtocol::SendMarkMailRead request;
+    Request request;
     request.mailId = llMailId;
     request.mailType = static_cast<signed char>(nType);
     sendKeepingState(request);
@@ -191,14 +192,14 @@ void MailManager::reqReadMail(long long llMailId, int nType)
     m_llPendingMailId = llMailId;
 }
 
+void MailManager::reqReadMail(long long llMailId, int nType)
+{
+    reqOneMail<MailProtocol::SendMarkMailRead>(llMailId, nType);
+}
+
 void MailManager::reqReceiveMailRewards(long long llMailId, int nType)
 {
-    MailProtocol::SendReceiveMailRewards request;
-    request.mailId = llMailId;
-    request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request);
-    m_nRequestedType = nType;
-    m_llPendingMailId = llMailId;
+    reqOneMail<MailProtocol::SendReceiveMailRewards>(llMailId, nType);
 }
 
 void MailManager::reqReceiveAllRewardsByTypeId(int nType)

@@ -129,6 +129,9 @@ public:
 
 private:
     static bool isBox(int nType) { return nType == kSystemMail || nType == kPrivateMail; }
+    // Sends a request about one mail of a box; its reply is for that box and mail.
+    template <class Request>
+    void reqOneMail(long long llMailId, int nType);
     void pushNewMailCountByType(int nType, int nServerCount);
     void clearBox(int nType);
     void clearFriends();

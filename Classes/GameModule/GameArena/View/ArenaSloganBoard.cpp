@@ -1,6 +1,5 @@
 #include "GameModule/GameArena/View/ArenaSloganBoard.h"
 
-#include "CCLogDetail.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
@@ -13,6 +12,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
+#include "GameUI/InputUI/TypedBytes.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UITextField.h"
@@ -32,23 +32,6 @@ std::string placeholder()
     return Singleton<LocalString>::instance()->getStringByKey("0_InputSlogan");
 }
 
-// The typed bytes, for whoever debugs a keyboard: in hexadecimal, then in binary.
-void logTypedBytes(const char* pszText, int nLength)
-{
-    std::string strHex;
-    std::string strBits;
-    static const char kDigits[] = "0123456789ABCDEF";
-    for (int i = 0; i < nLength; ++i) {
-        const unsigned char c = static_cast<unsigned char>(pszText[i]);
-        strHex += kDigits[c >> 4];
-        strHex += kDigits[c & 0xF];
-        strHex += ' ';
-        for (int nBit = 7; nBit >= 0; --nBit) strBits += ((c >> nBit) & 1) ? '1' : '0';
-        strBits += ' ';
-    }
-    CCLogDetail("Enter: %s", strHex.c_str());
-    CCLogDetail("Enter: %s", strBits.c_str());
-}
 }  // namespace
 
 ArenaSloganBoard::~ArenaSloganBoard()

@@ -3,31 +3,57 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The mail window. Its lists and rewards come with the mail feature; until then it opens as an empty
-// module window.
+class MailElementVo;
+class MailMainView;
+class MailWriteBoard;
+
+// Where the mail window opens: on the mail list, or on the writing board.
+enum EnterMailBoardTypeClient
+{
+    kEnterMailList = 0,
+    kEnterMailWrite = 1,
+};
+
+// The mail window: the mail list or the writing board in its content area, both made on the first scene
+// load and kept until the scene unloads. Other screens open it on the list or to write to a player.
 class MailPanel : public FramePanel
 {
 public:
-    // Opens on the box of the entry type; the boxes come with the mail feature.
-    void openMailBoardWithType(int nEntryType)
-    {
-        m_nEntryType = nEntryType;
-        pushUIBoard(true, nullptr, true, true);
-    }
-    int getEntryType() const { return m_nEntryType; }
-    // Opens the writing board addressed to the friend; until it comes with the mail feature, the window on
-    // its private box.
-    void openWriteBoardByFriendId(long long llFriendId)
-    {
-        m_llWriteTo = llFriendId;
-        openMailBoardWithType(kPrivateBox);
-    }
-    long long getWriteTo() const { return m_llWriteTo; }
+    MailPanel() = default;
+    ~MailPanel() override;
+
+    virtual int getEnterMailType() const { return m_nEnterType; }
+    virtual void setEnterMailType(int nType) { m_nEnterType = nType; }
+    virtual long long getFriendIdInMail() const { return m_llFriendIdInMail; }
+    virtual void setFriendIdInMail(long long llPlayerId) { m_llFriendIdInMail = llPlayerId; }
+
+    void onOpen() override;
+    void onClose() override;
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onCloseButton(cocos2d::CCObject* pSender) override;
+    const char* getModeuleName() override { return "ModuleMail"; }
+
+    void openMainView();
+    // A new mail (null), or a reply to the mail's sender.
+    void openWriteBoard(MailElementVo* pMail);
+    void openWriteBoardByFriendId(long long llPlayerId);
+    void openMailBoardWithType(int nEnterType);
+    MailMainView* getMailMainView() const { return m_pMailMainView; }
+    MailWriteBoard* getWriteBoard() const { return m_pWriteBoard; }
+    void playUIActionMainView();
+    void playResBarFadeAction();
 
 private:
-    static const int kPrivateBox = 2;
-    int m_nEntryType = 0;
-    long long m_llWriteTo = 0;
+    // Both made when missing; false when a layout could not be read.
+    bool makeViews();
+
+    int m_nEnterType = kEnterMailList;
+    long long m_llFriendIdInMail = 0;
+    MailMainView* m_pMailMainView = nullptr;
+    MailWriteBoard* m_pWriteBoard = nullptr;
 };
 
 #endif

@@ -1,0 +1,277 @@
+#include "GameModule/GameMail/View/MailMainView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMail/View/MailCountLabel.h"
+#include "GameModule/GameMail/View/MailPanel.h"
+#include "GameModule/GameMail/View/MailReadTipBoard.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/TouchBox.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/ConfirmBox.h"
+#include "GameUI/Component/GameResBar.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "UIWidget.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+using namespace FriendViewParts;
+
+const char* const MailMainView::kLayout = "Mail/MailMainView";
+
+namespace {
+const char* const kPageList = "box_mail_normal";
+const char* const kPageSystemEmpty = "box_sys_nomail";
+const char* const kPagePrivateEmpty = "box_private_nomail";
+
+MailManager* mails()
+{
+    return Singleton<MailManager>::instance();
+}
+
+// Tab 1 shows box 0, tab 2 box 1.
+int boxOfTab(int nTab)
+{
+    return nTab - 1;
+}
+}  // namespace
+
+MailMainView::~MailMainView()
+{
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
+    if (m_pTable) m_pTable->removeFromParent();
+    CC_SAFE_RELEASE(m_pTabBar);
+    CC_SAFE_RELEASE(m_pPages);
+    CC_SAFE_RELEASE(m_pTouchBox);
+}
+
+MailMainView* MailMainView::create()
+{
+    MailMainView* pView = new MailMainView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool MailMainView::init()
+{
+    if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        return false;
+    }
+    if (!bindWidgets()) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar->setAnchorPoint(CCPointZero);
+    m_pResBar->setPosition(CCPointZero);
+    m_pResPanel->addNode(m_pResBar);
+
+    m_pTabBar = CCTabBarText::create("", pRoot, "tab1", "tab2", nullptr);
+    m_pTabBar->retain();
+    m_pTabBar->setDefaultIcon("tab_select.png", "tab_default.png");
+    m_pTabBar->setTextUI("lb_system_title", "lb_private_title", nullptr);
+    m_pTabBar->setTextUIColor(gDarkYellow, gTabGrayYellow);
+    m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
+
+    m_pBadgeSystem = MailCountLabel::create();
+    m_pBadgePrivate = MailCountLabel::create();
+    for (MailCountLabel* pBadge : {m_pBadgeSystem, m_pBadgePrivate}) {
+        pBadge->setAnchorPoint(ccp(0.5f, 0));
+        pBadge->setVisible(false);
+        pBadge->setLabelCount(0, false);
+    }
+    m_pBoxTabNew1->addNode(m_pBadgeSystem);
+    m_pBoxTabNew2->addNode(m_pBadgePrivate);
+
+    m_pTouchBox = TouchBox::create();
+    m_pTouchBox->retain();
+    m_pTouchBox->setTouchRect(worldRect(m_pBoxMailNormal));
+    m_dataSource.setTouchBox(m_pTouchBox);
+    m_pTable = CCTableViewEx::create(&m_dataSource, m_pBoxMailNormal->getSize());
+    m_pTable->setDelegate(this);
+    m_pTable->setAnchorPoint(CCPointZero);
+    m_pTable->setPosition(CCPointZero);
+    m_pBoxMailNormal->addNode(m_pTable);
+
+    m_pPages = CCWidgetBoxSwitch::create();
+    m_pPages->retain();
+    for (const char* pszPage : {kPageList, kPageSystemEmpty, kPagePrivateEmpty})
+        m_pPages->registerUIWidgetByName(pszPage, pRoot);
+    m_pPages->switchToWidgetByName(kPageList);
+    return true;
+}
+
+bool MailMainView::bindWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxTableViewContent =
+        UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mail_tableview", "m_pBoxTableViewContent");
+    m_pBtnDrawAll = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_draw_mail", "m_pBtnDrawAll");
+    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mailmain_respanel", "m_pResPanel");
+    m_pLabelMailNum = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_mail_num", "m_pLabelMailNum");
+    m_pBoxTabNew1 = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_tab_new_1", "pBoxTabNew1");
+    m_pBoxTabNew2 = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_tab_new_2", "pBoxTabNew2");
+    m_pBoxMailNormal = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageList, "m_pBoxMailNormal");
+    Widget* pSystemEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageSystemEmpty, "pBoxSysNoMail");
+    Widget* pPrivateEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPagePrivateEmpty, "pBoxPrivateNoMail");
+    m_pNewSystem = UIHelperX::seekRequiredWidget<Widget>(pRoot, "system_new", "m_pNewSystem");
+    m_pNewPrivate = UIHelperX::seekRequiredWidget<Widget>(pRoot, "private_new", "m_pNewPrivate");
+    bool bTabs = true;
+    for (const char* pszName : {"tab1", "tab2", "lb_system_title", "lb_private_title"})
+        bTabs = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszName) && bTabs;
+    return m_pBoxTableViewContent && m_pBtnDrawAll && m_pResPanel && m_pLabelMailNum && m_pBoxTabNew1 &&
+           m_pBoxTabNew2 && m_pBoxMailNormal && pSystemEmpty && pPrivateEmpty && m_pNewSystem && m_pNewPrivate &&
+           bTabs;
+}
+
+void MailMainView::onEnter()
+{
+    CCAutoUILayer::onEnter();
+    m_pTouchBox->startTouch();
+    MailManager* pMail = mails();
+    if (!m_bListening) pMail->m_mailUIEvents.addNotifyInterface(this);
+    m_bListening = true;
+    m_pResBar->setVisible(false);
+    // The tab bar's notification selects the box, which fetches it or redraws from what is held.
+    m_pTabBar->setSelectPage(pMail->getMailTypeSelect() + 1);
+    showNewMarks();
+}
+
+void MailMainView::onExit()
+{
+    m_pTouchBox->stopTouch();
+    MailManager* pMail = mails();
+    if (m_bListening) pMail->m_mailUIEvents.removeNotifyInterface(this);
+    m_bListening = false;
+    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMail,
+                                                            pMail->getNewSystemMail() || pMail->getNewPrivateMail());
+    CCAutoUILayer::onExit();
+}
+
+void MailMainView::setTouchEnable(bool bEnable)
+{
+    CCAutoUILayer::setTouchEnable(bEnable);
+    m_pTable->setTouchEnabled(bEnable);
+    m_pTouchBox->setToucheEnabled(bEnable);
+}
+
+void MailMainView::playResFadeAction()
+{
+    m_pResBar->setVisible(true);
+    m_pResBar->playWidgetAction();
+    m_pTouchBox->setTouchRect(worldRect(m_pBoxMailNormal));
+}
+
+void MailMainView::onSelectItem(CCTabBar*, int nIndex)
+{
+    playSound(kTabSound);
+    mails()->setMailTypeSelect(boxOfTab(nIndex));
+}
+
+void MailMainView::onUIButton(Button* pButton)
+{
+    playSound(kTapSound);
+    const std::string strName = pButton->getName();
+    MailManager* pMail = mails();
+    if (strName == "btnRefresh") {
+        pMail->mailsListHandler(pMail->getMailTypeSelect());
+    } else if (strName == "btn_write_mail") {
+        Singleton<MailPanel>::instanceInit()->openWriteBoard(nullptr);
+    } else if (strName == "btnClearMail") {
+        Singleton<ConfirmBox>::instance()->showConfirmBoxWith2Btn(
+            text("10_clearMailsBtnLabel"), text("10_clearAllMailsTips"), text("10_clearCancelBtnLabel"), nullptr,
+            text("10_clearCommonBtnLabel"), CCCallFunc::create(this, callfunc_selector(MailMainView::clearMailListReq)));
+    } else if (strName == "btn_draw_mail") {
+        pMail->checkSystemMailCrystalNum();
+        pMail->reqReceiveAllRewardsByTypeId(pMail->getMailTypeSelect());
+    }
+}
+
+void MailMainView::clearMailListReq()
+{
+    mails()->reqDelAllMails(mails()->getMailTypeSelect());
+}
+
+void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
+{
+    playSound(kTapSound);
+    MailItemCell* pRow = dynamic_cast<MailItemCell*>(pCell);
+    if (!pRow || !pRow->getMailEleVo()) return;
+    MailReadTipBoard* pBoard = MailReadTipBoard::create();
+    pBoard->setMailEleVo(pRow->getMailEleVo());
+    pBoard->pushUIBoard(false, nullptr, false);
+}
+
+void MailMainView::updateMailListEmptyPage(int nCount, int nType)
+{
+    if (nCount > 0)
+        m_pPages->switchToWidgetByName(kPageList);
+    else
+        m_pPages->switchToWidgetByName(nType == MailManager::kSystemMail ? kPageSystemEmpty : kPagePrivateEmpty);
+}
+
+void MailMainView::showNewMarks()
+{
+    m_pNewPrivate->setVisible(mails()->getNewPrivateMail());
+    m_pNewSystem->setVisible(mails()->getNewSystemMail());
+}
+
+void MailMainView::refreshDrawAll()
+{
+    const bool bCanDraw = mails()->checkMailListCanDraw(mails()->getMailTypeSelect());
+    m_pBtnDrawAll->setVisible(bCanDraw);
+    m_pBtnDrawAll->setTouchEnabled(bCanDraw);
+}
+
+void MailMainView::onUpdateMailListByTab(int nType)
+{
+    MailManager* pMail = mails();
+    if (nType != pMail->getMailTypeSelect()) return;
+    m_dataSource.setMailType(nType);
+    const int nCount = static_cast<int>(m_dataSource.getIds().size());
+    updateMailListEmptyPage(nCount, nType);
+    m_pTable->reloadData(true);
+    showNewMarks();
+    m_pLabelMailNum->setText(std::to_string(nCount) + "/" + std::to_string(kMailLimit));
+    refreshDrawAll();
+}
+
+void MailMainView::onUpdateMailItemById(int nType, long long llMailId)
+{
+    if (nType != mails()->getMailTypeSelect()) return;
+    showNewMarks();
+    if (nType != m_dataSource.getMailType()) return;
+    const std::vector<long long>& ids = m_dataSource.getIds();
+    auto found = std::find(ids.begin(), ids.end(), llMailId);
+    if (found == ids.end()) return;
+    m_pTable->updateCellAtIndex(static_cast<unsigned int>(found - ids.begin()));
+    refreshDrawAll();
+}
+
+void MailMainView::onUpdateNewMailCount(int nType)
+{
+    MailManager* pMail = mails();
+    const int nSelected = pMail->getMailTypeSelect();
+    if (nType == nSelected && pMail->getPushNewMailCountByType(nSelected) >= 1) pMail->setMailTypeSelect(nType);
+    // The badge of the tab in view always reads 0.
+    if (pMail->getMailTypeSelect() == MailManager::kPrivateMail) {
+        m_pBadgeSystem->setLabelCount(pMail->getPushNewMailCountByType(MailManager::kSystemMail), false);
+        m_pBadgePrivate->setLabelCount(0, false);
+    } else {
+        m_pBadgeSystem->setLabelCount(0, false);
+        m_pBadgePrivate->setLabelCount(pMail->getPushNewMailCountByType(MailManager::kPrivateMail), false);
+    }
+}

@@ -1,0 +1,134 @@
+#include "GameModule/GameMail/View/MailPanel.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMail/View/MailMainView.h"
+#include "GameModule/GameMail/View/MailWriteBoard.h"
+
+USING_NS_CC;
+
+MailPanel::~MailPanel()
+{
+    CC_SAFE_RELEASE(m_pMailMainView);
+    CC_SAFE_RELEASE(m_pWriteBoard);
+}
+
+bool MailPanel::makeViews()
+{
+    if (!m_pMailMainView) {
+        m_pMailMainView = MailMainView::create();
+        CC_SAFE_RETAIN(m_pMailMainView);
+    }
+    if (!m_pWriteBoard) {
+        m_pWriteBoard = MailWriteBoard::create();
+        CC_SAFE_RETAIN(m_pWriteBoard);
+    }
+    return m_pMailMainView && m_pWriteBoard;
+}
+
+void MailPanel::onSceneLoad()
+{
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        (uiPath + "Mail/Mail" + "0" + plistExtension).c_str());
+    makeViews();
+    FramePanel::onSceneLoad();
+}
+
+void MailPanel::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    CC_SAFE_RELEASE_NULL(m_pMailMainView);
+    CC_SAFE_RELEASE_NULL(m_pWriteBoard);
+    FramePanel::onSceneUnload();
+}
+
+void MailPanel::onOpen()
+{
+    FramePanel::onOpen();
+    Singleton<FriendManager>::instance()->reqSendFriendList();
+    if (m_nEnterType == kEnterMailWrite)
+        openWriteBoard(nullptr);
+    else
+        openMainView();
+    displayModuleName();
+}
+
+void MailPanel::onClose()
+{
+    m_nEnterType = kEnterMailList;
+    m_llFriendIdInMail = 0;
+    setWidgetLayer(nullptr);
+    FramePanel::onClose();
+}
+
+void MailPanel::doEnable()
+{
+    if (m_pMailMainView) m_pMailMainView->setTouchEnable(true);
+    FramePanel::doEnable();
+}
+
+void MailPanel::doDisable()
+{
+    if (m_pMailMainView) m_pMailMainView->setTouchEnable(false);
+    FramePanel::doDisable();
+}
+
+void MailPanel::onCloseButton(CCObject* pSender)
+{
+    FriendViewParts::playSound(FriendViewParts::kCloseSound);
+    // Opened on the list, the writing board goes back to it.
+    if (m_nEnterType == kEnterMailList && m_pWriteBoard && m_pWriteBoard->getParent()) {
+        openMainView();
+        return;
+    }
+    FramePanel::onCloseButton(pSender);
+}
+
+void MailPanel::openMainView()
+{
+    setWidgetLayer(nullptr);
+    if (!makeViews()) {
+        CCLog("MailPanel: the mail views could not be built; the window stays empty");
+        return;
+    }
+    setWidgetLayer(m_pMailMainView);
+    playUIActionMainView();
+}
+
+void MailPanel::openWriteBoard(MailElementVo* pMail)
+{
+    setWidgetLayer(nullptr);
+    if (!makeViews()) {
+        CCLog("MailPanel: the mail views could not be built; the window stays empty");
+        return;
+    }
+    m_pWriteBoard->setMailFriendIdToApply(pMail);
+    if (pMail) m_llFriendIdInMail = pMail->getSenderId();
+    setWidgetLayer(m_pWriteBoard);
+}
+
+void MailPanel::openWriteBoardByFriendId(long long llPlayerId)
+{
+    setFriendIdInMail(llPlayerId);
+    setEnterMailType(kEnterMailWrite);
+    pushUIBoard(true, nullptr, true, true);
+}
+
+void MailPanel::openMailBoardWithType(int nEnterType)
+{
+    setEnterMailType(nEnterType);
+    pushUIBoard(true, nullptr, true, true);
+}
+
+void MailPanel::playUIActionMainView()
+{
+    palyUIAction(getActionByName("ani_onEnter"), [this]() { playResBarFadeAction(); });
+}
+
+void MailPanel::playResBarFadeAction()
+{
+    if (m_pMailMainView) m_pMailMainView->playResFadeAction();
+}
