@@ -78,6 +78,8 @@ TEST_F(ScriptedWorldTablesTest, TheRolesHeroesAndGoodsAreTheShippedOnes)
         EXPECT_TRUE(hasRow(PetConfig, hero.baseId)) << "hero " << hero.baseId;
     for (int nEquipment : testsupport::kScriptedEquipment)
         EXPECT_TRUE(hasRow(EquipConfig, nEquipment)) << "equipment " << nEquipment;
+    for (const testsupport::ScriptedStack& piece : testsupport::kScriptedSmeltPieces)
+        EXPECT_TRUE(hasRow(EquipConfig, piece.baseId)) << "equipment " << piece.baseId;
     for (int nItem : testsupport::kScriptedItems) EXPECT_TRUE(hasRow(ItemConfig, nItem)) << "item " << nItem;
     for (const testsupport::ScriptedStack& stones : testsupport::kScriptedSoulStones)
         EXPECT_TRUE(hasRow(ItemConfig, stones.baseId)) << "soul stone " << stones.baseId;

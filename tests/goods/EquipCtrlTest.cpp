@@ -23,6 +23,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "GameUI/Component/GameResBar.h"
+#include "EquipCtrlWorld.h"
 #include "GoodsWorld.h"
 #include "SheetWorld.h"
 #include "cocos-ext.h"
@@ -38,63 +39,8 @@ using goodstest::equipRecord;
 
 namespace {
 
-const long long kRoleId = 10001;
-
-class EquipCtrlTest : public ::testing::Test
+class EquipCtrlTest : public EquipCtrlWorld
 {
-protected:
-    EquipCtrlTest()
-    {
-        goodstest::loadTables(m_harness);
-        goodstest::openStage(m_harness);
-        CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
-        pFrames->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
-        pFrames->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
-        pFrames->addSpriteFramesWithFile("android/ui/EquipCtrl/EquipCtrl0.plist");
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kRoleId)}, {RoleKey::kLevel, 30}});
-        m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-        // Two knight swords and a quick ring in the bag; the role wears an iron sword.
-        m_pMain->updateBackpack(
-            backpackOf({equipRecord(0, 30101, 41), equipRecord(0, 30101, 42), equipRecord(0, 30003, 43)}));
-        Singleton<BackpackManager>::instance()->getPackage(kPackageDressed)->updateBackpack(
-            backpackOf({equipRecord(3, 30001, 51, 1, 0, kRoleId, 0)}));
-        m_pCtrl = Singleton<EquipCtrl>::instanceInit();
-    }
-    ~EquipCtrlTest() override
-    {
-        Singleton<UIController>::instance()->closeAllBoard();
-        m_harness.step(2);
-        // As the main scene's unload does: the window lets its armature files go.
-        if (m_pCtrl->isLoaded()) m_pCtrl->onSceneUnload();
-        Singleton<EquipCtrl>::destroyInstance();
-        m_harness.drainPool();
-        sheettest::destroySingletons();
-    }
-
-    EquipMo* piece(const char* pszKey) { return static_cast<EquipMo*>(m_pMain->getGoodsByKey(pszKey)); }
-    EquipCtrlMainView* open(int nEnterType, EquipMo* pTarget = nullptr)
-    {
-        m_pCtrl->setTargetEquip(pTarget);
-        m_pCtrl->setEnterType(nEnterType);
-        m_pCtrl->pushUIBoard(false, nullptr, false, false);
-        m_harness.advance(1.0);
-        return m_pCtrl->getMainView();
-    }
-    void closeWindow()
-    {
-        Singleton<UIController>::instance()->closeUIBoard(m_pCtrl, true, true);
-        m_harness.step(3);
-    }
-    bool shown(UIBoard* pBoard)
-    {
-        for (UIBoard* pShown : Singleton<UIController>::instance()->getShownBoards())
-            if (pShown == pBoard) return true;
-        return false;
-    }
-
-    cocos2d::testing::Harness m_harness;
-    GridBackpack* m_pMain = nullptr;
-    EquipCtrl* m_pCtrl = nullptr;
 };
 
 TEST_F(EquipCtrlTest, TheCardsPieceSelectsTheUpgradeTabAndTheMainScreenOpensItWithoutOne)
@@ -120,9 +66,11 @@ TEST_F(EquipCtrlTest, TheCardsPieceSelectsTheUpgradeTabAndTheMainScreenOpensItWi
                                          "equip_ctrl_window.png"));
     closeWindow();
 
+    // From the main screen the tab takes the first piece of its list, the worn sword, not the card's.
     pView = open(EquipCtrl::kEnterUpgrade);
     EXPECT_EQ(pView->getPageState(), kEquipCtrlUpgrade);
-    EXPECT_EQ(pView->getUpgradeComp()->getTargetEquipMo(), nullptr);
+    EXPECT_EQ(pView->getUpgradeComp()->getTargetEquipMo(), pView->getUpgradeComp()->getDataSource().list().at(0));
+    EXPECT_EQ(pView->getUpgradeComp()->getTargetEquipMo()->getId(), 51);
 }
 
 TEST_F(EquipCtrlTest, ReopeningOnTheTabLastShownResetsNothing)

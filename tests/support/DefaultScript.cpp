@@ -1,6 +1,7 @@
 #include "support/DefaultScript.h"
 
 #include "support/ChatScript.h"
+#include "support/EquipScript.h"
 #include "support/FriendScript.h"
 #include "support/MailScript.h"
 #include "support/ReplayScript.h"
@@ -85,6 +86,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kItemModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Pieces of equipment sold.
     server.on(kEquipModule, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // Upgrades, smelts, transfers and refines of the package list's pieces.
+    scriptEquipment(server, wrap);
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
     // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.
     scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);

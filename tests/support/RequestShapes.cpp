@@ -169,6 +169,12 @@ const RequestShapes& defaultRequestShapes()
         {{10, 10}, "i"},
         {{11, 1}, "i"},
         {{13, 8}, "[i]"},
+        // An upgrade: the piece and the pay mode (1 stones, 2 crystal); a smelt's pieces; a transfer's
+        // source and receiver; a refine's piece.
+        {{13, 1}, "i i"},
+        {{13, 6}, "[i]"},
+        {{13, 7}, "i i"},
+        {{13, 9}, "i"},
         {{11, 2}, "i"},
         {{11, 7}, "i"},
         {{11, 8}, "i i [i]"},

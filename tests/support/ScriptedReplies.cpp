@@ -457,10 +457,11 @@ ReplyBody& gemmedPiece(ReplyBody& body)
 Bytes packageListReply()
 {
     ReplyBody body;
-    body.int8(1).count(3);
+    body.int8(1).count(3 + std::size(kScriptedSmeltPieces));
     piece(body, 0, kScriptedEquipment[0], 900001, 0);
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     gemmedPiece(body);
+    for (const ScriptedStack& smelt : kScriptedSmeltPieces) piece(body, 0, smelt.baseId, smelt.goodsId, 0);
     body.count(4 + std::size(kScriptedSoulStones));
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);

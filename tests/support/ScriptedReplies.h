@@ -178,6 +178,9 @@ struct ScriptedStack
     long long goodsId;
 };
 const ScriptedStack kScriptedSoulStones[] = {{20004, 10, 900007}, {20005, 9, 900008}};
+// Four more pieces in the backpack, so that a smelt can take its six: a Bone Helm (30004), a Quick Ring
+// (30003), Wind Boots (30107) and a Knight Mail (30104); one each.
+const ScriptedStack kScriptedSmeltPieces[] = {{30004, 1, 900010}, {30003, 1, 900011}, {30107, 1, 900012}, {30104, 1, 900013}};
 // The Beast Collar of the package list, with a gem set.
 const long long kScriptedGemmedPiece = 900005;
 // The stack of Adventurer's Chests of the package list, which the player may use several at once.
@@ -186,8 +189,8 @@ const int kSweepRewardGoods = 21001;
 // The chests of area 101 claimed at the start (MapStarRewardsConfig ids).
 const int kScriptedClaimedChests[] = {1, 2};
 
-// The item module's package list: an Iron Sword (30001) and a Beast Collar (30105) at star 2 with a Life
-// Gem set in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
+// The item module's package list: an Iron Sword (30001), a Beast Collar (30105) at star 2 with a Life
+// Gem set and the four smelt pieces in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
 // (10007), two small stamina drinks (1001), three Life Gems (24001), four Adventurer's Chests (1004) and
 // the soul stones.
 Bytes packageListReply();

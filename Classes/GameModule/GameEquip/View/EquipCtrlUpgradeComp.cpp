@@ -1,18 +1,91 @@
 #include "GameModule/GameEquip/View/EquipCtrlUpgradeComp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/EquipModel.h"
+#include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/CommonSecondTimer.h"
+#include "GameUI/Component/GameLoadingBar.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
 
 namespace {
 
 const char* const kLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
+const int kTapSound = 107;
+const int kRewardGold = 2;
+const int kRewardCrystal = 3;
+
+EquipManager* manager()
+{
+    return Singleton<EquipManager>::instance();
+}
+
+EquipVo* recordOf(EquipMo* pPiece)
+{
+    return pPiece ? dynamic_cast<EquipVo*>(pPiece->getGoodsVo()) : nullptr;
+}
+
+EquipUpgradeVo* starRule(int nLevel, int nStar)
+{
+    EquipUpgradeTable* pTable = EquipUpgradeTable::sharedTable();
+    return pTable ? pTable->indexRecord(nLevel, nStar) : nullptr;
+}
+
+// The rule of the piece's next star; null at the ceiling or without a rule.
+EquipUpgradeVo* nextStarRule(EquipMo* pPiece)
+{
+    EquipVo* pVo = recordOf(pPiece);
+    if (!pVo || pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel()) return nullptr;
+    return starRule(pVo->getLevel(), pPiece->getStarLevel() + 1);
+}
+
+// The "itemId_count" entries of a cost, in order; entries of another shape are left out.
+std::vector<std::pair<int, int>> costEntries(const std::string& strCosts)
+{
+    std::vector<std::pair<int, int>> entries;
+    Utils::StringDeque parts;
+    Utils::split(strCosts, "|", parts, true);
+    for (const std::string& strEntry : parts) {
+        Utils::StringDeque fields;
+        Utils::split(strEntry, "_", fields, true);
+        if (fields.size() == 2) entries.emplace_back(Utils::converToInt(fields[0]), Utils::converToInt(fields[1]));
+    }
+    return entries;
+}
+
+int heldInBackpack(int nBaseId)
+{
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
+}
 
 }  // namespace
 
 EquipCtrlUpgradeComp::~EquipCtrlUpgradeComp()
 {
-    CC_SAFE_RELEASE(m_pTargetEquipMo);
+    if (m_pTimer) {
+        m_pTimer->resetTimer(kAutoTicks, kAutoInterval);
+        m_pTimer->setSecondCallBack(nullptr);
+        m_pTimer->setCompletetCallBack(nullptr);
+    }
+    CC_SAFE_RELEASE(m_pTimer);
 }
 
 EquipCtrlUpgradeComp* EquipCtrlUpgradeComp::create()
@@ -20,23 +93,324 @@ EquipCtrlUpgradeComp* EquipCtrlUpgradeComp::create()
     return createTab<EquipCtrlUpgradeComp>(kLayout);
 }
 
+bool EquipCtrlUpgradeComp::initTab()
+{
+    if (!initPieceTab(&m_dataSource, "successful_word")) return false;
+    m_pCheckBoxUpgradeCrystal = seek<CheckBox>("cb_upgrade_crystal", "m_pCheckBoxUpgradeCrystal");
+    m_pBoxBlessBar = seek<Widget>("box_bless_progress", "m_pBoxBlessBar");
+    m_pLabelBlessValue = seek<Label>("lb_bless_value", "m_pLabelBlessValue");
+    m_pBtnAutoUpgrade = seek<Button>("btn_upgrade_auto", "m_pBtnAutoUpgrade");
+    m_pLabelMaxLevel = seek<Label>("lb_level_max", "m_pLabelMaxLevel");
+    m_pBoxAniBless = seek<Widget>("box_ani_bless", "m_pBoxAniBless");
+    if (!BoardWidgets::requireAll({{m_pCheckBoxUpgradeCrystal, "m_pCheckBoxUpgradeCrystal"},
+                                   {m_pBoxBlessBar, "m_pBoxBlessBar"},
+                                   {m_pLabelBlessValue, "m_pLabelBlessValue"},
+                                   {m_pBtnAutoUpgrade, "m_pBtnAutoUpgrade"},
+                                   {m_pLabelMaxLevel, "m_pLabelMaxLevel"},
+                                   {m_pBoxAniBless, "m_pBoxAniBless"}},
+                                  __FILE__))
+        return false;
+    m_pCheckBoxUpgradeCrystal->addEventListenerCheckBox(
+        this, checkboxselectedeventselector(EquipCtrlUpgradeComp::checkBoxSelectState));
+    const CCSize barSize = m_pBoxBlessBar->getSize();
+    m_pBlessBar = GameLoadingBar::create("progress_golden.png", barSize.width, barSize.height);
+    if (m_pBlessBar) {
+        m_pBlessBar->setAnchorPoint(ccp(0.5f, 0.5f));
+        m_pBlessBar->setPosition(ccp(barSize.width / 2, barSize.height / 2));
+        m_pBoxBlessBar->addNode(m_pBlessBar);
+    }
+
+    m_pLevelSwitch = createSwitch("box_img_max_level", "box_normal_level", false);
+
+    m_pTimer = CommonSecondTimer::create(kAutoTicks, kAutoInterval);
+    m_pTimer->retain();
+    m_pTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerSecondCallback)));
+    m_pTimer->setCompletetCallBack(
+        CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerCompleteCallback)));
+
+    m_pAniBless = addArmature(m_pBoxAniBless, "strengthening_experience",
+                              movementEvent_selector(EquipCtrlUpgradeComp::overAniBless));
+    return true;
+}
+
 void EquipCtrlUpgradeComp::onEnter()
 {
-    EquipCtrlTabComp::onEnter();
+    EquipCtrlPieceTab::onEnter();
+    listen(true);
     onDefaultSelectEquip();
+    setIsPlayingAni(false);
+}
+
+void EquipCtrlUpgradeComp::onExit()
+{
+    EquipCtrlPieceTab::onExit();
+    if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
+        if (pAlert->getDelegate() == this) pAlert->onClose();
+    listen(false);
+    stopAutoIfRunning();
+    manager()->setEquipMoUpgrade(nullptr);
+    resetUpgradeState();
+    stopAnimations();
+}
+
+void EquipCtrlUpgradeComp::resetUpgradeState()
+{
+    noteReset();
+    stopAutoIfRunning();
+    resetPieceState();
+    m_pLevelSwitch->switchToWidgetByName("box_normal_level");
 }
 
 void EquipCtrlUpgradeComp::onDefaultSelectEquip()
 {
     notePrimed();
-    EquipCtrl* pCtrl = Singleton<EquipCtrl>::instanceInit();
-    setTargetEquipMo(pCtrl->getEnterType() == EquipCtrl::kEnterUpgradeTarget ? pCtrl->getTargetEquip() : nullptr);
+    int nCount = 0;
+    if (!rebuildList(m_dataSource, m_pTableSwitch)) {
+        setSelectEquipMo(nullptr);
+        m_pTableView->reloadData(true);
+    } else {
+        EquipCtrl* pCtrl = Singleton<EquipCtrl>::instanceInit();
+        if (pCtrl->getEnterType() == EquipCtrl::kEnterUpgradeTarget) {
+            const int nIndex = m_dataSource.list().indexOf(pCtrl->getTargetEquip());
+            m_dataSource.setSelectIndex(nIndex);
+            m_pTableView->reloadData(false);
+            // The chosen row at the top of the view, as far as the list allows.
+            const float fView = m_pTableView->getViewSize().height;
+            const float fContent = m_pTableView->getContentSize().height;
+            const float fBound = fView > fContent ? fView - fContent : 0;
+            const float fY = std::min(fView - fContent + std::max(nIndex, 0) * EquipCtrlUpgradeDataSource::kCellHeight,
+                                      fBound);
+            m_pTableView->setContentOffset(ccp(0, fY), false);
+            setSelectEquipMo(pCtrl->getTargetEquip());
+        } else {
+            setSelectEquipMo(m_dataSource.list().at(m_dataSource.getSelectIndex()));
+            m_pTableView->reloadData(true);
+        }
+        nCount = 1;
+    }
+    showSelectCount(m_pLabelSelectCount, nCount, 1);
 }
 
-void EquipCtrlUpgradeComp::setTargetEquipMo(EquipMo* pEquip)
+void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 {
-    if (pEquip == m_pTargetEquipMo) return;
-    CC_SAFE_RETAIN(pEquip);
-    CC_SAFE_RELEASE(m_pTargetEquipMo);
-    m_pTargetEquipMo = pEquip;
+    setTargetEquipMo(pPiece);
+    manager()->setEquipMoUpgrade(pPiece);
+    EquipVo* pVo = recordOf(pPiece);
+    if (!pVo) {
+        resetUpgradeState();
+        updateCostItems();
+        return;
+    }
+    showPiece(pPiece);
+    const int nStar = pPiece->getStarLevel();
+    const int nMax = pVo->getStrengtheMaxLevel();
+    m_pImgUpgradeArrow->setVisible(nStar < nMax);
+    m_pLabelCurLevel->setText(textWith("20_equipCtrlUpgradeNormal", nStar));
+    m_pLabelMaxLevel->setText(textWith("20_equipCtrlLevelLimit", nMax));
+    if (nStar >= nMax) {
+        m_pLevelSwitch->switchToWidgetByName("box_img_max_level");
+    } else {
+        m_pLevelSwitch->switchToWidgetByName("box_normal_level");
+        m_pLabelNextLevel->setText(textWith("20_equipCtrlUpgradeNormal", nStar + 1));
+    }
+    updateAttrBar();
+    m_pCostSwitch->switchToWidgetByName("box_show_cost");
+    updateCostItems();
+
+    m_pLabelBlessValue->setText(Utils::convertToString(pPiece->getBlessValue()));
+    EquipBlessValueTable* pBless = EquipBlessValueTable::sharedTable();
+    EquipBlessValueVo* pBlessRow = pBless ? pBless->indexRecord(nStar) : nullptr;
+    const int nMaxBless = std::max(pBlessRow ? pBlessRow->getMaxBlessValue() : 0, 1);
+    if (m_pBlessBar) m_pBlessBar->setPercent(std::min(static_cast<float>(pPiece->getBlessValue()) / nMaxBless, 1.0f));
+}
+
+void EquipCtrlUpgradeComp::updateAttrBar()
+{
+    EquipMo* pPiece = m_pTargetEquipMo;
+    EquipVo* pVo = recordOf(pPiece);
+    if (!pVo) {
+        fillAttrBars(m_vAttrBarList, nullptr, nullptr);
+        return;
+    }
+    const int nLevel = pVo->getLevel();
+    const int nStar = pPiece->getStarLevel();
+    const bool bBelowMax = nStar < pVo->getStrengtheMaxLevel();
+    EquipUpgradeVo* pCurrent = starRule(nLevel, nStar);
+    const float fCurrent = pCurrent ? pCurrent->getIncreaseCoefficient() : 0.0f;
+    const int nTargetStar = bBelowMax ? nStar + 1 : nStar;
+    EquipUpgradeVo* pTarget = starRule(nLevel, nTargetStar);
+    if (!pTarget) {
+        CCLog("%s upgrade data invalid - equipLeve: %d starLeve: %d (table %s has no such row); no gain shown",
+              pVo->getName().c_str(), nLevel, nTargetStar, StarRuleConfig);
+        fillAttrBars(m_vAttrBarList, pPiece, [](int) { return 0; });
+        return;
+    }
+    const float fStep = pTarget->getIncreaseCoefficient() - fCurrent;
+    fillAttrBars(m_vAttrBarList, pPiece, [fStep, bBelowMax](int nBase) { return stepGain(nBase, fStep, bBelowMax); });
+}
+
+void EquipCtrlUpgradeComp::updateCostItems()
+{
+    m_pCheckBoxUpgradeCrystal->setSelectedState(manager()->getUpgradeWithCrystal());
+    for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
+    m_pBoxCostItem[1]->setTag(0);
+    EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
+    if (!pRule) return;
+    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    if (manager()->getUpgradeWithCrystal()) {
+        showResourceCost(m_pBoxCostItem[1], kRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
+        return;
+    }
+    for (const auto& entry : costEntries(pRule->getCost_items())) {
+        ItemVo* pItem = ItemVo::sharedVo(entry.first);
+        if (!pItem) continue;
+        GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
+        pIcon->showFrameBg(false);
+        pIcon->setNum(heldInBackpack(entry.first), entry.second);
+        placeAtCentre(m_pBoxCostItem[1], pIcon);
+        m_pBoxCostItem[1]->setTag(static_cast<int>(pItem->getBaseId()));
+    }
+}
+
+bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
+{
+    if (!m_pTargetEquipMo || manager()->getUpgradeWithCrystal()) return true;
+    EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
+    if (!pRule) return true;
+    const std::vector<std::pair<int, int>> entries = costEntries(pRule->getCost_items());
+    return entries.empty() || heldInBackpack(entries.front().first) >= entries.front().second;
+}
+
+void EquipCtrlUpgradeComp::onClickUpgradeOnce()
+{
+    if (getIsPlayingAni()) return;
+    playSound(kTapSound);
+    if (!m_pTargetEquipMo) {
+        Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("20_selectEquipNoneTips"), gRedColor);
+        return;
+    }
+    EquipVo* pVo = recordOf(m_pTargetEquipMo);
+    if (!pVo || m_pTargetEquipMo->getStarLevel() >= pVo->getStrengtheMaxLevel()) {
+        stopAutoIfRunning();
+        return;
+    }
+    if (EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo)) {
+        for (const auto& entry : costEntries(pRule->getCost_items())) {
+            ItemVo* pItem = ItemVo::sharedVo(entry.first);
+            manager()->setStrenStoneName(pItem ? pItem->getName() : "");
+            manager()->setStrenStoneCount(entry.second);
+        }
+    }
+    if (manager()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
+        manager()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
+        setWaitingNetResp(true);
+        return;
+    }
+    stopAutoIfRunning();
+    openConfirmAlert(this, "20_equipCtrlStrenLackStoneTips");
+}
+
+void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eType)
+{
+    playSound(kTapSound);
+    if (eType == CHECKBOX_STATE_EVENT_SELECTED) {
+        openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
+        return;
+    }
+    manager()->setUpgradeWithCrystal(false);
+    updateCostItems();
+}
+
+void EquipCtrlUpgradeComp::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    if (pBoard) pBoard->setDelegate(nullptr);
+    manager()->setUpgradeWithCrystal(bOk);
+    updateCostItems();
+}
+
+void EquipCtrlUpgradeComp::onUIButton(Button* pButton)
+{
+    if (getIsPlayingAni() || !pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName == "btn_upgrade_once") {
+        onClickUpgradeOnce();
+    } else if (strName == "btn_upgrade_auto") {
+        if (m_pTimer->isRunning()) {
+            stopCountDown();
+            return;
+        }
+        playSound(kTapSound);
+        startCountDown();
+    }
+}
+
+void EquipCtrlUpgradeComp::startCountDown()
+{
+    m_pTimer->resetTimer(kAutoTicks, kAutoInterval);
+    m_pTimer->startTimer();
+    m_pBtnAutoUpgrade->setTitleText(text("20_equipCtrlUpgradeStop"));
+    onClickUpgradeOnce();
+}
+
+void EquipCtrlUpgradeComp::stopCountDown()
+{
+    m_pTimer->stopTimer();
+    setWaitingNetResp(false);
+    m_pBtnAutoUpgrade->setTitleText(text("20_equipCtrlUpgradeAuto"));
+}
+
+void EquipCtrlUpgradeComp::stopAutoIfRunning()
+{
+    if (m_pTimer && m_pTimer->isRunning()) stopCountDown();
+}
+
+void EquipCtrlUpgradeComp::onTimerSecondCallback()
+{
+    if (!getWaitingNetResp()) onClickUpgradeOnce();
+}
+
+void EquipCtrlUpgradeComp::onTimerCompleteCallback()
+{
+    setWaitingNetResp(false);
+    // An idle button offers the automatic upgrade again.
+    if (!m_pTimer->isRunning()) m_pBtnAutoUpgrade->setTitleText(text("20_equipCtrlUpgradeAuto"));
+}
+
+void EquipCtrlUpgradeComp::backUpgradeNew(const EquipProtocol::StrongResultVO& reply)
+{
+    setWaitingNetResp(false);
+    if (reply.result != 0) {
+        // The manager showed the refusal's tip.
+        stopAutoIfRunning();
+        return;
+    }
+    if (reply.starUp == 1) {
+        stopAutoIfRunning();
+        if (!getIsPlayingAni()) playSuccessSequence();
+        return;
+    }
+    if (reply.blessGain > 0) playArmature(m_pAniBless);
+    refreshChosen();
+}
+
+void EquipCtrlUpgradeComp::overAniBless(CCArmature*, MovementEventType eType, const char*)
+{
+    if (eType == LOOP_COMPLETE) stopArmature(m_pAniBless);
+}
+
+void EquipCtrlUpgradeComp::stopAnimations()
+{
+    EquipCtrlPieceTab::stopAnimations();
+    stopArmature(m_pAniBless);
+}
+
+bool EquipCtrlUpgradeComp::mayChooseRow() const
+{
+    // The automatic upgrade keeps its piece.
+    return !m_pTimer->isRunning();
+}
+
+void EquipCtrlUpgradeComp::onGoodsUpdate(GridBackpack*)
+{
+    if (!getIsPlayingAni()) updateCostItems();
 }

@@ -1,0 +1,173 @@
+#include "GameModule/GameEquip/View/EquipCtrlRefineComp.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/EquipModel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+const char* const kLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
+const int kTapSound = 107;
+const int kRefineAudio = 125;
+const int kRewardGold = 2;
+
+EquipManager* manager()
+{
+    return Singleton<EquipManager>::instance();
+}
+
+EquipRefineCostVo* refineRule(int nLevel)
+{
+    EquipRefineCostTable* pTable = EquipRefineCostTable::sharedTable();
+    return pTable ? pTable->indexRecord(nLevel) : nullptr;
+}
+
+}  // namespace
+
+EquipCtrlRefineComp* EquipCtrlRefineComp::create()
+{
+    return createTab<EquipCtrlRefineComp>(kLayout);
+}
+
+bool EquipCtrlRefineComp::initTab()
+{
+    if (!initPieceTab(&m_dataSource, "refining_word")) return false;
+    m_pLabelRefineTips = seek<Label>("lb_upgrade_tips", "m_pLabelRefineTips");
+    return BoardWidgets::requireAll({{m_pLabelRefineTips, "m_pLabelRefineTips"}}, __FILE__);
+}
+
+void EquipCtrlRefineComp::onEnter()
+{
+    EquipCtrlPieceTab::onEnter();
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    listen(true);
+    onDefaultSelectEquip();
+    setIsPlayingAni(false);
+}
+
+void EquipCtrlRefineComp::onExit()
+{
+    EquipCtrlPieceTab::onExit();
+    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    listen(false);
+    manager()->setEquipMoUpgrade(nullptr);
+    resetRefineState();
+    stopAnimations();
+}
+
+void EquipCtrlRefineComp::resetRefineState()
+{
+    noteReset();
+    resetPieceState();
+}
+
+void EquipCtrlRefineComp::onDefaultSelectEquip()
+{
+    notePrimed();
+    const bool bAny = rebuildList(m_dataSource, m_pTableSwitch);
+    setSelectEquipMo(bAny ? m_dataSource.list().at(m_dataSource.getSelectIndex()) : nullptr);
+    showSelectCount(m_pLabelSelectCount, bAny ? 1 : 0, 1);
+    m_pTableView->reloadData(true);
+}
+
+void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
+{
+    setTargetEquipMo(pPiece);
+    manager()->setEquipMoUpgrade(pPiece);
+    if (!pPiece) {
+        resetPieceState();
+        updateCostItems();
+        return;
+    }
+    showPiece(pPiece);
+    const int nRefine = pPiece->getRefineLevel();
+    const bool bBelowMax = nRefine < manager()->getMaxRefineLevel();
+    m_pImgUpgradeArrow->setVisible(bBelowMax);
+    m_pLabelCurLevel->setText(textWith("20_equipCtrlRefineLevelStr", nRefine));
+    m_pLabelNextLevel->setText(textWith("20_equipCtrlRefineLevelStr", bBelowMax ? nRefine + 1 : 0));
+    // The hint only: the server decides whether the refine may go on.
+    const bool bAtRoleLevel = nRefine >= roleValue(RoleKey::kLevel);
+    m_pLabelRefineTips->setText(text(bAtRoleLevel ? "20_equipCtrlRefineLevelLimitTips" : "20_equipCtrlRefineNormalTips"));
+    m_pLabelRefineTips->setColor(bAtRoleLevel ? gRedColor : gQualityGreen);
+    updateAttrBar();
+    m_pCostSwitch->switchToWidgetByName("box_show_cost");
+    updateCostItems();
+}
+
+void EquipCtrlRefineComp::updateAttrBar()
+{
+    EquipMo* pPiece = m_pTargetEquipMo;
+    if (!pPiece) {
+        fillAttrBars(m_vAttrBarList, nullptr, nullptr);
+        return;
+    }
+    const int nRefine = pPiece->getRefineLevel();
+    const bool bBelowMax = nRefine < manager()->getMaxRefineLevel();
+    const int nTarget = bBelowMax ? nRefine + 1 : nRefine;
+    // An unrefined piece starts from nothing.
+    EquipRefineCostVo* pCurrent = nRefine != 0 ? refineRule(nRefine) : nullptr;
+    const float fCurrent = pCurrent ? pCurrent->getIncreaseCoefficient() : 0.0f;
+    EquipRefineCostVo* pTarget = refineRule(nTarget);
+    if (!pTarget) {
+        CCLog("Table %s has no row of refine level %d; the refine preview shows no gain", EquipRefineConfig, nTarget);
+        fillAttrBars(m_vAttrBarList, pPiece, [](int) { return 0; });
+        return;
+    }
+    const float fStep = pTarget->getIncreaseCoefficient() - fCurrent;
+    fillAttrBars(m_vAttrBarList, pPiece, [fStep, bBelowMax](int nBase) { return stepGain(nBase, fStep, bBelowMax); });
+}
+
+void EquipCtrlRefineComp::updateCostItems()
+{
+    for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
+    m_pBoxCostItem[1]->setTag(kRefineMaterial);
+    if (!m_pTargetEquipMo) return;
+    const int nRefine = m_pTargetEquipMo->getRefineLevel();
+    if (nRefine >= manager()->getMaxRefineLevel()) return;
+    EquipRefineCostVo* pRule = refineRule(nRefine + 1);
+    if (!pRule) {
+        CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
+        return;
+    }
+    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    showResourceCost(m_pBoxCostItem[1], kRefineMaterial, pRule->getSilverRefine(), roleValue(RoleKey::kEnergy));
+}
+
+int EquipCtrlRefineComp::costCardCount() const
+{
+    return static_cast<int>(roleValue(RoleKey::kEnergy));
+}
+
+void EquipCtrlRefineComp::onUIButton(Button* pButton)
+{
+    if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
+    playSound(kTapSound);
+    // No check of the level or the costs: the server decides and the manager shows its answer.
+    if (m_pTargetEquipMo) manager()->reqRefineEquip(m_pTargetEquipMo->getId());
+}
+
+void EquipCtrlRefineComp::backRefine(const int&)
+{
+    if (getIsPlayingAni()) return;
+    Singleton<SoundManager>::instance()->playAudio(kRefineAudio, false);
+    playSuccessSequence();
+}
+
+void EquipCtrlRefineComp::onGoodsUpdate(GridBackpack*)
+{
+    if (!getIsPlayingAni()) updateCostItems();
+}
+
+void EquipCtrlRefineComp::updateAttribuite()
+{
+    if (!getIsPlayingAni()) updateCostItems();
+}

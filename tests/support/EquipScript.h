@@ -1,0 +1,27 @@
+#pragma once
+
+// The equipment module's enhancements as the scripted game server plays them on the pieces of the
+// package list: an upgrade below the top star always succeeds (the piece keeps its star, bless 0), a
+// refine below the top refine level succeeds and the backpack hears the piece's new level, a transfer moves
+// the source's star and refine level onto the receiver (both pushed), and a smelt takes the pieces out of
+// the backpack (pushed) and gives two Star Stones and gold. A piece the server does not hold, or one at its
+// top, is refused with code kScriptedEquipRefused.
+
+#include <functional>
+
+#include "support/ScriptedGameServer.h"
+
+namespace testsupport {
+
+const int kScriptedEquipRefused = 2;
+// What a smelt gives: Star Stones (a goods reward) and gold.
+const int kScriptedSmeltStone = 21005;
+const int kScriptedSmeltStones = 2;
+const int kScriptedSmeltGold = 500;
+
+// Answers the upgrade (13/1), smelt (13/6), transfer (13/7) and refine (13/9) requests from one world per
+// script; each answer goes through wrap.
+void scriptEquipment(ScriptedGameServer& server,
+                     const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+
+}  // namespace testsupport
