@@ -68,10 +68,10 @@ TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)
     ASSERT_TRUE(shown(pBoard));
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
 
-    // The sword, the collar, the sweep tickets, the drinks, the gems, the chests and two stacks of soul
-    // stones, then a row of fillers: at least one filler follows the goods.
-    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 8);
-    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 12u);
+    // The sword, the collar, the four pieces for a smelt, the sweep tickets, the drinks, the gems, the chests
+    // and two stacks of soul stones, then a row of fillers: at least one filler follows the goods.
+    EXPECT_EQ(pBoard->getDataSource().getUsedCount(), 12);
+    EXPECT_EQ(pBoard->getDataSource().getEntries().size(), 16u);
     RoleAttributePanel* pSheet = pBoard->getAttributePanel();
     ASSERT_NE(pSheet, nullptr);
     EXPECT_TRUE(pSheet->getIsKing());

@@ -371,21 +371,22 @@ void EquipCtrlUpgradeComp::onTimerSecondCallback()
 
 void EquipCtrlUpgradeComp::onTimerCompleteCallback()
 {
+    // A run stopped early completes a frame later, when a new run with ticks left may already wait for
+    // its reply; the run that ends with its last tick has none left.
+    if (m_pTimer->isRunning() && m_pTimer->getCount() > 0) return;
     setWaitingNetResp(false);
     // An idle button offers the automatic upgrade again.
-    if (!m_pTimer->isRunning()) m_pBtnAutoUpgrade->setTitleText(text("20_equipCtrlUpgradeAuto"));
+    m_pBtnAutoUpgrade->setTitleText(text("20_equipCtrlUpgradeAuto"));
 }
 
 void EquipCtrlUpgradeComp::backUpgradeNew(const EquipProtocol::StrongResultVO& reply)
 {
     setWaitingNetResp(false);
-    if (reply.result != 0) {
-        // The manager showed the refusal's tip.
-        stopAutoIfRunning();
-        return;
-    }
+    // The manager showed a refusal's tip.
+    if (reply.result != 0) stopAutoIfRunning();
     if (reply.starUp == 1) {
         stopAutoIfRunning();
+        // The piece is shown again when the animation ends.
         if (!getIsPlayingAni()) playSuccessSequence();
         return;
     }
