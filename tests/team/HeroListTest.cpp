@@ -116,12 +116,13 @@ TEST_F(HeroListTest, CellsShowTheStonesTheSummonOrTheEquipment)
     EXPECT_FALSE(pOwned->getSummonButton()->isTouchEnabled());
     EXPECT_FALSE(pOwned->getCover()->isVisible());
 
-    // The king wears the armour; the backpack's sword and collar mark their empty slots, no other slot.
+    // The king wears the armour; the backpack's sword, collar and ring, helm and boots mark their empty
+    // slots, no other slot.
     PetItemCell* pKing = cellOf(rowOf(pList, 0));
     EXPECT_EQ(pKing->getState(), "Panel_equip");
     EXPECT_TRUE(pKing->getKingFrame()->isVisible());
     EXPECT_NE(pKing->getSlot(1)->getEquipMo(), nullptr);
-    const bool marks[] = {true, false, true, false, false, false};
+    const bool marks[] = {true, false, true, true, true, false};
     for (int i = 0; i < PetItemCell::kSlotCount; ++i)
         EXPECT_EQ(pKing->getSlot(i)->getEquipUsefullFlag(), marks[i]) << "slot " << i;
 }
