@@ -36,7 +36,10 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -95,6 +98,8 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<AchievementSystem>::destroyInstance();
     Singleton<RankingListPanel>::destroyInstance();
     Singleton<MailPanel>::destroyInstance();
+    Singleton<Task>::destroyInstance();
+    Singleton<DramaBoard>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -111,6 +116,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<RankManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<MailManager>::destroyInstance();
+    Singleton<TaskManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();

@@ -156,7 +156,7 @@ Bytes taskUnitsReply(int kind)
     };
     static const std::map<int, std::vector<Unit>> units = {
         {0, {{1, 3, 81003}, {0, 1, 81009}}},
-        {1, {{1, 7, 80001}, {1, 3, 80002}}},
+        {1, {{1, 7, 80001}, {1, 3, 80002}, {0, 1, 80003}, {0, 1, 80015}}},
         {2, {{1, 7, 83001}, {1, 3, 83002}}},
     };
     auto found = units.find(kind);

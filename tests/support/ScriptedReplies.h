@@ -65,8 +65,8 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRol
 // The task module's last-task reply: done count 0, the state and the task id.
 Bytes lastTaskReply(int taskId, int state);
 // The task module's unit list of a kind for the scripted role: a finished daily task whose reward waits
-// (81003) beside an accepted one (81009); the first story task drawn and the second finished; the first
-// seven-day reward drawn and the second waiting; no loop task.
+// (81003) beside an accepted one (81009); the first story task drawn, the second finished, the third and
+// the first elite one accepted; the first seven-day reward drawn and the second waiting; no loop task.
 Bytes taskUnitsReply(int kind);
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.
 Bytes noticesReply(long long serverMilliseconds);

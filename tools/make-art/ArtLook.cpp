@@ -37,6 +37,8 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
+    // The story book writes in dark ink on its pages and bookmarks.
+    if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // "namebg": the ground of a name the code writes over it.
     const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
     if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;

@@ -22,6 +22,8 @@ enum ArtLook
     kLookPanel,
     // A whole-screen or map background: a quiet pattern, never lettered.
     kLookBackground,
+    // A page of a book and its bookmarks: light paper that dark texts stand on, never lettered.
+    kLookPaper,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

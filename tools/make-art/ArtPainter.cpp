@@ -192,6 +192,11 @@ void drawPanel(cairo_t* cr, double w, double h, const std::string& name)
     plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 0.94, 2);
 }
 
+void drawPaper(cairo_t* cr, double w, double h)
+{
+    plate(cr, w, h, std::min(12.0, std::min(w, h) / 8), {0.86, 0.8, 0.66}, 1, 2);
+}
+
 // A dark ground with faint diagonal lines: it shows where the picture is and nothing else. One ground
 // for all, so the halves and quarters of a screen's background join.
 void drawBackground(cairo_t* cr, double w, double h)
@@ -306,6 +311,9 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookBackground:
             drawBackground(cr, w, h);
+            break;
+        case kLookPaper:
+            drawPaper(cr, w, h);
             break;
         default:
             drawTile(cr, w, h, name, lettered);

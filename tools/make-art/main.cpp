@@ -488,6 +488,24 @@ void wishCharge(const fs::path& root, Wishes& wishes)
         tileOf(root / "android/ui/Common" / (std::string(title) + ".png"), 160, 48);
 }
 
+// The story book's pictures that the story table and code name: each story task's picture ("picture" of
+// MissionConfig), the tabs' chosen face and the book's title.
+void wishStoryBook(const fs::path& root, Wishes& wishes)
+{
+    const fs::path folder = root / "android/ui/Task";
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/MissionConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (row.IsObject() && row.HasMember("picture") && row["picture"].IsString() &&
+                row["picture"].GetStringLength() > 0)
+                wishes.add(folder / (std::string(row["picture"].GetString()) + ".png"), plainTile(260, 140));
+        }
+    }
+    wishes.add(folder / "task_tab_select.png", plainTile(100, 56));
+    wishes.add(root / "android/ui/Common/BannedBook.png", plainTile(160, 48));
+}
+
 // Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels
 // and timers (the "/" cell first), and the words a picture spells.
 void wishCodeNamed(const fs::path& root, Wishes& wishes)
@@ -617,6 +635,7 @@ int main(int argc, char** argv)
     wishMapPanel(root, wishes);
     wishTimeDungeon(root, wishes);
     wishCharge(root, wishes);
+    wishStoryBook(root, wishes);
     wishCodeNamed(root, wishes);
     wishEquipTower(root, wishes);
     wishTheRest(root, wishes);

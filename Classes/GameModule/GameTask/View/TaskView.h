@@ -1,0 +1,87 @@
+#ifndef GAMEMODULE_GAMETASK_VIEW_TASKVIEW_H
+#define GAMEMODULE_GAMETASK_VIEW_TASKVIEW_H
+
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameModule/GameTask/TaskEvents.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "UIWidget.h"
+
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The story book's list page: the story tasks of one type, twelve to a page, a tab per type with a "new"
+// badge while a reward waits, page arrows and swipes, and the book's page number and total. It reads the
+// engine's lists each time it fills, so it always shows the current states; a task or a tab opens the
+// detail page, and every page change goes through the panel's page turn.
+class TaskView : public CCAutoUILayer, public IRectTouchCheckEvent
+{
+public:
+    static constexpr int kSlots = 12;
+
+    ~TaskView() override;
+    static TaskView* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    virtual void setTouchEnable(bool bOn);
+
+    void hideContents();
+    void showDirByTaskType(StoryTaskType type);
+    void backTaskView(bool bForward);
+    void setMisstionTaskPage();
+    void handlePrePage(cocos2d::ui::Button* pButton);
+    void handleNextPage(cocos2d::ui::Button* pButton);
+    void changeContents(bool bNext);
+    void onSelectTab(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    void onSelectTaskCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    void onNewestTask(StoryTaskType type);
+    void setCompletionStatus(StoryTaskType type);
+    void checkLeftRightBtn();
+
+    int getCurrentPage() const { return m_nPage; }
+    StoryTaskType getStoryType() const { return m_eType; }
+    cocos2d::ui::Widget* getSlot(int nIndex) const { return m_pUiPanelList[nIndex]; }
+    cocos2d::ui::Widget* getTab(StoryTaskType type) const { return type == kStoryTaskElite ? m_pAchievement : m_pTask; }
+    cocos2d::ui::Widget* getBgPanel() const { return m_pBgPanel; }
+    cocos2d::ui::Button* getLeftArrow() const { return m_pBtnLeft; }
+    cocos2d::ui::Button* getRightArrow() const { return m_pBtnRight; }
+    cocos2d::ui::LabelAtlas* getPageNumber() const { return m_pAtlasCurrcount; }
+    cocos2d::ui::LabelAtlas* getPageTotal() const { return m_pAtlasCount; }
+
+private:
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    bool findWidgets();
+    void chooseType(StoryTaskType type);
+    int pageCount() const;
+
+    cocos2d::ui::Widget* m_pTask = nullptr;
+    cocos2d::ui::Widget* m_pAchievement = nullptr;
+    cocos2d::ui::Button* m_pBtnLeft = nullptr;
+    cocos2d::ui::Button* m_pBtnRight = nullptr;
+    cocos2d::ui::Widget* m_pBgPanel = nullptr;
+    cocos2d::ui::Label* m_pTabTaskText = nullptr;
+    cocos2d::ui::Label* m_pTabAchText = nullptr;
+    cocos2d::ui::Widget* m_pUiPanelList[kSlots] = {};
+    cocos2d::ui::LabelAtlas* m_pAtlasCurrcount = nullptr;
+    cocos2d::ui::LabelAtlas* m_pAtlasCount = nullptr;
+    int m_nPage = 0;
+    StoryTaskType m_eType = kStoryTaskMain;
+    bool m_bTouchBegan = false;
+    cocos2d::CCPoint m_touchStart;
+    NodeTouchCheck* m_pTouchCheck = nullptr;
+    cocos2d::CCNode* m_pBgNode = nullptr;
+    cocos2d::CCPoint m_leftArrowPosition;
+    cocos2d::CCPoint m_rightArrowPosition;
+};
+
+#endif

@@ -1,0 +1,77 @@
+#include "GameModule/GameTask/View/TitleItem.h"
+
+#include <string>
+
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskEvents.h"
+#include "GameUI/Component/ComponentFactory.h"
+
+USING_NS_CC;
+
+namespace {
+const float kWidth = 243.0f;
+const float kHeight = 46.0f;
+const int kFontSize = 26;
+const char* const kEllipsis = "... ... ...";
+
+// A mark of the line; null, logged, when the task sheet lacks its frame.
+CCSprite* addMark(CCNode* pLine, const char* pszFrame, const CCPoint& anchor, const CCPoint& position)
+{
+    CCSprite* pMark = CCSprite::createWithSpriteFrameName(pszFrame);
+    if (!pMark) {
+        CCLog("TitleItem: the frame \"%s\" is not cached; the mark is left out", pszFrame);
+        return nullptr;
+    }
+    pMark->setAnchorPoint(anchor);
+    pMark->setPosition(position);
+    pLine->addChild(pMark);
+    return pMark;
+}
+
+void show(CCSprite* pMark, bool bShown)
+{
+    if (pMark) pMark->setVisible(bShown);
+}
+}  // namespace
+
+TitleItem* TitleItem::create()
+{
+    TitleItem* pItem = new TitleItem();
+    if (!pItem->init()) {
+        delete pItem;
+        return nullptr;
+    }
+    pItem->autorelease();
+    return pItem;
+}
+
+bool TitleItem::init()
+{
+    if (!CCNode::init()) return false;
+    setCascadeOpacityEnabled(true);
+    setContentSize(CCSizeMake(kWidth, kHeight));
+    m_pTitle = ComponentFactory::createLabelTTF("", CCPointZero, ccBLACK, 22, kCCTextAlignmentLeft);
+    m_pTitle->setFontSize(kFontSize);
+    m_pTitle->setAnchorPoint(CCPointZero);
+    m_pTitle->setPosition(CCPointZero);
+    addChild(m_pTitle);
+    const CCPoint markAnchor(0, 0.85f);
+    const CCPoint lineEnd(kWidth, kHeight / 2);
+    m_pEnter = addMark(this, "Task/enter.png", markAnchor, lineEnd);
+    m_pPlay = addMark(this, "Task/btn_play.png", markAnchor, lineEnd);
+    m_pNew = addMark(this, "icon_new.png", ccp(1.2f, 0), CCPointZero);
+    return true;
+}
+
+void TitleItem::setTaskConfig(TaskConfig* pTask)
+{
+    m_pTask = pTask;
+    if (!pTask) return;
+    std::string strTitle = pTask->getName();
+    if (pTask->getSecondType() == kStoryTaskMain) strTitle += kEllipsis;
+    m_pTitle->setString(strTitle.c_str());
+    const bool bReplayable = !pTask->getDialogueGroup().empty() && (pTask->getState() & TaskConfig::kStateDone) != 0;
+    show(m_pPlay, bReplayable);
+    show(m_pEnter, !bReplayable);
+    show(m_pNew, pTask->isDoneNotDrawn());
+}

@@ -1,0 +1,72 @@
+#ifndef TESTS_STORYBOOK_STORYBOOKWORLD_H
+#define TESTS_STORYBOOK_STORYBOOKWORLD_H
+
+// The story book on the shipped sample: its tables, texts, layouts, sheets and book armature; a running
+// scene with the board controller's tree; the own role 777 at level 30 with monster king 1 (job 1); the
+// task engine against the recording request seam. Every singleton reached ends after each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameModule/GameTask/TaskEvents.h"
+#include "support/RecordingRequestSink.h"
+#include "support/ScopedTableRow.h"
+#include "testing/Harness.h"
+
+class Task;
+class TaskConfig;
+class TaskDetailView;
+class TaskView;
+
+// Task states as the server sends them.
+constexpr int kAccepted = 1;
+constexpr int kWaiting = 3;
+constexpr int kDrawn = 7;
+
+class StoryBookWorld : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 30;
+    // A whole page turn: the widgets out, the book, the widgets in.
+    static constexpr double kTurn = 3.0;
+
+    StoryBookWorld();
+    ~StoryBookWorld() override;
+
+    // Story MissionConfig rows for the test, set before the engine first runs.
+    ScopedTable& missions();
+    // The engine's story list as the server reports it: each task id with its state (a done task has done
+    // its one step).
+    void reportStory(const std::vector<std::pair<int, int>>& units);
+    // Pushes the book as the home screen does and lets it open and turn to its first page.
+    void openBook();
+    // "module.method body" of the requests since the last call.
+    std::vector<std::string> takeRequests();
+    // The reply (command byte and body as hex) to the last request of that module and method.
+    void reply(int nModule, int nMethod, const std::string& strHex);
+    void setKing(int nKingId);
+    // The first normal stage entered last, so the first elite stage can (or cannot) be fought.
+    void enterNormalStagesAt(long long llLastStage);
+
+    Task* book();
+    TaskDetailView* detail();
+    TaskView* list();
+    // The page in the book's content layer: 'D' detail, 'L' list, '-' none.
+    char shownPage();
+    int shownTaskId();
+
+    cocos2d::testing::Harness m_harness;
+    testsupport::RecordingRequestSink m_sink;
+
+private:
+    std::unique_ptr<ScopedTable> m_missions;
+    std::size_t m_nSeen = 0;
+    bool m_bEngineRunning = false;
+    bool m_bMapRunning = false;
+};
+
+#endif
