@@ -546,6 +546,13 @@ void wishEquipTower(const fs::path& root, Wishes& wishes)
         wishes.add(root / "android/ui/EquipTower/EquipTower" / (std::string(half) + ".png"), plainTile(480, 640));
 }
 
+// The gold-monster window's titles, one for each of its views.
+void wishGoldMonster(const fs::path& root, Wishes& wishes)
+{
+    for (const char* title : {"TowerMain", "intruder", "Variation"})
+        wishes.add(root / "android/ui/Common" / (std::string(title) + ".png"), plainTile(160, 48));
+}
+
 // The size a PNG file's header gives, or false.
 bool pngSize(const fs::path& path, int& width, int& height)
 {
@@ -638,6 +645,7 @@ int main(int argc, char** argv)
     wishStoryBook(root, wishes);
     wishCodeNamed(root, wishes);
     wishEquipTower(root, wishes);
+    wishGoldMonster(root, wishes);
     wishTheRest(root, wishes);
 
     int written = 0;

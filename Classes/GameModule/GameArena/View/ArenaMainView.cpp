@@ -486,24 +486,5 @@ void ArenaMainView::updateAttribuite()
 
 void ArenaMainView::onTouchPrestige(CCObject*, TouchEventType type)
 {
-    if (!m_pPrestigeTip) {
-        m_pPrestigeTip = InterActTimeTip::create(kHonourKey);
-        if (!m_pPrestigeTip) return;
-        m_pPrestigeTip->retain();
-        m_pPrestigeTip->setAnchorPoint(ccp(0.5f, 1.0f));
-        m_pPrestigeContainer->addNode(m_pPrestigeTip);
-    }
-    if (type == TOUCH_EVENT_BEGAN) {
-        unschedule(schedule_selector(ArenaMainView::deleteTips));
-        m_pPrestigeTip->setVisible(true);
-        ActionFactory::fadeInDiGui(m_pPrestigeTip);
-    } else if (type == TOUCH_EVENT_ENDED || type == TOUCH_EVENT_CANCELED) {
-        ActionFactory::fadeOutDiGui(m_pPrestigeTip);
-        scheduleOnce(schedule_selector(ArenaMainView::deleteTips), kTipHideDelay);
-    }
-}
-
-void ArenaMainView::deleteTips(float)
-{
-    if (m_pPrestigeTip) m_pPrestigeTip->setVisible(false);
+    InterActTimeTip::followTouch(m_pPrestigeTip, kHonourKey, m_pPrestigeContainer, type, kTipHideDelay);
 }

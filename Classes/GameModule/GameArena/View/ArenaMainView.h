@@ -90,7 +90,6 @@ public:
     // Shows a bubble on an idle opponent, at the odds their number gives.
     void updatePlayerBubble(float dt);
     void onTouchPrestige(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
-    void deleteTips(float dt);
     void setRandomSource(RandomSource source) { m_random = std::move(source); }
 
     NotifyContainer<IArenaMainNotify>& getMainNotify() { return m_mainNotifyContainer; }

@@ -12,6 +12,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/ActionFactory.h"
 #include "UILabel.h"
 
 USING_NS_CC;
@@ -197,4 +198,28 @@ void InterActTimeTip::updateCurrentTime(float)
         m_pNextTimeLabel->setText(getTimeFormate(static_cast<long>(llLeft > 0 ? llLeft : 0), 0));
     }
     showCount(nValue == 0 ? m_pZeroLabel : m_pNum, std::to_string(nValue) + "/" + std::to_string(nMax));
+}
+
+void InterActTimeTip::followTouch(InterActTimeTip*& pTip, int nAttributeKey, Widget* pContainer, TouchEventType type,
+                                  float fHideDelay)
+{
+    // The hide that follows a release; a new touch cancels it.
+    static const int kHideActionTag = 0x7E1;
+    if (!pTip) {
+        pTip = InterActTimeTip::create(nAttributeKey);
+        if (!pTip) return;
+        pTip->retain();
+        pTip->setAnchorPoint(ccp(0.5f, 1.0f));
+        if (pContainer) pContainer->addNode(pTip);
+    }
+    if (type == TOUCH_EVENT_BEGAN) {
+        pTip->stopActionByTag(kHideActionTag);
+        pTip->setVisible(true);
+        ActionFactory::fadeInDiGui(pTip);
+    } else if (type == TOUCH_EVENT_ENDED || type == TOUCH_EVENT_CANCELED) {
+        ActionFactory::fadeOutDiGui(pTip);
+        CCAction* pHide = CCSequence::create(CCDelayTime::create(fHideDelay), CCHide::create(), nullptr);
+        pHide->setTag(kHideActionTag);
+        pTip->runAction(pHide);
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIWidget.h"
 
 class CCWidgetBoxSwitch;
 namespace cocos2d {
@@ -27,6 +28,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void updateCurrentTime(float fDelta);
+
+    // The tip of a value while its icon is held: made (retained in pTip, anchored at its top middle in the
+    // container) on the icon's first touch, shown and faded in when a touch begins, faded out when it ends
+    // or is cancelled and hidden fHideDelay seconds later.
+    static void followTouch(InterActTimeTip*& pTip, int nAttributeKey, cocos2d::ui::Widget* pContainer,
+                            cocos2d::ui::TouchEventType type, float fHideDelay);
 
     // "hh:mm:ss", each part of at least two digits; hours are not limited.
     static std::string formatInterval(int nSeconds);

@@ -1,27 +1,49 @@
 #ifndef GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONST_H
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONST_H
 
-#include "GameUI/CommonUI/FramePanel.h"
+#include "GameUI/CommonUI/AudioFramePanel.h"
 
-// The gold-monster tower. Its monster lists and fights come with the tower feature; until then it opens
-// as an empty module window that remembers how it was asked to open.
-class GoldMonst : public FramePanel
+class GoldMstListPanel;
+
+// The gold-monster window, with music of its own. A forced opening on the evil-monster list shows the
+// list in the content area under the title "intruder"; an opening on the tower shows the window alone
+// until the tower's screens come. Its return and cross buttons step back the same way: a forced list
+// closes the window (from the world map, which is opened again when it asked for it).
+class GoldMonst : public AudioFramePanel
 {
 public:
-    using UIBoard::pushUIBoard;
-    virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc)
+    // 0 the tower, 1 the evil-monster list, 2 an evil monster's screen.
+    enum ViewType
     {
-        UIBoard::pushUIBoard(bHideBelow, pCallFunc, true, true);
-    }
-    // Whether to open on the evil-monster list, and from which entrance (2: the screen of that list is
-    // not opened on top).
+        kViewTower = 0,
+        kViewList = 1,
+        kViewVariation = 2,
+    };
+    // Where a forced opening of the list came from.
+    enum Entrance
+    {
+        kEntranceNone = 0,
+        kEntranceMainScreen = 1,
+        kEntranceItemSource = 2,
+        kEntranceWorldMap = 3,
+    };
+
+    ~GoldMonst() override;
+    void initSingleton() override;
+
+    using UIBoard::pushUIBoard;
+    // Shows the window by the open type and the forced flag.
+    virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
+    // Whether to open on the evil-monster list, and from which entrance.
     void forceMonstList(bool bForce, int nEntrance)
     {
         m_bForceMonstList = bForce;
         m_nEntrance = nEntrance;
     }
-    // The view to open on; 1 the evil-monster list.
+    int getForceType() const { return m_nEntrance; }
     void setOpenType(int nType) { m_nOpenType = nType; }
+    // Shows the evil-monster list in the content area, made on first need.
+    void openFightListCB();
     // Opens the screen of an evil monster (whole 64-bit id) over the view it was chosen from (0 the tower,
     // 1 the list), which its return button goes back to.
     void openVariation(long long llEvilMstId, int nPreviousView)
@@ -30,18 +52,36 @@ public:
         m_nPreviousView = nPreviousView;
     }
 
+    void onCloseButton(cocos2d::CCObject* pSender) override;
+    void onCrossButton(cocos2d::CCObject* pSender) override { onCloseButton(pSender); }
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    const char* getModeuleName() override { return m_pszModuleName; }
+    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
+
     bool getForceMonstList() const { return m_bForceMonstList; }
     int getEntrance() const { return m_nEntrance; }
     int getOpenType() const { return m_nOpenType; }
     long long getVariationEvilMstId() const { return m_llVariationEvilMstId; }
     int getPreviousView() const { return m_nPreviousView; }
+    GoldMstListPanel* getListPanel() const { return m_pListPanel; }
+    bool isPushed() const { return m_bPushed; }
 
 private:
+    // Puts the view alone in the content area, unless it is there already.
+    void showInContent(cocos2d::CCNode* pView);
+    bool isAttached(cocos2d::CCNode* pView) const { return pView && pView->getParent(); }
+    void clearOpening();
+
+    GoldMstListPanel* m_pListPanel = nullptr;
     bool m_bForceMonstList = false;
-    int m_nEntrance = 0;
-    int m_nOpenType = 0;
+    int m_nEntrance = kEntranceNone;
+    int m_nOpenType = kViewTower;
     long long m_llVariationEvilMstId = 0;
     int m_nPreviousView = 0;
+    bool m_bPushed = false;
+    const char* m_pszModuleName = nullptr;
 };
 
 #endif

@@ -1,0 +1,92 @@
+#include "GameModule/GameGoldMonster/View/GoldMstFightList.h"
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameGoldMonster/View/MonsterCell.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+const CCSize kViewSize(850, 410);
+const CCPoint kMessageAt(420, 210);
+const ccColor3B kMessageColour = {242, 202, 145};
+const int kMessageFontSize = 22;
+
+bool running(const GoldMstProtocol::EvilMstVO& monster, long long llNow)
+{
+    return monster.hp >= 1 && monster.endTime / 1000 > llNow;
+}
+}  // namespace
+
+GoldMstFightList* GoldMstFightList::create()
+{
+    GoldMstFightList* pList = new GoldMstFightList();
+    pList->autorelease();
+    return pList->init() ? pList : nullptr;
+}
+
+bool GoldMstFightList::init()
+{
+    if (!CCNode::init()) return false;
+    m_pTableView = CCTableViewEx::create(this, kViewSize);
+    m_pTableView->setDirection(kCCScrollViewDirectionExVertical);
+    m_pTableView->setDelegate(this);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    addChild(m_pTableView);
+    m_pMessageLabel = Label::create();
+    m_pMessageLabel->setPosition(kMessageAt);
+    m_pMessageLabel->setColor(kMessageColour);
+    m_pMessageLabel->setFontSize(kMessageFontSize);
+    m_pMessageLabel->setText("");
+    addChild(m_pMessageLabel);
+    return true;
+}
+
+bool GoldMstFightList::sortMstVo(const GoldMstProtocol::EvilMstVO& a, const GoldMstProtocol::EvilMstVO& b, long long llNow)
+{
+    const bool bRunningA = running(a, llNow);
+    const bool bRunningB = running(b, llNow);
+    if (bRunningA != bRunningB) return bRunningA;
+    return a.endTime - a.stayTime > b.endTime - b.stayTime;
+}
+
+void GoldMstFightList::setEvilMstVo(const std::vector<GoldMstProtocol::EvilMstVO>& monsters)
+{
+    if (&monsters != &m_monsters) m_monsters = monsters;
+    const long long llNow = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    std::sort(m_monsters.begin(), m_monsters.end(),
+              [llNow](const GoldMstProtocol::EvilMstVO& a, const GoldMstProtocol::EvilMstVO& b) {
+                  return sortMstVo(a, b, llNow);
+              });
+    m_pTableView->reloadData(true);
+    m_pMessageLabel->setText(m_monsters.empty() ? Singleton<LocalString>::instance()->getStringByKey("12_noMonster") : "");
+}
+
+void GoldMstFightList::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
+{
+    if (MonsterCell* pMonster = dynamic_cast<MonsterCell*>(pCell)) pMonster->touchCell();
+}
+
+CCTableViewCell* GoldMstFightList::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
+{
+    MonsterCell* pCell = dynamic_cast<MonsterCell*>(pTable->dequeueCell());
+    if (!pCell) pCell = MonsterCell::create();
+    if (pCell && nIndex < m_monsters.size()) pCell->setEvilMstVo(m_monsters[nIndex]);
+    return pCell;
+}
+
+unsigned int GoldMstFightList::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(m_monsters.size());
+}
+
+CCSize GoldMstFightList::cellSizeForTable(CCTableViewEx*)
+{
+    return CCSize(kCellWidth, kCellHeight);
+}

@@ -1,0 +1,53 @@
+#ifndef GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMSTFIGHTLIST_H
+#define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMSTFIGHTLIST_H
+
+#include <vector>
+
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+
+namespace cocos2d {
+namespace ui {
+class Label;
+}
+}  // namespace cocos2d
+
+// The evil monsters raiding the tower, one row each: the running ones first, then the rest, each part by
+// the time the monster stays, longest first. An empty list says so.
+class GoldMstFightList : public cocos2d::CCNode,
+                         public cocos2d::extension::CCTableViewDelegateEx,
+                         public cocos2d::extension::CCTableViewDataSourceEx
+{
+public:
+    static const int kCellWidth = 840;
+    static const int kCellHeight = 138;
+
+    static GoldMstFightList* create();
+    bool init() override;
+
+    void setEvilMstVo(const std::vector<GoldMstProtocol::EvilMstVO>& monsters);
+    // Whether a goes before b, with the server time in seconds: running before not running, then the
+    // longer stay first. A monster runs while it has hit points and its end lies after now.
+    static bool sortMstVo(const GoldMstProtocol::EvilMstVO& a, const GoldMstProtocol::EvilMstVO& b, long long llNow);
+
+    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
+                          cocos2d::extension::CCTableViewCell* pCell) override;
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                          unsigned int nIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    virtual cocos2d::CCNode* getPageNode() { return this; }
+
+    const std::vector<GoldMstProtocol::EvilMstVO>& getMonsters() const { return m_monsters; }
+    cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
+    cocos2d::ui::Label* getMessageLabel() const { return m_pMessageLabel; }
+
+private:
+    cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
+    std::vector<GoldMstProtocol::EvilMstVO> m_monsters;
+    cocos2d::ui::Label* m_pMessageLabel = nullptr;
+};
+
+#endif

@@ -1,0 +1,179 @@
+#include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameModule/GameGoldMonster/View/GoldMstFightList.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/GameResBar.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const int kVigourKey = 2017;
+// The vigour purchase's kind.
+const int kBuyVigour = 2;
+const float kTickSeconds = 1.0f;
+const float kTipHideDelay = 0.2f;
+const CCPoint kResBarAt(172, 0);
+}  // namespace
+
+GoldMstListPanel::GoldMstListPanel()
+{
+    Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this, false);
+}
+
+GoldMstListPanel::~GoldMstListPanel()
+{
+    if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance())
+        pGold->m_goldMstEvents.removeNotifyInterface(this);
+    stopReflash();
+    CC_SAFE_RELEASE(m_pFightList);
+    CC_SAFE_RELEASE(m_pZhanyiTip);
+}
+
+GoldMstListPanel* GoldMstListPanel::create()
+{
+    GoldMstListPanel* pPanel = new GoldMstListPanel();
+    pPanel->autorelease();
+    return pPanel->init() ? pPanel : nullptr;
+}
+
+bool GoldMstListPanel::init()
+{
+    if (!initWidgetLayer(("Monster/MonsterList" + ejExtension).c_str(), this,
+                         initbuttoneventselector(GoldMstListPanel::initButtonEvents)))
+        return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pListUIWidget = BoardWidgets::find<Widget>(pRoot, "Panel_monsterLayer", "m_pListUIWidget");
+    m_pReflashBtn = BoardWidgets::find<Button>(pRoot, "box_btnReflash", "m_pReflashBtn");
+    m_pRewardBtn = BoardWidgets::find<Button>(pRoot, "box_btnGetAll", "m_pRewardBtn");
+    Widget* pResLayer = BoardWidgets::find<Widget>(pRoot, "Panel_res", "pResLayer");
+    m_pZhanyiLabel = BoardWidgets::find<Label>(pRoot, "Label_Zhanyi", "m_pZhanyiLabel");
+    m_pImageZhanyi = BoardWidgets::find<Widget>(pRoot, "ImageView_Zhanyi", "m_pImageZhanyi");
+    m_pWidgetZhanyi = BoardWidgets::find<Widget>(pRoot, "Panel_Moster_Zhanyi", "m_pWidgetZhanyi");
+    if (!BoardWidgets::requireAll({{m_pListUIWidget, "m_pListUIWidget"},
+                                   {m_pReflashBtn, "m_pReflashBtn"},
+                                   {m_pRewardBtn, "m_pRewardBtn"},
+                                   {pResLayer, "pResLayer"},
+                                   {m_pZhanyiLabel, "m_pZhanyiLabel"},
+                                   {m_pImageZhanyi, "m_pImageZhanyi"},
+                                   {m_pWidgetZhanyi, "m_pWidgetZhanyi"}},
+                                  __FILE__))
+        return false;
+    m_pImageZhanyi->addTouchEventListener(this, toucheventselector(GoldMstListPanel::onTouchZhanyi));
+    m_pImageZhanyi->setTouchEnabled(true);
+    m_pFightList = GoldMstFightList::create();
+    if (m_pFightList) {
+        m_pFightList->retain();
+        m_pListUIWidget->addNode(m_pFightList);
+    }
+    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    if (m_pResBar) {
+        m_pResBar->setAnchorPoint(CCPointZero);
+        m_pResBar->setPosition(kResBarAt);
+        pResLayer->addNode(m_pResBar);
+    }
+    return true;
+}
+
+void GoldMstListPanel::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"box_btnReflash", "box_btnGetAll", "Button_addZhanyi"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(GoldMstListPanel::onUIButton));
+}
+
+void GoldMstListPanel::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    const std::string strName = pButton->getName();
+    if (strName == "box_btnReflash")
+        handleReflash();
+    else if (strName == "Button_addZhanyi")
+        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyVigour);
+    // Receiving all the rewards asks for nothing.
+}
+
+void GoldMstListPanel::onEnter()
+{
+    CCAutoUILayer::onEnter();
+    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    updateAttribuite();
+}
+
+void GoldMstListPanel::onExit()
+{
+    CCAutoUILayer::onExit();
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    // Leaving ends a running lock at once.
+    stopReflash();
+    m_nReflashCount = 0;
+    updateReflashTime(0);
+}
+
+void GoldMstListPanel::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
+{
+    if (m_pFightList) m_pFightList->setEvilMstVo(monsters.evilMsts);
+    const bool bRewards = monsters.flag != 0;
+    m_pRewardBtn->setTouchEnabled(bRewards);
+    m_pRewardBtn->setBright(bRewards);
+}
+
+void GoldMstListPanel::updateAttribuite()
+{
+    m_pZhanyiLabel->setText(
+        std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kVigourKey)));
+}
+
+void GoldMstListPanel::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    if (m_pFightList) m_pFightList->getTableView()->setTouchEnabled(bEnable);
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    m_pImageZhanyi->setTouchEnabled(bEnable);
+}
+
+void GoldMstListPanel::handleReflash()
+{
+    m_nReflashCount = kRefreshLock;
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(GoldMstListPanel::updateReflashTime), this, kTickSeconds, false);
+    m_bReflashTicking = true;
+    updateReflashTime(0);
+}
+
+void GoldMstListPanel::stopReflash()
+{
+    if (!m_bReflashTicking) return;
+    m_bReflashTicking = false;
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(GoldMstListPanel::updateReflashTime), this);
+}
+
+void GoldMstListPanel::updateReflashTime(float)
+{
+    --m_nReflashCount;
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    if (m_nReflashCount >= 1) {
+        m_pReflashBtn->setTouchEnabled(false);
+        m_pReflashBtn->setBright(false);
+        m_pReflashBtn->setTitleText(pTexts->replaceString("12_reflashReplace", m_nReflashCount));
+        return;
+    }
+    stopReflash();
+    m_pReflashBtn->setTitleText(pTexts->getStringByKey("12_reflashBtnText"));
+    m_pReflashBtn->setTouchEnabled(true);
+    m_pReflashBtn->setBright(true);
+}
+
+void GoldMstListPanel::onTouchZhanyi(CCObject*, TouchEventType type)
+{
+    InterActTimeTip::followTouch(m_pZhanyiTip, kVigourKey, m_pWidgetZhanyi, type, kTipHideDelay);
+}
