@@ -4,6 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameModule/GameGoldMonster/View/ChallengeList.h"
 #include "GameModule/GameGoldMonster/View/GoldMstFightList.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -124,6 +125,12 @@ void GoldMstListPanel::backFightMstList(const GoldMstProtocol::EvilMstsShow& mon
     const bool bRewards = monsters.flag != 0;
     m_pRewardBtn->setTouchEnabled(bRewards);
     m_pRewardBtn->setBright(bRewards);
+}
+
+void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)
+{
+    const int kHistoryLog = 1;
+    if (ChallengeList* pLog = ChallengeList::create(kHistoryLog, logs)) pLog->pushUIBoard(false, nullptr, false);
 }
 
 void GoldMstListPanel::updateAttribuite()

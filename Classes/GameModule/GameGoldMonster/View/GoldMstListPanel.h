@@ -34,6 +34,8 @@ public:
     void onExit() override;
 
     void backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters) override;
+    // Opens the history of the evil monsters' fights.
+    void backFightLogOfHistoryEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs) override;
     void updateAttribuite() override;
     void updateAutoRecoverAttrs() override { updateAttribuite(); }
     virtual void setTouchEnable(bool bEnable);

@@ -1,0 +1,228 @@
+#include "GameModule/GameGoldMonster/View/ChallengeList.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "UIButton.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+struct StateText
+{
+    int nState;
+    const char* pszKey;
+    bool bOwnColour;
+    ccColor3B colour;
+};
+
+// How each challenge state shows on "challenge"; state 3 shows the delay picture instead.
+const StateText kChallengeStates[] = {
+    {0, "12_challenge", true, {78, 235, 74}},
+    {1, "12_challengeFail", true, {229, 69, 69}},
+    {2, "12_challengeSuccess", false, {0, 0, 0}},
+    {4, "12_challengeOver", true, {204, 184, 143}},
+};
+const int kStateDelayPicture = 3;
+
+enum FriendState
+{
+    kFriendAskable = 0,
+    kFriendApplying = 1,
+    kFriendAdded = 2,
+    kFriendNotOffered = 3,
+};
+
+std::string text(const char* pszKey)
+{
+    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
+}
+}  // namespace
+
+ChallListCell* ChallListCell::create(const GoldMstProtocol::EvilMstFightLogVO& log)
+{
+    ChallListCell* pCell = new ChallListCell();
+    pCell->autorelease();
+    return pCell->initWithLog(log) ? pCell : nullptr;
+}
+
+bool ChallListCell::initWithLog(const GoldMstProtocol::EvilMstFightLogVO& log)
+{
+    if (!CCTableViewCell::init()) return false;
+    setContentSize(CCSize(kWidth, kHeight));
+    CCWidgetLayer* pLayer = CCWidgetLayer::create(("Monster/Illustration/list_item" + ejExtension).c_str());
+    if (!pLayer) return false;
+    addChild(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_pName = BoardWidgets::find<Label>(pRoot, "role_name", "role_name");
+    m_pCount = BoardWidgets::find<Label>(pRoot, "challenge_count", "challenge_count");
+    m_pOutput = BoardWidgets::find<Label>(pRoot, "output", "output");
+    m_pDelayPic = BoardWidgets::find<Widget>(pRoot, "dealy_pic", "dealy_pic");
+    m_pChallenge = BoardWidgets::find<Label>(pRoot, "challenge", "challenge");
+    m_pApplying = BoardWidgets::find<Label>(pRoot, "applying", "m_pApplying");
+    m_pAddButton = BoardWidgets::find<Button>(pRoot, "btn_add", "btn_add");
+    if (!BoardWidgets::requireAll({{m_pName, "role_name"},
+                                   {m_pCount, "challenge_count"},
+                                   {m_pOutput, "output"},
+                                   {m_pDelayPic, "dealy_pic"},
+                                   {m_pChallenge, "challenge"},
+                                   {m_pApplying, "m_pApplying"},
+                                   {m_pAddButton, "btn_add"}},
+                                  __FILE__))
+        return false;
+    m_challengeColour = m_pChallenge->getColor();
+    m_pAddButton->addTouchEventListener(this, toucheventselector(ChallListCell::addFriendCallback));
+    setLog(log);
+    return true;
+}
+
+void ChallListCell::setLog(const GoldMstProtocol::EvilMstFightLogVO& log)
+{
+    // The row keeps the whole id: the button's 32-bit tag would name another player.
+    m_llPlayerId = log.playerId;
+    m_pName->setText(log.roleName);
+    m_pCount->setText(std::to_string(log.challengeCount));
+    m_pOutput->setText(std::to_string(log.damage));
+    m_pChallenge->setVisible(false);
+    m_pDelayPic->setVisible(false);
+    m_pApplying->setVisible(false);
+    for (const StateText& state : kChallengeStates) {
+        if (state.nState != log.result) continue;
+        m_pChallenge->setText(text(state.pszKey));
+        m_pChallenge->setColor(state.bOwnColour ? state.colour : m_challengeColour);
+        m_pChallenge->setVisible(true);
+    }
+    if (log.result == kStateDelayPicture) m_pDelayPic->setVisible(true);
+    switch (log.friendState) {
+        case kFriendAskable: setAddEnabled(true); break;
+        case kFriendApplying: showApplying("12_applying"); break;
+        case kFriendAdded: showApplying("12_added"); break;
+        case kFriendNotOffered: setAddEnabled(false); break;
+        default: break;
+    }
+}
+
+void ChallListCell::setAddEnabled(bool bEnabled)
+{
+    m_pAddButton->setTouchEnabled(bEnabled);
+    m_pAddButton->setBright(bEnabled);
+}
+
+void ChallListCell::showApplying(const char* pszKey)
+{
+    m_pApplying->setText(text(pszKey));
+    m_pApplying->setVisible(true);
+    setAddEnabled(false);
+}
+
+void ChallListCell::addFriendCallback(CCObject*, TouchEventType type)
+{
+    if (type != TOUCH_EVENT_ENDED || !m_pAddButton->isTouchEnabled()) return;
+    Singleton<FriendManager>::instance()->reqAddFriendById(m_llPlayerId);
+    showApplying("12_applying");
+}
+
+ChallengeList::~ChallengeList()
+{
+    if (m_pTouchCheck) {
+        m_pTouchCheck->closeCheck();
+        m_pTouchCheck->setDelegate(nullptr);
+        m_pTouchCheck->release();
+    }
+}
+
+ChallengeList* ChallengeList::create(int nLogKind, const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)
+{
+    ChallengeList* pList = new ChallengeList();
+    pList->autorelease();
+    return pList->initChallenge(nLogKind, logs) ? pList : nullptr;
+}
+
+bool ChallengeList::initChallenge(int nLogKind, const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)
+{
+    CCNode::init();
+    TipPanel::initPanel();
+    m_nLogKind = nLogKind;
+    m_vecLogs = logs;
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(("Monster/Illustration/Challenge_list" + ejExtension).c_str(), this,
+                                                  initbuttoneventselector(ChallengeList::initButtonEvents));
+    if (!pLayer) return false;
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer->getRootUIWidget();
+    m_TablePanel = BoardWidgets::find<Widget>(pRoot, "table_panel", "m_TablePanel");
+    Widget* pPanel = BoardWidgets::find<Widget>(pRoot, "chanllenge_panel", "chanllenge_panel");
+    if (!BoardWidgets::requireAll({{m_TablePanel, "m_TablePanel"}, {pPanel, "chanllenge_panel"}}, __FILE__)) return false;
+    const CCSize size = m_TablePanel->getSize();
+    m_pTableView = CCTableViewEx::create(this, size);
+    m_pTableView->setPosition(CCPointZero);
+    m_pTableView->setViewSize(size);
+    m_TablePanel->addNode(m_pTableView);
+    m_pTableView->setDelegate(this);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->reloadData(true);
+    m_pTouchCheck = NodeTouchCheck::create(pPanel);
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setDelegate(this);
+    return true;
+}
+
+void ChallengeList::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("close", this, uibuttoneventselector(ChallengeList::onCloseClick));
+}
+
+void ChallengeList::onCloseClick(Button*)
+{
+    close();
+}
+
+void ChallengeList::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc, bool bShowLoading)
+{
+    if (m_bPushed) return;
+    m_bPushed = true;
+    TipPanel::pushUIBoard(bHideBelow, pCallFunc, bShowLoading);
+}
+
+void ChallengeList::onOpen()
+{
+    UIBoard::onOpen();
+    if (m_pTouchCheck) m_pTouchCheck->setupCheck();
+}
+
+void ChallengeList::onClose()
+{
+    UIBoard::onClose();
+    if (m_pTouchCheck) m_pTouchCheck->closeCheck();
+    m_bPushed = false;
+}
+
+void ChallengeList::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
+{
+    if (!bInside) close();
+}
+
+CCSize ChallengeList::tableCellSizeForIndex(CCTableViewEx*, unsigned int)
+{
+    return CCSize(ChallListCell::kWidth, ChallListCell::kHeight);
+}
+
+CCTableViewCell* ChallengeList::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
+{
+    if (nIndex >= m_vecLogs.size()) return nullptr;
+    if (ChallListCell* pCell = dynamic_cast<ChallListCell*>(pTable->dequeueCell())) {
+        pCell->setLog(m_vecLogs[nIndex]);
+        return pCell;
+    }
+    return ChallListCell::create(m_vecLogs[nIndex]);
+}
+
+unsigned int ChallengeList::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(m_vecLogs.size());
+}
