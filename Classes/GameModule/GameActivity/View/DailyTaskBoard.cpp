@@ -1,6 +1,7 @@
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 
 #include "GameModule/GameActivity/View/DailyTaskView.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
 
 namespace {
 const char* const kModuleName = "DailyTask";
@@ -13,43 +14,39 @@ DailyTaskBoard::~DailyTaskBoard()
 
 void DailyTaskBoard::onSceneLoad()
 {
+    // The page tabs' frames.
+    loadCommonWidgetFrame("tab_select.png");
     if (!m_pView) {
         m_pView = DailyTaskView::create();
         CC_SAFE_RETAIN(m_pView);
     }
+    if (m_pView) setWidgetLayer(m_pView);
     FramePanel::onSceneLoad();
     setModeuleName(kModuleName);
     displayModuleName();
 }
 
-void DailyTaskBoard::onEnter()
-{
-    getUIRootLayer()->removeAllChildren();
-    if (m_pView) getUIRootLayer()->addChild(m_pView);
-    FramePanel::onEnter();
-}
-
-void DailyTaskBoard::onExit()
-{
-    if (m_pView) m_pView->removeFromParent();
-    FramePanel::onExit();
-}
-
 void DailyTaskBoard::onSceneUnload()
 {
-    if (m_pView) m_pView->removeFromParent();
+    setWidgetLayer(nullptr);
     CC_SAFE_RELEASE_NULL(m_pView);
     FramePanel::onSceneUnload();
 }
 
 void DailyTaskBoard::doEnable()
 {
-    if (m_pView) m_pView->setTouchEnable(true);
     FramePanel::doEnable();
+    if (m_pView) m_pView->setDailyTaskViewEnable(true);
 }
 
 void DailyTaskBoard::doDisable()
 {
-    if (m_pView) m_pView->setTouchEnable(false);
     FramePanel::doDisable();
+    if (m_pView) m_pView->setDailyTaskViewEnable(false);
+}
+
+void DailyTaskBoard::openDailyTaskPage(int nTab)
+{
+    if (m_pView) m_pView->setSelectTab(nTab == 2 ? kLoopTaskPage : kDailyTaskPage);
+    if (!isOpened()) pushUIBoard(false, nullptr, true, true);
 }

@@ -5,22 +5,23 @@
 
 class DailyTaskView;
 
-// The daily tasks' window. Its view lives while the main scene is loaded; for now it shows the daily
-// tasks with their receive buttons.
+// The daily tasks' window: the daily page and the loop page of its one view, made while the main scene
+// is loaded. Opened from the home screen, the loop page's shortcut and the lottery's closing.
 class DailyTaskBoard : public FramePanel
 {
 public:
     DailyTaskBoard() = default;
     ~DailyTaskBoard() override;
 
-    void onEnter() override;
-    void onExit() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
     const char* getModeuleName() override { return m_pszModuleName; }
     void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
+
+    // Selects the page and opens the board when it is not open.
+    void openDailyTaskPage(int nTab);
 
     DailyTaskView* getView() const { return m_pView; }
 

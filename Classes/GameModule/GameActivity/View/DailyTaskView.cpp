@@ -1,87 +1,178 @@
 #include "GameModule/GameActivity/View/DailyTaskView.h"
 
-#include <string>
-
-#include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameModule/GameActivity/View/DailyTaskNodeView.h"
+#include "GameModule/GameActivity/View/LoopTaskNodeView.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTask/TaskManager.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "cocos-ext.h"
+#include "GameUI/Bubble/PanelNpcView.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/GameResBar.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const float kRowHeight = 115;
-
-std::string rowText(TaskConfig* pTask)
-{
-    std::string strText = pTask->getName();
-    // The progress tells what is left; a finished task has nothing left.
-    if ((pTask->getState() & (TaskConfig::kStateDone | TaskConfig::kStateDrawn)) == 0)
-        strText += " (" + std::to_string(pTask->getDoneNum()) + "/" + std::to_string(pTask->getMaxNum()) + ")";
-    return strText;
-}
+const char* const kLayout = "Activity/DailyTaskMainView.ExportJson";
+const int kBoardNpc = 13;
+const int kTabSound = 117;
 }  // namespace
 
 DailyTaskView* DailyTaskView::create()
 {
-    DailyTaskView* pView = createLayer<DailyTaskView>(("Activity/DailyTaskMainView" + ejExtension).c_str(), nullptr,
-                                                      nullptr);
-    pView->m_pBoxDailyContainer =
-        UIHelperX::seekRequiredWidget<Widget>(pView->getRootUIWidget(), "box_daily_task", "m_pBoxDailyContainer");
+    DailyTaskView* pView = new DailyTaskView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
     return pView;
+}
+
+DailyTaskView::~DailyTaskView()
+{
+    listen(false);
+    CC_SAFE_RELEASE(m_pTabBar);
+    CC_SAFE_RELEASE(m_pPageSwitch);
+}
+
+bool DailyTaskView::init()
+{
+    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    m_pDailyPage = DailyTaskNodeView::create();
+    m_pLoopPage = LoopTaskNodeView::create();
+    if (!m_pDailyPage || !m_pLoopPage) return false;
+    m_pDailyPage->setAnchorPoint(CCPointZero);
+    m_pBoxDailyContainer->addNode(m_pDailyPage);
+    m_pLoopPage->setAnchorPoint(CCPointZero);
+    m_pBoxLoopContainer->addNode(m_pLoopPage);
+    m_pNpc = PanelNpcView::create(kBoardNpc);
+    if (m_pNpc) m_NpcWidget->addNode(m_pNpc);
+    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    if (m_pResBar) m_pResWidget->addNode(m_pResBar);
+    buildTabBar();
+    m_pPageSwitch = CCWidgetBoxSwitch::create();
+    m_pPageSwitch->retain();
+    m_pPageSwitch->registerUIWidgetByName("box_daily_task", getRootUIWidget());
+    m_pPageSwitch->registerUIWidgetByName("box_loop_task", getRootUIWidget());
+    m_pPageSwitch->switchToWidgetByName("box_daily_task");
+    return true;
+}
+
+bool DailyTaskView::findWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_NpcWidget = BoardWidgets::find<Widget>(pRoot, "PanelNpc", "m_NpcWidget");
+    m_pResWidget = BoardWidgets::find<Widget>(pRoot, "PanelRes", "m_pResWidget");
+    m_pBoxDailyContainer = BoardWidgets::find<Widget>(pRoot, "box_daily_task", "m_pBoxDailyContainer");
+    m_pBoxLoopContainer = BoardWidgets::find<Widget>(pRoot, "box_loop_task", "m_pBoxLoopContainer");
+    m_pImgNewFlag = BoardWidgets::find<Widget>(pRoot, "img_new_flag", "m_pImgNewFlag");
+    m_pImgFlagDaily = BoardWidgets::find<Widget>(pRoot, "img_new_flag_daily", "m_pImgFlagDaily");
+    return BoardWidgets::requireAll({{m_NpcWidget, "m_NpcWidget"},
+                                     {m_pResWidget, "m_pResWidget"},
+                                     {m_pBoxDailyContainer, "m_pBoxDailyContainer"},
+                                     {m_pBoxLoopContainer, "m_pBoxLoopContainer"},
+                                     {m_pImgNewFlag, "m_pImgNewFlag"},
+                                     {m_pImgFlagDaily, "m_pImgFlagDaily"}},
+                                    kLayout);
+}
+
+void DailyTaskView::buildTabBar()
+{
+    m_pTabBar = CCTabBarAutoAlign::create("", getRootUIWidget(), "tab_daily_task", "tab_loop_task", nullptr);
+    m_pTabBar->setDefaultIcon("tab_select.png", "tab_default.png");
+    m_pTabBar->setTextUI("lb_tab_daily", "lb_tab_loop", nullptr);
+    m_pTabBar->setTextUIColor(gDarkYellow, gTabGrayYellow);
+    m_pTabBar->showAllTabs();
+    m_pTabBar->retain();
+    m_pTabBar->update();
+}
+
+void DailyTaskView::listen(bool bOn)
+{
+    // Entered and left once each, whatever order the board and its layers go in.
+    if (bOn == m_bListening) return;
+    m_bListening = bOn;
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    if (bOn) {
+        m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
+        pEngine->m_taskListeners.addNotifyInterface(this);
+        pLogin->m_attributeEvents.addNotifyInterface(this);
+    } else {
+        m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
+        pEngine->m_taskListeners.removeNotifyInterface(this);
+        pLogin->m_attributeEvents.removeNotifyInterface(this);
+    }
 }
 
 void DailyTaskView::onEnter()
 {
+    listen(true);
     CCAutoUILayer::onEnter();
-    Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
-    refresh();
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    if (pEngine->checkDailyRwdOnly()) {
+        m_eCurrentPage = kDailyTaskPage;
+    } else if (pEngine->checkLoopTaskRwdState()) {
+        m_eCurrentPage = kLoopTaskPage;
+    }
+    m_pTabBar->setSelectPage(m_eCurrentPage);
+    refreshBadges();
 }
 
 void DailyTaskView::onExit()
 {
-    if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->m_taskListeners.removeNotifyInterface(this);
+    listen(false);
     CCAutoUILayer::onExit();
 }
 
-void DailyTaskView::refresh()
+void DailyTaskView::refreshBadges()
 {
-    for (CCWidgetLayer* pRow : m_rows) pRow->removeFromParent();
-    m_rows.clear();
-    if (!m_pBoxDailyContainer) return;
-    std::vector<TaskConfig*> tasks;
-    Singleton<TaskManager>::instance()->getActivityTask(tasks);
-    for (TaskConfig* pTask : tasks)
-        if (pTask) addRow(pTask, static_cast<int>(m_rows.size()));
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    m_pImgNewFlag->setVisible(pEngine->checkLoopTaskRwdState());
+    m_pImgFlagDaily->setVisible(pEngine->checkDailyRwdOnly());
 }
 
-void DailyTaskView::addRow(TaskConfig* pTask, int nIndex)
+void DailyTaskView::onSelectItem(CCTabBar*, int nIndex)
 {
-    CCWidgetLayer* pRow = CCWidgetLayer::create(("Activity/DailyTaskItem" + ejExtension).c_str(), this,
-                                                initbuttoneventselector(DailyTaskView::initRowButtons));
-    Widget* pRoot = pRow->getRootUIWidget();
-    Label* pName = UIHelperX::seekRequiredWidget<Label>(pRoot, "award_Name", "m_pAwardName");
-    Button* pGet = UIHelperX::seekRequiredWidget<Button>(pRoot, "ButtonGet", "m_pGetWidget");
-    if (pName) pName->setText(rowText(pTask));
-    if (pGet) {
-        pGet->setVisible(pTask->isDoneNotDrawn());
-        pGet->setTouchEnabled(pTask->isDoneNotDrawn());
-        pGet->setTag(pTask->getTaskId());
+    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    const DailyTaskViewTabEnum ePage = nIndex == kLoopTaskPage ? kLoopTaskPage : kDailyTaskPage;
+    m_pPageSwitch->switchToWidgetByName(ePage == kLoopTaskPage ? "box_loop_task" : "box_daily_task");
+    setDailyTaskPageState(ePage);
+}
+
+void DailyTaskView::setSelectTab(DailyTaskViewTabEnum eTab)
+{
+    m_pTabBar->setSelectPage(eTab);
+}
+
+void DailyTaskView::setDailyTaskPageState(DailyTaskViewTabEnum ePage)
+{
+    m_eCurrentPage = ePage;
+    m_pDailyPage->setTouchEnable(false);
+    m_pDailyPage->getTable()->setTouchEnabled(false);
+    m_pLoopPage->setLoopTouchEnable(false);
+    m_pDailyPage->getTable()->reloadData(true);
+    if (ePage == kLoopTaskPage) {
+        m_pLoopPage->setLoopTouchEnable(m_bMainTouch);
+        m_pLoopPage->updateLoopViewDetail();
+    } else {
+        m_pDailyPage->setTouchEnable(m_bMainTouch);
+        m_pDailyPage->getTable()->setTouchEnabled(m_bMainTouch);
+        m_pDailyPage->getTable()->reloadData(true);
     }
-    pRow->setPosition(ccp(0, m_pBoxDailyContainer->getSize().height - kRowHeight * (nIndex + 1)));
-    m_pBoxDailyContainer->addNode(pRow);
-    m_rows.push_back(pRow);
 }
 
-void DailyTaskView::initRowButtons(CCWidgetLayer* pRow)
+void DailyTaskView::setDailyTaskViewEnable(bool bOn)
 {
-    pRow->registerButtonEvent("ButtonGet", this, uibuttoneventselector(DailyTaskView::onReceive));
-}
-
-void DailyTaskView::onReceive(Button* pButton)
-{
-    Singleton<TaskManager>::instance()->reqReceiveReward(pButton->getTag());
+    m_bMainTouch = bOn;
+    setTouchEnable(bOn);
+    m_pLoopPage->setLoopTouchEnable(bOn && m_eCurrentPage == kLoopTaskPage);
+    const bool bDaily = bOn && m_eCurrentPage == kDailyTaskPage;
+    m_pDailyPage->setTouchEnable(bDaily);
+    m_pDailyPage->getTable()->setTouchEnabled(bDaily);
+    m_pDailyPage->getTable()->reloadData(true);
 }

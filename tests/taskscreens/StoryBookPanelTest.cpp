@@ -1,5 +1,5 @@
 // The story book's panel: the page it opens on and the page turn, on the shipped sample.
-#include "StoryBookWorld.h"
+#include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> m_hooks;
 };
 
-class StoryBookPanelTest : public StoryBookWorld
+class StoryBookPanelTest : public TaskScreenWorld
 {
 protected:
     StoryBookPanelTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks); }

@@ -1,5 +1,5 @@
 // The story book's list page and title lines, on the shipped sample (14 main and 5 elite story tasks).
-#include "StoryBookWorld.h"
+#include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
@@ -24,7 +24,7 @@ std::vector<std::pair<int, int>> storyOf(int nMain, int nElite)
     return units;
 }
 
-class TaskListTest : public StoryBookWorld
+class TaskListTest : public TaskScreenWorld
 {
 protected:
     void showList(StoryTaskType type)

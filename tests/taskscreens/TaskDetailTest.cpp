@@ -1,6 +1,6 @@
 // The story book's detail page on the shipped sample: buttons by state, the coloured progress, the page
 // number, the king's rewards, receipt and its reply, and the go button.
-#include "StoryBookWorld.h"
+#include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
@@ -33,7 +33,7 @@ std::string missionRow(int nId, int nSecondType, const std::string& strRewards)
            "\", \"dialogueGroup\": \"\"}";
 }
 
-class TaskDetailTest : public StoryBookWorld
+class TaskDetailTest : public TaskScreenWorld
 {
 protected:
     // Opens the book on its own choice, then the detail page of the task.

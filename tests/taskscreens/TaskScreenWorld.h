@@ -1,9 +1,10 @@
-#ifndef TESTS_STORYBOOK_STORYBOOKWORLD_H
-#define TESTS_STORYBOOK_STORYBOOKWORLD_H
+#ifndef TESTS_TASKSCREENS_TASKSCREENWORLD_H
+#define TESTS_TASKSCREENS_TASKSCREENWORLD_H
 
-// The story book on the shipped sample: its tables, texts, layouts, sheets and book armature; a running
-// scene with the board controller's tree; the own role 777 at level 30 with monster king 1 (job 1); the
-// task engine against the recording request seam. Every singleton reached ends after each test.
+// The task screens (the story book, the daily task board) on the shipped sample: its tables, texts, layouts,
+// sheets and armatures; a running scene with the board controller's tree; the own role 777 at level 30 with
+// monster king 1 (job 1); the task engine against the recording request seam. Every singleton reached ends
+// after each test.
 
 #include <gtest/gtest.h>
 
@@ -27,23 +28,32 @@ constexpr int kAccepted = 1;
 constexpr int kWaiting = 3;
 constexpr int kDrawn = 7;
 
-class StoryBookWorld : public ::testing::Test
+class TaskScreenWorld : public ::testing::Test
 {
 protected:
     static constexpr float kFrame = 1.0f / 30;
     // A whole page turn: the widgets out, the book, the widgets in.
     static constexpr double kTurn = 3.0;
 
-    StoryBookWorld();
-    ~StoryBookWorld() override;
+    TaskScreenWorld();
+    ~TaskScreenWorld() override;
 
     // Story MissionConfig rows for the test, set before the engine first runs.
     ScopedTable& missions();
     // The engine's story list as the server reports it: each task id with its state (a done task has done
     // its one step).
     void reportStory(const std::vector<std::pair<int, int>>& units);
+    // The engine's daily list as the server reports it.
+    void reportDaily(const std::vector<std::pair<int, int>>& units);
     // Pushes the book as the home screen does and lets it open and turn to its first page.
     void openBook();
+    // Pushes the daily task board and lets it open.
+    void openDailyBoard();
+    // Closes the boards on show from the top.
+    void closeAll();
+    // The server clock at that time of the server zone (8 hours ahead of UTC) on a fixed day.
+    void setServerZoneTime(int nHour, int nMinute);
+    void setGuideStep(int nStep);
     // "module.method body" of the requests since the last call.
     std::vector<std::string> takeRequests();
     // The reply (command byte and body as hex) to the last request of that module and method.
@@ -63,6 +73,8 @@ protected:
     testsupport::RecordingRequestSink m_sink;
 
 private:
+    void report(GameTaskType kind, const std::vector<std::pair<int, int>>& units);
+
     std::unique_ptr<ScopedTable> m_missions;
     std::size_t m_nSeen = 0;
     bool m_bEngineRunning = false;

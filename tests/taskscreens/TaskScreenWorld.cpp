@@ -1,9 +1,12 @@
-#include "StoryBookWorld.h"
+#include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
+#include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
@@ -15,11 +18,12 @@
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
+#include "support/MainSceneSingletons.h"
 #include "support/ScriptedReplies.h"
 
 USING_NS_CC;
 
-StoryBookWorld::StoryBookWorld()
+TaskScreenWorld::TaskScreenWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 777);
     setKing(1);
@@ -27,31 +31,43 @@ StoryBookWorld::StoryBookWorld()
     m_harness.captureLog().clear();
 }
 
-StoryBookWorld::~StoryBookWorld()
+TaskScreenWorld::~TaskScreenWorld()
 {
     if (Task* pBook = Singleton<Task>::peekInstance()) {
         if (pBook->isOpened()) pBook->close();
         m_harness.step(5);
     }
+    closeAll();
     if (m_bMapRunning) Singleton<MapManager>::instance()->stopRun();
+    destroyMainSceneBoards(m_harness);
     testsupport::destroyFeatureWorldSingletons(m_harness);
     m_missions.reset();
 }
 
-ScopedTable& StoryBookWorld::missions()
+ScopedTable& TaskScreenWorld::missions()
 {
     if (!m_missions) m_missions.reset(new ScopedTable(MissionConfig));
     return *m_missions;
 }
 
-void StoryBookWorld::reportStory(const std::vector<std::pair<int, int>>& units)
+void TaskScreenWorld::reportStory(const std::vector<std::pair<int, int>>& units)
+{
+    report(kTaskStory, units);
+}
+
+void TaskScreenWorld::reportDaily(const std::vector<std::pair<int, int>>& units)
+{
+    report(kTaskDaily, units);
+}
+
+void TaskScreenWorld::report(GameTaskType kind, const std::vector<std::pair<int, int>>& units)
 {
     TaskManager* pEngine = Singleton<TaskManager>::instance();
     if (!m_bEngineRunning) {
         pEngine->startRun();
         m_bEngineRunning = true;
     }
-    pEngine->reqAllTaskUnitVo(kTaskStory);
+    pEngine->reqAllTaskUnitVo(kind);
     testsupport::ReplyBody body;
     body.count(units.size());
     for (const auto& unit : units) {
@@ -64,7 +80,7 @@ void StoryBookWorld::reportStory(const std::vector<std::pair<int, int>>& units)
     takeRequests();
 }
 
-void StoryBookWorld::openBook()
+void TaskScreenWorld::openBook()
 {
     Singleton<Task>::instanceInit()->pushUIBoard(true, nullptr, true, true);
     for (int i = 0; i < 200 && !book()->isOpened(); ++i) m_harness.step(1);
@@ -72,7 +88,43 @@ void StoryBookWorld::openBook()
     m_harness.advance(kTurn);
 }
 
-std::vector<std::string> StoryBookWorld::takeRequests()
+void TaskScreenWorld::openDailyBoard()
+{
+    DailyTaskBoard* pBoard = Singleton<DailyTaskBoard>::instanceInit();
+    pBoard->pushUIBoard(true, nullptr, true, true);
+    for (int i = 0; i < 200 && !pBoard->isOpened(); ++i) m_harness.step(1);
+    ASSERT_TRUE(pBoard->isOpened());
+    m_harness.step(5);
+}
+
+void TaskScreenWorld::closeAll()
+{
+    m_harness.step(5);
+    for (int i = 0; i < 10; ++i) {
+        UIBoard* pTop = Singleton<UIController>::instance()->getTopBoard();
+        if (!pTop) break;
+        pTop->close();
+        m_harness.step(5);
+    }
+    m_harness.step(20);
+}
+
+void TaskScreenWorld::setServerZoneTime(int nHour, int nMinute)
+{
+    const int kZoneHours = 8;
+    // 2026-03-02 00:00 in the server zone.
+    const long kDayStart = 1772409600L - kZoneHours * 3600L;
+    Clock* pClock = Singleton<Clock>::instance();
+    pClock->setServerTimeZoneDiff(kZoneHours);
+    pClock->adjustServerTime(kDayStart + nHour * 3600L + nMinute * 60L);
+}
+
+void TaskScreenWorld::setGuideStep(int nStep)
+{
+    Singleton<GameGuider>::instance()->setGuiderCurrentTaskId(nStep);
+}
+
+std::vector<std::string> TaskScreenWorld::takeRequests()
 {
     std::vector<std::string> sent;
     const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
@@ -85,7 +137,7 @@ std::vector<std::string> StoryBookWorld::takeRequests()
     return sent;
 }
 
-void StoryBookWorld::reply(int nModule, int nMethod, const std::string& strHex)
+void TaskScreenWorld::reply(int nModule, int nMethod, const std::string& strHex)
 {
     const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
     for (std::size_t i = requests.size(); i-- > 0;) {
@@ -96,13 +148,13 @@ void StoryBookWorld::reply(int nModule, int nMethod, const std::string& strHex)
     ADD_FAILURE() << "no request " << nModule << "." << nMethod << " to answer";
 }
 
-void StoryBookWorld::setKing(int nKingId)
+void TaskScreenWorld::setKing(int nKingId)
 {
     Singleton<RoleManager>::instance()->getHero()->addKeyValue(
         KeyValue(KeyValue::IntKey(RoleKey::kKingId), static_cast<long long>(nKingId)));
 }
 
-void StoryBookWorld::enterNormalStagesAt(long long llLastStage)
+void TaskScreenWorld::enterNormalStagesAt(long long llLastStage)
 {
     MapManager* pMap = Singleton<MapManager>::instance();
     if (!m_bMapRunning) pMap->startRun();
@@ -111,29 +163,29 @@ void StoryBookWorld::enterNormalStagesAt(long long llLastStage)
     pMap->respSendPlayerEnter(llLastStage);
 }
 
-Task* StoryBookWorld::book()
+Task* TaskScreenWorld::book()
 {
     return Singleton<Task>::instance();
 }
 
-TaskDetailView* StoryBookWorld::detail()
+TaskDetailView* TaskScreenWorld::detail()
 {
     return book()->getDetailView();
 }
 
-TaskView* StoryBookWorld::list()
+TaskView* TaskScreenWorld::list()
 {
     return book()->getTaskView();
 }
 
-char StoryBookWorld::shownPage()
+char TaskScreenWorld::shownPage()
 {
     if (detail() && detail()->getParent() == book()->getUIRootLayer()) return 'D';
     if (list() && list()->getParent() == book()->getUIRootLayer()) return 'L';
     return '-';
 }
 
-int StoryBookWorld::shownTaskId()
+int TaskScreenWorld::shownTaskId()
 {
     TaskConfig* pTask = detail() ? detail()->getCurrentTask() : nullptr;
     return pTask ? pTask->getTaskId() : 0;

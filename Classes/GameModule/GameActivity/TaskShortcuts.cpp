@@ -1,0 +1,149 @@
+#include "GameModule/GameActivity/TaskShortcuts.h"
+
+#include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+
+namespace TaskShortcuts {
+
+namespace {
+const int kClickSound = 107;
+const int kBuyGold = 0;
+const int kBuyStamina = 1;
+const int kNormalStages = 0;
+const int kEliteStages = 1;
+const int kHellStages = 2;
+// The tutorial's last step before the campaign is the player's own.
+const int kLastGuideStep = 6017;
+const int kGuideStage = 1090;
+
+template <class Board>
+Board* opened()
+{
+    Board* pBoard = Singleton<Board>::instanceInit();
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    return pBoard;
+}
+
+template <class Board>
+Board* reopened()
+{
+    Board* pBoard = Singleton<Board>::instanceInit();
+    if (pBoard->isOpened()) pBoard->close();
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    return pBoard;
+}
+
+void enterStages(bool bFlag, int nKind)
+{
+    Singleton<MapManager>::instance()->reqSendPlayerEnter(bFlag, nKind);
+}
+
+void openEquipment(int nEnterType)
+{
+    EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+    pEquip->setEnterType(nEnterType);
+    pEquip->pushUIBoard(false, nullptr, true, true);
+}
+
+void askLottery(int nEnterType)
+{
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    pLottery->setEnterLotteryType(nEnterType);
+    pLottery->reqSendGetLotteryInfo();
+}
+
+void guidedCampaign()
+{
+    if (Singleton<GameGuider>::instance()->getGuiderCurrentTaskId() > kLastGuideStep) {
+        enterStages(false, kNormalStages);
+        return;
+    }
+    GameNotify::postNotification(GuideEvent::DialyTaskCell_onButton_ButtonGo, nullptr, nullptr);
+    Singleton<Map>::instanceInit()->pushUIMapById(kGuideStage);
+}
+
+// The shortcuts both cells share; false for a value they do not share.
+bool goShared(int nGoto)
+{
+    switch (nGoto) {
+    case 1: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyGold); return true;
+    case 2:
+    case 4: {
+        GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+        if (pGold->isOpened()) pGold->close();
+        pGold->pushUIBoard(false, nullptr);
+        return true;
+    }
+    case 3: Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter(); return true;
+    case 5: {
+        if (ArenaPanel* pArena = Singleton<ArenaPanel>::peekInstance())
+            if (pArena->isOpened()) pArena->close();
+        Singleton<ArenaManager>::instance()->reqArenaPage();
+        return true;
+    }
+    case 6: reopened<ChargePanel>(); return true;
+    case 7: openEquipment(1); return true;
+    case 8: enterStages(false, kEliteStages); return true;
+    case 10: enterStages(false, kHellStages); return true;
+    case 11: opened<LimitActivity>(); return true;
+    case 12: openEquipment(3); return true;
+    case 13: askLottery(3); return true;
+    case 14: askLottery(2); return true;
+    case 15: askLottery(1); return true;
+    case 16:
+        Singleton<Team>::instanceInit()->setEnterType(1);
+        enterStages(true, Singleton<MapManager>::instance()->getMapCurPositionType());
+        return true;
+    case 17: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyStamina); return true;
+    case 18: openEquipment(4); return true;
+    case 19: Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(2, 5); return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void go(int nGoto, Owner owner)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    if (goShared(nGoto)) return;
+    if (nGoto == 9) {
+        if (owner == kDailyCell) {
+            guidedCampaign();
+        } else {
+            enterStages(false, kNormalStages);
+        }
+        return;
+    }
+    if (owner != kLoopCell) return;
+    switch (nGoto) {
+    case 20: opened<FriendPanel>(); break;
+    case 21:
+        Singleton<MainUIPanel>::instanceInit()->switchTopUIBoard(true, nullptr);
+        opened<ChatPanel>();
+        break;
+    case 22: Singleton<DailyTaskBoard>::instanceInit()->openDailyTaskPage(1); break;
+    default: break;
+    }
+}
+
+}  // namespace TaskShortcuts

@@ -1,0 +1,210 @@
+#include "GameModule/GameActivity/View/DailyTaskNodeView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Time.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameActivity/View/DailyTaskList.h"
+#include "GameModule/GameActivity/View/DialyTaskCell.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/View/LuckyDraw.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Activity/DailyTaskNode.ExportJson";
+const CCSize kCellSize(620, 115);
+const float kRefreshInterval = 1.0f;
+
+std::vector<TaskConfig*> engineDailyTasks()
+{
+    std::vector<TaskConfig*> tasks;
+    Singleton<TaskManager>::instance()->getActivityTask(tasks);
+    return tasks;
+}
+
+void showTotal(Widget* pWidget, int nReceived, int nTotal)
+{
+    Label* pLabel = dynamic_cast<Label*>(pWidget);
+    if (!pLabel) return;
+    pLabel->setText(std::to_string(nReceived) + "/" + std::to_string(nTotal));
+    pLabel->setColor(nReceived == nTotal ? gQualityGreen : gLightColor);
+}
+}  // namespace
+
+DailyTaskNodeView* DailyTaskNodeView::create()
+{
+    DailyTaskNodeView* pView = new DailyTaskNodeView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+DailyTaskNodeView::~DailyTaskNodeView()
+{
+    if (m_pTable) {
+        m_pTable->setDataSource(nullptr);
+        m_pTable->setDelegate(nullptr);
+    }
+}
+
+bool DailyTaskNodeView::init()
+{
+    if (!CCNode::init()) return false;
+    if (!initWidgetLayer(kLayout, nullptr, nullptr)) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxTableView = BoardWidgets::find<Widget>(pRoot, "box_daily_task", "m_pBoxTableView");
+    m_pLabelCrystal = BoardWidgets::find<Widget>(pRoot, "LabelCrystal", "m_pLabelCrystal");
+    m_pLabelExp = BoardWidgets::find<Widget>(pRoot, "LabelExp", "m_pLabelExp");
+    m_pImageGuide = BoardWidgets::find<Widget>(pRoot, "Image_Guider", "m_pImageGuide");
+    if (!BoardWidgets::requireAll({{m_pBoxTableView, "m_pBoxTableView"},
+                                   {m_pLabelCrystal, "m_pLabelCrystal"},
+                                   {m_pLabelExp, "m_pLabelExp"},
+                                   {m_pImageGuide, "m_pImageGuide"}},
+                                  kLayout))
+        return false;
+    m_pTable = CCTableViewEx::create(this, m_pBoxTableView->getSize());
+    m_pTable->setAnchorPoint(CCPointZero);
+    m_pTable->setDelegate(this);
+    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pBoxTableView->addNode(m_pTable);
+    return true;
+}
+
+void DailyTaskNodeView::listen(bool bOn)
+{
+    // Entered and left once each, whatever order the board and its layers go in.
+    if (bOn == m_bListening) return;
+    m_bListening = bOn;
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    ArenaManager* pArena = Singleton<ArenaManager>::instance();
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    if (bOn) {
+        pEngine->m_taskListeners.addNotifyInterface(this);
+        pLogin->m_loginEvents.addNotifyInterface(this);
+        pArena->getArenaNotify().addNotifyInterface(this);
+        pLottery->m_luckDrawEvents.addNotifyInterface(this);
+    } else {
+        pEngine->m_taskListeners.removeNotifyInterface(this);
+        pLogin->m_loginEvents.removeNotifyInterface(this);
+        pArena->getArenaNotify().removeNotifyInterface(this);
+        pLottery->m_luckDrawEvents.removeNotifyInterface(this);
+    }
+}
+
+void DailyTaskNodeView::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    listen(true);
+    refill();
+    std::vector<TaskConfig*> rows;
+    forEachGameRecord<TaskConfig>(DailyTask, [&rows](TaskConfig* pTask) { rows.push_back(pTask); });
+    m_nRefreshCountdown = DailyTaskList::refreshCountdown(rows, *Singleton<Clock>::instance()->getServerZoneDateNow());
+    schedule(schedule_selector(DailyTaskNodeView::updateRefreshTime), kRefreshInterval);
+}
+
+void DailyTaskNodeView::onExit()
+{
+    listen(false);
+    unschedule(schedule_selector(DailyTaskNodeView::updateRefreshTime));
+    m_nRefreshCountdown = -1;
+    CCWidgetLayer::onExit();
+}
+
+void DailyTaskNodeView::updateRefreshTime(float)
+{
+    // Fires once at zero and keeps counting below it until the page is entered anew.
+    if (--m_nRefreshCountdown == 0) m_pTable->reloadData(true);
+}
+
+void DailyTaskNodeView::refill()
+{
+    setTaskVector(engineDailyTasks());
+}
+
+void DailyTaskNodeView::setTaskVector(const std::vector<TaskConfig*>& tasks)
+{
+    m_shownTasks = DailyTaskList::shownTasks(tasks, DailyTaskList::readNow());
+    std::sort(m_shownTasks.begin(), m_shownTasks.end(), DailyTaskList::sortTaskConfig);
+    if (m_pTable) m_pTable->reloadData(true);
+    checkRewardCount(tasks);
+}
+
+void DailyTaskNodeView::checkRewardCount(const std::vector<TaskConfig*>& tasks)
+{
+    const DailyTaskList::Totals totals = DailyTaskList::rewardTotals(tasks);
+    showTotal(m_pLabelCrystal, totals.nCrystalReceived, totals.nCrystal);
+    showTotal(m_pLabelExp, totals.nExpReceived, totals.nExp);
+}
+
+CCSize DailyTaskNodeView::cellSizeForTable(CCTableViewEx*)
+{
+    return kCellSize;
+}
+
+unsigned int DailyTaskNodeView::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(m_shownTasks.size());
+}
+
+CCTableViewCell* DailyTaskNodeView::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
+{
+    DialyTaskCell* pCell = dynamic_cast<DialyTaskCell*>(pTable->dequeueCell());
+    if (!pCell) pCell = DialyTaskCell::create();
+    if (!pCell) return nullptr;
+    if (nIndex < m_shownTasks.size()) pCell->setTaskData(m_shownTasks[nIndex]);
+    return pCell;
+}
+
+void DailyTaskNodeView::tableCellTouched(CCTableViewEx*, CCTableViewCell*)
+{
+    GameNotify::postNotification(GuideEvent::DailyTaskView_tableCellTouched_PressUIButton, nullptr, nullptr);
+}
+
+void DailyTaskNodeView::getReward(int)
+{
+    refill();
+    GainRewarAct* pAct = GainRewarAct::create();
+    pAct->init();
+    pAct->setRewardInfo(std::vector<CRewardVo>(Singleton<TaskManager>::instance()->getTaskCRewardVo()));
+    pAct->pushUIBoard(false, nullptr, true, true);
+    GameNotify::postNotification(GuideEvent::DailyTaskView_getReward_ButtonGet, nullptr, nullptr);
+}
+
+void DailyTaskNodeView::onTimeToReceive()
+{
+    if (m_pTable) m_pTable->reloadData(true);
+}
+
+void DailyTaskNodeView::backTaskUpdate(int)
+{
+    refill();
+}
+
+void DailyTaskNodeView::backArenaMainPage()
+{
+    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+}
+
+void DailyTaskNodeView::backGetLotteryInfo()
+{
+    Singleton<LuckyDraw>::instance()->pushUIBoard(false, nullptr, true, true);
+}

@@ -1,0 +1,73 @@
+#ifndef GAMEMODULE_GAMEACTIVITY_VIEW_DAILYTASKNODEVIEW_H
+#define GAMEMODULE_GAMEACTIVITY_VIEW_DAILYTASKNODEVIEW_H
+
+#include <vector>
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameTask/TaskEvents.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+class TaskConfig;
+
+// The daily page: the daily tasks listed now, receivable first, a row each; above them the crystal and
+// experience today's tasks give and what of it was received. It refills when the engine reports a reward
+// or an update, reloads when a time window opens (counted down each second from entering), and finishes
+// the arena and lottery shortcuts when their replies arrive while it is on stage.
+class DailyTaskNodeView : public CCWidgetLayer,
+                          public cocos2d::extension::CCTableViewDelegateEx,
+                          public cocos2d::extension::CCTableViewDataSourceEx,
+                          public IUpdateTaskServeData,
+                          public ILoginEvent,
+                          public IArenaUpdate,
+                          public ILuckDrawEvent
+{
+public:
+    static DailyTaskNodeView* create();
+    ~DailyTaskNodeView() override;
+    virtual bool init();
+    void onEnter() override;
+    void onExit() override;
+
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                          unsigned int nIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
+    void getReward(int nResult) override;
+    void onTimeToReceive() override;
+    void backArenaMainPage() override;
+    void backTaskUpdate(int nKind) override;
+    void backGetLotteryInfo() override;
+
+    // Lists the engine's daily tasks anew and reloads the table.
+    void setTaskVector(const std::vector<TaskConfig*>& tasks);
+    void updateRefreshTime(float fDelta);
+
+    const std::vector<TaskConfig*>& getShownTasks() const { return m_shownTasks; }
+    cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
+    int getRefreshCountdown() const { return m_nRefreshCountdown; }
+    cocos2d::ui::Widget* getCrystalLabel() const { return m_pLabelCrystal; }
+    cocos2d::ui::Widget* getExpLabel() const { return m_pLabelExp; }
+
+private:
+    void refill();
+    void checkRewardCount(const std::vector<TaskConfig*>& tasks);
+    void listen(bool bOn);
+
+    bool m_bListening = false;
+
+    cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
+    std::vector<TaskConfig*> m_shownTasks;
+    cocos2d::ui::Widget* m_pBoxTableView = nullptr;
+    cocos2d::ui::Widget* m_pLabelCrystal = nullptr;
+    cocos2d::ui::Widget* m_pLabelExp = nullptr;
+    cocos2d::ui::Widget* m_pImageGuide = nullptr;
+    int m_nRefreshCountdown = -1;
+};
+
+#endif

@@ -1,0 +1,183 @@
+// The daily task board on the shipped sample: its page chosen on entering, its rows' state widgets, time
+// labels and progress, the totals' colours, receiving and the refresh countdown.
+#include "TaskScreenWorld.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameActivity/View/DailyTaskNodeView.h"
+#include "GameModule/GameActivity/View/DailyTaskView.h"
+#include "GameModule/GameActivity/View/DialyTaskCell.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "CoreController/UIController.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "support/NodeText.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+
+class HookRecorder : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, CCObject*, void*) override { m_hooks.push_back(pszName); }
+    std::vector<std::string> m_hooks;
+};
+
+class DailyBoardTest : public TaskScreenWorld
+{
+protected:
+    DailyBoardTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks); }
+    ~DailyBoardTest() override { Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks); }
+
+    DailyTaskView* view() { return Singleton<DailyTaskBoard>::instance()->getView(); }
+    DailyTaskNodeView* page() { return view()->getDailyPage(); }
+    // The shown rows' task ids in table order.
+    std::string shownIds()
+    {
+        std::string strIds;
+        for (TaskConfig* pTask : page()->getShownTasks())
+            strIds += (strIds.empty() ? "" : ",") + std::to_string(pTask->getTaskId());
+        return strIds;
+    }
+    // The cell of a task as the table shows it.
+    DialyTaskCell* cellOf(int nTaskId)
+    {
+        const std::vector<TaskConfig*>& tasks = page()->getShownTasks();
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            if (tasks[i]->getTaskId() != nTaskId) continue;
+            return dynamic_cast<DialyTaskCell*>(page()->getTable()->cellAtIndex(static_cast<unsigned int>(i)));
+        }
+        return nullptr;
+    }
+    // The state widget a cell shows: "ButtonGet", "ButtonGo", "ImageFinish", "LabelDate" or "".
+    static std::string stateOf(DialyTaskCell* pCell)
+    {
+        for (const char* pszName : {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"}) {
+            Widget* pWidget = pCell->getItemLayer()->getChildUIWidgetByName(pszName);
+            if (pWidget && pWidget->isVisible()) return pszName;
+        }
+        return "";
+    }
+    static std::string textOf(DialyTaskCell* pCell, const char* pszWidget)
+    {
+        Widget* pWidget = pCell->getItemLayer()->getChildUIWidgetByName(pszWidget);
+        Label* pLabel = dynamic_cast<Label*>(pWidget);
+        return pLabel ? std::string(pLabel->getStringValue()) + testsupport::collectNodesText(pWidget)
+                      : testsupport::collectNodesText(pWidget);
+    }
+
+    HookRecorder m_hooks;
+};
+
+TEST_F(DailyBoardTest, TheRowsAreOrderedReceivableOpenThenDrawnWithTheirStateWidgets)
+{
+    setServerZoneTime(13, 0);
+    // 81003 sort 3 waits, 81009 sort 9 is open, 81010 sort 10 waits, 81011 drawn.
+    reportDaily({{81009, kAccepted}, {81003, kWaiting}, {81011, kDrawn}, {81010, kWaiting}});
+    openDailyBoard();
+    EXPECT_EQ(shownIds(), "81003,81010,81009,81011");
+    EXPECT_EQ(stateOf(cellOf(81003)), "ButtonGet");
+    EXPECT_TRUE(cellOf(81003)->getGlow()->isVisible());
+    EXPECT_EQ(stateOf(cellOf(81009)), "ButtonGo");
+    EXPECT_EQ(stateOf(cellOf(81011)), "ImageFinish");
+    EXPECT_EQ(textOf(cellOf(81009), "award_Name"), "Press gold once. (0/1)");
+    EXPECT_EQ(textOf(cellOf(81010), "award_Name"), "Buy stamina once.");
+}
+
+TEST_F(DailyBoardTest, ADrawnWindowTaskShowsWhenItOpensOutsideItsHours)
+{
+    const struct
+    {
+        int m_nHour;
+        int m_nMinute;
+        const char* m_pszState;
+    } cases[] = {{14, 30, "ImageFinish"}, {15, 0, "LabelDate"}, {11, 0, "LabelDate"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_nHour);
+        setServerZoneTime(c.m_nHour, c.m_nMinute);
+        reportDaily({{81006, kDrawn}, {4022, kAccepted}});
+        openDailyBoard();
+        DialyTaskCell* pCell = cellOf(81006);
+        ASSERT_NE(pCell, nullptr);
+        EXPECT_EQ(stateOf(pCell), c.m_pszState);
+        if (std::string(c.m_pszState) == "LabelDate") {
+            EXPECT_EQ(textOf(pCell, "LabelDate"), "Opens 12:00 to 14:00");
+        }
+        EXPECT_EQ(textOf(cellOf(4022), "award_Name"), "Make a recharge. (not bought)");
+        closeAll();
+    }
+}
+
+TEST_F(DailyBoardTest, TheTotalsTurnGreenOnceEverythingWasReceived)
+{
+    setServerZoneTime(10, 0);
+    // 81003 and 81009 give 50 crystal each.
+    reportDaily({{81003, kDrawn}, {81009, kWaiting}});
+    openDailyBoard();
+    Label* pCrystal = dynamic_cast<Label*>(page()->getCrystalLabel());
+    ASSERT_NE(pCrystal, nullptr);
+    EXPECT_EQ(std::string(pCrystal->getStringValue()), "50/100");
+    EXPECT_TRUE(ccc3BEqual(pCrystal->getColor(), gLightColor));
+    reportDaily({{81003, kDrawn}, {81009, kDrawn}});
+    page()->backTaskUpdate(0);
+    EXPECT_EQ(std::string(pCrystal->getStringValue()), "100/100");
+    EXPECT_TRUE(ccc3BEqual(pCrystal->getColor(), gQualityGreen));
+}
+
+TEST_F(DailyBoardTest, ReceivingHandsTheRewardsOverAndTheRewardRefillsAndShowsThem)
+{
+    setServerZoneTime(10, 0);
+    reportDaily({{81003, kWaiting}, {81009, kAccepted}});
+    openDailyBoard();
+    DialyTaskCell* pCell = cellOf(81003);
+    ASSERT_NE(pCell, nullptr);
+    takeRequests();
+    pCell->onButton(dynamic_cast<Button*>(pCell->getItemLayer()->getChildUIWidgetByName("ButtonGet")));
+    // 81003 in hand-written varints.
+    EXPECT_EQ(takeRequests(), (std::vector<std::string>{"11.7 EB F8 04"}));
+    EXPECT_EQ(Singleton<TaskManager>::instance()->getTaskCRewardVo().size(), pCell->getRewards().size());
+    EXPECT_FALSE(pCell->getRewards().empty());
+    reply(11, 7, "07 00");
+    m_harness.step(5);
+    EXPECT_EQ(shownIds(), "81009,81003");
+    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "DailyTaskView::getReward-ButtonGet"),
+              m_hooks.m_hooks.end());
+    EXPECT_NE(dynamic_cast<GainRewarAct*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);
+}
+
+TEST_F(DailyBoardTest, EnteringChoosesTheDailyTabWhileADailyRewardWaits)
+{
+    setServerZoneTime(10, 0);
+    reportDaily({{81003, kWaiting}});
+    openDailyBoard();
+    view()->setSelectTab(kLoopTaskPage);
+    EXPECT_EQ(view()->getCurrentPage(), kLoopTaskPage);
+    closeAll();
+    openDailyBoard();
+    EXPECT_EQ(view()->getCurrentPage(), kDailyTaskPage);
+    EXPECT_TRUE(view()->getDailyBadge()->isVisible());
+    EXPECT_FALSE(view()->getLoopBadge()->isVisible());
+}
+
+TEST_F(DailyBoardTest, TheCountdownReloadsOnceWhenTheNextWindowOpens)
+{
+    setServerZoneTime(11, 30);
+    reportDaily({{81006, kAccepted}});
+    openDailyBoard();
+    // The clock runs on with the frames the board takes to open.
+    EXPECT_NEAR(page()->getRefreshCountdown(), 30 * 60 + 1, 2);
+    setServerZoneTime(12, 30);
+    closeAll();
+    openDailyBoard();
+    EXPECT_NEAR(page()->getRefreshCountdown(), 5 * 3600 + 30 * 60 + 1, 2) << "the evening window is the next";
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Where each goto value of a daily and a loop cell leads: the request it sends or the board it opens.
+#include "TaskScreenWorld.h"
+
+#include "Common/Singleton.h"
+#include "CoreData/KeyValue.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameModule/GameActivity/TaskShortcuts.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameLuckDraw/View/LuckyDraw.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "support/AudioCalls.h"
+
+namespace {
+
+class HookRecorder : public IGameNotify
+{
+public:
+    void postNotification(const char* pszName, cocos2d::CCObject*, void*) override { m_hooks.push_back(pszName); }
+    std::vector<std::string> m_hooks;
+};
+
+template <class Board>
+bool isOpen()
+{
+    Board* pBoard = Singleton<Board>::peekInstance();
+    return pBoard && pBoard->isOpened();
+}
+
+// The boards a shortcut may open, by name, that are open now.
+std::string openBoards()
+{
+    std::string strOpen;
+    const auto add = [&strOpen](bool bOpen, const char* pszName) {
+        if (bOpen) strOpen += (strOpen.empty() ? "" : ",") + std::string(pszName);
+    };
+    add(isOpen<GoldMonst>(), "GoldMonst");
+    add(isOpen<ChargePanel>(), "ChargePanel");
+    add(isOpen<EquipCtrl>(), "EquipCtrl");
+    add(isOpen<LimitActivity>(), "LimitActivity");
+    add(isOpen<Map>(), "Map");
+    add(isOpen<Team>(), "Team");
+    add(isOpen<FriendPanel>(), "FriendPanel");
+    add(isOpen<ChatPanel>(), "ChatPanel");
+    add(isOpen<ArenaPanel>(), "ArenaPanel");
+    add(isOpen<LuckyDraw>(), "LuckyDraw");
+    return strOpen;
+}
+
+class TaskShortcutsTest : public TaskScreenWorld
+{
+protected:
+    TaskShortcutsTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks); }
+    ~TaskShortcutsTest() override { Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks); }
+
+    // The requests and the boards a shortcut leads to, as "requests | boards".
+    std::string follow(int nGoto, TaskShortcuts::Owner owner)
+    {
+        takeRequests();
+        TaskShortcuts::go(nGoto, owner);
+        m_harness.step(20);
+        std::string strRequests;
+        for (const std::string& strRequest : takeRequests()) strRequests += (strRequests.empty() ? "" : ",") + strRequest;
+        const std::string strResult = strRequests + " | " + openBoards();
+        closeAll();
+        return strResult;
+    }
+
+    HookRecorder m_hooks;
+};
+
+TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)
+{
+    const struct
+    {
+        int m_nGoto;
+        const char* m_pszDaily;
+        const char* m_pszLoop;
+    } cases[] = {
+        {0, " | ", " | "},
+        {1, "1.7 00 | ", "1.7 00 | "},
+        {3, "19.1 | ", "19.1 | "},
+        {5, "16.1 | ", "16.1 | "},
+        {8, "9.1 01 | ", "9.1 01 | "},
+        {10, "9.1 02 | ", "9.1 02 | "},
+        {13, "26.1 | ", "26.1 | "},
+        {14, "26.1 | ", "26.1 | "},
+        {15, "26.1 | ", "26.1 | "},
+        // With the stage kind last entered (hell, just above).
+        {16, "9.1 02 | ", "9.1 02 | "},
+        {17, "1.7 01 | ", "1.7 01 | "},
+        {20, " | ", "14.1,14.1 | FriendPanel"},
+        {23, " | ", " | "},
+        {-1, " | ", " | "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_nGoto);
+        EXPECT_EQ(follow(c.m_nGoto, TaskShortcuts::kDailyCell), c.m_pszDaily);
+        EXPECT_EQ(follow(c.m_nGoto, TaskShortcuts::kLoopCell), c.m_pszLoop);
+    }
+    EXPECT_EQ(takeAudioCalls("playEffect", "audio/click.mp3"), 28) << "every button sounds";
+}
+
+TEST_F(TaskShortcutsTest, TheTeamIsReadiedButNotOpenedAndTheStagesEnterWithTheFlag)
+{
+    follow(16, TaskShortcuts::kDailyCell);
+    ASSERT_NE(Singleton<Team>::peekInstance(), nullptr);
+    EXPECT_EQ(Singleton<Team>::peekInstance()->getEnterType(), 1);
+    EXPECT_FALSE(Singleton<Team>::peekInstance()->isOpened());
+}
+
+TEST_F(TaskShortcutsTest, TheDailyCampaignShortcutFollowsTheTutorialUntilItsLastStep)
+{
+    const struct
+    {
+        int m_nStep;
+        const char* m_pszResult;
+        int m_nHooks;
+    } cases[] = {{0, "9.1 00 | Map", 1}, {6017, "9.1 00 | Map", 1}, {6018, "9.1 00 | ", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_nStep);
+        if (c.m_nStep) setGuideStep(c.m_nStep);
+        m_hooks.m_hooks.clear();
+        EXPECT_EQ(follow(9, TaskShortcuts::kDailyCell), c.m_pszResult);
+        EXPECT_EQ(std::count(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "DialyTaskCell::onButton-ButtonGo"),
+                  c.m_nHooks);
+    }
+    EXPECT_EQ(follow(9, TaskShortcuts::kLoopCell), "9.1 00 | ") << "the loop cell enters at once";
+}
+
+}  // namespace
