@@ -26,6 +26,7 @@ const int kArenaModule = 16;
 const int kNoticeModule = 20;
 const int kVipModule = 23;
 const int kRankModule = 24;
+const int kHeroModule = 21;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
@@ -67,6 +68,10 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
     // Every summon is accepted.
     server.on(kPetModule, 1, wrap(ScriptedGameServer::replyTo(recruitReply)));
+    // Every quality upgrade of a hero or the king, and every star rise of the king, is accepted.
+    server.on(kPetModule, 5, wrap(ScriptedGameServer::replyTo(heroEvolutionReply)));
+    server.on(kHeroModule, 5, wrap(ScriptedGameServer::replyWith(kingEvolutionReply())));
+    server.on(kHeroModule, 6, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The king and two heroes stand on the formation.
     server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
     // Friends, applications, recommendations and other players' profiles.

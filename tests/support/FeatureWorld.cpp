@@ -25,6 +25,8 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -41,11 +43,13 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -100,6 +104,11 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<MailPanel>::destroyInstance();
     Singleton<Task>::destroyInstance();
     Singleton<DramaBoard>::destroyInstance();
+    // The screens the source dialog's ways open.
+    Singleton<Map>::destroyInstance();
+    Singleton<MallShopPanel>::destroyInstance();
+    Singleton<LimitActivity>::destroyInstance();
+    Singleton<GoldMonst>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();

@@ -186,7 +186,8 @@ namespace {
 // present, baseId, attributes (each present, key, value), petId, modelId, ownerId, qualityIdentity, star,
 // talents; the model is the hero's own. Physical attack, defence, hit, dodge, critical, critical resist, block
 // and focus are the same for every scripted hero.
-ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nHitPoints, int nSpeed)
+ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nHitPoints, int nSpeed,
+                      int nQualityIdentity = 1)
 {
     const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, nHitPoints}, {2001, nHitPoints},
                                               {3002, 80}, {3004, 40}, {3000, 100}, {3001, 20}, {3006, 15},
@@ -194,7 +195,7 @@ ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nH
     body.int8(1).int32(nBaseId).count(std::size(attributes));
     for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
     body.int64(llServerId).int32(nBaseId).int64(kScriptedRoleId);
-    return body.int32(1).int32(1).string("");
+    return body.int32(nQualityIdentity).int32(1).string("");
 }
 }  // namespace
 
@@ -218,6 +219,25 @@ Bytes recruitReply(const Bytes& request)
     // present, the new hero, result
     heroRecord(body.int8(1), nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
     return body.int32(0).bytes();
+}
+
+Bytes heroEvolutionReply(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const long long llServerId = values.empty() ? 0 : values[0];
+    int nBaseId = 0;
+    for (const ScriptedHero& hero : kScriptedHeroes)
+        if (hero.serverId == llServerId) nBaseId = hero.baseId;
+    ReplyBody body;
+    // present, the hero at its next quality identity, result
+    heroRecord(body.int8(1), nBaseId, llServerId, 1300, 101, 2);
+    return body.int32(0).bytes();
+}
+
+Bytes kingEvolutionReply()
+{
+    // present, the scripted king, its next quality identity, result
+    return ReplyBody().int8(1).int32(1).int32(2).int32(0).bytes();
 }
 
 Bytes formationsReply()
@@ -454,7 +474,7 @@ ReplyBody& gemmedPiece(ReplyBody& body)
 }
 }  // namespace
 
-Bytes packageListReply()
+Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks)
 {
     ReplyBody body;
     body.int8(1).count(3 + std::size(kScriptedSmeltPieces));
@@ -462,13 +482,14 @@ Bytes packageListReply()
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     gemmedPiece(body);
     for (const ScriptedStack& smelt : kScriptedSmeltPieces) piece(body, 0, smelt.baseId, smelt.goodsId, 0);
-    body.count(4 + std::size(kScriptedSoulStones));
+    body.count(4 + std::size(kScriptedSoulStones) + extraStacks.size());
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
     goods(body.int8(1), 0, kScriptedItems[2], 3, 900006);
     goods(body.int8(1), 0, kScriptedItems[3], 4, kScriptedChestStack);
     for (const ScriptedStack& stones : kScriptedSoulStones)
         goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
+    for (const ScriptedStack& stack : extraStacks) goods(body.int8(1), 0, stack.baseId, stack.count, stack.goodsId);
     return body.bytes();
 }
 

@@ -96,6 +96,10 @@ Bytes heroListReply();
 // kRecruitedServerIdBase + its id, and result 0.
 const long long kRecruitedServerIdBase = 2100000;
 Bytes recruitReply(const Bytes& request);
+// A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2.
+Bytes heroEvolutionReply(const Bytes& request);
+// The king's quality upgrade: king 1 at quality identity 2.
+Bytes kingEvolutionReply();
 
 // A normal stage of the sample campaign that the scripted world names, with its area.
 struct ScriptedStage
@@ -192,7 +196,7 @@ const int kScriptedClaimedChests[] = {1, 2};
 // The item module's package list: an Iron Sword (30001), a Beast Collar (30105) at star 2 with a Life
 // Gem set and the four smelt pieces in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
 // (10007), two small stamina drinks (1001), three Life Gems (24001), four Adventurer's Chests (1004) and
-// the soul stones.
-Bytes packageListReply();
+// the soul stones; then the extra stacks.
+Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks = {});
 
 }  // namespace testsupport

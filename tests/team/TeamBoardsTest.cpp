@@ -27,13 +27,6 @@ namespace {
 
 const int kThornWolf = 10004;
 
-bool shown(UIBoard* pBoard)
-{
-    for (UIBoard* pShown : Singleton<UIController>::instance()->getShownBoards())
-        if (pShown == pBoard) return true;
-    return false;
-}
-
 class TeamBoardsTest : public TeamWorld
 {
 protected:

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
+#include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/FormationProtocol.h"
+#include "GameData/LanguageManager.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -86,6 +88,18 @@ void TeamWorld::ownScriptedHeroes()
     });
     reply(m_sink.requests().size() - 1, testsupport::heroListReply());
     m_sink.clear();
+}
+
+bool TeamWorld::shown(UIBoard* pBoard)
+{
+    for (UIBoard* pShown : Singleton<UIController>::instance()->getShownBoards())
+        if (pShown == pBoard) return true;
+    return false;
+}
+
+std::string TeamWorld::textOf(const char* pszKey)
+{
+    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
 }
 
 void TeamWorld::setRole(int nKey, long long llValue)

@@ -12,6 +12,7 @@
 #include "testing/Harness.h"
 
 class NewTeamPanel;
+class UIBoard;
 class PetItemCell;
 class SummonPetVo;
 
@@ -33,6 +34,12 @@ public:
 // the recording sink.
 class TeamWorld : public ::testing::Test
 {
+public:
+    // The board is among those on screen.
+    static bool shown(UIBoard* pBoard);
+    // The shipped text of a key.
+    static std::string textOf(const char* pszKey);
+
 protected:
     TeamWorld();
     ~TeamWorld() override;

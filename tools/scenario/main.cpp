@@ -32,6 +32,10 @@ const char* const kVersionPath = "/serverlist?ch=";
 const char* const kVersionTarget = "/serverlist?ch=ch";
 // The VIP level of the role of "world vip".
 const int kVipWorldLevel = 3;
+// The gold of the role of "world grower", and the stones it holds besides the default role's: the king's
+// star and quality stones (Luck Stones) and Ember Fox's quality stones.
+const int kGrowerGold = 100000;
+const testsupport::ScriptedStack kGrowerStacks[] = {{21002, 5, 900020}, {20001, 10, 900021}};
 
 void printUsage(const char* pszProgram)
 {
@@ -126,6 +130,18 @@ int main(int argc, char** argv)
                       testsupport::roleAttributesReply(testsupport::serverNowMilliseconds(), testsupport::kScriptedRoleLevel,
                                                        testsupport::kScriptedRoleName, testsupport::kScriptedRoleGold,
                                                        kVipWorldLevel));
+        }));
+    }
+    // A role that can pay for its growth: the default role with more gold and the stones of the next rises.
+    if (steps.front().words[0] == "world" && steps.front().words[1] == "grower") {
+        server.on(1, 4, printed([](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      testsupport::roleAttributesReply(testsupport::serverNowMilliseconds(), testsupport::kScriptedRoleLevel,
+                                                       testsupport::kScriptedRoleName, kGrowerGold));
+        }));
+        server.on(4, 1, printed([](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      testsupport::packageListReply({std::begin(kGrowerStacks), std::end(kGrowerStacks)}));
         }));
     }
     server.onOther([](const ClientFrame& request, ServerOutput&) {

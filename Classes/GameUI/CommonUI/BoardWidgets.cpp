@@ -2,6 +2,7 @@
 
 #include "CoreUI/UIBoard.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "cocos-ext.h"
 
 USING_NS_CC;
 
@@ -13,6 +14,15 @@ CCLayerColor* BoardWidgets::createVeil(unsigned char opacity)
     pVeil->setAnchorPoint(CCPointZero);
     pVeil->setPosition(CCPointZero);
     return pVeil;
+}
+
+extension::CCArmature* BoardWidgets::createLoadedArmature(const char* pszName, const char* pszOwner)
+{
+    if (!extension::CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData(pszName)) {
+        CCLog("%s: armature '%s' is not loaded; it is left out", pszOwner, pszName);
+        return nullptr;
+    }
+    return extension::CCArmature::create(pszName);
 }
 
 void BoardWidgets::logMissing(const char* pszName, const char* pszMember)

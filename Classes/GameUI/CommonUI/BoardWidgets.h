@@ -9,6 +9,9 @@
 
 class UIBoard;
 namespace cocos2d {
+namespace extension {
+class CCArmature;
+}
 namespace ui {
 class Widget;
 }
@@ -20,6 +23,8 @@ class BoardWidgets
 public:
     // A black layer over the whole world rectangle from (0, 0): the modal veil behind a pop-up.
     static cocos2d::CCLayerColor* createVeil(unsigned char opacity);
+    // An armature of loaded data; null, logged with the owner, when its file is not loaded.
+    static cocos2d::extension::CCArmature* createLoadedArmature(const char* pszName, const char* pszOwner);
 
     // The widget of that name and type under the root. A missing or mistyped one is logged with the
     // member it was to fill and gives null: the board goes on without it.

@@ -4,18 +4,13 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameData/LanguageManager.h"
-#include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -32,34 +27,6 @@ const char* const kBoxHide = "box_btn_hide";
 const int kTapSound = 107;
 // The system that opens the jade exchange.
 const int kJadeSystemId = 8;
-// The exchange shop's tab and exchange type of the honour and jade ways.
-const int kHonorTab = 3;
-const int kHonorExchange = 3;
-const int kJadeTab = 2;
-const int kJadeExchange = 1;
-// Opened on the evil-monster list, entered from here.
-const int kGoldMstEntrance = 2;
-const int kGoldMstListView = 1;
-
-const char* getWayTitleKey(int nType)
-{
-    switch (nType) {
-        case kGetWayNone: return "18_soulGetWayNone";
-        case kGetWayHonor: return "18_soulGetWayHonor";
-        case kGetWayGoldMst: return "18_soulGetWayGoldMST";
-        case kGetWayJade: return "18_soulGetWayJade";
-        case kGetWayTimeTroop: return "18_soulGetWayTimeTroop";
-        case kGetWayTask: return "18_soulGetWayTask";
-        case kGetWayDraw: return "18_soulGetWayDraw";
-        default: return nullptr;
-    }
-}
-
-std::string text(const char* pszKey)
-{
-    const char* pszText = Singleton<LocalString>::instance()->getStringByKey(pszKey);
-    return pszText ? pszText : "";
-}
 }  // namespace
 
 RoleAttrObTainItemCell::RoleAttrObTainItemCell() = default;
@@ -109,29 +76,18 @@ void RoleAttrObTainItemCell::onUIButton(Button* pButton)
     if (std::string(pButton->getName()) == "btn_enter") onClickBtn();
 }
 
-PositionVo* RoleAttrObTainItemCell::positionRecord() const
-{
-    PositionVo* pPosition = findGameRecord<PositionVo>(PositionConfig, m_nPositionId);
-    if (!pPosition) cocos2d::CCLog("RoleAttrObTainItemCell: stage %d has no PositionConfig row", m_nPositionId);
-    return pPosition;
-}
-
 void RoleAttrObTainItemCell::setGetWayType(int nType)
 {
     m_nGetWayType = nType;
     std::string strTitle;
     bool bKnownStage = true;
-    if (const char* pszKey = getWayTitleKey(nType)) {
-        strTitle = text(pszKey);
-    } else if (nType == kGetWayPosition) {
+    if (nType == kGetWayPosition) {
         // A stage the tables lack names nothing and leads nowhere.
-        PositionVo* pPosition = positionRecord();
+        PositionVo* pPosition = ObtainWays::findStage(m_nPositionId, "RoleAttrObTainItemCell");
         bKnownStage = pPosition != nullptr;
-        if (pPosition) {
-            strTitle = pPosition->getNum();
-            if (pPosition->getGamePosType() == 0) strTitle += text("6_mapType0");
-            if (pPosition->getGamePosType() == 1) strTitle += text("6_mapType1");
-        }
+        if (pPosition) strTitle = ObtainWays::stageTitle(*pPosition);
+    } else {
+        strTitle = ObtainWays::titleOf(nType);
     }
     const bool bGo = (nType >= kGetWayHonor && nType <= kGetWayDraw) ||
                      (bKnownStage && Singleton<MapManager>::instance()->checkPositionPass(m_nPositionId));
@@ -153,24 +109,20 @@ void RoleAttrObTainItemCell::onClickBtn()
 {
     switch (m_nGetWayType) {
         case kGetWayPosition: {
-            PositionVo* pPosition = positionRecord();
+            PositionVo* pPosition = ObtainWays::findStage(m_nPositionId, "RoleAttrObTainItemCell");
             const int nKind = pPosition ? pPosition->getGamePosType() : -1;
             if (nKind == 0 || nKind == 1) Singleton<MapManager>::instance()->reqSendPlayerEnter(false, nKind);
             break;
         }
         case kGetWayHonor:
-            Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kHonorTab, kHonorExchange);
+            ObtainWays::openHonorShop();
             break;
-        case kGetWayGoldMst: {
-            GoldMonst* pTower = Singleton<GoldMonst>::instanceInit();
-            pTower->forceMonstList(true, kGoldMstEntrance);
-            pTower->setOpenType(kGoldMstListView);
-            pTower->pushUIBoard(false, nullptr, true, true);
+        case kGetWayGoldMst:
+            ObtainWays::openGoldMonsterList();
             break;
-        }
         case kGetWayJade:
             if (Singleton<LoginManager>::instance()->checkSystemOpenById(kJadeSystemId))
-                Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kJadeTab, kJadeExchange);
+                ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
             Singleton<LimitActivity>::instanceInit()->pushUIBoard(false, nullptr, true, true);

@@ -1,29 +1,16 @@
 #ifndef GAMEMODULE_GAMEBACKPACK_VIEW_ROLEATTROBTAINITEMCELL_H
 #define GAMEMODULE_GAMEBACKPACK_VIEW_ROLEATTROBTAINITEMCELL_H
 
+#include "GameModule/GameBackpack/View/ObtainWays.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 
 class CCWidgetBoxSwitch;
-class PositionVo;
 namespace cocos2d {
 namespace ui {
 class Button;
 class Label;
 }  // namespace ui
 }  // namespace cocos2d
-
-// How a hero not owned yet can be got, the kind of its "PetConfig" obtain-way text.
-enum EnumSoulStoneGetWay
-{
-    kGetWayNone = 0,
-    kGetWayPosition = 1,
-    kGetWayHonor = 2,
-    kGetWayGoldMst = 3,
-    kGetWayJade = 4,
-    kGetWayTimeTroop = 5,
-    kGetWayTask = 6,
-    kGetWayDraw = 7,
-};
 
 // One row of the hero sheet's obtain-way table: the way's name and, when it can be taken now, a "go"
 // button leading into the module concerned. A stage row names the stage and goes to its map once the
@@ -51,9 +38,6 @@ public:
     CCWidgetLayer* getContentLayer() const { return m_pWidgetLayer; }
 
 private:
-    // The stage record of the stage id; null, logged, when "PositionConfig" has no row.
-    PositionVo* positionRecord() const;
-
     cocos2d::ui::Label* m_pLabTitle = nullptr;
     cocos2d::ui::Label* m_pLabBtnName = nullptr;
     int m_nGetWayType = kGetWayPosition;

@@ -64,7 +64,7 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
         pRow->addChild(pIcon);
 
         const Entry entry = {nBaseId, pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0,
-                             Utils::converToInt(parts[1])};
+                             Utils::converToInt(parts[1]), pIcon, pButton};
         if (bShowCounts) pIcon->setNum(entry.nHave, entry.nNeed);
         shown.push_back(entry);
     }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "UIButton.h"
 #include "UIWidget.h"
 
 class CCAlignNode;
+class GoodsIconSyn;
 
 // The icons of a cost text ("<item id>_<count>" entries joined by "|"): each shows "have/need" of the main
 // backpack and takes taps on an invisible button tagged with the item id.
@@ -16,6 +18,9 @@ struct Entry
     int nBaseId;
     int nHave;
     int nNeed;
+    // The icon and its invisible button, owned by the row.
+    GoodsIconSyn* pIcon = nullptr;
+    cocos2d::ui::Button* pButton = nullptr;
 };
 
 // Adds one icon per entry to the row, in order; entries that are not two parts or name no ItemConfig row

@@ -34,6 +34,7 @@
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/GameResBar.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "GameUI/Figure/GameUnit.h"
@@ -103,11 +104,7 @@ void playArmature(CCArmature* pArmature)
 
 CCArmature* createArmature(const char* pszName)
 {
-    if (!CCArmatureDataManager::sharedArmatureDataManager()->getArmatureData(pszName)) {
-        CCLog("MstKingMainView: armature '%s' is not loaded; it is left out", pszName);
-        return nullptr;
-    }
-    return CCArmature::create(pszName);
+    return BoardWidgets::createLoadedArmature(pszName, "MstKingMainView");
 }
 
 // The fade of the tip: it and every node below it, together.

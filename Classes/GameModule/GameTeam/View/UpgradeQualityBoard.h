@@ -1,31 +1,191 @@
 #ifndef GAMEMODULE_GAMETEAM_VIEW_UPGRADEQUALITYBOARD_H
 #define GAMEMODULE_GAMETEAM_VIEW_UPGRADEQUALITYBOARD_H
 
+#include <string>
+#include <vector>
+
+#include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-ext.h"
 
-// The quality board of a hero or of the monster king. Its figures, costs and rise come with the team
-// screens; until then it opens empty for the unit it is given.
-class UpgradeQualityBoard : public TipPanel
+class CCAlignNode;
+class CCWidgetBoxSwitch;
+class FightCapacityNodeHelper;
+class GameUnit;
+class ObtainDialog;
+class UpgradeQualityCell;
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The quality board of an owned hero (type 2, its "PetConfig" id) or of the monster king (type 0, its
+// king id): the unit now and after its next quality (name, figure, stars, three attributes, skills, fight
+// capacity), the cost and the upgrade; at the top quality a second view without cost or button. A
+// confirmed upgrade plays its effect once and marks the skill slot the next grade raises.
+class UpgradeQualityBoard : public TipPanel,
+                            public IRectTouchCheckEvent,
+                            public IUpdatePetAttribuite,
+                            public IMstKingServerNotify,
+                            public IUpdateAttribute,
+                            public IBackServeEvent,
+                            public IGameEquipTowerEvent
 {
 public:
+    static const int kAttrCount = 3;
+    static const int kSkillSlots = 4;
+
+    UpgradeQualityBoard();
+    ~UpgradeQualityBoard() override;
     CREATE_FUNC(UpgradeQualityBoard);
     // The pop-up's veil is made once, as a board made on first use needs it.
-    bool init() override
-    {
-        if (!TipPanel::init()) return false;
-        initPanel();
-        return true;
-    }
+    bool init() override;
+    void initPanel() override;
+    void onOpen() override;
+    void onClose() override;
+    void doEnable() override;
+    void doDisable() override;
+    void playActionEndCallBack() override;
 
     virtual UnitType getTargetType() const { return m_eTargetType; }
     virtual void setTargetType(UnitType eType) { m_eTargetType = eType; }
     virtual int getPetBaseId() const { return m_nPetBaseId; }
     virtual void setPetBaseId(int nBaseId) { m_nPetBaseId = nBaseId; }
+    virtual int getQualityIdentity() const { return m_nQualityIdentity; }
+    virtual int getQuality() const { return m_nQuality; }
+    virtual bool getIsPlayingAni() const { return m_bIsPlayingAni; }
+    virtual void setIsPlayingAni(bool bPlaying) { m_bIsPlayingAni = bPlaying; }
+
+    void updateAttribuite() override;
+    void updatePetAttribute() override;
+    void backPetUpgrade(int nOldIdentity, int nNewIdentity, int nBaseId) override;
+    void backUpgradeHero(int nOldIdentity, int nNewIdentity, int nKingId) override;
+    virtual void onGoodsUpdate(GridBackpack* pPackage);
+    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
+    void backGoodsUpdate() override;
+    void onCloseExchangeShopBuyPage() override;
+
+    void onButton(cocos2d::ui::Button* pButton);
+    // The king's grade of a quality identity as this board counts it.
+    static int kingQualityOf(int nQualityIdentity);
+    bool checkUpgradeQualityMax();
+
+    // Read by tests.
+    bool isTopViewShown() const;
+    UpgradeQualityCell* getNormalCell(int i) const;
+    UpgradeQualityCell* getMaxCell(int i) const;
+    cocos2d::CCArray* getCostIcons() const { return m_pCostIcons; }
+    cocos2d::ui::Button* getUpgradeButton() const { return m_pBtnUpgrade; }
+    cocos2d::ui::Label* getNormalName() const { return m_pLabelNormalName; }
+    cocos2d::extension::CCArmature* getMirror() const { return m_pMirror; }
+    bool getSkillMarked() const { return m_bSkillMarked; }
+    int getUpgradedSlot() const { return m_nUpgradedSlot; }
+    ObtainDialog* getObtainDialog() const { return m_pObtainDialog; }
+    int getSuccessEffects() const { return m_nSuccessEffects; }
+    const std::string& getTitleFrame() const { return m_strTitleFrame; }
 
 private:
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    bool linkUIChildren(cocos2d::ui::Widget* pRoot);
+    void initAttrList();
+    void initArmatureList();
+    void listen(bool bListen);
+    void showViewByQuality();
+    void onOpenUpdateBoard();
+    void updateUnitDetail(bool bKing);
+    int nextQualityIdentity();
+    // The grow row's costs of the unit at its current quality identity.
+    void rebuildCosts();
+    void setPetAttrList();
+    void setPetStarCount(int nStar);
+    void setPetModel(const std::string& strModel, float fScale);
+    void setSkillList(const std::string& strSkills, int nNewSkill);
+    void updateIdxSkillActivate();
+    // The client skills of the unit at a grade.
+    std::string skillsAtGrade(int nGrade);
+    int newSkillOf(int nNextIdentity);
+    void setCostItems(const std::string& strItems, const std::string& strMoneys);
+    void setUpgradeState();
+    void startUpgradeSuccessAction();
+    void actionCallback();
+    void armatureCallback(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
+                          const char* pszMovement);
+    void loopArmature(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
+                      const char* pszMovement);
+    void overAttackArmature(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
+                            const char* pszMovement);
+    void starCountCompCallback();
+    void playActiveSkillAnimation();
+    void delayTimeBlink();
+    void endUpgradAction();
+    // The owned hero's server id, 0 for the king or a hero not owned.
+    long long petServerId();
+
     UnitType m_eTargetType = kUnitRole;
     int m_nPetBaseId = 0;
+    int m_nQualityIdentity = 0;
+    int m_nQuality = 0;
+    NodeTouchCheck* m_pTouchCheck = nullptr;
+    bool m_bTouchBeganOutside = false;
+    cocos2d::extension::CCArmature* m_pMirror = nullptr;
+    cocos2d::extension::CCArmature* m_pPutSkills = nullptr;
+    cocos2d::extension::CCArmature* m_pSkillSelected = nullptr;
+    cocos2d::extension::CCArmature* m_pButtonGlow = nullptr;
+    cocos2d::extension::CCArmature* m_pFlight = nullptr;
+    ObtainDialog* m_pObtainDialog = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+
+    cocos2d::ui::Widget* m_pBoxMaxNodeCheck = nullptr;
+    cocos2d::ui::ImageView* m_pImgMaxTitle = nullptr;
+    cocos2d::ui::Label* m_pLabelMaxName = nullptr;
+    cocos2d::ui::Widget* m_pBoxMaxStar = nullptr;
+    cocos2d::ui::Widget* m_pImgMaxModelPos = nullptr;
+    CCAlignNode* m_pMaxAttrAlign = nullptr;
+    cocos2d::CCArray* m_pMaxCells = nullptr;
+    cocos2d::ui::Widget* m_pBoxMaxAttrs = nullptr;
+    cocos2d::ui::Widget* m_BoxMaxSkillList[kSkillSlots] = {};
+    cocos2d::ui::LabelAtlas* m_pLabelPowerMax = nullptr;
+    GameUnit* m_pMaxFigure = nullptr;
+
+    cocos2d::ui::Widget* m_pBoxNormalNodeCheck = nullptr;
+    cocos2d::ui::ImageView* m_pImgNormalTitle = nullptr;
+    cocos2d::ui::Label* m_pLabelNormalName = nullptr;
+    cocos2d::ui::Widget* m_pBoxNormalStar = nullptr;
+    cocos2d::ui::Widget* m_pImgNormalModelPos = nullptr;
+    cocos2d::ui::Widget* m_pBoxAniModel = nullptr;
+    CCAlignNode* m_pNormalAttrAlign = nullptr;
+    cocos2d::CCArray* m_pNormalCells = nullptr;
+    cocos2d::ui::Widget* m_pBoxNormalAttrs = nullptr;
+    cocos2d::ui::Widget* m_BoxNormalSkillList[kSkillSlots] = {};
+    cocos2d::ui::Widget* m_pBoxCostItems = nullptr;
+    cocos2d::CCArray* m_pCostIcons = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelPowerNormal = nullptr;
+    FightCapacityNodeHelper* m_pPowerHelper = nullptr;
+    GameUnit* m_pNormalFigure = nullptr;
+    cocos2d::ui::Button* m_pBtnUpgrade = nullptr;
+
+    bool m_bSkillMarked = false;
+    bool m_bRefreshCosts = false;
+    cocos2d::CCPoint m_touchStart;
+    int m_nUpgradedSlot = -1;
+    bool m_bIsPlayingAni = false;
+    // The flight of this effect has started: later cost sprites do not start it again.
+    bool m_bFlightStarted = false;
+    bool m_bListening = false;
+    int m_nSuccessEffects = 0;
+    std::string m_strTitleFrame;
 };
 
 #endif

@@ -1,0 +1,878 @@
+#include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameMstKing/View/MstKingSkill.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/GrowthCost.h"
+#include "GameModule/GameTeam/View/ObtainDialog.h"
+#include "GameModule/GameTeam/View/UpgradeQualityCell.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "GameUI/Component/ResourcesIcon.h"
+#include "GameUI/Component/StarQualityComp.h"
+#include "GameUI/Figure/GameUnit.h"
+#include "UIButton.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILabelAtlas.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using cocos2d::ui::Button;
+using cocos2d::ui::ImageView;
+using cocos2d::ui::Label;
+using cocos2d::ui::LabelAtlas;
+using cocos2d::ui::Widget;
+
+namespace {
+const char* const kLayout = "Team/UpgradeQuality.ExportJson";
+const char* const kBoxNormal = "box_normal_quality";
+const char* const kBoxMax = "box_max_quality";
+const char* const kGoldImage = "android/goods/item/golden.png";
+const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
+const char* const kPetTitle = "formation/upgrade_quality_pet.png";
+const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
+                                                        RoleKey::kPhysicDefence};
+const int kTapSound = 107;
+const int kGoldType = 2;
+const float kAttrPadding = 10.0f;
+const float kCostPadding = 5.0f;
+const float kFlySeconds = 0.3f;
+const float kFlyScale = 0.6f;
+const CCPoint kFlyOffset(-50.0f, -50.0f);
+const float kRowDelay = 0.1f;
+const float kEndDelay = 0.6f;
+const float kBlinkSeconds = 0.7f;
+const float kMirrorScale = 0.6f;
+const float kSkillMarkScale = 0.8f;
+const int kMirrorZ = 7;
+const int kAttackMovement = 3;
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+int roleValue(int nKey)
+{
+    RoleDataEntry* pRole = role();
+    return pRole ? pRole->getIntAttribute(nKey) : 0;
+}
+
+PetEnlistManager* roster()
+{
+    return Singleton<PetEnlistManager>::instance();
+}
+
+MstKingManager* kings()
+{
+    return Singleton<MstKingManager>::instance();
+}
+
+void play(CCArmature* pArmature)
+{
+    if (!pArmature) return;
+    pArmature->setVisible(true);
+    pArmature->getAnimation()->playWithIndex(0);
+}
+
+void stop(CCArmature* pArmature)
+{
+    if (!pArmature) return;
+    pArmature->setVisible(false);
+    pArmature->getAnimation()->stop();
+}
+
+// Moves an armature of the board into a slot.
+void moveInto(CCArmature* pArmature, Widget* pSlot, int nZ)
+{
+    if (!pArmature || !pSlot) return;
+    pArmature->retain();
+    pArmature->removeFromParentAndCleanup(false);
+    pSlot->addNode(pArmature, nZ);
+    pArmature->release();
+}
+
+void blink(Label* pLabel)
+{
+    if (!pLabel) return;
+    pLabel->stopAllActions();
+    pLabel->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
+        CCSequence::create(CCFadeOut::create(kBlinkSeconds), CCFadeIn::create(kBlinkSeconds), nullptr))));
+}
+}  // namespace
+
+UpgradeQualityBoard::UpgradeQualityBoard() = default;
+
+UpgradeQualityBoard::~UpgradeQualityBoard()
+{
+    listen(false);
+    if (m_pTouchCheck) {
+        m_pTouchCheck->closeCheck();
+        m_pTouchCheck->setDelegate(nullptr);
+        m_pTouchCheck->setNode(nullptr);
+    }
+    CC_SAFE_RELEASE(m_pTouchCheck);
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+    CC_SAFE_RELEASE(m_pMaxCells);
+    CC_SAFE_RELEASE(m_pNormalCells);
+    CC_SAFE_RELEASE(m_pCostIcons);
+    CC_SAFE_RELEASE(m_pMirror);
+    CC_SAFE_RELEASE(m_pPutSkills);
+    CC_SAFE_RELEASE(m_pSkillSelected);
+    CC_SAFE_RELEASE(m_pFlight);
+    CC_SAFE_RELEASE(m_pObtainDialog);
+    CC_SAFE_RELEASE(m_pPowerHelper);
+}
+
+bool UpgradeQualityBoard::init()
+{
+    if (!TipPanel::init()) return false;
+    initPanel();
+    return true;
+}
+
+void UpgradeQualityBoard::initPanel()
+{
+    TipPanel::initPanel();
+    m_pMaxCells = CCArray::create();
+    m_pMaxCells->retain();
+    m_pNormalCells = CCArray::create();
+    m_pNormalCells->retain();
+    m_pCostIcons = CCArray::create();
+    m_pCostIcons->retain();
+    m_pTouchCheck = NodeTouchCheck::create(nullptr);
+    m_pTouchCheck->retain();
+    m_pTouchCheck->setDelegate(this);
+    setWidgetLayer(
+        CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UpgradeQualityBoard::initButtonEvents)));
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    if (!linkUIChildren(pRoot)) return;
+    initAttrList();
+    m_pPowerHelper = FightCapacityNodeHelper::create(m_pLabelPowerNormal);
+    CC_SAFE_RETAIN(m_pPowerHelper);
+    initArmatureList();
+    m_pObtainDialog = ObtainDialog::create();
+    CC_SAFE_RETAIN(m_pObtainDialog);
+}
+
+void UpgradeQualityBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Button_Upgrade", this, uibuttoneventselector(UpgradeQualityBoard::onButton));
+}
+
+bool UpgradeQualityBoard::linkUIChildren(Widget* pRoot)
+{
+    m_pBoxMaxNodeCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxMax, "m_pBoxMaxNodeCheck");
+    m_pImgMaxTitle = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_max_title", "m_pImgMaxTitle");
+    m_pLabelMaxName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_max", "m_pLabelMaxName");
+    m_pBoxMaxStar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_star_max", "m_pBoxMaxStar");
+    m_pImgMaxModelPos = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_pos_max", "m_pImgMaxModelPos");
+    m_pBoxMaxAttrs = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_attr_max", "m_pBoxMaxAttrs");
+    m_pLabelPowerMax = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_power_max", "m_pLabelPowerMax");
+    m_pBoxNormalNodeCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxNormal, "m_pBoxNormalNodeCheck");
+    m_pImgNormalTitle = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_normal_title", "m_pImgNormalTitle");
+    m_pLabelNormalName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_normal", "m_pLabelNormalName");
+    m_pBoxNormalStar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_star_normal", "m_pBoxNormalStar");
+    m_pImgNormalModelPos = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_model_pos", "m_pImgNormalModelPos");
+    m_pBoxAniModel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_ani_model", "m_pBoxAniModel");
+    m_pBoxNormalAttrs = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_attr_list", "m_pBoxNormalAttrs");
+    m_pBoxCostItems = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_cost_items", "m_pBoxCostItems");
+    m_pLabelPowerNormal = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_power_normal", "m_pLabelPowerNormal");
+    m_pBtnUpgrade = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Upgrade", "m_pBtnUpgrade");
+    bool bAll = m_pBoxMaxNodeCheck && m_pImgMaxTitle && m_pLabelMaxName && m_pBoxMaxStar && m_pImgMaxModelPos &&
+                m_pBoxMaxAttrs && m_pLabelPowerMax && m_pBoxNormalNodeCheck && m_pImgNormalTitle &&
+                m_pLabelNormalName && m_pBoxNormalStar && m_pImgNormalModelPos && m_pBoxAniModel &&
+                m_pBoxNormalAttrs && m_pBoxCostItems && m_pLabelPowerNormal && m_pBtnUpgrade;
+    for (int i = 0; i < kSkillSlots; ++i) {
+        const std::string strMax = "box_skill_pos_max_" + std::to_string(i);
+        const std::string strNormal = "box_skill_pos_normal_" + std::to_string(i);
+        m_BoxMaxSkillList[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strMax.c_str(), "m_BoxMaxSkillList");
+        m_BoxNormalSkillList[i] =
+            UIHelperX::seekRequiredWidget<Widget>(pRoot, strNormal.c_str(), "m_BoxNormalSkillList");
+        bAll = bAll && m_BoxMaxSkillList[i] && m_BoxNormalSkillList[i];
+    }
+    if (!bAll) {
+        CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kLayout);
+        return false;
+    }
+    m_pBoxSwitch = CCWidgetBoxSwitch::create();
+    m_pBoxSwitch->retain();
+    m_pBoxSwitch->registerUIWidgetByName(kBoxNormal, pRoot);
+    m_pBoxSwitch->registerUIWidgetByName(kBoxMax, pRoot);
+    m_pBoxSwitch->switchToWidgetByName(kBoxNormal);
+    m_pTouchCheck->setNode(m_pBoxNormalNodeCheck);
+    return true;
+}
+
+void UpgradeQualityBoard::initAttrList()
+{
+    const struct
+    {
+        Widget* pBox;
+        CCAlignNode** ppAlign;
+        CCArray* pCells;
+    } lists[] = {{m_pBoxNormalAttrs, &m_pNormalAttrAlign, m_pNormalCells},
+                 {m_pBoxMaxAttrs, &m_pMaxAttrAlign, m_pMaxCells}};
+    for (const auto& list : lists) {
+        CCAlignNode* pAlign = CCAlignNode::create();
+        pAlign->setAlignMode(kNodeAlignLeft);
+        for (int i = 0; i < kAttrCount; ++i) {
+            UpgradeQualityCell* pCell = UpgradeQualityCell::create();
+            pAlign->addChild(pCell);
+            list.pCells->addObject(pCell);
+        }
+        pAlign->alignItemsVerticallyWithPadding(kAttrPadding, false);
+        list.pBox->addNode(pAlign);
+        *list.ppAlign = pAlign;
+    }
+}
+
+void UpgradeQualityBoard::initArmatureList()
+{
+    const struct
+    {
+        CCArmature** ppArmature;
+        const char* pszName;
+    } armatures[] = {{&m_pMirror, "mirror"},
+                     {&m_pPutSkills, "Put_skills"},
+                     {&m_pSkillSelected, "Skill_selected"},
+                     {&m_pFlight, "chuangdaizhuangbei"}};
+    for (const auto& entry : armatures) {
+        CCArmature* pArmature = BoardWidgets::createLoadedArmature(entry.pszName, "UpgradeQualityBoard");
+        if (!pArmature) continue;
+        pArmature->retain();
+        pArmature->setVisible(false);
+        *entry.ppArmature = pArmature;
+    }
+    if (m_pMirror) {
+        m_pMirror->setScale(kMirrorScale);
+        m_pMirror->getAnimation()->setMovementEventCallFunc(this,
+                                                            movementEvent_selector(UpgradeQualityBoard::loopArmature));
+    }
+    if (m_pPutSkills)
+        m_pPutSkills->getAnimation()->setMovementEventCallFunc(
+            this, movementEvent_selector(UpgradeQualityBoard::armatureCallback));
+    if (m_pFlight) {
+        m_pFlight->getAnimation()->setMovementEventCallFunc(
+            this, movementEvent_selector(UpgradeQualityBoard::armatureCallback));
+        m_pBoxAniModel->addNode(m_pFlight);
+    }
+    m_pButtonGlow = UpgradeGlow::attachTo(m_pBtnUpgrade);
+}
+
+void UpgradeQualityBoard::listen(bool bListen)
+{
+    if (bListen == m_bListening) return;
+    m_bListening = bListen;
+    if (bListen) {
+        roster()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        kings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
+        Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
+        return;
+    }
+    if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
+        pRoster->m_attributeEvents.removeNotifyInterface(this);
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (MstKingManager* pKings = Singleton<MstKingManager>::peekInstance())
+        pKings->getNotifyContainer().removeNotifyInterface(this);
+    if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
+        pBackpack->getBackServeNotify().removeNotifyInterface(this);
+    if (EquipTowerManager* pTower = Singleton<EquipTowerManager>::peekInstance())
+        pTower->getTowerNotify().removeNotifyInterface(this);
+}
+
+void UpgradeQualityBoard::onOpen()
+{
+    TipPanel::onOpen();
+    m_pTouchCheck->setupCheck();
+    m_bIsPlayingAni = false;
+    m_bFlightStarted = false;
+    m_bSkillMarked = false;
+    m_bRefreshCosts = false;
+    m_bTouchBeganOutside = false;
+    m_touchStart = CCPointZero;
+    if (m_pPowerHelper) m_pPowerHelper->setNeedPlayAnimation(false);
+    onOpenUpdateBoard();
+    updateIdxSkillActivate();
+    delayTimeBlink();
+    listen(true);
+}
+
+void UpgradeQualityBoard::onClose()
+{
+    TipPanel::onClose();
+    m_pTouchCheck->closeCheck();
+    listen(false);
+    if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
+}
+
+void UpgradeQualityBoard::doEnable()
+{
+    TipPanel::doEnable();
+    m_pTouchCheck->setTouchEnable(true);
+    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(true);
+}
+
+void UpgradeQualityBoard::doDisable()
+{
+    TipPanel::doDisable();
+    m_pTouchCheck->setTouchEnable(false);
+    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(false);
+}
+
+void UpgradeQualityBoard::playActionEndCallBack()
+{
+    TipPanel::playActionEndCallBack();
+    GameNotify::postNotification(GuideEvent::UpgradeQualityBoard_playActionEndCallBack_UpgradeButton,
+                                 m_pBtnUpgrade ? m_pBtnUpgrade->getVirtualRenderer() : nullptr, nullptr);
+}
+
+int UpgradeQualityBoard::kingQualityOf(int nQualityIdentity)
+{
+    if (nQualityIdentity <= 1) return 2;
+    if (nQualityIdentity <= 3) return 3;
+    if (nQualityIdentity <= 6) return 4;
+    return 5;
+}
+
+long long UpgradeQualityBoard::petServerId()
+{
+    if (m_eTargetType != kUnitPet) return 0;
+    PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+    return pPet && pPet->isOwned() ? pPet->pPetServerData->m_llServerId : 0;
+}
+
+bool UpgradeQualityBoard::checkUpgradeQualityMax()
+{
+    if (m_eTargetType == kUnitPet) return roster()->checkPetUpgradeMax(petServerId());
+    if (m_eTargetType == kUnitRole) return kings()->checkHeroUpgradeMax(m_nPetBaseId);
+    return false;
+}
+
+bool UpgradeQualityBoard::isTopViewShown() const
+{
+    return m_pBoxMaxNodeCheck && m_pBoxMaxNodeCheck->isVisible() && m_pBoxNormalNodeCheck &&
+           !m_pBoxNormalNodeCheck->isVisible();
+}
+
+void UpgradeQualityBoard::showViewByQuality()
+{
+    if (!m_pBoxSwitch) return;
+    const bool bTop = checkUpgradeQualityMax();
+    m_pBoxSwitch->switchToWidgetByName(bTop ? kBoxMax : kBoxNormal);
+    m_pTouchCheck->setNode(bTop ? m_pBoxMaxNodeCheck : m_pBoxNormalNodeCheck);
+}
+
+void UpgradeQualityBoard::onOpenUpdateBoard()
+{
+    if (m_nPetBaseId == 0 || !m_pBoxSwitch) return;
+    if (!m_bIsPlayingAni) showViewByQuality();
+    if (m_eTargetType == kUnitPet) {
+        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        if (!pPet || !pPet->isOwned()) {
+            CCLog("UpgradeQualityBoard: hero %d is not owned; nothing shown", m_nPetBaseId);
+            return;
+        }
+        m_nQualityIdentity = pPet->pPetServerData->m_nQualityIdentity;
+        m_nQuality = pPet->pPetServerData->m_nQuality;
+        updateUnitDetail(false);
+    } else if (m_eTargetType == kUnitRole) {
+        m_nQualityIdentity = roleValue(RoleKey::kKingQuality);
+        m_nQuality = kingQualityOf(m_nQualityIdentity);
+        updateUnitDetail(true);
+    }
+    m_strTitleFrame = m_eTargetType == kUnitRole ? kHeroTitle : kPetTitle;
+    m_pImgMaxTitle->loadTexture(m_strTitleFrame.c_str(), ui::UI_TEX_TYPE_PLIST);
+    m_pImgNormalTitle->loadTexture(m_strTitleFrame.c_str(), ui::UI_TEX_TYPE_PLIST);
+}
+
+int UpgradeQualityBoard::nextQualityIdentity()
+{
+    if (m_eTargetType == kUnitPet) return roster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    return kings()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+}
+
+std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
+{
+    if (m_eTargetType == kUnitPet) {
+        PetSkillClientVo* pRow = PetSkillClientTable::indexRecord(m_nPetBaseId, nGrade);
+        if (!pRow) CCLog("UpgradeQualityBoard: PetSkillConfig has no row for hero %d at grade %d", m_nPetBaseId, nGrade);
+        return pRow ? pRow->getClientSkill() : std::string();
+    }
+    std::string strSkills;
+    kings()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
+    return strSkills;
+}
+
+int UpgradeQualityBoard::newSkillOf(int nNextIdentity)
+{
+    const int nGrade = QualityUpgradeClientTable::getQuality(m_nQualityIdentity);
+    const int nNextGrade = nNextIdentity != 0 ? QualityUpgradeClientTable::getQuality(nNextIdentity) : 0;
+    if (nNextIdentity == 0 || nNextGrade <= nGrade) return 0;
+    return roster()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
+}
+
+void UpgradeQualityBoard::updateUnitDetail(bool bKing)
+{
+    const int nNext = nextQualityIdentity();
+    std::string strName;
+    std::string strModel;
+    float fScale = 1.0f;
+    int nStar = 0;
+    if (bKing) {
+        strName = role() ? role()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
+        MstKingStarVo* pStar = kings()->getMstStarVoByIdAndStar(m_nPetBaseId, roleValue(RoleKey::kStar));
+        strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
+        nStar = roleValue(RoleKey::kStar);
+    } else {
+        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        PetBaseAttrVo* pRecord = pPet->pPetClientData;
+        strName = pRecord->getName();
+        strModel = std::to_string(Utils::converToInt(pRecord->getModel()));
+        fScale = static_cast<float>(pRecord->getModelSize()) / 1000.0f;
+        nStar = pPet->pPetServerData->m_nStar;
+    }
+    QualityUpgradeClientVo* pQuality = QualityUpgradeClientTable::indexRecord(m_nQualityIdentity);
+    if (pQuality && pQuality->getUpgradeCount() >= 1) strName += "+" + std::to_string(pQuality->getUpgradeCount());
+    const ccColor3B color = ColorUtils::getColor3BByType(QualityUpgradeClientTable::getQuality(m_nQualityIdentity));
+    for (Label* pLabel : {m_pLabelNormalName, m_pLabelMaxName}) {
+        pLabel->setText(strName);
+        pLabel->setColor(color);
+    }
+    setPetModel(strModel, fScale);
+    setPetStarCount(nStar);
+    setPetAttrList();
+    setSkillList(skillsAtGrade(QualityUpgradeClientTable::getQuality(m_nQualityIdentity)), newSkillOf(nNext));
+    rebuildCosts();
+    setUpgradeState();
+}
+
+void UpgradeQualityBoard::rebuildCosts()
+{
+    std::string strItems;
+    std::string strMoneys;
+    if (m_eTargetType == kUnitRole) {
+        MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
+        MstKingGrowConfigVo* pRow = pTable ? pTable->indexRecord(m_nPetBaseId, m_nQualityIdentity) : nullptr;
+        if (pRow) {
+            strItems = pRow->getCostItems();
+            strMoneys = pRow->getCostMoneys();
+        } else {
+            CCLog("UpgradeQualityBoard: MstKingGrowConfig has no row for king %d at %d", m_nPetBaseId, m_nQualityIdentity);
+        }
+    } else {
+        PetGrowUpRateVo* pRow = PetGrowUpRateTable::indexRecord(m_nPetBaseId, m_nQualityIdentity);
+        if (pRow) {
+            strItems = pRow->getCostItems();
+            strMoneys = pRow->getCostMoneys();
+        } else {
+            CCLog("UpgradeQualityBoard: PetGrowConfig has no row for hero %d at %d", m_nPetBaseId, m_nQualityIdentity);
+        }
+    }
+    setCostItems(strItems, strMoneys);
+}
+
+void UpgradeQualityBoard::setPetAttrList()
+{
+    const std::vector<int> keys(std::begin(kAttrKeys), std::end(kAttrKeys));
+    const int nLevel = roleValue(RoleKey::kLevel);
+    std::vector<int> cur;
+    std::vector<int> after(kAttrCount, 0);
+    int nPower = 0;
+    const bool bTop = checkUpgradeQualityMax();
+    // The values after come from the unit's own next quality identity.
+    const int nNext = bTop ? 0 : nextQualityIdentity();
+    if (m_eTargetType == kUnitPet) {
+        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        if (!pPet || !pPet->isOwned()) return;
+        const int nStar = pPet->pPetServerData->m_nStar;
+        roster()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
+        if (nNext != 0) roster()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        nPower = pPet->getFightCapacity();
+    } else {
+        const int nStar = roleValue(RoleKey::kStar);
+        kings()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, roleValue(RoleKey::kKingQuality), nStar);
+        if (nNext != 0) kings()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        nPower = roleValue(RoleKey::kFightCapacity);
+    }
+    cur.resize(kAttrCount, 0);
+    after.resize(kAttrCount, 0);
+    for (int i = 0; i < kAttrCount; ++i) {
+        getNormalCell(i)->setAttrDetail(kAttrKeys[i], cur[i], after[i]);
+        getMaxCell(i)->setAttrDetail(kAttrKeys[i], cur[i], after[i]);
+    }
+    m_pLabelPowerMax->setStringValue(std::to_string(nPower));
+    if (m_pPowerHelper) m_pPowerHelper->setFightCapacityValue(nPower);
+    delayTimeBlink();
+}
+
+UpgradeQualityCell* UpgradeQualityBoard::getNormalCell(int i) const
+{
+    return i >= 0 && m_pNormalCells && i < static_cast<int>(m_pNormalCells->count())
+               ? static_cast<UpgradeQualityCell*>(m_pNormalCells->objectAtIndex(i))
+               : nullptr;
+}
+
+UpgradeQualityCell* UpgradeQualityBoard::getMaxCell(int i) const
+{
+    return i >= 0 && m_pMaxCells && i < static_cast<int>(m_pMaxCells->count())
+               ? static_cast<UpgradeQualityCell*>(m_pMaxCells->objectAtIndex(i))
+               : nullptr;
+}
+
+void UpgradeQualityBoard::setPetStarCount(int nStar)
+{
+    for (Widget* pBox : {m_pBoxNormalStar, m_pBoxMaxStar}) {
+        pBox->removeAllNodes();
+        StarQualityComp* pStars = StarQualityComp::create();
+        pStars->setAnchorPoint(ccp(0.5f, 0.5f));
+        pStars->setStarCount(nStar);
+        pBox->addNode(pStars);
+    }
+}
+
+void UpgradeQualityBoard::setPetModel(const std::string& strModel, float fScale)
+{
+    const std::string& strPath = m_eTargetType == kUnitRole ? playerSkinPath : monsterSkinPath;
+    GameUnit** figures[] = {&m_pNormalFigure, &m_pMaxFigure};
+    Widget* holders[] = {m_pImgNormalModelPos, m_pImgMaxModelPos};
+    for (int i = 0; i < 2; ++i) {
+        holders[i]->removeAllNodes();
+        GameUnit* pFigure = GameUnit::create();
+        if (!strModel.empty()) pFigure->loadSkin(strPath, strModel);
+        pFigure->setScale(fScale);
+        holders[i]->addNode(pFigure);
+        *figures[i] = pFigure;
+    }
+    if (m_pNormalFigure->getBodyArmature())
+        m_pNormalFigure->getBodyArmature()->getAnimation()->setMovementEventCallFunc(
+            this, movementEvent_selector(UpgradeQualityBoard::overAttackArmature));
+}
+
+void UpgradeQualityBoard::setSkillList(const std::string& strSkills, int nNewSkill)
+{
+    // The mark leaves its slot before the slots are emptied.
+    for (CCArmature* pArmature : {m_pMirror, m_pPutSkills, m_pSkillSelected}) {
+        if (!pArmature) continue;
+        stop(pArmature);
+        pArmature->removeFromParentAndCleanup(false);
+    }
+    for (int i = 0; i < kSkillSlots; ++i) {
+        m_BoxNormalSkillList[i]->removeAllNodes();
+        m_BoxMaxSkillList[i]->removeAllNodes();
+    }
+    m_bSkillMarked = false;
+    Utils::StringDeque entries;
+    Utils::split(strSkills, "|", entries, true);
+    for (int i = 0; i < static_cast<int>(entries.size()) && i < kSkillSlots; ++i) {
+        const int nSkillId = Utils::converToInt(entries[i]);
+        SkillBaseVo* pSkill = Singleton<SkillManager>::instance()->getSkillVoById(nSkillId);
+        for (Widget* pSlot : {m_BoxNormalSkillList[i], m_BoxMaxSkillList[i]}) {
+            MstKingSkill* pIcon = MstKingSkill::create(pSkill);
+            if (!pIcon) continue;
+            pIcon->setAnchorPoint(ccp(0.5f, 0.5f));
+            pSlot->addNode(pIcon);
+        }
+        if (nNewSkill != 0 && nSkillId == nNewSkill - 1 && m_pMirror) {
+            moveInto(m_pMirror, m_BoxNormalSkillList[i], kMirrorZ);
+            play(m_pMirror);
+            m_bSkillMarked = true;
+        }
+    }
+}
+
+void UpgradeQualityBoard::updateIdxSkillActivate()
+{
+    m_nUpgradedSlot = -1;
+    if (m_nPetBaseId == 0 || checkUpgradeQualityMax()) return;
+    const int nNewSkill = newSkillOf(nextQualityIdentity());
+    if (nNewSkill == 0) return;
+    Utils::StringDeque entries;
+    Utils::split(skillsAtGrade(QualityUpgradeClientTable::getQuality(m_nQualityIdentity)), "|", entries, true);
+    for (int i = 0; i < static_cast<int>(entries.size()) && i < kSkillSlots; ++i) {
+        if (Utils::converToInt(entries[i]) == nNewSkill - 1) {
+            m_nUpgradedSlot = i;
+            return;
+        }
+    }
+}
+
+void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::string& strMoneys)
+{
+    m_pBoxCostItems->removeAllNodes();
+    m_pCostIcons->removeAllObjects();
+    CCAlignNode* pRow = CCAlignNode::create();
+    pRow->setAnchorPoint(ccp(0.5f, 0.5f));
+    pRow->setAlignMode(kNodeAlignCenter);
+    m_pBoxCostItems->addNode(pRow);
+    const GrowthCost cost = GrowthCost::parse(strItems, strMoneys);
+    if (cost.bMoney) {
+        ResourcesIcon* pGold = ResourcesIcon::create(kGoldType);
+        pGold->setCorlorRightLabelContent(std::to_string(cost.nMoney).c_str(), ccWHITE);
+        pRow->addChild(pGold);
+        m_pCostIcons->addObject(pGold);
+    }
+    if (cost.nGoodsId != 0) {
+        ItemVo* pItem = ItemTable::indexRecordForKey(std::to_string(cost.nGoodsId).c_str());
+        if (!pItem) {
+            CCLog("UpgradeQualityBoard: cost item %d has no ItemConfig row; not shown", cost.nGoodsId);
+        } else {
+            GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
+            pIcon->showFrameBg(false);
+            pIcon->setUserObject(pItem);
+            pIcon->setTag(cost.nNeed);
+            GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+            pIcon->setNum(pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, cost.nGoodsId) : 0, cost.nNeed, false);
+            pRow->addChild(pIcon);
+            m_pCostIcons->addObject(pIcon);
+        }
+    }
+    pRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
+}
+
+void UpgradeQualityBoard::setUpgradeState()
+{
+    bool bCan = false;
+    if (m_eTargetType == kUnitPet) bCan = roster()->checkPetCanUpgrade(petServerId());
+    if (m_eTargetType == kUnitRole) bCan = kings()->checkHeroCanUpgrade(m_nPetBaseId);
+    UpgradeGlow::setPlaying(m_pButtonGlow, bCan);
+    m_pBtnUpgrade->setTouchEnabled(bCan);
+    m_pBtnUpgrade->setBright(bCan);
+}
+
+void UpgradeQualityBoard::onButton(Button* pButton)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    if (!pButton || std::string(pButton->getName()) != "Button_Upgrade" || m_bIsPlayingAni) return;
+    if (m_eTargetType == kUnitPet)
+        roster()->reqPetUpgrade(petServerId());
+    else if (m_eTargetType == kUnitRole)
+        kings()->reqUpgradeHero();
+    GameNotify::postNotification(GuideEvent::UpgradeQualityBoard_onButton_SubmitButton, nullptr, nullptr);
+}
+
+void UpgradeQualityBoard::updateAttribuite()
+{
+    if (m_pPowerHelper && m_pBoxSwitch) setPetAttrList();
+}
+
+void UpgradeQualityBoard::updatePetAttribute()
+{
+    if (m_pPowerHelper && m_pBoxSwitch) setPetAttrList();
+}
+
+void UpgradeQualityBoard::backPetUpgrade(int, int nNewIdentity, int nBaseId)
+{
+    // Another hero's upgrade leaves this board as it is.
+    if (m_eTargetType != kUnitPet || nBaseId != m_nPetBaseId) return;
+    if (m_pPowerHelper) m_pPowerHelper->setNeedPlayAnimation(true);
+    m_nQualityIdentity = nNewIdentity;
+    startUpgradeSuccessAction();
+}
+
+void UpgradeQualityBoard::backUpgradeHero(int, int nNewIdentity, int nKingId)
+{
+    if (m_eTargetType != kUnitRole || nKingId != m_nPetBaseId) return;
+    if (m_pPowerHelper) m_pPowerHelper->setNeedPlayAnimation(true);
+    m_nQualityIdentity = nNewIdentity;
+    startUpgradeSuccessAction();
+}
+
+void UpgradeQualityBoard::startUpgradeSuccessAction()
+{
+    if (m_bIsPlayingAni || !m_pBoxSwitch) return;
+    m_bIsPlayingAni = true;
+    m_bFlightStarted = false;
+    ++m_nSuccessEffects;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pNormalCells, pObject)
+    {
+        UpgradeQualityCell* pCell = static_cast<UpgradeQualityCell*>(pObject);
+        if (pCell->getUpgradeLabel()) {
+            pCell->getUpgradeLabel()->stopAllActions();
+            pCell->getUpgradeLabel()->setVisible(false);
+        }
+        if (pCell->getBaseLabel()) pCell->getBaseLabel()->setVisible(false);
+    }
+    m_pBtnUpgrade->setTouchEnabled(!checkUpgradeQualityMax());
+    const CCPoint target = m_pImgNormalModelPos->convertToWorldSpace(CCPointZero);
+    CCARRAY_FOREACH(m_pCostIcons, pObject)
+    {
+        CCNode* pIcon = static_cast<CCNode*>(pObject);
+        std::string strImage = kGoldImage;
+        if (GoodsIconSyn* pGoods = dynamic_cast<GoodsIconSyn*>(pIcon))
+            strImage = goodsPath + "item/" + (pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getImage() : "") + pngExtension;
+        CCSprite* pSprite = CCSprite::create(strImage.c_str());
+        if (!pSprite) pSprite = CCSprite::create();
+        pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
+        pIcon->addChild(pSprite);
+        const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + kFlyOffset;
+        pSprite->runAction(CCSequence::create(
+            CCSpawn::create(CCFadeOut::create(kFlySeconds), CCScaleTo::create(kFlySeconds, kFlyScale),
+                            CCMoveBy::create(kFlySeconds, by), nullptr),
+            CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::actionCallback)), CCRemoveSelf::create(),
+            nullptr));
+    }
+    if (m_pCostIcons->count() == 0) actionCallback();
+    if (m_pNormalFigure) m_pNormalFigure->playMovement(kAttackMovement);
+}
+
+void UpgradeQualityBoard::actionCallback()
+{
+    if (m_bFlightStarted) return;
+    m_bFlightStarted = true;
+    if (!m_pFlight) {
+        starCountCompCallback();
+        return;
+    }
+    play(m_pFlight);
+}
+
+void UpgradeQualityBoard::armatureCallback(CCArmature* pArmature, MovementEventType eType, const char*)
+{
+    if (eType != COMPLETE) return;
+    if (pArmature == m_pPutSkills) {
+        stop(m_pPutSkills);
+        play(m_pSkillSelected);
+    } else if (pArmature == m_pFlight) {
+        stop(m_pFlight);
+        starCountCompCallback();
+    }
+}
+
+void UpgradeQualityBoard::loopArmature(CCArmature* pArmature, MovementEventType eType, const char*)
+{
+    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playWithIndex(0);
+}
+
+void UpgradeQualityBoard::overAttackArmature(CCArmature* pArmature, MovementEventType eType, const char*)
+{
+    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playWithIndex(0);
+}
+
+void UpgradeQualityBoard::starCountCompCallback()
+{
+    onOpenUpdateBoard();
+    int nIndex = 0;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pNormalCells, pObject)
+    {
+        UpgradeQualityCell* pCell = static_cast<UpgradeQualityCell*>(pObject);
+        pCell->runAction(CCSequence::create(
+            CCDelayTime::create(nIndex * kRowDelay),
+            CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)), nullptr));
+        ++nIndex;
+    }
+    runAction(CCSequence::create(
+        CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::playActiveSkillAnimation)),
+        CCDelayTime::create(m_pNormalCells->count() * kRowDelay + kRowDelay),
+        CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::delayTimeBlink)),
+        CCDelayTime::create(kEndDelay), CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::endUpgradAction)),
+        nullptr));
+}
+
+void UpgradeQualityBoard::playActiveSkillAnimation()
+{
+    if (m_bSkillMarked)
+        play(m_pMirror);
+    else
+        stop(m_pMirror);
+    if (m_nUpgradedSlot < 0 || m_nUpgradedSlot >= kSkillSlots) return;
+    for (CCArmature* pArmature : {m_pSkillSelected, m_pPutSkills}) {
+        if (!pArmature) continue;
+        moveInto(pArmature, m_BoxNormalSkillList[m_nUpgradedSlot], kMirrorZ);
+        pArmature->setScale(kSkillMarkScale);
+    }
+    play(m_pPutSkills);
+}
+
+void UpgradeQualityBoard::delayTimeBlink()
+{
+    if (checkUpgradeQualityMax()) return;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pNormalCells, pObject) blink(static_cast<UpgradeQualityCell*>(pObject)->getUpgradeLabel());
+}
+
+void UpgradeQualityBoard::endUpgradAction()
+{
+    showViewByQuality();
+    updateIdxSkillActivate();
+    m_bIsPlayingAni = false;
+}
+
+void UpgradeQualityBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
+{
+    m_bTouchBeganOutside = !bInside;
+    if (bInside) m_touchStart = location;
+}
+
+void UpgradeQualityBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint& location)
+{
+    const bool bBeganOutside = m_bTouchBeganOutside;
+    const CCPoint start = m_touchStart;
+    m_bTouchBeganOutside = false;
+    m_touchStart = CCPointZero;
+    if (!bInside && bBeganOutside) {
+        close();
+        return;
+    }
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCostIcons, pObject)
+    {
+        // Only a goods opens its source: the money icon has none.
+        GoodsIconSyn* pIcon = dynamic_cast<GoodsIconSyn*>(pObject);
+        if (!pIcon) continue;
+        const CCRect rect = Utils::getNodeWorldRect(pIcon);
+        if (!rect.containsPoint(start) || !rect.containsPoint(location)) continue;
+        if (Singleton<GameGuider>::instance()->getGuideState() || !m_pObtainDialog || !pIcon->getGoodsVo()) return;
+        Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+        m_pObtainDialog->setGoodsData(static_cast<int>(pIcon->getGoodsVo()->getBaseId()), pIcon->getTag());
+        m_pObtainDialog->pushUIBoard(false, nullptr);
+        return;
+    }
+}
+
+void UpgradeQualityBoard::onCloseExchangeShopBuyPage()
+{
+    m_bRefreshCosts = true;
+}
+
+void UpgradeQualityBoard::backGoodsUpdate()
+{
+    if (!m_bRefreshCosts) return;
+    onGoodsUpdate(Singleton<BackpackManager>::instance()->getPackage(kPackageMain));
+}
+
+void UpgradeQualityBoard::onGoodsUpdate(GridBackpack* pPackage)
+{
+    m_bRefreshCosts = false;
+    if (!pPackage || pPackage->getPackageType() != kPackageMain || !m_pBoxSwitch) return;
+    rebuildCosts();
+}

@@ -1,0 +1,68 @@
+#ifndef GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARCELL_H
+#define GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARCELL_H
+
+#include "GameModule/GameTeam/UnitType.h"
+#include "cocos-ext.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Label;
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One row of the star boards' attribute table: an attribute's icon and name, the growth of the king's
+// current star and, below the top star, that of the next with its star burst.
+class UpgradeStarCell : public cocos2d::extension::CCTableViewCell
+{
+public:
+    static const int kRowCount = 6;
+
+    UpgradeStarCell();
+    ~UpgradeStarCell() override;
+    CREATE_FUNC(UpgradeStarCell);
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Fills the row of its index for the king of that id.
+    virtual void setBaseId(int nKingId);
+    // The row's rise effect: both labels shown and both bursts played.
+    void delayTimeCallback();
+    void setTargetType(UnitType eType) { m_eTargetType = eType; }
+
+    // The icon frame and the name key of a row.
+    static const char* iconOf(int nRow);
+    static const char* nameKeyOf(int nRow);
+    // The growth a star row's addAttribute gives, as the rows write it.
+    static std::string growthText(int nAddAttribute);
+
+    cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }
+    cocos2d::ui::LabelAtlas* getBaseLabel() const { return m_pLabelBaseAttr; }
+    cocos2d::ui::Label* getUpgradeLabel() const { return m_pLabelUpgraderAttr; }
+    cocos2d::ui::ImageView* getAttrImage() const { return m_pImageAttr; }
+    cocos2d::ui::Widget* getUpgradePanel() const { return m_pPanel_Upgrade; }
+    const std::string& getIconFrame() const { return m_strIconFrame; }
+
+protected:
+    void showIcon(const std::string& strFrame);
+    void playStarActionOver(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
+                            const char* pszMovement);
+
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Label* m_pLabelName = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelBaseAttr = nullptr;
+    cocos2d::ui::Label* m_pLabelUpgraderAttr = nullptr;
+    cocos2d::ui::ImageView* m_pImageAttr = nullptr;
+    cocos2d::ui::Widget* m_pPanel_Upgrade = nullptr;
+    cocos2d::extension::CCArmature* m_pBaseStars = nullptr;
+    cocos2d::extension::CCArmature* m_pUpgradeStars = nullptr;
+    int m_nBaseId = 0;
+    UnitType m_eTargetType = kUnitRole;
+    std::string m_strIconFrame;
+};
+
+#endif

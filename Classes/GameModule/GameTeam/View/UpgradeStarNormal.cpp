@@ -1,0 +1,383 @@
+#include "GameModule/GameTeam/View/UpgradeStarNormal.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/LanguageManager.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/View/CostItemIcons.h"
+#include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTeam/View/GrowthCost.h"
+#include "GameModule/GameTeam/View/UpgradeStarCell.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/ResourcesIcon.h"
+#include "GameUI/Component/StarQualityComp.h"
+#include "UIButton.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using cocos2d::ui::Button;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+const char* const kLayout = "Team/UpgradeStarNormal.ExportJson";
+const char* const kFlight = "chuangdaizhuangbei";
+const char* const kGoldImage = "android/goods/item/golden.png";
+const int kTapSound = 107;
+const int kGoldType = 2;
+// Rise states of MstKingManager::checkCanUpgradeMst.
+const int kMoneyShort = 1;
+const int kGoodsShort = 2;
+const float kCostPadding = 5.0f;
+const float kFlySeconds = 0.5f;
+const float kFlyScale = 0.6f;
+const float kRowDelay = 0.1f;
+const CCPoint kFlyOffset(-50.0f, -50.0f);
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+MstKingManager* kings()
+{
+    return Singleton<MstKingManager>::instance();
+}
+
+
+CCPoint worldOrigin(CCNode* pNode)
+{
+    return pNode ? pNode->convertToWorldSpace(CCPointZero) : CCPointZero;
+}
+}  // namespace
+
+UpgradeStarNormal::UpgradeStarNormal() = default;
+
+UpgradeStarNormal::~UpgradeStarNormal()
+{
+    listen(false);
+    CC_SAFE_RELEASE(m_pCostButtons);
+    CC_SAFE_RELEASE(m_pCostIcons);
+    CC_SAFE_RELEASE(m_pFlight);
+    CC_SAFE_RELEASE(m_pObtainDialog);
+}
+
+bool UpgradeStarNormal::init()
+{
+    if (!initBoard(kLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
+    m_pCostButtons = CCArray::create();
+    m_pCostButtons->retain();
+    m_pCostIcons = CCArray::create();
+    m_pCostIcons->retain();
+    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
+    m_PanelItems = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Item", "m_PanelItems");
+    m_Button_Upgrade = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Upgrade", "m_Button_Upgrade");
+    m_pLabelText = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_42", "m_pLabelText");
+    m_pTiTle = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_72", "m_pTiTle");
+
+    m_pFlight = BoardWidgets::createLoadedArmature(kFlight, "UpgradeStarNormal");
+    if (m_pFlight) {
+        m_pFlight->retain();
+        m_pFlight->setVisible(false);
+        m_pFlight->getAnimation()->setMovementEventCallFunc(
+            this, movementEvent_selector(UpgradeStarNormal::armatureCallback));
+        if (m_pImageFormation) m_pImageFormation->addNode(m_pFlight);
+    }
+    m_pButtonGlow = UpgradeGlow::attachTo(m_Button_Upgrade);
+    UpgradeGlow::setPlaying(m_pButtonGlow, true);
+    m_pObtainDialog = ObtainDialog::create();
+    CC_SAFE_RETAIN(m_pObtainDialog);
+    return true;
+}
+
+void UpgradeStarNormal::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("Button_Upgrade", this, uibuttoneventselector(UpgradeStarNormal::onButton));
+}
+
+void UpgradeStarNormal::listen(bool bListen)
+{
+    if (bListen == m_bListening) return;
+    m_bListening = bListen;
+    if (bListen) {
+        kings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
+    } else {
+        if (MstKingManager* pKings = Singleton<MstKingManager>::peekInstance())
+            pKings->getNotifyContainer().removeNotifyInterface(this);
+        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
+            pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.removeNotifyInterface(this);
+    }
+}
+
+void UpgradeStarNormal::onOpen()
+{
+    listen(true);
+    m_bRiseConfirmed = false;
+    UpgradeStarMax::onOpen();
+    if (m_pStarVo) setMaterialData(m_pStarVo->getCostItems(), m_pStarVo->getCostMoneys());
+    updateRiseState();
+}
+
+void UpgradeStarNormal::onClose()
+{
+    stopAllActions();
+    listen(false);
+    UpgradeStarMax::onClose();
+}
+
+void UpgradeStarNormal::doEnable()
+{
+    UpgradeStarMax::doEnable();
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCostButtons, pObject) static_cast<Widget*>(pObject)->setTouchEnabled(true);
+}
+
+void UpgradeStarNormal::doDisable()
+{
+    UpgradeStarMax::doDisable();
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCostButtons, pObject) static_cast<Widget*>(pObject)->setTouchEnabled(false);
+}
+
+void UpgradeStarNormal::playActionEndCallBack()
+{
+    UpgradeStarMax::playActionEndCallBack();
+    GameNotify::postNotification(GuideEvent::UpgradeStarNormal_playActionEndCallBack_UpgradeStarButton,
+                                 m_Button_Upgrade ? m_Button_Upgrade->getVirtualRenderer() : nullptr, nullptr);
+}
+
+void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const std::string& strCostMoneys)
+{
+    m_strCostItems = strCostItems;
+    m_pCostButtons->removeAllObjects();
+    m_pCostIcons->removeAllObjects();
+    if (!m_PanelItems) return;
+    m_PanelItems->removeAllNodes();
+    CCAlignNode* pRow = CCAlignNode::create();
+    pRow->setAnchorPoint(ccp(0.5f, 0.5f));
+    pRow->setAlignMode(kNodeAlignCenter);
+    m_PanelItems->addNode(pRow);
+
+    const GrowthCost shown = GrowthCost::parse(strCostItems, strCostMoneys);
+    if (shown.bMoney) {
+        // Always gold, whatever the money type.
+        ResourcesIcon* pGold = ResourcesIcon::create(kGoldType);
+        pGold->setCorlorRightLabelContent(std::to_string(shown.nMoney).c_str(), ccWHITE);
+        pRow->addChild(pGold);
+        m_pCostIcons->addObject(pGold);
+    }
+    if (shown.nGoodsId != 0) {
+        // The first goods alone, needing the number its count text starts with.
+        const std::string strFirst = std::to_string(shown.nGoodsId) + "_" + std::to_string(shown.nNeed);
+        for (const CostItemIcons::Entry& entry :
+             CostItemIcons::fill(pRow, strFirst, 1.0f, this, toucheventselector(UpgradeStarNormal::onItemCallback),
+                                 "UpgradeStarNormal", true)) {
+            m_pCostIcons->addObject(entry.pIcon);
+            m_pCostButtons->addObject(entry.pButton);
+        }
+    }
+    pRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
+}
+
+void UpgradeStarNormal::updateRiseState()
+{
+    if (!m_Button_Upgrade) return;
+    m_Button_Upgrade->setTouchEnabled(true);
+    m_Button_Upgrade->setBright(true);
+    UpgradeGlow::setPlaying(m_pButtonGlow, true);
+    if (m_pLabelText) m_pLabelText->setText("");
+    RoleDataEntry* pRole = role();
+    const int nState = kings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
+                                                   pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
+    if (nState != kGoodsShort && nState != kMoneyShort) return;
+    m_Button_Upgrade->setTouchEnabled(false);
+    m_Button_Upgrade->setBright(false);
+    UpgradeGlow::setPlaying(m_pButtonGlow, false);
+    if (m_pLabelText)
+        m_pLabelText->setText(
+            Singleton<LocalString>::instance()->getStringByKey(nState == kGoodsShort ? "18_material" : "18_notEnoughGold"));
+}
+
+bool UpgradeStarNormal::checkUpgradeStarMax() const
+{
+    return m_pStarVo && m_pStarVo->getStar() >= kings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
+}
+
+void UpgradeStarNormal::onButton(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    kings()->reqSendRiseStar();
+    GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
+}
+
+void UpgradeStarNormal::onItemCallback(CCObject*, ui::TouchEventType eType)
+{
+    if (eType != ui::TOUCH_EVENT_ENDED || Singleton<GameGuider>::instance()->getGuideState()) return;
+    if (!m_pStarVo || !m_pObtainDialog) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    m_pObtainDialog->setGoodsData(m_pStarVo->getConStoneId(), m_pStarVo->getConStoneNum());
+    m_pObtainDialog->pushUIBoard(false, nullptr);
+}
+
+void UpgradeStarNormal::onObtainDialogClose()
+{
+    close();
+}
+
+void UpgradeStarNormal::backUpgradeStarHero(const int&)
+{
+    trackData(m_strCostItems);
+    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    m_bRiseConfirmed = true;
+    playConfirmedRise();
+}
+
+void UpgradeStarNormal::updateAttribuite()
+{
+    if (m_bRiseConfirmed) {
+        playConfirmedRise();
+        if (!m_bRiseConfirmed) return;
+    }
+    // Gold, stamina or another value moved: only what the next rise costs and lacks.
+    MstKingStarVo* pCurrent = kings()->getCurrentMstKingStarVo();
+    if (pCurrent) setMaterialData(pCurrent->getCostItems(), pCurrent->getCostMoneys());
+    updateRiseState();
+}
+
+void UpgradeStarNormal::playConfirmedRise()
+{
+    RoleDataEntry* pRole = role();
+    const int nStar = pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0;
+    if (!m_pStarVo || nStar <= m_pStarVo->getStar()) return;
+    m_bRiseConfirmed = false;
+    setBaseData();
+    upgradeSuccess();
+}
+
+void UpgradeStarNormal::trackData(const std::string& strCostItems)
+{
+    Utils::StringDeque parts;
+    Utils::split(strCostItems, "_", parts, false);
+    if (parts.size() < 2 || parts[0].empty()) return;
+    ItemVo* pItem = ItemTable::indexRecordForKey(parts[0].c_str());
+    if (pItem) Singleton<DataAnalysisManager>::instance()->trackUseItem(pItem->getName(), Utils::converToInt(parts[1]));
+}
+
+void UpgradeStarNormal::upgradeSuccess()
+{
+    ++m_nRiseEffects;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        UpgradeStarCell* pCell = static_cast<UpgradeStarCell*>(pObject);
+        if (pCell->getUpgradeLabel()) {
+            pCell->getUpgradeLabel()->stopAllActions();
+            pCell->getUpgradeLabel()->setVisible(false);
+        }
+        if (pCell->getBaseLabel()) pCell->getBaseLabel()->setVisible(false);
+    }
+    if (m_Button_Upgrade) m_Button_Upgrade->setTouchEnabled(!checkUpgradeStarMax());
+    if (!m_pCostIcons || m_pCostIcons->count() == 0) {
+        actionCallback();
+        return;
+    }
+    CCARRAY_FOREACH(m_pCostIcons, pObject)
+    {
+        CCNode* pIcon = static_cast<CCNode*>(pObject);
+        std::string strImage = kGoldImage;
+        if (!dynamic_cast<ResourcesIcon*>(pIcon)) {
+            ItemVo* pItem = ItemVo::sharedVo(pIcon->getTag());
+            strImage = goodsPath + "item/" + (pItem ? pItem->getImage() : std::string()) + pngExtension;
+        }
+        CCSprite* pSprite = CCSprite::create(strImage.c_str());
+        if (!pSprite) pSprite = CCSprite::create();
+        pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
+        pIcon->addChild(pSprite);
+        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kFlyOffset;
+        pSprite->runAction(CCSequence::create(
+            CCSpawn::create(CCFadeOut::create(kFlySeconds), CCScaleTo::create(kFlySeconds, kFlyScale),
+                            CCMoveBy::create(kFlySeconds, by), nullptr),
+            CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)), CCRemoveSelf::create(),
+            nullptr));
+    }
+}
+
+void UpgradeStarNormal::actionCallback()
+{
+    if (!m_pFlight) {
+        armatureCallback(nullptr, COMPLETE, "");
+        return;
+    }
+    m_pFlight->setVisible(true);
+    m_pFlight->getAnimation()->playWithIndex(0);
+}
+
+void UpgradeStarNormal::armatureCallback(CCArmature*, MovementEventType eType, const char*)
+{
+    if (eType != COMPLETE) return;
+    if (m_pFlight) {
+        m_pFlight->setVisible(false);
+        m_pFlight->getAnimation()->stop();
+    }
+    if (m_pStarRow) m_pStarRow->playLastStarAction();
+    runAction(CCSequence::create(CCDelayTime::create(kRowDelay),
+                                 CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::starCountCompCallback)),
+                                 nullptr));
+}
+
+void UpgradeStarNormal::starCountCompCallback()
+{
+    setBaseData();
+    if (m_pTableView) m_pTableView->reloadData(true);
+    if (m_pStarVo) setMaterialData(m_pStarVo->getCostItems(), m_pStarVo->getCostMoneys());
+    updateRiseState();
+    CCObject* pObject = nullptr;
+    int nIndex = 0;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        UpgradeStarCell* pCell = static_cast<UpgradeStarCell*>(pObject);
+        pCell->runAction(CCSequence::create(CCDelayTime::create(nIndex * kRowDelay),
+                                            CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)),
+                                            nullptr));
+        ++nIndex;
+    }
+    runAction(CCSequence::create(CCDelayTime::create(m_pCells->count() * kRowDelay + kRowDelay),
+                                 CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::delayTimeBlink)),
+                                 nullptr));
+}
+
+void UpgradeStarNormal::delayTimeBlink()
+{
+    if (!checkUpgradeStarMax()) {
+        blinkRows();
+        return;
+    }
+    // The top star: the board without cost takes its place, for the same king.
+    const UnitType eType = getTargetType();
+    const int nBaseId = getBaseId();
+    close();
+    UpgradeStarMax* pMax = UpgradeStarMax::create();
+    pMax->setTargetType(eType);
+    pMax->setBaseId(nBaseId);
+    pMax->pushUIBoard(false, nullptr, true, true);
+}
