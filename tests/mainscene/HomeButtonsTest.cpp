@@ -35,6 +35,7 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameFriend/View/LeaveMsg/MsgListTipsBoard.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRanking/View/RankingListPanel.h"
@@ -111,7 +112,9 @@ TEST_F(HomeButtonsTest, EachButtonMakesItsCallsAfterTheClickSound)
         {"btnArena", boardOf<Battlespace>(), {}, {"MainUIView::onUIButton-GoldMonstBegin", "MainUIView::onUIButton-ArenaBegin"}},
         {"onlyBtnMonster", boardOf<GoldMonst>(), {}, {}},
         {"btnShortcutMap", nullptr, {"9.1"}, {"MainUIView::onUIButton-MapButton", "MainUIView::onUIButton-MapUIButton"}},
-        {"btn_msg", boardOf<OtherPlayerPanel>(), {"14.16"}, {}},
+        // The own leave messages, on the profile panel's list board.
+        {"btn_msg", [] { return static_cast<UIBoard*>(Singleton<OtherPlayerPanel>::instance()->getMsgListBoard()); },
+         {"14.16"}, {}},
         {"btnStar", boardOf<MallShopPanel>(), {}, {}},
         {"btnCharge", boardOf<ChargePanel>(), {}, {}},
         {"btnMail", boardOf<MailPanel>(), {}, {}},

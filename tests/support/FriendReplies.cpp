@@ -49,11 +49,17 @@ Bytes friendBody(const ScriptedFriend& player)
 
 Bytes leaveMessagesBody(const std::vector<std::string>& senders, long long sendMilliseconds)
 {
+    std::vector<ScriptedMessage> messages;
+    for (const std::string& strSender : senders) messages.push_back({strSender, "Hello from " + strSender, sendMilliseconds});
+    return leaveMessagesBody(messages);
+}
+
+Bytes leaveMessagesBody(const std::vector<ScriptedMessage>& messages)
+{
     ReplyBody body;
-    body.count(senders.size());
-    for (const std::string& strSender : senders)
-        body.int8(1).int32(10101).string("Hello from " + strSender).string(strSender).int32(1).int32(1).int64(
-            sendMilliseconds).int8(0);
+    body.count(messages.size());
+    for (const ScriptedMessage& message : messages)
+        body.int8(1).int32(10101).string(message.text).string(message.sender).int32(1).int32(1).int64(message.sentMilliseconds).int8(0);
     return body.bytes();
 }
 

@@ -33,6 +33,15 @@ Bytes friendListBody(const std::vector<ScriptedFriend>& players);
 Bytes friendBody(const ScriptedFriend& player);
 // A list of leave messages, each from its sender's name with one text, sent at the milliseconds given.
 Bytes leaveMessagesBody(const std::vector<std::string>& senders, long long sendMilliseconds);
+// One leave message: its sender's name, its text and when it was sent.
+struct ScriptedMessage
+{
+    std::string sender;
+    std::string text;
+    long long sentMilliseconds;
+};
+// The messages in the order given, each from the sender's king 10101 at star 1.
+Bytes leaveMessagesBody(const std::vector<ScriptedMessage>& messages);
 
 // The attributes reply of another player: the id, level and name (all a profile fetch reads).
 Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel);

@@ -47,8 +47,16 @@ void scriptFriends(ScriptedGameServer& server,
     server.on(kFriendModule, 3, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedRecommended()))));
     // Applying, removing, agreeing and refusing are accepted.
     for (int nMethod : {4, 7, 8, 10}) server.on(kFriendModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    // Nobody has left a message.
-    server.on(kFriendModule, 16, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    // Three messages on any board, the newest first; one holds a masked word. A message left is accepted.
+    server.on(kFriendModule, 16, wrap([](const ClientFrame& request, ServerOutput& out) {
+        const long long hour = 60LL * 60 * 1000;
+        const long long now = serverNowMilliseconds();
+        out.frame(request.module, request.method,
+                  leaveMessagesBody({{"Dorn", "See you in the tower", now - hour},
+                                     {"Cleo", "Do not cheat at the arena", now - 2 * hour},
+                                     {"Brann", "Good fight today!", now - 3 * hour}}));
+    }));
+    server.on(kFriendModule, 15, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // A profile: two heroes of the sample, the player's king alone on the formation, nothing worn.
     server.on(kPetModule, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody({{30001, 10001}, {30002, 10002}}))));
     server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {

@@ -16,6 +16,7 @@
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
+#include "GameUI/InputUI/TextPreview.h"
 #include "GameUI/InputUI/TypedBytes.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
@@ -366,18 +367,7 @@ void MailWriteBoard::updateEditorText()
 
 void MailWriteBoard::setEditorContent(const std::string& strContent)
 {
-    if (m_pShownText) m_pShownText->removeFromParent();
-    m_pShownText = nullptr;
-    if (strContent.empty()) return;
-    CCSymbolEditor editor;
-    editor.addUTF8String(strContent.c_str());
-    const CCSize area = m_pInputBox->getSize();
-    m_pShownText = editor.getSymbolNode(static_cast<int>(area.width));
-    editor.clear();
-    if (!m_pShownText) return;
-    m_pShownText->setAnchorPoint(ccp(0, 1));
-    m_pShownText->setPosition(ccp(0, area.height));
-    m_pInputBox->addNode(m_pShownText);
+    m_pShownText = showTextPreview(m_pInputBox, m_pShownText, strContent);
 }
 
 void MailWriteBoard::showCount(const std::string& strText)
