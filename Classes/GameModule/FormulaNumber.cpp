@@ -53,4 +53,14 @@ bool evalInt(int nFormulaId, int& nValue)
     return true;
 }
 
+bool evalIntWith(int nFormulaId, float fN1, int& nValue)
+{
+    FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(nFormulaId);
+    if (!pFormula) return false;
+    LuaExpActuator* pActuator = LuaExpActuator::create();
+    pActuator->setFloatParamter(1, fN1);
+    nValue = static_cast<int>(pActuator->execExpressResult(pFormula->getExpression().c_str(), true));
+    return true;
+}
+
 }  // namespace FormulaNumber

@@ -12,6 +12,8 @@ int plainInt(int nFormulaId);
 float plainFloat(int nFormulaId);
 // The expression evaluated with no parameters, truncated toward zero.
 bool evalInt(int nFormulaId, int& nValue);
+// The expression evaluated with n1 set to the value, truncated toward zero.
+bool evalIntWith(int nFormulaId, float fN1, int& nValue);
 }  // namespace FormulaNumber
 
 #endif

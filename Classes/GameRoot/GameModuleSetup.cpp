@@ -26,6 +26,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -74,7 +75,7 @@ void createGameModules()
     Singleton<MailManager>::instance();
     Singleton<TaskManager>::instance();
     Singleton<EquipManager>::instance();
-    // The shop module of the table has no class: its place stays empty.
+    Singleton<MallShopManager>::instance();
     Singleton<EquipTowerManager>::instance();
     Singleton<MstKingManager>::instance();
     Singleton<NoticeManager>::instance();

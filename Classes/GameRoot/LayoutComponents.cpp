@@ -2,6 +2,7 @@
 
 #include "GameCache/GUIFileCache.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameShop/View/ShopMstGoodsComp.h"
 #include "GameUI/Component/ResInfoBar.h"
 #include "GameUI/Component/TableViewBar.h"
 
@@ -21,6 +22,7 @@ const std::vector<BuiltInComponent> kBuiltInComponents = {
     {"res_info_box", ResInfoBar::componentFactory},
     {"res_crystal_box", ResCrystalBar::componentFactory},
     {"board_role_attr", RoleAttributePanel::componentFactory},
+    {"board_mstshop_comp", ShopMstGoodsComp::componentFactory},
 };
 
 }  // namespace

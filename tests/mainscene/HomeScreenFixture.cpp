@@ -26,6 +26,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -71,6 +72,7 @@ void HomeScreenTest::TearDown()
     Singleton<NoticeManager>::destroyInstance();
     Singleton<EquipManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
+    Singleton<MallShopManager>::destroyInstance();
     Singleton<GameGuider>::destroyInstance();
     Singleton<Clock>::destroyInstance();
     // The next test's engine has none of the skin files this cache thinks loaded; armatures a board still

@@ -8,6 +8,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
@@ -74,7 +75,8 @@ TEST_F(LaunchTest, LoadGameLeavesTheModulesInTheirOrderTheNetworkRunningAndTheDa
         Singleton<FriendManager>::instance(),      Singleton<ViewOtherPlayerManager>::instance(),
         Singleton<BackpackManager>::instance(),    Singleton<ArenaManager>::instance(),
         Singleton<MailManager>::instance(),        Singleton<TaskManager>::instance(),
-        Singleton<EquipManager>::instance(),       Singleton<EquipTowerManager>::instance(),
+        Singleton<EquipManager>::instance(),       Singleton<MallShopManager>::instance(),
+        Singleton<EquipTowerManager>::instance(),
         Singleton<MstKingManager>::instance(),     Singleton<NoticeManager>::instance(),
         Singleton<ChargeManager>::instance(),      Singleton<RankManager>::instance(),
         Singleton<ClientManager>::instance(),      Singleton<TimeDungeonManager>::instance(),

@@ -17,6 +17,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameLuaExport/LuaManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
@@ -98,6 +99,7 @@ void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
     Singleton<ArenaManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
+    Singleton<MallShopManager>::destroyInstance();
     Singleton<RankManager>::destroyInstance();
     Singleton<ChatManager>::destroyInstance();
     Singleton<SceneLogin>::destroyInstance();

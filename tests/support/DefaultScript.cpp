@@ -7,6 +7,7 @@
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
+#include "support/ShopReplies.h"
 #include "support/StandInWorld.h"
 #include "support/TimeDungeonScript.h"
 #include "support/TowerScript.h"
@@ -25,6 +26,7 @@ const int kTaskModule = 11;
 const int kArenaModule = 16;
 const int kNoticeModule = 20;
 const int kVipModule = 23;
+const int kShopModule = 8;
 const int kRankModule = 24;
 const int kHeroModule = 21;
 // The tutorial's last step: the scripted role is past the tutorial.
@@ -117,6 +119,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The arena and fight-capacity rankings.
     for (int nMethod : {1, 2}) server.on(kRankModule, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
+    // The mystical shops' goods, whichever shop is asked for, and their purchases and refreshes, all accepted.
+    server.on(kShopModule, 4, wrap(ScriptedGameServer::replyWith(mysticalShopReply())));
+    for (int nMethod : {5, 6}) server.on(kShopModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
     scriptMail(server, wrap);
 }

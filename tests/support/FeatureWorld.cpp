@@ -40,6 +40,8 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
@@ -97,6 +99,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<Team>::destroyInstance();
     Singleton<OtherPlayerPanel>::destroyInstance();
     Singleton<ChargePanel>::destroyInstance();
+    Singleton<MallShopPanel>::destroyInstance();
     Singleton<VIPUpgradeLevel>::destroyInstance();
     Singleton<GoodsInfoBoard>::destroyInstance();
     Singleton<AchievementSystem>::destroyInstance();
@@ -121,6 +124,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ArenaManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
+    Singleton<MallShopManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
     Singleton<RankManager>::destroyInstance();
     Singleton<ViewOtherPlayerManager>::destroyInstance();

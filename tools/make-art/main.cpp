@@ -506,6 +506,14 @@ void wishStoryBook(const fs::path& root, Wishes& wishes)
     wishes.add(root / "android/ui/Common/BannedBook.png", plainTile(160, 48));
 }
 
+// The shop windows' titles, which the code names by shop.
+void wishShopTitles(const fs::path& root, Wishes& wishes)
+{
+    for (const char* title :
+         {"ShopSpaceTitle", "ShopDarkTitle", "ShopJadeTitle", "ShopHonorTitle", "ShopExchangeTitle", "StarStoreTitle"})
+        wishes.add(root / "android/ui/Common" / (std::string(title) + ".png"), plainTile(160, 48));
+}
+
 // Pictures the code names by their own path and draws in its own way: the digit maps of counts, levels
 // and timers (the "/" cell first), and the words a picture spells.
 void wishCodeNamed(const fs::path& root, Wishes& wishes)
@@ -643,6 +651,7 @@ int main(int argc, char** argv)
     wishTimeDungeon(root, wishes);
     wishCharge(root, wishes);
     wishStoryBook(root, wishes);
+    wishShopTitles(root, wishes);
     wishCodeNamed(root, wishes);
     wishEquipTower(root, wishes);
     wishGoldMonster(root, wishes);

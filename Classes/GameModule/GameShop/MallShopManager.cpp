@@ -1,0 +1,295 @@
+#include "GameModule/GameShop/MallShopManager.h"
+
+#include <algorithm>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/UserProtocol.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/FormulaNumber.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "cocos2d.h"
+
+namespace {
+
+const int kShopModule = 8;
+const int kUserModule = 1;
+const int kBoughtTipCode = 1;
+const int kListChangedCode = -10010;
+const int kSpaceRefreshFormula = 10002;
+const int kDarkRefreshFormula = 10006;
+const int kRefreshHoursFormula = 10013;
+const long long kDaySeconds = 24 * 3600;
+
+class MallShopMgrEventSkin : public ShopProtocol::IMsgEvent
+{
+public:
+    void msgSendShowShopGoods(const ShopProtocol::MysticalShopShowVO& show) override
+    {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respShopMstByType(show);
+    }
+    void msgSendBuy(const int& nCode) override
+    {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respBuyShopMst(nCode);
+    }
+    void msgSendRefreshShop(const int& nCode) override
+    {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respRefreshShopMst(nCode);
+    }
+};
+
+MallShopMgrEventSkin s_MallEvent;
+
+void showTip(int nModule, int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(nModule, nCode, -1);
+}
+
+}  // namespace
+
+MallShopManager::~MallShopManager()
+{
+    stopRun();
+    for (Offers& offers : m_offers) clearOffers(offers);
+}
+
+void MallShopManager::startRun()
+{
+    if (!m_bRunning) ShopProtocol::msgContainer().addNotifyInterface(&s_MallEvent, false);
+    m_bRunning = true;
+    m_netJoin.join(this, true);
+    m_refreshCounts.clear();
+    for (int nType = 0; nType < kShopSlots; ++nType) m_refreshCounts[nType] = 0;
+    initRefreshTimeList();
+}
+
+void MallShopManager::stopRun()
+{
+    if (m_bRunning) ShopProtocol::msgContainer().removeNotifyInterface(&s_MallEvent);
+    m_bRunning = false;
+    m_netJoin.join(this, false);
+    onNetReset();
+}
+
+void MallShopManager::onNetReset()
+{
+    m_pending.clear();
+}
+
+std::pair<int, int> MallShopManager::takePending()
+{
+    if (m_pending.empty()) {
+        cocos2d::CCLog("MallShopManager: a shop reply came without its request; filed under shop %d", kSpaceShop);
+        return std::make_pair(kSpaceShop, 0);
+    }
+    const std::pair<int, int> oldest = m_pending.front();
+    m_pending.pop_front();
+    return oldest;
+}
+
+void MallShopManager::clearOffers(Offers& offers)
+{
+    for (auto& entry : offers) entry.second->release();
+    offers.clear();
+}
+
+void MallShopManager::notifyShop(int nShopType)
+{
+    m_shopEvents.notifyInterface([nShopType](IMallShopUpdateUIEvent* pListener) { pListener->onShopMstOpen(nShopType); });
+}
+
+void MallShopManager::reqShopMstByType(int nShopType)
+{
+    ShopProtocol::SendShowShopGoods request;
+    request.shopType = nShopType;
+    m_pending.emplace_back(nShopType, 0);
+    request.send();
+}
+
+void MallShopManager::reqBuyShopMst(int nShopType, signed char cGoodsIdServer)
+{
+    ShopProtocol::SendBuy request;
+    request.goodsIdServer = cGoodsIdServer;
+    request.shopType = nShopType;
+    m_pending.emplace_back(nShopType, cGoodsIdServer);
+    request.send();
+}
+
+void MallShopManager::reqRefreshShopMst(int nShopType)
+{
+    ShopProtocol::SendRefreshShop request;
+    request.shopType = nShopType;
+    m_pending.emplace_back(nShopType, 0);
+    request.send();
+}
+
+void MallShopManager::respShopMstByType(const ShopProtocol::MysticalShopShowVO& show)
+{
+    const int nShopType = takePending().first;
+    // An absent record is a refusal.
+    const int nCode = show.present ? show.result : -1;
+    showTip(kShopModule, nCode);
+    if (nCode != 0) return;
+    if (!hasSlot(nShopType)) {
+        cocos2d::CCLog("MallShopManager: shop %d has no place; its goods are dropped", nShopType);
+        return;
+    }
+    Offers& offers = m_offers[nShopType];
+    clearOffers(offers);
+    for (const ShopProtocol::MysticalShopGoodsVO& goods : show.goods) {
+        if (offers.count(goods.goodsIdServer)) continue;
+        ShopMstGoodsElementVo* pOffer = new ShopMstGoodsElementVo();
+        pOffer->autorelease();
+        // A goods record whose rows are missing is logged by the parse and left out.
+        if (!pOffer->init() || !pOffer->parseMallGoodsElementVoByMst(goods)) continue;
+        pOffer->setShopType(nShopType);
+        pOffer->retain();
+        offers[goods.goodsIdServer] = pOffer;
+    }
+    m_refreshCounts[nShopType] = show.refreshCount;
+    if (nShopType == kDarkShop) m_llLaseRefreshTime = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    notifyShop(nShopType);
+}
+
+void MallShopManager::respBuyShopMst(int nCode)
+{
+    const std::pair<int, int> request = takePending();
+    if (nCode == kListChangedCode) reqShopMstByType(request.first);
+    showTip(kShopModule, nCode);
+    if (nCode != 0) return;
+    ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(request.first, request.second);
+    if (pMstEleVo)
+        pMstEleVo->setIsBought(true);
+    else
+        cocos2d::CCLog("MallShopManager: the bought offer %d of shop %d is no longer listed", request.second,
+                       request.first);
+    notifyShop(request.first);
+    if (m_bIsCrystal) markItemInfo();
+    showTip(kShopModule, kBoughtTipCode);
+}
+
+void MallShopManager::respRefreshShopMst(int nCode)
+{
+    const int nShopType = takePending().first;
+    if (nCode == kListChangedCode) reqShopMstByType(nShopType);
+    showTip(kShopModule, nCode);
+    if (nCode != 0) return;
+    const std::string strName = Singleton<LocalString>::instance()->replaceString("0_refreshShop", m_nRefreshTimes);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, 1, static_cast<double>(m_nRefreshCost));
+    reqShopMstByType(nShopType);
+}
+
+void MallShopManager::reqRefreshStarBuyCount()
+{
+    UserProtocol::SendGetBuyStarItemCount().send([](const std::vector<int>& counts) {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance())
+            pShop->m_shopEvents.notifyInterface([&counts](IMallShopUpdateUIEvent* pListener) { pListener->onShopStarOpen(counts); });
+    });
+}
+
+void MallShopManager::reqBuyStarGoods(int nCostType, int nBuyCount)
+{
+    UserProtocol::SendBuyStarItem request;
+    request.costType = nCostType;
+    request.buyCount = nBuyCount;
+    request.send([](const int& nCode) {
+        showTip(kUserModule, nCode);
+        MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
+        if (pShop && nCode == 0) pShop->reqRefreshStarBuyCount();
+    });
+}
+
+void MallShopManager::getShopMstGoodsIdList(int nShopType, std::vector<int>& ids) const
+{
+    ids.clear();
+    if (!hasSlot(nShopType)) return;
+    for (const auto& entry : m_offers[nShopType]) ids.push_back(entry.first);
+}
+
+ShopMstGoodsElementVo* MallShopManager::getShopMstEleVoByTypeAndId(int nShopType, int nGoodsId) const
+{
+    if (!hasSlot(nShopType)) return nullptr;
+    auto found = m_offers[nShopType].find(nGoodsId);
+    return found == m_offers[nShopType].end() ? nullptr : found->second;
+}
+
+int MallShopManager::getRefreshCountByType(int nShopType) const
+{
+    auto found = m_refreshCounts.find(nShopType);
+    return found == m_refreshCounts.end() ? 0 : found->second;
+}
+
+int MallShopManager::getCrystalCostByRefresh(int nRefreshCount, int nShopType) const
+{
+    int nCost = 0;
+    const int nFormula = nShopType == kSpaceShop ? kSpaceRefreshFormula : kDarkRefreshFormula;
+    if (!FormulaNumber::evalIntWith(nFormula, static_cast<float>(nRefreshCount), nCost)) return 0;
+    return nCost;
+}
+
+void MallShopManager::initRefreshTimeList()
+{
+    m_llLaseRefreshTime = 0;
+    m_refreshHours.clear();
+    int nValue = 0;
+    if (!FormulaNumber::evalInt(kRefreshHoursFormula, nValue) || nValue < 1) return;
+    for (; nValue > 0; nValue /= 100) m_refreshHours.insert(m_refreshHours.begin(), nValue % 100);
+}
+
+int MallShopManager::getShopDarkNextRefreshTime() const
+{
+    if (m_refreshHours.empty()) return 0;
+    const struct tm* pDate = Singleton<Clock>::instance()->getServerZoneDateNow();
+    const int nHour = pDate->tm_hour;
+    int nNext = m_refreshHours.back();
+    for (int nRefreshHour : m_refreshHours) {
+        if (nHour < nRefreshHour) {
+            nNext = nRefreshHour;
+            break;
+        }
+    }
+    const int nLeft = 3600 * (nNext - nHour) - 60 * pDate->tm_min - pDate->tm_sec;
+    if (nLeft > 0) return nLeft;
+    return nLeft + 3600 * (24 - m_refreshHours.back()) + 3600 * m_refreshHours.front();
+}
+
+bool MallShopManager::checkDarkShopRefresh(long long llNow)
+{
+    if (m_refreshHours.empty()) {
+        initRefreshTimeList();
+        return true;
+    }
+    if (m_llLaseRefreshTime == 0) {
+        m_llLaseRefreshTime = llNow;
+        return true;
+    }
+    if (m_llLaseRefreshTime > llNow) return false;
+    // The latest refresh instant at or before now, on the server zone's calendar, in UTC seconds.
+    const long long llOffset = Singleton<Clock>::instance()->getServerZoneOffset();
+    const long long llZoneNow = llNow + llOffset;
+    const long long llDayStart = llZoneNow - ((llZoneNow % kDaySeconds) + kDaySeconds) % kDaySeconds;
+    long long llLatest = llDayStart - kDaySeconds + 3600LL * m_refreshHours.back();
+    for (int nRefreshHour : m_refreshHours) {
+        const long long llAt = llDayStart + 3600LL * nRefreshHour;
+        if (llAt <= llZoneNow) llLatest = std::max(llLatest, llAt);
+    }
+    if (llLatest - llOffset <= m_llLaseRefreshTime) return false;
+    m_llLaseRefreshTime = llNow;
+    return true;
+}
+
+void MallShopManager::markItemInfo()
+{
+    bool bFound = false;
+    forEachGameRecord<GoodsVo>(ItemConfig, [this, &bFound](GoodsVo* pGoods) {
+        if (bFound || pGoods->getBaseId() != m_nItemBasdId) return;
+        bFound = true;
+        Singleton<DataAnalysisManager>::instance()->trackPointCharge(pGoods->getName(), m_nItemCount,
+                                                                    static_cast<double>(m_nItemCost));
+    });
+}

@@ -1,0 +1,133 @@
+#ifndef GAMEMODULE_GAMESHOP_MALLSHOPMANAGER_H
+#define GAMEMODULE_GAMESHOP_MALLSHOPMANAGER_H
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/CommonImp.h"
+#include "Common/Notify.h"
+#include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetEventJoin.h"
+#include "CoreNetwork/Protocol/ShopProtocol.h"
+
+class ShopMstGoodsElementVo;
+
+// Told what changed in the shops.
+class IMallShopUpdateUIEvent
+{
+public:
+    virtual void onMallShopOpen() {}
+    virtual void onCloseMallShopBuyPage() {}
+    virtual void onMallShopUpdateRushItem(long long) {}
+    virtual void onGoldMstShopOpen() {}
+    // The offers of that shop type changed.
+    virtual void onShopMstOpen(int nShopType) { (void)nShopType; }
+    // Today's purchases of each star item, by the item's type from 1.
+    virtual void onShopStarOpen(std::vector<int> counts) { (void)counts; }
+};
+
+// The shops: the offers of the mystical shops as the server last sent them, their purchases and paid
+// refreshes, the dark shop's refresh hours, and the star items. Replies are matched to their requests in
+// the order sent, so a reply is filed under the shop it was asked for.
+class MallShopManager : public IModule, public INetEvent
+{
+public:
+    static const int kShopSlots = 5;
+    static const int kSpaceShop = 3;
+    static const int kDarkShop = 4;
+
+    MallShopManager() = default;
+    ~MallShopManager();
+
+    std::string getModuleName() override { return "MallShopManager"; }
+    void startRun() override;
+    void stopRun() override;
+    // Replies that were asked for will not come after a reset or a new login.
+    void onNetReset() override;
+
+    void reqShopMstByType(int nShopType);
+    void reqBuyShopMst(int nShopType, signed char cGoodsIdServer);
+    void reqRefreshShopMst(int nShopType);
+    void reqRefreshStarBuyCount();
+    // The star item's type and which purchase of it today this is.
+    void reqBuyStarGoods(int nCostType, int nBuyCount);
+
+    void respShopMstByType(const ShopProtocol::MysticalShopShowVO& show);
+    void respBuyShopMst(int nCode);
+    void respRefreshShopMst(int nCode);
+
+    // The server ids of a shop's offers, ascending; the vector is emptied first.
+    void getShopMstGoodsIdList(int nShopType, std::vector<int>& ids) const;
+    ShopMstGoodsElementVo* getShopMstEleVoByTypeAndId(int nShopType, int nGoodsId) const;
+    // 0 for a shop whose goods never came, and for a type without a slot.
+    int getRefreshCountByType(int nShopType) const;
+    // The crystals a refresh costs: formula 10002 for the space shop, 10006 otherwise, n1 the count; 0
+    // (logged) without the formula.
+    int getCrystalCostByRefresh(int nRefreshCount, int nShopType) const;
+    // Seconds from now to the dark shop's next refresh hour, on the server zone's clock; 0 without hours.
+    int getShopDarkNextRefreshTime() const;
+    // Whether a refresh hour came since the last renewal seen; both are server UTC seconds.
+    bool checkDarkShopRefresh(long long llNow);
+    // The refresh hours from formula 10013, most significant two digits first.
+    void initRefreshTimeList();
+    const std::vector<int>& getRefreshHours() const { return m_refreshHours; }
+    // Reports the crystal purchase in flight to analytics.
+    void markItemInfo();
+
+    NotifyContainer<IMallShopUpdateUIEvent> m_shopEvents;
+
+    virtual bool getShopBoardEnabled() const { return m_bShopBoardEnabled; }
+    virtual void setShopBoardEnabled(bool bEnabled) { m_bShopBoardEnabled = bEnabled; }
+    virtual int getgoldMstShopCloseTime() const { return m_nGoldMstShopCloseTime; }
+    virtual void setgoldMstShopCloseTime(int nSeconds) { m_nGoldMstShopCloseTime = nSeconds; }
+    virtual bool getMallDataDirty() const { return m_bMallDataDirty; }
+    virtual void setMallDataDirty(bool bDirty) { m_bMallDataDirty = bDirty; }
+    virtual long long getLaseRefreshTime() const { return m_llLaseRefreshTime; }
+    virtual void setLaseRefreshTime(long long llTime) { m_llLaseRefreshTime = llTime; }
+    virtual int getRefreshCost() const { return m_nRefreshCost; }
+    virtual void setRefreshCost(int nCost) { m_nRefreshCost = nCost; }
+    virtual int getRefreshTimes() const { return m_nRefreshTimes; }
+    virtual void setRefreshTimes(int nTimes) { m_nRefreshTimes = nTimes; }
+    virtual int getItemBasdId() const { return m_nItemBasdId; }
+    virtual void setItemBasdId(int nId) { m_nItemBasdId = nId; }
+    virtual int getItemCount() const { return m_nItemCount; }
+    virtual void setItemCount(int nCount) { m_nItemCount = nCount; }
+    virtual int getItemCost() const { return m_nItemCost; }
+    virtual void setItemCost(int nCost) { m_nItemCost = nCost; }
+    virtual bool getIsCrystal() const { return m_bIsCrystal; }
+    virtual void setIsCrystal(bool bCrystal) { m_bIsCrystal = bCrystal; }
+
+    // The requests whose replies wait, oldest first: (shop type, goods id).
+    const std::deque<std::pair<int, int>>& getPendingRequests() const { return m_pending; }
+
+private:
+    typedef std::map<int, ShopMstGoodsElementVo*> Offers;
+
+    static bool hasSlot(int nShopType) { return nShopType >= 0 && nShopType < kShopSlots; }
+    // The oldest request waiting, taken off; (3, 0) when none waits.
+    std::pair<int, int> takePending();
+    void clearOffers(Offers& offers);
+    void notifyShop(int nShopType);
+
+    Offers m_offers[kShopSlots];
+    std::deque<std::pair<int, int>> m_pending;
+    std::map<int, int> m_refreshCounts;
+    std::vector<int> m_refreshHours;
+    bool m_bShopBoardEnabled = true;
+    int m_nGoldMstShopCloseTime = 0;
+    bool m_bMallDataDirty = true;
+    long long m_llLaseRefreshTime = 0;
+    int m_nRefreshCost = 0;
+    int m_nRefreshTimes = 0;
+    int m_nItemBasdId = 0;
+    int m_nItemCount = 0;
+    int m_nItemCost = 0;
+    bool m_bIsCrystal = false;
+    bool m_bRunning = false;
+    NetEventJoin m_netJoin;
+};
+
+#endif

@@ -1,0 +1,96 @@
+#include "GameModule/GameShop/View/CrystalCostTipBoard.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+using namespace cocos2d::ui;
+
+CrystalCostTipBoard::~CrystalCostTipBoard()
+{
+    CC_SAFE_RELEASE(m_pConfirmCallBack);
+}
+
+bool CrystalCostTipBoard::init()
+{
+    return cocos2d::CCNode::init();
+}
+
+CrystalCostTipBoard* CrystalCostTipBoard::pushFor(int nCostType, int nCost, cocos2d::CCCallFunc* pCallFunc)
+{
+    CrystalCostTipBoard* pBoard = new CrystalCostTipBoard();
+    pBoard->init();
+    pBoard->autorelease();
+    pBoard->setConfirmCallBack(pCallFunc);
+    pBoard->setCostType(nCostType);
+    pBoard->setCrystalCost(nCost);
+    pBoard->initPanel();
+    pBoard->pushUIBoard(false, nullptr, false);
+    return pBoard;
+}
+
+void CrystalCostTipBoard::setConfirmCallBack(cocos2d::CCCallFunc* pCallFunc)
+{
+    CC_SAFE_RETAIN(pCallFunc);
+    CC_SAFE_RELEASE(m_pConfirmCallBack);
+    m_pConfirmCallBack = pCallFunc;
+}
+
+void CrystalCostTipBoard::initPanel()
+{
+    TipPanel::initPanel();
+    const std::string strLayout =
+        std::string(m_nCostType == kCostCrystal ? "Shop/CrystalCostTipBoard" : "Shop/MoneyCostTipBoard") + ejExtension;
+    CCAutoUILayer* pLayer =
+        CCAutoUILayer::create(strLayout.c_str(), this, initbuttoneventselector(CrystalCostTipBoard::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        cocos2d::CCLog("pRootWidget '%s' is NULL!", strLayout.c_str());
+        return;
+    }
+    m_pLabelCrystalCount = BoardWidgets::find<Label>(pRoot, "lb_crystal_count_lack", "m_pLabelCrystalCount");
+    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+}
+
+void CrystalCostTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_cancel", "btn_confirm"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(CrystalCostTipBoard::onUIButton));
+}
+
+void CrystalCostTipBoard::onOpen()
+{
+    TipPanel::onOpen();
+    if (m_nCostType == kCostCrystal && m_pBtnConfirm)
+        m_pBtnConfirm->setTitleText(Singleton<LocalString>::instance()->getStringByKey("0_GoCharge"));
+}
+
+void CrystalCostTipBoard::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    // Kept for this call: closing lets the board stack go of it.
+    retain();
+    close();
+    if (std::string(pButton->getName()) == "btn_confirm") {
+        RoleManager* pRole = Singleton<RoleManager>::instance();
+        const int nOwned = m_nCostType == kCostCrystal ? pRole->getCrystalNum() : pRole->getGoldNum();
+        if (nOwned >= m_nCrystalCost) {
+            if (m_pConfirmCallBack) m_pConfirmCallBack->execute();
+        } else if (m_nCostType == kCostCrystal) {
+            Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        } else {
+            Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kResBuyGold);
+        }
+    }
+    release();
+}

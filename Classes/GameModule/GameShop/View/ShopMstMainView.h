@@ -1,0 +1,67 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPMSTMAINVIEW_H
+#define GAMEMODULE_GAMESHOP_VIEW_SHOPMSTMAINVIEW_H
+
+#include <vector>
+
+#include "GameModule/GameShop/MallShopManager.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+
+class CCWidgetBoxSwitch;
+class Countdown;
+class GameResBar;
+class PanelNpcView;
+class ShopMstGoodsComp;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The mystical shop the shop window shows: six offers in ascending server id, the space shop's close
+// countdown or the dark shop's countdown to its next refresh hour, the refresh button and the keeper.
+class ShopMstMainView : public CCAutoUILayer, public IMallShopUpdateUIEvent
+{
+public:
+    static const int kCells = 6;
+
+    ShopMstMainView();
+    ~ShopMstMainView() override;
+
+    // False (logged) when the layout lacks a widget or a cell.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onUIButton(cocos2d::ui::Button* pButton) override;
+    void onShopMstOpen(int nShopType) override;
+
+    void setTouchEnable(bool bEnable);
+    void playResBarFadeAction();
+    void checkShopCloseCD();
+    void updateLabelCloseTime();
+    void closeBoard();
+
+    const std::vector<ShopMstGoodsComp*>& getCells() const { return m_cells; }
+    Countdown* getCountdown() const { return m_pCountdown; }
+    cocos2d::ui::Label* getDarkCountdownLabel() const { return m_pLabelDarkCD; }
+
+private:
+    int frameShopType() const;
+    void changeToState(bool bSpace);
+    void releaseCountdown();
+
+    cocos2d::ui::Widget* m_pBoxScaleAction = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+    std::vector<ShopMstGoodsComp*> m_cells;
+    cocos2d::ui::Widget* m_pBoxResShop = nullptr;
+    cocos2d::ui::Widget* m_pBoxNpc = nullptr;
+    PanelNpcView* m_pNpc = nullptr;
+    cocos2d::ui::Label* m_pLabelSpaceCD = nullptr;
+    cocos2d::ui::Label* m_pLabelDarkCD = nullptr;
+    cocos2d::ui::Button* m_pBtnRefesh = nullptr;
+    GameResBar* m_pResBar = nullptr;
+    Countdown* m_pCountdown = nullptr;
+    bool m_bListening = false;
+};
+
+#endif

@@ -1,0 +1,93 @@
+#include "GameModule/GameShop/View/ShopRefreshTipBoard.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
+#include "GameModule/GameShop/View/CrystalCostTipBoard.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Shop/MstRefreshTipBoard";
+
+int shownShopType()
+{
+    return Singleton<MallShopPanel>::instanceInit()->getShopMstType();
+}
+}  // namespace
+
+bool ShopRefreshTipBoard::init()
+{
+    CCNode::init();
+    initPanel();
+    return true;
+}
+
+void ShopRefreshTipBoard::initPanel()
+{
+    TipPanel::initPanel();
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+                                                  initbuttoneventselector(ShopRefreshTipBoard::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        return;
+    }
+    m_pLabelCrystalCount = BoardWidgets::find<Label>(pRoot, "lb_crystal_lock_count", "m_pLabelCrystalCount");
+}
+
+void ShopRefreshTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_cancel", "btn_confirm"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopRefreshTipBoard::onUIButton));
+}
+
+int ShopRefreshTipBoard::currentCost() const
+{
+    MallShopManager* pShop = Singleton<MallShopManager>::instance();
+    const int nType = shownShopType();
+    return pShop->getCrystalCostByRefresh(pShop->getRefreshCountByType(nType), nType);
+}
+
+void ShopRefreshTipBoard::onOpen()
+{
+    TipPanel::onOpen();
+    const int nCost = currentCost();
+    Singleton<MallShopManager>::instance()->setRefreshCost(nCost);
+    if (!m_pLabelCrystalCount) return;
+    m_pLabelCrystalCount->setText(std::to_string(nCost));
+    m_pLabelCrystalCount->setColor(Singleton<RoleManager>::instance()->getCrystalNum() < nCost ? gRedColor : gLightColor);
+}
+
+void ShopRefreshTipBoard::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    close();
+    if (std::string(pButton->getName()) != "btn_confirm") return;
+    const int nCost = currentCost();
+    if (Singleton<RoleManager>::instance()->getCrystalNum() >= nCost) {
+        MallShopManager* pShop = Singleton<MallShopManager>::instance();
+        const int nType = shownShopType();
+        refresh();
+        pShop->setRefreshTimes(pShop->getRefreshCountByType(nType) + 1);
+        return;
+    }
+    // The cost board compares the whole crystal with the whole cost, so it is handed the whole cost.
+    CrystalCostTipBoard::pushFor(CrystalCostTipBoard::kCostCrystal, nCost,
+                                 CCCallFunc::create(this, callfunc_selector(ShopRefreshTipBoard::refresh)));
+}
+
+void ShopRefreshTipBoard::refresh()
+{
+    Singleton<MallShopManager>::instance()->reqRefreshShopMst(shownShopType());
+}

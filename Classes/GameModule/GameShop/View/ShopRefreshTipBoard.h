@@ -1,0 +1,37 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPREFRESHTIPBOARD_H
+#define GAMEMODULE_GAMESHOP_VIEW_SHOPREFRESHTIPBOARD_H
+
+#include "GameUI/CommonUI/TipPanel.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+}  // namespace cocos2d
+
+// Confirms a paid refresh of the shown mystical shop and its crystal cost; short of crystal it leads to
+// the cost board with the whole cost.
+class ShopRefreshTipBoard : public TipPanel
+{
+public:
+    bool init() override;
+    void initPanel() override;
+    void onOpen() override;
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onUIButton(cocos2d::ui::Button* pButton);
+    // Kept, not consulted: the board reads the shop window's type.
+    virtual int getShopType() const { return m_nShopType; }
+    virtual void setShopType(int nType) { m_nShopType = nType; }
+    // Sends the refresh of the window's shop.
+    void refresh();
+
+private:
+    int currentCost() const;
+
+    int m_nShopType = 0;
+    cocos2d::ui::Label* m_pLabelCrystalCount = nullptr;
+};
+
+#endif
