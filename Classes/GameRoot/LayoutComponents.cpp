@@ -3,6 +3,7 @@
 #include "GameCache/GUIFileCache.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameShop/View/ShopMstGoodsComp.h"
+#include "GameModule/GameShop/View/StarGoodsItem.h"
 #include "GameUI/Component/ResInfoBar.h"
 #include "GameUI/Component/TableViewBar.h"
 
@@ -23,6 +24,7 @@ const std::vector<BuiltInComponent> kBuiltInComponents = {
     {"res_crystal_box", ResCrystalBar::componentFactory},
     {"board_role_attr", RoleAttributePanel::componentFactory},
     {"board_mstshop_comp", ShopMstGoodsComp::componentFactory},
+    {"board_starshop_comp", StarGoodsItem::componentFactory},
 };
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
@@ -204,9 +206,9 @@ TEST_F(ObtainWayTest, AStageTheTablesLackNamesNothingAndLeadsNowhere)
 TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
 {
     press(cell(0, kGetWayHonor));
-    ASSERT_EQ(goodstest::boardsOf<MallShopPanel>(), 1);
-    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeTab(), 3);
-    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeType(), 3);
+    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 3);
+    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeBoard()->getShopExchangeType(), 3);
     closeBoards();
 
     // Jade waits for system 8, open from level 20.
@@ -216,9 +218,9 @@ TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
     EXPECT_EQ(boards(), 0);
     goodstest::setRole({{RoleKey::kLevel, 20}});
     press(cell(0, kGetWayJade));
-    ASSERT_EQ(goodstest::boardsOf<MallShopPanel>(), 1);
-    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeTab(), 2);
-    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeType(), 1);
+    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 2);
+    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeBoard()->getShopExchangeType(), 1);
     closeBoards();
 
     press(cell(0, kGetWayGoldMst));

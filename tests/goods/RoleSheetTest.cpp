@@ -21,7 +21,9 @@
 #include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
@@ -354,8 +356,8 @@ TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
     cocos2d::ui::Widget* pGo = UIHelperX::seekWidgetByName(pCell->getContentLayer()->getRootUIWidget(), "btn_enter");
     m_touches.tap(centreOf(pGo));
     m_harness.step(4);
-    ASSERT_EQ(goodstest::boardsOf<MallShopPanel>(), 1);
-    EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeTab(), 3);
+    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 3);
 
     // Closed, the sheet's rows take nothing.
     Singleton<UIController>::instance()->closeAllBoard();
@@ -363,7 +365,7 @@ TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
     m_pSheet->onClose();
     m_touches.tap(centreOf(pGo));
     m_harness.step(4);
-    EXPECT_EQ(goodstest::boardsOf<MallShopPanel>(), 0);
+    EXPECT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 0);
 }
 
 TEST_F(RoleSheetTest, TalentGlowNeedsTheSystemAndATalentBelowTheLevel)

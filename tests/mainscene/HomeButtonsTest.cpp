@@ -41,6 +41,7 @@
 #include "GameModule/GameRanking/View/RankingListPanel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopStarMainView.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTeam/Team.h"
@@ -115,7 +116,7 @@ TEST_F(HomeButtonsTest, EachButtonMakesItsCallsAfterTheClickSound)
         // The own leave messages, on the profile panel's list board.
         {"btn_msg", [] { return static_cast<UIBoard*>(Singleton<OtherPlayerPanel>::instance()->getMsgListBoard()); },
          {"14.16"}, {}},
-        {"btnStar", boardOf<MallShopPanel>(), {}, {}},
+        {"btnStar", []() -> UIBoard* { return Singleton<MallShopPanel>::instance()->getStarView(); }, {}, {}},
         {"btnCharge", boardOf<ChargePanel>(), {}, {}},
         {"btnMail", boardOf<MailPanel>(), {}, {}},
         {"chat", boardOf<ChatPanel>(), {}, {}},

@@ -102,8 +102,8 @@ TEST_F(ShopRecordsTest, BrokenCostPairIsLeftOutAndNamed)
     m_harness.captureLog().clear();
     ExchangeVo row(exchangeRow("1_2_3|7_1", "4|1800_9"));
     EXPECT_EQ(costsOf(row.getCostList()), (std::vector<Cost>{{7, 0, 1}, {0, 1800, 9}}));
-    EXPECT_TRUE(logged("ExchangeConfig id = 44: cost \"1_2_3\""));
-    EXPECT_TRUE(logged("ExchangeConfig id = 44: cost \"4\""));
+    EXPECT_TRUE(logged("ExchangeConfig id = 44: cost '1_2_3' is not an item and a count"));
+    EXPECT_TRUE(logged("ExchangeConfig id = 44: cost '4' is not an item and a count"));
     // The rest of the row still reads.
     EXPECT_EQ(row.getTargetId(), 30001);
 }

@@ -122,6 +122,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The mystical shops' goods, whichever shop is asked for, and their purchases and refreshes, all accepted.
     server.on(kShopModule, 4, wrap(ScriptedGameServer::replyWith(mysticalShopReply())));
     for (int nMethod : {5, 6}) server.on(kShopModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    // The star items bought today, and their purchases, accepted.
+    server.on(kUserModule, 22, wrap(ScriptedGameServer::replyWith(starItemCountsReply())));
+    server.on(kUserModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
     scriptMail(server, wrap);
 }

@@ -135,6 +135,8 @@ const RequestShapes& defaultRequestShapes()
         {{1, 3}, "s=player s= i=" + strRole},
         {{1, 4}, "i [i]"},
         {{1, 15}, "s s i=" + strRole + " i"},
+        {{1, 22}, ""},
+        {{1, 23}, "i i"},
         {{1, 26}, "s"},
         {{3, 3}, ""},
         {{3, 4}, "i"},

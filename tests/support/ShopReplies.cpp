@@ -17,4 +17,9 @@ Bytes mysticalShopReply()
     return body.int32(1).int32(0).bytes();
 }
 
+Bytes starItemCountsReply()
+{
+    return ReplyBody().count(4).int32(0).int32(2).int32(3).int32(1).bytes();
+}
+
 }  // namespace testsupport

@@ -11,7 +11,9 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameTeam/View/ObtainDialog.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -220,9 +222,10 @@ TEST_F(ObtainDialogTest, EachWayOpensItsScreen)
     for (const Case& c : shops) {
         open();
         m_pDialog->onGetWayItemClick(c.eKind, 0);
-        MallShopPanel* pShop = Singleton<MallShopPanel>::instance();
-        EXPECT_EQ(pShop->getExchangeTab(), c.nTab) << c.eKind;
-        EXPECT_EQ(pShop->getExchangeType(), c.nType) << c.eKind;
+        ShopExchangeUIBoard* pShop = Singleton<MallShopPanel>::instance()->getExchangeBoard();
+        ASSERT_NE(pShop, nullptr) << c.eKind;
+        EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), c.nTab) << c.eKind;
+        EXPECT_EQ(pShop->getShopExchangeType(), c.nType) << c.eKind;
         Singleton<UIController>::instance()->closeAllBoard();
         pumpFrames(4);
     }

@@ -4,7 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "Common/Units/Utils.h"
+#include "GameData/CostPairs.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
@@ -70,23 +70,13 @@ void ExchangeVo::parseExchangeCostList(std::vector<ExChangeCostStruct>& costs) c
 void ExchangeVo::getCostListByTypeAndSourceStr(const std::string& strCosts, const std::string& strKind,
                                                std::vector<ExChangeCostStruct>& costs) const
 {
-    if (strCosts.empty()) return;
     const bool bItem = strKind == kItemCost;
-    Utils::StringDeque entries;
-    Utils::split(strCosts, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (parts.size() != 2) {
-            cocos2d::CCLog("%s id = %d: cost \"%s\" is not two numbers; left out", ExchangeConfig, m_nId,
-                           strEntry.c_str());
-            continue;
-        }
+    const std::string strOwner = std::string(ExchangeConfig) + " id = " + std::to_string(m_nId);
+    for (const CostPair& pair : CostPairs::parse(strCosts, strOwner)) {
         ExChangeCostStruct cost;
-        const int nFirst = Utils::converToInt(parts[0]);
-        cost.nItemId = bItem ? nFirst : 0;
-        cost.nResourceType = bItem ? 0 : nFirst;
-        cost.nCount = Utils::converToInt(parts[1]);
+        cost.nItemId = bItem ? pair.nFirst : 0;
+        cost.nResourceType = bItem ? 0 : pair.nFirst;
+        cost.nCount = pair.nCount;
         costs.push_back(cost);
     }
 }

@@ -1,8 +1,8 @@
 #include "GameModule/GameEquip/View/CostItemIcons.h"
 
 #include "Common/Singleton.h"
-#include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/CostPairs.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -31,18 +31,10 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
     std::vector<Entry> shown;
     if (!pRow) return shown;
     GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    Utils::StringDeque entries;
-    Utils::split(strCosts, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (parts.size() != 2) {
-            CCLog("%s: cost entry '%s' is not an item and a count; skipped", pszOwner, strEntry.c_str());
-            continue;
-        }
-        ItemVo* pItem = ItemTable::indexRecordForKey(parts[0].c_str());
+    for (const CostPair& pair : CostPairs::parse(strCosts, pszOwner)) {
+        ItemVo* pItem = ItemTable::indexRecordForKey(std::to_string(pair.nFirst).c_str());
         if (!pItem) {
-            CCLog("%s: cost item %s has no ItemConfig row; skipped", pszOwner, parts[0].c_str());
+            CCLog("%s: cost item %d has no ItemConfig row; skipped", pszOwner, pair.nFirst);
             continue;
         }
         const int nBaseId = static_cast<int>(pItem->getBaseId());
@@ -63,8 +55,8 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
         pIcon->addChild(pGroup);
         pRow->addChild(pIcon);
 
-        const Entry entry = {nBaseId, pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0,
-                             Utils::converToInt(parts[1]), pIcon, pButton};
+        const Entry entry = {nBaseId, pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0, pair.nCount,
+                             pIcon, pButton};
         if (bShowCounts) pIcon->setNum(entry.nHave, entry.nNeed);
         shown.push_back(entry);
     }

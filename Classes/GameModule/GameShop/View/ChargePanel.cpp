@@ -1,6 +1,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 
 #include "Common/Singleton.h"
+#include "GameUI/CommonUI/RetainedNode.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
@@ -17,20 +18,6 @@ const char* const kVipRightTitle = "ModuleVipRightTitle";
 // Attribute 1028 is 1 once recharge is open for the player.
 const int kChargeOpenKey = 1028;
 const cocos2d::ccColor3B kUnopenColor = {169, 255, 0};
-
-// A page made for the window; null when its layout is damaged (logged where it failed).
-template <class Page>
-Page* makePage()
-{
-    Page* pPage = new Page();
-    if (!pPage->init()) {
-        delete pPage;
-        return nullptr;
-    }
-    pPage->autorelease();
-    pPage->retain();
-    return pPage;
-}
 
 }  // namespace
 
@@ -76,8 +63,8 @@ void ChargePanel::onSceneLoad()
 {
     CC_SAFE_RELEASE_NULL(m_pChargeMainView);
     CC_SAFE_RELEASE_NULL(m_pVipRightMainView);
-    m_pChargeMainView = makePage<ChargeMainView>();
-    m_pVipRightMainView = makePage<VipRightMainView>();
+    m_pChargeMainView = createRetainedNode<ChargeMainView>();
+    m_pVipRightMainView = createRetainedNode<VipRightMainView>();
     FramePanel::onSceneLoad();
 }
 

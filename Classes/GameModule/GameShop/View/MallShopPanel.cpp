@@ -2,11 +2,15 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameUI/CommonUI/RetainedNode.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameCache/SpriteFramePlistCache.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
+#include "GameModule/GameShop/View/ShopExchangeBuyPage.h"
+#include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
 #include "GameModule/GameShop/View/ShopMstMainView.h"
+#include "GameModule/GameShop/View/ShopStarMainView.h"
 #include "GameModule/GameShop/View/ShopMstBuyTipBoard.h"
 #include "GameModule/GameShop/View/ShopRefreshTipBoard.h"
 
@@ -15,33 +19,31 @@ namespace {
 const int kOpenAudio = 114;
 const int kCloseEffect = 113;
 
-// A board made for the window, retained; null when its layout is damaged (logged where it failed).
-template <class Board>
-Board* makeRetained()
-{
-    Board* pBoard = new Board();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    pBoard->retain();
-    return pBoard;
-}
-
 }  // namespace
 
 MallShopPanel::~MallShopPanel()
 {
-    CC_SAFE_RELEASE(m_pShopMstMainView);
-    CC_SAFE_RELEASE(m_pBuyTipBoard);
-    CC_SAFE_RELEASE(m_pRefreshTipBoard);
+    releaseBoards();
+}
+
+void MallShopPanel::releaseBoards()
+{
+    CC_SAFE_RELEASE_NULL(m_pShopMstMainView);
+    CC_SAFE_RELEASE_NULL(m_pBuyTipBoard);
+    CC_SAFE_RELEASE_NULL(m_pRefreshTipBoard);
+    CC_SAFE_RELEASE_NULL(m_pExchangeBoard);
+    CC_SAFE_RELEASE_NULL(m_pExchangeBuyPage);
+    CC_SAFE_RELEASE_NULL(m_pStarView);
+}
+
+void MallShopPanel::loadShopSheet()
+{
+    Singleton<SpriteFramePlistCache>::instance()->loadResouces(uiPath + "Shop/Shop" + "0" + plistExtension);
 }
 
 void MallShopPanel::openMystical(int nShopType)
 {
     setShopMstType(nShopType);
-    m_bMystical = true;
     pushUIBoard(false, nullptr, true, true);
 }
 
@@ -57,20 +59,32 @@ void MallShopPanel::openDardShop()
 
 void MallShopPanel::openShopStarBuyBoard()
 {
-    m_bMystical = false;
-    pushUIBoard(true, nullptr, true, true);
+    loadShopSheet();
+    CC_SAFE_RELEASE_NULL(m_pStarView);
+    m_pStarView = createRetainedNode<ShopStarMainView>();
+    if (m_pStarView) m_pStarView->pushUIBoard(false, nullptr, true, true);
 }
 
 void MallShopPanel::openShopExchangeWithTab(int nTab, int nExchangeType)
 {
-    m_nExchangeTab = nTab;
-    m_nExchangeType = nExchangeType;
-    m_bMystical = false;
-    // The exchange shops' rows and their board read the tab and kind from the tower module.
+    loadShopSheet();
+    CC_SAFE_RELEASE_NULL(m_pExchangeBoard);
+    m_pExchangeBoard = createRetainedNode<ShopExchangeUIBoard>();
+    // The exchange shops' rows and their boards read the tab and kind from the tower module.
     EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
     pTower->setExchangeTabId(nTab);
     pTower->setShopExchangeType(nExchangeType);
-    pushUIBoard(true, nullptr, true, true);
+    if (!m_pExchangeBoard) return;
+    m_pExchangeBoard->setShopExchangeType(nExchangeType);
+    m_pExchangeBoard->pushUIBoard(false, nullptr, true, true);
+}
+
+void MallShopPanel::openExchangeBuyBoard(int nExchangeId)
+{
+    if (!m_pExchangeBuyPage) m_pExchangeBuyPage = createRetainedNode<ShopExchangeBuyPage>();
+    if (!m_pExchangeBuyPage) return;
+    m_pExchangeBuyPage->setGoodsId(nExchangeId);
+    m_pExchangeBuyPage->pushUIBoard(false, nullptr, false);
 }
 
 void MallShopPanel::openShopMstBuyBoard(ShopMstGoodsElementVo* pOffer)
@@ -87,13 +101,11 @@ void MallShopPanel::openShopRefreshTipBoard()
 
 void MallShopPanel::onSceneLoad()
 {
-    Singleton<SpriteFramePlistCache>::instance()->loadResouces(uiPath + "Shop/Shop" + "0" + plistExtension);
-    CC_SAFE_RELEASE_NULL(m_pShopMstMainView);
-    CC_SAFE_RELEASE_NULL(m_pBuyTipBoard);
-    CC_SAFE_RELEASE_NULL(m_pRefreshTipBoard);
-    m_pShopMstMainView = makeRetained<ShopMstMainView>();
-    m_pBuyTipBoard = makeRetained<ShopMstBuyTipBoard>();
-    m_pRefreshTipBoard = makeRetained<ShopRefreshTipBoard>();
+    loadShopSheet();
+    releaseBoards();
+    m_pShopMstMainView = createRetainedNode<ShopMstMainView>();
+    m_pBuyTipBoard = createRetainedNode<ShopMstBuyTipBoard>();
+    m_pRefreshTipBoard = createRetainedNode<ShopRefreshTipBoard>();
     setWidgetLayer(nullptr);
     FramePanel::onSceneLoad();
 }
@@ -101,9 +113,7 @@ void MallShopPanel::onSceneLoad()
 void MallShopPanel::onSceneUnload()
 {
     setWidgetLayer(nullptr);
-    CC_SAFE_RELEASE_NULL(m_pShopMstMainView);
-    CC_SAFE_RELEASE_NULL(m_pBuyTipBoard);
-    CC_SAFE_RELEASE_NULL(m_pRefreshTipBoard);
+    releaseBoards();
     FramePanel::onSceneUnload();
 }
 
@@ -111,10 +121,6 @@ void MallShopPanel::onOpen()
 {
     Singleton<SoundManager>::instance()->playAudio(kOpenAudio, false);
     UIBoard::onOpen();
-    if (!m_bMystical) {
-        displayModuleName();
-        return;
-    }
     setWidgetLayer(m_pShopMstMainView);
     displayModuleName();
     playOnEnterUIAction();
@@ -147,7 +153,6 @@ void MallShopPanel::onCloseButton(cocos2d::CCObject*)
 
 const char* MallShopPanel::getModeuleName()
 {
-    if (!m_bMystical) return nullptr;
     if (m_nShopMstType == MallShopManager::kSpaceShop) return "ShopSpaceTitle";
     if (m_nShopMstType == MallShopManager::kDarkShop) return "ShopDarkTitle";
     return nullptr;

@@ -3,14 +3,17 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
+class ShopExchangeBuyPage;
+class ShopExchangeUIBoard;
 class ShopMstBuyTipBoard;
 class ShopMstGoodsElementVo;
 class ShopMstMainView;
 class ShopRefreshTipBoard;
+class ShopStarMainView;
 
 // The shops window: the mystical shops (the space shop of the gold-monster tower, the dark shop of the
-// home screen) with their purchase and refresh boards, made when the scene loads the window. The star
-// and exchange shops open the bare window until their screens come.
+// home screen) with their purchase and refresh boards, made when the scene loads the window; and the
+// opener of the exchange shops, their count page and the star shop, each a board of its own.
 class MallShopPanel : public FramePanel
 {
 public:
@@ -19,15 +22,15 @@ public:
     void openShopGoldMst();
     void openDardShop();
     void openShopStarBuyBoard();
-    // Opens the window on the exchange shop of that tab and exchange type.
+    // Opens a new exchange shop of that kind; the tower module keeps the tab and kind its rows are read by.
     void openShopExchangeWithTab(int nTab, int nExchangeType);
+    // Opens the count page of an exchange offer.
+    void openExchangeBuyBoard(int nExchangeId);
     void openShopMstBuyBoard(ShopMstGoodsElementVo* pOffer);
     void openShopRefreshTipBoard();
 
     virtual int getShopMstType() const { return m_nShopMstType; }
     virtual void setShopMstType(int nType) { m_nShopMstType = nType; }
-    int getExchangeTab() const { return m_nExchangeTab; }
-    int getExchangeType() const { return m_nExchangeType; }
 
     void onOpen() override;
     void onClose() override;
@@ -44,18 +47,22 @@ public:
     ShopMstMainView* getShopMstMainView() const { return m_pShopMstMainView; }
     ShopMstBuyTipBoard* getBuyTipBoard() const { return m_pBuyTipBoard; }
     ShopRefreshTipBoard* getRefreshTipBoard() const { return m_pRefreshTipBoard; }
+    ShopExchangeUIBoard* getExchangeBoard() const { return m_pExchangeBoard; }
+    ShopExchangeBuyPage* getExchangeBuyPage() const { return m_pExchangeBuyPage; }
+    ShopStarMainView* getStarView() const { return m_pStarView; }
 
 private:
     void openMystical(int nShopType);
+    void releaseBoards();
+    static void loadShopSheet();
 
     int m_nShopMstType = 0;
-    // Whether the window shows a mystical shop; the star and exchange shops open it bare for now.
-    bool m_bMystical = false;
-    int m_nExchangeTab = 0;
-    int m_nExchangeType = 0;
     ShopMstMainView* m_pShopMstMainView = nullptr;
     ShopMstBuyTipBoard* m_pBuyTipBoard = nullptr;
     ShopRefreshTipBoard* m_pRefreshTipBoard = nullptr;
+    ShopExchangeUIBoard* m_pExchangeBoard = nullptr;
+    ShopExchangeBuyPage* m_pExchangeBuyPage = nullptr;
+    ShopStarMainView* m_pStarView = nullptr;
 };
 
 #endif

@@ -3,13 +3,9 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "Common/Units/ColorUtils.h"
-#include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -21,14 +17,7 @@ using namespace cocos2d::ui;
 namespace {
 const int kShopModule = 8;
 const int kBoughtAlreadyCode = 3;
-const int kClickSound = 107;
 }  // namespace
-
-Goods* makeShopDisplayGoods(bool bEquip, int nBaseId)
-{
-    if (bEquip) return EquipMo::create(nBaseId);
-    return ItemMo::create(nBaseId);
-}
 
 CCWidgetLayer* ShopMstGoodsComp::componentFactory(const char*)
 {
@@ -91,21 +80,8 @@ void ShopMstGoodsComp::setMallGoodsEleVo(ShopMstGoodsElementVo* pOffer)
 
 void ShopMstGoodsComp::createGoodsIcon(int nGoodsType, int nBaseId, int nNumber)
 {
-    if (m_pGoodsIcon) m_pGoodsIcon->removeFromParent();
-    m_pGoodsIcon = nullptr;
-    Goods* pGoods = makeShopDisplayGoods(nGoodsType != 0, nBaseId);
-    if (!pGoods || !m_pBoxGoodsIcon) return;
-    pGoods->setCount(nNumber);
-    m_pGoodsIcon = GoodsIcon::create(pGoods);
-    if (m_pGoodsIcon) {
-        m_pGoodsIcon->setAnchorPoint(CCPointZero);
-        m_pBoxGoodsIcon->addNode(m_pGoodsIcon);
-    }
-    if (!m_pLabelGoodsName || !pGoods->getGoodsVo()) return;
-    const std::string strName = pGoods->getGoodsVo()->getName();
-    m_pLabelGoodsName->setText(nNumber >= 2 ? Singleton<LocalString>::instance()->replaceString("6_itemDropNameLabel", strName, nNumber)
-                                            : strName);
-    m_pLabelGoodsName->setColor(ColorUtils::getColor3BByType(pGoods->getGoodsVo()->getQuality()));
+    Goods* pGoods = ShopGoodsIcon::replace(m_pBoxGoodsIcon, m_pGoodsIcon, nGoodsType != 0, nBaseId, nNumber);
+    ShopGoodsIcon::showName(m_pLabelGoodsName, pGoods, ShopGoodsIcon::countedName(pGoods, nNumber));
 }
 
 void ShopMstGoodsComp::onButtonBuy(Button*)
@@ -120,11 +96,5 @@ void ShopMstGoodsComp::onButtonBuy(Button*)
 
 void ShopMstGoodsComp::onButtonIcon(Button*)
 {
-    if (!m_pOffer) return;
-    const bool bEquip = m_pOffer->getGoodsType() == 1;
-    Goods* pGoods = makeShopDisplayGoods(bEquip, m_pOffer->getBaseId());
-    if (!pGoods) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(bEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard,
-                                                        pGoods, nullptr);
+    if (m_pOffer) ShopGoodsIcon::openCard(m_pOffer->getGoodsType() == 1, m_pOffer->getBaseId());
 }

@@ -3,7 +3,6 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
-class Goods;
 class GoodsIcon;
 class ShopMstGoodsElementVo;
 namespace cocos2d {
@@ -49,8 +48,5 @@ private:
     GoodsIcon* m_pGoodsIcon = nullptr;
     ShopMstGoodsElementVo* m_pOffer = nullptr;
 };
-
-// A display goods of the base id, equipment or an item; null (logged) when the id has no row.
-Goods* makeShopDisplayGoods(bool bEquip, int nBaseId);
 
 #endif

@@ -9,6 +9,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopMstGoodsComp.h"
+#include "GameModule/GameShop/View/ShopViewParts.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -62,18 +63,8 @@ bool ShopMstMainView::init()
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;
-    m_pBoxSwitch = CCWidgetBoxSwitch::create();
-    m_pBoxSwitch->retain();
-    m_pBoxSwitch->registerUIWidgetByName("box_space_cd", pRoot);
-    m_pBoxSwitch->registerUIWidgetByName("box_dark_cd", pRoot);
-    // A box counts as shown until switched; the layout may hide one already.
-    m_pBoxSwitch->hideAllWidget();
-    // The gold and crystal boxes.
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
-    if (m_pResBar) {
-        m_pResBar->setPosition(CCPointZero);
-        m_pBoxResShop->addNode(m_pResBar);
-    }
+    m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
+    m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);
     return true;
 }
 
@@ -114,11 +105,7 @@ void ShopMstMainView::changeToState(bool bSpace)
     m_pBoxSwitch->switchToWidgetByName(bSpace ? "box_space_cd" : "box_dark_cd");
     m_pBoxNpc->removeAllNodes();
     m_pBoxNpc->setZOrder(kKeeperZOrder);
-    m_pNpc = PanelNpcView::create(bSpace ? kSpaceKeeper : kDarkKeeper);
-    if (!m_pNpc) return;
-    const CCSize box = m_pBoxNpc->getSize();
-    m_pNpc->setPosition(ccp(box.width / 2, box.height / 2));
-    m_pBoxNpc->addNode(m_pNpc);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, bSpace ? kSpaceKeeper : kDarkKeeper);
 }
 
 void ShopMstMainView::releaseCountdown()

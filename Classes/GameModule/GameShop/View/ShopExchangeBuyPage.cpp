@@ -1,0 +1,213 @@
+#include "GameModule/GameShop/View/ShopExchangeBuyPage.h"
+
+#include <vector>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ExchangeModel.h"
+#include "GameModule/GameShop/View/ShopGoodsIcon.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Shop/ExchangeBuyBoard";
+const int kCostGold = 1800;
+const int kCostHonour = 6;
+const int kCostSoul = 15;
+const int kCancelSound = 106;
+const int kConfirmSound = 104;
+const int kMaxSound = 107;
+const int kDownSound = 108;
+const int kAddSound = 109;
+
+int roleValue(int nKey)
+{
+    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
+}
+}  // namespace
+
+bool ShopExchangeBuyPage::init()
+{
+    CCNode::init();
+    initPanel();
+    return true;
+}
+
+void ShopExchangeBuyPage::initPanel()
+{
+    TipPanel::initPanel();
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+                                                  initbuttoneventselector(ShopExchangeBuyPage::initButtonEvents));
+    setWidgetLayer(pLayer);
+    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        return;
+    }
+    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(pRoot, "box_goods_icon", "m_pBoxGoodsIcon");
+    m_pLabelGoodsName = BoardWidgets::find<Label>(pRoot, "lb_goods_name", "m_pLabelGoodsName");
+    m_pLabelCount = BoardWidgets::find<TextField>(pRoot, "tf_input_count", "m_pLabelCount");
+    m_pImgBindingCrystal = BoardWidgets::find<ImageView>(pRoot, "img_money_type", "m_pImgBindingCrystal");
+    m_pLabelBuyPrice = BoardWidgets::find<Label>(pRoot, "lb_res_count", "m_pLabelBuyPrice");
+    m_pImgInput = BoardWidgets::find<ImageView>(pRoot, "img_input_bg", "m_pImgInput");
+    m_pBtnUp = BoardWidgets::find<Button>(pRoot, "btn_add", "m_pBtnUp");
+    m_pBtnDown = BoardWidgets::find<Button>(pRoot, "btn_down", "m_pBtnDown");
+    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+    if (m_pImgInput) {
+        m_pImgInput->setTouchEnabled(true);
+        m_pImgInput->addTouchEventListener(this, toucheventselector(ShopExchangeBuyPage::onInputTouched));
+    }
+    if (m_pLabelCount)
+        m_pLabelCount->addEventListenerTextField(this, textfieldeventselector(ShopExchangeBuyPage::onTextEvent));
+}
+
+void ShopExchangeBuyPage::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_cancel", "btn_confirm", "btn_max", "btn_down", "btn_add"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopExchangeBuyPage::onUIButton));
+}
+
+void ShopExchangeBuyPage::onOpen()
+{
+    UIBoard::onOpen();
+    onOpenRefreshPageDetail();
+    autoAdjustMaxCount();
+    GameNotify::postNotification(GuideEvent::ShopExchangeBuyPage_onOpen_BuyUIButton,
+                                 m_pBtnConfirm ? m_pBtnConfirm->getVirtualRenderer() : nullptr, nullptr);
+}
+
+void ShopExchangeBuyPage::onClose()
+{
+    if (m_pLabelCount) m_pLabelCount->didNotSelectSelf();
+    TipPanel::onClose();
+}
+
+int ShopExchangeBuyPage::ownedOfCost(int nItemId, int nResourceType)
+{
+    switch (nResourceType) {
+    case 0: {
+        GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+        return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nItemId) : 0;
+    }
+    case kCostGold: return roleValue(RoleKey::kGold);
+    case kCostHonour: return roleValue(RoleKey::kHonour);
+    case kCostSoul: return roleValue(RoleKey::kSoulPoint);
+    default: return 0;
+    }
+}
+
+void ShopExchangeBuyPage::onOpenRefreshPageDetail()
+{
+    // Each offer starts from nothing: an unknown cost must not inherit the last offer's amount.
+    m_nOwned = 0;
+    m_nUnitPrice = 0;
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
+    ExchangeVo* pExchangeVo = nullptr;
+    pTower->getExchangeShopItemVo(pTower->getExchangeTabId(), m_nGoodsId, pExchangeVo);
+    if (!pExchangeVo) {
+        CCLog("ShopExchangeBuyPage: exchange %d is not in the shop's rows", m_nGoodsId);
+        return;
+    }
+    std::vector<ExChangeCostStruct> costs;
+    pExchangeVo->parseExchangeCostList(costs);
+    Goods* pGoods = ShopGoodsIcon::replace(m_pBoxGoodsIcon, m_pGoodsIcon, pExchangeVo->getTargetType() != 0,
+                                           pExchangeVo->getTargetId(), 1);
+    ShopGoodsIcon::showName(m_pLabelGoodsName, pGoods, ShopGoodsIcon::countedName(pGoods, 1));
+    if (costs.empty()) return;
+    const ExChangeCostStruct& first = costs.front();
+    std::string strIcon;
+    first.getCostTypeIcon(strIcon);
+    if (m_pImgBindingCrystal) m_pImgBindingCrystal->loadTexture(strIcon.c_str(), UI_TEX_TYPE_PLIST);
+    m_nUnitPrice = first.nCount;
+    if (m_pLabelBuyPrice) m_pLabelBuyPrice->setText(std::to_string(m_nUnitPrice));
+    m_nOwned = ownedOfCost(first.nItemId, first.nResourceType);
+}
+
+void ShopExchangeBuyPage::autoAdjustMaxCount()
+{
+    m_nMaxCount = m_nUnitPrice >= 1 ? m_nOwned / m_nUnitPrice : kFreeMaxCount;
+    if (m_nMaxCount < 1) m_nMaxCount = 1;
+    m_nCount = 1;
+    setBtnCountsState();
+}
+
+void ShopExchangeBuyPage::setBtnCountsState()
+{
+    if (m_pBtnDown) m_pBtnDown->setTouchEnabled(m_nCount != 1);
+    if (m_pBtnUp) m_pBtnUp->setTouchEnabled(m_nCount < m_nMaxCount);
+    if (m_pLabelCount) m_pLabelCount->setText(std::to_string(m_nCount));
+    const long long llTotal = static_cast<long long>(m_nCount) * m_nUnitPrice;
+    if (m_pLabelBuyPrice) {
+        m_pLabelBuyPrice->setText(std::to_string(llTotal));
+        m_pLabelBuyPrice->setColor(m_nOwned < llTotal ? gRedColor : gLightColor);
+    }
+}
+
+void ShopExchangeBuyPage::checkTypedCount()
+{
+    const int nTyped = m_pLabelCount ? Utils::converToInt(m_pLabelCount->getStringValue()) : 1;
+    m_nCount = nTyped < 1 || nTyped > m_nMaxCount ? 1 : nTyped;
+    setBtnCountsState();
+}
+
+void ShopExchangeBuyPage::onInputTouched(CCObject*, TouchEventType type)
+{
+    if (type == TOUCH_EVENT_ENDED && m_pLabelCount) m_pLabelCount->attachWithIME();
+}
+
+void ShopExchangeBuyPage::onTextEvent(CCObject*, TextFiledEventType)
+{
+    checkTypedCount();
+}
+
+void ShopExchangeBuyPage::btnBuyClick()
+{
+    Singleton<EquipTowerManager>::instance()->reqExchangeShop(m_nGoodsId, m_nCount);
+}
+
+void ShopExchangeBuyPage::onUIButton(Button* pButton)
+{
+    if (!pButton) return;
+    SoundManager* pSound = Singleton<SoundManager>::instance();
+    const std::string strName = pButton->getName();
+    if (strName == "btn_cancel") {
+        pSound->playEffectById(kCancelSound, false);
+        close();
+    } else if (strName == "btn_confirm") {
+        pSound->playEffectById(kConfirmSound, false);
+        GameNotify::postNotification(GuideEvent::ShopExchangeBuyPage_onUIButton_BuyUIButton, nullptr, nullptr);
+        btnBuyClick();
+        close();
+    } else if (strName == "btn_max") {
+        pSound->playEffectById(kMaxSound, false);
+        pSound->playAudio(kAddSound, false);
+        autoAdjustMaxCount();
+        m_nCount = m_nMaxCount;
+        setBtnCountsState();
+    } else if (strName == "btn_down") {
+        pSound->playEffectById(kDownSound, false);
+        pSound->playAudio(kAddSound, false);
+        if (m_nCount > 1) --m_nCount;
+        setBtnCountsState();
+    } else if (strName == "btn_add") {
+        pSound->playEffectById(kAddSound, false);
+        pSound->playAudio(kDownSound, false);
+        if (m_nCount < m_nMaxCount) ++m_nCount;
+        setBtnCountsState();
+    }
+}

@@ -1,0 +1,78 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPEXCHANGEBUYPAGE_H
+#define GAMEMODULE_GAMESHOP_VIEW_SHOPEXCHANGEBUYPAGE_H
+
+#include <string>
+
+#include "GameUI/CommonUI/TipPanel.h"
+#include "UITextField.h"
+#include "UIWidget.h"
+
+class CCWidgetLayer;
+class GoodsIcon;
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The count page of an exchange offer: how many to exchange, from 1 to what the player's amount of the
+// first cost pays (99 for a free offer), typed or stepped, and the total in red when it is more than
+// the player holds. The tower module checks and sends the exchange.
+class ShopExchangeBuyPage : public TipPanel
+{
+public:
+    static const int kFreeMaxCount = 99;
+
+    bool init() override;
+    void initPanel() override;
+    void onOpen() override;
+    void onClose() override;
+
+    void setGoodsId(int nExchangeId) { m_nGoodsId = nExchangeId; }
+    int getGoodsId() const { return m_nGoodsId; }
+    // Max count from the owned amount and the unit price, and the count back to 1.
+    void autoAdjustMaxCount();
+    // Reads the typed count: anything below 1, above the max count or not a number becomes 1.
+    void checkTypedCount();
+    void btnBuyClick();
+    void onOpenRefreshPageDetail();
+    void initButtonEvents(CCWidgetLayer* pLayer);
+    void onUIButton(cocos2d::ui::Button* pButton);
+    void onInputTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+    void onTextEvent(cocos2d::CCObject* pSender, cocos2d::ui::TextFiledEventType type);
+
+    // The player's amount of a cost: an item's count in the main backpack, or the resource's attribute;
+    // 0 for a resource the page does not know.
+    static int ownedOfCost(int nItemId, int nResourceType);
+
+    int getMaxCount() const { return m_nMaxCount; }
+    int getCount() const { return m_nCount; }
+    int getOwned() const { return m_nOwned; }
+    int getUnitPrice() const { return m_nUnitPrice; }
+    cocos2d::ui::TextField* getCountField() const { return m_pLabelCount; }
+    cocos2d::ui::Label* getTotalLabel() const { return m_pLabelBuyPrice; }
+
+private:
+    void setBtnCountsState();
+
+    int m_nMaxCount = 1;
+    int m_nCount = 1;
+    int m_nGoodsId = 0;
+    GoodsIcon* m_pGoodsIcon = nullptr;
+    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
+    cocos2d::ui::Label* m_pLabelGoodsName = nullptr;
+    cocos2d::ui::TextField* m_pLabelCount = nullptr;
+    cocos2d::ui::ImageView* m_pImgBindingCrystal = nullptr;
+    cocos2d::ui::Label* m_pLabelBuyPrice = nullptr;
+    cocos2d::ui::ImageView* m_pImgInput = nullptr;
+    cocos2d::ui::Button* m_pBtnUp = nullptr;
+    cocos2d::ui::Button* m_pBtnDown = nullptr;
+    cocos2d::ui::Button* m_pBtnConfirm = nullptr;
+    int m_nOwned = 0;
+    int m_nUnitPrice = 0;
+};
+
+#endif

@@ -1,0 +1,121 @@
+#include "GameModule/GameShop/View/ShopExchangeItem.h"
+
+#include <string>
+#include <vector>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameShop/ExchangeModel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopGoodsIcon.h"
+#include "GameUI/CocoStudioUI/TouchBox.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Shop/ShopMstGoodsItem";
+const CCSize kCellSize(190, 204);
+const int kTapSound = 107;
+}  // namespace
+
+ShopExchangeItem::~ShopExchangeItem()
+{
+    if (m_pTouchBox && getRoot()) m_pTouchBox->removeWidget(getRoot());
+    CC_SAFE_RELEASE(m_pTouchBox);
+}
+
+ShopExchangeItem* ShopExchangeItem::create(TouchBox* pTouchBox)
+{
+    ShopExchangeItem* pCell = new ShopExchangeItem();
+    pCell->init();
+    pCell->autorelease();
+    CC_SAFE_RETAIN(pTouchBox);
+    pCell->m_pTouchBox = pTouchBox;
+    pCell->initCellContent();
+    return pCell;
+}
+
+Widget* ShopExchangeItem::getRoot() const
+{
+    return m_pWidgetLayer ? m_pWidgetLayer->getRootUIWidget() : nullptr;
+}
+
+void ShopExchangeItem::initContentChildren()
+{
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+                                                 initbuttoneventselector(ShopExchangeItem::initButtonEvents));
+    Widget* pRoot = getRoot();
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        m_pWidgetLayer = nullptr;
+        return;
+    }
+    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_goods_name", "m_pLabelName");
+    m_pLabelPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_price", "m_pLabelPrice");
+    m_pLabelCostCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "label_price", "m_pLabelCostCount");
+    m_pImgMoneyType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_cost_type", "m_pImgMoneyType");
+    m_pImgDarkCover = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_dark_cover", "m_pImgDarkCover");
+    m_pBoxGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goodsicon", "m_pBoxGoodsIcon");
+    if (m_pLabelCostCount) m_pLabelCostCount->setVisible(false);
+    if (m_pImgDarkCover) m_pImgDarkCover->setVisible(false);
+    setContentSize(kCellSize);
+    addChild(m_pWidgetLayer);
+}
+
+void ShopExchangeItem::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_goods_buy", "btn_icon"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopExchangeItem::onUIButton));
+}
+
+void ShopExchangeItem::setShopGoodsId(int nExchangeId)
+{
+    m_nExchangeId = nExchangeId;
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
+    ExchangeVo* pExchangeVo = nullptr;
+    pTower->getExchangeShopItemVo(pTower->getExchangeTabId(), nExchangeId, pExchangeVo);
+    if (!pExchangeVo || !getRoot()) {
+        CCLog("ShopExchangeItem: exchange %d is not in the shop's rows; its cell stays hidden", nExchangeId);
+        m_nExchangeId = 0;
+        setVisible(false);
+        return;
+    }
+    std::vector<ExChangeCostStruct> costs;
+    pExchangeVo->parseExchangeCostList(costs);
+    if (!costs.empty()) {
+        std::string strIcon;
+        costs.front().getCostTypeIcon(strIcon);
+        if (m_pImgMoneyType) m_pImgMoneyType->loadTexture(strIcon.c_str(), UI_TEX_TYPE_PLIST);
+        const std::string strCount = std::to_string(costs.front().nCount);
+        if (m_pLabelPrice) m_pLabelPrice->setText(strCount);
+        if (m_pLabelCostCount) m_pLabelCostCount->setStringValue(strCount);
+    }
+    m_nTargetType = pExchangeVo->getTargetType();
+    m_nTargetId = pExchangeVo->getTargetId();
+    Goods* pGoods = ShopGoodsIcon::replace(m_pBoxGoodsIcon, m_pGoodsIcon, m_nTargetType != 0, m_nTargetId, 1);
+    ShopGoodsIcon::showName(m_pLabelName, pGoods, ShopGoodsIcon::countedName(pGoods, 1));
+}
+
+void ShopExchangeItem::onUIButton(Button* pButton)
+{
+    if (!pButton || !isVisible() || m_nExchangeId == 0) return;
+    if (std::string(pButton->getName()) == "btn_icon") {
+        ShopGoodsIcon::openCard(m_nTargetType == 1, m_nTargetId);
+        return;
+    }
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    onBtnClick();
+}
+
+void ShopExchangeItem::onBtnClick()
+{
+    GameNotify::postNotification(GuideEvent::ShopExchangeItem_onBtnClick_GuideUIButton, nullptr, nullptr);
+    Singleton<MallShopPanel>::instanceInit()->openExchangeBuyBoard(m_nExchangeId);
+}

@@ -1,0 +1,46 @@
+#include "GameModule/GameShop/View/ShopGoodsTipBoard.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Shop/ShopBuyTipBoard";
+}  // namespace
+
+bool ShopGoodsTipBoard::init()
+{
+    CCNode::init();
+    initPanel();
+    return true;
+}
+
+void ShopGoodsTipBoard::initPanel()
+{
+    TipPanel::initPanel();
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+                                                  initbuttoneventselector(ShopGoodsTipBoard::initButtonEvents));
+    setWidgetLayer(pLayer);
+    m_pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+    if (!m_pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        return;
+    }
+    m_pLabelNameBig = BoardWidgets::find<Label>(m_pRoot, "lb_name_big", "m_pLabelNameBig");
+    m_pLabelNameSmall = BoardWidgets::find<Label>(m_pRoot, "lb_name_small", "m_pLabelNameSmall");
+    m_pLabelBagCount = BoardWidgets::find<Label>(m_pRoot, "lb_bag_count", "m_pLabelBagCount");
+    m_pLabelPrice = BoardWidgets::find<Label>(m_pRoot, "lb_tip_price", "m_pLabelPrice");
+    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(m_pRoot, "box_tip_goodsicon", "m_pBoxGoodsIcon");
+}
+
+void ShopGoodsTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    for (const char* pszName : {"btn_cancel", "btn_confirm"})
+        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopGoodsTipBoard::onUIButton));
+}

@@ -1,0 +1,39 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSTIPBOARD_H
+#define GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSTIPBOARD_H
+
+#include "GameUI/CommonUI/TipPanel.h"
+
+class CCWidgetLayer;
+class GoodsIcon;
+namespace cocos2d {
+namespace ui {
+class Button;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The purchase confirmation of the shops ("Shop/ShopBuyTipBoard"): the goods with its names, how many the
+// backpack holds and the price; cancel and confirm come to onUIButton.
+class ShopGoodsTipBoard : public TipPanel
+{
+public:
+    bool init() override;
+    void initPanel() override;
+    virtual void initButtonEvents(CCWidgetLayer* pLayer);
+    virtual void onUIButton(cocos2d::ui::Button* pButton) = 0;
+
+    cocos2d::ui::Label* getPriceLabel() const { return m_pLabelPrice; }
+
+protected:
+    // The layout's root, null when it did not load (logged).
+    cocos2d::ui::Widget* m_pRoot = nullptr;
+    cocos2d::ui::Label* m_pLabelNameBig = nullptr;
+    cocos2d::ui::Label* m_pLabelNameSmall = nullptr;
+    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
+    cocos2d::ui::Label* m_pLabelBagCount = nullptr;
+    cocos2d::ui::Label* m_pLabelPrice = nullptr;
+    GoodsIcon* m_pGoodsIcon = nullptr;
+};
+
+#endif

@@ -1,0 +1,151 @@
+#include "GameModule/GameShop/View/ShopStarMainView.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/GameData.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameShop/View/ShopViewParts.h"
+#include "GameModule/GameShop/View/StarGoodsItem.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/Bubble/PanelNpcView.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameResBar.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const int kNpcPanel = 5;
+const char* const kLayout = "Shop/ShopStar";
+}  // namespace
+
+ShopStarMainView::ShopStarMainView() = default;
+
+ShopStarMainView::~ShopStarMainView()
+{
+    if (m_bListening) {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->m_shopEvents.removeNotifyInterface(this);
+    }
+    CC_SAFE_RELEASE(m_pBoxSwitch);
+    CC_SAFE_RELEASE(m_pLayer);
+}
+
+bool ShopStarMainView::init()
+{
+    if (!FramePanel::init()) return false;
+    m_pLayer = CCAutoUILayer::create(
+        std::vector<std::string>{std::string(kLayout) + ejExtension, "Shop/ShopStarGoodsItem" + ejExtension}, this,
+        initbuttoneventselector(ShopStarMainView::initButtonEvents));
+    Widget* pRoot = m_pLayer ? m_pLayer->getRootUIWidget() : nullptr;
+    if (!pRoot) {
+        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        return false;
+    }
+    m_pLayer->retain();
+    for (int k = 1; k <= kCells; ++k) {
+        const std::string strName = "bind_board_starshop_comp_#" + std::to_string(k);
+        StarGoodsItem* pCell = dynamic_cast<StarGoodsItem*>(m_pLayer->getWLComponent(strName));
+        if (!pCell) {
+            CCLog("pComponent '%s' do not exist!", strName.c_str());
+            return false;
+        }
+        StarItemVo* pItem = findGameRecord<StarItemVo>(UpStarItemConfig, k);
+        if (!pItem) CCLog("ShopStarMainView: %s has no row %d; its cell stays empty", UpStarItemConfig, k);
+        pCell->setStarItem(pItem);
+        pCell->setVisible(pItem != nullptr);
+        m_cells.push_back(pCell);
+    }
+    m_pBoxScaleAction = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scale", "m_pBoxScaleAction");
+    m_pBoxResShop = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_spaceman_respanel", "m_pBoxResShop");
+    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxNpc");
+    m_pBtnRefresh = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_refresh_shop", "m_pBtnRefresh");
+    m_pLabelSpaceCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_space_cd", "m_pLabelSpaceCD");
+    m_pLabelDarkCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_dark_cd", "m_pLabelDarkCD");
+    if (!m_pBoxScaleAction || !m_pBoxResShop || !m_pBoxNpc || !m_pBtnRefresh || !m_pLabelSpaceCD || !m_pLabelDarkCD ||
+        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
+        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
+        return false;
+    m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kNpcPanel);
+    m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);
+    m_pBtnRefresh->setVisible(false);
+    return true;
+}
+
+void ShopStarMainView::initButtonEvents(CCWidgetLayer* pLayer)
+{
+    pLayer->registerButtonEvent("btn_que_shopmst", this, uibuttoneventselector(ShopStarMainView::onUIButton));
+}
+
+void ShopStarMainView::onUIButton(Button*) {}
+
+void ShopStarMainView::onEnter()
+{
+    FramePanel::onEnter();
+    if (m_pResBar) m_pResBar->setVisible(false);
+    if (!m_bListening) Singleton<MallShopManager>::instance()->m_shopEvents.addNotifyInterface(this, false);
+    m_bListening = true;
+}
+
+void ShopStarMainView::onExit()
+{
+    if (m_bListening) {
+        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->m_shopEvents.removeNotifyInterface(this);
+    }
+    m_bListening = false;
+    FramePanel::onExit();
+}
+
+void ShopStarMainView::onOpen()
+{
+    setWidgetLayer(m_pLayer);
+    UIBoard::onOpen();
+    displayModuleName();
+    palyUIAction(getActionByName("ani_onEnter"), [this]() { showResBar(); });
+    Singleton<MallShopManager>::instance()->reqRefreshStarBuyCount();
+}
+
+void ShopStarMainView::showResBar()
+{
+    if (!m_pResBar) return;
+    m_pResBar->setVisible(true);
+    m_pResBar->playWidgetAction();
+}
+
+void ShopStarMainView::onClose()
+{
+    setWidgetLayer(nullptr);
+    UIBoard::onClose();
+}
+
+void ShopStarMainView::doEnable()
+{
+    FramePanel::doEnable();
+    if (m_pLayer) m_pLayer->setTouchEnable(true);
+    if (m_pNpc) m_pNpc->setTouchEnable(true);
+    if (m_pResBar) m_pResBar->setTouchEnable(true);
+}
+
+void ShopStarMainView::doDisable()
+{
+    if (m_pLayer) m_pLayer->setTouchEnable(false);
+    if (m_pNpc) m_pNpc->setTouchEnable(false);
+    if (m_pResBar) m_pResBar->setTouchEnable(false);
+    FramePanel::doDisable();
+}
+
+const char* ShopStarMainView::getModeuleName()
+{
+    return "StarStoreTitle";
+}
+
+void ShopStarMainView::onShopStarOpen(std::vector<int> counts)
+{
+    for (std::size_t i = 0; i < counts.size() && i < m_cells.size(); ++i) m_cells[i]->setCostNum(counts[i]);
+}

@@ -1,0 +1,108 @@
+#include "GameModule/GameShop/View/StarGoodsItem.h"
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameLogin/CrystalCostModel.h"
+#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameShop/View/ShopGoodsIcon.h"
+#include "GameModule/GameShop/View/StarBuyTipBoard.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+CCWidgetLayer* StarGoodsItem::componentFactory(const char*)
+{
+    StarGoodsItem* pCell = new StarGoodsItem();
+    pCell->autorelease();
+    pCell->init();
+    return pCell;
+}
+
+bool StarGoodsItem::nextPrice(int nType, int nBought, int& nPrice)
+{
+    return CrystalCostConfigTable::findPurchasePrice(nType, nBought + 1, nPrice);
+}
+
+std::string StarGoodsItem::starGoodsName(const std::string& strName, int nNumber)
+{
+    return Singleton<LocalString>::instance()->replaceString("13_starGoods", strName,
+                                                             Utils::converFloatToString(static_cast<float>(nNumber)));
+}
+
+void StarGoodsItem::bindToWidget(Widget* pWidget)
+{
+    CCWidgetLayer::bindToWidget(pWidget);
+    Widget* pRoot = getRootUIWidget();
+    if (!pRoot) return;
+    setupUIButtonSelector(pRoot);
+    setupButtonEvents();
+    m_pBtnBuy = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_goods_buy", "m_pBtnBuy");
+    m_pBtnIcon = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_icon", "m_pBtnIcon");
+    m_pTxtCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "cost", "m_pTxtCost");
+    m_pIconBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goodsicon", "m_pIconBox");
+    m_pTxtCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "count", "m_pTxtCount");
+    m_pTxtName = UIHelperX::seekRequiredWidget<Label>(pRoot, "goods_name", "m_pTxtName");
+    m_pTxt = UIHelperX::seekRequiredWidget<Widget>(pRoot, "txt", "m_pTxt");
+    m_pImageCover = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "dark_cover", "m_pImageCover");
+    m_pGoodsIcon = nullptr;
+}
+
+void StarGoodsItem::initButtonEvents()
+{
+    registerButtonEvent("btn_goods_buy", this, uibuttoneventselector(StarGoodsItem::onButtonBuy));
+    registerButtonEvent("btn_icon", this, uibuttoneventselector(StarGoodsItem::onButtonIcon));
+}
+
+void StarGoodsItem::setStarItem(StarItemVo* pItem)
+{
+    m_pStarItem = pItem;
+    if (!pItem) return;
+    m_nType = pItem->getType();
+    m_nItemId = pItem->getItemId();
+    m_nNumber = pItem->getNumber();
+    m_nCount = pItem->getCount();
+    Goods* pGoods = ShopGoodsIcon::replace(m_pIconBox, m_pGoodsIcon, false, m_nItemId, m_nNumber);
+    const std::string strName = pGoods && pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getName() : pItem->getName();
+    ShopGoodsIcon::showName(m_pTxtName, pGoods, starGoodsName(strName, m_nNumber));
+}
+
+void StarGoodsItem::setCostNum(int nBought)
+{
+    setBuyCount(nBought);
+    int nPrice = 0;
+    if (m_pTxtCost) m_pTxtCost->setText(nextPrice(m_nType, nBought, nPrice) ? std::to_string(nPrice) : "");
+    if (m_pTxtCount)
+        m_pTxtCount->setText(Singleton<LocalString>::instance()->replaceString("13_starBuyCount", m_nCount - nBought, m_nCount));
+    const bool bSoldOut = isSoldOut();
+    if (m_pImageCover) m_pImageCover->setVisible(bSoldOut);
+    if (m_pTxt) m_pTxt->setVisible(!bSoldOut);
+}
+
+void StarGoodsItem::onButtonBuy(Button*)
+{
+    if (!m_pStarItem) return;
+    if (isSoldOut()) {
+        Singleton<TipsManager>::instance()->showTipsByContentAndColor(
+            Singleton<LocalString>::instance()->getStringByKey("13_sellOut"), gRedColor);
+        return;
+    }
+    StarBuyTipBoard* pBoard = new StarBuyTipBoard();
+    pBoard->init();
+    pBoard->autorelease();
+    pBoard->setCostType(m_nType);
+    pBoard->setMyBuyCount(m_nBuyCount);
+    pBoard->setStarVo(m_pStarItem);
+    pBoard->pushUIBoard(false, nullptr, false);
+}
+
+void StarGoodsItem::onButtonIcon(Button*)
+{
+    if (m_pStarItem) ShopGoodsIcon::openCard(false, m_nItemId);
+}

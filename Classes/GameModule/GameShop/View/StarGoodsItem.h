@@ -1,0 +1,70 @@
+#ifndef GAMEMODULE_GAMESHOP_VIEW_STARGOODSITEM_H
+#define GAMEMODULE_GAMESHOP_VIEW_STARGOODSITEM_H
+
+#include <string>
+
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+class GoodsIcon;
+class StarItemVo;
+namespace cocos2d {
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One goods of the star shop: its icon and name, the price of the next purchase, the purchases left and
+// the sold-out cover. The layout component "board_starshop_comp".
+class StarGoodsItem : public CCWidgetLayer
+{
+public:
+    static CCWidgetLayer* componentFactory(const char* pszName);
+
+    // The crystals the next purchase of a star item costs after that many: the "CrystalCostConfig" row of
+    // min(bought + 1, the type's last row). False (logged) for a type without a row: it has no price.
+    static bool nextPrice(int nType, int nBought, int& nPrice);
+    // "13_starGoods" with the goods' name and the number per purchase.
+    static std::string starGoodsName(const std::string& strName, int nNumber);
+
+    void bindToWidget(cocos2d::ui::Widget* pWidget) override;
+    void initButtonEvents() override;
+    void onButtonBuy(cocos2d::ui::Button* pButton);
+    void onButtonIcon(cocos2d::ui::Button* pButton);
+
+    // Shows the star item (not retained: the table owns it).
+    void setStarItem(StarItemVo* pItem);
+    // Shows how many of it were bought today.
+    void setCostNum(int nBought);
+    int getBuyCount() const { return m_nBuyCount; }
+    void setBuyCount(int nBought) { m_nBuyCount = nBought; }
+    bool isSoldOut() const { return m_nBuyCount == m_nCount; }
+    StarItemVo* getStarItem() const { return m_pStarItem; }
+
+    cocos2d::ui::Label* getCostLabel() const { return m_pTxtCost; }
+    cocos2d::ui::Label* getCountLabel() const { return m_pTxtCount; }
+    cocos2d::ui::Label* getNameLabel() const { return m_pTxtName; }
+    cocos2d::ui::ImageView* getCover() const { return m_pImageCover; }
+    cocos2d::ui::Button* getBuyButton() const { return m_pBtnBuy; }
+
+private:
+    int m_nBuyCount = 0;
+    cocos2d::ui::Button* m_pBtnBuy = nullptr;
+    cocos2d::ui::Button* m_pBtnIcon = nullptr;
+    cocos2d::ui::Label* m_pTxtCost = nullptr;
+    cocos2d::ui::Widget* m_pIconBox = nullptr;
+    cocos2d::ui::Label* m_pTxtCount = nullptr;
+    cocos2d::ui::Label* m_pTxtName = nullptr;
+    cocos2d::ui::Widget* m_pTxt = nullptr;
+    cocos2d::ui::ImageView* m_pImageCover = nullptr;
+    GoodsIcon* m_pGoodsIcon = nullptr;
+    StarItemVo* m_pStarItem = nullptr;
+    int m_nType = 0;
+    int m_nItemId = 0;
+    int m_nNumber = 0;
+    int m_nCount = 0;
+};
+
+#endif
