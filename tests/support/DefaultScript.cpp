@@ -88,6 +88,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptChat(server, wrap);
     // The role's goods for the backpack's load step.
     server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    // Every one-key dressing is accepted.
+    server.on(kItemModule, 66, wrap(ScriptedGameServer::replyWith(oneKeyEquipReply())));
     // Items used, several at once, and items sold.
     server.on(kItemModule, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
     server.on(kItemModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));

@@ -1,38 +1,154 @@
 #ifndef GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERPANEL_H
 #define GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERPANEL_H
 
+#include <vector>
+
 #include "Common/Notify.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/Component/CCTabBar.h"
 
+class CCWidgetBoxSwitch;
+class GameResBar;
+class Goods;
+class GoodsIcon;
+class PlayerPanelInfoHelper;
 class TeamHeadsVo;
+class TeamPlayerAttrHelper;
+class UpgradeQualityBoard;
 
-// The hero detail of the team window: the unit the hero list chose and how it was reached. Its sheet,
-// skills and formation buttons come with the hero detail; until then it keeps the unit and the way back.
-class TeamPlayerPanel : public CCAutoUILayer
+// One cell of the hero detail's equipment grid: a piece of the backpack, or empty.
+class TeamEquipCell : public Cell
+{
+public:
+    ~TeamEquipCell() override;
+    static TeamEquipCell* create(Goods* pGoods);
+    virtual bool init(Goods* pGoods);
+    Goods* getGoods() const { return m_pGoods; }
+
+private:
+    GoodsIcon* m_pIcon = nullptr;
+    Goods* m_pGoods = nullptr;
+};
+
+// The equipment grid's rows: four cells of 86 x 86 a line, the last line filled with empty cells.
+class EquipDataSource : public CellViewDataSource
+{
+public:
+    EquipDataSource();
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    Cell* cellForIndex(CellView* pView, int nIndex) override;
+    std::vector<Goods*> m_equips;
+};
+
+// The hero detail of the team window: the hero sheet of one unit (a hero, owned or not, or the monster
+// king) beside its attribute, information and equipment tabs. It relays the sheet's formation buttons to
+// the team window, opens the quality board for the unit, wears and takes off the best pieces at once and
+// follows the goods, attribute, roster and king pushes while on screen.
+class TeamPlayerPanel : public CCAutoUILayer,
+                        public ITabBarEvent,
+                        public CellViewDelegate,
+                        public IRoleAtrPanelClickEvent,
+                        public IBackServeEvent,
+                        public IUpdateAttribute,
+                        public IUpdatePetAttribuite,
+                        public IMstKingServerNotify
 {
 public:
     TeamPlayerPanel();
     ~TeamPlayerPanel() override;
     CREATE_FUNC(TeamPlayerPanel);
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onUIButton(cocos2d::ui::Button* pButton) override;
+    void initButtonEvents() override {}
 
-    // Retains the record.
-    virtual void setTeamHeadsVo(TeamHeadsVo* pHead);
-    virtual TeamHeadsVo* getTeamHeadsVo() const { return m_pHeadVo; }
-    // 0 a hero not owned, 1 an owned hero or the king: both return to the hero list.
-    virtual void setFromType(int nType) { m_nFromType = nType; }
-    virtual int getFromType() const { return m_nFromType; }
+    void onSelectItem(CCTabBar* pBar, int nIndex) override;
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
+    void itemCellTouched(CellView* pView, Cell* pCell) override;
     virtual void setTouchEnable(bool bEnable);
     bool getTouchEnable() const { return m_bTouchEnable; }
+    // 0 a hero not owned, 1 an owned hero or the king: both return to the hero list.
+    virtual int getFromType() const { return m_nFromType; }
+    virtual void setFromType(int nType) { m_nFromType = nType; }
+    void backGoodsUpdate() override;
+    void updateAttribuite() override;
+    void updatePetAttribute() override;
+    void backPetUpgrade(int nOldIdentity, int nNewIdentity, int nBaseId) override;
+    void onChangeTeamAttrInfo(long long llUnitId, bool bIsRole) override;
+    void changeRolePos(long long llUnitId, UnitType eType) override;
+    void onPetFormat(long long llUnitId, UnitType eType) override;
+    void offPetFormat(long long llUnitId, UnitType eType) override;
+    void changePetFormat(long long llUnitId, UnitType eType) override;
+    void onGetChips() override {}
+    void showUsefullEquip() override;
+    void upgradeRole(long long llUnitId, UnitType eType) override;
+    void backUpgradeHero(int nOldIdentity, int nNewIdentity, int nKingId) override;
+    virtual int getRoleTabIndex() const { return m_nRoleTabIndex; }
+    virtual void setRoleTabIndex(int nIndex) { m_nRoleTabIndex = nIndex; }
 
-    // The window hears the formation changes made here.
+    // Shows a unit: the team window's heads and the panel's own after upgrades and paging. Retains it.
+    virtual void setTeamHeadsVo(TeamHeadsVo* pHead);
+    virtual TeamHeadsVo* getTeamHeadsVo() const { return m_pHeadVo; }
+    // The pieces of the main backpack of types 1 to 6 for the job, up to the level, sorted.
+    void listEquips(int nJob, int nLevel);
+    // Equipment before items, the higher order first, then the smaller fifth value of equal pieces.
+    static bool sortEquip(Goods* pFirst, Goods* pSecond);
+
+    // The team window hears the formation changes made here.
     NotifyContainer<ITeamPlayerTrigger> m_triggerEvents;
 
+    int getTabIndex() const { return m_nTabIndex; }
+    CCTabBarAutoAlign* getTabBar() const { return m_pTabBar; }
+    RoleAttributePanel* getAttributePanel() const { return m_pAttributePanel; }
+    PlayerPanelInfoHelper* getInfoHelper() const { return m_pInfoHelper; }
+    TeamPlayerAttrHelper* getAttrHelper() const { return m_pAttrHelper; }
+    const std::vector<Goods*>& getEquips() const { return m_dataSource.m_equips; }
+    CellView* getEquipGrid() const { return m_pEquipGrid; }
+    UpgradeQualityBoard* getQualityBoard() const { return m_pQualityBoard; }
+    cocos2d::ui::Widget* getNoEquipTip() const { return m_pNoEquipUILabel; }
+
 private:
-    TeamHeadsVo* m_pHeadVo = nullptr;
+    bool bindLayout();
+    // The unit of the page is on the user formation.
+    static bool isOnUserFormation(long long llUnitId);
+    void showHeadOf(long long llId, bool bIsRole, bool bOnBattle, int nPetBaseId);
+    void initQualityUpgradeBoard();
+    void listen(bool bListen);
+
     int m_nFromType = 0;
+    PlayerPanelInfoHelper* m_pInfoHelper = nullptr;
+    TeamPlayerAttrHelper* m_pAttrHelper = nullptr;
+    CCTabBarAutoAlign* m_pTabBar = nullptr;
+    CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
+    RoleAttributePanel* m_pAttributePanel = nullptr;
+    cocos2d::ui::Widget* m_pEquipLayer = nullptr;
+    cocos2d::ui::Widget* m_pAttrLayer = nullptr;
+    cocos2d::ui::Widget* m_pGrowLayer = nullptr;
+    cocos2d::ui::Widget* m_pTeamPlayerRes = nullptr;
+    cocos2d::ui::Widget* m_pComLayer = nullptr;
+    cocos2d::ui::Widget* m_pNoEquipUILabel = nullptr;
+    cocos2d::ui::Widget* m_pLoadButton = nullptr;
+    EquipDataSource m_dataSource;
+    CellView* m_pEquipGrid = nullptr;
+    TeamHeadsVo* m_pHeadVo = nullptr;
+    int m_nTabIndex = 1;
+    int m_nJob = 0;
+    int m_nLevel = 0;
+    GameResBar* m_pResBar = nullptr;
+    int m_nRoleTabIndex = 0;
+    UpgradeQualityBoard* m_pQualityBoard = nullptr;
     bool m_bTouchEnable = true;
+    bool m_bListening = false;
 };
 
 #endif

@@ -4,9 +4,16 @@
 #include "Common/Common.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/ComponentFactory.h"
+#include "CCDirector.h"
+#include "CCTouchDispatcher.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
+
+TeamPlayerSkill::~TeamPlayerSkill()
+{
+    setTouchRegistered(false);
+}
 
 TeamPlayerSkill* TeamPlayerSkill::create(SkillBaseVo* pSkill)
 {
@@ -31,11 +38,25 @@ bool TeamPlayerSkill::initWithSkillVo(SkillBaseVo* pSkill)
         }
         addChild(m_pIcon);
     }
+    if (m_pCondition) m_pCondition->removeFromParent();
+    m_pCondition = ComponentFactory::createImage("skill_default.png", kIconSize, kIconSize);
+    if (m_pCondition) {
+        m_pCondition->setVisible(!pSkill->getConActive().empty());
+        addChild(m_pCondition);
+    }
     if (m_pLight) m_pLight->removeFromParent();
     m_pLight = ComponentFactory::createImage("bg_light_yellow.png", kIconSize, kIconSize);
     if (m_pLight) {
         m_pLight->setVisible(false);
         addChild(m_pLight);
+    }
+    if (m_pTitle) m_pTitle->removeFromParent();
+    m_pTitle = CCSprite::create(
+        (uiPath + "skillIcon/skillTitle_" + std::to_string(pSkill->getSkillIconType()) + pngExtension).c_str());
+    if (m_pTitle) {
+        m_pTitle->setAnchorPoint(ccp(0.5f, 1.0f));
+        m_pTitle->setPosition(ccp(0, -kIconSize / 2.0f));
+        addChild(m_pTitle);
     }
     m_nSkillBaseId = pSkill->getSkillId();
     setContentSize(CCSize(kIconSize, kIconSize));
@@ -50,6 +71,32 @@ void TeamPlayerSkill::setSkillSelect(bool bSelect)
 bool TeamPlayerSkill::isSkillSelected() const
 {
     return m_pLight && m_pLight->isVisible();
+}
+
+bool TeamPlayerSkill::hasConditionMark() const
+{
+    return m_pCondition && m_pCondition->isVisible();
+}
+
+void TeamPlayerSkill::setTouchRegistered(bool bOn)
+{
+    if (bOn == m_bRegistered) return;
+    m_bRegistered = bOn;
+    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    if (!pDispatcher) return;
+    if (bOn)
+        pDispatcher->addTargetedDelegate(this, 0, true);
+    else
+        pDispatcher->removeDelegate(this);
+}
+
+bool TeamPlayerSkill::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    if (!pTouch || !isHitOnSkill(pTouch->getLocation())) return false;
+    SkillBaseVo* pSkill = m_pSkillVo;
+    m_clickEvents.notifyInterface([pSkill](IOnClickSkillEvent* pListener) { pListener->onClickSkill(pSkill); });
+    setSkillSelect(true);
+    return true;
 }
 
 bool TeamPlayerSkill::isHitOnSkill(const CCPoint& worldPoint)

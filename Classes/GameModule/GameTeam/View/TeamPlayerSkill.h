@@ -2,6 +2,8 @@
 #define GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERSKILL_H
 
 #include "CCNode.h"
+#include "CCTouchDelegateProtocol.h"
+#include "Common/Notify.h"
 
 class SkillBaseVo;
 namespace cocos2d {
@@ -11,10 +13,25 @@ class CCScale9Sprite;
 }
 }  // namespace cocos2d
 
-// One skill icon of a skill row, 66 x 66 around the node's origin, with its selection light.
-class TeamPlayerSkill : public cocos2d::CCNode
+class SkillBaseVo;
+
+// Told which skill icon was tapped.
+class IOnClickSkillEvent
 {
 public:
+    virtual void onClickSkill(SkillBaseVo* pSkill) = 0;
+
+protected:
+    ~IOnClickSkillEvent() = default;
+};
+
+// One skill icon of a skill row, 66 x 66 around the node's origin, with its selection light, the mark of
+// a skill that needs a condition and the title of its kind. While registered it takes the taps on its
+// light's square.
+class TeamPlayerSkill : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate
+{
+public:
+    ~TeamPlayerSkill() override;
     static const int kIconSize = 66;
 
     // A null record gives an empty icon.
@@ -28,11 +45,22 @@ public:
     // The world point lies on the icon.
     bool isHitOnSkill(const cocos2d::CCPoint& worldPoint);
     SkillBaseVo* getSkillVo() const { return m_pSkillVo; }
+    bool hasConditionMark() const;
+
+    // Registers with the touch dispatcher (priority 0, swallowing) or leaves it; once each way.
+    void setTouchRegistered(bool bOn);
+    bool isTouchRegistered() const { return m_bRegistered; }
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+
+    NotifyContainer<IOnClickSkillEvent> m_clickEvents;
 
 private:
     SkillBaseVo* m_pSkillVo = nullptr;
     cocos2d::CCSprite* m_pIcon = nullptr;
     cocos2d::extension::CCScale9Sprite* m_pLight = nullptr;
+    cocos2d::extension::CCScale9Sprite* m_pCondition = nullptr;
+    cocos2d::CCSprite* m_pTitle = nullptr;
+    bool m_bRegistered = false;
     int m_nSkillBaseId = 0;
 };
 

@@ -1,0 +1,333 @@
+#include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameSkill/SkillDataModel.h"
+#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameTeam/View/SkillDetailComponent.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameLoadingBar.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using cocos2d::ui::Label;
+using cocos2d::ui::Widget;
+
+namespace {
+const int kTapSound = 107;
+const float kBarHeight = 16.0f;
+const float kBarSeconds = 0.4f;
+// Each bar grows a little faster than the one before.
+const float kBarPace[] = {1.0f, 0.8f, 0.6f};
+const char* const kBarFrames[] = {"progress_Green.png", "progress_Red.png", "progress_Blue.png"};
+const float kSkillPadding = 10.0f;
+const CCPoint kSkillRowPosition(25, 25);
+const int kFirstShownSkill = 101;
+const char* const kGrowthLabels[] = {"lb_hp_growup",      "lb_atk_growup",      "lb_def_growup",
+                                     "lb_hp_growup_next", "lb_atk_growup_next", "lb_def_growup_next"};
+const int kRaisedColourType = 2;
+
+RoleDataEntry* role()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+
+// The three growths of a grow row, as floats.
+template <class Row>
+void growthOf(Row* pRow, float* pValues)
+{
+    pValues[0] = pRow->getHpMax();
+    pValues[1] = pRow->getPhysiAttack();
+    pValues[2] = pRow->getPhysiDefense();
+}
+}  // namespace
+
+// ---- PlayerPanelInfoHelper
+
+PlayerPanelInfoHelper::PlayerPanelInfoHelper() = default;
+
+PlayerPanelInfoHelper::~PlayerPanelInfoHelper()
+{
+    clearSkills();
+    CC_SAFE_RELEASE(m_pSkillDetail);
+}
+
+void PlayerPanelInfoHelper::attachToWidget(Widget* pWidget)
+{
+    clearSkills();
+    CCWidgetLayer::attachToWidget(pWidget);
+    m_pLiveRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_LiveBar", "m_pLiveRateBar");
+    m_pOutputRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_OutputBar", "m_pOutputRateBar");
+    m_pAssistRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_AssistBar", "m_pAssistRateBar");
+    m_pDescLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_PlayerDesc", "m_pDescLabel");
+    m_pSkillList = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_SkillList", "m_pSkillList");
+    m_pSkillTipPanel = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_skillDetail", "m_pSkillTipPanel");
+    m_pBoxSkillName = UIHelperX::seekRequiredWidget<Widget>(pWidget, "box_skill_name", "m_pBoxSkillName");
+    m_pBoxSkillDesc = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_PlayerDesc", "m_pBoxSkillDesc");
+    for (int i = 0; i < 6; ++i) m_growth[i] = UIHelperX::seekRequiredWidget<Label>(pWidget, kGrowthLabels[i], kGrowthLabels[i]);
+    CC_SAFE_RELEASE(m_pSkillDetail);
+    m_pSkillDetail = SkillDetailComponent::create(m_pBoxSkillName, m_pBoxSkillDesc);
+    m_pSkillDetail->retain();
+}
+
+std::vector<int> PlayerPanelInfoHelper::shownSkillIds(const std::vector<int>& ids)
+{
+    std::vector<int> shown;
+    for (int nId : ids) {
+        if (nId < kFirstShownSkill) continue;
+        SkillBaseVo* pSkill = Singleton<SkillManager>::instance()->getSkillVoById(nId);
+        if (!pSkill) {
+            CCLog("PlayerPanelInfoHelper: skill %d has no SkillConfig row; not shown", nId);
+            continue;
+        }
+        const int nType = pSkill->getSkillIconType();
+        if (nType == 0 || nType == 2 || nType == 4) continue;
+        shown.push_back(nId);
+    }
+    return shown;
+}
+
+void PlayerPanelInfoHelper::setPetBaseAttrVo(PetBaseAttrVo* pPet)
+{
+    m_pPetVo = pPet;
+    if (!pPet) return;
+    setProgressBar(static_cast<float>(pPet->getLiveRate()), static_cast<float>(pPet->getOutputRate()),
+                   static_cast<float>(pPet->getAssistRate()));
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    const int nPetId = pPet->getId();
+    const int nIdentity = pRoster->getPetQualityIdentityByBaseId(nPetId);
+    const int nGrade = QualityUpgradeClientTable::getQuality(nIdentity);
+    std::vector<int> ids;
+    if (PetSkillClientVo* pSkills = PetSkillClientTable::indexRecord(nPetId, nGrade))
+        pRoster->getSkillIdsByStr(pSkills->getClientSkill(), ids);
+    else
+        CCLog("PlayerPanelInfoHelper: PetSkillConfig has no row for hero %d at grade %d", nPetId, nGrade);
+    showSkillList(ids);
+    if (m_pDescLabel) m_pDescLabel->setText(pPet->getDescript());
+
+    float current[3] = {};
+    float next[3] = {};
+    PetGrowUpRateVo* pRow = PetGrowUpRateTable::indexRecord(nPetId, nIdentity);
+    if (!pRow) CCLog("PlayerPanelInfoHelper: PetGrowConfig has no row for hero %d at %d", nPetId, nIdentity);
+    if (pRow) growthOf(pRow, current);
+    // The hero's own next quality, never another hero's row that follows in the table.
+    const int nNextIdentity = pRoster->getPetNextQualityIdentity(nPetId, nIdentity);
+    PetGrowUpRateVo* pNext = nNextIdentity != 0 ? PetGrowUpRateTable::indexRecord(nPetId, nNextIdentity) : nullptr;
+    if (pNext) growthOf(pNext, next);
+    showGrowth(pRow ? current : nullptr, pNext ? next : nullptr);
+}
+
+void PlayerPanelInfoHelper::setMstKingVo(MstKingVo* pKing)
+{
+    m_pPetVo = nullptr;
+    if (!pKing) return;
+    // The king's rates are out of 10.
+    setProgressBar(pKing->getLiveRate() * 10.0f, pKing->getOutPutRate() * 10.0f, pKing->getAssistRate() * 10.0f);
+    MstKingManager* pKings = Singleton<MstKingManager>::instance();
+    std::string strSkills;
+    pKings->getMstKingSkillStr(strSkills, pKing->getBaseId(), 0);
+    std::vector<int> ids;
+    Singleton<PetEnlistManager>::instance()->getMstKingSkillIdList(strSkills, ids);
+    showSkillList(ids);
+    if (m_pDescLabel) m_pDescLabel->setText(pKing->getDesc());
+
+    float current[3] = {};
+    float next[3] = {};
+    const int nIdentity = pKing->getQualityIdentity();
+    MstKingGrowConfigTable* pTable = MstKingGrowConfigTable::sharedTable();
+    MstKingGrowConfigVo* pRow = pTable ? pTable->indexRecord(pKing->getBaseId(), nIdentity) : nullptr;
+    if (!pRow) CCLog("PlayerPanelInfoHelper: MstKingGrowConfig has no row for king %d at %d", pKing->getBaseId(), nIdentity);
+    if (pRow) growthOf(pRow, current);
+    MstKingGrowConfigVo* pNext = pTable ? pTable->indexNextRecord(pKing->getBaseId(), nIdentity) : nullptr;
+    if (pNext) growthOf(pNext, next);
+    showGrowth(pRow ? current : nullptr, pNext ? next : nullptr);
+}
+
+void PlayerPanelInfoHelper::showGrowth(float const* pCurrent, float const* pNext)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_growth[i]) m_growth[i]->setText(pCurrent ? Utils::converFloatToString(pCurrent[i]) : std::string());
+        if (m_growth[i + 3]) m_growth[i + 3]->setText(pNext ? Utils::converFloatToString(pNext[i]) : std::string());
+    }
+}
+
+std::vector<std::string> PlayerPanelInfoHelper::growthTexts() const
+{
+    std::vector<std::string> texts;
+    for (Label* pLabel : m_growth) texts.push_back(pLabel ? pLabel->getStringValue() : "");
+    return texts;
+}
+
+void PlayerPanelInfoHelper::setProgressBar(float fLive, float fOutput, float fAssist)
+{
+    m_bars.clear();
+    Widget* hosts[] = {m_pLiveRateBar, m_pOutputRateBar, m_pAssistRateBar};
+    const float values[] = {fLive, fOutput, fAssist};
+    const float fWidth = m_pLiveRateBar ? m_pLiveRateBar->getSize().width : 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (!hosts[i]) continue;
+        hosts[i]->removeAllNodes();
+        GameLoadingBar* pBar = GameLoadingBar::create(kBarFrames[i], fWidth, kBarHeight);
+        if (!pBar) continue;
+        pBar->setAnchorPoint(CCPointZero);
+        pBar->setPercent(values[i] / 100.0f);
+        hosts[i]->addNode(pBar);
+        m_bars.push_back(pBar);
+    }
+}
+
+void PlayerPanelInfoHelper::onOpen()
+{
+    // One bar after the other: each waits for those before it.
+    float fStart = 0.0f;
+    for (std::size_t i = 0; i < m_bars.size() && i < 3; ++i) {
+        GameLoadingBar* pBar = m_bars[i];
+        const float fSeconds = pBar->getPercent() * kBarSeconds * kBarPace[i];
+        pBar->stopAllActions();
+        pBar->setScaleX(0);
+        pBar->runAction(CCSequence::create(CCDelayTime::create(fStart), CCScaleTo::create(fSeconds, 1.0f, 1.0f), nullptr));
+        fStart += fSeconds;
+    }
+}
+
+void PlayerPanelInfoHelper::clearSkills()
+{
+    for (TeamPlayerSkill* pIcon : m_skillVec) {
+        pIcon->m_clickEvents.removeNotifyInterface(this);
+        pIcon->setTouchRegistered(false);
+        pIcon->release();
+    }
+    m_skillVec.clear();
+    m_pSelected = nullptr;
+}
+
+void PlayerPanelInfoHelper::showSkillList(const std::vector<int>& ids)
+{
+    clearSkills();
+    if (!m_pSkillList) return;
+    m_pSkillList->removeAllNodes();
+    CCAlignNode* pRow = CCAlignNode::create();
+    for (int nId : shownSkillIds(ids)) {
+        TeamPlayerSkill* pIcon = TeamPlayerSkill::create(Singleton<SkillManager>::instance()->getSkillVoById(nId));
+        pIcon->retain();
+        pRow->addChild(pIcon);
+        pIcon->m_clickEvents.addNotifyInterface(this);
+        m_skillVec.push_back(pIcon);
+    }
+    pRow->alignItemsHorizontallyWithPadding(kSkillPadding, true);
+    pRow->setAnchorPoint(ccp(0.5f, 0.5f));
+    pRow->setPosition(kSkillRowPosition);
+    m_pSkillList->addNode(pRow);
+    if (m_skillVec.empty()) {
+        // Nothing to show: an empty row and an empty detail.
+        if (m_pSkillDetail) m_pSkillDetail->updateSkillDetail(nullptr);
+        return;
+    }
+    if (m_bSkillTouch)
+        for (TeamPlayerSkill* pIcon : m_skillVec) pIcon->setTouchRegistered(true);
+    m_pSelected = m_skillVec.front();
+    m_pSelected->setSkillSelect(true);
+    if (m_pSkillDetail) m_pSkillDetail->updateSkillDetail(m_pSelected->getSkillVo());
+}
+
+void PlayerPanelInfoHelper::onClickSkill(SkillBaseVo* pSkill)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    if (m_pSelected) m_pSelected->setSkillSelect(false);
+    for (TeamPlayerSkill* pIcon : m_skillVec) {
+        if (pSkill && pIcon->getSkillBaseId() == pSkill->getSkillId()) {
+            m_pSelected = pIcon;
+            break;
+        }
+    }
+    if (m_pSelected) m_pSelected->setSkillSelect(true);
+    if (m_pSkillDetail) m_pSkillDetail->updateSkillDetail(pSkill);
+}
+
+void PlayerPanelInfoHelper::switchSkillTouchCheck(bool bOn)
+{
+    m_bSkillTouch = bOn;
+    for (TeamPlayerSkill* pIcon : m_skillVec) pIcon->setTouchRegistered(bOn);
+}
+
+// ---- TeamPlayerAttrHelper
+
+const int TeamPlayerAttrHelper::kFightAttributes[kAttributeCount] = {2001, 3002, 3004, 3000, 3001,
+                                                                     3006, 3007, 3012, 3013, 3008};
+
+void TeamPlayerAttrHelper::attachToWidget(Widget* pWidget)
+{
+    CCWidgetLayer::attachToWidget(pWidget);
+    m_pPhyAtkImg = UIHelperX::seekRequiredWidget<Widget>(pWidget, "ImageView_phyAtt", "m_pPhyAtkImg");
+    m_pMagAtkImg = UIHelperX::seekRequiredWidget<Widget>(pWidget, "ImageView_magicAtt", "m_pMagAtkImg");
+    m_pJobLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_Atr2008", "m_pJobLabel");
+    m_pLevelLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_Atr2006", "m_pLevelLabel");
+}
+
+void TeamPlayerAttrHelper::initAddAttrMap(long long llUnitId, bool bIsRole)
+{
+    m_raised.clear();
+    GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed);
+    if (!pWorn) return;
+    std::vector<EquipMo*> pieces;
+    pWorn->getEquipMoForId(static_cast<signed char>(bIsRole ? kUnitRole : kUnitPet), llUnitId, pieces);
+    for (EquipMo* pPiece : pieces) {
+        EquipVo* pRecord = dynamic_cast<EquipVo*>(pPiece->getGoodsVo());
+        if (!pRecord) continue;
+        for (const auto& attribute : pRecord->getAttributes()) m_raised[attribute.first] = 1;
+    }
+}
+
+void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
+{
+    if (llUnitId <= 0) return;
+    RoleDataEntry* pValues = nullptr;
+    int nGenre = 0;
+    if (bIsRole) {
+        pValues = role();
+        MstKingVo* pKing = pValues ? Singleton<MstKingManager>::instance()->getMstKingVoByKingId(
+                                         pValues->getIntAttribute(RoleKey::kKingId))
+                                   : nullptr;
+        nGenre = pKing ? pKing->getGenre() : 0;
+    } else {
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);
+        if (!pPet) {
+            CCLog("TeamPlayerAttrHelper: no owned hero has id %lld; the attributes stay as they were", llUnitId);
+            return;
+        }
+        pValues = pPet;
+        nGenre = pPet->pPetClientData ? pPet->pPetClientData->getGenre() : 0;
+    }
+    if (!pValues) return;
+    initAddAttrMap(llUnitId, bIsRole);
+    if (m_pJobLabel) m_pJobLabel->setText(Singleton<LocalString>::instance()->getCareerName(nGenre));
+    if (m_pLevelLabel) m_pLevelLabel->setText(std::to_string(role() ? role()->getIntAttribute(RoleKey::kLevel) : 0));
+    const bool bPhysical = pValues->getIntAttribute(RoleKey::kPhysicAttack) >= 1;
+    if (m_pPhyAtkImg) m_pPhyAtkImg->setVisible(bPhysical);
+    if (m_pMagAtkImg) m_pMagAtkImg->setVisible(!bPhysical);
+    for (int nKey : kFightAttributes) {
+        Label* pLabel = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), ("Label_Atr" + std::to_string(nKey)).c_str(),
+                                                             "pLabel");
+        if (!pLabel) continue;
+        // The first shows the current hit points.
+        const int nValue = pValues->getIntAttribute(nKey == RoleKey::kHpMax ? RoleKey::kHp : nKey);
+        pLabel->setColor(isRaised(nKey) ? ColorUtils::getColor3BByType(kRaisedColourType) : gLightColor);
+        pLabel->setText(std::to_string(nValue));
+    }
+}

@@ -1,0 +1,100 @@
+#ifndef GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERPANELHELPER_H
+#define GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERPANELHELPER_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+
+class GameLoadingBar;
+class MstKingVo;
+class PetBaseAttrVo;
+class SkillBaseVo;
+class SkillDetailComponent;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// The hero detail's information tab: three rate bars, the description, the skills with the detail of the
+// one selected, and the growth of the unit's quality beside that of its next quality.
+class PlayerPanelInfoHelper : public CCWidgetLayer, public IOnClickSkillEvent
+{
+public:
+    PlayerPanelInfoHelper();
+    ~PlayerPanelInfoHelper() override;
+    CREATE_FUNC(PlayerPanelInfoHelper);
+    void attachToWidget(cocos2d::ui::Widget* pWidget) override;
+
+    void onClickSkill(SkillBaseVo* pSkill) override;
+    virtual PetBaseAttrVo* getPetBaseAttrVo() const { return m_pPetVo; }
+    virtual void setPetBaseAttrVo(PetBaseAttrVo* pPet);
+    void setMstKingVo(MstKingVo* pKing);
+    // The bars grow one after the other.
+    void onOpen();
+    void switchSkillTouchCheck(bool bOn);
+
+    // The skills a row shows: ids from 101 whose icon type is not 0, 2 or 4.
+    static std::vector<int> shownSkillIds(const std::vector<int>& ids);
+
+    const std::vector<TeamPlayerSkill*>& getSkills() const { return m_skillVec; }
+    const std::vector<GameLoadingBar*>& getBars() const { return m_bars; }
+    SkillDetailComponent* getSkillDetail() const { return m_pSkillDetail; }
+    cocos2d::ui::Label* getDescLabel() const { return m_pDescLabel; }
+    // "lb_hp_growup", "lb_atk_growup", "lb_def_growup", then the three "_next" labels.
+    std::vector<std::string> growthTexts() const;
+
+private:
+    void setProgressBar(float fLive, float fOutput, float fAssist);
+    void showSkillList(const std::vector<int>& ids);
+    // The growth of a grow row and of the unit's own next one (empty labels without either).
+    void showGrowth(float const* pCurrent, float const* pNext);
+    void clearSkills();
+
+    cocos2d::ui::Widget* m_pLiveRateBar = nullptr;
+    cocos2d::ui::Widget* m_pOutputRateBar = nullptr;
+    cocos2d::ui::Widget* m_pAssistRateBar = nullptr;
+    cocos2d::ui::Label* m_pDescLabel = nullptr;
+    cocos2d::ui::Widget* m_pSkillTipPanel = nullptr;
+    cocos2d::ui::Widget* m_pSkillList = nullptr;
+    std::vector<TeamPlayerSkill*> m_skillVec;
+    std::vector<GameLoadingBar*> m_bars;
+    PetBaseAttrVo* m_pPetVo = nullptr;
+    cocos2d::ui::Widget* m_pBoxSkillName = nullptr;
+    cocos2d::ui::Widget* m_pBoxSkillDesc = nullptr;
+    SkillDetailComponent* m_pSkillDetail = nullptr;
+    TeamPlayerSkill* m_pSelected = nullptr;
+    cocos2d::ui::Label* m_growth[6] = {};
+    bool m_bSkillTouch = false;
+};
+
+// The hero detail's attribute tab: career, level, attack kind and ten combat attributes, those raised by
+// worn pieces in green.
+class TeamPlayerAttrHelper : public CCWidgetLayer
+{
+public:
+    static const int kAttributeCount = 10;
+    static const int kFightAttributes[kAttributeCount];
+
+    CREATE_FUNC(TeamPlayerAttrHelper);
+    void attachToWidget(cocos2d::ui::Widget* pWidget) override;
+    // Nothing for an id of 0 or less, or for a hero the roster does not hold (logged).
+    void setAttribute(long long llUnitId, bool bIsRole);
+    bool isRaised(int nKey) const { return m_raised.count(nKey) != 0; }
+
+private:
+    void initAddAttrMap(long long llUnitId, bool bIsRole);
+
+    cocos2d::ui::Label* m_pJobLabel = nullptr;
+    cocos2d::ui::Label* m_pLevelLabel = nullptr;
+    cocos2d::ui::Widget* m_pPhyAtkImg = nullptr;
+    cocos2d::ui::Widget* m_pMagAtkImg = nullptr;
+    std::map<int, int> m_raised;
+};
+
+#endif
