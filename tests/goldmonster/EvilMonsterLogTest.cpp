@@ -138,6 +138,8 @@ TEST_F(EvilMonsterLogTest, TheListShowsItsRowsInOrderOnceAndClosesByButtonOrOuts
 {
     ChallengeList* pList = ChallengeList::create(1, {entry("First", 1, 0, 3), entry("Second", 2, 1, 3)});
     ASSERT_NE(pList, nullptr);
+    // Held here: the board controller lets a closed board go, and the test still asks it.
+    pList->retain();
     EXPECT_EQ(pList->getLogKind(), 1);
     pList->pushUIBoard(false, nullptr, false);
     pList->pushUIBoard(false, nullptr, false);
@@ -151,13 +153,16 @@ TEST_F(EvilMonsterLogTest, TheListShowsItsRowsInOrderOnceAndClosesByButtonOrOuts
     m_harness.step(20);
     EXPECT_FALSE(testsupport::isBoardShown(pList));
     EXPECT_FALSE(pList->isPushed());
+    pList->release();
 
     ChallengeList* pEmpty = ChallengeList::create(0, {});
     ASSERT_NE(pEmpty, nullptr);
+    pEmpty->retain();
     pEmpty->pushUIBoard(false, nullptr, false);
     m_harness.step(20);
     ASSERT_TRUE(testsupport::isBoardShown(pEmpty));
     m_touches.tap(ccp(5, 5));
     m_harness.step(20);
     EXPECT_FALSE(testsupport::isBoardShown(pEmpty));
+    pEmpty->release();
 }

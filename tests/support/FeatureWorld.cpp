@@ -87,13 +87,13 @@ void startFeatureWorld(cocos2d::testing::Harness& harness, const char* pszResour
 
 void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
 {
-    Singleton<AlertBoard>::destroyInstance();
     Singleton<GameController>::destroyInstance();
     Singleton<UIController>::destroyInstance();
     Singleton<UIFace>::destroyInstance();
     Singleton<TouchModel>::destroyInstance();
     harness.drainPool();
-    // Boards go once the controller that may hold them has let them go.
+    // Boards go once the controller that may hold them (an alert still waiting its turn too) has let them go.
+    Singleton<AlertBoard>::destroyInstance();
     Singleton<ChatPanel>::destroyInstance();
     Singleton<EquipTowerPanel>::destroyInstance();
     Singleton<Team>::destroyInstance();

@@ -19,11 +19,7 @@ namespace {
 class DailyTaskListTest : public ::testing::Test
 {
 protected:
-    DailyTaskListTest() : m_daily(DailyTask), m_drops(TaskDropConfig)
-    {
-        testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
-    }
-    ~DailyTaskListTest() override { testsupport::destroyFeatureWorldSingletons(m_harness); }
+    DailyTaskListTest() : m_world(m_harness), m_daily(DailyTask), m_drops(TaskDropConfig) {}
 
     // A daily row with its availability, sort, rewards and state.
     TaskConfig* row(int nId, const std::string& strOpen, int nSort = 1, int nState = 1,
@@ -54,7 +50,19 @@ protected:
         return now;
     }
 
+    // Started before the scoped tables, which copy rows of the loaded ones, and ended after they put them back.
+    struct World
+    {
+        explicit World(cocos2d::testing::Harness& harness) : m_rHarness(harness)
+        {
+            testsupport::startFeatureWorld(harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
+        }
+        ~World() { testsupport::destroyFeatureWorldSingletons(m_rHarness); }
+        cocos2d::testing::Harness& m_rHarness;
+    };
+
     cocos2d::testing::Harness m_harness;
+    World m_world;
     ScopedTable m_daily;
     ScopedTable m_drops;
 };

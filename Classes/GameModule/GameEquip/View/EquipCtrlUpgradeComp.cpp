@@ -124,9 +124,6 @@ bool EquipCtrlUpgradeComp::initTab()
 
     m_pTimer = CommonSecondTimer::create(kAutoTicks, kAutoInterval);
     m_pTimer->retain();
-    m_pTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerSecondCallback)));
-    m_pTimer->setCompletetCallBack(
-        CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerCompleteCallback)));
 
     m_pAniBless = addArmature(m_pBoxAniBless, "strengthening_experience",
                               movementEvent_selector(EquipCtrlUpgradeComp::overAniBless));
@@ -136,6 +133,10 @@ bool EquipCtrlUpgradeComp::initTab()
 void EquipCtrlUpgradeComp::onEnter()
 {
     EquipCtrlPieceTab::onEnter();
+    // The timer's calls hold this tab: set while it is on stage only, so the tab and its timer can go.
+    m_pTimer->setSecondCallBack(CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerSecondCallback)));
+    m_pTimer->setCompletetCallBack(
+        CCCallFunc::create(this, callfunc_selector(EquipCtrlUpgradeComp::onTimerCompleteCallback)));
     listen(true);
     onDefaultSelectEquip();
     setIsPlayingAni(false);
@@ -151,6 +152,8 @@ void EquipCtrlUpgradeComp::onExit()
     manager()->setEquipMoUpgrade(nullptr);
     resetUpgradeState();
     stopAnimations();
+    m_pTimer->setSecondCallBack(nullptr);
+    m_pTimer->setCompletetCallBack(nullptr);
 }
 
 void EquipCtrlUpgradeComp::resetUpgradeState()

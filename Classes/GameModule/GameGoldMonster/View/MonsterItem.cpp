@@ -160,6 +160,20 @@ void MonsterItem::setFightLeftTime(long lSeconds)
     if (lSeconds >= 1) startCountdown();
 }
 
+void MonsterItem::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    if (m_bCountOnEnter) startCountdown();
+    m_bCountOnEnter = false;
+}
+
+void MonsterItem::onExit()
+{
+    m_bCountOnEnter = m_bCounting;
+    stopCountdown();
+    CCWidgetLayer::onExit();
+}
+
 void MonsterItem::startCountdown()
 {
     // A second start only restarts the interval.

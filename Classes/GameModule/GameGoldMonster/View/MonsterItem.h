@@ -28,6 +28,9 @@ public:
     };
 
     MonsterItem() = default;
+    // The scheduler holds the row while its countdown runs: off stage it stops, and starts again on entering.
+    void onEnter() override;
+    void onExit() override;
     ~MonsterItem() override;
     // Null (logged) when the row's layout lacks a widget.
     static MonsterItem* create();
@@ -74,6 +77,7 @@ private:
     cocos2d::ui::Widget* m_pHeadLayer = nullptr;
     int m_nItemState = kStateOver;
     bool m_bCounting = false;
+    bool m_bCountOnEnter = false;
 };
 
 #endif
