@@ -69,10 +69,14 @@ protected:
         testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
         Singleton<Clock>::instance()->adjustServerTime(kServerNow);
         m_pCell = MonsterCell::create();
-        if (m_pCell) m_pCell->retain();
+        if (!m_pCell) return;
+        m_pCell->retain();
+        // On stage, as in the list: a row counts down only there.
+        cocos2d::CCDirector::sharedDirector()->getRunningScene()->addChild(m_pCell);
     }
     ~EvilMonsterRowTest() override
     {
+        if (m_pCell) m_pCell->removeFromParent();
         CC_SAFE_RELEASE(m_pCell);
         Singleton<GoldMonst>::destroyInstance();
         Singleton<GoldMstManager>::destroyInstance();

@@ -169,13 +169,19 @@ void MonsterItem::onEnter()
 
 void MonsterItem::onExit()
 {
-    m_bCountOnEnter = m_bCounting;
+    const bool bCounting = m_bCounting;
     stopCountdown();
+    m_bCountOnEnter = bCounting;
     CCWidgetLayer::onExit();
 }
 
 void MonsterItem::startCountdown()
 {
+    // The scheduler holds what it calls: a row off stage starts counting when it enters.
+    if (!isRunning()) {
+        m_bCountOnEnter = true;
+        return;
+    }
     // A second start only restarts the interval.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(MonsterItem::updateTime), this,
                                                                    kTickSeconds, false);
@@ -184,6 +190,7 @@ void MonsterItem::startCountdown()
 
 void MonsterItem::stopCountdown()
 {
+    m_bCountOnEnter = false;
     if (!m_bCounting) return;
     m_bCounting = false;
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(MonsterItem::updateTime), this);
