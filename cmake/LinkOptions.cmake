@@ -28,10 +28,19 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 # twice as much to compile optimised (a test source under address and undefined: 12 → 6 s of CPU).
 function(game_test_build_options target)
   set_target_properties(${target} PROPERTIES GAME_TEST_PROGRAM ON)
+  game_unity_build(${target})
   if(GAME_LINK_WITH_LLD)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
   if(GAME_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# Sources of a target compiled GAME_UNITY_BATCH at a time when GAME_UNITY_BUILD is on. Two sources of one such
+# target can then not both define a name of their own (a constant or a helper in an anonymous namespace).
+function(game_unity_build target)
+  if(GAME_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
   endif()
 endfunction()

@@ -7,18 +7,13 @@
 #include "CCSingletonRegistry.h"
 #include "CCSpriteFrameCache.h"
 #include "CCTextureCache.h"
+#include "PathParts.h"
 
 NS_CC_EXT_BEGIN
 
 namespace {
 
 CCArmatureDataManager* s_pSharedArmatureDataManager = NULL;
-
-std::string folderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // The sheet's image as the editor writes it: the plist name with ".png".
 std::string imageOfSheet(const std::string& plistPath)

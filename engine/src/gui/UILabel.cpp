@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-const float kDefaultFontSize = 10.0f;
+const float kLabelFontSize = 10.0f;
 const float kPressedScale = 1.1f;
 
 }  // namespace
@@ -31,7 +31,7 @@ Label* Label::create()
 
 bool Label::init()
 {
-    m_pLabelRenderer = CCLabelTTF::create("", "", kDefaultFontSize);
+    m_pLabelRenderer = CCLabelTTF::create("", "", kLabelFontSize);
     if (!m_pLabelRenderer) return false;
     m_pLabelRenderer->retain();
     addRendererNode(m_pLabelRenderer);

@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 
-const float kDefaultFontSize = 20.0f;
+const float kFieldFontSize = 20.0f;
 
 // The first count UTF-8 characters of text, counted as the field counts them (a broken byte is one).
 std::string utf8Prefix(const std::string& text, size_t count)
@@ -37,7 +37,7 @@ public:
     static UICCTextField* create(TextField* pOwner)
     {
         UICCTextField* pField = new UICCTextField(pOwner);
-        return ccAutoreleaseOrDelete(pField, pField->initWithPlaceHolder("", "", kDefaultFontSize));
+        return ccAutoreleaseOrDelete(pField, pField->initWithPlaceHolder("", "", kFieldFontSize));
     }
 
     // The owner is going: nothing is reported any more.

@@ -5,6 +5,7 @@
 #include "CCString.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
+#include "PathParts.h"
 #include "ccCreateHelpers.h"
 
 NS_CC_BEGIN
@@ -68,8 +69,7 @@ bool CCLabelAtlas::initWithString(const char* string, const char* fntFile)
         CCLOG("cocos2d: CCLabelAtlas: no textureFilename in %s", fntFile ? fntFile : "(null)");
         return false;
     }
-    const std::string folder = fullPath.substr(0, fullPath.find_last_of('/') + 1);
-    return initWithString(string, (folder + textureName).c_str(), width, height, firstChar);
+    return initWithString(string, (folderOf(fullPath) + textureName).c_str(), width, height, firstChar);
 }
 
 void CCLabelAtlas::setString(const char* label)

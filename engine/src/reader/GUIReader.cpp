@@ -5,6 +5,7 @@
 #include "CCFileUtils.h"
 #include "CCJsonFields.h"
 #include "CCSingletonRegistry.h"
+#include "PathParts.h"
 #include "UIWidget.h"
 #include "WidgetPropertiesReader.h"
 
@@ -34,12 +35,6 @@ long versionPart(const std::string& part)
     if (value > 100000L) return 100000L;
     if (value < -100000L) return -100000L;
     return value;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@ USING_NS_CC;
 
 namespace {
 
-int s_nDeaths = 0;
+int s_nNodeDeaths = 0;
 
 class TimedNode : public CCNode
 {
 public:
-    ~TimedNode() { ++s_nDeaths; }
+    ~TimedNode() { ++s_nNodeDeaths; }
     CREATE_FUNC(TimedNode);
     void onTick(float) { ++m_nTicks; }
     void onOnce(float) { ++m_nOnce; }
@@ -26,7 +26,7 @@ public:
 class SelfKeeping : public CCObject
 {
 public:
-    ~SelfKeeping() { ++s_nDeaths; }
+    ~SelfKeeping() { ++s_nNodeDeaths; }
     void onTick(float)
     {
         if (++m_nTicks == 3) CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
@@ -39,7 +39,7 @@ class NodeSchedulingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        s_nDeaths = 0;
+        s_nNodeDeaths = 0;
         CCDirector::sharedDirector()->setFixedDeltaTime(0.25f);
         m_pScene = CCScene::create();
         m_harness.runScene(m_pScene);
@@ -89,9 +89,9 @@ TEST_F(NodeSchedulingTest, SchedulerKeepsItsTargetAliveUntilUnscheduled)
                                                                    pKeeper, 0.0f, false);
     pKeeper->release();
     m_harness.step(3);
-    EXPECT_EQ(s_nDeaths, 0);
+    EXPECT_EQ(s_nNodeDeaths, 0);
     m_harness.step(1);  // third firing unschedules; released at the end of the tick
-    EXPECT_EQ(s_nDeaths, 1);
+    EXPECT_EQ(s_nNodeDeaths, 1);
 }
 
 }  // namespace

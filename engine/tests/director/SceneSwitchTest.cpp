@@ -17,12 +17,12 @@ public:
     int m_nTicks = 0;
 };
 
-int s_nDeaths = 0;
+int s_nObjectDeaths = 0;
 
 class CountedObject : public CCObject
 {
 public:
-    ~CountedObject() { ++s_nDeaths; }
+    ~CountedObject() { ++s_nObjectDeaths; }
 };
 
 class SceneSwitchTest : public ::testing::Test
@@ -30,7 +30,7 @@ class SceneSwitchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        s_nDeaths = 0;
+        s_nObjectDeaths = 0;
         CCDirector::sharedDirector()->setFixedDeltaTime(0.25f);
     }
 
@@ -87,9 +87,9 @@ TEST_F(SceneSwitchTest, PoolIsDrainedAtTheEndOfEveryFrame)
     m_harness.runScene(CCScene::create());
     CountedObject* pObject = new CountedObject();
     pObject->autorelease();
-    EXPECT_EQ(s_nDeaths, 0);
+    EXPECT_EQ(s_nObjectDeaths, 0);
     m_harness.step();
-    EXPECT_EQ(s_nDeaths, 1);
+    EXPECT_EQ(s_nObjectDeaths, 1);
 }
 
 TEST_F(SceneSwitchTest, NodesCaptureTheSchedulerOfTheirConstruction)
