@@ -28,6 +28,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/BoardLooks.h"
+#include "support/BoardSteps.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
 #include "testing/TouchDriver.h"
@@ -108,17 +109,7 @@ protected:
     }
 
     // Closes the boards on show from the top, one at a time: a closed board may take others with it.
-    void closeBoards()
-    {
-        m_harness.step(5);
-        for (int i = 0; i < 10; ++i) {
-            UIBoard* pTop = Singleton<UIController>::instance()->getTopBoard();
-            if (!pTop) break;
-            pTop->close();
-            m_harness.step(5);
-        }
-        m_harness.step(20);
-    }
+    void closeBoards() { testsupport::closeShownBoards(m_harness); }
     void loadPage(const std::vector<ArenaProtocol::ArenaPlayerVO>& players, long long llNextFight = 0)
     {
         ArenaProtocol::ArenaPageVO page;

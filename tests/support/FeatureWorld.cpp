@@ -30,6 +30,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
@@ -123,6 +124,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LoginManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
     Singleton<ArenaManager>::destroyInstance();
+    Singleton<LuckDrawManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();
     Singleton<MallShopManager>::destroyInstance();
     Singleton<AchievementManager>::destroyInstance();
