@@ -1,5 +1,6 @@
 // The reward pop-up over its shipped layout and armatures: merging and slots, the show step by step on
-// the stepped clock, the confirm before all fireworks, the listeners told once; and the finger hint.
+// the stepped clock, the confirm before all fireworks, the listeners told once, nothing left holding it
+// after a close mid-show; and the finger hint.
 
 #include "CoreController/UIController.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
@@ -156,6 +157,26 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     EXPECT_EQ(m_closes.m_nCloses, 1);
     EXPECT_FALSE(shown(m_pAct));
     for (int i = 0; i < GainRewarAct::kTenSlots; ++i) EXPECT_EQ(iconsIn(m_pAct->getRewardTen(i)), 0);
+}
+
+// Closed at any point of its show (under the veil, in the background's fade, between fireworks), the
+// pop-up leaves no pending step that holds it: only its owner does.
+TEST_F(GainRewarActTest, ClosedMidShowIsHeldByNothingButItsOwner)
+{
+    for (double fSeconds : {0.1, 0.3, 2.2}) {
+        GainRewarAct* pAct = GainRewarAct::create();
+        pAct->retain();
+        ASSERT_TRUE(pAct->init());
+        pAct->setRewardInfo({CRewardVo(21001, 5, 3)});
+        pushNow(pAct);
+        m_harness.advance(fSeconds);
+        pAct->close();
+        m_harness.advance(1.0);
+        m_harness.drainPool();
+        EXPECT_FALSE(shown(pAct)) << fSeconds;
+        EXPECT_EQ(pAct->retainCount(), 1u) << fSeconds;
+        pAct->release();
+    }
 }
 
 TEST_F(GainRewarActTest, EmptyListShowsEverythingButTheRewards)

@@ -320,5 +320,11 @@ void GainRewarAct::onExit()
     if (m_bFireworksLoaded) pManager->removeArmatureFileInfo(animationFile(kFireworksFile).c_str());
     if (m_bLuminousLoaded) pManager->removeArmatureFileInfo(animationFile(kLuminousFile).c_str());
     m_bFireworksLoaded = m_bLuminousLoaded = false;
+    // The show's pending steps call back into the pop-up and so hold it; a board leaving the stage is
+    // not cleaned up (it may come back), and this one is made for one show, so they end here.
+    if (m_pMaskLayer) m_pMaskLayer->stopAllActions();
+    if (m_pImgBg) m_pImgBg->stopAllActions();
+    for (Widget* pPanel : m_pFirePanel)
+        if (pPanel) pPanel->stopAllActions();
     FramePanel::onExit();
 }
