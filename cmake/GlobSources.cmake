@@ -30,8 +30,12 @@ function(game_add_test_folder prefix dir)
     GAME_TEST_DIR="${dir}")
   # A large folder runs as several CTest entries, each a share of its tests (GoogleTest's sharding), so
   # ctest -j spreads it over the cores; a share still loads the tables once for all of its tests.
+  # A folder whose tests are few sources but long runs (the scenarios) names its own count.
   list(LENGTH srcs count)
   math(EXPR shards "(${count} + ${GAME_TEST_SOURCES_PER_SHARD} - 1) / ${GAME_TEST_SOURCES_PER_SHARD}")
+  if(DEFINED GAME_TEST_SHARDS_${area})
+    set(shards ${GAME_TEST_SHARDS_${area}})
+  endif()
   if(shards LESS_EQUAL 1)
     add_test(NAME ${prefix}.${area} COMMAND ${target} --gtest_brief=1
              WORKING_DIRECTORY "${dir}")
