@@ -3,6 +3,7 @@
 #include "support/ChatScript.h"
 #include "support/EquipScript.h"
 #include "support/FriendScript.h"
+#include "support/GoldMstScript.h"
 #include "support/MailScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
@@ -116,6 +117,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kArenaModule, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrap);
+    // The evil monsters raiding the tower, and each of them on its own.
+    scriptGoldMonsters(server, wrap);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
     server.on(kVipModule, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
     server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));

@@ -25,7 +25,9 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailPanel.h"
@@ -113,6 +115,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<MallShopPanel>::destroyInstance();
     Singleton<LimitActivity>::destroyInstance();
     Singleton<GoldMonst>::destroyInstance();
+    Singleton<GuideView>::destroyInstance();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -123,6 +126,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<BackpackManager>::destroyInstance();
     Singleton<LoginManager>::destroyInstance();
     Singleton<EquipTowerManager>::destroyInstance();
+    Singleton<GoldMstManager>::destroyInstance();
     Singleton<ArenaManager>::destroyInstance();
     Singleton<LuckDrawManager>::destroyInstance();
     Singleton<ChargeManager>::destroyInstance();

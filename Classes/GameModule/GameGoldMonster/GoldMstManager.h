@@ -83,6 +83,11 @@ public:
 
     // Asks for the tower's interaction state (15/6); the reply is ignored.
     void reqGetMstInteractInfo();
+    // Asks for the evil monsters raiding the tower; the list goes to the listeners as it came.
+    void reqListEvilMsts();
+    // Asks for one evil monster (whole 64-bit id); the reply becomes the fight record its screen shows, and
+    // the listeners hear it. A reply without its record changes nothing.
+    void reqGetEvilMst(long long llEvilMstId);
 
     // Seats by id; the records belong to the table registry.
     std::map<int, MstSitVo*>* getSitVoMap() { return &m_seats; }
@@ -99,6 +104,7 @@ public:
     GoldMstProtocol::EvilMstVO getFightEvilMstVo() const { return m_fightMst.evilMst; }
     // Clears the fight record's monster id, hit points, maximum and fight key.
     void resetFightFightEvilVo();
+    void setFightMstInfoVo(const GoldMstProtocol::EvilMstInfoVO& info) { m_fightMst = info; }
 
     // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
     // (seconds); those are the ones a badge counts.

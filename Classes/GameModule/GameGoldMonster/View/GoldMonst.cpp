@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
+#include "GameModule/GameGoldMonster/View/VariationMstView.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 
@@ -12,11 +13,19 @@ namespace {
 const int kGoldMonsterMusic = 6;
 const int kStepBackSound = 113;
 const char* const kListTitle = "intruder";
+const char* const kVariationTitle = "Variation";
 }  // namespace
+
+GoldMonst::GoldMonst()
+{
+    Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this, false);
+}
 
 GoldMonst::~GoldMonst()
 {
+    if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance()) pGold->m_goldMstEvents.removeNotifyInterface(this);
     CC_SAFE_RELEASE(m_pListPanel);
+    CC_SAFE_RELEASE(m_pVariationView);
 }
 
 void GoldMonst::initSingleton()
@@ -48,6 +57,35 @@ void GoldMonst::openFightListCB()
     }
     showInContent(m_pListPanel);
     setModeuleName(kListTitle);
+    displayModuleName();
+}
+
+void GoldMonst::openVariation(long long llEvilMstId, int nPreviousView)
+{
+    m_llVariationEvilMstId = llEvilMstId;
+    if (!m_pVariationView) {
+        m_pVariationView = VariationMstView::create();
+        if (!m_pVariationView) return;
+        m_pVariationView->retain();
+    }
+    m_bVariationPending = true;
+    m_nPreviousView = nPreviousView;
+    m_pVariationView->setPreViewType(nPreviousView);
+    setModeuleName(kVariationTitle);
+    displayModuleName();
+}
+
+void GoldMonst::backEvilMst(const GoldMstProtocol::EvilMstInfoVO&)
+{
+    if (m_pVariationView) m_pVariationView->setEvilMst(Singleton<GoldMstManager>::instance()->getFightMstInfoVo());
+    if (!m_bVariationPending || !m_pVariationView) return;
+    if (!m_bPushed) {
+        UIBoard::pushUIBoard(true, nullptr, true, true);
+        m_bPushed = true;
+    }
+    showInContent(m_pVariationView);
+    m_bVariationPending = false;
+    setModeuleName(kVariationTitle);
     displayModuleName();
 }
 
@@ -88,6 +126,14 @@ void GoldMonst::onCloseButton(CCObject* pSender)
         }
         return;
     }
+    if (isAttached(m_pVariationView)) {
+        // Back to the view the monster was chosen from; the tower's screens are not there yet.
+        if (m_pVariationView->getPreViewType() == kViewList) {
+            openFightListCB();
+            return;
+        }
+        if (m_pVariationView->getPreViewType() != kViewTower) return;
+    }
     AudioFramePanel::onCloseButton(pSender);
     clearOpening();
 }
@@ -96,6 +142,9 @@ void GoldMonst::onSceneUnload()
 {
     if (m_pListPanel) m_pListPanel->removeFromParent();
     CC_SAFE_RELEASE_NULL(m_pListPanel);
+    if (m_pVariationView) m_pVariationView->removeFromParent();
+    CC_SAFE_RELEASE_NULL(m_pVariationView);
+    m_bVariationPending = false;
     AudioFramePanel::onSceneUnload();
     m_bPushed = false;
 }
@@ -104,10 +153,12 @@ void GoldMonst::doEnable()
 {
     AudioFramePanel::doEnable();
     if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(true);
+    if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(true);
 }
 
 void GoldMonst::doDisable()
 {
     AudioFramePanel::doDisable();
     if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(false);
+    if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(false);
 }

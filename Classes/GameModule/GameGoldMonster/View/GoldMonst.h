@@ -1,15 +1,17 @@
 #ifndef GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONST_H
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONST_H
 
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 
 class GoldMstListPanel;
+class VariationMstView;
 
 // The gold-monster window, with music of its own. A forced opening on the evil-monster list shows the
 // list in the content area under the title "intruder"; an opening on the tower shows the window alone
 // until the tower's screens come. Its return and cross buttons step back the same way: a forced list
 // closes the window (from the world map, which is opened again when it asked for it).
-class GoldMonst : public AudioFramePanel
+class GoldMonst : public AudioFramePanel, public IUpdateGoldMstData
 {
 public:
     // 0 the tower, 1 the evil-monster list, 2 an evil monster's screen.
@@ -28,6 +30,7 @@ public:
         kEntranceWorldMap = 3,
     };
 
+    GoldMonst();
     ~GoldMonst() override;
     void initSingleton() override;
 
@@ -44,13 +47,11 @@ public:
     void setOpenType(int nType) { m_nOpenType = nType; }
     // Shows the evil-monster list in the content area, made on first need.
     void openFightListCB();
-    // Opens the screen of an evil monster (whole 64-bit id) over the view it was chosen from (0 the tower,
-    // 1 the list), which its return button goes back to.
-    void openVariation(long long llEvilMstId, int nPreviousView)
-    {
-        m_llVariationEvilMstId = llEvilMstId;
-        m_nPreviousView = nPreviousView;
-    }
+    // Makes the screen of an evil monster (whole 64-bit id) chosen from a view (0 the tower, 1 the list),
+    // which its return button goes back to; the monster's record shows it (backEvilMst).
+    void openVariation(long long llEvilMstId, int nPreviousView);
+    // Gives the evil-monster screen the module's fight record, and shows it when it waits for one.
+    void backEvilMst(const GoldMstProtocol::EvilMstInfoVO& info) override;
 
     void onCloseButton(cocos2d::CCObject* pSender) override;
     void onCrossButton(cocos2d::CCObject* pSender) override { onCloseButton(pSender); }
@@ -66,6 +67,7 @@ public:
     long long getVariationEvilMstId() const { return m_llVariationEvilMstId; }
     int getPreviousView() const { return m_nPreviousView; }
     GoldMstListPanel* getListPanel() const { return m_pListPanel; }
+    VariationMstView* getVariationView() const { return m_pVariationView; }
     bool isPushed() const { return m_bPushed; }
 
 private:
@@ -75,6 +77,8 @@ private:
     void clearOpening();
 
     GoldMstListPanel* m_pListPanel = nullptr;
+    VariationMstView* m_pVariationView = nullptr;
+    bool m_bVariationPending = false;
     bool m_bForceMonstList = false;
     int m_nEntrance = kEntranceNone;
     int m_nOpenType = kViewTower;

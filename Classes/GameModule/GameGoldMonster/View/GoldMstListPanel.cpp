@@ -107,6 +107,7 @@ void GoldMstListPanel::onEnter()
     CCAutoUILayer::onEnter();
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
+    Singleton<GoldMstManager>::instance()->reqListEvilMsts();
 }
 
 void GoldMstListPanel::onExit()
@@ -149,6 +150,7 @@ void GoldMstListPanel::setTouchEnable(bool bEnable)
 
 void GoldMstListPanel::handleReflash()
 {
+    Singleton<GoldMstManager>::instance()->reqListEvilMsts();
     m_nReflashCount = kRefreshLock;
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(GoldMstListPanel::updateReflashTime), this, kTickSeconds, false);

@@ -8,6 +8,7 @@
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
@@ -210,4 +211,6 @@ void MonsterItem::touchItem()
         return;
     }
     Singleton<GoldMonst>::instanceInit()->openVariation(m_record.evilMstId, kFromList);
+    // The monster's record shows its screen.
+    Singleton<GoldMstManager>::instance()->reqGetEvilMst(m_record.evilMstId);
 }

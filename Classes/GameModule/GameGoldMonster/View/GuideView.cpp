@@ -1,0 +1,44 @@
+#include "GameModule/GameGoldMonster/View/GuideView.h"
+
+#include "Common/Common.h"
+#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+
+USING_NS_CC;
+
+namespace {
+const char* const kLayout = "Monster/MonsterAnime/MonsterAnime_1";
+const char* const kAnimations[] = {"Animation0", "Animation1", "Animation2", "Animation3"};
+const int kSeats = sizeof(kAnimations) / sizeof(kAnimations[0]);
+}  // namespace
+
+const char* GuideView::animationName(int nSite)
+{
+    return nSite >= 1 && nSite <= kSeats ? kAnimations[nSite - 1] : nullptr;
+}
+
+void GuideView::onSceneLoad()
+{
+    if (CCNode* pBack = getBackLayer()) pBack->addChild(BoardWidgets::createVeil(kDimOpacity));
+    setWidgetLayer(CCAutoUILayer::create((kLayout + ejExtension).c_str()));
+    UIBoard::onSceneLoad();
+}
+
+void GuideView::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    UIBoard::onSceneUnload();
+}
+
+void GuideView::onEnter()
+{
+    // On stage first: a board without an animation of its own closes at once.
+    UIBoard::onEnter();
+    const char* pszAnimation = animationName(m_nSite);
+    palyUIAction(pszAnimation ? getActionByName(pszAnimation) : nullptr, [this]() { onActionCallback(); });
+}
+
+void GuideView::onActionCallback()
+{
+    close();
+}

@@ -1,0 +1,58 @@
+#include "support/GoldMstScript.h"
+
+#include "support/FriendScript.h"
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+namespace {
+const int kGoldMstModule = 15;
+
+// present, appearance, monster id, end, seen, hit points and maximum, id, level, owner's name and id,
+// reward received
+void evilMonster(ReplyBody& body, const ScriptedEvilMonster& monster, long long llNowMilliseconds)
+{
+    const long long llEnd = llNowMilliseconds + monster.stayMilliseconds;
+    body.int8(1).int64(llEnd - monster.stayMilliseconds).int32(monster.monsterId).int64(llEnd).int8(0);
+    body.int32(monster.hp).int32(monster.maxHp).int64(monster.evilMstId).int32(monster.level);
+    body.string(monster.owner).int64(kScriptedRoleId).int8(0);
+}
+}  // namespace
+
+Bytes evilMonsterListReply(long long llNowMilliseconds)
+{
+    ReplyBody body;
+    body.int8(1).count(sizeof(kScriptedEvilMonsters) / sizeof(kScriptedEvilMonsters[0]));
+    for (const ScriptedEvilMonster& monster : kScriptedEvilMonsters) evilMonster(body, monster, llNowMilliseconds);
+    // no reward waits
+    return body.int8(0).bytes();
+}
+
+Bytes evilMonsterReply(long long llEvilMstId, long long llNowMilliseconds)
+{
+    ReplyBody body;
+    for (const ScriptedEvilMonster& monster : kScriptedEvilMonsters) {
+        if (monster.evilMstId != llEvilMstId) continue;
+        body.int8(1);
+        evilMonster(body, monster, llNowMilliseconds);
+        return body.int32(0).int32(kScriptedEvilMonsterDamage).bytes();
+    }
+    return body.int8(0).bytes();
+}
+
+void scriptGoldMonsters(ScriptedGameServer& server,
+                        const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    const auto through = [&wrap](ScriptedGameServer::Responder responder) {
+        return wrap ? wrap(responder) : responder;
+    };
+    server.on(kGoldMstModule, 17, through([](const ClientFrame& request, ServerOutput& out) {
+                  out.frame(request.module, request.method, evilMonsterListReply(serverNowMilliseconds()));
+              }));
+    server.on(kGoldMstModule, 15, through([](const ClientFrame& request, ServerOutput& out) {
+                  out.frame(request.module, request.method,
+                            evilMonsterReply(requestedPlayerId("i", request.body), serverNowMilliseconds()));
+              }));
+}
+
+}  // namespace testsupport
