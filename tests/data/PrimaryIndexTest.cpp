@@ -11,7 +11,7 @@ using namespace cocos2d;
 
 namespace {
 
-struct KeyRun
+struct IndexedKeyRun
 {
     const char* m_pszName;
     std::vector<std::string> m_keys;
@@ -23,7 +23,7 @@ struct KeyRun
 // catch a key that is already held.
 TEST(PrimaryIndexTest, EveryKeyAlreadyHeldIsRefusedWhateverTheOrder)
 {
-    const KeyRun runs[] = {
+    const IndexedKeyRun runs[] = {
         {"ascending, then an earlier id", {"1", "2", "3", "2"}, {"2"}},
         {"ascending, then the last id again", {"1", "2", "2"}, {"2"}},
         {"descending", {"3", "2", "1", "3", "1"}, {"3", "1"}},
@@ -34,7 +34,7 @@ TEST(PrimaryIndexTest, EveryKeyAlreadyHeldIsRefusedWhateverTheOrder)
         {"texts and numbers", {"a", "1", "a", "b", "1"}, {"a", "1"}},
         {"beyond int", {"2147483647", "2147483648", "2147483648"}, {"2147483648"}},
     };
-    for (const KeyRun& run : runs) {
+    for (const IndexedKeyRun& run : runs) {
         SCOPED_TRACE(run.m_pszName);
         cocos2d::testing::Harness harness;
         DataTable* pTable = DataTable::create("PetConfig", "id");

@@ -31,7 +31,7 @@ RecordRead readWith(void (*read)(ByteCompressReader&, VO&))
     };
 }
 
-struct ReaderRow
+struct SocialReaderRow
 {
     const char* name;
     RecordRead read;
@@ -42,7 +42,7 @@ const char* const kElementHead = "01 91 4E 03 41 6E 6E AC 02 04 01 03 02";  // u
 
 TEST(SocialReaders, EachReaderStopsAtTheEndOfItsRecord)
 {
-    const ReaderRow rows[] = {
+    const SocialReaderRow rows[] = {
         {"TaskUnitsPushVO", readWith(&TaskProtocol::readTaskUnitsPushVO), "01  01 01 0A 01 C9 01  05"},
         {"LoopTaskInfoVO", readWith(&TaskProtocol::readLoopTaskInfoVO), "01  02  02 01 02  03 0F 10 11"},
         {"ChatInfo", readWith(&ChatProtocol::readChatInfo), "01  03  01 78  05  01 42  07  01 43"},
@@ -64,13 +64,13 @@ TEST(SocialReaders, EachReaderStopsAtTheEndOfItsRecord)
     };
     const std::string arenaElement = std::string(kElementHead) + " E8 07 1E";
     const std::string evilElement = std::string(kElementHead) + " 80 D0 95 FF BC 31 E8 07";
-    std::vector<ReaderRow> all(std::begin(rows), std::end(rows));
+    std::vector<SocialReaderRow> all(std::begin(rows), std::end(rows));
     all.push_back({"ArenaAndFCRankElementVO", readWith(&RankProtocol::readArenaAndFCRankElementVO),
                    arenaElement.c_str()});
     all.push_back(
         {"EvilMstRankElementVO", readWith(&RankProtocol::readEvilMstRankElementVO), evilElement.c_str()});
 
-    for (const ReaderRow& row : all) {
+    for (const SocialReaderRow& row : all) {
         for (const bool present : {true, false}) {
             SCOPED_TRACE(std::string(row.name) + (present ? " present" : " absent"));
             // The record, then an int32 42 that must be left for the next read.

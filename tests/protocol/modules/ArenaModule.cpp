@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace ArenaProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace ArenaProtocol {
 namespace {
 
 class ArenaListener : public testsupport::RecordingListener<IMsgEvent>
@@ -198,3 +200,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace ArenaProtocol

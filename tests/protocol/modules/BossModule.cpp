@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/BossProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace BossProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace BossProtocol {
 namespace {
 
 class BossListener : public testsupport::RecordingListener<IMsgEvent>
@@ -142,3 +144,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace BossProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/ChargeProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace ChargeProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace ChargeProtocol {
 namespace {
 
 class RecordingChargeListener : public testsupport::RecordingListener<ChargeProtocol::IMsgEvent>
@@ -74,3 +76,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace ChargeProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/ChatProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace ChatProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace ChatProtocol {
 namespace {
 
 class RecordingChatListener : public testsupport::RecordingListener<IMsgEvent>
@@ -164,3 +166,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace ChatProtocol

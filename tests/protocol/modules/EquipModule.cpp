@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/EquipProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace EquipProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace EquipProtocol {
 namespace {
 
 class RecordingEquipListener : public testsupport::RecordingListener<EquipProtocol::IMsgEvent>
@@ -138,3 +140,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace EquipProtocol

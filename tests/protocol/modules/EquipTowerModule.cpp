@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace EquipTowerProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace EquipTowerProtocol {
 namespace {
 
 class EquipTowerListener : public testsupport::RecordingListener<IMsgEvent>
@@ -174,3 +176,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace EquipTowerProtocol

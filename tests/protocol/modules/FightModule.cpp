@@ -6,11 +6,13 @@
 #include "protocol/FightFixtures.h"
 #include "protocol/ModuleCase.h"
 
-using namespace FightProtocol;
 using namespace protocoltest;
 using testsupport::concat;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace FightProtocol {
 namespace {
 
 class RecordingFightListener : public testsupport::RecordingListener<FightProtocol::IMsgEvent>
@@ -149,3 +151,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace FightProtocol

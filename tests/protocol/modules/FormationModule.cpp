@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/FormationProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace FormationProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace FormationProtocol {
 namespace {
 
 class RecordingFormationListener : public testsupport::RecordingListener<FormationProtocol::IMsgEvent>
@@ -163,3 +165,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace FormationProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace FriendProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace FriendProtocol {
 namespace {
 
 class RecordingFriendListener : public testsupport::RecordingListener<IMsgEvent>
@@ -268,3 +270,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace FriendProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace GoldMstProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace GoldMstProtocol {
 namespace {
 
 class GoldMstListener : public testsupport::RecordingListener<IMsgEvent>
@@ -282,3 +284,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace GoldMstProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace HeroProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace HeroProtocol {
 namespace {
 
 class HeroListener : public testsupport::RecordingListener<IMsgEvent>
@@ -97,3 +99,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace HeroProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace ItemProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace ItemProtocol {
 namespace {
 
 class ItemListener : public testsupport::RecordingListener<IMsgEvent>
@@ -286,3 +288,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace ItemProtocol

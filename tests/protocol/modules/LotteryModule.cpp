@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace LotteryProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace LotteryProtocol {
 namespace {
 
 class RecordingLotteryListener : public testsupport::RecordingListener<LotteryProtocol::IMsgEvent>
@@ -104,3 +106,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace LotteryProtocol

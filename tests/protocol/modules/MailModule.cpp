@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/MailProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace MailProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace MailProtocol {
 namespace {
 
 class RecordingMailListener : public testsupport::RecordingListener<IMsgEvent>
@@ -183,3 +185,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace MailProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace MapProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace MapProtocol {
 namespace {
 
 class RecordingMapListener : public testsupport::RecordingListener<MapProtocol::IMsgEvent>
@@ -227,3 +229,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace MapProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace PetProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace PetProtocol {
 namespace {
 
 class PetListener : public testsupport::RecordingListener<IMsgEvent>
@@ -242,3 +244,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace PetProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/RankProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace RankProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace RankProtocol {
 namespace {
 
 class RecordingRankListener : public testsupport::RecordingListener<IMsgEvent>
@@ -166,3 +168,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace RankProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/ShopProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace ShopProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace ShopProtocol {
 namespace {
 
 class RecordingShopListener : public testsupport::RecordingListener<ShopProtocol::IMsgEvent>
@@ -96,3 +98,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace ShopProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace TaskProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace TaskProtocol {
 namespace {
 
 class RecordingTaskListener : public testsupport::RecordingListener<IMsgEvent>
@@ -245,3 +247,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace TaskProtocol

@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/TimeDungeonProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace TimeDungeonProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace TimeDungeonProtocol {
 namespace {
 
 class RecordingTimeDungeonListener : public testsupport::RecordingListener<TimeDungeonProtocol::IMsgEvent>
@@ -72,3 +74,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace TimeDungeonProtocol

@@ -6,10 +6,12 @@
 #include "protocol/ModuleCase.h"
 #include "support/RecordingUserListener.h"
 
-using namespace UserProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace UserProtocol {
 namespace {
 
 const std::vector<DecodeVector>& userDecodeVectors()
@@ -290,3 +292,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace UserProtocol

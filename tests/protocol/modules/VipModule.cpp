@@ -5,10 +5,12 @@
 #include "CoreNetwork/Protocol/VipProtocol.h"
 #include "protocol/ModuleCase.h"
 
-using namespace VipProtocol;
 using namespace protocoltest;
 using testsupport::fromHex;
 
+// In the protocol's own namespace its names come first, before any that the folder's other sources
+// bring in, and the module's case keeps names of its own.
+namespace VipProtocol {
 namespace {
 
 class RecordingVipListener : public testsupport::RecordingListener<VipProtocol::IMsgEvent>
@@ -82,3 +84,4 @@ const ModuleCaseRegistration kRegistration([] {
 });
 
 }  // namespace
+}  // namespace VipProtocol
