@@ -64,8 +64,9 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(kTaskModule, 8, wrap(ScriptedGameServer::replyWith(taskUnitsReply(2))));
     server.on(kTaskModule, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(kTaskModule, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    // The loop tasks: present, round 0, no phase drawn, no task.
-    server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0, 0})));
+    // The loop round, and every phase reward received.
+    server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(loopTaskInfoReply())));
+    server.on(kTaskModule, 11, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
     // The role owns three heroes.
     server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));

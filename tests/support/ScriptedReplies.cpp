@@ -158,6 +158,7 @@ Bytes taskUnitsReply(int kind)
         {0, {{1, 3, 81003}, {0, 1, 81009}}},
         {1, {{1, 7, 80001}, {1, 3, 80002}, {0, 1, 80003}, {0, 1, 80015}}},
         {2, {{1, 7, 83001}, {1, 3, 83002}}},
+        {5, {{2, 7, 84001}, {3, 7, 84002}, {1, 7, 84003}, {2, 7, 84004}, {3, 7, 84005}, {1, 3, 84006}, {1, 1, 84007}}},
     };
     auto found = units.find(kind);
     ReplyBody body;
@@ -166,6 +167,17 @@ Bytes taskUnitsReply(int kind)
     // present, doneNum, state (8-bit), taskId
     for (const Unit& unit : found->second)
         body.int8(1).int32(unit.doneNum).int8(static_cast<signed char>(unit.state)).int32(unit.taskId);
+    return body.bytes();
+}
+
+Bytes loopTaskInfoReply()
+{
+    const int kRoundTasks = 15;
+    const int kFirstLoopTask = 84001;
+    ReplyBody body;
+    // present, roundCount, drawnPhaseIds, taskIds
+    body.int8(1).int32(1).count(0).count(kRoundTasks);
+    for (int i = 0; i < kRoundTasks; ++i) body.int32(kFirstLoopTask + i);
     return body.bytes();
 }
 

@@ -66,8 +66,12 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRol
 Bytes lastTaskReply(int taskId, int state);
 // The task module's unit list of a kind for the scripted role: a finished daily task whose reward waits
 // (81003) beside an accepted one (81009); the first story task drawn, the second finished, the third and
-// the first elite one accepted; the first seven-day reward drawn and the second waiting; no loop task.
+// the first elite one accepted; the first seven-day reward drawn and the second waiting; the loop round's
+// first five tasks drawn, the sixth finished and the seventh accepted.
 Bytes taskUnitsReply(int kind);
+// The task module's loop information: the first round of the fifteen loop tasks from 84001, no phase's
+// reward taken yet (the first phase's is waiting).
+Bytes loopTaskInfoReply();
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.
 Bytes noticesReply(long long serverMilliseconds);
 

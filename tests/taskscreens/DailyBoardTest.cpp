@@ -180,4 +180,18 @@ TEST_F(DailyBoardTest, TheCountdownReloadsOnceWhenTheNextWindowOpens)
     EXPECT_NEAR(page()->getRefreshCountdown(), 5 * 3600 + 30 * 60 + 1, 2) << "the evening window is the next";
 }
 
+TEST_F(DailyBoardTest, TheWindowOpeningReloadsTheTableAtItsFirstSecond)
+{
+    setServerZoneTime(11, 59);
+    reportDaily({{81006, kAccepted}});
+    openDailyBoard();
+    ASSERT_NE(cellOf(81006), nullptr);
+    EXPECT_EQ(stateOf(cellOf(81006)), "LabelDate");
+    // The board took a few frames to open: 12:00:00 comes before the countdown's end.
+    m_harness.advance(page()->getRefreshCountdown() - 1.5);
+    EXPECT_EQ(stateOf(cellOf(81006)), "LabelDate") << "not before 12:00:01";
+    m_harness.advance(2.0);
+    EXPECT_EQ(stateOf(cellOf(81006)), "ButtonGo");
+}
+
 }  // namespace

@@ -60,6 +60,21 @@ void TaskScreenWorld::reportDaily(const std::vector<std::pair<int, int>>& units)
     report(kTaskDaily, units);
 }
 
+void TaskScreenWorld::reportLoop(const std::vector<std::pair<int, int>>& units)
+{
+    report(kTaskLoop, units);
+}
+
+void TaskScreenWorld::reportLoopRound(int nRound, const std::vector<int>& drawnPhases, const std::vector<int>& taskIds)
+{
+    TaskProtocol::LoopTaskInfoVO info;
+    info.present = 1;
+    info.roundCount = nRound;
+    info.drawnPhaseIds = drawnPhases;
+    info.taskIds = taskIds;
+    Singleton<TaskManager>::instance()->respSendGetLoopTaskInfo(info);
+}
+
 void TaskScreenWorld::report(GameTaskType kind, const std::vector<std::pair<int, int>>& units)
 {
     TaskManager* pEngine = Singleton<TaskManager>::instance();
@@ -152,6 +167,12 @@ void TaskScreenWorld::setKing(int nKingId)
 {
     Singleton<RoleManager>::instance()->getHero()->addKeyValue(
         KeyValue(KeyValue::IntKey(RoleKey::kKingId), static_cast<long long>(nKingId)));
+}
+
+void TaskScreenWorld::setRoleLevel(int nLevel)
+{
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
+        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
 }
 
 void TaskScreenWorld::enterNormalStagesAt(long long llLastStage)

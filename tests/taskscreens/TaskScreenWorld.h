@@ -45,6 +45,10 @@ protected:
     void reportStory(const std::vector<std::pair<int, int>>& units);
     // The engine's daily list as the server reports it.
     void reportDaily(const std::vector<std::pair<int, int>>& units);
+    // The engine's loop list as the server reports it.
+    void reportLoop(const std::vector<std::pair<int, int>>& units);
+    // The loop round as the server reports it: the round count, the phases rewarded and the round's tasks.
+    void reportLoopRound(int nRound, const std::vector<int>& drawnPhases, const std::vector<int>& taskIds);
     // Pushes the book as the home screen does and lets it open and turn to its first page.
     void openBook();
     // Pushes the daily task board and lets it open.
@@ -59,6 +63,7 @@ protected:
     // The reply (command byte and body as hex) to the last request of that module and method.
     void reply(int nModule, int nMethod, const std::string& strHex);
     void setKing(int nKingId);
+    void setRoleLevel(int nLevel);
     // The first normal stage entered last, so the first elite stage can (or cannot) be fought.
     void enterNormalStagesAt(long long llLastStage);
 

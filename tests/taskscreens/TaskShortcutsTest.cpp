@@ -17,6 +17,10 @@
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LuckyDraw.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "support/AudioCalls.h"
@@ -54,6 +58,13 @@ std::string openBoards()
     add(isOpen<ChatPanel>(), "ChatPanel");
     add(isOpen<ArenaPanel>(), "ArenaPanel");
     add(isOpen<LuckyDraw>(), "LuckyDraw");
+    MallShopPanel* pShops = Singleton<MallShopPanel>::peekInstance();
+    const bool bExchange = pShops && pShops->getExchangeBoard() && pShops->getExchangeBoard()->isOpened();
+    add(bExchange, ("ExchangeShop" + std::to_string(Singleton<EquipTowerManager>::instance()->getExchangeTabId()) + "/" +
+                    std::to_string(Singleton<EquipTowerManager>::instance()->getShopExchangeType()))
+                       .c_str());
+    add(isOpen<MainUIPanel>(), "MainUIPanel");
+    add(isOpen<DailyTaskBoard>(), "DailyTaskBoard");
     return strOpen;
 }
 
@@ -89,26 +100,87 @@ TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)
     } cases[] = {
         {0, " | ", " | "},
         {1, "1.7 00 | ", "1.7 00 | "},
+        {2, " | GoldMonst", " | GoldMonst"},
         {3, "19.1 | ", "19.1 | "},
+        {4, " | GoldMonst", " | GoldMonst"},
         {5, "16.1 | ", "16.1 | "},
+        // The recharge window asks for the VIP gift, the time dungeons for their stages.
+        {6, "23.3 | ChargePanel", "23.3 | ChargePanel"},
+        {7, " | EquipCtrl", " | EquipCtrl"},
         {8, "9.1 01 | ", "9.1 01 | "},
         {10, "9.1 02 | ", "9.1 02 | "},
+        {11, "25.1 01 | LimitActivity", "25.1 01 | LimitActivity"},
+        {12, " | EquipCtrl", " | EquipCtrl"},
         {13, "26.1 | ", "26.1 | "},
         {14, "26.1 | ", "26.1 | "},
         {15, "26.1 | ", "26.1 | "},
         // With the stage kind last entered (hell, just above).
         {16, "9.1 02 | ", "9.1 02 | "},
         {17, "1.7 01 | ", "1.7 01 | "},
+        {18, " | EquipCtrl", " | EquipCtrl"},
+        {19, " | ExchangeShop2/5", " | ExchangeShop2/5"},
         {20, " | ", "14.1,14.1 | FriendPanel"},
+        // The home screen asks for what it shows; only the boards are compared ("*").
+        {21, " | ", "* | ChatPanel,MainUIPanel"},
+        {22, " | ", " | DailyTaskBoard"},
         {23, " | ", " | "},
         {-1, " | ", " | "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_nGoto);
         EXPECT_EQ(follow(c.m_nGoto, TaskShortcuts::kDailyCell), c.m_pszDaily);
-        EXPECT_EQ(follow(c.m_nGoto, TaskShortcuts::kLoopCell), c.m_pszLoop);
+        const std::string strLoop = follow(c.m_nGoto, TaskShortcuts::kLoopCell);
+        if (c.m_pszLoop[0] == '*') {
+            EXPECT_EQ(strLoop.substr(strLoop.find(" | ")), std::string(c.m_pszLoop).substr(1));
+        } else {
+            EXPECT_EQ(strLoop, c.m_pszLoop);
+        }
     }
-    EXPECT_EQ(takeAudioCalls("playEffect", "audio/click.mp3"), 28) << "every button sounds";
+    EXPECT_EQ(takeAudioCalls("playEffect", "audio/click.mp3"), 2 * static_cast<int>(std::size(cases)))
+        << "every button sounds";
+}
+
+TEST_F(TaskShortcutsTest, TheEquipmentShortcutsOpenTheWindowOnTheirOwnTab)
+{
+    const std::pair<int, int> cases[] = {{7, 1}, {12, 3}, {18, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        TaskShortcuts::go(c.first, TaskShortcuts::kLoopCell);
+        m_harness.step(20);
+        EXPECT_EQ(Singleton<EquipCtrl>::instance()->getEnterType(), c.second);
+        closeAll();
+    }
+}
+
+TEST_F(TaskShortcutsTest, TheLotteryOpensWhenItsInformationArrivesAndItsClosingBringsTheBoardBack)
+{
+    openDailyBoard();
+    takeRequests();
+    TaskShortcuts::go(13, TaskShortcuts::kDailyCell);
+    EXPECT_EQ(Singleton<LuckDrawManager>::instance()->getEnterLotteryType(), 3);
+    EXPECT_EQ(takeRequests(), (std::vector<std::string>{"26.1"}));
+    EXPECT_FALSE(isOpen<LuckyDraw>()) << "not before the information";
+    // The information: present, value 0, result 0, no module.
+    reply(26, 1, "01 01 00 00 00");
+    m_harness.step(20);
+    ASSERT_TRUE(isOpen<LuckyDraw>());
+    EXPECT_EQ(Singleton<LuckyDraw>::instance()->getClosetype(), LuckyDraw::kCloseToDailyTasks);
+    Singleton<LuckyDraw>::instance()->onCloseButton(nullptr);
+    m_harness.step(20);
+    EXPECT_FALSE(isOpen<LuckyDraw>());
+    EXPECT_TRUE(isOpen<DailyTaskBoard>());
+}
+
+TEST_F(TaskShortcutsTest, TheArenaOpensWhenItsPageArrivesWhileTheBoardIsShown)
+{
+    openDailyBoard();
+    takeRequests();
+    TaskShortcuts::go(5, TaskShortcuts::kLoopCell);
+    EXPECT_EQ(takeRequests(), (std::vector<std::string>{"16.1"}));
+    EXPECT_FALSE(isOpen<ArenaPanel>());
+    Singleton<ArenaManager>::instance()->getArenaNotify().notifyInterface([](IArenaUpdate* p) { p->backArenaMainPage(); });
+    m_harness.step(20);
+    EXPECT_TRUE(isOpen<ArenaPanel>());
 }
 
 TEST_F(TaskShortcutsTest, TheTeamIsReadiedButNotOpenedAndTheStagesEnterWithTheFlag)

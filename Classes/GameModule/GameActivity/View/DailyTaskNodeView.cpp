@@ -11,6 +11,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameActivity/View/DailyTaskList.h"
 #include "GameModule/GameActivity/View/DialyTaskCell.h"
+#include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/View/LuckyDraw.h"
@@ -18,7 +19,6 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
-#include "GameUI/CommonUI/GainRewarAct.h"
 #include "UILabel.h"
 
 USING_NS_CC;
@@ -182,10 +182,7 @@ void DailyTaskNodeView::tableCellTouched(CCTableViewEx*, CCTableViewCell*)
 void DailyTaskNodeView::getReward(int)
 {
     refill();
-    GainRewarAct* pAct = GainRewarAct::create();
-    pAct->init();
-    pAct->setRewardInfo(std::vector<CRewardVo>(Singleton<TaskManager>::instance()->getTaskCRewardVo()));
-    pAct->pushUIBoard(false, nullptr, true, true);
+    TaskRowCell::popReceivedRewards();
     GameNotify::postNotification(GuideEvent::DailyTaskView_getReward_ButtonGet, nullptr, nullptr);
 }
 
@@ -206,5 +203,8 @@ void DailyTaskNodeView::backArenaMainPage()
 
 void DailyTaskNodeView::backGetLotteryInfo()
 {
-    Singleton<LuckyDraw>::instance()->pushUIBoard(false, nullptr, true, true);
+    LuckyDraw* pLottery = Singleton<LuckyDraw>::instance();
+    pLottery->pushUIBoard(false, nullptr, true, true);
+    // Closing the lottery brings this board back.
+    pLottery->setClosetype(LuckyDraw::kCloseToDailyTasks);
 }

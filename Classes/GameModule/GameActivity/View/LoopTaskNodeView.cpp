@@ -1,16 +1,64 @@
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
-#include "UIWidget.h"
+#include <string>
+#include <vector>
 
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
+#include "GameModule/GameActivity/View/TaskRowCell.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameReward/RewardManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+#include "UILoadingBar.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
 const char* const kLayout = "Activity/LoopTaskNode.ExportJson";
+const char* const kBoxSheet = "Activity/LoopTask0";
+const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const int kLoopSystem = 48;
+const int kClickSound = 107;
+const float kLightTurnSeconds = 0.6f;
+const float kLightTurnDegrees = -90.0f;
+const float kMarkerDrop = -0.2f;
+
+std::string indexed(const char* pszName, int n)
+{
+    return pszName + std::to_string(n);
+}
+
+void setLabel(Widget* pWidget, const std::string& strText)
+{
+    if (Label* pLabel = dynamic_cast<Label*>(pWidget)) pLabel->setText(strText);
+}
 }  // namespace
+
+LoopTaskNodeView::~LoopTaskNodeView()
+{
+    listen(false);
+    if (m_pTable) {
+        m_pTable->setDataSource(nullptr);
+        m_pTable->setDelegate(nullptr);
+    }
+    CC_SAFE_RELEASE(m_pTableSwitch);
+    CC_SAFE_RELEASE(m_pPageSwitch);
+    CC_SAFE_RELEASE(m_pPhaseRwdBoard);
+}
 
 LoopTaskNodeView* LoopTaskNodeView::create()
 {
@@ -25,15 +73,203 @@ LoopTaskNodeView* LoopTaskNodeView::create()
 
 bool LoopTaskNodeView::init()
 {
-    if (!cocos2d::CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr)) return false;
-    m_pBoxLoop = BoardWidgets::find<Widget>(getRootUIWidget(), "box_loop_task", "m_pBoxLoop");
-    m_pBoxEmpty = BoardWidgets::find<Widget>(getRootUIWidget(), "box_loop_task_empty", "m_pBoxEmpty");
-    return BoardWidgets::requireAll({{m_pBoxLoop, "m_pBoxLoop"}, {m_pBoxEmpty, "m_pBoxEmpty"}}, kLayout);
+    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    for (Widget* pBox : m_pImgBox) {
+        pBox->setTouchEnabled(true);
+        pBox->addTouchEventListener(this, toucheventselector(LoopTaskNodeView::onClickBoxView));
+    }
+    m_pTable = CCTableViewEx::create(&m_dataSource, m_pBoxTable->getSize());
+    m_pTable->setAnchorPoint(CCPointZero);
+    m_pTable->setDelegate(this);
+    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTable->setTouchEnabled(true);
+    m_pBoxTable->addNode(m_pTable);
+
+    Widget* pRoot = getRootUIWidget();
+    m_pTableSwitch = CCWidgetBoxSwitch::create();
+    m_pTableSwitch->retain();
+    m_pTableSwitch->registerUIWidgetByName("box_loop_table", pRoot);
+    m_pTableSwitch->registerUIWidgetByName("box_loop_table_empty", pRoot);
+    m_pTableSwitch->switchToWidgetByName("box_loop_table");
+    m_pPageSwitch = CCWidgetBoxSwitch::create();
+    m_pPageSwitch->retain();
+    m_pPageSwitch->registerUIWidgetByName("box_loop_task", pRoot);
+    m_pPageSwitch->registerUIWidgetByName("box_loop_task_empty", pRoot);
+    m_pPageSwitch->switchToWidgetByName("box_loop_task");
+
+    m_pPhaseRwdBoard = LoopTaskPhaseRwdBoard::create();
+    CC_SAFE_RETAIN(m_pPhaseRwdBoard);
+    return m_pPhaseRwdBoard != nullptr;
+}
+
+bool LoopTaskNodeView::findWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxTable = BoardWidgets::find<Widget>(pRoot, "box_loop_table", "m_pBoxTable");
+    m_pLabelRoundCount = BoardWidgets::find<Label>(pRoot, "lb_loop_round", "m_pLabelRoundCount");
+    m_pLabelFirstRound = BoardWidgets::find<Widget>(pRoot, "lb_firstround_rwd", "m_pLabelFirstRound");
+    bool bPhases = true;
+    for (int n = 1; n <= kPhases; ++n) {
+        m_pImgLight[n - 1] = BoardWidgets::find<Widget>(pRoot, indexed("img_light_", n).c_str(), "m_pImgLight[i - 1]");
+        m_pImgBox[n - 1] = BoardWidgets::find<ImageView>(pRoot, indexed("img_box_", n).c_str(), "m_pImgBox[i - 1]");
+        bPhases = BoardWidgets::requireAll({{m_pImgLight[n - 1], "m_pImgLight[i - 1]"}, {m_pImgBox[n - 1], "m_pImgBox[i - 1]"}},
+                                           kLayout) &&
+                  bPhases;
+    }
+    m_pImgCurrentRingIndex = BoardWidgets::find<Widget>(pRoot, "img_round_index", "m_pImgCurrentRingIndex");
+    m_pLabelCurrentRing = BoardWidgets::find<Label>(pRoot, "lb_round_index", "m_pLabelCurrentRing");
+    m_pBarRingIndex = BoardWidgets::find<LoadingBar>(pRoot, "bar_loop_progress", "m_pBarRingIndex");
+    m_pImgBarRingBg = BoardWidgets::find<Widget>(pRoot, "img_bg_progress", "m_pImgBarRingBg");
+    return bPhases && BoardWidgets::requireAll({{m_pBoxTable, "m_pBoxTable"},
+                                     {m_pLabelRoundCount, "m_pLabelRoundCount"},
+                                     {m_pLabelFirstRound, "m_pLabelFirstRound"},
+                                     {m_pImgCurrentRingIndex, "m_pImgCurrentRingIndex"},
+                                     {m_pLabelCurrentRing, "m_pLabelCurrentRing"},
+                                     {m_pBarRingIndex, "m_pBarRingIndex"},
+                                     {m_pImgBarRingBg, "m_pImgBarRingBg"},
+                                     {pRoot ? UIHelperX::seekWidgetWithLog(pRoot, "box_loop_table_empty") : nullptr,
+                                      "box_loop_table_empty"},
+                                     {pRoot ? UIHelperX::seekWidgetWithLog(pRoot, "box_loop_task_empty") : nullptr,
+                                      "box_loop_task_empty"}},
+                                    kLayout);
+}
+
+void LoopTaskNodeView::listen(bool bOn)
+{
+    // Entered and left once each, whatever order the board and its layers go in.
+    if (bOn == m_bListening) return;
+    m_bListening = bOn;
+    TaskManager* pEngine = Singleton<TaskManager>::peekInstance();
+    if (!pEngine) return;
+    if (bOn) {
+        pEngine->m_taskListeners.addNotifyInterface(this);
+    } else {
+        pEngine->m_taskListeners.removeNotifyInterface(this);
+    }
+}
+
+void LoopTaskNodeView::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    listen(true);
+    updateLoopViewDetail();
+}
+
+void LoopTaskNodeView::onExit()
+{
+    CCWidgetLayer::onExit();
+    stopPhaseActions();
+    listen(false);
+}
+
+void LoopTaskNodeView::setLoopTouchEnable(bool bOn)
+{
+    setTouchEnable(bOn);
+    m_pTable->setTouchEnabled(bOn);
 }
 
 void LoopTaskNodeView::updateLoopViewDetail()
 {
-    const bool bOpen = Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopSystem);
-    m_pBoxLoop->setVisible(bOpen);
-    m_pBoxEmpty->setVisible(!bOpen);
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopSystem)) {
+        m_pPageSwitch->switchToWidgetByName("box_loop_task_empty");
+        return;
+    }
+    m_pPageSwitch->switchToWidgetByName("box_loop_task");
+    Singleton<TaskManager>::instance()->getLoopTaskData(m_dataSource.getTasks());
+    m_pTable->reloadData(true);
+    m_pTableSwitch->switchToWidgetByName(m_dataSource.getTasks().empty() ? "box_loop_table_empty" : "box_loop_table");
+    showRound();
+    for (int n = 1; n <= kPhases; ++n) showPhase(n);
+}
+
+void LoopTaskNodeView::showRound()
+{
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    const int nRound = pEngine->getLoopRoundCount();
+    int nIndex = 0;
+    int nCount = 0;
+    pEngine->getLoopTaskIndex(nIndex, nCount);
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    setLabel(m_pLabelRoundCount, pTexts->replaceString("8_LoopTaskIndexFullTitle", nRound, nIndex));
+    setLabel(m_pLabelCurrentRing, pTexts->replaceString("8_LoopTaskIndexShortTitle", nIndex));
+    m_pLabelFirstRound->setVisible(nRound == 1);
+
+    // Without a round the bar stands empty with the marker at its start.
+    const float fPlace = nCount > 0 ? static_cast<float>(nIndex) / static_cast<float>(nCount) : 0.0f;
+    const CCSize barSize = m_pImgBarRingBg->getSize();
+    m_pImgCurrentRingIndex->setPosition(ccp(barSize.width * (fPlace - 0.5f), barSize.height * kMarkerDrop));
+    // In whole numbers, so 7 of 10 reads 70, not a float's 69.
+    const int nPercent = nCount > 0 ? nIndex * 100 / nCount : 0;
+    static_cast<LoadingBar*>(m_pBarRingIndex)->setPercent(nPercent);
+}
+
+void LoopTaskNodeView::showPhase(int nPhase)
+{
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    const bool bCanDraw = pEngine->checkLoopPhaseCanDraw(nPhase);
+    Widget* pLight = m_pImgLight[nPhase - 1];
+    pLight->stopAllActions();
+    pLight->setVisible(bCanDraw);
+    if (bCanDraw) pLight->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
+
+    const std::string strFrame = std::string(kBoxFrames[nPhase - 1]) +
+                                 (pEngine->checkLoopPhaseHasDrawn(nPhase) ? "_open" : "") + pngExtension;
+    loadSheetForFrame(kBoxSheet, strFrame.c_str());
+    Widget* pBox = m_pImgBox[nPhase - 1];
+    static_cast<ImageView*>(pBox)->loadTexture(strFrame.c_str(), UI_TEX_TYPE_PLIST);
+    pBox->stopAllActions();
+    pBox->setRotation(0);
+    if (bCanDraw) pBox->runAction(ActionFactory::createShake());
+}
+
+void LoopTaskNodeView::stopPhaseActions()
+{
+    for (int n = 0; n < kPhases; ++n) {
+        if (m_pImgLight[n]) m_pImgLight[n]->stopAllActions();
+        if (m_pImgBox[n]) m_pImgBox[n]->stopAllActions();
+    }
+}
+
+void LoopTaskNodeView::onClickBoxView(CCObject* pSender, TouchEventType type)
+{
+    if (type != TOUCH_EVENT_ENDED) return;
+    Widget* pBox = dynamic_cast<Widget*>(pSender);
+    if (!pBox) {
+        CCLog("LoopTaskNodeView: a phase box's touch came without its box (pImgBox); ignored");
+        return;
+    }
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    openLoopStageRwdBoard(pBox->getTag());
+}
+
+void LoopTaskNodeView::openLoopStageRwdBoard(int nPhase)
+{
+    TaskManager* pEngine = Singleton<TaskManager>::instance();
+    if (pEngine->checkLoopPhaseHasDrawn(nPhase)) return;
+    LoopTaskStageConfigVo* pStage = findGameRecord<LoopTaskStageConfigVo>(LoopTaskStageConfig, nPhase);
+    if (!pStage) {
+        CCLog("Table %s has no row %d: the phase box shows nothing", LoopTaskStageConfig, nPhase);
+        return;
+    }
+    const std::string strRewards =
+        pEngine->getLoopRoundCount() == 1 ? pStage->getFirstRoundRewards() : pStage->getOtherRoundRewards();
+    std::vector<CRewardVo> rewards;
+    Singleton<RewardManager>::instance()->getRwdListByRwdStr(strRewards, rewards);
+    if (pEngine->checkLoopPhaseCanDraw(nPhase)) {
+        // The pop-up follows the engine's report of the reward.
+        pEngine->getTaskCRewardVo() = rewards;
+        pEngine->reqReceiveLoopRewards(nPhase);
+        return;
+    }
+    m_pPhaseRwdBoard->setRwdList(rewards);
+    std::string strTitle =
+        Singleton<LocalString>::instance()->replaceString("8_LoopTaskStageRwdBoardTitle", pStage->getTaskCount());
+    m_pPhaseRwdBoard->setRwdBoardTitle(strTitle);
+    m_pPhaseRwdBoard->pushUIBoard(false, nullptr, true, true);
+}
+
+void LoopTaskNodeView::getLoopTaskPhaseReward(int)
+{
+    updateLoopViewDetail();
+    TaskRowCell::popReceivedRewards();
 }

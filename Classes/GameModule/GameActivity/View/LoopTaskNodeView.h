@@ -1,22 +1,77 @@
 #ifndef GAMEMODULE_GAMEACTIVITY_VIEW_LOOPTASKNODEVIEW_H
 #define GAMEMODULE_GAMEACTIVITY_VIEW_LOOPTASKNODEVIEW_H
 
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "GameModule/GameActivity/View/LoopTaskTableDataSource.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "UIWidget.h"
 
-// The loop page of the daily task board. Its rounds, phase boxes and rows come with the loop screens;
-// for now it shows its empty box while the loop tasks are closed to the player (system 48) and its
-// round box otherwise.
-class LoopTaskNodeView : public CCWidgetLayer
+class CCWidgetBoxSwitch;
+class LoopTaskPhaseRwdBoard;
+
+// The loop page of the daily task board: the round's open and receivable tasks and the one after them,
+// the round number, the place in the round on a bar with its marker, and the three phase boxes (silver,
+// bronze, gold) that open once their phase is reached; a box not yet reached shows what it holds. Closed
+// to the player until the loop tasks' system opens, when only its empty box shows.
+class LoopTaskNodeView : public CCWidgetLayer,
+                         public cocos2d::extension::CCTableViewDelegateEx,
+                         public IUpdateTaskServeData
 {
 public:
+    static const int kPhases = 3;
+
+    ~LoopTaskNodeView() override;
     static LoopTaskNodeView* create();
     virtual bool init();
+    void onEnter() override;
+    void onExit() override;
+
+    void scrollViewDidScroll(CCScrollViewEx*) override {}
+    void scrollViewDidZoom(CCScrollViewEx*) override {}
+    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
+    void loopTaskUpdate() override { updateLoopViewDetail(); }
+    void getLoopTaskPhaseReward(int nResult) override;
+
+    // Redraws the whole page from the task engine.
     void updateLoopViewDetail();
-    void setLoopTouchEnable(bool bOn) { setTouchEnable(bOn); }
+    // A phase box's action: asks for a reached phase's reward, shows what another holds, ignores a drawn one.
+    void openLoopStageRwdBoard(int nPhase);
+    void onClickBoxView(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+    // The page and its table take touches or not.
+    void setLoopTouchEnable(bool bOn);
+
+    cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
+    LoopTaskTableDataSource& getDataSource() { return m_dataSource; }
+    LoopTaskPhaseRwdBoard* getPhaseRwdBoard() const { return m_pPhaseRwdBoard; }
+    cocos2d::ui::Widget* getPhaseBox(int nPhase) const { return m_pImgBox[nPhase - 1]; }
+    cocos2d::ui::Widget* getPhaseLight(int nPhase) const { return m_pImgLight[nPhase - 1]; }
+    cocos2d::ui::Widget* getRoundMarker() const { return m_pImgCurrentRingIndex; }
+    cocos2d::ui::Widget* getBarBackground() const { return m_pImgBarRingBg; }
 
 private:
-    cocos2d::ui::Widget* m_pBoxLoop = nullptr;
-    cocos2d::ui::Widget* m_pBoxEmpty = nullptr;
+    bool findWidgets();
+    void listen(bool bOn);
+    void showRound();
+    void showPhase(int nPhase);
+    void stopPhaseActions();
+
+    bool m_bListening = false;
+
+    LoopTaskTableDataSource m_dataSource;
+    cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
+    cocos2d::ui::Widget* m_pBoxTable = nullptr;
+    cocos2d::ui::Widget* m_pLabelRoundCount = nullptr;
+    cocos2d::ui::Widget* m_pLabelFirstRound = nullptr;
+    cocos2d::ui::Widget* m_pImgLight[kPhases] = {};
+    cocos2d::ui::Widget* m_pImgBox[kPhases] = {};
+    cocos2d::ui::Widget* m_pImgCurrentRingIndex = nullptr;
+    cocos2d::ui::Widget* m_pLabelCurrentRing = nullptr;
+    cocos2d::ui::Widget* m_pBarRingIndex = nullptr;
+    cocos2d::ui::Widget* m_pImgBarRingBg = nullptr;
+    CCWidgetBoxSwitch* m_pTableSwitch = nullptr;
+    CCWidgetBoxSwitch* m_pPageSwitch = nullptr;
+    LoopTaskPhaseRwdBoard* m_pPhaseRwdBoard = nullptr;
 };
 
 #endif

@@ -19,17 +19,8 @@ const float kRowPitch = 110;
 
 CCNode* rewardIcon(const EquipTowerProtocol::RewardVO& reward)
 {
-    if (reward.rewardType == kRewardEquipment) {
-        EquipMo* pEquip = EquipMo::create(reward.id);
-        pEquip->setStarLevel(static_cast<signed char>(reward.star));
-        pEquip->setCount(reward.count);
-        return GoodsIcon::create(pEquip);
-    }
-    if (reward.rewardType == kRewardItem) {
-        ItemMo* pItem = ItemMo::create(reward.id);
-        pItem->setCount(reward.count);
-        return GoodsIcon::create(pItem);
-    }
+    if (CCNode* pGoods = TowerAllRwdBoardToday::goodsIcon(reward.rewardType, reward.id, reward.star, reward.count))
+        return pGoods;
     FightProtocol::RewardVO record;
     record.present = reward.present;
     record.goodsId = reward.id;
@@ -74,19 +65,42 @@ CCPoint TowerAllRwdBoardToday::getRwdCellPos(int nIndex, int nCount, float, floa
     return ccp(fX, fY);
 }
 
-void TowerAllRwdBoardToday::setTowerRwdList(const std::vector<EquipTowerProtocol::RewardVO>& rewards)
+CCNode* TowerAllRwdBoardToday::goodsIcon(int nKind, int nId, int nStar, int nCount)
 {
-    const int nCount = static_cast<int>(rewards.size());
+    if (nKind == kRewardEquipment) {
+        EquipMo* pEquip = EquipMo::create(nId);
+        pEquip->setStarLevel(static_cast<signed char>(nStar));
+        pEquip->setCount(nCount);
+        return GoodsIcon::create(pEquip);
+    }
+    if (nKind == kRewardItem) {
+        ItemMo* pItem = ItemMo::create(nId);
+        pItem->setCount(nCount);
+        return GoodsIcon::create(pItem);
+    }
+    return nullptr;
+}
+
+void TowerAllRwdBoardToday::showRewardIcons(const std::vector<CCNode*>& icons)
+{
+    const int nCount = static_cast<int>(icons.size());
     const float fHeight = contentHeight(nCount);
     CCNode* pContent = CCNode::create();
     pContent->setContentSize(CCSize(kContentWidth, fHeight));
     for (int i = 0; i < nCount; ++i) {
-        CCNode* pIcon = rewardIcon(rewards[static_cast<std::size_t>(i)]);
+        CCNode* pIcon = icons[static_cast<std::size_t>(i)];
         if (!pIcon) continue;
         pIcon->setAnchorPoint(CCPointZero);
         pIcon->setPosition(getRwdCellPos(i, nCount, kContentWidth, fHeight, kMargin, kCellSize));
         pContent->addChild(pIcon);
     }
     m_pRewardNode->setContentDetail(pContent);
+}
+
+void TowerAllRwdBoardToday::setTowerRwdList(const std::vector<EquipTowerProtocol::RewardVO>& rewards)
+{
+    std::vector<CCNode*> icons;
+    for (const EquipTowerProtocol::RewardVO& reward : rewards) icons.push_back(rewardIcon(reward));
+    showRewardIcons(icons);
     m_pRewardNode->setTitleStr(Singleton<LocalString>::instance()->getStringByKey("15_equipTowerRwdTotalTitle"));
 }

@@ -29,7 +29,15 @@ public:
     // The content's height for so many rewards.
     static float contentHeight(int nCount);
 
+    // The goods icon of an item (kind 0) or a piece of equipment (kind 1) of that star level; null for
+    // any other kind.
+    static cocos2d::CCNode* goodsIcon(int nKind, int nId, int nStar, int nCount);
+
     TowerRewardAutosizeNode* getRewardNode() const { return m_pRewardNode; }
+
+protected:
+    // Lays the icons out in rows of four, a null one leaving its place empty, as the board's content.
+    void showRewardIcons(const std::vector<cocos2d::CCNode*>& icons);
 
 private:
     TowerRewardAutosizeNode* m_pRewardNode = nullptr;

@@ -1,0 +1,69 @@
+#include "GameModule/GameActivity/View/LoopTaskCell.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Activity/LoopTaskItem.ExportJson";
+}  // namespace
+
+LoopTaskCell* LoopTaskCell::create()
+{
+    LoopTaskCell* pCell = new LoopTaskCell();
+    if (!pCell->init()) {
+        delete pCell;
+        return nullptr;
+    }
+    pCell->autorelease();
+    return pCell;
+}
+
+bool LoopTaskCell::init()
+{
+    if (!initRow(kLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
+    m_pImgNewIcon = BoardWidgets::find<Widget>(m_pItemLayer->getRootUIWidget(), "img_new_icon", "m_pImgNewIcon");
+    return BoardWidgets::requireAll({{m_pImgNewIcon, "m_pImgNewIcon"}}, kLayout);
+}
+
+void LoopTaskCell::setTaskData(TaskConfig* pTask)
+{
+    m_pTask = pTask;
+    if (!pTask || !m_pImgNewIcon) return;
+    showState(pTask);
+    std::string strRewards;
+    Singleton<TaskManager>::instance()->getLoopTaskRwdId(pTask->getTaskId(), strRewards);
+    showTaskParts(pTask, strRewards);
+}
+
+void LoopTaskCell::showState(TaskConfig* pTask)
+{
+    m_pImgNewIcon->setVisible(false);
+    const int nState = pTask->getState();
+    // A drawn task is never listed; it keeps what it showed.
+    if (nState & TaskConfig::kStateDrawn) return;
+    if (nState & TaskConfig::kStateDone) {
+        m_pStateSwitch->switchToWidgetByName("box_btn_draw");
+        m_pImageShade->setVisible(false);
+        playGlow();
+        return;
+    }
+    // A reused row may have glowed for a done task.
+    stopGlow();
+    if (nState & TaskConfig::kStateAccepted) {
+        m_pStateSwitch->switchToWidgetByName("box_btn_go");
+        m_pImageShade->setVisible(false);
+        m_pImgNewIcon->setVisible(true);
+    } else {
+        // The round's next task, not begun.
+        m_pStateSwitch->switchToWidgetByName("box_img_next");
+        m_pImageShade->setVisible(true);
+    }
+}

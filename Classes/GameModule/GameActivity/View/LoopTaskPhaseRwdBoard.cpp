@@ -1,0 +1,34 @@
+#include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
+
+#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+
+USING_NS_CC;
+
+LoopTaskPhaseRwdBoard* LoopTaskPhaseRwdBoard::create()
+{
+    LoopTaskPhaseRwdBoard* pBoard = new LoopTaskPhaseRwdBoard();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    pBoard->autorelease();
+    return pBoard;
+}
+
+bool LoopTaskPhaseRwdBoard::init()
+{
+    return TowerAllRwdBoardToday::init();
+}
+
+void LoopTaskPhaseRwdBoard::setRwdList(std::vector<CRewardVo>& rewards)
+{
+    std::vector<CCNode*> icons;
+    for (const CRewardVo& reward : rewards)
+        icons.push_back(goodsIcon(reward.getKind(), reward.getBaseId(), reward.getExtra(), reward.getCount()));
+    showRewardIcons(icons);
+}
+
+void LoopTaskPhaseRwdBoard::setRwdBoardTitle(std::string& strTitle)
+{
+    getRewardNode()->setTitleStr(strTitle);
+}

@@ -1,0 +1,23 @@
+#ifndef GAMEMODULE_GAMEACTIVITY_VIEW_LOOPTASKPHASERWDBOARD_H
+#define GAMEMODULE_GAMEACTIVITY_VIEW_LOOPTASKPHASERWDBOARD_H
+
+#include <string>
+#include <vector>
+
+#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
+#include "GameModule/GameReward/RewardVo.h"
+
+// What a loop phase's box holds, shown before the phase is reached: the goods in rows of four under a
+// title, in the tower's reward frame; a tap outside it closes it.
+class LoopTaskPhaseRwdBoard : public TowerAllRwdBoardToday
+{
+public:
+    static LoopTaskPhaseRwdBoard* create();
+    bool init() override;
+
+    // Items and equipment get their icons; a reward of another kind keeps an empty place.
+    virtual void setRwdList(std::vector<CRewardVo>& rewards);
+    virtual void setRwdBoardTitle(std::string& strTitle);
+};
+
+#endif
