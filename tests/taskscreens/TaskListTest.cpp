@@ -122,7 +122,7 @@ TEST_F(TaskListTest, TitlesMarkTheMainTasksTheReplayableAndTheWaitingOnes)
     // 80001 has a story and is done; 80004 has none.
     TitleItem* pFirst = lineOf(0);
     ASSERT_NE(pFirst, nullptr);
-    EXPECT_EQ(std::string(pFirst->getTitle()->getString()), "Clear stage 1001... ... ...");
+    EXPECT_EQ(std::string(pFirst->getTitle()->getString()).rfind("Clear stage 1001", 0), 0u);
     EXPECT_TRUE(pFirst->getPlay()->isVisible());
     EXPECT_FALSE(pFirst->getEnter()->isVisible());
     EXPECT_FALSE(pFirst->getNew()->isVisible());
@@ -132,6 +132,47 @@ TEST_F(TaskListTest, TitlesMarkTheMainTasksTheReplayableAndTheWaitingOnes)
 
     list()->showDirByTaskType(kStoryTaskElite);
     EXPECT_EQ(std::string(lineOf(0)->getTitle()->getString()), "Clear elite stage 2001");
+}
+
+TEST_F(TaskListTest, ATitleKeepsToItsLineGivingUpTheLeaderBeforeTheNameShrinks)
+{
+    const float kLine = 243;
+    const struct
+    {
+        const char* m_pszName;
+        int m_nSecondType;
+    } cases[] = {{"Gate", 1}, {"Clear stage 1001", 1}, {"Clear the long road of stage 1001", 1}, {"Clear elite stage 2001", 2}};
+    TitleItem* pLine = TitleItem::create();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszName);
+        TaskConfig* pTask = dynamic_cast<TaskConfig*>(missions().setRow(
+            80001, std::string("{\"id\": 80001, \"name\": \"") + c.m_pszName +
+                       "\", \"story\": \"\", \"describtion\": \"d\", \"sort\": 1, \"openLevel\": \"1\", \"goto\": 0, "
+                       "\"picture\": \"1\", \"storygroup\": 0, \"type\": 1, \"secondType\": " +
+                       std::to_string(c.m_nSecondType) +
+                       ", \"num\": 1, \"rewardId\": \"71001\", \"dialogueGroup\": \"\"}"));
+        ASSERT_NE(pTask, nullptr);
+        pLine->setTaskConfig(pTask);
+        CCLabelTTF* pTitle = pLine->getTitle();
+        const std::string strShown = pTitle->getString();
+        EXPECT_EQ(strShown.rfind(c.m_pszName, 0), 0u) << "the whole name first";
+        EXPECT_LE(pTitle->getContentSize().width * pTitle->getScaleX(), kLine + 0.5f) << strShown;
+        if (c.m_nSecondType == 2) {
+            EXPECT_EQ(strShown, c.m_pszName) << "no leader";
+        }
+        // Drawn smaller only once the leader is gone.
+        const bool bShrunk = pTitle->getScaleX() < 1.0f;
+        if (bShrunk) {
+            EXPECT_EQ(strShown, c.m_pszName);
+        }
+        if (std::string(c.m_pszName).size() > 20) {
+            EXPECT_TRUE(bShrunk);
+        }
+        if (std::string(c.m_pszName) == "Gate") {
+            EXPECT_EQ(strShown, "Gate... ... ...");
+            EXPECT_FALSE(bShrunk);
+        }
+    }
 }
 
 TEST_F(TaskListTest, ATabWithAWaitingTaskCarriesTheBadge)

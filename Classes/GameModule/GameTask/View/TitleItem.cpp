@@ -63,13 +63,26 @@ bool TitleItem::init()
     return true;
 }
 
+void TitleItem::showTitle(const std::string& strName, std::string strLeader)
+{
+    // The marks stand at the line's end: the leader gives up its dots from the end until the title fits,
+    // and a name longer than the line alone is drawn smaller.
+    m_pTitle->setScale(1.0f);
+    m_pTitle->setString((strName + strLeader).c_str());
+    while (!strLeader.empty() && m_pTitle->getContentSize().width > kWidth) {
+        strLeader.pop_back();
+        while (!strLeader.empty() && strLeader.back() == ' ') strLeader.pop_back();
+        m_pTitle->setString((strName + strLeader).c_str());
+    }
+    const float fWidth = m_pTitle->getContentSize().width;
+    if (fWidth > kWidth) m_pTitle->setScale(kWidth / fWidth);
+}
+
 void TitleItem::setTaskConfig(TaskConfig* pTask)
 {
     m_pTask = pTask;
     if (!pTask) return;
-    std::string strTitle = pTask->getName();
-    if (pTask->getSecondType() == kStoryTaskMain) strTitle += kEllipsis;
-    m_pTitle->setString(strTitle.c_str());
+    showTitle(pTask->getName(), pTask->getSecondType() == kStoryTaskMain ? kEllipsis : "");
     const bool bReplayable = !pTask->getDialogueGroup().empty() && (pTask->getState() & TaskConfig::kStateDone) != 0;
     show(m_pPlay, bReplayable);
     show(m_pEnter, !bReplayable);

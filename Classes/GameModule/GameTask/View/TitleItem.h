@@ -1,6 +1,8 @@
 #ifndef GAMEMODULE_GAMETASK_VIEW_TITLEITEM_H
 #define GAMEMODULE_GAMETASK_VIEW_TITLEITEM_H
 
+#include <string>
+
 #include "cocos2d.h"
 
 class TaskConfig;
@@ -20,6 +22,9 @@ public:
     cocos2d::CCSprite* getNew() const { return m_pNew; }
 
 private:
+    // The name, and the leader when it fits, within the line's width.
+    void showTitle(const std::string& strName, std::string strLeader);
+
     cocos2d::CCLabelTTF* m_pTitle = nullptr;
     cocos2d::CCSprite* m_pEnter = nullptr;
     cocos2d::CCSprite* m_pPlay = nullptr;
