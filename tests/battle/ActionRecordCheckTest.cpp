@@ -20,8 +20,6 @@ using testsupport::startRecord;
 
 namespace {
 
-const long long kPetId = 77;
-const long long kImpId = 9001;
 const int kSkill = 50001;
 const int kBuff = 51001;
 

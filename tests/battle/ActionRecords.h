@@ -5,6 +5,15 @@
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "support/StartRecords.h"
 
+// The units of the recorded rounds: the own pet and the imps it fights.
+const long long kPetId = 77;
+const long long kImpId = 9001;
+const long long kSecondImpId = 9002;
+// Skills of the sample tables the pet acts with: a melee bite, a bullet shot and a summon.
+const int kMelee = 60001;
+const int kBullet = 60002;
+const int kSummon = 60007;
+
 // Parts of a round's unit action as the server sends them.
 inline FightProtocol::UnitIdVO unitRef(long long llId, int nType)
 {

@@ -28,17 +28,11 @@ using namespace FightProtocol;
 namespace {
 
 const long long kRoleId = 5;
-const long long kPetId = 77;
-const long long kImpId = 9001;
-const long long kSecondImpId = 9002;
 
-const int kMelee = 60001;
-const int kBullet = 60002;
 const int kFullScreen = 60003;
 const int kNoBullet = 60004;
 const int kStunt = 60005;
 const int kKingSkill = 60006;
-const int kSummon = 60007;
 const int kBurn = 51001;
 const int kFlameWard = 51003;
 

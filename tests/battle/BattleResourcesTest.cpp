@@ -148,8 +148,6 @@ TEST_F(BattleResourcesTest, SceneriesAndStatusBarPictures)
             << pszPicture;
 }
 
-}  // namespace
-
 TEST_F(BattleResourcesTest, EverySkillEffectAndSoundTheSkillTableNamesIsShipped)
 {
     const CSJson::Value skills = readTable("SkillConfig");
@@ -214,3 +212,5 @@ TEST_F(BattleResourcesTest, FloatingNumberPictures)
         EXPECT_EQ(pTexture->getPixelsHigh(), atlas.nHeight) << atlas.pszName;
     }
 }
+
+}  // namespace

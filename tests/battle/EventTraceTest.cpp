@@ -21,13 +21,6 @@ using namespace FightProtocol;
 
 namespace {
 
-const long long kPetId = 77;
-const long long kImpId = 9001;
-const long long kSecondImpId = 9002;
-const int kMelee = 60001;
-const int kBullet = 60002;
-const int kSummon = 60007;
-
 FightEventVO fixtureEvent()
 {
     const UnitIdVO pet = unitRef(kPetId, 2);

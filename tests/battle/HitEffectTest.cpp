@@ -25,7 +25,7 @@ using testsupport::startRecord;
 
 namespace {
 
-const int kSkill = 60004;
+const int kEffectSkill = 60004;
 
 class HitEffectTest : public ::testing::Test
 {
@@ -51,7 +51,7 @@ protected:
         effect.hitCount = static_cast<signed char>(nSegments);
         effect.damageValue = nDamage;
         effect.hitFlags = static_cast<signed char>(nFlags);
-        effect.skillId = kSkill;
+        effect.skillId = kEffectSkill;
         effect.target.unitId = 9001;
         effect.target.unitType = 4;
         for (const auto& cell : attributes) {
@@ -61,7 +61,7 @@ protected:
             effect.attributes.push_back(value);
         }
         manager()->beginFightMode();
-        CCAutoState* pState = makeSkillEffect(nullptr, kSkill, effect);
+        CCAutoState* pState = makeSkillEffect(nullptr, kEffectSkill, effect);
         manager()->endFightMode();
         return pState ? testsupport::describeStateTree(pState) : std::string();
     }

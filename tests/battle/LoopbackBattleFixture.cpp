@@ -24,7 +24,7 @@ LoopbackBattleFixture::~LoopbackBattleFixture()
 {
     manager()->existFight();
     m_ctrl.shutdown();
-    EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+    EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
 }
 
 bool LoopbackBattleFixture::logIn()

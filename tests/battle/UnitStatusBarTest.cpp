@@ -20,7 +20,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const int kFlameWard = 51003;  // "buff_flame_1|buff_flame_0": over the unit and under it
+const int kFlameWardBuff = 51003;  // "buff_flame_1|buff_flame_0": over the unit and under it
 const int kGlow = 51004;       // "buffglow": too few parts to name a layer
 const int kNoEffects = 51001;
 
@@ -81,13 +81,13 @@ TEST_F(UnitStatusBarTest, EffectsGoOverOrUnderTheUnitAndFaceTheEnemy)
         SCOPED_TRACE(c.eType);
         FightSite* pSite = makeSite(c.eType);
         UnitStatusBar* pBar = pSite->getUnitStatusBar();
-        pBar->setBuffIcon(kFlameWard, true, nullptr);
+        pBar->setBuffIcon(kFlameWardBuff, true, nullptr);
         pBar->setBuffIcon(kGlow, true, nullptr);
         EXPECT_EQ(effectNames(pSite->getTopEffectLayer()), (std::vector<std::string>{"buff_flame_1"}));
         EXPECT_EQ(effectNames(pSite->getBottomEffectLayer()),
                   (std::vector<std::string>{"buff_flame_0", "buffglow"}));
         CCObject* pObject = nullptr;
-        CCARRAY_FOREACH(pBar->getBuffEffects(kFlameWard), pObject)
+        CCARRAY_FOREACH(pBar->getBuffEffects(kFlameWardBuff), pObject)
         {
             CCArmature* pArmature = static_cast<CCArmature*>(pObject);
             EXPECT_EQ(pArmature->getScaleX(), c.fScaleX);
@@ -100,17 +100,17 @@ TEST_F(UnitStatusBarTest, BuffShowsOnceAndOneRemovalTakesItAway)
 {
     FightSite* pSite = makeSite(FightSite::SiteTypeLeft);
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
-    pBar->setBuffIcon(kFlameWard, true, nullptr);
-    pBar->setBuffIcon(kFlameWard, true, nullptr);
+    pBar->setBuffIcon(kFlameWardBuff, true, nullptr);
+    pBar->setBuffIcon(kFlameWardBuff, true, nullptr);
     EXPECT_EQ(pSite->getTopEffectLayer()->getChildrenCount(), 1u);
     EXPECT_EQ(pSite->getBottomEffectLayer()->getChildrenCount(), 1u);
 
-    pBar->setBuffIcon(kFlameWard, false, nullptr);
+    pBar->setBuffIcon(kFlameWardBuff, false, nullptr);
     EXPECT_EQ(pSite->getTopEffectLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(pSite->getBottomEffectLayer()->getChildrenCount(), 0u);
-    EXPECT_EQ(pBar->getBuffEffects(kFlameWard), nullptr);
+    EXPECT_EQ(pBar->getBuffEffects(kFlameWardBuff), nullptr);
     // Removing what is not shown, and a buff without effects, change nothing.
-    pBar->setBuffIcon(kFlameWard, false, nullptr);
+    pBar->setBuffIcon(kFlameWardBuff, false, nullptr);
     pBar->setBuffIcon(kNoEffects, true, nullptr);
     EXPECT_EQ(pBar->getBuffEffects(kNoEffects), nullptr);
     EXPECT_EQ(pSite->getBottomEffectLayer()->getChildrenCount(), 0u);
@@ -159,7 +159,7 @@ TEST_F(UnitStatusBarTest, ResetTakesTheBuffsAwayAndEmptiesBothBars)
         pHp->setMaxHp(100);
         pHp->setPercent(0.8f, false);
         pBar->getMPProgress()->setPercent(1.0f, false);
-        if (bWithBuff) pBar->setBuffIcon(kFlameWard, true, nullptr);
+        if (bWithBuff) pBar->setBuffIcon(kFlameWardBuff, true, nullptr);
         m_world.runFrames(20);
 
         pBar->reset();
@@ -167,7 +167,7 @@ TEST_F(UnitStatusBarTest, ResetTakesTheBuffsAwayAndEmptiesBothBars)
         EXPECT_EQ(pHp->getHp(), 0.0f);
         EXPECT_EQ(pHp->getBarTimer()->getPercentage(), 0.0f);
         EXPECT_EQ(pBar->getMPProgress()->getFillNode()->getPositionY(), -20.0f);
-        EXPECT_EQ(pBar->getBuffEffects(kFlameWard), nullptr);
+        EXPECT_EQ(pBar->getBuffEffects(kFlameWardBuff), nullptr);
         EXPECT_EQ(pSite->getTopEffectLayer()->getChildrenCount(), 0u);
         EXPECT_EQ(pSite->getBottomEffectLayer()->getChildrenCount(), 0u);
     }

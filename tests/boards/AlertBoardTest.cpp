@@ -9,6 +9,7 @@
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 #include "support/NodeText.h"
 
 #include <cstdlib>
@@ -19,11 +20,7 @@ using namespace cocos2d::ui;
 namespace {
 
 using testsupport::collectText;
-
-CCPoint worldCentre(Widget* pWidget)
-{
-    return pWidget->convertToWorldSpace(ccp(pWidget->getSize().width / 2, pWidget->getSize().height / 2));
-}
+using testsupport::widgetWorldCentre;
 
 // The rendered screen, kept where SCREENSHOT_DIR says for a person to look at.
 CCRenderImage renderScreen(cocos2d::testing::Harness& harness, const std::string& strName)
@@ -89,13 +86,13 @@ TEST_F(AlertBoardTest, AnswerGoesToTheListenerThenToTheFunctionObject)
     ask("Give up the fight?");
     ASSERT_TRUE(shown(m_alert));
     EXPECT_EQ(m_alert->getBtnOk()->getTitleText(), "Yes");
-    m_touches.tap(worldCentre(m_alert->getBtnOk()));
+    m_touches.tap(widgetWorldCentre(m_alert->getBtnOk()));
     EXPECT_EQ(m_log.take(), "first ok, callback ok");
     EXPECT_FALSE(shown(m_alert));
     EXPECT_EQ(takeAudio("playEffect", "click.mp3"), 1);
 
     ask("Give up the fight?");
-    m_touches.tap(worldCentre(m_alert->getBtnCancel()));
+    m_touches.tap(widgetWorldCentre(m_alert->getBtnCancel()));
     EXPECT_EQ(m_log.take(), "first cancel, callback cancel") << "both stay set for the next question";
     EXPECT_EQ(takeAudio("playEffect", "cancel.mp3"), 1);
 }
@@ -106,7 +103,7 @@ TEST_F(AlertBoardTest, SecondListenerReplacesTheFirst)
     m_alert->setDelegate(&m_second);
     EXPECT_EQ(m_alert->getDelegate(), &m_second);
     ask("Leave the replay?");
-    m_touches.tap(worldCentre(m_alert->getBtnCancel()));
+    m_touches.tap(widgetWorldCentre(m_alert->getBtnCancel()));
     EXPECT_EQ(m_log.take(), "second cancel");
 }
 
@@ -126,7 +123,7 @@ TEST_F(AlertBoardTest, TextRefilledWhileOpenReplacesTheOldOneInPlace)
     EXPECT_EQ(collectText(contentNode()), "Smelt the sword?");
     EXPECT_EQ(m_ctrl->getShownBoards().size(), 1u);
     m_alert->setDelegate(&m_first);
-    m_touches.tap(worldCentre(m_alert->getBtnOk()));
+    m_touches.tap(widgetWorldCentre(m_alert->getBtnOk()));
     EXPECT_EQ(m_log.take(), "first ok");
 }
 
@@ -194,7 +191,7 @@ protected:
     {
         return m_board->getWidgetLayer()->getChildUIWidgetByName(pszName);
     }
-    void pressCustomButton() { m_touches.tap(worldCentre(widget("btn_restart"))); }
+    void pressCustomButton() { m_touches.tap(widgetWorldCentre(widget("btn_restart"))); }
 
     NetTipBoard* m_board = nullptr;
     EventLog m_log;

@@ -13,6 +13,7 @@
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
 
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
+
+using testsupport::widgetWorldCentre;
 
 // A module window with a title and, unless told otherwise, both buttons.
 class TitledPanel : public FramePanel
@@ -42,14 +45,6 @@ class MusicPanel : public AudioFramePanel
 public:
     explicit MusicPanel(int nUIAudioId) { m_uiAudioId = nUIAudioId; }
 };
-
-CCPoint worldCentre(Widget* pWidget)
-{
-    const CCSize size = pWidget->getSize();
-    const CCPoint anchor = pWidget->getAnchorPoint();
-    return pWidget->convertToWorldSpace(ccp(size.width * (0.5f - anchor.x) + size.width * anchor.x,
-                                            size.height * (0.5f - anchor.y) + size.height * anchor.y));
-}
 
 class FramePanelTest : public PanelTest
 {
@@ -118,7 +113,7 @@ TEST_F(FramePanelTest, PressAndSlideOffShowsPressedUntilCancelledWithoutClosing)
 {
     pushNow(m_panel.get());
     Button* pReturn = m_panel->getReturnBtn();
-    const CCPoint centre = worldCentre(pReturn);
+    const CCPoint centre = widgetWorldCentre(pReturn);
     m_touches.began(0, centre);
     EXPECT_EQ(pReturn->getCurrentTextureName(), "btn_return_1_down.png");
     m_touches.moved(0, ccp(480, 320));
@@ -132,7 +127,7 @@ TEST_F(FramePanelTest, PressAndSlideOffShowsPressedUntilCancelledWithoutClosing)
 TEST_F(FramePanelTest, ReturnTapClosesWithTheCloseSound)
 {
     pushNow(m_panel.get());
-    m_touches.tap(worldCentre(m_panel->getReturnBtn()));
+    m_touches.tap(widgetWorldCentre(m_panel->getReturnBtn()));
     EXPECT_FALSE(shown(m_panel.get()));
     EXPECT_FALSE(m_panel->isOpened());
     EXPECT_EQ(takeAudio("playEffect", "close.mp3"), 1);
@@ -143,7 +138,7 @@ TEST_F(FramePanelTest, ReturnTapClosesWithTheCloseSound)
 TEST_F(FramePanelTest, CrossTapTellsTheTutorialInOrderThenCloses)
 {
     pushNow(m_panel.get());
-    m_touches.tap(worldCentre(m_panel->getCrossBtn()));
+    m_touches.tap(widgetWorldCentre(m_panel->getCrossBtn()));
     const std::vector<std::string> expected = {
         "FramePanel::onCloseButton-MapUIButton",   "FramePanel::onCloseButton-LuckyDrawUIButton",
         "FramePanel::onCloseButton-TaskUIButton",  "FramePanel::onCloseButton-PressUIButton",

@@ -102,8 +102,6 @@ protected:
     CountingEditor* m_pEditor = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TowerEditorTest, TheEditorShowsBothSidesWithTheirKeptHitPoints)
 {
     ASSERT_NE(m_pEditor, nullptr) << "the layout binds every widget the editor, grids and list need";
@@ -279,3 +277,5 @@ TEST_F(TowerEditorTest, TheFightButtonChallengesTheNextFloorWithAllNineSites)
     EXPECT_EQ(body(0), "07 " + testsupport::toHex(testsupport::Bytes{static_cast<unsigned char>(strState.size())}) + " " +
                            testsupport::toHex(testsupport::Bytes(strState.begin(), strState.end())));
 }
+
+}  // namespace

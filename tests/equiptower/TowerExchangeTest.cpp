@@ -60,8 +60,6 @@ protected:
     ScopedTable m_rows;
 };
 
-}  // namespace
-
 TEST_F(TowerExchangeTest, RowsOfAnUnknownKindAreFiledUnderKindFour)
 {
     setRows({row(1, 0, 1, 1, 0), row(2, 7, 1, 1, 0), row(3, 4, 1, 1, 0), row(4, 1, 1, 1, 0)});
@@ -155,3 +153,5 @@ TEST_F(TowerExchangeTest, ALookUpReadsTheStoredShopKind)
     tower()->getExchangeShopItemVo(3, 1, pRow);
     EXPECT_EQ(pRow, nullptr) << "row 1 is of kind 1";
 }
+
+}  // namespace

@@ -34,8 +34,6 @@ class TowerModuleTest : public TowerWorld
 {
 };
 
-}  // namespace
-
 TEST_F(TowerModuleTest, AFloorReplyFillsBothFormationsAndBothKeptMaps)
 {
     addPet(41, 10001);
@@ -312,3 +310,5 @@ TEST_F(TowerModuleTest, AStopLeavesEmptyFormationsBehind)
     EXPECT_TRUE(tower()->getTowerPositions().empty());
     tower()->startRun();
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ std::vector<int> range(int nFirst, int nLast)
     return floors;
 }
 
-}  // namespace
-
 TEST_F(TowerScreensTest, TheMapMarksPassedCurrentAndLockedFloors)
 {
     struct Case
@@ -315,3 +313,5 @@ TEST_F(TowerScreensTest, TheEnterReplyOpensThePanelWithItsView)
     const std::vector<std::string> sent = m_sink.sentRequests();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "19.6"), sent.end()) << "the view asks for the friends' floors on entering";
 }
+
+}  // namespace

@@ -95,7 +95,7 @@ TEST_F(ShippedKingsTest, EveryStarIsASkinOfItsOwn)
     std::set<std::string> heads;
     for (int nKingId : {10101, 10102, 10103, 10104}) {
         for (int nStar = 0; nStar <= 5; ++nStar) {
-            SCOPED_TRACE(testing::Message() << nKingId << " star " << nStar);
+            SCOPED_TRACE(::testing::Message() << nKingId << " star " << nStar);
             MstKingStarVo* pRow = pStars->indexRecord(nKingId, nStar);
             ASSERT_NE(pRow, nullptr);
             EXPECT_EQ(pRow->getId(), nKingId * 100 + nStar);

@@ -32,7 +32,7 @@ using testsupport::toHex;
 namespace {
 
 // King 777 on 21, hero 41 on 11, hero 42 on 22; hero 43 owned and off the formation.
-const char* const kState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
+const char* const kGridState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_0_-1";
 // The same with hero 43 on 33: three units, the limit of level 1.
 const char* const kFullState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_-1#31_0_-1#32_0_-1#33_43_2";
 
@@ -45,7 +45,7 @@ protected:
         addPet(42, 10002);
         addPet(43, 10003);
         addPet(44, 10004);
-        loadFormation(2, kState);
+        loadFormation(2, kGridState);
         m_pEditor = new SiteFormatComponent();
         m_pEditor->init();
         m_pSelf = m_pEditor->getSelfArea();

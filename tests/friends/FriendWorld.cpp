@@ -35,7 +35,7 @@ FriendWorld::FriendWorld()
 FriendWorld::~FriendWorld()
 {
     m_ctrl.shutdown();
-    EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+    EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
     testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 const long long kHour = 60LL * 60 * 1000;
 const long long kSent = 1700000000000LL;
-const long long kViewed = 20003;
+const long long kBoardOwner = 20003;
 const char* const kWide = "\xE4\xB8\xAD";
 
 std::string labelOf(UIBoard* pBoard, const char* pszName)
@@ -67,9 +67,9 @@ protected:
     }
     void viewedMessages(const std::vector<ScriptedMessage>& messages)
     {
-        viewer()->setPlayerIdViewing(kViewed);
+        viewer()->setPlayerIdViewing(kBoardOwner);
         answerNext(16, testsupport::leaveMessagesBody(messages));
-        friends()->reqGetPlayerLeaveMsgsVo(kViewed);
+        friends()->reqGetPlayerLeaveMsgsVo(kBoardOwner);
         ASSERT_TRUE(settle());
     }
     void openList(int nType)
@@ -86,7 +86,7 @@ protected:
         m_pWrite = WriteMsgBoard::create();
         m_pWrite->retain();
         ASSERT_TRUE(m_pWrite->isComplete());
-        m_pWrite->setPlayerId(kViewed);
+        m_pWrite->setPlayerId(kBoardOwner);
         m_pWrite->pushUIBoard(false, nullptr, false);
         m_harness.step(20);
         m_pWrite->getTextField()->attachWithIME();
@@ -214,7 +214,7 @@ TEST_F(LeaveMsgBoardsTest, TheOwnBoardOpensBeforeTheProfileWasLoaded)
 TEST_F(LeaveMsgBoardsTest, TheViewedPlayersMessagesOpenTheirListAndClosingEndsTheViewing)
 {
     OtherPlayerPanel* pPanel = Singleton<OtherPlayerPanel>::instanceInit();
-    viewer()->setPlayerIdViewing(kViewed);
+    viewer()->setPlayerIdViewing(kBoardOwner);
     pPanel->pushUIBoard(false, nullptr, true, true);
     m_harness.step(20);
     viewedMessages({{"Cleo", "hello", kSent}});

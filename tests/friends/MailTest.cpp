@@ -26,7 +26,7 @@ using testsupport::ScriptedFriend;
 
 namespace {
 
-ScriptedFriend player(long long llId, const char* pszName)
+ScriptedFriend mailFriend(long long llId, const char* pszName)
 {
     ScriptedFriend row;
     row.playerId = llId;
@@ -207,7 +207,7 @@ TEST_F(MailTest, AnEmptyQueryReplyChangesNothingAndTellsNobody)
     answerNextOf(kMailModule, 2, mailsBody({}));
     mail()->setMailTypeSelect(MailManager::kPrivateMail);
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(events.m_events.empty()) << testing::PrintToString(events.m_events);
+    EXPECT_TRUE(events.m_events.empty()) << ::testing::PrintToString(events.m_events);
     EXPECT_EQ(1, mail()->getPushNewMailCountByType(MailManager::kPrivateMail));
 }
 
@@ -293,7 +293,7 @@ TEST_F(MailTest, MarkingReadUpdatesTheMailAndThePrivateFlag)
 
 TEST_F(MailTest, TheWritersFriendsAreVisitingFriendsFirstThenTheOthersNeverTheOwnId)
 {
-    loadFriends({player(20011, "Bram"), player(20012, "Cora"), player(20013, "Dain")});
+    loadFriends({mailFriend(20011, "Bram"), mailFriend(20012, "Cora"), mailFriend(20013, "Dain")});
     RecordingMailEvents events;
     // 30001 visited but is no friend; 20013 is a friend who visited; the own id is never offered.
     ReplyBody visitors;

@@ -27,7 +27,7 @@ namespace {
 const int kCrystal = 3;
 const int kItem = 0;
 // A three-byte character.
-const char* const kWide = "\xE4\xB8\xAD";
+const char* const kThreeByteChar = "\xE4\xB8\xAD";
 
 Mail withRewards(Mail mail, const std::vector<testsupport::MailReward>& rewards)
 {
@@ -35,7 +35,7 @@ Mail withRewards(Mail mail, const std::vector<testsupport::MailReward>& rewards)
     return mail;
 }
 
-std::string labelText(CCWidgetLayer* pLayer, const char* pszName)
+std::string mailLabelText(CCWidgetLayer* pLayer, const char* pszName)
 {
     Widget* pWidget = pLayer->getChildUIWidgetByName(pszName);
     if (Label* pLabel = dynamic_cast<Label*>(pWidget)) return pLabel->getStringValue();
@@ -43,7 +43,7 @@ std::string labelText(CCWidgetLayer* pLayer, const char* pszName)
     return "<no label " + std::string(pszName) + ">";
 }
 
-bool shownUp(CCNode* pNode)
+bool shownOnScreen(CCNode* pNode)
 {
     for (; pNode; pNode = pNode->getParent())
         if (!pNode->isVisible()) return false;
@@ -108,7 +108,7 @@ protected:
         CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(strText.data(), static_cast<int>(strText.size()));
     }
     std::string count() { return m_pWrite->getCountLabel()->getStringValue(); }
-    bool shown(const char* pszName) { return shownUp(m_pView->getChildUIWidgetByName(pszName)); }
+    bool shown(const char* pszName) { return shownOnScreen(m_pView->getChildUIWidgetByName(pszName)); }
 
     MailMainView* m_pView = nullptr;
     MailWriteBoard* m_pWrite = nullptr;
@@ -125,7 +125,7 @@ TEST_F(MailViewTest, OpeningSelectsTheLastBoxAndAnEmptyPrivateBoxShowsItsPage)
     EXPECT_EQ(m_pView->getTabBar()->getCurrentSelectedIndex(), 2);
     EXPECT_TRUE(shown("box_private_nomail"));
     EXPECT_FALSE(shown("box_mail_normal"));
-    EXPECT_EQ(labelText(m_pView, "label_mail_num"), "0/200");
+    EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "0/200");
 }
 
 TEST_F(MailViewTest, TheFirstOpeningFetchesTheSystemBoxAndDrawAllFollowsItsRewards)
@@ -133,14 +133,14 @@ TEST_F(MailViewTest, TheFirstOpeningFetchesTheSystemBoxAndDrawAllFollowsItsRewar
     openView({Mail(1), Mail(2)});
     EXPECT_EQ(mailRequests(), (std::vector<std::string>{"1:00"}));
     EXPECT_TRUE(shown("box_mail_normal"));
-    EXPECT_EQ(labelText(m_pView, "label_mail_num"), "2/200");
+    EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "2/200");
     EXPECT_FALSE(m_pView->getDrawAllButton()->isVisible()) << "no mail has rewards";
 
     // An announced mail of the box shown is fetched at once.
     answerNextOf(kMailModule, 2, mailsBody({withRewards(Mail(3), {{kCrystal, 10, 0}})}));
     setNewMailCounts(1, 0);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(labelText(m_pView, "label_mail_num"), "3/200");
+    EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "3/200");
     EXPECT_TRUE(m_pView->getDrawAllButton()->isVisible());
     EXPECT_TRUE(m_pView->getDrawAllButton()->isTouchEnabled());
 }
@@ -310,7 +310,7 @@ TEST_F(MailViewTest, TheWriterCountsCharactersAndStopsAtFifty)
     ASSERT_TRUE(m_pWrite->getInputBox()->attachWithIME());
     type("abcdefghij");
     EXPECT_EQ(count(), "10/50");
-    for (int i = 0; i < 13; ++i) type(std::string(kWide) + kWide + kWide);
+    for (int i = 0; i < 13; ++i) type(std::string(kThreeByteChar) + kThreeByteChar + kThreeByteChar);
     EXPECT_EQ(count(), "49/50");
     type("xyz");
     EXPECT_EQ(count(), "52/50") << "at 49 an insertion is taken whole";
@@ -326,7 +326,7 @@ TEST_F(MailViewTest, WideCharactersCountOneEach)
     openWriter();
     m_pWrite->setFriendIdToMail(20003);
     ASSERT_TRUE(m_pWrite->getInputBox()->attachWithIME());
-    type(std::string(kWide) + kWide + kWide);
+    type(std::string(kThreeByteChar) + kThreeByteChar + kThreeByteChar);
     EXPECT_EQ(count(), "3/50");
     EXPECT_NE(m_pWrite->getShownText(), nullptr);
 }

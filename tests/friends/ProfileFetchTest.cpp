@@ -51,7 +51,7 @@ protected:
             m_harness.step(1);
         }
         const std::vector<std::string> requests = allRequests();
-        ASSERT_EQ(requests.size(), nBefore + 1) << testing::PrintToString(requests);
+        ASSERT_EQ(requests.size(), nBefore + 1) << ::testing::PrintToString(requests);
         EXPECT_EQ(requests.back(), strRequest);
         m_nSeen = requests.size();
     }

@@ -79,8 +79,6 @@ protected:
     cocos2d::testing::Harness m_harness;
 };
 
-}  // namespace
-
 TEST_F(EvilMonsterListTest, RunningMonstersComeFirstThenTheLongerStay)
 {
     const auto before = [](const GoldMstProtocol::EvilMstVO& a, const GoldMstProtocol::EvilMstVO& b) {
@@ -192,3 +190,5 @@ TEST_F(EvilMonsterListTest, OnlyAForcedOpeningShowsTheListAndItsReturnClosesTheW
     EXPECT_EQ(pWindow->getForceType(), GoldMonst::kEntranceNone);
     EXPECT_EQ(pWindow->getOpenType(), GoldMonst::kViewTower);
 }
+
+}  // namespace

@@ -62,8 +62,6 @@ protected:
     testsupport::RecordingRequestSink m_sink;
 };
 
-}  // namespace
-
 TEST_F(EvilMonsterLogTest, ChallengeStatesShowTheirTextColourOrPicture)
 {
     struct Case
@@ -166,3 +164,5 @@ TEST_F(EvilMonsterLogTest, TheListShowsItsRowsInOrderOnceAndClosesByButtonOrOuts
     EXPECT_FALSE(testsupport::isBoardShown(pEmpty));
     pEmpty->release();
 }
+
+}  // namespace

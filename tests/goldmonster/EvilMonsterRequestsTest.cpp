@@ -54,8 +54,6 @@ protected:
     RecordingEvents m_events;
 };
 
-}  // namespace
-
 TEST_F(EvilMonsterRequestsTest, TheListGoesToTheListenersAsItCame)
 {
     gold()->reqListEvilMsts();
@@ -90,3 +88,5 @@ TEST_F(EvilMonsterRequestsTest, OneMonsterBecomesTheFightRecordAndAnAbsentOneCha
     EXPECT_EQ(m_events.m_monsters.size(), 1u);
     EXPECT_EQ(gold()->getFightEvilMstVo().evilMstId, kBigId);
 }
+
+}  // namespace

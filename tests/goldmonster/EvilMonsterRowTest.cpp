@@ -30,7 +30,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const long kServerNow = 1772668800;  // 5 March 2026, 00:00 UTC
+const long kRowServerNow = 1772668800;  // 5 March 2026, 00:00 UTC
 const int kSampleMonster = 40001;
 // The sample monster whose skin has frames for its standing movement.
 const int kFiguredMonster = 40002;
@@ -67,7 +67,7 @@ protected:
     EvilMonsterRowTest()
     {
         testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
-        Singleton<Clock>::instance()->adjustServerTime(kServerNow);
+        Singleton<Clock>::instance()->adjustServerTime(kRowServerNow);
         m_pCell = MonsterCell::create();
         if (!m_pCell) return;
         m_pCell->retain();
@@ -98,9 +98,9 @@ protected:
     {
         GoldMstProtocol::EvilMstVO vo;
         vo.present = 1;
-        vo.stayTime = (kServerNow - 3600) * 1000LL;
+        vo.stayTime = (kRowServerNow - 3600) * 1000LL;
         vo.monsterId = kSampleMonster;
-        vo.endTime = (kServerNow + lEndFromNow) * 1000LL;
+        vo.endTime = (kRowServerNow + lEndFromNow) * 1000LL;
         vo.seen = static_cast<signed char>(nSeen);
         vo.hp = nHp;
         vo.maxHp = 20;
@@ -114,8 +114,6 @@ protected:
     cocos2d::testing::Harness m_harness;
     MonsterCell* m_pCell = nullptr;
 };
-
-}  // namespace
 
 TEST_F(EvilMonsterRowTest, ABeatenMonsterWaitsForItsRewardAndIgnoresTaps)
 {
@@ -183,8 +181,8 @@ TEST_F(EvilMonsterRowTest, TheTimeTextIsTheMomentInTheDevicesZone)
 {
     ScopedZone zone("JST-9");
     // 5 March 2026 09:07 in a zone 9 hours ahead of UTC.
-    EXPECT_EQ(MonsterItem::formatMonthDayTime(kServerNow + 7 * 60), "3/5 09:07");
-    EXPECT_EQ(MonsterItem::formatMonthDayTime(kServerNow + 5 * 3600 + 30 * 60), "3/5 14:30");
+    EXPECT_EQ(MonsterItem::formatMonthDayTime(kRowServerNow + 7 * 60), "3/5 09:07");
+    EXPECT_EQ(MonsterItem::formatMonthDayTime(kRowServerNow + 5 * 3600 + 30 * 60), "3/5 14:30");
 }
 
 TEST_F(EvilMonsterRowTest, TheCountdownGatesTheTapOfARunningMonster)
@@ -244,3 +242,5 @@ TEST_F(EvilMonsterRowTest, TheFigureTakesItsModelsSizeAndNoneLeavesOnePointSquar
     EXPECT_EQ(pMonster->getModel(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("99999"));
 }
+
+}  // namespace

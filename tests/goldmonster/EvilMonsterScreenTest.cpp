@@ -34,8 +34,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const long kServerNow = 1772668800;
-const int kSampleMonster = 40001;
+const long kScreenServerNow = 1772668800;
+const int kScreenMonster = 40001;
 const int kOtherMonster = 40002;
 
 std::string layerSizeRow(const char* pszSize)
@@ -43,7 +43,7 @@ std::string layerSizeRow(const char* pszSize)
     return std::string(R"({"id": 10031, "expression": ")") + pszSize + "\"}";
 }
 
-bool sameColour(const ccColor3B& a, const ccColor3B& b)
+bool sameScreenColour(const ccColor3B& a, const ccColor3B& b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -54,7 +54,7 @@ protected:
     EvilMonsterScreenTest()
     {
         testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 32, 777);
-        Singleton<Clock>::instance()->adjustServerTime(kServerNow);
+        Singleton<Clock>::instance()->adjustServerTime(kScreenServerNow);
     }
     ~EvilMonsterScreenTest() override
     {
@@ -75,14 +75,14 @@ protected:
         return m_pView;
     }
     static GoldMstProtocol::EvilMstVO monster(long long llKey, int nHp, int nHpMax, long lEndFromNow,
-                                              int nMonster = kSampleMonster)
+                                              int nMonster = kScreenMonster)
     {
         GoldMstProtocol::EvilMstVO vo;
         vo.present = 1;
         vo.monsterId = nMonster;
         vo.hp = nHp;
         vo.maxHp = nHpMax;
-        vo.endTime = (kServerNow + lEndFromNow) * 1000LL;
+        vo.endTime = (kScreenServerNow + lEndFromNow) * 1000LL;
         vo.stayTime = vo.endTime - 3600000LL;
         vo.evilMstId = llKey;
         vo.level = 12;
@@ -119,8 +119,6 @@ struct BarCase
     const char* pszLayers;  // "" when the count and its sign are hidden
 };
 
-}  // namespace
-
 TEST_F(EvilMonsterScreenTest, TheBarShowsTheCurrentLayerOverTheTintOfTheOneBeneath)
 {
     const BarCase cases[] = {
@@ -148,7 +146,7 @@ TEST_F(EvilMonsterScreenTest, TheBarShowsTheCurrentLayerOverTheTintOfTheOneBenea
         EXPECT_FLOAT_EQ(pWidget->getCurrentBar()->getPercent(), c.fFill);
         EXPECT_EQ(pWidget->getUnderBar()->isVisible(), c.bUnderShown);
         if (c.bUnderShown) {
-            EXPECT_TRUE(sameColour(pWidget->getUnderBar()->getColor(), c.underTint));
+            EXPECT_TRUE(sameScreenColour(pWidget->getUnderBar()->getColor(), c.underTint));
         }
         const bool bCounted = *c.pszLayers != '\0';
         EXPECT_EQ(pWidget->getLayerCountLabel()->isVisible(), bCounted);
@@ -318,3 +316,4 @@ TEST_F(EvilMonsterScreenTest, ARowsRecordShowsTheScreenInTheWindowAndReturnGoesB
     EXPECT_EQ(std::string(pWindow->getModeuleName()), "intruder");
 }
 
+}  // namespace

@@ -102,8 +102,6 @@ protected:
     HookRecorder m_hooks;
 };
 
-}  // namespace
-
 TEST_F(GoldMstBoardsTest, TheRewardBoxShowsTheFirstRewardOnly)
 {
     GoldMstRewardBoard* pBoard = GoldMstRewardBoard::create();
@@ -225,3 +223,5 @@ TEST_F(GoldMstBoardsTest, TheFriendBoardShowsTheKingsHeadAndAsksAfterItsHook)
     m_harness.step(20);
     EXPECT_FALSE(testsupport::isBoardShown(pBoard));
 }
+
+}  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-const long kServerNow = 1700000000;
+const long kModuleServerNow = 1700000000;
 
 class RecordingGoldMstEvents : public IUpdateGoldMstData
 {
@@ -34,7 +34,7 @@ protected:
     GoldMstModuleTest()
     {
         testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
-        Singleton<Clock>::instance()->adjustServerTime(kServerNow);
+        Singleton<Clock>::instance()->adjustServerTime(kModuleServerNow);
         gold()->startRun();
         gold()->m_goldMstEvents.addNotifyInterface(&m_events);
     }
@@ -59,8 +59,6 @@ protected:
     cocos2d::testing::Harness m_harness;
     RecordingGoldMstEvents m_events;
 };
-
-}  // namespace
 
 TEST_F(GoldMstModuleTest, ASeatRowGivesItsColumnsAndZeroRunTimeFields)
 {
@@ -182,7 +180,7 @@ TEST_F(GoldMstModuleTest, TheLoadTaskCompletesAtOnce)
 
 TEST_F(GoldMstModuleTest, AKeyOfZeroHidesTheMonsterWithoutATick)
 {
-    gold()->repsSendGetLatestEndMst(notice((kServerNow + 60) * 1000LL, 0));
+    gold()->repsSendGetLatestEndMst(notice((kModuleServerNow + 60) * 1000LL, 0));
     EXPECT_EQ(m_events.m_shows, std::vector<bool>{false});
     EXPECT_FALSE(gold()->isTicking());
     EXPECT_EQ(gold()->getLatestEndTime(), 0);
@@ -190,7 +188,7 @@ TEST_F(GoldMstModuleTest, AKeyOfZeroHidesTheMonsterWithoutATick)
 
 TEST_F(GoldMstModuleTest, TheLatestEndTimeIsKeptAndTheTickHidesTheMonsterWhenItIsReached)
 {
-    const long long llFirst = (kServerNow + 5) * 1000LL;
+    const long long llFirst = (kModuleServerNow + 5) * 1000LL;
     gold()->repsSendGetLatestEndMst(notice(llFirst, 7));
     EXPECT_EQ(m_events.m_shows, std::vector<bool>{true});
     EXPECT_TRUE(gold()->isTicking());
@@ -227,3 +225,5 @@ TEST_F(GoldMstModuleTest, TheFightRecordResetClearsItsMonsterFields)
     EXPECT_EQ(monster.maxHp, 0);
     EXPECT_EQ(monster.evilMstId, 0);
 }
+
+}  // namespace

@@ -93,8 +93,6 @@ protected:
     IllustratedHandbook* m_pBook = nullptr;
 };
 
-}  // namespace
-
 TEST_F(HandbookTest, WithNothingCollectedEveryCellAndTheDetailAreUnknown)
 {
     IllustratedHandbook* pBook = shownBook();
@@ -240,3 +238,5 @@ TEST_F(HandbookTest, TheHireButtonTellsItsListenersOnlyOnATouchEndWithItsTag)
     EXPECT_EQ(hire.m_calls[0].tab, 0);
     pBook->m_clickEvents.removeNotifyInterface(&hire);
 }
+
+}  // namespace

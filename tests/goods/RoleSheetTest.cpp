@@ -48,7 +48,7 @@ using cocos2d::CCPoint;
 
 namespace {
 
-const long long kPlayerId = 5001;
+const long long kSheetPlayerId = 5001;
 
 struct ClickRecorder : IRoleAtrPanelClickEvent
 {
@@ -67,7 +67,7 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kPlayerId)}, {RoleKey::kLevel, 30},
+        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kSheetPlayerId)}, {RoleKey::kLevel, 30},
                             {RoleKey::kKingId, 10101}, {RoleKey::kKingQuality, 1}, {RoleKey::kStar, 2},
                             {RoleKey::kHp, 500}, {RoleKey::kPhysicAttack, 60}, {RoleKey::kPhysicDefence, 40},
                             {RoleKey::kSpeed, 90}, {RoleKey::kFightCapacity, 1234}, {RoleKey::kJob, 1},
@@ -114,7 +114,7 @@ protected:
     void showTeam()
     {
         m_pSheet->setHeroTargetId();
-        m_pSheet->resetIdVec({kPlayerId, 77, 78});
+        m_pSheet->resetIdVec({kSheetPlayerId, 77, 78});
         m_pSheet->setPlayerAttribute();
         m_pSheet->onOpen();
     }
@@ -164,14 +164,14 @@ TEST_F(RoleSheetTest, TheShippedComponentBindsEveryWidgetTheSheetLooksUp)
 TEST_F(RoleSheetTest, AListOfOneOrAUnitOutsideTheListPagesNowhere)
 {
     m_pSheet->setHeroTargetId();
-    m_pSheet->resetIdVec({kPlayerId});
+    m_pSheet->resetIdVec({kSheetPlayerId});
     EXPECT_TRUE(shown("box_btns_change_empty"));
     EXPECT_FALSE(shown("box_btns_change_pet"));
     m_pSheet->changePlayer(true);
-    EXPECT_EQ(m_pSheet->getShownId(), kPlayerId);
+    EXPECT_EQ(m_pSheet->getShownId(), kSheetPlayerId);
 
     m_pSheet->setThemeHeadVo(head(79, 10003));
-    m_pSheet->resetIdVec({kPlayerId, 77, 78});
+    m_pSheet->resetIdVec({kSheetPlayerId, 77, 78});
     EXPECT_EQ(m_pSheet->getCurrentIndex(), -1);
     EXPECT_TRUE(shown("box_btns_change_empty"));
     m_harness.advance(1.0);
@@ -179,7 +179,7 @@ TEST_F(RoleSheetTest, AListOfOneOrAUnitOutsideTheListPagesNowhere)
     EXPECT_EQ(m_pSheet->getShownId(), 79);
 
     m_pSheet->setHeroTargetId();
-    m_pSheet->resetIdVec({kPlayerId, 77, 78});
+    m_pSheet->resetIdVec({kSheetPlayerId, 77, 78});
     EXPECT_TRUE(shown("box_btns_change_pet"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(RoleSheetTest, PagingWrapsAndTheHeadOfTheListIsTheKing)
     m_pSheet->changePlayer(true);
     EXPECT_EQ(m_pSheet->getCurrentIndex(), 0);
     EXPECT_TRUE(m_pSheet->getIsKing());
-    EXPECT_EQ(m_pSheet->getShownId(), kPlayerId);
+    EXPECT_EQ(m_pSheet->getShownId(), kSheetPlayerId);
     EXPECT_NE(dynamic_cast<VirtualStarQualityComp*>(m_pSheet->getStarRow()), nullptr);
     EXPECT_EQ(m_pSheet->getFigureFolder(), playerSkinPath);
     EXPECT_FLOAT_EQ(m_pSheet->getUnitFigure()->getScale(), 1.0f);
@@ -232,7 +232,7 @@ TEST_F(RoleSheetTest, PagingWrapsAndTheHeadOfTheListIsTheKing)
     EXPECT_EQ(text("Label_Hp"), "500");
     EXPECT_EQ(text("Label_PhyDef"), "90") << "the speed";
     EXPECT_EQ(std::string(static_cast<cocos2d::ui::LabelAtlas*>(widget("LabelAtlas_960"))->getStringValue()), "1234");
-    EXPECT_EQ(m_clicks.pages, (std::vector<std::pair<long long, bool>>{{78, false}, {kPlayerId, true}}));
+    EXPECT_EQ(m_clicks.pages, (std::vector<std::pair<long long, bool>>{{78, false}, {kSheetPlayerId, true}}));
 }
 
 TEST_F(RoleSheetTest, SwipesPageOnlyPastFiftyPointsAndNotTwiceWithinTheBlock)
@@ -272,7 +272,7 @@ TEST_F(RoleSheetTest, AnEmptySlotWithAUsablePieceAsksForItOnATapThatStayedPut)
 
     // A worn piece opens its card.
     GridBackpack* pDressed = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed);
-    pDressed->updateBackpack(goodstest::backpackOf({goodstest::equipRecord(3, 30002, 402, 1, 0, kPlayerId, 0)}));
+    pDressed->updateBackpack(goodstest::backpackOf({goodstest::equipRecord(3, 30002, 402, 1, 0, kSheetPlayerId, 0)}));
     m_pSheet->setPlayerEquip();
     ASSERT_NE(m_pSheet->getSlot(2)->getEquipMo(), nullptr);
     tapWithSlip(widget("equipIcon2"), 0);
@@ -298,7 +298,7 @@ TEST_F(RoleSheetTest, JobAndGenreOutsideTheirTablesFallBack)
 TEST_F(RoleSheetTest, AHeroNotOwnedShowsWhereToGetIt)
 {
     m_pSheet->setHeroTargetId();
-    m_pSheet->resetIdVec({kPlayerId, 77, 78});
+    m_pSheet->resetIdVec({kSheetPlayerId, 77, 78});
     m_pSheet->setThemeHeadVo(head(0, 10004));
     EXPECT_EQ(text("Label_Level"), "1");
     EXPECT_TRUE(shown("box_power_ques"));
@@ -344,7 +344,7 @@ TEST_F(RoleSheetTest, AHeroNotOwnedShowsWhereToGetIt)
 TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
 {
     m_pSheet->setHeroTargetId();
-    m_pSheet->resetIdVec({kPlayerId, 77, 78});
+    m_pSheet->resetIdVec({kSheetPlayerId, 77, 78});
     m_pSheet->onOpen();
     // Sand Viper is got by honour: one row with its "go" button.
     m_pSheet->setThemeHeadVo(head(0, 10006));
@@ -451,7 +451,7 @@ TEST_F(RoleSheetTest, TheRiseButtonNamesTheShownUnit)
     m_harness.advance(0.85);
     m_pSheet->changePlayer(true);
     m_pSheet->upgradePet(nullptr);
-    EXPECT_EQ(m_clicks.upgrades, (std::vector<std::pair<long long, int>>{{kPlayerId, kUnitRole}, {77, kUnitPet}}));
+    EXPECT_EQ(m_clicks.upgrades, (std::vector<std::pair<long long, int>>{{kSheetPlayerId, kUnitRole}, {77, kUnitPet}}));
     EXPECT_TRUE(shown("box_upgradeNormal"));
 }
 

@@ -17,6 +17,7 @@
 #include "support/BoardLooks.h"
 #include "UIImageView.h"
 #include "UILabel.h"
+#include "support/NodeText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ namespace {
 
 const long kNow = 1700000000;
 
-std::string rgb(const ccColor3B& colour)
-{
-    return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
-}
+using testsupport::rgbText;
 
 template <class T>
 std::vector<T*> childrenOf(CCNode* pNode)
@@ -89,7 +87,7 @@ TEST_F(GoodsCardBodyTest, ExpireRowColoursAndThePriceByItsFormula)
         std::vector<GoodsExpireTimeWidget*> times = childrenOf<GoodsExpireTimeWidget>(pBody);
         ASSERT_EQ(times.size(), row.pszColour ? 1u : 0u);
         if (row.pszColour) {
-            EXPECT_EQ(rgb(times[0]->getTimeLabel()->getColor()), row.pszColour);
+            EXPECT_EQ(rgbText(times[0]->getTimeLabel()->getColor()), row.pszColour);
             EXPECT_FALSE(std::string(times[0]->getTimeLabel()->getStringValue()).empty());
         }
         std::vector<GoodsInfoPriceBar*> prices = childrenOf<GoodsInfoPriceBar>(pBody);
@@ -131,7 +129,7 @@ TEST_F(GoodsCardBodyTest, AnExpiredPieceKeepsItsTimeColourAndShowsNoPrice)
     EquipInfoBodyNodeBase* pBody = body<EquipInfoBodyNodeBase>(pEquip);
     std::vector<GoodsExpireTimeWidget*> times = childrenOf<GoodsExpireTimeWidget>(pBody);
     ASSERT_EQ(times.size(), 1u);
-    EXPECT_EQ(rgb(times[0]->getTimeLabel()->getColor()), "255,200,160");
+    EXPECT_EQ(rgbText(times[0]->getTimeLabel()->getColor()), "255,200,160");
     EXPECT_TRUE(childrenOf<GoodsInfoPriceBar>(pBody).empty());
     EXPECT_EQ(childrenOf<EquipGemBarWidget>(pBody).size(), 1u);
 }
@@ -209,8 +207,8 @@ TEST_F(GoodsCardBodyTest, TheSummonTailTellsWhetherThePlayerHasTheHero)
         pTail->autorelease();
         pTail->setGoodsVo(GoodsCardWorld::item(row.nStone, 1));
         EXPECT_STREQ(pTail->getContentLabel()->getString(), row.pszContent);
-        EXPECT_EQ(rgb(pTail->getContentLabel()->getColor()), row.pszColour);
-        EXPECT_EQ(rgb(pTail->getUseTipLabel()->getColor()), "153,134,76");
+        EXPECT_EQ(rgbText(pTail->getContentLabel()->getColor()), row.pszColour);
+        EXPECT_EQ(rgbText(pTail->getUseTipLabel()->getColor()), "153,134,76");
         EXPECT_EQ(pTail->getContentSize().height, 60);
     }
 }

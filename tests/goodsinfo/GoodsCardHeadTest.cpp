@@ -14,6 +14,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "UIWidget.h"
+#include "support/NodeText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-std::string rgb(const ccColor3B& colour)
-{
-    return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
-}
+using testsupport::rgbText;
 
 // The type widget hung in the head's type box.
 template <class T>
@@ -82,9 +80,9 @@ TEST_F(GoodsCardHeadTest, TheEquipmentNameCarriesRefineStarAndMaximumInThatOrder
         m_world.host().starMax = row.bStarMax;
         EquipInfoHeadNode* pHead = equipHead(GoodsCardWorld::equip(30001, row.nStar, row.nRefine));
         EXPECT_STREQ(pHead->getNameLabel()->getStringValue(), row.pszName);
-        EXPECT_EQ(rgb(pHead->getNameLabel()->getColor()), "217,217,217");
+        EXPECT_EQ(rgbText(pHead->getNameLabel()->getColor()), "217,217,217");
     }
-    EXPECT_EQ(rgb(equipHead(GoodsCardWorld::equip(30003, 0, 0))->getNameLabel()->getColor()), "51,153,204");
+    EXPECT_EQ(rgbText(equipHead(GoodsCardWorld::equip(30003, 0, 0))->getNameLabel()->getColor()), "51,153,204");
 }
 
 struct ArrowRow
@@ -125,12 +123,12 @@ TEST_F(GoodsCardHeadTest, TheEquipmentTypeLines)
     ASSERT_NE(pType, nullptr);
     EXPECT_STREQ(pType->getTypeLabel()->getStringValue(), "Type 2");
     EXPECT_STREQ(pType->getLevelLabel()->getStringValue(), "1");
-    EXPECT_EQ(rgb(pType->getLevelLabel()->getColor()), "229,70,70");
+    EXPECT_EQ(rgbText(pType->getLevelLabel()->getColor()), "229,70,70");
     EXPECT_STREQ(pType->getStarlevelMaxLabel()->getStringValue(), "10");
 
     m_world.host().levelFits = true;
     pType = typeWidgetOf<EquipInfoTypeWidget>(equipHead(GoodsCardWorld::equip(30002, 0, 0)));
-    EXPECT_EQ(rgb(pType->getLevelLabel()->getColor()), "229,200,160");
+    EXPECT_EQ(rgbText(pType->getLevelLabel()->getColor()), "229,200,160");
 }
 
 TEST_F(GoodsCardHeadTest, OnlyAWornPieceShowsTheWornMark)

@@ -6,6 +6,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 #include "GoodsCardWorld.h"
 #include "UIButton.h"
+#include "support/NodeText.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -19,10 +20,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-std::string rgb(const ccColor3B& colour)
-{
-    return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
-}
+using testsupport::rgbText;
 
 class ActionLog : public CCObject
 {
@@ -176,14 +174,14 @@ TEST_F(GoodsInfoTailTest, AGreyedButtonTakesNoTapsAndReEnablingRestoresIt)
     m_harness.step();
 
     Button* pSecond = pTail->getSecondBtn();
-    EXPECT_EQ(rgb(pSecond->getTitleColor()), "191,191,191");
-    EXPECT_EQ(rgb(pTail->getFirstBtn()->getTitleColor()), "242,202,145");
+    EXPECT_EQ(rgbText(pSecond->getTitleColor()), "191,191,191");
+    EXPECT_EQ(rgbText(pTail->getFirstBtn()->getTitleColor()), "242,202,145");
     EXPECT_FALSE(pSecond->isBright());
     tap(pSecond);
     EXPECT_TRUE(m_world.host().calls.empty());
 
     pTail->setBtnsEnabled(true, true);
-    EXPECT_EQ(rgb(pSecond->getTitleColor()), "242,202,145");
+    EXPECT_EQ(rgbText(pSecond->getTitleColor()), "242,202,145");
     tap(pSecond);
     EXPECT_EQ(m_world.host().calls, (std::vector<std::string>{"closePage", "second"}));
 }

@@ -26,7 +26,7 @@ namespace {
 const ccColor3B kNewColour = {108, 191, 67};
 const ccColor3B kHotColour = {229, 172, 57};
 
-std::string text(const char* pszKey)
+std::string localText(const char* pszKey)
 {
     return Singleton<LocalString>::instance()->getStringByKey(pszKey);
 }
@@ -120,8 +120,8 @@ TEST_F(LoginScreensTest, TheLoginViewStartsWithTheAreaChosenLast)
         LoginView* pView = panel()->getLoginView();
         ASSERT_NE(nullptr, pView);
         EXPECT_EQ(c.shown, pView->getLastLoginData()->getArea());
-        EXPECT_EQ(std::to_string(c.shown) + text("11_Aera"), pView->getAreaLabels().area->getStringValue());
-        EXPECT_EQ(text("11_New"), pView->getAreaLabels().areaState->getStringValue());
+        EXPECT_EQ(std::to_string(c.shown) + localText("11_Aera"), pView->getAreaLabels().area->getStringValue());
+        EXPECT_EQ(localText("11_New"), pView->getAreaLabels().areaState->getStringValue());
         EXPECT_TRUE(sameColour(kNewColour, pView->getAreaLabels().areaState->getColor()));
         EXPECT_EQ(c.shown, pDefaults->getIntegerForKey("LastSign", 0));
     }
@@ -135,9 +135,9 @@ TEST_F(LoginScreensTest, AreaLabelsShowNumberFixedNameAndStateAndLeaveColoursFor
     pArea->setAreaName("Ignored");
     pView->setLastLoginData(pArea);
     const AreaLabels& labels = pView->getAreaLabels();
-    EXPECT_EQ("12" + text("11_Aera"), labels.area->getStringValue());
-    EXPECT_EQ(text("11_areaName"), labels.areaName->getStringValue());
-    EXPECT_EQ(text("11_Hot"), labels.areaState->getStringValue());
+    EXPECT_EQ("12" + localText("11_Aera"), labels.area->getStringValue());
+    EXPECT_EQ(localText("11_areaName"), labels.areaName->getStringValue());
+    EXPECT_EQ(localText("11_Hot"), labels.areaState->getStringValue());
 
     pView->setLastLoginData(LoginModel::create(12, 5));
     EXPECT_STREQ("", labels.areaState->getStringValue());
@@ -157,8 +157,8 @@ TEST_F(LoginScreensTest, OneAreaMakesOneLineWithAHiddenSecondCellAndTheChosenAre
     EXPECT_TRUE(cells[0]->isVisible());
     EXPECT_FALSE(cells[1]->isVisible());
     EXPECT_TRUE(cells[0]->getSelectedImage()->isVisible()) << "no area chosen yet: area 1";
-    EXPECT_EQ("1" + text("11_Aera"), cells[0]->getAreaLabels().area->getStringValue());
-    EXPECT_EQ(text("11_Hot"), cells[0]->getAreaLabels().areaState->getStringValue());
+    EXPECT_EQ("1" + localText("11_Aera"), cells[0]->getAreaLabels().area->getStringValue());
+    EXPECT_EQ(localText("11_Hot"), cells[0]->getAreaLabels().areaState->getStringValue());
 }
 
 TEST_F(LoginScreensTest, ChoosingAnAreaShowsTheLoginViewWithItAndMaintenanceOnlyTips)
@@ -167,7 +167,7 @@ TEST_F(LoginScreensTest, ChoosingAnAreaShowsTheLoginViewWithItAndMaintenanceOnly
     panel()->openServerListView(panel()->getLoginView()->getLastLoginData());
     ServerListView* pList = panel()->getServerListView();
     ASSERT_EQ(pList, shownView());
-    EXPECT_EQ("1" + text("11_Aera"), std::string(pList->getLastAreaLabels().area->getStringValue()));
+    EXPECT_EQ("1" + localText("11_Aera"), std::string(pList->getLastAreaLabels().area->getStringValue()));
 
     std::vector<ServerCell*> cells = firstLineCells(pList);
     ASSERT_FALSE(cells.empty());
@@ -176,7 +176,7 @@ TEST_F(LoginScreensTest, ChoosingAnAreaShowsTheLoginViewWithItAndMaintenanceOnly
     pArea->setAreaState(LoginModel::kAreaMaintain);
     tapWidget(cells[0]);
     EXPECT_EQ(pList, shownView());
-    EXPECT_EQ(text("11_Error"), shownTip());
+    EXPECT_EQ(localText("11_Error"), shownTip());
     EXPECT_EQ(9, CCUserDefault::sharedUserDefault()->getIntegerForKey("LastSign", 0));
 
     pArea->setAreaState(LoginModel::kAreaHot);
@@ -184,7 +184,7 @@ TEST_F(LoginScreensTest, ChoosingAnAreaShowsTheLoginViewWithItAndMaintenanceOnly
     LoginView* pView = panel()->getLoginView();
     ASSERT_EQ(pView, shownView());
     EXPECT_EQ(pArea, pView->getLastLoginData());
-    EXPECT_EQ(text("11_Hot"), pView->getAreaLabels().areaState->getStringValue());
+    EXPECT_EQ(localText("11_Hot"), pView->getAreaLabels().areaState->getStringValue());
     EXPECT_EQ(1, CCUserDefault::sharedUserDefault()->getIntegerForKey("LastSign", 0));
 }
 

@@ -29,8 +29,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kKingId = 10101;
-const long long kPetServerId = 0x100000000LL + kKingId;
+const int kPotentialKingId = 10101;
+const long long kPetServerId = 0x100000000LL + kPotentialKingId;
 
 bool sameColour(const ccColor3B& a, const ccColor3B& b)
 {
@@ -60,7 +60,7 @@ protected:
     static void setOwner(int nLevel, long long llGold, int nQuality, const std::string& strLearned)
     {
         Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2006", nLevel), KeyValue("1800", llGold),
-                                                              KeyValue("2020", kKingId), KeyValue("1030", nQuality),
+                                                              KeyValue("2020", kPotentialKingId), KeyValue("1030", nQuality),
                                                               KeyValue("1035", strLearned)});
     }
     PotentialMainView* show(long long llUnitId)
@@ -118,7 +118,7 @@ TEST_F(PotentialRowsTest, TheKingsFirstRowByWhatItLearnedTheRoleLevelAndGold)
         {"3_1", 20, 199, "Panel_showBtn", "1", "200", true},
         {"3_6", 20, 0, "Panel_showBtn", "6", "0", false},
     };
-    show(kKingId);
+    show(kPotentialKingId);
     for (const Case& c : cases) {
         setOwner(c.nPlayerLevel, c.llGold, 1, c.pszLearned);
         m_pView->updateAttribuite();
@@ -141,7 +141,7 @@ TEST_F(PotentialRowsTest, TheKingsFirstRowByWhatItLearnedTheRoleLevelAndGold)
 TEST_F(PotentialRowsTest, ALimitNamesTheNextRoleLevelAndAClosedTalentItsQuality)
 {
     setOwner(10, 10000, 1, "3_10");
-    show(kKingId);
+    show(kPotentialKingId);
     EXPECT_EQ(panelOf(row(0)), "Panel_level_limited");
     EXPECT_EQ(text(row(0)->getLabelLimitedLevel()), "Role level 11 needed");
     EXPECT_EQ(panelOf(row(3)), "Panel_unOpen");
@@ -151,7 +151,7 @@ TEST_F(PotentialRowsTest, ALimitNamesTheNextRoleLevelAndAClosedTalentItsQuality)
 TEST_F(PotentialRowsTest, TheAttributeShowsTheValueAsWrittenAndHidesWithoutOne)
 {
     setOwner(20, 10000, 1, "3_2");
-    show(kKingId);
+    show(kPotentialKingId);
     PotentialElement* pRow = row(0);
     EXPECT_EQ(text(pRow->getLabelAttrNum()), "300");
     ASSERT_NE(pRow->getAttrLabel(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(PotentialRowsTest, ToTheTopOpensTheBoardWhenTheGoldCoversTheNextLevelElse
         bool bBoard;
     };
     const Case cases[] = {{"3_1", 200, true}, {"3_1", 199, false}, {"3_6", 0, true}};
-    show(kKingId);
+    show(kPotentialKingId);
     for (const Case& c : cases) {
         setOwner(20, c.llGold, 1, c.pszLearned);
         m_pView->updateAttribuite();
@@ -192,7 +192,7 @@ TEST_F(PotentialRowsTest, ToTheTopOpensTheBoardWhenTheGoldCoversTheNextLevelElse
 TEST_F(PotentialRowsTest, TrainOnceAsksForTheKingOrForThePetByItsWholeId)
 {
     testsupport::RecordingRequestSink wire;
-    show(kKingId);
+    show(kPotentialKingId);
     press(row(0), row(0)->getUpPotentialOnce());
     EXPECT_EQ(wire.sentRequests(), (std::vector<std::string>{"21.7"}));
     EXPECT_EQ(takeAudio("playEffect", "click"), 1);
@@ -235,7 +235,7 @@ TEST_F(PotentialRowsTest, FourRowsWhateverTheOwnerAndNoButtonsPastItsTalents)
 TEST_F(PotentialRowsTest, AnAttributeUpdateRedrawsTheRowsWhileOnScreen)
 {
     setOwner(20, 10000, 1, "3_2");
-    show(kKingId);
+    show(kPotentialKingId);
     EXPECT_EQ(text(row(0)->getLableTalentLevel()), "2");
     // What a training reply does: the role's learned talents change and the attribute listeners are told.
     setOwner(20, 10000, 1, "3_4");

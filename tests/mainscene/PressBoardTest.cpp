@@ -192,19 +192,19 @@ TEST_F(PressBoardTest, CrystalsUnderTheThresholdButOverThePriceOpenTheCrystalPro
     EXPECT_FALSE(shown(Singleton<ChargePanel>::instance()));
 }
 
-struct UnpricedCase
+struct UnpricedPressCase
 {
     const char* pszFixture;
     int nLevyCount;
 };
 
-class UnpricedPressTest : public PressBoardTest, public ::testing::WithParamInterface<UnpricedCase>
+class UnpricedPressTest : public PressBoardTest, public ::testing::WithParamInterface<UnpricedPressCase>
 {
 };
 
 TEST_P(UnpricedPressTest, WithoutAPricedPressTheBoardShowsNoPriceAndSendsNothing)
 {
-    const UnpricedCase& c = GetParam();
+    const UnpricedPressCase& c = GetParam();
     if (*c.pszFixture) useFixtureTables(c.pszFixture);
     openAt(2, c.nLevyCount, 1000);
     EXPECT_EQ(text(board()->getLabelCrystalCount()), "");
@@ -219,8 +219,8 @@ TEST_P(UnpricedPressTest, WithoutAPricedPressTheBoardShowsNoPriceAndSendsNothing
 
 // A press count of 0 or below, no price row of the gold press, no formula 1023 or 1024.
 INSTANTIATE_TEST_SUITE_P(Cases, UnpricedPressTest,
-                         ::testing::Values(UnpricedCase{"", 0}, UnpricedCase{"", -3}, UnpricedCase{"nopricerows", 1},
-                                           UnpricedCase{"noformulas", 1}));
+                         ::testing::Values(UnpricedPressCase{"", 0}, UnpricedPressCase{"", -3}, UnpricedPressCase{"nopricerows", 1},
+                                           UnpricedPressCase{"noformulas", 1}));
 
 TEST_F(PressBoardTest, ASuccessCountsThePressTracksItRefreshesAndPlaysTheSuccessAnimationOnce)
 {

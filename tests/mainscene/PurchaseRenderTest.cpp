@@ -23,7 +23,7 @@ namespace {
 
 using PurchaseRenderTest = MainSceneTest;
 
-void save(cocos2d::testing::Harness& harness, const CCRenderImage& image, const char* pszName)
+void savePurchase(cocos2d::testing::Harness& harness, const CCRenderImage& image, const char* pszName)
 {
     EXPECT_TRUE(testsupport::keepPicture(image, harness.writablePath(), std::string("purchase_") + pszName + ".png"))
         << pszName;
@@ -42,7 +42,7 @@ TEST_F(PurchaseRenderTest, GoldPressPurchaseBoardAndSettings)
     ASSERT_NE(pPress->getResBar(), nullptr);
     EXPECT_EQ(testsupport::resBoxesOffFrame(pPress, pPress->getResBar()), std::vector<int>{});
     const CCRenderImage press = CCOffscreenRenderer::renderScene();
-    save(m_harness, press, "press");
+    savePurchase(m_harness, press, "press");
     // The press button and the gold armature's holder.
     testsupport::expectDrawnAt(press, 480, 110);
     pPress->close();
@@ -54,7 +54,7 @@ TEST_F(PurchaseRenderTest, GoldPressPurchaseBoardAndSettings)
     pBuy->pushUIBoard(false, nullptr, false);
     m_harness.step(20);
     const CCRenderImage buy = CCOffscreenRenderer::renderScene();
-    save(m_harness, buy, "buy_stamina");
+    savePurchase(m_harness, buy, "buy_stamina");
     testsupport::expectDrawnAt(buy, 480, 320);
     pBuy->close();
     m_harness.step(10);
@@ -62,7 +62,7 @@ TEST_F(PurchaseRenderTest, GoldPressPurchaseBoardAndSettings)
     Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(false, nullptr, false);
     m_harness.step(20);
     const CCRenderImage settings = CCOffscreenRenderer::renderScene();
-    save(m_harness, settings, "settings");
+    savePurchase(m_harness, settings, "settings");
     testsupport::expectDrawnAt(settings, 480, 320);
 }
 

@@ -9,7 +9,7 @@ using testsupport::ServerOutput;
 
 namespace {
 
-const long long kServerMilliseconds = 1700000123456LL;
+const long long kSilentServerMilliseconds = 1700000123456LL;
 
 class NetSilenceTest : public NetFixture
 {
@@ -18,7 +18,7 @@ protected:
     {
         NetFixture::SetUp();
         m_server.on(Module_User, 15,
-                    ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 0)));
+                    ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kSilentServerMilliseconds, 0)));
     }
 
     // Runs frames until the idle connection queues its heartbeat.
@@ -88,7 +88,7 @@ TEST_F(NetSilenceTest, ServerThatClosesAfterEveryReconnectIsReportedAfterGrowing
 {
     loginAccepted();
     m_server.on(Module_User, 15, [](const testsupport::ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, testsupport::bindPlayerReply(kServerMilliseconds, 0)).close();
+        out.frame(request.module, request.method, testsupport::bindPlayerReply(kSilentServerMilliseconds, 0)).close();
     });
     m_server.closeConnection();
     ASSERT_TRUE(pumpUntil([&]() { return reconnects() == 1; })) << "the first reconnect goes at once";
@@ -114,7 +114,7 @@ TEST_F(NetSilenceTest, ServerThatClosesAfterEveryReconnectIsReportedAfterGrowing
 
     // The player's retry starts over.
     m_server.on(Module_User, 15,
-                ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kServerMilliseconds, 0)));
+                ScriptedGameServer::replyWith(testsupport::bindPlayerReply(kSilentServerMilliseconds, 0)));
     m_ctrl.resetNet(false);
     bool bDone = false;
     m_ctrl.reactiveGame([&bDone]() { bDone = true; });
@@ -159,7 +159,7 @@ TEST_F(NetSilenceTest, SilentReconnectIsAReconnectFailure)
 TEST_F(NetSilenceTest, TruncatedReconnectReplyIsRefusedAndTheRetryWorks)
 {
     loginAccepted();
-    const Bytes accepted = testsupport::bindPlayerReply(kServerMilliseconds, 0);
+    const Bytes accepted = testsupport::bindPlayerReply(kSilentServerMilliseconds, 0);
     m_server.once(Module_User, 15, ScriptedGameServer::replyWith(Bytes(accepted.begin(), accepted.begin() + 4)));
     m_server.closeConnection();
     ASSERT_TRUE(pumpUntil([&]() { return !m_errors.empty(); }));

@@ -31,14 +31,14 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kZone = 8;
+const int kMysticalZone = 8;
 
 class MysticalShopTest : public RechargeWorld
 {
 protected:
     MysticalShopTest()
     {
-        setServerTime(zoneInstant(kZone, 2026, 3, 10, 9, 0));
+        setServerTime(zoneInstant(kMysticalZone, 2026, 3, 10, 9, 0));
         shop()->startRun();
         setOwnAttribute(1028, 1);
     }
@@ -53,7 +53,7 @@ protected:
     static void setServerTime(long lUtcSeconds)
     {
         Clock* pClock = Singleton<Clock>::instance();
-        pClock->setServerTimeZoneDiff(kZone);
+        pClock->setServerTimeZoneDiff(kMysticalZone);
         pClock->adjustServerTime(lUtcSeconds);
     }
     // Opens the window on the shop; its goods request waits unanswered.
@@ -166,7 +166,7 @@ TEST_F(MysticalShopTest, TheSpaceShopWithoutTimeShowsZeroAndStaysOpen)
 
 TEST_F(MysticalShopTest, TheDarkShopAsksForNewGoodsAtItsRefreshHour)
 {
-    setServerTime(zoneInstant(kZone, 2026, 3, 10, 19, 59, 59));
+    setServerTime(zoneInstant(kMysticalZone, 2026, 3, 10, 19, 59, 59));
     ShopMstMainView* pView = open(4);
     ASSERT_NE(pView->getCountdown(), nullptr);
     m_sink.clear();

@@ -2,6 +2,7 @@
 
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "CoreNetwork/Protocol/FormationProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ProtocolBody.h"
 #include "support/ReplayScript.h"
 
@@ -9,8 +10,6 @@ namespace testsupport {
 
 namespace {
 
-const int kArenaModule = 16;
-const int kFormationModule = 6;
 const int kOwnRank = 120;
 // The opponent's king and hero, as the stored arena battle fields them.
 const int kOpponentKing = 10101;
@@ -66,10 +65,10 @@ void scriptArenaChallenge(ScriptedGameServer& server, const ResponderWrap& wrap)
         const ScriptedGameServer::Responder responder = ScriptedGameServer::replyWith(body);
         server.on(nModule, nMethod, wrap ? wrap(responder) : responder);
     };
-    answer(kArenaModule, 1, bodyOf(arenaPage()));
-    answer(kFormationModule, 7, bodyOf(guardFormation()));
+    answer(Module_Arena, 1, bodyOf(arenaPage()));
+    answer(Module_Formation, 7, bodyOf(guardFormation()));
     // 0: the challenge is accepted (a number is a moved rank, a negative one a refusal).
-    answer(kArenaModule, 6, Bytes{0});
+    answer(Module_Arena, 6, Bytes{0});
     const FightProtocol::FightPlaybackVO battle = arenaReplay();
     scriptLiveBattle(server, battle.startFight, battle.fightEvents, wrap);
 }

@@ -9,7 +9,11 @@
 #include "GameData/GameData.h"
 #include "GameRoot/GameDataSetup.h"
 
-USING_NS_CC;
+// Names of the engine one by one: a using-directive here would reach the test sources compiled with this one.
+using cocos2d::CCDirector;
+using cocos2d::CCFileUtils;
+using cocos2d::CCScene;
+using cocos2d::CCSpriteFrameCache;
 
 UIController* startBoardWorld(cocos2d::testing::Harness& harness, const char* pszResourceRoot, float fFrameSeconds)
 {

@@ -3,15 +3,13 @@
 #include <vector>
 
 #include "CoreData/Base64.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
-const int kChatModule = 7;
-const int kItemModule = 4;
-const int kNoticeModule = 20;
 const int kPushToOnline = 101;
 const int kPushNotice = 101;
 const int kChatBoxNotice = 1;
@@ -110,7 +108,7 @@ Bytes chatInfoBody(const ScriptedChatLine& line)
 void scriptChat(ScriptedGameServer& server,
                 const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
-    server.on(kChatModule, 4, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Chat, 4, wrap([](const ClientFrame& request, ServerOutput& out) {
         ReplyBody lines;
         lines.count(openingLines().size());
         Bytes body = lines.bytes();
@@ -119,19 +117,19 @@ void scriptChat(ScriptedGameServer& server,
             body.insert(body.end(), record.begin(), record.end());
         }
         out.frame(request.module, request.method, body);
-        out.frame(kNoticeModule, kPushNotice, chatBoxNotice(serverNowMilliseconds()));
+        out.frame(Module_Notice, kPushNotice, chatBoxNotice(serverNowMilliseconds()));
     }));
-    server.on(kChatModule, 5, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kChatModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Chat, 5, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Chat, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // A sent line is accepted and goes out to the world from the role; another player answers.
-    server.on(kChatModule, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Chat, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, resultReply(0));
         std::vector<std::string> fields;
         if (readBodyFields("s i s", request.body, fields).empty())
-            out.frame(kChatModule, kPushToOnline, chatInfoBody(fields[0], std::stoi(fields[1]), kScriptedRoleId, kScriptedRoleName));
-        out.frame(kChatModule, kPushToOnline, chatInfoBody({20001, "Brann", "Nice drop, Cleo!", kChatLinkedGoods}));
+            out.frame(Module_Chat, kPushToOnline, chatInfoBody(fields[0], std::stoi(fields[1]), kScriptedRoleId, kScriptedRoleName));
+        out.frame(Module_Chat, kPushToOnline, chatInfoBody({20001, "Brann", "Nice drop, Cleo!", kChatLinkedGoods}));
     }));
-    server.on(kItemModule, 21, wrap(ScriptedGameServer::replyWith(linkedItemReply())));
+    server.on(Module_Item, 21, wrap(ScriptedGameServer::replyWith(linkedItemReply())));
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/DefaultScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ChatScript.h"
 #include "support/EquipScript.h"
 #include "support/FriendScript.h"
@@ -17,19 +18,6 @@ namespace testsupport {
 
 namespace {
 
-const int kUserModule = 1;
-const int kPetModule = 10;
-const int kItemModule = 4;
-const int kFormationModule = 6;
-const int kEquipModule = 13;
-const int kMapModule = 9;
-const int kTaskModule = 11;
-const int kArenaModule = 16;
-const int kNoticeModule = 20;
-const int kVipModule = 23;
-const int kShopModule = 8;
-const int kRankModule = 24;
-const int kHeroModule = 21;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
@@ -50,53 +38,53 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
                           const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     server.checkRequests(requestShapeCheck(defaultRequestShapes()));
-    server.on(kUserModule, 0, wrap(replyNow(heartBeatReply)));
-    server.on(kUserModule, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    server.on(kUserModule, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    server.on(Module_User, 0, wrap(replyNow(heartBeatReply)));
+    server.on(Module_User, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    server.on(Module_User, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     const bool bNewRole = nRoleLevel == kNewRoleLevel;
-    server.on(kTaskModule, 2, wrap(ScriptedGameServer::replyWith(
+    server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(
                                   bNewRole ? lastTaskReply(kFirstGuideTask, 0) : lastTaskReply(kScriptedLastTask, 2))));
     // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
     // units are the seven-day ones; every reward is received and the day's seven-day post accepted.
-    server.on(kTaskModule, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+    server.on(Module_Task, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
         return taskUnitsReply(body.empty() ? -1 : body[0]);
     })));
-    server.on(kTaskModule, 8, wrap(ScriptedGameServer::replyWith(taskUnitsReply(2))));
-    server.on(kTaskModule, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kTaskModule, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Task, 8, wrap(ScriptedGameServer::replyWith(taskUnitsReply(2))));
+    server.on(Module_Task, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Task, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The loop round, and every phase reward received.
-    server.on(kTaskModule, 10, wrap(ScriptedGameServer::replyWith(loopTaskInfoReply())));
-    server.on(kTaskModule, 11, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kNoticeModule, 1, wrap(replyNow(noticesReply)));
+    server.on(Module_Task, 10, wrap(ScriptedGameServer::replyWith(loopTaskInfoReply())));
+    server.on(Module_Task, 11, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Notice, 1, wrap(replyNow(noticesReply)));
     // The role owns three heroes.
-    server.on(kPetModule, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
+    server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
     // Every summon is accepted.
-    server.on(kPetModule, 1, wrap(ScriptedGameServer::replyTo(recruitReply)));
+    server.on(Module_Pet, 1, wrap(ScriptedGameServer::replyTo(recruitReply)));
     // Every quality upgrade of a hero or the king, and every star rise of the king, is accepted.
-    server.on(kPetModule, 5, wrap(ScriptedGameServer::replyTo(heroEvolutionReply)));
-    server.on(kHeroModule, 5, wrap(ScriptedGameServer::replyWith(kingEvolutionReply())));
-    server.on(kHeroModule, 6, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Pet, 5, wrap(ScriptedGameServer::replyTo(heroEvolutionReply)));
+    server.on(Module_Hero, 5, wrap(ScriptedGameServer::replyWith(kingEvolutionReply())));
+    server.on(Module_Hero, 6, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The king and two heroes stand on the formation.
-    server.on(kFormationModule, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
+    server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
     // Friends, applications, recommendations and other players' profiles.
     scriptFriends(server, wrap);
     // The role's guard formation, and its save, accepted.
-    server.on(kFormationModule, 7, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+    server.on(Module_Formation, 7, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
         const long long llId = requestedPlayerId("i", body);
         return guardFormationReply(llId == 0 ? kScriptedRoleId : llId);
     })));
-    server.on(kFormationModule, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
+    server.on(Module_Formation, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
     // The world chat, its lines and the goods they link.
     scriptChat(server, wrap);
     // The role's goods for the backpack's load step.
-    server.on(kItemModule, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    server.on(Module_Item, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
     // Every one-key dressing is accepted.
-    server.on(kItemModule, 66, wrap(ScriptedGameServer::replyWith(oneKeyEquipReply())));
+    server.on(Module_Item, 66, wrap(ScriptedGameServer::replyWith(oneKeyEquipReply())));
     // Items used, several at once, and items sold.
-    server.on(kItemModule, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
-    server.on(kItemModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Item, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
+    server.on(Module_Item, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Pieces of equipment sold.
-    server.on(kEquipModule, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Equip, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Upgrades, smelts, transfers and refines of the package list's pieces.
     scriptEquipment(server, wrap);
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
@@ -107,30 +95,30 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The time-limited dungeons' stage lists and fights.
     scriptTimeDungeon(server, wrap);
     // A stage's strategies, sweeps and bought challenges, all accepted.
-    server.on(kMapModule, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kMapModule, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
-    server.on(kMapModule, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
+    server.on(Module_Map, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Map, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
+    server.on(Module_Map, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
     // The arena page, and its purchases of a fight, cool-down removals and slogans, all accepted.
-    server.on(kArenaModule, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
-    for (int nMethod : {4, 10, 11}) server.on(kArenaModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Arena, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
+    for (int nMethod : {4, 10, 11}) server.on(Module_Arena, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Every opponent can be fought; the fight records.
-    server.on(kArenaModule, 14, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kArenaModule, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
+    server.on(Module_Arena, 14, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Arena, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrap);
     // The evil monsters raiding the tower, and each of them on its own.
     scriptGoldMonsters(server, wrap);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
-    server.on(kVipModule, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
-    server.on(kVipModule, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Vip, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
+    server.on(Module_Vip, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The arena and fight-capacity rankings.
-    for (int nMethod : {1, 2}) server.on(kRankModule, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
+    for (int nMethod : {1, 2}) server.on(Module_Rank, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
     // The mystical shops' goods, whichever shop is asked for, and their purchases and refreshes, all accepted.
-    server.on(kShopModule, 4, wrap(ScriptedGameServer::replyWith(mysticalShopReply())));
-    for (int nMethod : {5, 6}) server.on(kShopModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Shop, 4, wrap(ScriptedGameServer::replyWith(mysticalShopReply())));
+    for (int nMethod : {5, 6}) server.on(Module_Shop, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The star items bought today, and their purchases, accepted.
-    server.on(kUserModule, 22, wrap(ScriptedGameServer::replyWith(starItemCountsReply())));
-    server.on(kUserModule, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_User, 22, wrap(ScriptedGameServer::replyWith(starItemCountsReply())));
+    server.on(Module_User, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
     scriptMail(server, wrap);
 }

@@ -10,6 +10,7 @@
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/EquipProtocol.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -18,13 +19,8 @@ namespace testsupport {
 
 namespace {
 
-const int kEquipModule = 13;
-const int kItemModule = 4;
-const int kPushBackpack = 101;
 const int kTopStar = 10;
 const int kTopRefine = 5;
-const int kRewardGoods = 0;
-const int kRewardGold = 2;
 // The goods id of the stack of Star Stones a smelt makes.
 const long long kSmeltStoneStack = 900020;
 
@@ -116,7 +112,7 @@ public:
             changed.push_back(gone);
             m_pieces.erase(llId);
         }
-        reply.rewards.push_back(reward(kScriptedSmeltStone, kScriptedSmeltStones, kRewardGoods));
+        reply.rewards.push_back(reward(kScriptedSmeltStone, kScriptedSmeltStones, kRewardItem));
         reply.rewards.push_back(reward(0, kScriptedSmeltGold, kRewardGold));
         return bodyOf(reply);
     }
@@ -177,7 +173,7 @@ void scriptEquipment(ScriptedGameServer& server,
                      const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     std::shared_ptr<EquipWorld> pWorld = std::make_shared<EquipWorld>();
-    server.on(kEquipModule, 1, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Equip, 1, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->upgrade(request.body));
     }));
     // A reply, then the backpack's push of what changed.
@@ -186,12 +182,12 @@ void scriptEquipment(ScriptedGameServer& server,
         return [pWorld, step, nStones](const ClientFrame& request, ServerOutput& out) {
             std::vector<ItemProtocol::EquipVO> changed;
             out.frame(request.module, request.method, ((*pWorld).*step)(request.body, changed));
-            if (!changed.empty()) out.frame(kItemModule, kPushBackpack, backpackPushOf(changed, nStones));
+            if (!changed.empty()) out.frame(Module_Item, kPushBackpack, backpackPushOf(changed, nStones));
         };
     };
-    server.on(kEquipModule, 6, wrap(changing(&EquipWorld::smelt, kScriptedSmeltStones)));
-    server.on(kEquipModule, 7, wrap(changing(&EquipWorld::transfer, 0)));
-    server.on(kEquipModule, 9, wrap(changing(&EquipWorld::refine, 0)));
+    server.on(Module_Equip, 6, wrap(changing(&EquipWorld::smelt, kScriptedSmeltStones)));
+    server.on(Module_Equip, 7, wrap(changing(&EquipWorld::transfer, 0)));
+    server.on(Module_Equip, 9, wrap(changing(&EquipWorld::refine, 0)));
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/FriendReplies.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -10,10 +11,6 @@
 namespace testsupport {
 
 namespace {
-const int kItemModule = 4;
-const int kFormationModule = 6;
-const int kPetModule = 10;
-const int kFriendModule = 14;
 
 const ScriptedFriend* findScripted(long long llPlayerId)
 {
@@ -42,13 +39,13 @@ bool scriptedPlayerAttributes(long long llPlayerId, long long, Bytes& reply)
 void scriptFriends(ScriptedGameServer& server,
                    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
-    server.on(kFriendModule, 1, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedFriends()))));
-    server.on(kFriendModule, 2, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedApplicants()))));
-    server.on(kFriendModule, 3, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedRecommended()))));
+    server.on(Module_Friend, 1, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedFriends()))));
+    server.on(Module_Friend, 2, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedApplicants()))));
+    server.on(Module_Friend, 3, wrap(ScriptedGameServer::replyWith(friendListBody(scriptedRecommended()))));
     // Applying, removing, agreeing and refusing are accepted.
-    for (int nMethod : {4, 7, 8, 10}) server.on(kFriendModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    for (int nMethod : {4, 7, 8, 10}) server.on(Module_Friend, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Three messages on any board, the newest first; one holds a masked word. A message left is accepted.
-    server.on(kFriendModule, 16, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Friend, 16, wrap([](const ClientFrame& request, ServerOutput& out) {
         const long long hour = 60LL * 60 * 1000;
         const long long now = serverNowMilliseconds();
         out.frame(request.module, request.method,
@@ -56,14 +53,14 @@ void scriptFriends(ScriptedGameServer& server,
                                      {"Cleo", "Do not cheat at the arena", now - 2 * hour},
                                      {"Brann", "Good fight today!", now - 3 * hour}}));
     }));
-    server.on(kFriendModule, 15, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Friend, 15, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // A profile: two heroes of the sample, the player's king alone on the formation, nothing worn.
-    server.on(kPetModule, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody({{30001, 10001}, {30002, 10002}}))));
-    server.on(kFormationModule, 6, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+    server.on(Module_Pet, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody({{30001, 10001}, {30002, 10002}}))));
+    server.on(Module_Formation, 6, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
         const long long llId = requestedPlayerId("i", body);
         return currentFormationReply(llId == 0 ? kScriptedRoleId : llId);
     })));
-    server.on(kItemModule, 64, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    server.on(Module_Item, 64, wrap(ScriptedGameServer::replyWith(Bytes{0})));
 }
 
 }  // namespace testsupport

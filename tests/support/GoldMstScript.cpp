@@ -1,12 +1,12 @@
 #include "support/GoldMstScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/FriendScript.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
-const int kGoldMstModule = 15;
 
 // present, appearance, monster id, end, seen, hit points and maximum, id, level, owner's name and id,
 // reward received
@@ -46,10 +46,10 @@ void scriptGoldMonsters(ScriptedGameServer& server,
     const auto through = [&wrap](ScriptedGameServer::Responder responder) {
         return wrap ? wrap(responder) : responder;
     };
-    server.on(kGoldMstModule, 17, through([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_GoldMst, 17, through([](const ClientFrame& request, ServerOutput& out) {
                   out.frame(request.module, request.method, evilMonsterListReply(serverNowMilliseconds()));
               }));
-    server.on(kGoldMstModule, 15, through([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_GoldMst, 15, through([](const ClientFrame& request, ServerOutput& out) {
                   out.frame(request.module, request.method,
                             evilMonsterReply(requestedPlayerId("i", request.body), serverNowMilliseconds()));
               }));

@@ -1,14 +1,13 @@
 #include "support/MailScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/FriendReplies.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
-const int kMailModule = 18;
 const long long kDay = 24LL * 60 * 60 * 1000;
-const int kRewardItem = 0;
 const int kRewardCrystal = 3;
 const int kRewardPet = 14;
 // The private mail's writer and the recent visitors: two friends of the scripted world and a stranger.
@@ -78,20 +77,20 @@ void scriptMail(ScriptedGameServer& server,
                 const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     // The box asked for, whole; a query finds nothing newer.
-    server.on(kMailModule, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Mail, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
         const long long now = serverNowMilliseconds();
         const long long box = requestedBox(request.body);
         out.frame(request.module, request.method,
                   mailListBody(box == 0 ? scriptedSystemMails(now) : box == 1 ? scriptedPrivateMails(now)
                                                                               : std::vector<ScriptedMail>()));
     }));
-    server.on(kMailModule, 2, wrap(ScriptedGameServer::replyWith(mailListBody({}))));
+    server.on(Module_Mail, 2, wrap(ScriptedGameServer::replyWith(mailListBody({}))));
     ReplyBody visitors;
     visitors.count(2);
     visitors.int64(kStrangerVisitor).int64(kMailWriter);
-    server.on(kMailModule, 3, wrap(ScriptedGameServer::replyWith(visitors.bytes())));
+    server.on(Module_Mail, 3, wrap(ScriptedGameServer::replyWith(visitors.bytes())));
     // Sending, reading, drawing one mail and drawing a box are accepted.
-    for (int nMethod : {4, 5, 6, 7}) server.on(kMailModule, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    for (int nMethod : {4, 5, 6, 7}) server.on(Module_Mail, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
 }
 
 }  // namespace testsupport

@@ -25,4 +25,9 @@ std::string collectNodesText(cocos2d::ui::Widget* pWidget)
     return strText;
 }
 
+std::string rgbText(const ccColor3B& colour)
+{
+    return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
+}
+
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/ReplayScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
 #include "support/StartRecords.h"
@@ -10,12 +11,9 @@ namespace {
 
 using namespace FightProtocol;
 
-const int kFightModule = 3;
 const long long kArenaScenery = 107;
 const long long kFirstStrategy = 7001;
 const long long kLastStrategy = 7003;
-const int kPetSkill = 60004;
-const int kKingSkill = 50006;
 
 FightPlaybackVO playback(const StartFightVO& start, const std::vector<FightEventVO>& rounds)
 {
@@ -33,8 +31,9 @@ FightEventVO arenaRound(int nRound, int nEndMark)
     vo.present = 1;
     vo.fightMsg.present = 1;
     const bool bLast = nRound >= 2;
-    vo.unitActions.push_back(bLast ? unitHit({1, kStageBattlePet, 2}, kPetSkill, target, 250, 0, nRound + 1)
-                                   : unitHit({1, kStageBattleRole, 0}, kKingSkill, target, 100, 250, nRound + 1));
+    vo.unitActions.push_back(
+        bLast ? unitHit({1, kStageBattlePet, 2}, kStageBattlePetSkill, target, 250, 0, nRound + 1)
+              : unitHit({1, kStageBattleRole, 0}, kStageBattleKingSkill, target, 100, 250, nRound + 1));
     if (bLast) vo.fightEnd = nEndMark;
     return vo;
 }
@@ -66,7 +65,7 @@ FightPlaybackVO arenaReplay(int nLastEnd)
         battleUnit("Ember Fox", kArenaOpponentPet, 2, {{1011, 12}, {2015, 10001}, {2000, 350}, {2001, 400}})};
     start.openingEvent.present = 1;
     start.openingEvent.unitActions.push_back(
-        unitHit({1, kStageBattlePet, 2}, kPetSkill, {1, kArenaOpponentPet, 2}, 0, 350, 1));
+        unitHit({1, kStageBattlePet, 2}, kStageBattlePetSkill, {1, kArenaOpponentPet, 2}, 0, 350, 1));
     start.positionId = kArenaScenery;
     return playback(start, {arenaRound(1, 0), arenaRound(2, nLastEnd)});
 }
@@ -85,7 +84,7 @@ void scriptReplays(ScriptedGameServer& server,
                    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     auto answer = [&server, &wrap](int nMethod, ScriptedGameServer::Responder responder) {
-        server.on(kFightModule, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
+        server.on(Module_Fight, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
     };
     answer(6, ScriptedGameServer::replyTo(replayReply));
     answer(7, ScriptedGameServer::replyWith(playbackBody(openingRecord())));

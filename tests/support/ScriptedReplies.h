@@ -13,6 +13,12 @@ namespace testsupport {
 
 using Bytes = std::vector<unsigned char>;
 
+// Kinds of a reply's rewards: goods (of the reward's goods id) and gold.
+const int kRewardItem = 0;
+const int kRewardGold = 2;
+// The item module's push of goods to apply to the backpack.
+const int kPushBackpack = 101;
+
 class ReplyBody
 {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CoreData/ByteCompressWriter.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ProtocolBody.h"
 #include "support/ScriptedGameServer.h"
 #include "support/StartRecords.h"
@@ -15,11 +16,7 @@ namespace {
 
 using namespace FightProtocol;
 
-const int kFightModule = 3;
-const int kMapModule = 9;
 // The pet's skill, and the king's skill the role casts in the rounds.
-const int kPetSkill = 60004;
-const int kKingSkill = 50006;
 
 UnitActionEventVO hit(long long llUnit, int nType, int nSkill, int nDamage, int nHpLeft, int nRound)
 {
@@ -77,7 +74,7 @@ StartFightVO stageBattleStart()
     vo.openingEvent.present = 1;
     vo.openingEvent.fightMsg.present = 1;
     vo.openingEvent.fightMsg.message = std::to_string(kStageBattleStars);
-    vo.openingEvent.unitActions.push_back(hit(kStageBattlePet, 2, kPetSkill, 50, 150, 1));
+    vo.openingEvent.unitActions.push_back(hit(kStageBattlePet, 2, kStageBattlePetSkill, 50, 150, 1));
     vo.positionId = kStageBattleStage;
     return vo;
 }
@@ -94,8 +91,8 @@ FightEventVO stageBattleRound(int nRound, int nEndMark)
     vo.fightMsg.present = 1;
     vo.fightMsg.message = std::to_string(kStageBattleStars);
     const bool bLast = nRound >= 2;
-    vo.unitActions.push_back(bLast ? hit(kStageBattlePet, 2, kPetSkill, 100, 0, nRound + 1)
-                                   : hit(kStageBattleRole, 0, kKingSkill, 50, 100, nRound + 1));
+    vo.unitActions.push_back(bLast ? hit(kStageBattlePet, 2, kStageBattlePetSkill, 100, 0, nRound + 1)
+                                   : hit(kStageBattleRole, 0, kStageBattleKingSkill, 50, 100, nRound + 1));
     if (bLast) {
         vo.fightEnd = nEndMark;
         vo.fightMsg.rewards = stageBattleRewards();
@@ -129,7 +126,7 @@ void scriptLiveBattle(ScriptedGameServer& server, const StartFightVO& start, con
                       const ResponderWrap& wrap, const std::function<void(ServerOutput&)>& afterDecision)
 {
     auto answer = [&server, &wrap](int nMethod, ScriptedGameServer::Responder responder) {
-        server.on(kFightModule, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
+        server.on(Module_Fight, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
     };
     const Bytes startBody = bodyOf(start);
     std::vector<Bytes> roundBodies;
@@ -155,7 +152,7 @@ void scriptStageBattle(ScriptedGameServer& server, const ResponderWrap& wrap,
 {
     scriptLiveBattle(server, stageBattleStart(), {stageBattleRound(1), stageBattleRound(2)}, wrap, afterDecision);
     const ScriptedGameServer::Responder challenge = ScriptedGameServer::replyWith(Bytes{0});
-    server.on(kMapModule, 6, wrap ? wrap(challenge) : challenge);
+    server.on(Module_Map, 6, wrap ? wrap(challenge) : challenge);
 }
 
 }  // namespace testsupport

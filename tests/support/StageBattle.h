@@ -19,6 +19,9 @@ const long long kStageBattleStage = 1010;
 const long long kStageBattleRole = 1234567;
 const long long kStageBattlePet = 77;
 const long long kStageBattleMonster = 9001;
+// The skills the pet and the king strike with.
+const int kStageBattlePetSkill = 60004;
+const int kStageBattleKingSkill = 50006;
 // The stars each round's message names; the battle is won with them.
 const int kStageBattleStars = 3;
 // The round pushes of the fight module.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "support/FriendScript.h"
 #include "support/ProtocolBody.h"
@@ -17,15 +18,8 @@ namespace testsupport {
 
 namespace {
 
-const int kUserModule = 1;
-const int kItemModule = 4;
-const int kMapModule = 9;
-const int kPushBackpack = 101;
 const int kPushAttributes = 101;
 const int kGoldKey = 1800;
-// Reward kinds.
-const int kRewardItem = 0;
-const int kRewardGold = 2;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
@@ -33,7 +27,6 @@ const size_t kCreateNameField = 3;
 const char* const kDrawPetShape = "i i i";
 // The pet module's refusal of a reward drawn twice.
 const int kRefused = 2;
-const int kPetModule = 10;
 
 }  // namespace
 
@@ -181,13 +174,13 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     auto account = [pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->accountReply());
     };
-    server.on(kUserModule, 1, wrap(account));
-    server.on(kUserModule, 26, wrap(account));
-    server.on(kUserModule, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_User, 1, wrap(account));
+    server.on(Module_User, 26, wrap(account));
+    server.on(Module_User, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->createRole(request.body));
     }));
     // The role's attributes, or those of another player the scripted lists hold.
-    server.on(kUserModule, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_User, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         Bytes other;
         const long long llId = requestedPlayerId("i [i]", request.body);
         const bool bOther = llId != kScriptedRoleId && scriptedPlayerAttributes(llId, serverNowMilliseconds(), other);
@@ -199,29 +192,29 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
             out.frame(request.module, request.method, reply(request.body, pWorld->getStageStars()));
         };
     };
-    server.on(kMapModule, 1, wrap(progress(mapEnterReply)));
-    server.on(kMapModule, 2, wrap(progress(mapPositionInfoReply)));
-    server.on(kMapModule, 8, wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarsReply(stars); })));
-    server.on(kMapModule, 9,
+    server.on(Module_Map, 1, wrap(progress(mapEnterReply)));
+    server.on(Module_Map, 2, wrap(progress(mapPositionInfoReply)));
+    server.on(Module_Map, 8, wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarsReply(stars); })));
+    server.on(Module_Map, 9,
               wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarRewardsReply(stars); })));
     // The stage battle; the round that decides it is followed by its rewards in the backpack and the
     // role's gold, and the stage challenged keeps the battle's stars.
     scriptStageBattle(server, wrap, [pWorld](ServerOutput& out) {
         pWorld->takeRewards(stageBattleRewards());
         pWorld->winChallenged(kStageBattleStars);
-        out.frame(kItemModule, kPushBackpack, pWorld->backpackPush());
-        out.frame(kUserModule, kPushAttributes, pWorld->goldPush());
+        out.frame(Module_Item, kPushBackpack, pWorld->backpackPush());
+        out.frame(Module_User, kPushAttributes, pWorld->goldPush());
     });
-    server.on(kPetModule, 8, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Pet, 8, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->petAchievementsReply());
     }));
-    server.on(kPetModule, 9, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Pet, 9, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->drawPetAchievement(request.body));
     }));
-    server.on(kPetModule, 10, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Pet, 10, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->drawCombination(request.body));
     }));
-    server.on(kMapModule, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Map, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         pWorld->challenge(request.body);
         out.frame(request.module, request.method, resultReply(0));
     }));

@@ -1,12 +1,9 @@
 #include "support/TimeDungeonScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
-
-namespace {
-const int kTimeDungeonModule = 25;
-}  // namespace
 
 Bytes timeDungeonStagesReply(const Bytes& requestBody)
 {
@@ -33,8 +30,8 @@ void scriptTimeDungeon(ScriptedGameServer& server,
     const auto through = [&wrap](ScriptedGameServer::Responder responder) {
         return wrap ? wrap(responder) : responder;
     };
-    server.on(kTimeDungeonModule, 1, through(ScriptedGameServer::replyTo(timeDungeonStagesReply)));
-    server.on(kTimeDungeonModule, 2, through(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_TimeDungeon, 1, through(ScriptedGameServer::replyTo(timeDungeonStagesReply)));
+    server.on(Module_TimeDungeon, 2, through(ScriptedGameServer::replyWith(resultReply(0))));
 }
 
 }  // namespace testsupport

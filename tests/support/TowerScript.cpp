@@ -1,12 +1,11 @@
 #include "support/TowerScript.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
-const int kTowerModule = 19;
-const int kItemModule = 4;
 
 void friendRecords(ReplyBody& body)
 {
@@ -79,12 +78,14 @@ void scriptEquipTower(ScriptedGameServer& server,
     const auto through = [&wrap](ScriptedGameServer::Responder responder) {
         return wrap ? wrap(responder) : responder;
     };
-    server.on(kTowerModule, 1, through(ScriptedGameServer::replyWith(towerEnterReply())));
-    server.on(kTowerModule, 2, through(ScriptedGameServer::replyWith(towerFloorReply())));
-    for (int nMethod : {3, 5}) server.on(kTowerModule, nMethod, through(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(kTowerModule, 6, through(ScriptedGameServer::replyWith(towerFriendsReply())));
-    server.on(kTowerModule, 7, through(ScriptedGameServer::replyWith(towerRewardsReply())));
-    server.on(kItemModule, 80, through(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_EquipTower, 1, through(ScriptedGameServer::replyWith(towerEnterReply())));
+    server.on(Module_EquipTower, 2, through(ScriptedGameServer::replyWith(towerFloorReply())));
+    for (int nMethod : {3, 5}) {
+        server.on(Module_EquipTower, nMethod, through(ScriptedGameServer::replyWith(resultReply(0))));
+    }
+    server.on(Module_EquipTower, 6, through(ScriptedGameServer::replyWith(towerFriendsReply())));
+    server.on(Module_EquipTower, 7, through(ScriptedGameServer::replyWith(towerRewardsReply())));
+    server.on(Module_Item, 80, through(ScriptedGameServer::replyWith(resultReply(0))));
 }
 
 }  // namespace testsupport

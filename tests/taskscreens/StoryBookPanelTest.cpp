@@ -27,7 +27,7 @@ public:
     int m_nRuns = 0;
 };
 
-class HookRecorder : public IGameNotify
+class StoryHookRecorder : public IGameNotify
 {
 public:
     void postNotification(const char* pszName, CCObject*, void*) override { m_hooks.push_back(pszName); }
@@ -62,7 +62,7 @@ protected:
         return nodes;
     }
 
-    HookRecorder m_hooks;
+    StoryHookRecorder m_hooks;
 };
 
 TEST_F(StoryBookPanelTest, OpensOnTheTargetOrTheFirstWaitingTaskOrTheLastStoryTask)

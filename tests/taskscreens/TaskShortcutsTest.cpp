@@ -27,7 +27,7 @@
 
 namespace {
 
-class HookRecorder : public IGameNotify
+class ShortcutHookRecorder : public IGameNotify
 {
 public:
     void postNotification(const char* pszName, cocos2d::CCObject*, void*) override { m_hooks.push_back(pszName); }
@@ -87,7 +87,7 @@ protected:
         return strResult;
     }
 
-    HookRecorder m_hooks;
+    ShortcutHookRecorder m_hooks;
 };
 
 TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)

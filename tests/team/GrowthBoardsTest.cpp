@@ -34,7 +34,6 @@
 namespace {
 
 const int kKing = 1;
-const int kEmberFox = 10001;
 
 // The shown top-star board, not a rise board.
 UpgradeStarMax* shownTopStarBoard()

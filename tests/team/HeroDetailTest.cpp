@@ -29,9 +29,6 @@
 
 namespace {
 
-const int kEmberFox = 10001;
-const int kThornWolf = 10004;
-
 int soundsOf(const std::string& strFile)
 {
     int nCount = 0;

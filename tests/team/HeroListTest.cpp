@@ -21,10 +21,8 @@
 
 namespace {
 
-const int kThornWolf = 10004;
 const int kFrostOwl = 10005;
 const int kSandViper = 10006;
-const int kEmberFox = 10001;
 const int kStoneGolem = 10002;
 
 class HeroListTest : public TeamWorld

@@ -25,8 +25,6 @@
 
 namespace {
 
-const int kThornWolf = 10004;
-
 class TeamBoardsTest : public TeamWorld
 {
 protected:

@@ -28,6 +28,10 @@ public:
     std::vector<cocos2d::CCObject*> objects;
 };
 
+// Heroes of the shipped world by identity.
+const int kEmberFox = 10001;
+const int kThornWolf = 10004;
+
 // The shipped world as the scripted server gives it: the role (level 30, king 1 at star 1, 10 gold) owns
 // Ember Fox, Stone Golem and Tide Sprite, the first two on the battle formation; its backpack holds all of
 // Thorn Wolf's soul stones and one short of Frost Owl's; Sand Viper cannot be recruited. Requests go to

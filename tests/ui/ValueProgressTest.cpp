@@ -20,7 +20,7 @@ USING_NS_CC;
 
 namespace {
 
-bool sameColor(const ccColor3B& left, const ccColor3B& right)
+bool sameBarColor(const ccColor3B& left, const ccColor3B& right)
 {
     return left.r == right.r && left.g == right.g && left.b == right.b;
 }
@@ -116,11 +116,11 @@ TEST_F(ValueProgressTest, ColoursAndPercentsByLayer)
         EXPECT_NEAR(pBar->getBarTimer()->getPercentage(), row.fFront, 1e-3);
         EXPECT_NEAR(pBar->getUnderTimer()->getPercentage(), row.fUnder, 1e-3);
         EXPECT_NEAR(pBar->getTrailTimer()->getPercentage(), row.fFront, 1e-3);
-        EXPECT_TRUE(sameColor(pBar->getBarTimer()->getColor(), row.front))
+        EXPECT_TRUE(sameBarColor(pBar->getBarTimer()->getColor(), row.front))
             << colorText(pBar->getBarTimer()->getColor());
-        EXPECT_TRUE(sameColor(pBar->getUnderTimer()->getColor(), row.under))
+        EXPECT_TRUE(sameBarColor(pBar->getUnderTimer()->getColor(), row.under))
             << colorText(pBar->getUnderTimer()->getColor());
-        EXPECT_TRUE(sameColor(pBar->getTrailTimer()->getColor(), row.trail))
+        EXPECT_TRUE(sameBarColor(pBar->getTrailTimer()->getColor(), row.trail))
             << colorText(pBar->getTrailTimer()->getColor());
         EXPECT_EQ(lockCount(), 0);
     }
@@ -275,7 +275,7 @@ TEST_F(ValueProgressTest, LayerValueOfZeroMakesTheBarOneLayer)
     EXPECT_EQ(pBar->getLayers(), 0);
     EXPECT_NEAR(pBar->getBarTimer()->getPercentage(), 60, 1e-3);
     EXPECT_NEAR(pBar->getUnderTimer()->getPercentage(), 60, 1e-3);
-    EXPECT_TRUE(sameColor(pBar->getUnderTimer()->getColor(), ccColor3B{230, 40, 40}));
+    EXPECT_TRUE(sameBarColor(pBar->getUnderTimer()->getColor(), ccColor3B{230, 40, 40}));
     pBar->setPercent(0.2f, true);
     EXPECT_EQ(lockCount(), 1);
     settle();

@@ -16,7 +16,7 @@ using testsupport::LocalHttpServer;
 namespace {
 
 const char* const kList = "/list?ch=ch";
-const char* const kPackage = "/pkg/update-1.0.5-from-1.0.2.zip";
+const char* const kUpdatePackage = "/pkg/update-1.0.5-from-1.0.2.zip";
 
 std::string document(const std::string& strVersion)
 {
@@ -34,7 +34,7 @@ protected:
         setSetting("UpdateConnectTimeout", "2");
         setSetting("UpdateTransferTimeout", "2");
         defaults()->setStringForKey("current-version-code", "1.0.2");
-        m_server.setRoute(kPackage, 200, std::string(3072, 'z'));
+        m_server.setRoute(kUpdatePackage, 200, std::string(3072, 'z'));
     }
 
     static cocos2d::CCUserDefault* defaults() { return cocos2d::CCUserDefault::sharedUserDefault(); }
@@ -68,11 +68,11 @@ TEST_F(UpdateManagerTest, AnotherVersionIsDueWithItsPackageAddressAndSize)
 
     EXPECT_EQ(m_pUpdate->checkUpdate(), 1);
 
-    EXPECT_EQ(m_server.countRequests("HEAD", kPackage), 1);
+    EXPECT_EQ(m_server.countRequests("HEAD", kUpdatePackage), 1);
     EXPECT_FLOAT_EQ(m_pUpdate->getPackSize(), 3.0f);
     EXPECT_EQ(m_pUpdate->getServerVersion(), "1.0.5");
     AssetsManager* pAssets = Singleton<AssetsManager>::instance();
-    EXPECT_EQ(std::string(pAssets->getPackageUrl()), m_server.url(kPackage));
+    EXPECT_EQ(std::string(pAssets->getPackageUrl()), m_server.url(kUpdatePackage));
     EXPECT_EQ(std::string(pAssets->getStoragePath()), m_harness.writablePath() + "update/");
 }
 
@@ -118,10 +118,10 @@ TEST_F(UpdateManagerTest, UnusableAnswersMeanNoUpdate)
 TEST_F(UpdateManagerTest, APackageWithoutASizeOpensNoUpdate)
 {
     serveDocument("1.0.5");
-    m_server.setRoute(kPackage, 404, "");
+    m_server.setRoute(kUpdatePackage, 404, "");
     EXPECT_EQ(m_pUpdate->checkUpdate(), 0);
 
-    m_server.setRoute(kPackage, 200, "");
+    m_server.setRoute(kUpdatePackage, 200, "");
     EXPECT_EQ(m_pUpdate->checkUpdate(), 0);
     EXPECT_TRUE(m_harness.captureLog().contains("The update package's size is wrong"));
 }
