@@ -68,27 +68,27 @@ namespace {
 
 // Deep comparison that also looks at the members of absent records, where stale values would hide.
 template <class T>
-std::enable_if_t<std::is_arithmetic<T>::value, bool> sameValue(T left, T right)
+std::enable_if_t<std::is_arithmetic<T>::value, bool> sameDecoded(T left, T right)
 {
     return left == right;
 }
-bool sameValue(const std::string& left, const std::string& right)
+bool sameDecoded(const std::string& left, const std::string& right)
 {
     return left == right;
 }
 template <class T>
-bool sameValue(const std::vector<T>& left, const std::vector<T>& right);
+bool sameDecoded(const std::vector<T>& left, const std::vector<T>& right);
 template <class R>
-std::enable_if_t<protocol::IsRecord<R>::value, bool> sameValue(const R& left, const R& right);
+std::enable_if_t<protocol::IsRecord<R>::value, bool> sameDecoded(const R& left, const R& right);
 
 template <class T>
-bool sameValue(const std::vector<T>& left, const std::vector<T>& right)
+bool sameDecoded(const std::vector<T>& left, const std::vector<T>& right)
 {
     if (left.size() != right.size()) {
         return false;
     }
     for (std::size_t i = 0; i < left.size(); ++i) {
-        if (!sameValue(left[i], right[i])) {
+        if (!sameDecoded(left[i], right[i])) {
             return false;
         }
     }
@@ -96,11 +96,11 @@ bool sameValue(const std::vector<T>& left, const std::vector<T>& right)
 }
 
 template <class R>
-std::enable_if_t<protocol::IsRecord<R>::value, bool> sameValue(const R& left, const R& right)
+std::enable_if_t<protocol::IsRecord<R>::value, bool> sameDecoded(const R& left, const R& right)
 {
     bool same = left.present == right.present;
     left.fields([&](const auto&... mine) {
-        right.fields([&](const auto&... theirs) { same = same && (sameValue(mine, theirs) && ...); });
+        right.fields([&](const auto&... theirs) { same = same && (sameDecoded(mine, theirs) && ...); });
     });
     return same;
 }
@@ -237,10 +237,10 @@ TEST(DecodedValue, ShorterMessageAfterALongOneLeavesNothingStale)
         deliver(longMessage);
         deliver(shortMessage);
         ASSERT_EQ(2, listener.m_nCalls);
-        EXPECT_TRUE(sameValue(decodeFresh(shortMessage), listener.m_last));
+        EXPECT_TRUE(sameDecoded(decodeFresh(shortMessage), listener.m_last));
         // And back: the long message grows everything again.
         deliver(longMessage);
-        EXPECT_TRUE(sameValue(decodeFresh(longMessage), listener.m_last));
+        EXPECT_TRUE(sameDecoded(decodeFresh(longMessage), listener.m_last));
     }
 }
 
@@ -260,7 +260,7 @@ TEST(DecodedValue, TruncatedMessageAfterALongOneReachesNobodyAndLeavesNothingSta
         ReuseProtocol::doMessage(prefix.data(), prefix.size());
         EXPECT_EQ(1, listener.m_nCalls);
         deliver(shortMessage);
-        EXPECT_TRUE(sameValue(expected, listener.m_last));
+        EXPECT_TRUE(sameDecoded(expected, listener.m_last));
     }
     EXPECT_EQ(static_cast<int>(longMessage.size()) - 1, log.count("ReuseProtocol: message 1 of"));
 }
@@ -275,12 +275,12 @@ TEST(DecodedValue, ListenerDecodingTheSameCommandAgainKeepsItsValue)
     bool outerKept = false;
     listener.m_onReport = [&](const ReportVO& report) {
         if (listener.m_nCalls > 1) {
-            nestedSeen = sameValue(decodeFresh(innerMessage), report);
+            nestedSeen = sameDecoded(decodeFresh(innerMessage), report);
             return;
         }
         const ReportVO before = report;
         deliver(innerMessage);
-        outerKept = sameValue(before, report);
+        outerKept = sameDecoded(before, report);
     };
     deliver(outerMessage);
     EXPECT_EQ(2, listener.m_nCalls);
@@ -290,7 +290,7 @@ TEST(DecodedValue, ListenerDecodingTheSameCommandAgainKeepsItsValue)
     // The kept value is free again afterwards.
     listener.m_onReport = nullptr;
     deliver(innerMessage);
-    EXPECT_TRUE(sameValue(decodeFresh(innerMessage), listener.m_last));
+    EXPECT_TRUE(sameDecoded(decodeFresh(innerMessage), listener.m_last));
 }
 
 TEST(DecodedValue, ReplyAfterALongerReplyLeavesNothingStaleAndMayDecodeAMessageInside)
@@ -305,14 +305,14 @@ TEST(DecodedValue, ReplyAfterALongerReplyLeavesNothingStaleAndMayDecodeAMessageI
                                                               [&](const ReportVO& reply) {
                                                                   const ReportVO before = reply;
                                                                   deliver(longMessage);
-                                                                  keptThroughPush = sameValue(before, reply);
+                                                                  keptThroughPush = sameDecoded(before, reply);
                                                                   received = reply;
                                                               });
     EXPECT_TRUE(handler(longMessage.data(), longMessage.size()));
     EXPECT_TRUE(handler(shortMessage.data(), shortMessage.size()));
     EXPECT_TRUE(keptThroughPush);
-    EXPECT_TRUE(sameValue(decodeFresh(shortMessage), received));
-    EXPECT_TRUE(sameValue(decodeFresh(longMessage), listener.m_last));
+    EXPECT_TRUE(sameDecoded(decodeFresh(shortMessage), received));
+    EXPECT_TRUE(sameDecoded(decodeFresh(longMessage), listener.m_last));
 }
 
 TEST(DecodedValue, RepeatedMessageAllocatesNothingOnceWarm)
