@@ -20,6 +20,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameChat/MaskWordModel.h"
+#include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GamePotential/PotentialModel.h"
@@ -53,6 +54,7 @@ void registerGameRecordClasses()
     registerGuideRecordClasses();
     registerTimeDungeonRecordClasses();
     registerLoginRecordClasses();
+    registerLotteryRecordClasses();
     registerMaskWordRecordClasses();
     registerMailRecordClasses();
     registerMstKingRecordClasses();

@@ -11,30 +11,6 @@ const RecordField::Kind kFlag = RecordField::kKindFlag;
 const std::vector<ColumnKindRule>& getSampleWorldKindRules()
 {
     static const std::vector<ColumnKindRule> s_rules = {
-        // Lottery.
-        {LotteryModuleConfig, "name", kText},
-        {LotteryModuleConfig, "poolId", kInt},
-        {LotteryModuleConfig, "lotteryPicture", kText},
-        {LotteryModuleConfig, "lotteryslogan", kText},
-        {LotteryModuleConfig, "title", kInt},
-        {LotteryModuleConfig, "description", kText},
-        {LotteryTypeConfig, "moduleId", kInt},
-        {LotteryTypeConfig, "poolId", kInt},
-        {LotteryTypeConfig, "count", kInt},
-        {LotteryTypeConfig, "free", kFlag},
-        {LotteryTypeConfig, "costType", kInt},
-        {LotteryTypeConfig, "costSubType", kInt},
-        {LotteryTypeConfig, "costCount", kInt},
-        {LotteryConfig, "poolId", kInt},
-        {LotteryConfig, "group", kInt},
-        {LotteryConfig, "rewardType", kInt},
-        {LotteryConfig, "detail", kText},
-        {LotteryConfig, "BestQuality", kFlag},
-        {LotteryConfig, "hot", kInt},
-        {LotteryConfig, "condition", kText},
-        {SpecialLotteryConfig, "rewardType", kInt},
-        {SpecialLotteryConfig, "detail", kText},
-        {SpecialLotteryConfig, "condition", kText},
         // Shared widgets and the guide.
         {GuideGroupConfig, "group", kInt},
         {GuideGroupConfig, "beginDesc", kText},

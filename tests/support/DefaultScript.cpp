@@ -5,6 +5,7 @@
 #include "support/EquipScript.h"
 #include "support/FriendScript.h"
 #include "support/GoldMstScript.h"
+#include "support/LotteryScript.h"
 #include "support/MailScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
@@ -121,6 +122,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(Module_User, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
     scriptMail(server, wrap);
+    // The lottery's modules and free draws, and every draw accepted.
+    scriptLottery(server, wrap);
 }
 
 }  // namespace testsupport

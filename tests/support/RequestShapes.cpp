@@ -229,6 +229,9 @@ const RequestShapes& defaultRequestShapes()
         {{24, 2}, "i=1 i=100"},
         {{25, 1}, "i"},
         {{25, 2}, "i"},
+        // The lottery's information, and a draw of a lottery type.
+        {{26, 1}, ""},
+        {{26, 2}, "i"},
     };
     return shapes;
 }

@@ -561,6 +561,26 @@ void wishGoldMonster(const fs::path& root, Wishes& wishes)
         wishes.add(root / "android/ui/Common" / (std::string(title) + ".png"), plainTile(160, 48));
 }
 
+// The lottery's pictures that the module table and code name: each module's title, logo and slogan, the
+// card and page backgrounds, the chests, the window's title and the chest key.
+void wishLottery(const fs::path& root, Wishes& wishes)
+{
+    const fs::path folder = root / "android/ui/LuckyDraw";
+    for (int n = 1; n <= 3; ++n) {
+        const std::string number = std::to_string(n);
+        wishes.add(folder / ("title" + number + ".png"), plainTile(160, 48));
+        wishes.add(folder / ("logo" + number + ".png"), plainTile(200, 200));
+        wishes.add(folder / ("publicity" + number + ".png"), plainTile(360, 60));
+    }
+    for (const char* name : {"background2", "light"}) wishes.add(folder / (std::string(name) + ".png"), plainTile(240, 240));
+    for (const char* name : {"openChests", "closeChests", "openChests1"})
+        wishes.add(folder / (std::string(name) + ".png"), plainTile(240, 200));
+    wishes.add(root / "android/ui/Common/luckyDraw.png", plainTile(160, 48));
+    ArtRequest key = plainTile(64, 64);
+    key.kind = kArtGoods;
+    wishes.add(root / "android/goods/item/21006.png", key);
+}
+
 // The size a PNG file's header gives, or false.
 bool pngSize(const fs::path& path, int& width, int& height)
 {
@@ -655,6 +675,7 @@ int main(int argc, char** argv)
     wishCodeNamed(root, wishes);
     wishEquipTower(root, wishes);
     wishGoldMonster(root, wishes);
+    wishLottery(root, wishes);
     wishTheRest(root, wishes);
 
     int written = 0;

@@ -1,17 +1,261 @@
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 
-#include "CoreNetwork/Protocol/LotteryProtocol.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include <string>
 
-void LuckDrawManager::checkLuckDrawNeedHandle()
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameLuckDraw/LotteryModel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+using LotteryProtocol::LotteryInfoVO;
+using LotteryProtocol::LotteryModuleVO;
+using LotteryProtocol::LotteryResultVO;
+using LotteryProtocol::LotteryTypeStateVO;
+
+namespace {
+
+const int kLotteryTipModule = 26;
+const int kMainPackage = 0;
+const int kGoodsItem = 0;
+
+// Hears what of the module comes without a waiting request, and leaves it.
+class IgnoredLotteryMessages : public LotteryProtocol::IMsgEvent
 {
-    Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipLottery, checkCanLotter());
+};
+
+IgnoredLotteryMessages s_LuckDrawKingMsgEvent;
+
+// Every type row in table order.
+template <class Fn>
+void forEachLotteryType(Fn fn)
+{
+    forEachGameRecord<LotteryTypeVo>(LotteryTypeConfig, fn);
+}
+
+// The first state of the type in the stored order of modules and their types; null when none.
+template <class Info>
+auto firstStateOf(Info& info, int nTypeId) -> decltype(&info.modules.front().typeStates.front())
+{
+    for (auto& module : info.modules) {
+        for (auto& state : module.typeStates) {
+            if (state.typeId == nTypeId) return &state;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LotteryTypeVo* lotteryTypeOf(int nTypeId)
+{
+    LotteryTypeVo* pType = LotteryTypeTable::indexRecordForKey(std::to_string(nTypeId));
+    if (!pType) cocos2d::CCLog("LuckDrawManager: %s has no lottery type %d", LotteryTypeConfig, nTypeId);
+    return pType;
+}
+
+bool isLotteryTypeOfKind(const LotteryTypeVo& type, LuckDrawType kind)
+{
+    return kind == kLuckDrawSingle ? type.getCount() == 1 : type.getCount() >= 2;
+}
+
+void LuckDrawManager::startRun()
+{
+    LotteryProtocol::msgContainer().addNotifyInterface(&s_LuckDrawKingMsgEvent);
+}
+
+void LuckDrawManager::stopRun()
+{
+    LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
 }
 
 void LuckDrawManager::reqSendGetLotteryInfo()
 {
-    LotteryProtocol::SendGetLotteryInfo().send([](const LotteryProtocol::LotteryInfoVO&) {
-        Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.notifyInterface(
-            [](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
+    LotteryProtocol::SendGetLotteryInfo().send([](const LotteryInfoVO& info) {
+        Singleton<LuckDrawManager>::instance()->onLotteryInfo(info, true);
     });
+}
+
+void LuckDrawManager::reqGetLotteryInfo(const std::function<void()>& onStored)
+{
+    LotteryProtocol::SendGetLotteryInfo().send([onStored](const LotteryInfoVO& info) {
+        Singleton<LuckDrawManager>::instance()->onLotteryInfo(info, false);
+        if (info.result == 0 && onStored) onStored();
+    });
+}
+
+void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(kLotteryTipModule, info.result, -1);
+    if (info.result != 0) return;
+    m_info = info;
+    if (bTell) m_luckDrawEvents.notifyInterface([](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
+}
+
+void LuckDrawManager::reqSendLottery(int nTypeId)
+{
+    m_nLastSentType = nTypeId;
+    m_pendingDraws.push_back(nTypeId);
+    LotteryProtocol::SendLottery request;
+    request.typeId = nTypeId;
+    request.send([](const LotteryResultVO& result) { Singleton<LuckDrawManager>::instance()->onLotteryResult(result); });
+}
+
+void LuckDrawManager::onLotteryResult(const LotteryResultVO& result)
+{
+    m_lastResult = result;
+    // Replies come in the order the draws were sent: each answers the oldest draw still waiting.
+    if (m_pendingDraws.empty()) {
+        cocos2d::CCLog("LuckDrawManager: a draw reply came with no draw waiting");
+    } else {
+        const int nTypeId = m_pendingDraws.front();
+        m_pendingDraws.pop_front();
+        if (result.result == 0) {
+            if (LotteryTypeStateVO* pState = findTypeState(nTypeId)) {
+                pState->freeCount = result.freeCount;
+                pState->freeTime = result.freeTime;
+                pState->drawValue = result.drawValue;
+            } else {
+                cocos2d::CCLog("LuckDrawManager: no module holds lottery type %d of a draw reply", nTypeId);
+            }
+            reportPaidDraw(nTypeId);
+        }
+    }
+    const LotteryResultVO copy = result;
+    m_luckDrawEvents.notifyInterface([&copy](ILuckDrawEvent* p) { p->backLotteryResult(copy); });
+}
+
+void LuckDrawManager::reportPaidDraw(int nTypeId) const
+{
+    LotteryTypeVo* pType = lotteryTypeOf(nTypeId);
+    if (!pType || pType->getCrystal() == 0) return;
+    LotteryModuleVo* pModule = LotteryModuleTable::indexRecord(pType->getModuleId());
+    if (!pModule) {
+        cocos2d::CCLog("LuckDrawManager: %s has no module %d of lottery type %d", LotteryModuleConfig, pType->getModuleId(),
+              nTypeId);
+        return;
+    }
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(pModule->getName() + std::to_string(pType->getCount()),
+                                                                 1, static_cast<double>(pType->getCrystal()));
+}
+
+LotteryTypeStateVO* LuckDrawManager::findTypeState(int nTypeId)
+{
+    return firstStateOf(m_info, nTypeId);
+}
+
+const LotteryModuleVO* LuckDrawManager::findModule(int nModuleId) const
+{
+    for (const LotteryModuleVO& module : m_info.modules) {
+        if (module.moduleId == nModuleId) return &module;
+    }
+    return nullptr;
+}
+
+void LuckDrawManager::getLotteryTypeStateVoById(int nTypeId, LotteryTypeStateVO& state) const
+{
+    if (const LotteryTypeStateVO* pState = firstStateOf(m_info, nTypeId)) state = *pState;
+}
+
+void LuckDrawManager::getLotteryTypeId(int nModuleId, bool bFree, LuckDrawType kind, int& nTypeId) const
+{
+    bool bFound = false;
+    forEachLotteryType([&](LotteryTypeVo* pType) {
+        if (bFound || pType->getModuleId() != nModuleId || pType->getFree() != bFree) return;
+        if (!isLotteryTypeOfKind(*pType, kind)) return;
+        // The key-item draw is chosen only by the key check.
+        if (kind == kLuckDrawSingle && pType->getResType() == LotteryTypeVo::kCostKeyItem) return;
+        nTypeId = pType->getId();
+        bFound = true;
+    });
+}
+
+void LuckDrawManager::getLotteryTypeIdFree(int nModuleId, LuckDrawType kind, bool& bFree) const
+{
+    const LotteryModuleVO* pModule = findModule(nModuleId);
+    if (!pModule) return;
+    for (const LotteryTypeStateVO& state : pModule->typeStates) {
+        if (state.freeCount < 1) continue;
+        LotteryTypeVo* pType = lotteryTypeOf(state.typeId);
+        if (pType && isLotteryTypeOfKind(*pType, kind)) {
+            bFree = true;
+            return;
+        }
+    }
+}
+
+void LuckDrawManager::getLotterModuleHasFree(int nModuleId, LuckDrawType kind, bool& bHasFree) const
+{
+    forEachLotteryType([&](LotteryTypeVo* pType) {
+        if (pType->getModuleId() == nModuleId && pType->getFree() && isLotteryTypeOfKind(*pType, kind)) bHasFree = true;
+    });
+}
+
+void LuckDrawManager::getLotteryTypeFreeTime(int nModuleId, LuckDrawType kind, long long& llTime) const
+{
+    const LotteryModuleVO* pModule = findModule(nModuleId);
+    if (!pModule) return;
+    for (const LotteryTypeStateVO& state : pModule->typeStates) {
+        if (state.freeTime <= 0) continue;
+        LotteryTypeVo* pType = lotteryTypeOf(state.typeId);
+        if (pType && isLotteryTypeOfKind(*pType, kind)) {
+            llTime = state.freeTime;
+            return;
+        }
+    }
+}
+
+void LuckDrawManager::getLotteryTypeByKey(bool& bEnough, int& nKeyItemId, int& nTypeId, int& nCost)
+{
+    LotteryTypeVo* pKeyType = nullptr;
+    forEachLotteryType([&pKeyType](LotteryTypeVo* pType) {
+        if (!pKeyType && pType->getResType() == LotteryTypeVo::kCostKeyItem) pKeyType = pType;
+    });
+    if (!pKeyType) return;
+    nKeyItemId = pKeyType->getResSubType();
+    nTypeId = pKeyType->getId();
+    nCost = pKeyType->getCrystal();
+    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
+    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kGoodsItem, nKeyItemId) : 0;
+    bEnough = nHeld >= nCost;
+    m_bEnoughKeys = bEnough;
+}
+
+void LuckDrawManager::getLotteryGroupId(int nModuleId, int& nGroup) const
+{
+    LotteryModuleVo* pModule = LotteryModuleTable::indexRecord(nModuleId);
+    if (!pModule) {
+        cocos2d::CCLog("LuckDrawManager: %s has no module %d", LotteryModuleConfig, nModuleId);
+        return;
+    }
+    LotteryTypeVo* pPoolType = nullptr;
+    forEachLotteryType([&](LotteryTypeVo* pType) {
+        if (!pPoolType && pType->getModuleId() == nModuleId && pType->getPoolId() == pModule->getPoolId()) pPoolType = pType;
+    });
+    if (!pPoolType) return;
+    LotteryTypeStateVO state;
+    state.stateValue = nGroup;
+    getLotteryTypeStateVoById(pPoolType->getId(), state);
+    nGroup = state.stateValue;
+}
+
+bool LuckDrawManager::checkCanLotter() const
+{
+    if (m_bEnoughKeys) return true;
+    for (const LotteryModuleVO& module : m_info.modules) {
+        for (const LotteryTypeStateVO& state : module.typeStates) {
+            if (state.freeCount > 0) return true;
+        }
+    }
+    return false;
+}
+
+void LuckDrawManager::checkLuckDrawNeedHandle()
+{
+    Singleton<MainUITipManager>::instance()->changeTipValue(kLotteryHint, checkCanLotter());
 }

@@ -1,41 +1,118 @@
 #ifndef GAMEMODULE_GAMELUCKDRAW_LUCKDRAWMANAGER_H
 #define GAMEMODULE_GAMELUCKDRAW_LUCKDRAWMANAGER_H
 
+#include <deque>
+#include <functional>
+#include <vector>
+
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "CoreNetwork/Protocol/LotteryProtocol.h"
+
+class LotteryTypeVo;
+
+// The kind of a draw: a single draw (a type of count 1) or a multiple draw (count 2 or more).
+enum LuckDrawType
+{
+    kLuckDrawSingle = 0,
+    kLuckDrawMulti = 1,
+};
 
 // What the screens hear of the lottery module.
 class ILuckDrawEvent
 {
 public:
-    // The lottery information arrived.
+    // The lottery information asked by reqSendGetLotteryInfo arrived and was stored.
     virtual void backGetLotteryInfo() {}
+    // A draw reply was applied, whatever its result code.
+    virtual void backLotteryResult(const LotteryProtocol::LotteryResultVO&) {}
 
 protected:
     ~ILuckDrawEvent() = default;
 };
 
-// The lottery module. Its draws and free periods come with the lottery feature; for now it asks for the
-// lottery information, tells its listeners when it arrives and knows of no draw that can be made.
+// The module page, as the result view that plays its draw sees it.
+class ILuckDraw
+{
+public:
+    // True just before the result view draws again; false when its opening has run and when it closes.
+    virtual void onLuckDraw(bool bAgain) = 0;
+
+protected:
+    ~ILuckDraw() = default;
+};
+
+// The lottery module: the player's lottery state as the server last sent it, the draws, the questions the
+// screens ask of modules and ways of drawing, and the home screen's lottery hint.
 class LuckDrawManager : public IModule
 {
 public:
-    std::string getModuleName() override { return "LuckDrawManager"; }
+    // The hint of the home screen's lottery button.
+    static constexpr int kLotteryHint = 11;
 
-    // Whether a draw can be made now.
-    bool checkCanLotter() const { return false; }
-    // Sets red-dot hint 11 to checkCanLotter().
-    void checkLuckDrawNeedHandle();
-    // Where the lottery board was entered from.
+    std::string getModuleName() override { return "LuckDrawManager"; }
+    // Messages of the module that come without a waiting request are heard and ignored.
+    void startRun() override;
+    void stopRun() override;
+
+    // Where the lottery window opens: a module id opens its page, 0 the module list.
     virtual int getEnterLotteryType() const { return m_nEnterLotteryType; }
     virtual void setEnterLotteryType(int nType) { m_nEnterLotteryType = nType; }
-    // Asks for the lottery information; its arrival reaches the ILuckDrawEvent listeners.
+
+    // Asks for the lottery information; its successful arrival is stored and told to the listeners.
     void reqSendGetLotteryInfo();
+    // The same request, stored on success but told to no listener; the asker's call runs after a stored reply.
+    void reqGetLotteryInfo(const std::function<void()>& onStored = nullptr);
+    // Sends a draw of that lottery type; the caller has chosen it, nothing is checked here.
+    void reqSendLottery(int nTypeId);
+
+    const LotteryProtocol::LotteryInfoVO& getLotteryInfoVO() const { return m_info; }
+    const LotteryProtocol::LotteryResultVO& getLastResult() const { return m_lastResult; }
+    // The rewards of the last draw reply.
+    std::vector<LotteryProtocol::LotteryItemVO> getLotteryItemVo() const { return m_lastResult.items; }
+
+    // The first stored state of that type, copied into the state given; left as it is when none holds it.
+    void getLotteryTypeStateVoById(int nTypeId, LotteryProtocol::LotteryTypeStateVO& state) const;
+    // The module's first type of the kind with that free flag; a single draw never takes the key-item type.
+    // Left as it is when no row matches.
+    void getLotteryTypeId(int nModuleId, bool bFree, LuckDrawType kind, int& nTypeId) const;
+    // Set true when the stored state of the module has a type of the kind with a free draw left.
+    void getLotteryTypeIdFree(int nModuleId, LuckDrawType kind, bool& bFree) const;
+    // Set true when the module has a free type of the kind at all.
+    void getLotterModuleHasFree(int nModuleId, LuckDrawType kind, bool& bHasFree) const;
+    // The next free time (server milliseconds) of the module's first pending type of the kind.
+    void getLotteryTypeFreeTime(int nModuleId, LuckDrawType kind, long long& llTime) const;
+    // The key-item draw (the first type of cost type 0): its key item, type and cost, and whether the item
+    // package holds enough keys, which the manager keeps for the hint. Left as they are when there is none.
+    void getLotteryTypeByKey(bool& bEnough, int& nKeyItemId, int& nTypeId, int& nCost);
+    // The reward group of the module's type whose pool is the module's; left as it is when none.
+    void getLotteryGroupId(int nModuleId, int& nGroup) const;
+    // Whether a draw is ready: enough keys at the last check, or a free draw left anywhere.
+    bool checkCanLotter() const;
+    // Sets the home screen's lottery hint to checkCanLotter().
+    void checkLuckDrawNeedHandle();
 
     NotifyContainer<ILuckDrawEvent> m_luckDrawEvents;
 
 private:
+    void onLotteryInfo(const LotteryProtocol::LotteryInfoVO& info, bool bTell);
+    void onLotteryResult(const LotteryProtocol::LotteryResultVO& result);
+    // The first stored state of the type; null when none.
+    LotteryProtocol::LotteryTypeStateVO* findTypeState(int nTypeId);
+    const LotteryProtocol::LotteryModuleVO* findModule(int nModuleId) const;
+    void reportPaidDraw(int nTypeId) const;
+
     int m_nEnterLotteryType = 0;
+    LotteryProtocol::LotteryInfoVO m_info;
+    LotteryProtocol::LotteryResultVO m_lastResult;
+    std::deque<int> m_pendingDraws;
+    int m_nLastSentType = 0;
+    bool m_bEnoughKeys = false;
 };
+
+// The type row of a lottery type id; null, logged, when the table has none.
+LotteryTypeVo* lotteryTypeOf(int nTypeId);
+// Whether a type row is of the kind: count 1 for a single draw, 2 or more for a multiple draw.
+bool isLotteryTypeOfKind(const LotteryTypeVo& type, LuckDrawType kind);
 
 #endif

@@ -2,15 +2,116 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawModuleView.h"
+#include "UIButton.h"
 
 USING_NS_CC;
+
+namespace {
+const char* const kModuleName = "luckyDraw";
+const int kClickSound = 107;
+}  // namespace
+
+LuckyDraw::~LuckyDraw()
+{
+    CC_SAFE_RELEASE(m_pModuleView);
+    CC_SAFE_RELEASE(m_pDetailView);
+}
+
+void LuckyDraw::onSceneLoad()
+{
+    CC_SAFE_RELEASE_NULL(m_pModuleView);
+    CC_SAFE_RELEASE_NULL(m_pDetailView);
+    m_pModuleView = LuckDrawModuleView::create();
+    CC_SAFE_RETAIN(m_pModuleView);
+    m_pDetailView = LuckDrawDetailView::create();
+    CC_SAFE_RETAIN(m_pDetailView);
+    FramePanel::onSceneLoad();
+    setModeuleName(kModuleName);
+    displayModuleName();
+}
+
+void LuckyDraw::onSceneUnload()
+{
+    setWidgetLayer(nullptr);
+    CC_SAFE_RELEASE_NULL(m_pModuleView);
+    CC_SAFE_RELEASE_NULL(m_pDetailView);
+    FramePanel::onSceneUnload();
+}
+
+void LuckyDraw::onEnter()
+{
+    FramePanel::onEnter();
+    const int nModuleId = Singleton<LuckDrawManager>::instance()->getEnterLotteryType();
+    if (nModuleId != 0) {
+        openLuckyDrawDetailView(nModuleId);
+        return;
+    }
+    showModuleList();
+    m_nCloseType = kCloseWindow;
+}
+
+void LuckyDraw::onExit()
+{
+    if (LuckDrawManager* pManager = Singleton<LuckDrawManager>::peekInstance()) pManager->setEnterLotteryType(0);
+    FramePanel::onExit();
+}
+
+void LuckyDraw::showModuleList()
+{
+    if (m_pModuleView) setWidgetLayer(m_pModuleView);
+    else CCLog("LuckyDraw: the module list could not be built");
+}
+
+void LuckyDraw::openLuckyDrawDetailView(int nModuleId)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    if (!m_pDetailView) {
+        CCLog("LuckyDraw: the module page could not be built");
+        return;
+    }
+    m_pDetailView->setModuleId(nModuleId);
+    setWidgetLayer(m_pDetailView);
+}
+
+void LuckyDraw::onOpen()
+{
+    FramePanel::onOpen();
+}
+
+void LuckyDraw::onClose()
+{
+    setWidgetLayer(nullptr);
+    FramePanel::onClose();
+}
+
+void LuckyDraw::doEnable()
+{
+    if (m_pModuleView) m_pModuleView->setTouchEnable(true);
+    if (m_pDetailView) m_pDetailView->setTouchEnable(true);
+    FramePanel::doEnable();
+    GameNotify::postNotification(GuideEvent::LuckyDraw_doEnable_CloseUIButton,
+                                 m_pCrossBtn ? m_pCrossBtn->getVirtualRenderer() : nullptr, nullptr);
+}
+
+void LuckyDraw::doDisable()
+{
+    if (m_pModuleView) m_pModuleView->setTouchEnable(false);
+    if (m_pDetailView) m_pDetailView->setTouchEnable(false);
+    FramePanel::doDisable();
+}
 
 void LuckyDraw::onCloseButton(CCObject*)
 {
     switch (m_nCloseType) {
         case kCloseToList:
+            showModuleList();
             m_nCloseType = kCloseWindow;
             break;
         case kCloseToDailyTasks:
@@ -21,10 +122,4 @@ void LuckyDraw::onCloseButton(CCObject*)
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);
             break;
     }
-}
-
-void LuckyDraw::onExit()
-{
-    if (LuckDrawManager* pManager = Singleton<LuckDrawManager>::peekInstance()) pManager->setEnterLotteryType(0);
-    FramePanel::onExit();
 }

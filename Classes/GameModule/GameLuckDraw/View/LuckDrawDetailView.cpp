@@ -1,0 +1,483 @@
+#include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
+
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utils.h"
+#include "GameData/LanguageManager.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLuckDraw/LotteryHotRewards.h"
+#include "GameModule/GameLuckDraw/LotteryModel.h"
+#include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawResultView.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
+#include "GameUI/Component/GameResBar.h"
+#include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/Component/HeadCompTeamPet.h"
+#include "GameUI/Component/HeadIconData.h"
+#include "UIButton.h"
+#include "UIImageView.h"
+#include "UILabel.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+using namespace LotteryViewParts;
+
+namespace {
+
+const int kLotteryTipModule = 26;
+const int kClickSound = 107;
+const int kPageMusic = 114;
+const int kDrawSound = 115;
+const int kExchangeTab = 2;
+const int kExchangeShop = 5;
+const int kMainPackage = 0;
+const int kGoodsItem = 0;
+const int kRewardItem = 0;
+const int kRewardEquip = 1;
+const int kRewardHero = 14;
+const int kItemPage = 3;
+const int kEquipPage = 4;
+const int kTipTargetPet = 2;
+const int kHotHeadQuality = 6;
+const float kCoolDownWidth = 106;
+const float kCoolDownHeight = 14;
+const float kHotScale = 0.85f;
+const CCPoint kHotPlace(36, 36);
+const float kLightTurn = 10;
+const float kLightTurnTime = 0.5f;
+const char* const kHotButtonFrame = "grid_equip.png";
+const char* const kHotButtonSheet = "MstKing/MstKing0";
+const int kAskAgainTag = 0x10770;
+
+}  // namespace
+
+LuckDrawDetailView::LuckDrawDetailView() : m_pSelf(std::make_shared<LuckDrawDetailView*>(this)) {}
+
+LuckDrawDetailView::~LuckDrawDetailView()
+{
+    *m_pSelf = nullptr;
+    CC_SAFE_RELEASE(m_pCoolDown);
+}
+
+LuckDrawDetailView* LuckDrawDetailView::create()
+{
+    LuckDrawDetailView* pView = new LuckDrawDetailView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool LuckDrawDetailView::init()
+{
+    if (!initWidgetLayer(layoutPath("LuckyDrawDetail").c_str(), nullptr, nullptr)) return false;
+    registerButtonEvent("btn_buyOne", this, uibuttoneventselector(LuckDrawDetailView::drawOne));
+    registerButtonEvent("btn_buyTen", this, uibuttoneventselector(LuckDrawDetailView::drawTen));
+    registerButtonEvent("btn_Exchange", this, uibuttoneventselector(LuckDrawDetailView::onClickExchange));
+    if (!bindWidgets()) {
+        CCLog("LuckDrawDetailView: the page lacks a widget");
+        return false;
+    }
+    // The crystal box only.
+    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    if (m_pResBar) m_pPanelRes->addNode(m_pResBar);
+    m_pCoolDown = UICoolDown::create("", kCoolDownWidth, kCoolDownHeight);
+    m_pCoolDown->retain();
+    return true;
+}
+
+bool LuckDrawDetailView::bindWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pPanelRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Res", "m_pPanelRes");
+    m_pBg = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "bg_Img_0", "m_pBg");
+    m_pLogo = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "logo_Img", "m_pLogo");
+    m_pMstBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_bg", "m_pMstBg");
+    m_pMstLogo = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_logo", "m_pMstLogo");
+    m_pPublicity = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "publicity_label", "m_pPublicity");
+    m_pCrystal = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_crystal", "m_pCrystal");
+    m_pKey = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_item", "m_pKey");
+    bool bHots = true;
+    for (int i = 0; i < 6; ++i) {
+        const std::string strName = "hot_panel" + std::to_string(i);
+        const std::string strMember = "m_pPanel_Hots[" + std::to_string(i) + "]";
+        m_pPanel_Hots[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), strMember.c_str());
+        bHots = bHots && m_pPanel_Hots[i];
+    }
+    m_pExchangePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "exchange_panel", "m_pExchangePanel");
+    m_pKeyPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "key_panel", "m_pKeyPanel");
+    m_pFreeTime = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_time", "m_pFreeTime");
+    m_pFreeLabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_Free", "m_pFreeLabel");
+    m_pDrawText = UIHelperX::seekRequiredWidget<Label>(pRoot, "tip_label", "m_pDrawText");
+    m_pBtnTenText = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_btn_ten", "m_pBtnTenText");
+    m_pPriceOne = UIHelperX::seekRequiredWidget<Label>(pRoot, "price_one", "m_pPriceOne");
+    m_pPriceTen = UIHelperX::seekRequiredWidget<Label>(pRoot, "price_label_ten", "m_pPriceTen");
+    m_pExploit = UIHelperX::seekRequiredWidget<Label>(pRoot, "LabelExploit", "m_pExploit");
+    m_pKeyCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "LabelKey", "m_pKeyCount");
+    m_pKeyCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "key_Count_Label", "m_pKeyCost");
+    m_pBtnOne = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_buyOne", "m_pBtnOne");
+    m_pBtnTen = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_buyTen", "m_pBtnTen");
+    m_pBtn_exchange = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_Exchange", "m_pBtn_exchange");
+    const bool bSingleText = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_btn_one", "m_pBtnOneText") != nullptr;
+    return m_pPanelRes && m_pBg && m_pLogo && m_pMstBg && m_pMstLogo && m_pPublicity && m_pCrystal && m_pKey && bHots &&
+           m_pExchangePanel && m_pKeyPanel && m_pFreeTime && m_pFreeLabel && m_pDrawText && m_pBtnTenText &&
+           m_pPriceOne && m_pPriceTen && m_pExploit && m_pKeyCount && m_pKeyCost && m_pBtnOne && m_pBtnTen &&
+           m_pBtn_exchange && bSingleText;
+}
+
+void LuckDrawDetailView::listen(bool bOn)
+{
+    if (bOn == m_bListening) return;
+    m_bListening = bOn;
+    LoginManager* pLogin = Singleton<LoginManager>::instance();
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    if (bOn) {
+        pLogin->m_loginEvents.addNotifyInterface(this, true);
+        pLogin->m_attributeEvents.addNotifyInterface(this, true);
+        pLottery->m_luckDrawEvents.addNotifyInterface(this, true);
+        m_pCoolDown->m_coolDownEvent.addNotifyInterface(this, true);
+    } else {
+        pLogin->m_loginEvents.removeNotifyInterface(this);
+        pLogin->m_attributeEvents.removeNotifyInterface(this);
+        pLottery->m_luckDrawEvents.removeNotifyInterface(this);
+        m_pCoolDown->m_coolDownEvent.removeNotifyInterface(this);
+    }
+}
+
+void LuckDrawDetailView::onEnter()
+{
+    listen(true);
+    Singleton<SoundManager>::instance()->playAudio(kPageMusic, false);
+    m_bFreePeriodEnded = false;
+    m_nInfoAsks = 0;
+    stopActionByTag(kAskAgainTag);
+    enableDrawButtons();
+    setDrawData();
+    setHotData();
+    setImageInfo();
+    setImageAction();
+    CCAutoUILayer::onEnter();
+    GameNotify::postNotification(GuideEvent::LuckDrawDetailView_onEnter_LuckDrawUIButton, m_pBtnOne->getVirtualRenderer(),
+                                 nullptr);
+}
+
+void LuckDrawDetailView::onExit()
+{
+    listen(false);
+    m_pCoolDown->stop();
+    stopActionByTag(kAskAgainTag);
+    CCAutoUILayer::onExit();
+}
+
+void LuckDrawDetailView::setTouchEnable(bool bEnable)
+{
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    if (bEnable) setDrawData();
+    CCAutoUILayer::setTouchEnable(bEnable);
+}
+
+void LuckDrawDetailView::drawOne(Button* pButton)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kDrawSound, false);
+    GameNotify::postNotification(GuideEvent::LuckDrawDetailView_drawOne_LuckDrawUIButton, pButton->getVirtualRenderer(),
+                                 nullptr);
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    int nTypeId = 0;
+    if (m_bKeyMode) {
+        bool bEnough = false;
+        int nKeyItem = 0;
+        int nKeyCost = 0;
+        pLottery->getLotteryTypeByKey(bEnough, nKeyItem, nTypeId, nKeyCost);
+    } else {
+        bool bFreeNow = false;
+        pLottery->getLotteryTypeIdFree(m_nModuleId, kLuckDrawSingle, bFreeNow);
+        pLottery->getLotteryTypeId(m_nModuleId, bFreeNow, kLuckDrawSingle, nTypeId);
+    }
+    m_nLastDrawKind = kLuckDrawSingle;
+    if (nTypeId == 0) {
+        CCLog("LuckDrawDetailView: module %d has no single draw to send", m_nModuleId);
+        return;
+    }
+    m_pBtnOne->setTouchEnabled(false);
+    pLottery->reqSendLottery(nTypeId);
+}
+
+void LuckDrawDetailView::drawTen(Button*)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kDrawSound, false);
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    bool bFreeNow = false;
+    pLottery->getLotteryTypeIdFree(m_nModuleId, kLuckDrawMulti, bFreeNow);
+    int nTypeId = 0;
+    pLottery->getLotteryTypeId(m_nModuleId, bFreeNow, kLuckDrawMulti, nTypeId);
+    m_nLastDrawKind = kLuckDrawMulti;
+    if (nTypeId == 0) {
+        CCLog("LuckDrawDetailView: module %d has no multiple draw to send", m_nModuleId);
+        return;
+    }
+    m_pBtnTen->setTouchEnabled(false);
+    pLottery->reqSendLottery(nTypeId);
+}
+
+void LuckDrawDetailView::onClickExchange(Button*)
+{
+    Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kExchangeTab, kExchangeShop);
+}
+
+void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultVO& result)
+{
+    if (result.result != 0) {
+        enableDrawButtons();
+        Singleton<TipsManager>::instance()->showNetOptTip(kLotteryTipModule, result.result, -1);
+        return;
+    }
+    LuckDrawResultView* pResult = LuckDrawResultView::create();
+    if (pResult) {
+        pResult->setDelegate(this);
+        pResult->setOperationType(result, m_nModuleId, static_cast<LuckDrawType>(m_nLastDrawKind));
+        pResult->pushUIBoard(false, nullptr, true, true);
+    } else {
+        enableDrawButtons();
+    }
+    setDrawData();
+}
+
+void LuckDrawDetailView::onLuckDraw(bool bAgain)
+{
+    setDrawData();
+    if (!bAgain) enableDrawButtons();
+}
+
+void LuckDrawDetailView::enableDrawButtons()
+{
+    m_pBtnOne->setTouchEnabled(true);
+    m_pBtnTen->setTouchEnabled(true);
+}
+
+void LuckDrawDetailView::completeCooldownHanler()
+{
+    CCLog("Cooldown time complete");
+    m_bFreePeriodEnded = true;
+    m_nInfoAsks = 0;
+    stopActionByTag(kAskAgainTag);
+    askFreeGrant();
+}
+
+void LuckDrawDetailView::askFreeGrant()
+{
+    bool bFreeNow = false;
+    Singleton<LuckDrawManager>::instance()->getLotteryTypeIdFree(m_nModuleId, kLuckDrawSingle, bFreeNow);
+    if (bFreeNow || m_nInfoAsks >= kMaxInfoAsks) {
+        setDrawData();
+        return;
+    }
+    // The server grants the free draw, not the clock: ask until it does, waiting longer each time.
+    const std::weak_ptr<LuckDrawDetailView*> page = m_pSelf;
+    Singleton<LuckDrawManager>::instance()->reqGetLotteryInfo([page]() {
+        const std::shared_ptr<LuckDrawDetailView*> pPage = page.lock();
+        if (pPage && *pPage) (*pPage)->setDrawData();
+    });
+    CCLog("change free state...");
+    CCAction* pAgain = CCSequence::create(CCDelayTime::create(static_cast<float>(1 << m_nInfoAsks)),
+                                          CCCallFunc::create(this, callfunc_selector(LuckDrawDetailView::askFreeGrantAgain)),
+                                          nullptr);
+    pAgain->setTag(kAskAgainTag);
+    runAction(pAgain);
+    ++m_nInfoAsks;
+}
+
+void LuckDrawDetailView::setDrawData()
+{
+    m_pCrystal->setVisible(true);
+    m_pKey->setVisible(false);
+    m_bKeyMode = false;
+    LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
+    bool bFreeNow = false;
+    pLottery->getLotteryTypeIdFree(m_nModuleId, kLuckDrawSingle, bFreeNow);
+    int nSingleType = 0;
+    pLottery->getLotteryTypeId(m_nModuleId, bFreeNow, kLuckDrawSingle, nSingleType);
+    LotteryTypeVo* pSingle = lotteryTypeOf(nSingleType);
+    const int nSingleCost = pSingle ? pSingle->getCrystal() : 0;
+    const int nCrystal = ownCrystal();
+    if (bFreeNow && m_bFreePeriodEnded) {
+        m_bFreePeriodEnded = false;
+        stopActionByTag(kAskAgainTag);
+    }
+    bool bOffersFree = false;
+    pLottery->getLotterModuleHasFree(m_nModuleId, kLuckDrawSingle, bOffersFree);
+    if (bOffersFree && bFreeNow) {
+        m_pFreeTime->setVisible(false);
+        m_pFreeLabel->setVisible(false);
+        showFree(m_pPriceOne);
+    } else if (bOffersFree) {
+        m_pFreeTime->setVisible(true);
+        m_pFreeLabel->setVisible(true);
+        // While the server is asked for the ended period's grant the countdown stays at its end.
+        if (!m_bFreePeriodEnded) startFreeCountdown(m_pCoolDown, m_pFreeTime, m_nModuleId);
+        showPrice(m_pPriceOne, nSingleCost, nCrystal);
+    } else {
+        m_pFreeTime->setVisible(false);
+        m_pFreeLabel->setVisible(false);
+        showPrice(m_pPriceOne, nSingleCost, nCrystal);
+    }
+    bool bFreeMultiNow = false;
+    pLottery->getLotteryTypeIdFree(m_nModuleId, kLuckDrawMulti, bFreeMultiNow);
+    int nMultiType = 0;
+    pLottery->getLotteryTypeId(m_nModuleId, bFreeMultiNow, kLuckDrawMulti, nMultiType);
+    LotteryTypeVo* pMulti = lotteryTypeOf(nMultiType);
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    m_pDrawText->setText(pTexts->getStringByKey(m_nModuleId == kHeroModule      ? "24_DrawPet"
+                                                : m_nModuleId == kMonsterModule ? "24_DrawMst"
+                                                                                : "24_DrawEquip"));
+    showPrice(m_pPriceTen, pMulti ? pMulti->getCrystal() : 0, nCrystal);
+    m_pBtnTenText->setText(pTexts->getStringByKey(m_nModuleId == kMonsterModule ? "24_BuyFive" : "24_BuyTen"));
+    m_pExploit->setText(
+        std::to_string(Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kSoulPoint)));
+    m_pExchangePanel->setVisible(m_nModuleId != kEquipModule);
+    m_pKeyPanel->setVisible(m_nModuleId == kEquipModule);
+    if (m_nModuleId == kEquipModule) setKeyData(bFreeNow);
+}
+
+void LuckDrawDetailView::setKeyData(bool bFreeNow)
+{
+    bool bEnough = false;
+    int nKeyItem = 0;
+    int nKeyType = 0;
+    int nKeyCost = 0;
+    Singleton<LuckDrawManager>::instance()->getLotteryTypeByKey(bEnough, nKeyItem, nKeyType, nKeyCost);
+    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
+    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kGoodsItem, nKeyItem) : 0;
+    m_pKeyCost->setText(std::to_string(nKeyCost));
+    m_pKeyCount->setText(std::to_string(nHeld));
+    m_pKeyCount->setColor(bEnough ? gGoldYellowLabelTitle : gRedColor);
+    if (!bEnough || bFreeNow) return;
+    m_bKeyMode = true;
+    m_pCrystal->setVisible(false);
+    m_pKey->setVisible(true);
+    showPrice(m_pPriceOne, nKeyCost, nKeyCost);
+}
+
+void LuckDrawDetailView::setHotData()
+{
+    if (m_nModuleId == kEquipModule) {
+        showHotRows(LotteryHotRewards::equipRows(
+            Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kLevel)));
+        return;
+    }
+    const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+    MstKingTable* pKings = MstKingTable::sharedTable();
+    MstKingVo* pKing = pKings ? pKings->indexRecordForKey(std::to_string(nKingId)) : nullptr;
+    if (!pKing) CCLog("LuckDrawDetailView: no MstKingConfig row of king %d; only rows without condition show", nKingId);
+    int nGroup = 0;
+    Singleton<LuckDrawManager>::instance()->getLotteryGroupId(m_nModuleId, nGroup);
+    showHotRows(LotteryHotRewards::kingRows(nGroup, nKingId, pKing));
+}
+
+void LuckDrawDetailView::showHotRows(const std::vector<LuckyDrawConfigVo*>& rows)
+{
+    for (Widget* pPanel : m_pPanel_Hots) {
+        pPanel->removeAllNodes();
+        pPanel->removeAllChildren();
+    }
+    m_hotRows = rows;
+    loadSheetForFrame(kHotButtonSheet, kHotButtonFrame);
+    for (std::size_t i = 0; i < rows.size() && i < LotteryHotRewards::kHotPlaces; ++i) {
+        const LuckyDrawConfigVo* pRow = rows[i];
+        const int nBaseId = Utils::converToInt(pRow->getDetail());
+        CCNode* pIcon = nullptr;
+        if (pRow->getRewardType() == kRewardItem || pRow->getRewardType() == kRewardEquip) {
+            Goods* pGoods = pRow->getRewardType() == kRewardItem ? static_cast<Goods*>(ItemMo::create(nBaseId))
+                                                                 : static_cast<Goods*>(EquipMo::create(nBaseId));
+            if (pGoods) pIcon = GoodsIcon::create(pGoods);
+            else CCLog("LuckDrawDetailView: hot reward %d names goods %d that no table has", pRow->getId(), nBaseId);
+        } else if (pRow->getRewardType() == kRewardHero) {
+            HeadIconData* pData = HeadIconData::create();
+            Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, nBaseId);
+            pData->setQuality(kHotHeadQuality);
+            HeadCompForTeamPet* pHead = HeadCompForTeamPet::create();
+            pHead->setHeadDetail(pData);
+            pHead->showProgress(false);
+            pIcon = pHead;
+        }
+        if (!pIcon) continue;
+        pIcon->setScale(kHotScale);
+        pIcon->setAnchorPoint(ccp(0.5f, 0.5f));
+        pIcon->setPosition(kHotPlace);
+        m_pPanel_Hots[i]->addNode(pIcon);
+        Button* pHit = Button::create();
+        pHit->loadTextures(kHotButtonFrame, kHotButtonFrame, "", UI_TEX_TYPE_PLIST);
+        pHit->setPosition(kHotPlace);
+        pHit->setOpacity(0);
+        pHit->setTouchEnabled(true);
+        pHit->setTag(static_cast<int>(i));
+        pHit->addTouchEventListener(this, toucheventselector(LuckDrawDetailView::onHotTouch));
+        m_pPanel_Hots[i]->addChild(pHit);
+    }
+}
+
+void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
+{
+    Button* pHit = dynamic_cast<Button*>(pSender);
+    if (type != TOUCH_EVENT_ENDED || !pHit) return;
+    const std::size_t nPlace = static_cast<std::size_t>(pHit->getTag());
+    if (nPlace >= m_hotRows.size()) return;
+    const LuckyDrawConfigVo* pRow = m_hotRows[nPlace];
+    const int nBaseId = Utils::converToInt(pRow->getDetail());
+    if (pRow->getRewardType() == kRewardHero) {
+        SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
+        pTip->init();
+        pTip->autorelease();
+        pTip->setTargetType(kTipTargetPet);
+        pTip->setPetBaseId(nBaseId);
+        pTip->setQualityId(1);
+        pTip->pushUIBoard(false, nullptr, false);
+        return;
+    }
+    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    const bool bItem = pRow->getRewardType() == kRewardItem;
+    Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
+    if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(bItem ? kItemPage : kEquipPage, pGoods, nullptr);
+}
+
+void LuckDrawDetailView::setImageInfo()
+{
+    const bool bMonster = m_nModuleId == kMonsterModule;
+    m_pMstBg->setVisible(bMonster);
+    m_pMstLogo->setVisible(bMonster);
+    m_pBg->setVisible(!bMonster);
+    m_pLogo->setVisible(!bMonster);
+    LotteryModuleVo* pModule = LotteryModuleTable::indexRecord(m_nModuleId);
+    if (!pModule) return;
+    m_pBg->loadTexture((uiPath + "LuckyDraw/light.png").c_str());
+    m_pLogo->loadTexture((uiPath + "LuckyDraw/logo" + pModule->getLotteryPicture() + ".png").c_str());
+    m_pPublicity->loadTexture((uiPath + "LuckyDraw/publicity" + pModule->getLotteryslogan() + ".png").c_str());
+}
+
+void LuckDrawDetailView::setImageAction()
+{
+    for (Widget* pImage : {static_cast<Widget*>(m_pBg), static_cast<Widget*>(m_pLogo), m_pMstBg, m_pMstLogo})
+        pImage->stopAllActions();
+    m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnTime, kLightTurn)));
+    m_pMstBg->runAction(ActionFactory::createSwing());
+}

@@ -1,0 +1,88 @@
+#include "GameModule/GameLuckDraw/View/LuckDrawModuleView.h"
+
+#include "Common/Singleton.h"
+#include "GameData/TableNames.h"
+#include "GameModule/GameLuckDraw/LotteryModel.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
+#include "GameModule/GameLuckDraw/View/LuckyDrawItem.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameResBar.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+// A row of cards 320 points wide each is centred on this x.
+const float kRowCentre = 488;
+const float kCardWidth = 320;
+}  // namespace
+
+LuckDrawModuleView::~LuckDrawModuleView()
+{
+    CC_SAFE_RELEASE(m_pCards);
+}
+
+LuckDrawModuleView* LuckDrawModuleView::create()
+{
+    LuckDrawModuleView* pView = new LuckDrawModuleView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool LuckDrawModuleView::init()
+{
+    if (!initWidgetLayer(LotteryViewParts::layoutPath("LuckyDrawMain").c_str(), nullptr, nullptr)) return false;
+    Widget* pRoot = getRootUIWidget();
+    m_pTablePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "table_view", "m_pTablePanel");
+    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Res", "m_pResPanel");
+    if (!m_pTablePanel || !m_pResPanel) return false;
+    m_pCards = CCArray::create();
+    m_pCards->retain();
+    // The crystal box only.
+    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    if (m_pResBar) m_pResPanel->addNode(m_pResBar);
+    return true;
+}
+
+void LuckDrawModuleView::onEnter()
+{
+    initModuleList();
+    CCAutoUILayer::onEnter();
+}
+
+void LuckDrawModuleView::setTouchEnable(bool bEnable)
+{
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    CCAutoUILayer::setTouchEnable(bEnable);
+}
+
+void LuckDrawModuleView::initModuleList()
+{
+    m_pCards->removeAllObjects();
+    for (const LotteryProtocol::LotteryModuleVO& module : Singleton<LuckDrawManager>::instance()->getLotteryInfoVO().modules) {
+        if (!LotteryModuleTable::indexRecord(module.moduleId)) {
+            CCLog("LuckDrawModuleView: %s has no module %d; its card is left out", LotteryModuleConfig, module.moduleId);
+            continue;
+        }
+        if (LuckyDrawItem* pCard = LuckyDrawItem::create(module.moduleId)) m_pCards->addObject(pCard);
+    }
+    setViewData();
+}
+
+void LuckDrawModuleView::setViewData()
+{
+    m_pTablePanel->removeAllNodes();
+    const int nCards = static_cast<int>(m_pCards->count());
+    for (int i = 0; i < nCards; ++i) {
+        LuckyDrawItem* pCard = static_cast<LuckyDrawItem*>(m_pCards->objectAtIndex(i));
+        pCard->setAnchorPoint(CCPointZero);
+        pCard->setPosition(ccp(kRowCentre - kCardWidth / 2 * nCards + kCardWidth * i, 0));
+        pCard->setTouchEnable(true);
+        m_pTablePanel->addNode(pCard);
+    }
+}
