@@ -7,6 +7,7 @@
 #include "GameGuider/GuideModel.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
+#include "GameModule/GameActivity/ActivityModel.h"
 #include "GameModule/GameArena/ArenaModel.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -41,6 +42,7 @@ void registerGameRecordClasses()
     registerCommonRecordClasses();
     registerFormulaRecordClasses();
     registerAchievementRecordClasses();
+    registerActivityRecordClasses();
     registerArenaRecordClasses();
     registerAudioRecordClasses();
     registerBackpackRecordClasses();

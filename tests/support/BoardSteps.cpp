@@ -10,6 +10,11 @@ namespace testsupport {
 bool pushBoardAndWait(cocos2d::testing::Harness& harness, UIBoard* pBoard)
 {
     pBoard->pushUIBoard(false, nullptr, true, true);
+    return stepUntilOpened(harness, pBoard);
+}
+
+bool stepUntilOpened(cocos2d::testing::Harness& harness, UIBoard* pBoard)
+{
     for (int i = 0; i < 200 && !pBoard->isOpened(); ++i) harness.step(1);
     if (!pBoard->isOpened()) return false;
     harness.step(5);

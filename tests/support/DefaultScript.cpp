@@ -1,6 +1,7 @@
 #include "support/DefaultScript.h"
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "support/ActivityReplies.h"
 #include "support/ChatScript.h"
 #include "support/EquipScript.h"
 #include "support/FriendScript.h"
@@ -19,6 +20,8 @@ namespace testsupport {
 
 namespace {
 
+// The notice module's push of a notice added.
+const int kPushNoticeAdd = 101;
 // The tutorial's last step: the scripted role is past the tutorial.
 const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
@@ -54,7 +57,12 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(Module_Task, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Task, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The loop round, and every phase reward received.
-    server.on(Module_Task, 10, wrap(ScriptedGameServer::replyWith(loopTaskInfoReply())));
+    // The home screen asks for the loop round as it opens, which is when the server announces the feast of
+    // the activity centre.
+    server.on(Module_Task, 10, wrap([](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, loopTaskInfoReply());
+        out.frame(Module_Notice, kPushNoticeAdd, activityNoticePush(serverNowMilliseconds()));
+    }));
     server.on(Module_Task, 11, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Notice, 1, wrap(replyNow(noticesReply)));
     // The role owns three heroes.

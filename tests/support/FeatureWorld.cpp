@@ -46,6 +46,7 @@
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
@@ -136,6 +137,7 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<ViewOtherPlayerManager>::destroyInstance();
     Singleton<MailManager>::destroyInstance();
     Singleton<TaskManager>::destroyInstance();
+    Singleton<NoticeManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();

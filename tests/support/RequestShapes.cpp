@@ -188,6 +188,8 @@ const RequestShapes& defaultRequestShapes()
         {{11, 7}, "i"},
         {{11, 8}, "i i [i]"},
         {{11, 9}, ""},
+        // The sign-in carries nothing: the server knows the day.
+        {{1, 16}, ""},
         {{11, 10}, ""},
         {{11, 11}, "i"},
         {{7, 1}, "s i s"},

@@ -1,5 +1,7 @@
 #include "support/ScriptedReplies.h"
 
+#include "support/ActivityReplies.h"
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -108,6 +110,13 @@ Bytes kickOffBody(int code)
 
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel)
 {
+    return roleAttributesReply(serverMilliseconds, level, roleName, gold, vipLevel, kScriptedSignInCount,
+                               kScriptedSignInToday);
+}
+
+Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel,
+                          int signInCount, int signInToday)
+{
     std::vector<int> ints;
     std::vector<int> longs;
     std::vector<int> texts;
@@ -128,6 +137,9 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
         if (key == 1800) value = gold;
         if (key == 2016) value = vipLevel;
         if (key == 1028) value = 1;
+        if (key == 1019) value = kScriptedSignInGroup;
+        if (key == 1020) value = signInCount;
+        if (key == 1021) value = signInToday;
         if (key == 2020) value = 1;  // the king of MstKingConfig
         // The king's first star and quality, which the king's tables have rows for.
         if (key == 2021 || key == 1030) value = 1;
@@ -509,6 +521,25 @@ Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks)
         goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
     for (const ScriptedStack& stack : extraStacks) goods(body.int8(1), 0, stack.baseId, stack.count, stack.goodsId);
     return body.bytes();
+}
+
+namespace {
+// The feast's activity notice of the centre: its icon (row 7), its list title and its page title.
+ReplyBody& activityNotice(ReplyBody& body, long long serverMilliseconds)
+{
+    const long long day = 24LL * 3600 * 1000;
+    // present, endTime, noticeId, intervalTime, message, priority, startTime, title, noticeType
+    body.int8(1).int64(serverMilliseconds + 7 * day).int64(3).int32(0);
+    body.string("[c:0xf2b230 s:24 ]The autumn feast[#:b]\nSign in every day this week: every reward of the calendar "
+                "comes with a feast cake.");
+    return body.int32(1).int64(serverMilliseconds - day).string("7$$Autumn feast$$The autumn feast").int32(3);
+}
+}  // namespace
+
+Bytes activityNoticePush(long long serverMilliseconds)
+{
+    ReplyBody body;
+    return activityNotice(body, serverMilliseconds).bytes();
 }
 
 }  // namespace testsupport

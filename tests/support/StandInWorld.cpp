@@ -20,6 +20,8 @@ namespace {
 
 const int kPushAttributes = 101;
 const int kGoldKey = 1800;
+const int kSignInCountKey = 1020;
+const int kSignInTodayKey = 1021;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
@@ -57,7 +59,8 @@ Bytes StandInWorld::createRole(const Bytes& request)
 Bytes StandInWorld::attributesReply(long long serverMilliseconds) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName, m_nGold);
+    return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName, m_nGold, 0, m_nSignInCount,
+                               m_nSignInToday);
 }
 
 void StandInWorld::takeRewards(const std::vector<FightProtocol::RewardVO>& rewards)
@@ -90,6 +93,28 @@ Bytes StandInWorld::goldPush() const
     UserProtocol::AttributesVO attributes;
     attributes.present = 1;
     attributes.intAttributes.push_back({1, kGoldKey, m_nGold});
+    attributes.target.present = 1;
+    attributes.target.targetId = kScriptedRoleId;
+    attributes.target.targetType = 0;
+    return bodyOf(attributes);
+}
+
+Bytes StandInWorld::signIn()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nSignInToday != 0) return resultReply(0);
+    ++m_nSignInCount;
+    m_nSignInToday = 1;
+    return resultReply(1);
+}
+
+Bytes StandInWorld::signInPush() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    UserProtocol::AttributesVO attributes;
+    attributes.present = 1;
+    attributes.intAttributes.push_back({1, kSignInCountKey, m_nSignInCount});
+    attributes.intAttributes.push_back({1, kSignInTodayKey, m_nSignInToday});
     attributes.target.present = 1;
     attributes.target.targetId = kScriptedRoleId;
     attributes.target.targetType = 0;
@@ -213,6 +238,11 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     }));
     server.on(Module_Pet, 10, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->drawCombination(request.body));
+    }));
+    // A sign-in answers with its result, then pushes the calendar as it now stands.
+    server.on(Module_User, 16, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->signIn());
+        out.frame(Module_User, kPushAttributes, pWorld->signInPush());
     }));
     server.on(Module_Map, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         pWorld->challenge(request.body);

@@ -12,6 +12,7 @@
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "support/ScriptedGameServer.h"
+#include "support/ActivityReplies.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
@@ -40,6 +41,11 @@ public:
     // The user module's attribute push of the role's gold as it stands.
     Bytes goldPush() const;
     int getRewardStackCount() const;
+    // A sign-in (1/16): the first of the day signs the next day of the month; the reply's result is 1, or
+    // 0 when today is signed already.
+    Bytes signIn();
+    // The user module's attribute push of the role's sign-in count and today's state as they stand.
+    Bytes signInPush() const;
     int getGold() const;
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
@@ -62,6 +68,8 @@ private:
     std::string m_strRoleName;
     int m_nRewardStack = kRewardStackStart;
     int m_nGold;
+    int m_nSignInCount = kScriptedSignInCount;
+    int m_nSignInToday = kScriptedSignInToday;
     StageStars m_stageStars = scriptedStageStars();
     long long m_llChallenged = 0;
     bool m_bFirstHeroGainDrawn = false;

@@ -16,9 +16,11 @@
 #include "GameModule/GameTask/View/TaskView.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SimpleAudioEngine.h"
+#include "support/BoardSteps.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
 #include "support/MainSceneSingletons.h"
+#include "support/RequestLog.h"
 #include "support/ScriptedReplies.h"
 
 USING_NS_CC;
@@ -83,15 +85,7 @@ void TaskScreenWorld::report(GameTaskType kind, const std::vector<std::pair<int,
         m_bEngineRunning = true;
     }
     pEngine->reqAllTaskUnitVo(kind);
-    testsupport::ReplyBody body;
-    body.count(units.size());
-    for (const auto& unit : units) {
-        const bool bDone = (unit.second & TaskConfig::kStateDone) != 0;
-        body.int8(1).int32(bDone ? 1 : 0).int8(static_cast<signed char>(unit.second)).int32(unit.first);
-    }
-    testsupport::Bytes message = body.bytes();
-    message.insert(message.begin(), 1);
-    m_sink.deliverReply(m_sink.requests().size() - 1, message);
+    m_sink.deliverReply(m_sink.requests().size() - 1, testsupport::taskUnitsMessage(units));
     takeRequests();
 }
 
@@ -107,21 +101,12 @@ void TaskScreenWorld::openDailyBoard()
 {
     DailyTaskBoard* pBoard = Singleton<DailyTaskBoard>::instanceInit();
     pBoard->pushUIBoard(true, nullptr, true, true);
-    for (int i = 0; i < 200 && !pBoard->isOpened(); ++i) m_harness.step(1);
-    ASSERT_TRUE(pBoard->isOpened());
-    m_harness.step(5);
+    ASSERT_TRUE(testsupport::stepUntilOpened(m_harness, pBoard));
 }
 
 void TaskScreenWorld::closeAll()
 {
-    m_harness.step(5);
-    for (int i = 0; i < 10; ++i) {
-        UIBoard* pTop = Singleton<UIController>::instance()->getTopBoard();
-        if (!pTop) break;
-        pTop->close();
-        m_harness.step(5);
-    }
-    m_harness.step(20);
+    testsupport::closeShownBoards(m_harness);
 }
 
 void TaskScreenWorld::setServerZoneTime(int nHour, int nMinute)
@@ -141,26 +126,12 @@ void TaskScreenWorld::setGuideStep(int nStep)
 
 std::vector<std::string> TaskScreenWorld::takeRequests()
 {
-    std::vector<std::string> sent;
-    const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
-    for (; m_nSeen < requests.size(); ++m_nSeen) {
-        const testsupport::RecordedRequest& request = requests[m_nSeen];
-        const std::string strBody = testsupport::toHex(request.body());
-        sent.push_back(std::to_string(request.module) + "." + std::to_string(request.method) +
-                       (strBody.empty() ? "" : " " + strBody));
-    }
-    return sent;
+    return testsupport::takeRequestLines(m_sink, m_nSeen);
 }
 
 void TaskScreenWorld::reply(int nModule, int nMethod, const std::string& strHex)
 {
-    const std::vector<testsupport::RecordedRequest>& requests = m_sink.requests();
-    for (std::size_t i = requests.size(); i-- > 0;) {
-        if (requests[i].module != nModule || requests[i].method != nMethod) continue;
-        m_sink.deliverReply(i, testsupport::fromHex(strHex));
-        return;
-    }
-    ADD_FAILURE() << "no request " << nModule << "." << nMethod << " to answer";
+    testsupport::replyToLatest(m_sink, nModule, nMethod, testsupport::fromHex(strHex));
 }
 
 void TaskScreenWorld::setKing(int nKingId)

@@ -554,6 +554,25 @@ void wishEquipTower(const fs::path& root, Wishes& wishes)
         wishes.add(root / "android/ui/EquipTower/EquipTower" / (std::string(half) + ".png"), plainTile(480, 640));
 }
 
+// The activity centre's and the seven-day login's pictures that tables and code name: the entries' icons
+// ("image" of ActivityIconConfig, under the goods folder), the default icon of a notice and the titles.
+void wishActivity(const fs::path& root, Wishes& wishes)
+{
+    ArtRequest icon = plainTile(64, 64);
+    icon.kind = kArtGoods;
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ActivityIconConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (row.IsObject() && row.HasMember("image") && row["image"].IsString() && row["image"].GetStringLength() > 0)
+                wishes.add(root / "android/goods" / (std::string(row["image"].GetString()) + ".png"), icon);
+        }
+    }
+    wishes.add(root / "android/goods/item/sw1.png", icon);
+    for (const char* title : {"Activity", "WeekLoginTitle"})
+        wishes.add(root / "android/ui/Common" / (std::string(title) + ".png"), plainTile(160, 48));
+}
+
 // The gold-monster window's titles, one for each of its views.
 void wishGoldMonster(const fs::path& root, Wishes& wishes)
 {
@@ -676,6 +695,7 @@ int main(int argc, char** argv)
     wishEquipTower(root, wishes);
     wishGoldMonster(root, wishes);
     wishLottery(root, wishes);
+    wishActivity(root, wishes);
     wishTheRest(root, wishes);
 
     int written = 0;

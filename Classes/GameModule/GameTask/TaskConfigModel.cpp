@@ -35,6 +35,8 @@ SignInConfigVo::SignInConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nGroup(RecordField::readInt(row, "group")),
       m_nTimes(RecordField::readInt(row, "times")),
-      m_bVipDouble(RecordField::readFlag(row, "vipDouble"))
+      m_bVipDouble(RecordField::readFlag(row, "vipDouble")),
+      m_nVipLevel(RecordField::readInt(row, "vipLevel")),
+      m_strRewards(RecordField::readString(row, "rewards"))
 {
 }

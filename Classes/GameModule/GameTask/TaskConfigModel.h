@@ -84,22 +84,37 @@ private:
     std::string m_strContents;
 };
 
-// A row of "SignInConfig": one sign-in of a monthly group, and whether VIP players may sign it twice.
+// A row of "SignInConfig": one day of a monthly sign-in group, its reward and whether VIP players may
+// sign it twice.
 class SignInConfigVo : public cocos2d::CCObject
 {
 public:
     explicit SignInConfigVo(const RecordRow& row);
 
     virtual int getId() const { return m_nId; }
+    virtual void setId(int nId) { m_nId = nId; }
+    // The calendar group; the sign-in page shows the group of role attribute 1019.
     virtual int getGroup() const { return m_nGroup; }
+    virtual void setGroup(int nGroup) { m_nGroup = nGroup; }
+    // The day, from 1: the row is earned by the month's times-th sign-in.
     virtual int getTimes() const { return m_nTimes; }
+    virtual void setTimes(int nTimes) { m_nTimes = nTimes; }
     virtual bool getVipDouble() const { return m_bVipDouble; }
+    virtual void setVipDouble(bool bDouble) { m_bVipDouble = bDouble; }
+    // The lowest VIP level that may take the reward a second time.
+    virtual int getVipLevel() const { return m_nVipLevel; }
+    virtual void setVipLevel(int nLevel) { m_nVipLevel = nLevel; }
+    // Entries joined by "|", their parts by "_": kind_id_count, or kind_count for a resource.
+    virtual std::string getRewards() const { return m_strRewards; }
+    virtual void setRewards(const std::string& strRewards) { m_strRewards = strRewards; }
 
 private:
     int m_nId;
     int m_nGroup;
     int m_nTimes;
     bool m_bVipDouble;
+    int m_nVipLevel;
+    std::string m_strRewards;
 };
 
 #endif

@@ -3,23 +3,41 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The activity centre. Its tabs and activities come with the activity screens; until then it opens as an
-// empty module window on the tab it was given.
+class ActivityMainBorad;
+
+// The activity centre's window: the sign-in and the activity notices. Its board lives while the main
+// scene is loaded; a tab set before it opens is selected on its next enter.
 class Activity : public FramePanel
 {
 public:
+    Activity() = default;
+    ~Activity() override;
+
     using UIBoard::pushUIBoard;
     // Shown on top of the boards below, after its load.
     virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc, bool bShowLoading)
     {
         UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, true);
     }
-    // The tab shown when it opens.
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onEnter() override;
+    void onExit() override;
+    const char* getModeuleName() override { return m_pszModuleName; }
+    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
+
+    // The "ActivityTabConfig" tab selected on the next enter; -1 for none.
     virtual int getSelectTab() const { return m_nSelectTab; }
     virtual void setSelectTab(int nTab) { m_nSelectTab = nTab; }
 
+    ActivityMainBorad* getMainBoard() const { return m_pMainBoard; }
+
 private:
-    int m_nSelectTab = 0;
+    ActivityMainBorad* m_pMainBoard = nullptr;
+    const char* m_pszModuleName = "";
+    int m_nSelectTab = -1;
 };
 
 #endif

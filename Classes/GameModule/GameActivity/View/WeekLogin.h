@@ -3,10 +3,28 @@
 
 #include "GameUI/CommonUI/FramePanel.h"
 
-// The seven-day login. Its days and rewards come with the activity screens; until then it opens as an
-// empty module window.
+class WeekLoginMainView;
+
+// The seven-day login's window. Its board lives while the main scene is loaded and is shown while the
+// window is open.
 class WeekLogin : public FramePanel
 {
+public:
+    WeekLogin() = default;
+    ~WeekLogin() override;
+
+    void onSceneLoad() override;
+    void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onOpen() override;
+    void onClose() override;
+    const char* getModeuleName() override { return "WeekLoginTitle"; }
+
+    WeekLoginMainView* getMainView() const { return m_pMainView; }
+
+private:
+    WeekLoginMainView* m_pMainView = nullptr;
 };
 
 #endif

@@ -68,7 +68,6 @@ const int kStarRiseSound = 122;
 const float kStarGlowScale = 1.3f;
 const float kMirrorScale = 0.75f;
 const float kRateBarHeight = 16;
-const float kTipFadeTime = 0.2f;
 // The active skills shown before the client skills, and the panels there are.
 const int kMostActiveSkills = 4;
 // Skill icon types the active list leaves out.
@@ -105,19 +104,6 @@ void playArmature(CCArmature* pArmature)
 CCArmature* createArmature(const char* pszName)
 {
     return BoardWidgets::createLoadedArmature(pszName, "MstKingMainView");
-}
-
-// The fade of the tip: it and every node below it, together.
-void runFade(CCNode* pNode, bool bIn)
-{
-    CCFiniteTimeAction* pFade = bIn ? static_cast<CCFiniteTimeAction*>(CCFadeIn::create(kTipFadeTime))
-                                    : static_cast<CCFiniteTimeAction*>(CCFadeOut::create(kTipFadeTime));
-    pNode->runAction(CCSpawn::createWithTwoActions(pFade, CCMoveBy::create(kTipFadeTime, CCPointZero)));
-    CCObject* pChild = nullptr;
-    CCARRAY_FOREACH(pNode->getChildren(), pChild)
-    {
-        runFade(static_cast<CCNode*>(pChild), bIn);
-    }
 }
 
 bool containsWorldPoint(CCNode* pNode, const CCSize& size, const CCPoint& point)
@@ -633,7 +619,7 @@ void MstKingMainView::setTouchEnable(bool bEnable)
 
 void MstKingMainView::fadeTip(bool bIn)
 {
-    runFade(m_pSkillTip, bIn);
+    MstKingSkillTipPanel::fadeTree(m_pSkillTip, bIn);
 }
 
 void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& location)
@@ -663,7 +649,7 @@ void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& locatio
     if (m_pSkillTip && m_pSkillTip->isOpened() &&
         !containsWorldPoint(m_pSkillTip, m_pSkillTip->getContentSize(), location)) {
         fadeTip(false);
-        scheduleOnce(schedule_selector(MstKingMainView::deleteSkill), kTipFadeTime);
+        scheduleOnce(schedule_selector(MstKingMainView::deleteSkill), MstKingSkillTipPanel::kFadeSeconds);
     }
 }
 

@@ -179,3 +179,15 @@ void MstKingSkillTipPanel::setSkillBaseVo(SkillBaseVo* pSkillVo)
     m_pAutoSizeNode->setLabelDetail(pSkillVo->getDescription());
     setContentSize(m_pAutoSizeNode->getContentSize());
 }
+
+void MstKingSkillTipPanel::fadeTree(CCNode* pNode, bool bIn)
+{
+    CCFiniteTimeAction* pFade = bIn ? static_cast<CCFiniteTimeAction*>(CCFadeIn::create(kFadeSeconds))
+                                    : static_cast<CCFiniteTimeAction*>(CCFadeOut::create(kFadeSeconds));
+    pNode->runAction(CCSpawn::createWithTwoActions(pFade, CCMoveBy::create(kFadeSeconds, CCPointZero)));
+    CCObject* pChild = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pChild)
+    {
+        fadeTree(static_cast<CCNode*>(pChild), bIn);
+    }
+}

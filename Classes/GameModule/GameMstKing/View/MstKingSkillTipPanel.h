@@ -53,10 +53,14 @@ class MstKingSkillTipPanel : public UIBoard
 {
 public:
     static const int kLabelWidth = 330;
+    // The time the tip takes to fade in or out.
+    static constexpr float kFadeSeconds = 0.2f;
 
     CREATE_FUNC(MstKingSkillTipPanel);
     bool init() override;
     void setSkillBaseVo(SkillBaseVo* pSkillVo);
+    // Fades the node and every node below it in or out, together.
+    static void fadeTree(cocos2d::CCNode* pNode, bool bIn);
 
     AutoAdjustSizeNode* getAutoSizeNode() const { return m_pAutoSizeNode; }
 

@@ -1,0 +1,290 @@
+#include "GameModule/GameActivity/View/ActivityMainBorad.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameData/TableNames.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameModule/GameActivity/ActivityEntry.h"
+#include "GameModule/GameActivity/ActivityModel.h"
+#include "GameModule/GameActivity/SignInReward.h"
+#include "GameModule/GameActivity/View/ActivityNoticeView.h"
+#include "GameModule/GameActivity/View/NoticeActivityCell.h"
+#include "GameModule/GameActivity/View/SignInView.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameResBar.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+using namespace cocos2d::ui;
+
+namespace {
+const char* const kLayout = "Activity/Activity.ExportJson";
+const CCSize kCellSize(230, 95);
+const int kTapSound = 107;
+const int kSignInTab = 1;
+const int kSignInPage = 0;
+const int kActivityNoticeType = 3;
+const char* const kSignInGroup = "Image_SignIn";
+const char* const kGiftGroup = "box_gift_center";
+const char* const kNoticeGroup = "box_activity_notice";
+}  // namespace
+
+bool sortActivityTab(ActivityTabConfigVo* pFirst, ActivityTabConfigVo* pSecond)
+{
+    return pFirst->getOrder() < pSecond->getOrder();
+}
+
+ActivityMainBorad::~ActivityMainBorad()
+{
+    listen(false);
+    CC_SAFE_RELEASE(m_pTable);
+    CC_SAFE_RELEASE(m_pPageSwitch);
+}
+
+ActivityMainBorad* ActivityMainBorad::create()
+{
+    ActivityMainBorad* pBoard = new ActivityMainBorad();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    pBoard->autorelease();
+    return pBoard;
+}
+
+bool ActivityMainBorad::findWidgets()
+{
+    Widget* pRoot = getRootUIWidget();
+    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res", "m_pBoxRes");
+    m_pBoxLeft = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_left", "m_pBoxLeft");
+    m_pBoxRight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_right", "m_pBoxRight");
+    m_pLabCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Times", "m_pLabCount");
+    m_pLabMonth = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Month", "m_pLabMonth");
+    m_pLabelActivityTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_activity_title", "m_pLabelActivityTitle");
+    m_pLabelGiftCenterTitle =
+        UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_gift_center_title", "m_pLabelGiftCenterTitle");
+    return m_pBoxRes && m_pBoxLeft && m_pBoxRight && m_pLabCount && m_pLabMonth && m_pLabelActivityTitle &&
+           m_pLabelGiftCenterTitle;
+}
+
+bool ActivityMainBorad::init()
+{
+    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    forEachGameRecord<ActivityTabConfigVo>(ActivityTabConfig,
+                                           [this](ActivityTabConfigVo* pRow) { m_tabRows.push_back(pRow); });
+    std::stable_sort(m_tabRows.begin(), m_tabRows.end(), sortActivityTab);
+
+    m_pTable = CCTableViewEx::create(this, m_pBoxLeft->getSize());
+    m_pTable->setAnchorPoint(CCPointZero);
+    m_pTable->setDelegate(this);
+    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTable->retain();
+    m_pBoxLeft->addNode(m_pTable);
+
+    m_pSignInView = SignInView::create();
+    m_pNoticeView = ActivityNoticeView::create();
+    if (!m_pSignInView || !m_pNoticeView) return false;
+    m_pBoxRight->addNode(m_pSignInView);
+    m_pBoxRight->addNode(m_pNoticeView);
+    ActivityTabConfigVo* pSignInTab = findGameRecord<ActivityTabConfigVo>(ActivityTabConfig, kSignInTab);
+    int nSignInTag = pSignInTab ? pSignInTab->getOrder() - 1 : kSignInPage;
+    // The sign-in entry, the list's first, always shows page 0.
+    if (nSignInTag != kSignInPage) {
+        CCLog("Table %s id = %d: order %d does not put the sign-in first; page %d used", ActivityTabConfig,
+              kSignInTab, nSignInTag + 1, kSignInPage);
+        nSignInTag = kSignInPage;
+    }
+    m_pageGroup.addPages(m_pSignInView, nSignInTag);
+    m_pageGroup.addPages(m_pNoticeView, kNoticePage);
+    showPageOrSignIn(kSignInPage);
+
+    m_pPageSwitch = CCWidgetBoxSwitch::create();
+    m_pPageSwitch->retain();
+    for (const char* pszGroup : {kSignInGroup, kGiftGroup, kNoticeGroup})
+        m_pPageSwitch->registerUIWidgetByName(pszGroup, getRootUIWidget());
+    m_pPageSwitch->hideAllWidget();
+
+    m_pResBar = GameResBar::create(false, false, true, true, true, false);
+    if (m_pResBar) m_pBoxRes->addNode(m_pResBar);
+    return true;
+}
+
+void ActivityMainBorad::listen(bool bOn)
+{
+    if (bOn == m_bListening) return;
+    m_bListening = bOn;
+    if (bOn) {
+        Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this, true);
+        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this, true);
+        return;
+    }
+    if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->m_taskListeners.removeNotifyInterface(this);
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance()) pNotices->m_noticeEvents.removeNotifyInterface(this);
+}
+
+void ActivityMainBorad::onEnter()
+{
+    listen(true);
+    CCAutoUILayer::onEnter();
+    m_pTable->reloadData(true);
+    if (m_nSelectIndex < 0 || !m_pageGroup.getPageWithTag(m_nSelectIndex)) {
+        CCLog("ActivityMainBorad: no page of index %d; the sign-in is shown", m_nSelectIndex);
+        m_nSelectIndex = kSignInPage;
+    }
+    m_pageGroup.showPage(m_nSelectIndex);
+    refreshMonthAndCount();
+    if (m_nSelectIndex == kSignInPage)
+        m_pPageSwitch->switchToWidgetByName(kSignInGroup);
+    else
+        m_pPageSwitch->hideAllWidget();
+    Widget* pGuide = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Image_Guide", "Image_Guide");
+    GameNotify::postNotification(GuideEvent::ActivityMainBorad_onEnter_TaskUIImageView,
+                                 pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
+    updateActivityList();
+    if (m_nSelectIndex != kSignInPage) showNoticeOfEntry(static_cast<unsigned int>(m_nSelectIndex));
+}
+
+void ActivityMainBorad::onExit()
+{
+    listen(false);
+    CCAutoUILayer::onExit();
+    m_pSelectedCell = nullptr;
+    m_nSelectIndex = 0;
+}
+
+void ActivityMainBorad::setTouchEnable(bool bEnable)
+{
+    CCAutoUILayer::setTouchEnable(bEnable);
+    m_pTable->setTouchEnabled(bEnable);
+    if (IPageCtrl* pPage = m_pageGroup.getShownPage()) pPage->setPageTouchEnable(bEnable);
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+}
+
+void ActivityMainBorad::setSelectTab(int nTabId)
+{
+    ActivityTabConfigVo* pRow = findGameRecord<ActivityTabConfigVo>(ActivityTabConfig, nTabId);
+    if (!pRow) {
+        CCLog("Table %s has no tab %d; the sign-in is shown", ActivityTabConfig, nTabId);
+        m_nSelectIndex = kSignInPage;
+        return;
+    }
+    m_nSelectIndex = pRow->getOrder() - 1;
+}
+
+void ActivityMainBorad::showPageOrSignIn(int nTag)
+{
+    if (nTag < 0 || !m_pageGroup.getPageWithTag(nTag)) {
+        CCLog("ActivityMainBorad: no page of index %d; the sign-in is shown", nTag);
+        nTag = kSignInPage;
+    }
+    m_pageGroup.showPage(nTag);
+}
+
+void ActivityMainBorad::refreshMonthAndCount()
+{
+    const int nMonth = Singleton<Clock>::instance()->getServerZoneDateNow()->tm_mon + 1;
+    m_pLabMonth->setStringValue(std::to_string(nMonth));
+    const int nCount = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(SignInKey::kCount);
+    m_pLabCount->setStringValue(std::to_string(nCount));
+}
+
+void ActivityMainBorad::updateActivityList()
+{
+    m_entryIds.clear();
+    m_entryIds.push_back(ActivityEntry::kSignInEntry);
+    std::vector<NoticeElement*> notices;
+    Singleton<NoticeManager>::instance()->getNoticeListByType(notices, kActivityNoticeType);
+    for (NoticeElement* pNotice : notices) {
+        if (pNotice && pNotice->checkActivityNoticeAvailable()) m_entryIds.push_back(pNotice->getNoticeId());
+    }
+    m_pSelectedCell = nullptr;
+    m_pTable->reloadData(false);
+}
+
+CCSize ActivityMainBorad::cellSizeForTable(CCTableViewEx*)
+{
+    return kCellSize;
+}
+
+unsigned int ActivityMainBorad::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return static_cast<unsigned int>(m_entryIds.size());
+}
+
+CCTableViewCell* ActivityMainBorad::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
+{
+    NoticeActivityCell* pCell = dynamic_cast<NoticeActivityCell*>(pTable->dequeueCell());
+    if (!pCell) pCell = NoticeActivityCell::create();
+    if (!pCell) return CCTableViewCell::create();
+    pCell->setSelected(false);
+    if (m_pSelectedCell == pCell) m_pSelectedCell = nullptr;
+    if (uIndex < m_entryIds.size()) pCell->setNoticeActivityId(m_entryIds[uIndex]);
+    if (static_cast<int>(uIndex) == m_nSelectIndex) {
+        m_pSelectedCell = pCell;
+        pCell->setSelected(true);
+    }
+    return pCell;
+}
+
+void ActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
+{
+    GameNotify::postNotification(GuideEvent::ActivityMainBorad_tableCellTouched_TaskUIImageView, nullptr, nullptr);
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    NoticeActivityCell* pEntry = dynamic_cast<NoticeActivityCell*>(pCell);
+    if (!pEntry) return;
+    if (m_pSelectedCell) m_pSelectedCell->setSelected(false);
+    m_pSelectedCell = pEntry;
+    pEntry->setSelected(true);
+    m_nSelectIndex = static_cast<int>(pEntry->getIdx());
+    if (m_nSelectIndex == 0) {
+        showPageOrSignIn(kSignInPage);
+        m_pPageSwitch->switchToWidgetByName(kSignInGroup);
+        refreshMonthAndCount();
+        return;
+    }
+    showPageOrSignIn(kNoticePage);
+    m_pPageSwitch->switchToWidgetByName(kNoticeGroup);
+    showNoticeOfEntry(static_cast<unsigned int>(m_nSelectIndex));
+}
+
+void ActivityMainBorad::showNoticeOfEntry(unsigned int uIndex)
+{
+    // The notice may be gone since the list was built: the page and its title stay empty then.
+    NoticeElement* pNotice = uIndex < m_entryIds.size()
+                                 ? Singleton<NoticeManager>::instance()->getNoticeEleById(m_entryIds[uIndex])
+                                 : nullptr;
+    m_pNoticeView->setNoticeEleContent(pNotice);
+    m_pLabelActivityTitle->setText(ActivityEntry::ofNotice(pNotice).strPageTitle);
+}
+
+void ActivityMainBorad::backActivityTask()
+{
+    // The activity tasks are read; nothing of them shows here.
+    std::vector<TaskConfig*> tasks;
+    Singleton<TaskManager>::instance()->getActivityTask(tasks);
+}
+
+void ActivityMainBorad::updateAttribuite()
+{
+    refreshMonthAndCount();
+}
+
+void ActivityMainBorad::updateActivityNotice()
+{
+    updateActivityList();
+}

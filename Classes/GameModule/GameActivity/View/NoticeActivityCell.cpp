@@ -1,0 +1,51 @@
+#include "GameModule/GameActivity/View/NoticeActivityCell.h"
+
+#include "Common/Common.h"
+#include "GameModule/GameActivity/ActivityEntry.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+const CCSize kCellSize(240, 86);
+}  // namespace
+
+NoticeActivityCell* NoticeActivityCell::create()
+{
+    NoticeActivityCell* pCell = new NoticeActivityCell();
+    pCell->autorelease();
+    return pCell->init() ? pCell : nullptr;
+}
+
+bool NoticeActivityCell::init()
+{
+    if (!CCTableViewCell::init()) return false;
+    setContentSize(kCellSize);
+    m_pLayer = CCWidgetLayer::create(("Activity/ActivityNoticeItem" + ejExtension).c_str());
+    if (!m_pLayer) return false;
+    addChild(m_pLayer);
+    Widget* pRoot = m_pLayer->getRootUIWidget();
+    m_pActivityBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_view", "m_pActivityBg");
+    m_pSelectImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "select_image", "m_pSelectImage");
+    m_pNewImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "newImage", "m_pNewImage");
+    m_pImgActivityType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_activity_type", "m_pImgActivityType");
+    m_pLabelTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_title", "m_pLabelTitle");
+    return m_pActivityBg && m_pSelectImage && m_pNewImage && m_pImgActivityType && m_pLabelTitle;
+}
+
+void NoticeActivityCell::setNoticeActivityId(long long llEntryId)
+{
+    m_llEntryId = llEntryId;
+    const ActivityEntry entry = ActivityEntry::ofId(llEntryId);
+    if (!entry.strImage.empty()) m_pImgActivityType->loadTexture((goodsPath + entry.strImage + pngExtension).c_str());
+    m_pImgActivityType->setVisible(!entry.strImage.empty());
+    m_pLabelTitle->setText(entry.strTitle);
+}
+
+void NoticeActivityCell::setSelected(bool bSelected)
+{
+    m_pSelectImage->setVisible(bSelected);
+}

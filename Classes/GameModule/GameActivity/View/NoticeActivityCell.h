@@ -1,0 +1,43 @@
+#ifndef GAMEMODULE_GAMEACTIVITY_VIEW_NOTICEACTIVITYCELL_H
+#define GAMEMODULE_GAMEACTIVITY_VIEW_NOTICEACTIVITYCELL_H
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+
+class CCWidgetLayer;
+namespace cocos2d {
+namespace ui {
+class ImageView;
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One entry of the activity centre's list: the sign-in or a notice, with its icon, title and the
+// selection frame.
+class NoticeActivityCell : public cocos2d::extension::CCTableViewCell
+{
+public:
+    // Null (logged) when the layout lacks a widget.
+    static NoticeActivityCell* create();
+    bool init() override;
+
+    // Shows the entry of that id (ActivityEntry).
+    void setNoticeActivityId(long long llEntryId);
+    long long getNoticeActivityId() const { return m_llEntryId; }
+    void setSelected(bool bSelected);
+
+    cocos2d::ui::Widget* getSelectImage() const { return m_pSelectImage; }
+    cocos2d::ui::ImageView* getTypeImage() const { return m_pImgActivityType; }
+    cocos2d::ui::Label* getTitleLabel() const { return m_pLabelTitle; }
+
+private:
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Widget* m_pActivityBg = nullptr;
+    cocos2d::ui::Widget* m_pSelectImage = nullptr;
+    cocos2d::ui::Widget* m_pNewImage = nullptr;
+    cocos2d::ui::ImageView* m_pImgActivityType = nullptr;
+    cocos2d::ui::Label* m_pLabelTitle = nullptr;
+    long long m_llEntryId = 0;
+};
+
+#endif

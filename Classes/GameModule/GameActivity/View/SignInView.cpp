@@ -1,0 +1,279 @@
+#include "GameModule/GameActivity/View/SignInView.h"
+
+#include <string>
+
+#include "Common/Singleton.h"
+#include "Common/Units/Time.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/TableNames.h"
+#include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameActivity/SignInReward.h"
+#include "GameModule/GameActivity/View/SinInCell.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameReward/RewardManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/RecordLookup.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
+#include "GameUI/CommonUI/TipsManager.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+const CCSize kPageSize(500, 380);
+const int kTapSound = 107;
+const ccColor3B kTipColor = {169, 255, 0};
+const int kItemPage = 3;
+const int kEquipPage = 4;
+// Reply results: 3 is a VIP's second reward, given twice over; 1 and 2 a plain sign-in.
+const int kResultNothing = 0;
+const int kResultDouble = 3;
+
+RoleDataEntry* hero()
+{
+    return Singleton<RoleManager>::instance()->getHero();
+}
+}  // namespace
+
+SignInView::SignInView()
+{
+    setCellNumOfLine(5);
+}
+
+SignInView::~SignInView()
+{
+    if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
+        if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pCellView);
+}
+
+SignInView* SignInView::create()
+{
+    SignInView* pView = new SignInView();
+    if (!pView->init()) {
+        delete pView;
+        return nullptr;
+    }
+    pView->autorelease();
+    return pView;
+}
+
+bool SignInView::init()
+{
+    if (!CCNode::init()) return false;
+    setContentSize(kPageSize);
+    setCellNumOfLine(kCellsPerLine);
+    setCellSize(SinInCell::kCellSize);
+    m_pCellView = CellView::create(this, kPageSize);
+    if (!m_pCellView) return false;
+    m_pCellView->retain();
+    m_pCellView->setDelegate(this);
+    m_pCellView->setAnchorPoint(CCPointZero);
+    m_pCellView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pCellView->reloadData(true);
+    addChild(m_pCellView);
+    return true;
+}
+
+void SignInView::onEnter()
+{
+    m_dayRows.clear();
+    const int nGroup = hero()->getIntAttribute(SignInKey::kGroup);
+    forEachGameRecord<SignInConfigVo>(SignInConfig, [this, nGroup](SignInConfigVo* pRow) {
+        if (pRow->getGroup() == nGroup) m_dayRows.push_back(pRow);
+    });
+    m_pCellView->reloadData(true);
+    if (!m_bListening) {
+        LoginManager* pLogin = Singleton<LoginManager>::instance();
+        pLogin->m_loginEvents.addNotifyInterface(this, true);
+        pLogin->m_attributeEvents.addNotifyInterface(this, true);
+        m_bListening = true;
+    }
+    CCNode::onEnter();
+    m_nCountdown = secondsToNextDay();
+    schedule(schedule_selector(SignInView::updateRefreshTime), 1.0f);
+}
+
+void SignInView::onExit()
+{
+    m_dayRows.clear();
+    if (m_bListening) {
+        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) {
+            pLogin->m_loginEvents.removeNotifyInterface(this);
+            pLogin->m_attributeEvents.removeNotifyInterface(this);
+        }
+        m_bListening = false;
+    }
+    CCNode::onExit();
+    unschedule(schedule_selector(SignInView::updateRefreshTime));
+    m_nCountdown = -1;
+}
+
+int SignInView::secondsToNextDay()
+{
+    Clock* pClock = Singleton<Clock>::instance();
+    struct tm next = *pClock->getServerZoneDateNow();
+    next.tm_mday += 1;
+    next.tm_hour = 0;
+    next.tm_min = 0;
+    next.tm_sec = 1;
+    next.tm_isdst = 0;
+    // Both sides on the server zone's calendar: the device's own zone plays no part.
+    return static_cast<int>(Clock::calendarToEpoch(next) - pClock->getServerZoneTimeNow());
+}
+
+void SignInView::updateRefreshTime(float)
+{
+    const int nBefore = m_nCountdown--;
+    if (nBefore != 1) return;
+    const long long llPlayerId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    if (llPlayerId > 0)
+        Singleton<LoginManager>::instance()->reqSendAttributes(
+            llPlayerId, {SignInKey::kGroup, SignInKey::kCount, SignInKey::kToday});
+}
+
+void SignInView::setPageTouchEnable(bool bEnable)
+{
+    m_pCellView->setTouchEnabled(bEnable);
+}
+
+void SignInView::setPageVisible(bool bVisible)
+{
+    setVisible(bVisible);
+}
+
+CCSize SignInView::cellSizeForTable(CCTableViewEx*)
+{
+    return SinInCell::kCellSize;
+}
+
+unsigned int SignInView::numberOfCellsInTableView(CCTableViewEx*)
+{
+    return lineCountFor(static_cast<unsigned int>(m_dayRows.size()));
+}
+
+Cell* SignInView::cellForIndex(CellView* pView, int nIndex)
+{
+    Cell* pFree = dynamic_cast<Cell*>(pView->dequeueCell());
+    SinInCell* pCell = dynamic_cast<SinInCell*>(pFree);
+    const bool bDay = nIndex >= 0 && nIndex < static_cast<int>(m_dayRows.size());
+    if (bDay && !pCell) pCell = SinInCell::create();
+    if (!bDay || !pCell) {
+        // The grid asks for every place of the last line: a place past the last day stays empty.
+        Cell* pPlaceholder = pFree ? pFree : Cell::create();
+        pPlaceholder->setContentSize(SinInCell::kCellSize);
+        pPlaceholder->setCellIndex(nIndex);
+        pPlaceholder->setVisible(false);
+        return pPlaceholder;
+    }
+    pCell->setSinInData(m_dayRows[nIndex]);
+    pCell->setCellIndex(nIndex);
+    pCell->setVisible(true);
+    return pCell;
+}
+
+void SignInView::itemCellTouched(CellView*, Cell* pCell)
+{
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    SinInCell* pDay = dynamic_cast<SinInCell*>(pCell);
+    SignInConfigVo* pRow = pDay && pDay->isVisible() ? pDay->getSinInData() : nullptr;
+    if (!pRow) return;
+    const int nState = hero()->getIntAttribute(SignInKey::kToday);
+    const int nCount = hero()->getIntAttribute(SignInKey::kCount);
+    const int nVip = hero()->getIntAttribute(RoleKey::kVipLevel);
+    switch (nState) {
+    case 2:
+        showGoods(pRow);
+        break;
+    case 0:
+        if (pDay->getCellIndex() == nCount)
+            signIn(pRow);
+        else
+            showGoods(pRow);
+        break;
+    case 1: {
+        const bool bSecond = pRow->getTimes() == nCount && pRow->getVipDouble();
+        if (bSecond && pRow->getVipLevel() <= nVip)
+            signIn(pRow);
+        else if (bSecond)
+            offerRecharge(pRow);
+        else
+            showGoods(pRow);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SignInView::signIn(SignInConfigVo* pRow)
+{
+    m_pPendingRow = pRow;
+    Singleton<LoginManager>::instance()->reqSendSignIn();
+}
+
+void SignInView::offerRecharge(SignInConfigVo* pRow)
+{
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
+    pAlert->setBtnCancelTitle(pTexts->getStringByKey("24_cancel"));
+    pAlert->setBtnOKTitle(pTexts->getStringByKey("24_chargeVip"));
+    pAlert->setContentText(pTexts->replaceString("24_ContentVip", pRow->getVipLevel()));
+    pAlert->setDelegate(this);
+    pAlert->pushUIBoard(false, nullptr, true, true);
+}
+
+void SignInView::showGoods(SignInConfigVo* pRow)
+{
+    SignInReward reward;
+    if (!SignInReward::readFirst(pRow, reward)) return;
+    Goods* pGoods = reward.createGoods();
+    if (!pGoods) return;
+    const int nPage = reward.nKind == kRewardEquip ? kEquipPage : kItemPage;
+    Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
+}
+
+void SignInView::onAlert(AlertBoard* pBoard, bool bOk)
+{
+    if (pBoard) pBoard->setDelegate(nullptr);
+    if (bOk) Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+}
+
+void SignInView::onSignInSuccess(int nResult)
+{
+    // A reply to a sign-in this page did not ask for has no day to show.
+    SignInConfigVo* pRow = m_pPendingRow;
+    m_pPendingRow = nullptr;
+    SignInReward reward;
+    if (!pRow || !SignInReward::readFirst(pRow, reward)) return;
+    const int nMultiplier = nResult == kResultDouble ? 2 : 1;
+    const bool bGoods = reward.nKind == kRewardItem || reward.nKind == kRewardEquip;
+    std::string strTip;
+    if (nResult == 1 || nResult == 2) {
+        if (bGoods) strTip = reward.goodsName() + "*" + std::to_string(reward.nCount);
+        if (reward.nKind == kRewardCrystal)
+            strTip = std::string(Singleton<LocalString>::instance()->getStringByKey("24_GainCrystal")) + "*" +
+                     std::to_string(reward.nCount);
+    } else if (nResult == kResultDouble && bGoods) {
+        strTip = reward.goodsName() + "*" + std::to_string(reward.nCount * nMultiplier);
+    }
+    if (!strTip.empty()) Singleton<TipsManager>::instance()->showTipsFromClientByContent(strTip.c_str(), kTipColor);
+    if ((nResult == 1 || nResult == 2) && reward.nKind == kRewardCrystal)
+        Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(reward.nCount, " ");
+    if (nResult == kResultNothing) return;
+    GainRewarAct* pAct = GainRewarAct::create();
+    pAct->init();
+    pAct->setRewardInfo(std::vector<CRewardVo>(1, reward.toRewardVo(nMultiplier)));
+    pAct->pushUIBoard(false, nullptr, true, true);
+}
+
+void SignInView::updateAttribuite()
+{
+    m_pCellView->reloadData(true);
+}

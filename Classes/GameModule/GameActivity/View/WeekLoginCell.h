@@ -1,0 +1,63 @@
+#ifndef GAMEMODULE_GAMEACTIVITY_VIEW_WEEKLOGINCELL_H
+#define GAMEMODULE_GAMEACTIVITY_VIEW_WEEKLOGINCELL_H
+
+#include <vector>
+
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+
+class CCWidgetLayer;
+class TaskConfig;
+namespace cocos2d {
+namespace ui {
+class LabelAtlas;
+class Widget;
+}  // namespace ui
+}  // namespace cocos2d
+
+// One day of the seven-day list: its number, the received mark, the new mark (a reward waiting, or today)
+// and the selection frame.
+class WeekLoginCell : public cocos2d::extension::CCTableViewCell
+{
+public:
+    // Null (logged) when the layout lacks a widget.
+    static WeekLoginCell* create();
+    bool init() override;
+
+    // Not retained: the task engine keeps its rows.
+    void setTaskData(TaskConfig* pTask, int nCurrentDay);
+    TaskConfig* getTaskData() const { return m_pTask; }
+    void setSelected(bool bSelected);
+
+    cocos2d::ui::Widget* getNewFlag() const { return m_pImgNewFlag; }
+    cocos2d::ui::Widget* getCompleteFlag() const { return m_pImgCompleteFlag; }
+    cocos2d::ui::Widget* getSelectImage() const { return m_pImgSelect; }
+    cocos2d::ui::LabelAtlas* getDayLabel() const { return m_pLabelTaskIndex; }
+
+private:
+    TaskConfig* m_pTask = nullptr;
+    CCWidgetLayer* m_pLayer = nullptr;
+    cocos2d::ui::Widget* m_pImgNewFlag = nullptr;
+    cocos2d::ui::Widget* m_pImgCompleteFlag = nullptr;
+    cocos2d::ui::Widget* m_pImgSelect = nullptr;
+    cocos2d::ui::LabelAtlas* m_pLabelTaskIndex = nullptr;
+};
+
+// The seven-day list's days and which one is selected.
+class WeekLoginTaskDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+{
+public:
+    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
+                                                          unsigned int uIndex) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+    virtual int getSelectIndex() const { return m_nSelectIndex; }
+    virtual void setSelectIndex(int nIndex) { m_nSelectIndex = nIndex; }
+
+    std::vector<TaskConfig*>& getTasks() { return m_tasks; }
+
+private:
+    int m_nSelectIndex = 0;
+    std::vector<TaskConfig*> m_tasks;
+};
+
+#endif

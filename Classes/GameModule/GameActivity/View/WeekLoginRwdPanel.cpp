@@ -1,0 +1,102 @@
+#include "GameModule/GameActivity/View/WeekLoginRwdPanel.h"
+
+#include "Common/Singleton.h"
+#include "Common/Units/Utils.h"
+#include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
+#include "GameModule/GameReward/RewardManager.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
+
+USING_NS_CC;
+
+namespace {
+const int kTapSound = 107;
+const int kItemPage = 3;
+const int kEquipPage = 4;
+// An item's square is 80 points: the last line takes no gap below it.
+const int kGap = 10;
+}  // namespace
+
+WeekLoginRwdPanel::~WeekLoginRwdPanel()
+{
+    m_items.clear();
+    m_rewards.clear();
+}
+
+bool WeekLoginRwdPanel::init()
+{
+    if (!CCNode::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+std::vector<CRewardVo> WeekLoginRwdPanel::rewardsOf(TaskConfig* pTask)
+{
+    std::vector<CRewardVo> rewards;
+    if (!pTask) return rewards;
+    RewardManager* pRewards = Singleton<RewardManager>::instance();
+    Utils::StringDeque drops;
+    Utils::split(pTask->getRewardId(), "|", drops, true);
+    for (const std::string& strDrop : drops) {
+        const int nDropId = Utils::converToInt(strDrop);
+        CRewardVo reward;
+        if (pRewards->checkTastDropCondition(nDropId) && pRewards->getTaskDropRewardsById(nDropId, reward))
+            rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+void WeekLoginRwdPanel::setRwdPanel(TaskConfig* pTask)
+{
+    removeAllChildren();
+    m_items.clear();
+    m_pTouchedItem = nullptr;
+    m_rewards = rewardsOf(pTask);
+    for (const CRewardVo& reward : m_rewards) {
+        WeekLoginRwdComp* pItem = WeekLoginRwdComp::create();
+        pItem->setWeekLoginDetail(reward);
+        pItem->setAnchorPoint(ccp(0, 1));
+        addChild(pItem);
+        m_items.push_back(pItem);
+    }
+    Singleton<TaskManager>::instance()->getTaskCRewardVo() = m_rewards;
+    reAdjustPanelSize(static_cast<int>(m_items.size()));
+}
+
+void WeekLoginRwdPanel::reAdjustPanelSize(int nCount)
+{
+    const int nLines = (nCount + 1) / kColumns;
+    const float fHeight = nLines > 0 ? static_cast<float>(nLines * kStep - kGap) : 0.0f;
+    setContentSize(CCSize(kWidth, fHeight));
+    for (int i = 0; i < nCount && i < static_cast<int>(m_items.size()); ++i)
+        m_items[i]->setPosition(ccp((i % kColumns) * kStep, fHeight - (i / kColumns) * kStep));
+}
+
+WeekLoginRwdComp* WeekLoginRwdPanel::goodsItemAt(const CCPoint& worldPoint)
+{
+    const CCPoint point = convertToNodeSpace(worldPoint);
+    for (WeekLoginRwdComp* pItem : m_items) {
+        if (pItem->getRwdGoods() && pItem->boundingBox().containsPoint(point)) return pItem;
+    }
+    return nullptr;
+}
+
+bool WeekLoginRwdPanel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    m_pTouchedItem = goodsItemAt(pTouch->getLocation());
+    return m_pTouchedItem != nullptr;
+}
+
+void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    WeekLoginRwdComp* pItem = m_pTouchedItem;
+    m_pTouchedItem = nullptr;
+    if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
+    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Goods* pGoods = pItem->getRwdGoods();
+    const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
+    if (nType == 0 || nType == 1)
+        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nType == 0 ? kItemPage : kEquipPage, pGoods, nullptr);
+}

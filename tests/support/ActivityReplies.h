@@ -1,0 +1,24 @@
+#ifndef TESTS_SUPPORT_ACTIVITYREPLIES_H
+#define TESTS_SUPPORT_ACTIVITYREPLIES_H
+
+#include <string>
+
+#include "support/Hex.h"
+
+namespace testsupport {
+// The scripted role's sign-in calendar: group 1 of "SignInConfig", three days signed this month, not yet
+// today.
+const int kScriptedSignInGroup = 1;
+const int kScriptedSignInCount = 3;
+const int kScriptedSignInToday = 0;
+
+// The attributes reply of the scripted role (roleAttributesReply) with its sign-in at the count and
+// today's state given.
+Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold,
+                          int vipLevel, int signInCount, int signInToday);
+// The notice module's push of the feast's activity notice alone (command 101): row 7 of
+// "ActivityIconConfig", its list title and its page title.
+Bytes activityNoticePush(long long serverMilliseconds);
+}  // namespace testsupport
+
+#endif
