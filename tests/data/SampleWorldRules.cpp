@@ -15,14 +15,6 @@ const std::vector<ColumnKindRule>& getSampleWorldKindRules()
         {GuideGroupConfig, "group", kInt},
         {GuideGroupConfig, "beginDesc", kText},
         {GuideGroupConfig, "endDesc", kText},
-        // Activities.
-        {ActivityTabConfig, "title", kText},
-        {ActivityTabConfig, "order", kInt},
-        {ActivityTabConfig, "image", kText},
-        {ActivityIconConfig, "title", kText},
-        {ActivityIconConfig, "image", kText},
-        {SignInConfig, "vipLevel", kInt},
-        {SignInConfig, "rewards", kText},
     };
     return s_rules;
 }
