@@ -8,6 +8,7 @@
 #include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreUI/UIFace.h"
+#include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
@@ -28,6 +29,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GuideView.h"
+#include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailPanel.h"
@@ -57,6 +59,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameScene/TouchModel.h"
+#include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
@@ -117,6 +120,9 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LimitActivity>::destroyInstance();
     Singleton<GoldMonst>::destroyInstance();
     Singleton<GuideView>::destroyInstance();
+    // The tower's seats have let the bubbles go; the tower's remembered time starts afresh.
+    Singleton<BubbleManager>::destroyInstance();
+    TowerMainView::resetSavedLeftTime();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();
@@ -150,6 +156,9 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LocalString>::destroyInstance();
     Singleton<Clock>::destroyInstance();
     harness.drainPool();
+    // The skin cache counts files the harness unloads with the engine: the next world loads them afresh.
+    if (UnitSkinCache* pSkins = Singleton<UnitSkinCache>::peekInstance()) pSkins->removeAll();
+    Singleton<UnitSkinCache>::destroyInstance();
 }
 
 }  // namespace testsupport
