@@ -137,6 +137,14 @@ TEST_F(LeaveMsgBoardsTest, MessagesShowOldestFirstWithTheirMaskedWordsHidden)
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"first", "no *****", "third"}));
 }
 
+TEST_F(LeaveMsgBoardsTest, AThreeByteMaskedWordShowsThreeStars)
+{
+    // The masked word of the sample that is one three-byte character.
+    ownMessages({{"Brann", "\xE9\xAA\x97", kSent}});
+    openList(kMsgListOwn);
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"***"}));
+}
+
 TEST_F(LeaveMsgBoardsTest, ANewOwnListRefreshesOnlyAnOwnBoard)
 {
     viewedMessages({{"Cleo", "hello", kSent}});
@@ -183,6 +191,28 @@ TEST_F(LeaveMsgBoardsTest, TheWriterKeepsThirtyCharactersAndCountsWideOnesAsOne)
     EXPECT_EQ(m_pWrite->getCountLabel()->getStringValue(), std::string("0/30"));
     EXPECT_EQ(m_pWrite->getContent(), "");
     EXPECT_EQ(m_pWrite->getPreview(), nullptr);
+}
+
+TEST_F(LeaveMsgBoardsTest, ATextEndingInACutSequenceKeepsItsWholeCharacters)
+{
+    const struct
+    {
+        const char* typed;
+        const char* count;
+        const char* content;
+    } cases[] = {
+        {"ab\xC3", "2/30", "ab"},
+        {"ab\xE4\xB8", "2/30", "ab"},
+        {"ab\xF0\x9F\x98", "2/30", "ab"},
+        {"a\xC3\xA9\xF0\x9F\x98\x80", "3/30", "a\xC3\xA9\xF0\x9F\x98\x80"},
+    };
+    openWriter();
+    for (const auto& c : cases) {
+        m_pWrite->getTextField()->setText(c.typed);
+        m_pWrite->textFieldContentChangeHandler(m_pWrite->getTextField(), cocos2d::ui::TEXTFIELD_EVENT_INSERT_TEXT);
+        EXPECT_EQ(m_pWrite->getCountLabel()->getStringValue(), std::string(c.count)) << c.typed;
+        EXPECT_EQ(m_pWrite->getContent(), c.content);
+    }
 }
 
 TEST_F(LeaveMsgBoardsTest, ConfirmSendsTheAcceptedTextToTheViewedPlayerAndCloses)

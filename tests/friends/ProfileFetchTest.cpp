@@ -9,6 +9,8 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerDetailPanel.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerMainView.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -129,17 +131,22 @@ TEST_F(ProfileFetchTest, TheEndClosesTheChatAndSwitchesAnOpenProfile)
     EXPECT_FALSE(Singleton<ChatPanel>::instance()->isOpened());
     EXPECT_FALSE(Singleton<OtherPlayerPanel>::instanceInit()->isOpened());
 
+    OtherPlayerPanel* pProfile = Singleton<OtherPlayerPanel>::instanceInit();
+    pProfile->onSceneLoad();
     runWholeFetch();
     viewer()->startReqPlayerInfo(kViewed, true, false);
     ASSERT_TRUE(fetchDone());
-    ASSERT_TRUE(runUntilNet([]() { return Singleton<OtherPlayerPanel>::instance()->isOpened(); }));
-    EXPECT_FALSE(m_harness.captureLog().contains("the profile view shows the player fetched"));
+    ASSERT_TRUE(runUntilNet([pProfile]() { return pProfile->isOpened(); }));
+    pProfile->openOtherAttrPanel();
+    EXPECT_EQ(pProfile->getWidgetLayer(), static_cast<CCWidgetLayer*>(pProfile->getDetailPanel()));
 
     runWholeFetch(20002);
     viewer()->startReqPlayerInfo(20002, true, false);
     ASSERT_TRUE(fetchDone());
-    EXPECT_TRUE(m_harness.captureLog().contains("the profile view shows the player fetched"));
+    EXPECT_EQ(pProfile->getWidgetLayer(), static_cast<CCWidgetLayer*>(pProfile->getMainView()));
     EXPECT_EQ(viewer()->getPlayerIdViewing(), 20002);
+    pProfile->close();
+    m_harness.step(10);
 }
 
 TEST_F(ProfileFetchTest, ARestartOfTheModulesDuringAFetchLetsTheNextOneRun)

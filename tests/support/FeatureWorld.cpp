@@ -158,7 +158,6 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     harness.drainPool();
     // The skin cache counts files the harness unloads with the engine: the next world loads them afresh.
     if (UnitSkinCache* pSkins = Singleton<UnitSkinCache>::peekInstance()) pSkins->removeAll();
-    Singleton<UnitSkinCache>::destroyInstance();
 }
 
 }  // namespace testsupport

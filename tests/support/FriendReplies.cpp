@@ -1,5 +1,9 @@
 #include "support/FriendReplies.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace testsupport {
 
 namespace {
@@ -63,24 +67,65 @@ Bytes leaveMessagesBody(const std::vector<ScriptedMessage>& messages)
     return body.bytes();
 }
 
-Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel)
+Bytes otherPlayerAttributesBody(const ScriptedFriend& player)
 {
     // present; int values (present, key, value); long values; text values; owner: present, id, kind 0
+    const std::pair<int, int> values[] = {{2006, player.level}, {2020, player.heroId},   {2021, player.star},
+                                          {1030, player.qualityIdentity}, {2004, player.level * 3},
+                                          {2016, player.vip},   {1036, player.vip > 0 ? 1 : 0},
+                                          {2000, 1200},         {3002, 150}, {3004, 90}, {3008, 110},
+                                          {2007, player.power}};
     ReplyBody body;
-    body.int8(1).count(1).int8(1).int32(2006).int32(nLevel);
-    body.count(1).int8(1).int32(1005).int64(llPlayerId);
-    body.count(1).int8(1).int32(1002).string(strName);
-    return body.int8(1).int64(llPlayerId).int32(0).bytes();
+    body.int8(1).count(std::size(values));
+    for (const auto& value : values) body.int8(1).int32(value.first).int32(value.second);
+    body.count(1).int8(1).int32(1005).int64(player.playerId);
+    body.count(1).int8(1).int32(1002).string(player.name);
+    return body.int8(1).int64(player.playerId).int32(0).bytes();
+}
+
+Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel)
+{
+    ScriptedFriend viewed;
+    viewed.playerId = llPlayerId;
+    viewed.name = strName;
+    viewed.level = nLevel;
+    return otherPlayerAttributesBody(viewed);
 }
 
 Bytes otherPlayerHeroesBody(const std::vector<ScriptedHeroOf>& heroes)
 {
-    // each: present, base id, attributes (none), id, model, owner, quality identity, star, talents
+    // each: present, base id, attributes (present, key, value), id, model, owner, quality identity, star,
+    // talents
+    const std::pair<int, int> values[] = {{2000, 800}, {3002, 90}, {3004, 60}, {3008, 105}};
     ReplyBody body;
     body.count(heroes.size());
-    for (const ScriptedHeroOf& hero : heroes)
-        body.int8(1).int32(hero.baseId).count(0).int64(hero.petId).int32(0).int64(0).int32(1).int32(1).string("");
+    for (const ScriptedHeroOf& hero : heroes) {
+        body.int8(1).int32(hero.baseId).count(std::size(values));
+        for (const auto& value : values) body.int8(1).int32(value.first).int32(value.second);
+        body.int64(hero.petId).int32(hero.baseId).int64(0).int32(1).int32(1).string("");
+    }
     return body.bytes();
+}
+
+const std::vector<ScriptedHeroOf>& scriptedViewedHeroes()
+{
+    static const std::vector<ScriptedHeroOf> heroes = {{30001, 10001}, {30002, 10002}};
+    return heroes;
+}
+
+Bytes viewedFormationReply(long long llPlayerId, const std::vector<ScriptedHeroOf>& heroes)
+{
+    // present; combination ids; units (present, baseId, fightCapacity, targetId, petModel, qualityId, site,
+    // speedValue, starCount, targetType); formationId, formationLevel
+    const signed char sites[] = {21, 23, 11, 12, 13, 31, 32, 33};
+    const std::size_t nHeroes = std::min(heroes.size(), std::size(sites));
+    ReplyBody body;
+    body.int8(1).count(1).int32(1).count(1 + nHeroes);
+    body.int8(1).int32(10101).int32(600).int64(llPlayerId).int32(1010101).int32(1).int8(22).int32(10).int32(1).int8(0);
+    for (std::size_t i = 0; i < nHeroes; ++i)
+        body.int8(1).int32(heroes[i].baseId).int32(400).int64(heroes[i].petId).int32(heroes[i].baseId).int32(1)
+            .int8(sites[i]).int32(10).int32(1).int8(2);
+    return body.int32(1).int32(1).bytes();
 }
 
 const std::vector<ScriptedFriend>& scriptedFriends()

@@ -43,15 +43,22 @@ struct ScriptedMessage
 // The messages in the order given, each from the sender's king 10101 at star 1.
 Bytes leaveMessagesBody(const std::vector<ScriptedMessage>& messages);
 
-// The attributes reply of another player: the id, level and name (all a profile fetch reads).
+// The attributes reply of another player: the id, level and name, the king 10101 at star 1 and quality
+// identity 1, the experience, VIP level, month card, hit points, attack, defence, speed and fight capacity.
+Bytes otherPlayerAttributesBody(const ScriptedFriend& player);
 Bytes otherPlayerAttributesBody(long long llPlayerId, const std::string& strName, int nLevel);
-// The hero list of another player: heroes of "PetConfig" base ids under their ids, star 1, quality 1.
+// The hero list of another player: heroes of "PetConfig" base ids under their ids, with the base id's
+// model, star 1, quality 1 and their hit points, attack, defence and speed.
 struct ScriptedHeroOf
 {
     long long petId;
     int baseId;
 };
 Bytes otherPlayerHeroesBody(const std::vector<ScriptedHeroOf>& heroes);
+// What a viewed player of the scripted lists holds: two heroes, both on the formation beside the king.
+const std::vector<ScriptedHeroOf>& scriptedViewedHeroes();
+// The current formation of a viewed player: the king on site 22, the heroes on 21, 23, 11, ... in order.
+Bytes viewedFormationReply(long long llPlayerId, const std::vector<ScriptedHeroOf>& heroes);
 
 // What the scripted world's friend lists hold: three friends, two applicants, three recommended players.
 const std::vector<ScriptedFriend>& scriptedFriends();

@@ -32,7 +32,7 @@ bool scriptedPlayerAttributes(long long llPlayerId, long long, Bytes& reply)
 {
     const ScriptedFriend* pPlayer = findScripted(llPlayerId);
     if (!pPlayer) return false;
-    reply = otherPlayerAttributesBody(pPlayer->playerId, pPlayer->name, pPlayer->level);
+    reply = otherPlayerAttributesBody(*pPlayer);
     return true;
 }
 
@@ -54,13 +54,18 @@ void scriptFriends(ScriptedGameServer& server,
                                      {"Brann", "Good fight today!", now - 3 * hour}}));
     }));
     server.on(Module_Friend, 15, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    // A profile: two heroes of the sample, the player's king alone on the formation, nothing worn.
-    server.on(Module_Pet, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody({{30001, 10001}, {30002, 10002}}))));
+    // A profile: two heroes of the sample beside the king on the formation, the king wearing an Iron Sword
+    // and the first hero a Leather Armour. The own role's formation stays the king alone.
+    server.on(Module_Pet, 7, wrap(ScriptedGameServer::replyWith(otherPlayerHeroesBody(scriptedViewedHeroes()))));
     server.on(Module_Formation, 6, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
         const long long llId = requestedPlayerId("i", body);
-        return currentFormationReply(llId == 0 ? kScriptedRoleId : llId);
+        if (llId == 0 || llId == kScriptedRoleId) return currentFormationReply(kScriptedRoleId);
+        return viewedFormationReply(llId, scriptedViewedHeroes());
     })));
-    server.on(Module_Item, 64, wrap(ScriptedGameServer::replyWith(Bytes{0})));
+    server.on(Module_Item, 64, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+        const long long llId = requestedPlayerId("i", body);
+        return wornEquipmentReply({{30001, 960001, llId, 0}, {30002, 960002, scriptedViewedHeroes()[0].petId, 2}});
+    })));
 }
 
 }  // namespace testsupport

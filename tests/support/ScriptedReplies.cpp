@@ -486,10 +486,11 @@ ReplyBody& goods(ReplyBody& body, int package, int baseId, int count, long long 
 }
 
 // present, attributes, wearer, fight capacity, goods, gems, new flag, refine, star, wearer type, bless.
-ReplyBody& piece(ReplyBody& body, int package, int baseId, long long goodsId, long long wearerId)
+ReplyBody& piece(ReplyBody& body, int package, int baseId, long long goodsId, long long wearerId,
+                 signed char wearerType = 0)
 {
     goods(body.int8(1).string("1_3002_50").int64(wearerId).int32(50), package, baseId, 1, goodsId);
-    return body.count(0).int8(0).int32(0).int8(0).int8(0).int32(0);
+    return body.count(0).int8(0).int32(0).int8(0).int8(wearerType).int32(0);
 }
 
 // The Beast Collar at star 2 with a Life Gem set: its attributes as the server gives them, the gem's hit
@@ -540,6 +541,14 @@ Bytes activityNoticePush(long long serverMilliseconds)
 {
     ReplyBody body;
     return activityNotice(body, serverMilliseconds).bytes();
+}
+
+Bytes wornEquipmentReply(const std::vector<ScriptedWornPiece>& pieces)
+{
+    ReplyBody body;
+    body.count(pieces.size());
+    for (const ScriptedWornPiece& worn : pieces) piece(body, 3, worn.baseId, worn.goodsId, worn.wearerId, worn.wearerType);
+    return body.bytes();
 }
 
 }  // namespace testsupport

@@ -211,4 +211,15 @@ const int kScriptedClaimedChests[] = {1, 2};
 // the soul stones; then the extra stacks.
 Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks = {});
 
+// One piece another player's unit wears: the unit's id and kind (0 the role, 2 a hero).
+struct ScriptedWornPiece
+{
+    int baseId;
+    long long goodsId;
+    long long wearerId;
+    signed char wearerType;
+};
+// The item module's list of the pieces the units of a viewed player wear.
+Bytes wornEquipmentReply(const std::vector<ScriptedWornPiece>& pieces);
+
 }  // namespace testsupport

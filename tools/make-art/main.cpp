@@ -466,6 +466,8 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     tileOf(root / "android/ui/Common/limitActivity.png", 160, 48);
     tileOf(root / "android/ui/Common/DailyTask.png", 160, 48);
     tileOf(root / "android/ui/Common/ModuleFriendTitle.png", 160, 48);
+    tileOf(root / "android/ui/Common/ViewOtherTitle.png", 160, 48);
+    tileOf(root / "android/ui/Common/OtherDetailTitle.png", 160, 48);
     tileOf(root / "android/ui/Common/ModuleMail.png", 160, 48);
     tileOf(root / "android/ui/Common/TeamAchievement.png", 160, 48);
     tileOf(root / "android/ui/Common/RankingListTitle.png", 160, 48);

@@ -1,11 +1,17 @@
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 
+#include "CCConsole.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameFriend/View/LeaveMsg/MsgListTipsBoard.h"
 #include "GameModule/GameFriend/View/LeaveMsg/WriteMsgBoard.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerDetailPanel.h"
+#include "GameModule/GameOtherPlayer/View/OtherPlayerMainView.h"
 
 USING_NS_CC;
+
+const char* const OtherPlayerPanel::kProfileTitle = "ViewOtherTitle";
+const char* const OtherPlayerPanel::kDetailTitle = "OtherDetailTitle";
 
 namespace {
 ViewOtherPlayerManager* viewer()
@@ -17,6 +23,8 @@ ViewOtherPlayerManager* viewer()
 OtherPlayerPanel::~OtherPlayerPanel()
 {
     if (m_bListening) viewer()->m_detailEvents.removeNotifyInterface(this);
+    CC_SAFE_RELEASE(m_pMainView);
+    CC_SAFE_RELEASE(m_pDetailPanel);
     CC_SAFE_RELEASE(m_pMsgListBoard);
     CC_SAFE_RELEASE(m_pWriteMsgBoard);
 }
@@ -37,13 +45,22 @@ void OtherPlayerPanel::onSceneLoad()
 {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         (uiPath + "OtherPlayer/OtherPlayer" + "0" + plistExtension).c_str());
+    CC_SAFE_RELEASE(m_pMainView);
+    m_pMainView = OtherPlayerMainView::create();
+    CC_SAFE_RETAIN(m_pMainView);
+    CC_SAFE_RELEASE(m_pDetailPanel);
+    m_pDetailPanel = OtherPlayerDetailPanel::create();
+    CC_SAFE_RETAIN(m_pDetailPanel);
     makeMsgBoards();
+    m_bShowing = false;
     FramePanel::onSceneLoad();
 }
 
 void OtherPlayerPanel::onSceneUnload()
 {
     setWidgetLayer(nullptr);
+    CC_SAFE_RELEASE_NULL(m_pMainView);
+    CC_SAFE_RELEASE_NULL(m_pDetailPanel);
     CC_SAFE_RELEASE_NULL(m_pMsgListBoard);
     CC_SAFE_RELEASE_NULL(m_pWriteMsgBoard);
     FramePanel::onSceneUnload();
@@ -52,6 +69,10 @@ void OtherPlayerPanel::onSceneUnload()
 void OtherPlayerPanel::onOpen()
 {
     FramePanel::onOpen();
+    if (viewer()->checkAutoShowPetList())
+        openOtherAttrPanel();
+    else
+        openFriendInfoView();
     if (!m_bListening) viewer()->m_detailEvents.addNotifyInterface(this, true);
     m_bListening = true;
 }
@@ -84,4 +105,53 @@ void OtherPlayerPanel::onUpdateLeaveMsgList()
     makeMsgBoards();
     m_pMsgListBoard->setDataSourceType(kMsgListViewed);
     m_pMsgListBoard->pushUIBoard(false, nullptr, false);
+}
+
+void OtherPlayerPanel::showPage(CCWidgetLayer* pPage, const char* pszTitle)
+{
+    if (!pPage) {
+        CCLog("OtherPlayerPanel: the page of %s could not be built; the window stays as it is", pszTitle);
+        return;
+    }
+    setWidgetLayer(pPage);
+    setModeuleName(pszTitle);
+    displayModuleName();
+}
+
+void OtherPlayerPanel::openFriendInfoView()
+{
+    showPage(m_pMainView, kProfileTitle);
+}
+
+void OtherPlayerPanel::openOtherAttrPanel()
+{
+    if (m_pDetailPanel) {
+        std::vector<long long> petIds;
+        viewer()->getPetIdVector(petIds);
+        m_pDetailPanel->setPetIdList(petIds);
+    }
+    showPage(m_pDetailPanel, kDetailTitle);
+}
+
+void OtherPlayerPanel::onCloseButton(CCObject* pSender)
+{
+    if (m_strModuleName == kDetailTitle) {
+        openFriendInfoView();
+        return;
+    }
+    FramePanel::onCloseButton(pSender);
+}
+
+void OtherPlayerPanel::doEnable()
+{
+    FramePanel::doEnable();
+    if (m_pMainView) m_pMainView->setTouchEnable(true);
+    if (m_pDetailPanel) m_pDetailPanel->setTouchEnable(true);
+}
+
+void OtherPlayerPanel::doDisable()
+{
+    FramePanel::doDisable();
+    if (m_pMainView) m_pMainView->setTouchEnable(false);
+    if (m_pDetailPanel) m_pDetailPanel->setTouchEnable(false);
 }

@@ -1,20 +1,27 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEW_OTHERPLAYERPANEL_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEW_OTHERPLAYERPANEL_H
 
-#include "CCConsole.h"
+#include <string>
+
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class MsgListTipsBoard;
+class OtherPlayerDetailPanel;
+class OtherPlayerMainView;
 class WriteMsgBoard;
 
-// Another player's profile, and the two leave-message boards: the list of a board (the player's own or
-// the viewed player's) and the writing board to the viewed player. Its heroes come with the profile
-// screens; until then it opens as an empty module window. Closing it ends the viewing, so a later
-// message reply fills the player's own board.
+// Another player's profile in a module window with two pages, the profile view and the attribute detail
+// with its pet tabs, and the two leave-message boards: the list of a board (the player's own or the
+// viewed player's) and the writing board to the viewed player. The return button on the detail goes back
+// to the profile; on the profile it closes the window. Closing it ends the viewing, so a later message
+// reply fills the player's own board.
 class OtherPlayerPanel : public FramePanel, public IViewOtherDetailEvent
 {
 public:
+    static const char* const kProfileTitle;
+    static const char* const kDetailTitle;
+
     OtherPlayerPanel() = default;
     ~OtherPlayerPanel() override;
 
@@ -22,6 +29,13 @@ public:
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
+    void doEnable() override;
+    void doDisable() override;
+    void onCloseButton(cocos2d::CCObject* pSender) override;
+    const char* getModeuleName() override { return m_strModuleName.c_str(); }
+    void setModeuleName(const char* pszName) override { m_strModuleName = pszName ? pszName : ""; }
+    virtual bool getisShowing() const { return m_bShowing; }
+    virtual void setisShowing(bool bShowing) { m_bShowing = bShowing; }
 
     // The player's own leave messages; works before any scene load made the list board.
     void OpenMyMsgListBoard();
@@ -29,16 +43,24 @@ public:
     void openWriteMsgBoard();
     // The viewed player's messages arrived while the profile is open: their list opens.
     void onUpdateLeaveMsgList() override;
-    // Shows the profile of the player just fetched; until the profile view comes the open window
-    // stays as it is.
-    virtual void openFriendInfoView() { cocos2d::CCLog("OtherPlayerPanel: the profile view shows the player fetched"); }
+    // The profile view of the player viewed.
+    void openFriendInfoView();
+    // The attribute detail, the sheet starting on the role with the pets of the formation.
+    void openOtherAttrPanel();
 
     MsgListTipsBoard* getMsgListBoard() const { return m_pMsgListBoard; }
     WriteMsgBoard* getWriteMsgBoard() const { return m_pWriteMsgBoard; }
+    OtherPlayerMainView* getMainView() const { return m_pMainView; }
+    OtherPlayerDetailPanel* getDetailPanel() const { return m_pDetailPanel; }
 
 private:
     void makeMsgBoards();
+    void showPage(CCWidgetLayer* pPage, const char* pszTitle);
 
+    bool m_bShowing = false;
+    std::string m_strModuleName;
+    OtherPlayerMainView* m_pMainView = nullptr;
+    OtherPlayerDetailPanel* m_pDetailPanel = nullptr;
     MsgListTipsBoard* m_pMsgListBoard = nullptr;
     WriteMsgBoard* m_pWriteMsgBoard = nullptr;
     bool m_bListening = false;
