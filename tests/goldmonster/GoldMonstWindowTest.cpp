@@ -14,14 +14,10 @@
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
-#include "GameModule/GameGoldMonster/View/IllustratedHandbook.h"
-#include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
-#include "GameModule/GameGoldMonster/View/VariationMstView.h"
-#include "GameGuider/GameNotify.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
-#include "support/GoldMstScript.h"
+#include "support/GoldMonsterScript.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 
@@ -30,14 +26,6 @@ USING_NS_CC;
 namespace {
 
 const long kServerNow = 1772668800;
-
-// Each hook posted, and how many seats showed their arrow when it was.
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_names.push_back(pszName); }
-    std::vector<std::string> m_names;
-};
 
 class GoldMonstWindowTest : public ::testing::Test
 {
@@ -138,45 +126,4 @@ TEST_F(GoldMonstWindowTest, TheListStepsBackToTheTowerAndTheTowerClosesTheWindow
     m_harness.step(40);
     EXPECT_FALSE(testsupport::isBoardShown(m_pWindow));
     EXPECT_FALSE(m_pWindow->isPushed());
-}
-
-TEST_F(GoldMonstWindowTest, AForcedListFromTheHomeScreenPreparesTheMonstersScreen)
-{
-    m_pWindow->setOpenType(GoldMonst::kViewList);
-    m_pWindow->forceMonstList(true, GoldMonst::kEntranceMainScreen);
-    m_pWindow->pushUIBoard(true, nullptr);
-    m_harness.step(5);
-    ASSERT_NE(m_pWindow->getListPanel(), nullptr);
-    EXPECT_EQ(m_pWindow->getListPanel()->getParent(), m_pWindow->getUIRootLayer());
-    ASSERT_NE(m_pWindow->getVariationView(), nullptr);
-    EXPECT_EQ(m_pWindow->getVariationView()->getParent(), nullptr);
-    EXPECT_EQ(m_pWindow->getOpenType(), GoldMonst::kViewTower);
-}
-
-TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows)
-{
-    PostedHooks hooks;
-    Singleton<GameNotify>::instance()->addNotifyInterface(&hooks);
-    m_pWindow->setOpenType(GoldMonst::kViewTower);
-    m_pWindow->pushUIBoard(true, nullptr);
-    replyInteractInfo();
-    m_harness.step(5);
-    m_pWindow->openStoneCB();
-    ASSERT_NE(m_pWindow->getHandbook(), nullptr);
-    EXPECT_EQ(m_pWindow->getHandbook()->getParent(), m_pWindow->getUIRootLayer());
-    EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
-
-    hooks.m_names.clear();
-    m_pWindow->onClickCallback(0, 40002, 1);
-    ASSERT_FALSE(hooks.m_names.empty());
-    EXPECT_EQ(hooks.m_names.front(), "GoldMonst::onClickCallback-UIButton");
-    TowerMainView* pTower = m_pWindow->getTowerMain();
-    EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());
-    EXPECT_TRUE(pTower->getSitBox(1)->getPutArrow()->isVisible());
-    Singleton<GameNotify>::instance()->removeNotifyInterface(&hooks);
-
-    // From the handbook the return goes back to the tower.
-    m_pWindow->openStoneCB();
-    m_pWindow->onCloseButton(nullptr);
-    EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());
 }

@@ -17,7 +17,6 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
-#include "GameModule/GameGoldMonster/View/GoldMstRewardBoard.h"
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameGoldMonster/View/MstSiteOpenTip.h"
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
@@ -449,38 +448,4 @@ TEST_F(TowerMainTest, TheScreenShowsThePlayersValues)
     EXPECT_EQ(std::string(m_pView->getInterActLabel()->getStringValue()), "0");
     EXPECT_EQ(postedCount("TowerMainView::onEnter-MstChipUIButton"), 1);
     EXPECT_EQ(postedCount("TowerMainView::onEnter-PanelBottum"), 1);
-}
-
-TEST_F(TowerMainTest, TheRewardBoxTakesTheTapsWhileItIsShown)
-{
-    ASSERT_NE(shownView(), nullptr);
-    m_pView->pushRankRewardEvent({});
-    m_harness.step(3);
-    EXPECT_EQ(m_pView->getRewardBoard(), nullptr);
-    EXPECT_EQ(m_pView->getDimLayer(), nullptr);
-
-    m_pView->showEvilMst(kEvilMonster, 10, 20, 600);
-    GoldMstProtocol::RewardVO gold;
-    gold.present = 1;
-    gold.id = 1800;
-    gold.count = 500;
-    gold.rewardType = 2;
-    m_pView->pushRankRewardEvent({gold, gold});
-    m_harness.step(10);
-    GoldMstRewardBoard* pBoard = m_pView->getRewardBoard();
-    ASSERT_NE(pBoard, nullptr);
-    EXPECT_TRUE(testsupport::isBoardShown(pBoard));
-    EXPECT_NE(m_pView->getDimLayer(), nullptr);
-    // A tap on the monster goes to the board: off the box it does nothing, on it the box opens.
-    m_pView->onTouchCheck(m_pView->getTouchCheck(), true, ccp(2, 2));
-    EXPECT_FALSE(pBoard->isOpened());
-    EXPECT_TRUE(m_callbacks.m_calls.empty());
-    m_pView->onTouchCheck(m_pView->getTouchCheck(), false, testsupport::widgetWorldCentre(pBoard->getRewardBox()));
-    EXPECT_TRUE(pBoard->isOpened());
-    m_pView->onTouchCheck(m_pView->getTouchCheck(), false, ccp(2, 2));
-    m_harness.step(40);
-    EXPECT_FALSE(testsupport::isBoardShown(pBoard));
-    EXPECT_EQ(m_pView->getDimLayer(), nullptr);
-    m_pView->onTouchCheck(m_pView->getTouchCheck(), true, CCPointZero);
-    EXPECT_EQ(m_callbacks.m_calls.size(), 1u);
 }

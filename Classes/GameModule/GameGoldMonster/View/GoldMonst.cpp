@@ -1,8 +1,6 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 
 #include "Common/Singleton.h"
-#include "GameGuider/GameNotify.h"
-#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
@@ -32,8 +30,6 @@ GoldMonst::~GoldMonst()
     CC_SAFE_RELEASE(m_pListPanel);
     CC_SAFE_RELEASE(m_pVariationView);
     CC_SAFE_RELEASE(m_pTowerMain);
-    if (m_pHandbook) m_pHandbook->m_clickEvents.removeNotifyInterface(this);
-    CC_SAFE_RELEASE(m_pHandbook);
 }
 
 void GoldMonst::initSingleton()
@@ -116,27 +112,6 @@ void GoldMonst::openFightListCB()
     displayModuleName();
 }
 
-void GoldMonst::openStoneCB()
-{
-    if (!m_pHandbook) {
-        m_pHandbook = IllustratedHandbook::create();
-        if (!m_pHandbook) return;
-        m_pHandbook->retain();
-        m_pHandbook->m_clickEvents.addNotifyInterface(this, false);
-    }
-    m_pHandbook->setClassifyMonVolist();
-    m_pHandbook->reloadData(true);
-    showInContent(m_pHandbook);
-}
-
-void GoldMonst::onClickCallback(signed char, int nMonsterId, int nTabType)
-{
-    GameNotify::postNotification(GuideEvent::GoldMonst_onClickCallback_UIButton, nullptr, nullptr);
-    if (!m_pTowerMain) return;
-    showInContent(m_pTowerMain);
-    m_pTowerMain->selectMstSit(nMonsterId, nTabType);
-}
-
 void GoldMonst::openVariation(long long llEvilMstId, int nPreviousView)
 {
     m_llVariationEvilMstId = llEvilMstId;
@@ -215,7 +190,7 @@ void GoldMonst::onCloseButton(CCObject* pSender)
         }
         return;
     }
-    if (isAttached(m_pHandbook) || isAttached(m_pListPanel)) {
+    if (isAttached(m_pListPanel)) {
         prepareTowerMain();
     } else if (isAttached(m_pTowerMain)) {
         AudioFramePanel::onCloseButton(pSender);
@@ -227,15 +202,13 @@ void GoldMonst::onCloseButton(CCObject* pSender)
 void GoldMonst::onSceneUnload()
 {
     if (m_pTowerMain) m_pTowerMain->m_towerMainCBs.removeNotifyInterface(this);
-    if (m_pHandbook) m_pHandbook->m_clickEvents.removeNotifyInterface(this);
-    for (CCNode* pView : {static_cast<CCNode*>(m_pListPanel), static_cast<CCNode*>(m_pTowerMain),
-                          static_cast<CCNode*>(m_pVariationView), static_cast<CCNode*>(m_pHandbook)})
+    for (CCNode* pView : {static_cast<CCNode*>(m_pListPanel), static_cast<CCNode*>(m_pTowerMain)})
         if (pView) pView->removeFromParent();
     CC_SAFE_RELEASE_NULL(m_pListPanel);
-    CC_SAFE_RELEASE_NULL(m_pTowerMain);
+    if (m_pVariationView) m_pVariationView->removeFromParent();
     CC_SAFE_RELEASE_NULL(m_pVariationView);
-    CC_SAFE_RELEASE_NULL(m_pHandbook);
     m_bVariationPending = false;
+    CC_SAFE_RELEASE_NULL(m_pTowerMain);
     m_bTowerPending = false;
     AudioFramePanel::onSceneUnload();
     m_bPushed = false;

@@ -2,7 +2,6 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONST_H
 
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/IllustratedHandbook.h"
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 
@@ -15,7 +14,7 @@ class VariationMstView;
 // tower's interaction state and opens once it comes. Its return and cross buttons step back the same way:
 // from a forced list the window closes (from the world map, which is opened again when it asked for it),
 // from another view back to the one it came from, and from the tower the window closes.
-class GoldMonst : public AudioFramePanel, public ITowerMainCB, public IUpdateGoldMstData, public IClickIllUstrate
+class GoldMonst : public AudioFramePanel, public ITowerMainCB, public IUpdateGoldMstData
 {
 public:
     // 0 the tower, 1 the evil-monster list, 2 an evil monster's screen.
@@ -51,10 +50,6 @@ public:
     void setOpenType(int nType) { m_nOpenType = nType; }
     // Shows the evil-monster list in the content area, made on first need.
     void openFightListCB() override;
-    // Shows the handbook with its list made afresh; the title stays.
-    void openStoneCB() override;
-    // A monster hired in the handbook: back to the tower, whose seats invite it.
-    void onClickCallback(signed char cFlag, int nMonsterId, int nTabType) override;
     // Makes the screen of an evil monster (whole 64-bit id) chosen from a view (0 the tower, 1 the list),
     // which its return button goes back to; the monster's record shows it (backEvilMst).
     void openVariation(long long llEvilMstId, int nPreviousView) override;
@@ -80,7 +75,6 @@ public:
     GoldMstListPanel* getListPanel() const { return m_pListPanel; }
     VariationMstView* getVariationView() const { return m_pVariationView; }
     TowerMainView* getTowerMain() const { return m_pTowerMain; }
-    IllustratedHandbook* getHandbook() const { return m_pHandbook; }
     bool isTowerPending() const { return m_bTowerPending; }
     bool isPushed() const { return m_bPushed; }
 
@@ -100,7 +94,6 @@ private:
     VariationMstView* m_pVariationView = nullptr;
     bool m_bVariationPending = false;
     TowerMainView* m_pTowerMain = nullptr;
-    IllustratedHandbook* m_pHandbook = nullptr;
     bool m_bForceMonstList = false;
     int m_nEntrance = kEntranceNone;
     int m_nOpenType = kViewTower;

@@ -14,9 +14,7 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameModule/GameArena/View/InterActTimeTip.h"
-#include "GameModule/GameGoldMonster/View/AddFriendBoard.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
-#include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/View/GameSystemBar.h"
@@ -98,8 +96,6 @@ TowerMainView::~TowerMainView()
     if (m_pTouchCheck) m_pTouchCheck->setDelegate(nullptr);
     CC_SAFE_RELEASE(m_pTouchCheck);
     CC_SAFE_RELEASE(m_pInterActTip);
-    if (m_pRewardBoard && m_bRewardListening) m_pRewardBoard->m_rewardBordEvents.removeNotifyInterface(this);
-    CC_SAFE_RELEASE(m_pRewardBoard);
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(
         armatureFile("Components/", kGoldShimmer).c_str());
 }
@@ -548,12 +544,8 @@ void TowerMainView::updateInteractLeftTime(float)
     if (m_lEvilMstCountdown <= 0 && m_nDrawTime <= 0 && nDrawLeft < 1) stopTick();
 }
 
-void TowerMainView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
+void TowerMainView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
 {
-    if (m_pRewardBoard && m_pRewardBoard->getParent()) {
-        m_pRewardBoard->onTouchCheck(location);
-        return;
-    }
     if (!bInside || !m_bTouchEnable || m_nEvilMstState != kEvilMstShown) return;
     removeFingerWave();
     removeDimLayer();
@@ -607,43 +599,6 @@ void TowerMainView::backSiteInfo(int nSitId, long long llStartTime)
     if (!pBox || !pBox->getSitVo()) return;
     pBox->getSitVo()->m_llStartTime = llStartTime;
     pBox->setSitVo(pBox->getSitVo());
-    GuideView* pGuide = Singleton<GuideView>::instance();
-    pGuide->setSite(nSitId);
-    pGuide->pushUIBoard(false, nullptr, true, true);
-}
-
-void TowerMainView::pushFriendEvent(GoldMstProtocol::FriendRecommendVO recommend)
-{
-    Singleton<GoldMstManager>::instance()->setIsInterAct(false);
-    if (AddFriendBoard* pBoard = AddFriendBoard::create(recommend)) pBoard->pushUIBoard(false, nullptr, true, true);
-}
-
-void TowerMainView::pushRankRewardEvent(const std::vector<GoldMstProtocol::RewardVO>& rewards)
-{
-    if (rewards.empty()) {
-        CCLog("TowerMainView: a reward push without rewards; no box");
-        return;
-    }
-    if (!m_pRewardBoard) {
-        m_pRewardBoard = GoldMstRewardBoard::create();
-        if (!m_pRewardBoard) return;
-        m_pRewardBoard->retain();
-    }
-    if (m_bRewardListening) return;
-    m_pRewardBoard->m_rewardBordEvents.addNotifyInterface(this, false);
-    m_bRewardListening = true;
-    m_pRewardBoard->setRewardVos(rewards);
-    m_pRewardBoard->pushUIBoard(false, nullptr, false);
-    addDimLayer(kRewardDim);
-}
-
-void TowerMainView::updateGoldRes()
-{
-    Singleton<GoldMstManager>::instance()->setIsInterAct(false);
-    updateGold();
-    if (m_bRewardListening) m_pRewardBoard->m_rewardBordEvents.removeNotifyInterface(this);
-    m_bRewardListening = false;
-    removeDimLayer();
 }
 
 void TowerMainView::backCropGold(int nSitId)

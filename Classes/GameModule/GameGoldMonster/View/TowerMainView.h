@@ -7,7 +7,6 @@
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/GoldMstRewardBoard.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -53,8 +52,7 @@ class TowerMainView : public CCWidgetBgLayer,
                       public IRectTouchCheckEvent,
                       public IUpdateAttribute,
                       private ILoginEvent,
-                      private IUpdateMainUITipsEvent,
-                      public IRewarBordEvent
+                      private IUpdateMainUITipsEvent
 {
 public:
     // 0 no evil monster shown, 3 one is shown.
@@ -81,11 +79,6 @@ public:
     void pushEvilMstEvent(const int&) override;
     void backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info) override;
     void backSiteInfo(int nSitId, long long llStartTime) override;
-    void pushFriendEvent(GoldMstProtocol::FriendRecommendVO recommend) override;
-    // The tower's rewards as a treasure box over a dimmed screen; an empty list shows nothing.
-    void pushRankRewardEvent(const std::vector<GoldMstProtocol::RewardVO>& rewards) override;
-    // The reward box closed.
-    void updateGoldRes() override;
     void backInterActResult() override {}
     void backSelectIHBook() override { selectMstSit(0, 0); }
     void updateAttribuite() override;
@@ -121,7 +114,6 @@ public:
     FingerWave* getFingerWave() const { return m_pFingerWave; }
     InterActTimeTip* getInterActTip() const { return m_pInterActTip; }
     GameResBar* getResBar() const { return m_pResBar; }
-    GoldMstRewardBoard* getRewardBoard() const { return m_pRewardBoard; }
 
     // The evil monster's seconds left at the last interaction info, kept for the whole process: an info
     // that finds less time than that is the same monster, already there.
@@ -168,9 +160,6 @@ private:
     cocos2d::ui::Label* m_pDrawUILabel = nullptr;
     long long m_lEvilMstCountdown = 0;
     bool m_bTouchEnable = true;
-    GoldMstRewardBoard* m_pRewardBoard = nullptr;
-    // The screen listens to the reward box while it is shown.
-    bool m_bRewardListening = false;
     InterActTimeTip* m_pInterActTip = nullptr;
     cocos2d::ui::Widget* m_pInterActContainer = nullptr;
     cocos2d::ui::Widget* m_pInterActIcon = nullptr;
