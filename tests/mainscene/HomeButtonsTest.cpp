@@ -165,8 +165,7 @@ TEST_F(HomeButtonsTest, ButtonsSetTheStateTheirBoardsOpenWith)
     EXPECT_EQ(Singleton<EquipCtrl>::instance()->getEnterType(), 1);
     tap(pView, "onlyBtnMonster");
     EXPECT_TRUE(Singleton<GoldMonst>::instance()->getForceMonstList());
-    // The list is shown from the home screen, and the window's next opening is on the tower again.
-    EXPECT_EQ(Singleton<GoldMonst>::instance()->getOpenType(), GoldMonst::kViewTower);
+    EXPECT_EQ(Singleton<GoldMonst>::instance()->getOpenType(), 1);
     EXPECT_FALSE(Singleton<Map>::instance()->getMapEnterance());
     Singleton<LoginManager>::instance()->setCreateRoleLogin(true);
     tap(pView, "btnShortcutMap");
