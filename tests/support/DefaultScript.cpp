@@ -7,7 +7,6 @@
 #include "support/FriendScript.h"
 #include "support/GoldMstScript.h"
 #include "support/LotteryScript.h"
-#include "support/GoldMonsterScript.h"
 #include "support/MailScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
@@ -118,8 +117,6 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptEquipTower(server, wrap);
     // The evil monsters raiding the tower, and each of them on its own.
     scriptGoldMonsters(server, wrap);
-    // The gold-monster tower's interaction state, with its evil monster and lucky draw, and its rewards.
-    scriptGoldMonster(server, wrap);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
     server.on(Module_Vip, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
     server.on(Module_Vip, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
