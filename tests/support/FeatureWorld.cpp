@@ -8,6 +8,7 @@
 #include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreUI/UIFace.h"
+#include "GameCache/UnitSkinCache.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
@@ -22,6 +23,8 @@
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -139,6 +142,8 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<TaskManager>::destroyInstance();
     Singleton<NoticeManager>::destroyInstance();
     Singleton<FriendManager>::destroyInstance();
+    Singleton<ChatManager>::destroyInstance();
+    Singleton<DirtyWordFilterManager>::destroyInstance();
     Singleton<MainUIPanel>::destroyInstance();
     Singleton<MainUITipManager>::destroyInstance();
     Singleton<TipsManager>::destroyInstance();

@@ -64,14 +64,21 @@ bool isLotteryTypeOfKind(const LotteryTypeVo& type, LuckDrawType kind)
     return kind == kLuckDrawSingle ? type.getCount() == 1 : type.getCount() >= 2;
 }
 
+LuckDrawManager::~LuckDrawManager()
+{
+    stopRun();
+}
+
 void LuckDrawManager::startRun()
 {
-    LotteryProtocol::msgContainer().addNotifyInterface(&s_LuckDrawKingMsgEvent);
+    if (!m_bRunning) LotteryProtocol::msgContainer().addNotifyInterface(&s_LuckDrawKingMsgEvent);
+    m_bRunning = true;
 }
 
 void LuckDrawManager::stopRun()
 {
-    LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
+    if (m_bRunning) LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
+    m_bRunning = false;
 }
 
 void LuckDrawManager::reqSendGetLotteryInfo()

@@ -50,6 +50,7 @@ public:
     // The hint of the home screen's lottery button.
     static constexpr int kLotteryHint = 11;
 
+    ~LuckDrawManager();
     std::string getModuleName() override { return "LuckDrawManager"; }
     // Messages of the module that come without a waiting request are heard and ignored.
     void startRun() override;
@@ -103,6 +104,8 @@ private:
     void reportPaidDraw(int nTypeId) const;
 
     int m_nEnterLotteryType = 0;
+    // The protocol's listener list outlives the manager: it is joined once and left when ended.
+    bool m_bRunning = false;
     LotteryProtocol::LotteryInfoVO m_info;
     LotteryProtocol::LotteryResultVO m_lastResult;
     std::deque<int> m_pendingDraws;

@@ -178,6 +178,8 @@ bool LuckDrawResultView::bindWidgets(CCWidgetLayer* pLayer)
     m_pLabelCrystal = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Cost", "m_pLabelCrystal");
     m_pLabelAgain = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Again", "m_pLabelAgain");
     m_pPanelBtn = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Btn", "m_pPanelBtn");
+    // The strip sits at the bottom of the layout and waits below the screen until the rewards are out.
+    if (m_pPanelBtn) m_pPanelBtn->setPositionY(m_pPanelBtn->getPositionY() - kButtonsRise);
     m_pPanelContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Content", "m_pPanelContent");
     m_pBoxOpen = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_37", "m_pBoxOpen");
     m_pBoxClose = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_33", "m_pBoxClose");
