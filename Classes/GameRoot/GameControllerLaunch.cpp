@@ -1,5 +1,6 @@
 // GameController: the launch (loadGame, startGame) and the version check that follows it.
 
+#include "CCLogDetail.h"
 #include "CCLuaEngine.h"
 #include "Common/Common.h"
 #include "Common/Units/Time.h"
@@ -77,7 +78,7 @@ void GameController::putUpdateFolderFirst()
     // The file lookup appends the relative name to a search path as it stands: the separator is kept.
     m_strUpdateFolderPath = pFiles->getWritablePath() + "update" + "/";
     paths.insert(paths.begin(), m_strUpdateFolderPath);
-    CCLog("Update Folder Path:%s", m_strUpdateFolderPath.c_str());
+    CCLogDetail("Update Folder Path:%s", m_strUpdateFolderPath.c_str());
     pFiles->setSearchPaths(paths);
 }
 

@@ -53,7 +53,7 @@ void overrideSettings(const ShellOptions& options)
     for (const auto& setting : options.settings) {
         pConfig->removeByKey(setting.first.c_str());
         pConfig->addKeyValue(setting.first, setting.second);
-        CCLog("client: setting %s replaced", setting.first.c_str());
+        CCLogDetail("client: setting %s replaced", setting.first.c_str());
     }
 }
 
@@ -144,6 +144,8 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScr
     sharedAppDelegate().applicationWillTerminate();
     if (options.fast) CCTime::setTimeSource(nullptr);
     CCLog("client: stopped");
-    setLogSink(nullptr);
+    // The driver may go before the process ends: whatever is logged from here on goes where the run's
+    // lines went, after them (nothing should be).
+    logToStandardError(nullptr);
     return bScreenshotsWritten && (!pDriver || pDriver->getExitStatus() == 0) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AppDelegate.h"
+#include "CCLogDetail.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -24,7 +25,7 @@ void* CreateView(void*, void*, void* pWindow, void*)
     const ShellWindow* pBounds = static_cast<const ShellWindow*>(pWindow);
     CCEGLView* pView = CCEGLView::sharedOpenGLView();
     pView->setFrameSize(pBounds ? pBounds->width : 0, pBounds ? pBounds->height : 0);
-    CCLog("CreateView OK!");
+    CCLogDetail("CreateView OK!");
     return pView;
 }
 
@@ -32,7 +33,7 @@ bool GameLaunch(void*, void*, void*, void*)
 {
     // The shell steps the frames itself, so the engine's run launches and returns.
     sharedAppDelegate().run(0);
-    CCLog("GameLaunch OK!");
+    CCLogDetail("GameLaunch OK!");
     return true;
 }
 

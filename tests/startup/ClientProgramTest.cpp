@@ -30,8 +30,9 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndStopsAfterItsFrames)
     testsupport::LocalHttpServer http;
     http.setRoute("/serverlist?ch=ch", 200,
                   R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
-    const pid_t pid =
-        start({"--frames", "60", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")});
+    // The start-up's own lines are detail.
+    const pid_t pid = start(
+        {"--frames", "60", "--verbose", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, waitForExit(pid));
 
@@ -40,6 +41,30 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndStopsAfterItsFrames)
                    "client: stopping after 60 frames", "client: stopped"});
     EXPECT_TRUE(m_server.frames().empty()) << "nobody tapped enter";
     EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
+}
+
+// The log a person reads leaves the engine's and the client's detail out; --verbose has it, and with it
+// as without, nothing is logged once the run has stopped (what the process deletes at exit stays quiet).
+TEST_F(ClientProgramTest, TheDetailIsLoggedOnlyWhenVerboseAndNothingFollowsTheStop)
+{
+    testsupport::LocalHttpServer http;
+    http.setRoute("/serverlist?ch=ch", 200,
+                  R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
+    const char* const kDetail[] = {"CreateView OK!", "Update Folder Path:", "iversion ", "version document: version 1.0.0"};
+    for (const bool bVerbose : {false, true}) {
+        std::vector<std::string> args = {"--frames", "60", "--setting", "OuterServerListUrl=" + http.url("/serverlist?ch=")};
+        if (bVerbose) args.push_back("--verbose");
+        const pid_t pid = start(args);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(0, waitForExit(pid));
+        const std::string strLog = log();
+        EXPECT_NE(std::string::npos, strLog.find("Version check: 1.0.0 offered, no update")) << strLog;
+        for (const char* pszDetail : kDetail)
+            EXPECT_EQ(bVerbose, strLog.find(pszDetail) != std::string::npos) << pszDetail << "\n" << strLog;
+        const std::string strLast = "client: stopped\n";
+        ASSERT_GE(strLog.size(), strLast.size()) << strLog;
+        EXPECT_EQ(strLast, strLog.substr(strLog.size() - strLast.size())) << "verbose " << bVerbose;
+    }
 }
 
 TEST_F(ClientProgramTest, LogsInAtTheServerAndStopsCleanlyWhenAskedToQuit)

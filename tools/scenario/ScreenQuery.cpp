@@ -166,8 +166,11 @@ std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost)
     walkShown(pLayer->getRootUIWidget(), [&texts, nMost](CCNode* pNode) {
         Widget* pWidget = dynamic_cast<Widget*>(pNode);
         std::string strText;
-        if (texts.size() < nMost && pWidget && widgetText(pWidget, strText) && !strText.empty())
-            texts.push_back(std::string(pWidget->getName()) + " \"" + strText + "\"");
+        if (texts.size() < nMost && pWidget && widgetText(pWidget, strText) && !strText.empty()) {
+            // A widget the code made without a name shows its text alone.
+            const std::string strName = pWidget->getName();
+            texts.push_back((strName.empty() ? "" : strName + " ") + "\"" + strText + "\"");
+        }
     });
     return texts;
 }

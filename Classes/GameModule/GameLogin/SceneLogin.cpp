@@ -1,5 +1,6 @@
 #include "GameModule/GameLogin/SceneLogin.h"
 
+#include "CCLogDetail.h"
 #include "CoreNetwork/Net.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
@@ -30,7 +31,7 @@ void SceneLogin::onDidEnter()
     Singleton<Login>::instanceInit()->pushUIBoard(
         false, CCCallFunc::create(m_pHelper, callfunc_selector(SceneLoginHelper::registerCallback)), true,
         true);
-    CCLog("WritablePath :%s", CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
+    CCLogDetail("WritablePath :%s", CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
 }
 
 void SceneLogin::onDidExit()

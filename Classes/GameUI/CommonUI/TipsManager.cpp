@@ -2,6 +2,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "CCLogDetail.h"
 #include "Common/Singleton.h"
 #include "Common/Units/RandomSource.h"
 #include "Common/Units/Utils.h"
@@ -124,8 +125,8 @@ void TipsManager::showNetOptTipWithRegex(int nModule, int nResultCode, const std
         logNoPrompt(nModule, nResultCode);
         return;
     }
-    CCLog("showNetOptTipWithRegex = %d", 1);
-    CCLog("support regex?");
+    CCLogDetail("showNetOptTipWithRegex = %d", 1);
+    CCLogDetail("support regex?");
     const std::string strText = fillPlaceholders(pVo->getTips(), values);
     showTipsByContentAndColor(strText.c_str(), getRegexTipColor(pVo->getColor()));
 }

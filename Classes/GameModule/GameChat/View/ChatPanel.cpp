@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 
+#include "CCLogDetail.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
@@ -119,7 +120,7 @@ void ChatPickerGroup::pageClosed()
 
 ChatPanel::ChatPanel() : m_pEditor(new CCSymbolEditor())
 {
-    CCLog("ChatPanel Construct - begin!");
+    CCLogDetail("ChatPanel Construct - begin!");
     m_pickers.setDelegate(this);
 }
 
