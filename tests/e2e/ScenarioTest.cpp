@@ -33,11 +33,14 @@ std::vector<std::string> scenariosIn(const std::string& strFolder)
     return names;
 }
 
-// The lines in which the engine names a picture it cannot find or load: a frame no loaded sheet holds, a
-// file that is not there or does not decode.
+// The lines in which the engine names a picture it cannot find or load: a frame no loaded sheet holds or
+// that has no image, a file that is not there or does not decode, a sheet or character map without one.
 std::vector<std::string> missingPictureLines(const std::string& strLog)
 {
-    static const char* const kMarks[] = {"' not found", "File not found", "couldn't load texture", "cannot load image", "cannot decode"};
+    static const char* const kMarks[] = {"' not found",           "File not found",       "couldn't load texture",
+                                         "Couldn't load texture", "cannot load image",    "cannot decode",
+                                         "broken image header",   "has no image",         "Invalid spriteFrameName",
+                                         "no textureFilename",    "CCSpriteFrameCache: no frames in"};
     std::vector<std::string> lines;
     size_t nStart = 0;
     while (nStart < strLog.size()) {

@@ -20,9 +20,12 @@ bool contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-// Marks laid over a picture whose names say nothing of it.
-const char* const kOverlays[] = {"slot_mark",           "guide_mark", "head_slot", "mk_head_slot", "target_cursor_animation",
-                                 "guideranimation_animation"};
+// Marks laid over a picture whose names say nothing of it, and glows played over a button or a figure,
+// whose "_fill" would otherwise read as a bar's fill and hide the title or figure under it.
+const char* const kOverlays[] = {"slot_mark",          "guide_mark",
+                                 "head_slot",          "mk_head_slot",
+                                 "target_cursor_animation", "guideranimation_animation",
+                                 "summon_button_fill", "choose_protagonist_fill"};
 
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};

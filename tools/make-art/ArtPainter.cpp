@@ -20,6 +20,9 @@ const float kNameFontSize = 9;
 const double kNameAlpha = 0.45;
 const double kNameMinWidth = 56;
 const double kNameMinHeight = 30;
+// A digit of a character map is widened up to this much, to fill this share of its cell's width.
+const double kMaxGlyphWiden = 1.8;
+const double kGlyphCellShare = 0.95;
 
 struct Rgb
 {
@@ -215,25 +218,39 @@ void drawBackground(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
 }
 
-// Digits drawn whole in their cells, each on a dark shadow so they read over any ground.
+// Digits drawn whole in their cells, each on a dark shadow so they read over any ground. A label
+// advances by the cell's width, so each character is widened to fill most of its cell: a number reads
+// as one word, not as digits standing apart.
 void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name)
 {
     const Rgb colour = namedColour(name, {1, 0.9, 0.55});
+    const double cellWidth = request.itemWidth;
+    const double cellHeight = request.itemHeight;
+    // The face's advance is 0.6 of its size: the character fills the cell's height where it can.
+    const double fontSize = std::floor(std::min(cellHeight * 0.9, (cellWidth - 1) / 0.6));
+    if (fontSize < 4) return;
+    const double widen = std::max(1.0, std::min(kMaxGlyphWiden, cellWidth * kGlyphCellShare / (0.6 * fontSize)));
     for (int i = 0; i < kCharMapCells; ++i) {
         const std::string character =
             i == 0 && request.firstGlyph ? request.firstGlyph : std::string(1, static_cast<char>(request.firstChar + i));
         CCTextBlock block;
         block.lines = {character};
-        // The face's advance is 0.6 of its size: the character fills the cell's height where it can.
-        block.fontSize = static_cast<float>(std::floor(std::min(request.itemHeight * 0.9, (request.itemWidth - 1) / 0.6)));
-        block.box = CCSize(static_cast<float>(request.itemWidth), static_cast<float>(request.itemHeight));
+        block.fontSize = static_cast<float>(fontSize);
+        block.box = CCSize(static_cast<float>(std::ceil(cellWidth / widen)), static_cast<float>(cellHeight));
         block.hAlignment = kCCTextAlignmentCenter;
         block.vAlignment = kCCVerticalTextAlignmentCenter;
-        if (block.fontSize < 4) continue;
+        cairo_surface_t* mask = rasterizeText(block);
+        cairo_save(cr);
+        cairo_rectangle(cr, i * cellWidth, 0, cellWidth, cellHeight);
+        cairo_clip(cr);
+        cairo_translate(cr, i * cellWidth, 0);
+        cairo_scale(cr, widen, 1);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
-        drawMask(cr, block, i * request.itemWidth + 1, 1);
+        cairo_mask_surface(cr, mask, 1 / widen, 1);
         setSource(cr, colour);
-        drawMask(cr, block, i * request.itemWidth, 0);
+        cairo_mask_surface(cr, mask, 0, 0);
+        cairo_restore(cr);
+        cairo_surface_destroy(mask);
     }
 }
 

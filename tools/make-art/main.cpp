@@ -629,7 +629,9 @@ void wishTheRest(const fs::path& root, Wishes& wishes)
             !pngSize(it->path(), width, height))
             continue;
         ArtRequest request = plainTile(width, height);
-        if (it->path().parent_path().parent_path().filename() == "goods") request.kind = kArtGoods;
+        // The folder of goods also holds the figures of the guide's and shops' characters, which are no goods.
+        if (it->path().parent_path().parent_path().filename() == "goods" && it->path().parent_path().filename() != "npc")
+            request.kind = kArtGoods;
         wishes.add(it->path(), request);
     }
 }
