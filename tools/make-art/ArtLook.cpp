@@ -27,6 +27,20 @@ const char* const kOverlays[] = {"slot_mark",          "guide_mark",
                                  "target_cursor_animation", "guideranimation_animation",
                                  "summon_button_fill", "choose_protagonist_fill"};
 
+// Words of lights and bursts that effects play; and the lights behind a chest or a box, which name the
+// light plainly.
+const char* const kGlowWords[] = {"glow", "lumin", "firework", "flash", "halo", "guang"};
+const char* const kGlowLights[] = {"light", "star_chest_light", "loop_box_light", "openeyes_light", "sweep_finish_light"};
+
+bool isGlow(const std::string& name)
+{
+    if (contains(name, "bg")) return false;
+    for (const char* word : kGlowWords)
+        if (contains(name, word)) return true;
+    return std::find(std::begin(kGlowLights), std::end(kGlowLights), name) != std::end(kGlowLights) ||
+           startsWith(name, "synthetic_light");
+}
+
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
 
@@ -40,6 +54,7 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
+    if (isGlow(name)) return kLookGlow;
     // The story book writes in dark ink on its pages and bookmarks.
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // "namebg": the ground of a name the code writes over it.

@@ -24,6 +24,9 @@ enum ArtLook
     kLookBackground,
     // A page of a book and its bookmarks: light paper that dark texts stand on, never lettered.
     kLookPaper,
+    // A light, a halo or a burst an effect plays behind or over other pictures: a soft round glow that
+    // fades to nothing at its edge, never lettered.
+    kLookGlow,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

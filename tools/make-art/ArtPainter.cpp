@@ -23,6 +23,8 @@ const double kNameMinHeight = 30;
 // A digit of a character map is widened up to this much, to fill this share of its cell's width.
 const double kMaxGlyphWiden = 1.8;
 const double kGlyphCellShare = 0.95;
+// A glow's opacity in its middle: faint enough that a text under it still reads.
+const double kGlowAlpha = 0.35;
 
 struct Rgb
 {
@@ -218,6 +220,24 @@ void drawBackground(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
 }
 
+// A round light of the name's colour, faint in the middle and gone at the edge: what it lies over or
+// under stays in sight.
+void drawGlow(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const Rgb colour = namedColour(name, tint(hueOf(name), 0.55, 0.4));
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r, colour.g, colour.b, kGlowAlpha);
+    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r, colour.g, colour.b, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
+}
+
 // Digits drawn whole in their cells, each on a dark shadow so they read over any ground. A label
 // advances by the cell's width, so each character is widened to fill most of its cell: a number reads
 // as one word, not as digits standing apart.
@@ -331,6 +351,9 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookPaper:
             drawPaper(cr, w, h);
+            break;
+        case kLookGlow:
+            drawGlow(cr, w, h, name);
             break;
         default:
             drawTile(cr, w, h, name, lettered);
