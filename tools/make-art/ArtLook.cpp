@@ -25,7 +25,8 @@ bool contains(const std::string& text, const char* part)
 const char* const kOverlays[] = {"slot_mark",          "guide_mark",
                                  "head_slot",          "mk_head_slot",
                                  "target_cursor_animation", "guideranimation_animation",
-                                 "summon_button_fill", "choose_protagonist_fill"};
+                                 "summon_button_fill", "choose_protagonist_fill",
+                                 "task_tab_mark"};
 
 // Words of lights and bursts that effects play; and the lights behind a chest or a box, which name the
 // light plainly.
@@ -55,7 +56,9 @@ ArtLook artLookOf(const std::string& stem)
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
     if (isGlow(name)) return kLookGlow;
-    // The story book writes in dark ink on its pages and bookmarks.
+    // The story book writes in dark ink on its pages and its chosen bookmark, and in light ink on the
+    // other bookmarks, which are dark leather.
+    if (name == "task_tab_default") return kLookPanel;
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // "namebg": the ground of a name the code writes over it.
     const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");

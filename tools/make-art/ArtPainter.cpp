@@ -238,7 +238,10 @@ void drawGlow(cairo_t* cr, double w, double h, const std::string& name)
     cairo_restore(cr);
 }
 
-// Digits drawn whole in their cells, each on a dark shadow so they read over any ground. A label
+// The offsets of a digit's dark outline.
+const double kOutlineSteps[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}};
+
+// Digits drawn whole in their cells, each in a dark outline so they read over any ground, light paper too. A label
 // advances by the cell's width, so each character is widened to fill most of its cell: a number reads
 // as one word, not as digits standing apart.
 void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name)
@@ -266,7 +269,7 @@ void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name
         cairo_translate(cr, i * cellWidth, 0);
         cairo_scale(cr, widen, 1);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
-        cairo_mask_surface(cr, mask, 1 / widen, 1);
+        for (const auto& step : kOutlineSteps) cairo_mask_surface(cr, mask, step[0] / widen, step[1]);
         setSource(cr, colour);
         cairo_mask_surface(cr, mask, 0, 0);
         cairo_restore(cr);
