@@ -227,7 +227,8 @@ TEST_F(MapPanelTest, TheGoldMonsterModuleDrivesTheButtonWhileThePanelIsShown)
     GoldMonst* pBoard = Singleton<GoldMonst>::instance();
     EXPECT_TRUE(pBoard->getForceMonstList());
     EXPECT_EQ(pBoard->getEntrance(), 3);
-    EXPECT_EQ(pBoard->getOpenType(), 1);
+    // The forced list is shown, and the window's next opening is on the tower again.
+    EXPECT_EQ(pBoard->getOpenType(), GoldMonst::kViewTower);
     EXPECT_TRUE(m_pMap->getMapEnterance());
     m_harness.step(3);
     EXPECT_TRUE(shown(pBoard));

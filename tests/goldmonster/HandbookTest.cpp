@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
@@ -21,6 +22,7 @@
 #include "support/FeatureWorld.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
+#include "testing/TouchDriver.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -41,6 +43,26 @@ public:
         int tab;
     };
     std::vector<Call> m_calls;
+};
+
+// A node that takes every touch offered to it and counts them.
+class TouchProbe : public CCNode
+{
+public:
+    static TouchProbe* create()
+    {
+        TouchProbe* pProbe = new TouchProbe();
+        pProbe->init();
+        pProbe->autorelease();
+        return pProbe;
+    }
+    bool ccTouchBegan(CCTouch*, CCEvent*) override
+    {
+        ++m_nTaken;
+        return true;
+    }
+    void ccTouchEnded(CCTouch*, CCEvent*) override {}
+    int m_nTaken = 0;
 };
 
 // A handbook monster row of the race and type, after the shipped ones.
@@ -89,7 +111,19 @@ protected:
         return ids;
     }
 
+    // The scene's touch router, which the screens stand under.
+    static TouchRouteNode* routeNode()
+    {
+        CCObject* pChild = nullptr;
+        CCARRAY_FOREACH(CCDirector::sharedDirector()->getRunningScene()->getChildren(), pChild)
+        {
+            if (TouchRouteNode* pRoute = dynamic_cast<TouchRouteNode*>(pChild)) return pRoute;
+        }
+        return nullptr;
+    }
+
     cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
     IllustratedHandbook* m_pBook = nullptr;
 };
 
@@ -240,3 +274,28 @@ TEST_F(HandbookTest, TheHireButtonTellsItsListenersOnlyOnATouchEndWithItsTag)
 }
 
 }  // namespace
+
+// The handbook fills the window's content area: a touch on a bare part of it reaches nothing beneath.
+TEST_F(HandbookTest, ATouchNoControlTakesStopsAtTheHandbook)
+{
+    TouchRouteNode* pRoute = routeNode();
+    ASSERT_NE(pRoute, nullptr);
+    TouchProbe* pBelow = TouchProbe::create();
+    pBelow->setTouchEnabled(true);
+    pRoute->addChild(pBelow);
+    m_harness.step(1);
+    // Above the race tabs, left of the grid: no control of the handbook's there.
+    const CCPoint bare(40, 600);
+    m_touches.tap(bare);
+    ASSERT_EQ(pBelow->m_nTaken, 1) << "without the handbook the node beneath takes the touch";
+
+    m_pBook = IllustratedHandbook::create();
+    ASSERT_NE(m_pBook, nullptr);
+    m_pBook->retain();
+    pRoute->addChild(m_pBook);
+    m_harness.step(1);
+    EXPECT_TRUE(m_pBook->claimsTouches());
+    m_touches.tap(bare);
+    EXPECT_EQ(pBelow->m_nTaken, 1);
+    pBelow->removeFromParent();
+}

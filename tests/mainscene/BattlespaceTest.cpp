@@ -13,6 +13,7 @@
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBattelspace/Battlespace.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -128,16 +129,23 @@ TEST_F(BattlespaceTest, AnEntryWithoutItsConditionRowStaysLocked)
     EXPECT_TRUE(pHub->getEntryButton(Battlespace::kEntryArena)->isTouchEnabled());
 }
 
-TEST_F(BattlespaceTest, GoldMonsterOpensAtOnceAndTheArenaWhenItsPageComes)
+TEST_F(BattlespaceTest, GoldMonsterAndTheArenaOpenWhenTheirStateComes)
 {
+    Singleton<GoldMstManager>::instance()->startRun();
     Battlespace* pHub = open();
     m_hooks.m_names.clear();
     pHub->onClickButton(pHub->getEntryButton(Battlespace::kEntryGoldMonster));
     EXPECT_EQ(m_hooks.m_names.front(), "Battlespace::onClickImageCallback-MonsterUIButton");
+    ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"15.6"}));
+    m_harness.step(5);
+    EXPECT_FALSE(shown(Singleton<GoldMonst>::instance()));
+    // command 6, present, no evil monster (id, end time, hit points, maximum), no lucky draw
+    m_sink.deliverReply(0, fromHex("06 01 00 00 00 00 00"));
     m_harness.step(20);
     EXPECT_TRUE(shown(Singleton<GoldMonst>::instance()));
     Singleton<GoldMonst>::instance()->close();
     m_harness.step(20);
+    m_sink.clear();
 
     pHub->onClickImageCallback(pHub->getEntryImage(Battlespace::kEntryArena), TOUCH_EVENT_ENDED);
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"16.1"}));

@@ -165,7 +165,8 @@ TEST_F(HomeButtonsTest, ButtonsSetTheStateTheirBoardsOpenWith)
     EXPECT_EQ(Singleton<EquipCtrl>::instance()->getEnterType(), 1);
     tap(pView, "onlyBtnMonster");
     EXPECT_TRUE(Singleton<GoldMonst>::instance()->getForceMonstList());
-    EXPECT_EQ(Singleton<GoldMonst>::instance()->getOpenType(), 1);
+    // The list is shown from the home screen, and the window's next opening is on the tower again.
+    EXPECT_EQ(Singleton<GoldMonst>::instance()->getOpenType(), GoldMonst::kViewTower);
     EXPECT_FALSE(Singleton<Map>::instance()->getMapEnterance());
     Singleton<LoginManager>::instance()->setCreateRoleLogin(true);
     tap(pView, "btnShortcutMap");

@@ -126,7 +126,8 @@ TEST_F(SystemBarButtonsTest, EachButtonClicksAndMakesItsCalls)
 {
     const DispatchRow rows[] = {
         {"btn_devils", boardOf<MstKing>(), {}, {"GameSystemBar::onUIButton-RiseStarMstButton"}},
-        {"btn_goldmst", boardOf<GoldMonst>(), {}, {}},
+        // The window opens on the tower once its interaction state comes.
+        {"btn_goldmst", nullptr, {"15.6"}, {}},
         {"btn_diary", nullptr, {"11.1"}, {"GameSystemBar::onUIButton-DaliyTaskUIButton"}},
         {"btn_arena", nullptr, {"1.18", "16.1"}, {"GameSystemBar::onUIButton-ArenaButton"}},
         {"btn_synthesis", boardOf<EquipSynthesis>(), {}, {}},

@@ -115,7 +115,7 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(Module_Arena, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrap);
-    // The evil monsters raiding the tower, and each of them on its own.
+    // The evil monsters raiding the tower, each of them on its own, and the tower's state and rewards.
     scriptGoldMonsters(server, wrap);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
     server.on(Module_Vip, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));

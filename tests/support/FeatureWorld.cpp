@@ -31,6 +31,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GuideView.h"
+#include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailPanel.h"
@@ -60,6 +61,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameScene/TouchModel.h"
+#include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
@@ -120,6 +122,9 @@ void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
     Singleton<LimitActivity>::destroyInstance();
     Singleton<GoldMonst>::destroyInstance();
     Singleton<GuideView>::destroyInstance();
+    // The tower's seats have let the bubbles go; the tower's remembered time starts afresh.
+    Singleton<BubbleManager>::destroyInstance();
+    TowerMainView::resetSavedLeftTime();
     // A sweep's reply closes the waiting tip, making it; its views are of this engine.
     Singleton<WaitNetTipPanel>::destroyInstance();
     Singleton<FormationManager>::destroyInstance();

@@ -12,6 +12,7 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
@@ -100,9 +101,10 @@ TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)
     } cases[] = {
         {0, " | ", " | "},
         {1, "1.7 00 | ", "1.7 00 | "},
-        {2, " | GoldMonst", " | GoldMonst"},
+        // The gold-monster window asks for the tower's state and opens on its reply (below).
+        {2, "15.6 | ", "15.6 | "},
         {3, "19.1 | ", "19.1 | "},
-        {4, " | GoldMonst", " | GoldMonst"},
+        {4, "15.6 | ", "15.6 | "},
         {5, "16.1 | ", "16.1 | "},
         // The recharge window asks for the VIP gift, the time dungeons for their stages.
         {6, "23.3 | ChargePanel", "23.3 | ChargePanel"},
@@ -169,6 +171,33 @@ TEST_F(TaskShortcutsTest, TheLotteryOpensWhenItsInformationArrivesAndItsClosingB
     m_harness.step(20);
     EXPECT_FALSE(isOpen<LuckyDraw>());
     EXPECT_TRUE(isOpen<DailyTaskBoard>());
+}
+
+TEST_F(TaskShortcutsTest, TheGoldMonsterWindowOpensOnTheTowersStateAndNotOnAnAbsentOne)
+{
+    // The module hears the state's reply and tells the window.
+    GoldMstManager* pGold = Singleton<GoldMstManager>::instance();
+    pGold->startRun();
+    for (int nGoto : {2, 4}) {
+        SCOPED_TRACE(nGoto);
+        openDailyBoard();
+        takeRequests();
+        TaskShortcuts::go(nGoto, TaskShortcuts::kDailyCell);
+        EXPECT_EQ(takeRequests(), (std::vector<std::string>{"15.6"}));
+        // An absent state: command 6, flag 0.
+        reply(15, 6, "06 00");
+        m_harness.step(20);
+        EXPECT_FALSE(isOpen<GoldMonst>());
+        TaskShortcuts::go(nGoto, TaskShortcuts::kDailyCell);
+        EXPECT_EQ(takeRequests(), (std::vector<std::string>{"15.6"}));
+        // Command 6, present, no evil monster and no lucky draw: monster 0, end 0, hit points 0 of 0,
+        // draw end 0.
+        reply(15, 6, "06 01 00 00 00 00 00");
+        m_harness.step(20);
+        EXPECT_TRUE(isOpen<GoldMonst>());
+        closeAll();
+    }
+    pGold->stopRun();
 }
 
 TEST_F(TaskShortcutsTest, TheArenaOpensWhenItsPageArrivesWhileTheBoardIsShown)

@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "cocos2d.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
@@ -110,6 +111,20 @@ void GoldMstManager::reqGetEvilMst(long long llEvilMstId)
             pManager->m_goldMstEvents.notifyInterface([&info](IUpdateGoldMstData* pListener) { pListener->backEvilMst(info); });
         },
         [llEvilMstId] { CCLog("GoldMstManager: evil monster %lld could not be read", llEvilMstId); });
+}
+
+void GoldMstManager::tellInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info)
+{
+    if (!info.present) {
+        CCLog("GoldMstManager: the tower's interaction state came absent; nothing changes");
+        return;
+    }
+    m_goldMstEvents.notifyInterface([&info](IUpdateGoldMstData* pListener) { pListener->backMstInteractInfo(info); });
+}
+
+void GoldMstManager::tellRandRewards(const std::vector<GoldMstProtocol::RewardVO>& rewards)
+{
+    m_goldMstEvents.notifyInterface([&rewards](IUpdateGoldMstData* pListener) { pListener->pushRankRewardEvent(rewards); });
 }
 
 bool GoldMstManager::getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out)

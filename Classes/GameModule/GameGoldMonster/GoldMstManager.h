@@ -12,8 +12,9 @@
 class GoldMstMgrHelper;
 class TaskGoldMstLoad;
 
-// What the screens hear of the gold-monster module. Only showGoldMst is ever told, from the evil monsters'
-// end time; the other calls are the screens' answers to server data the module keeps none of.
+// What the screens hear of the gold-monster module: showGoldMst from the evil monsters' end time, and the
+// tower's interaction state and random rewards as the server sends them; the other calls are the screens'
+// answers to server data the module keeps none of.
 class IUpdateGoldMstData
 {
 public:
@@ -81,13 +82,17 @@ public:
     virtual bool getOnTimeMst() const { return m_bOnTimeMst; }
     virtual void setOnTimeMst(bool bOnTime) { m_bOnTimeMst = bOnTime; }
 
-    // Asks for the tower's interaction state (15/6); the reply is ignored.
+    // Asks for the tower's interaction state (15/6); the reply reaches the screens as backMstInteractInfo.
     void reqGetMstInteractInfo();
     // Asks for the evil monsters raiding the tower; the list goes to the listeners as it came.
     void reqListEvilMsts();
     // Asks for one evil monster (whole 64-bit id); the reply becomes the fight record its screen shows, and
     // the listeners hear it. A reply without its record changes nothing.
     void reqGetEvilMst(long long llEvilMstId);
+    // The tower's interaction state and its random rewards, handed on to the screens; an absent record is
+    // a refusal and tells nobody.
+    void tellInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info);
+    void tellRandRewards(const std::vector<GoldMstProtocol::RewardVO>& rewards);
 
     // Seats by id; the records belong to the table registry.
     std::map<int, MstSitVo*>* getSitVoMap() { return &m_seats; }

@@ -1,9 +1,12 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 
 #include "Common/Singleton.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
+#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 
@@ -14,6 +17,7 @@ const int kGoldMonsterMusic = 6;
 const int kStepBackSound = 113;
 const char* const kListTitle = "intruder";
 const char* const kVariationTitle = "Variation";
+const char* const kTowerTitle = "TowerMain";
 }  // namespace
 
 GoldMonst::GoldMonst()
@@ -24,8 +28,12 @@ GoldMonst::GoldMonst()
 GoldMonst::~GoldMonst()
 {
     if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance()) pGold->m_goldMstEvents.removeNotifyInterface(this);
+    if (m_pTowerMain) m_pTowerMain->m_towerMainCBs.removeNotifyInterface(this);
     CC_SAFE_RELEASE(m_pListPanel);
     CC_SAFE_RELEASE(m_pVariationView);
+    CC_SAFE_RELEASE(m_pTowerMain);
+    if (m_pHandbook) m_pHandbook->m_clickEvents.removeNotifyInterface(this);
+    CC_SAFE_RELEASE(m_pHandbook);
 }
 
 void GoldMonst::initSingleton()
@@ -34,18 +42,66 @@ void GoldMonst::initSingleton()
     AudioFramePanel::initSingleton();
 }
 
-void GoldMonst::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc)
+void GoldMonst::pushUIBoard(bool, CCCallFunc* pCallFunc)
 {
-    if (m_nOpenType == kViewList && !m_bForceMonstList) return;
-    if (m_nOpenType == kViewList) {
+    if (m_nOpenType == kViewList && m_bForceMonstList) {
         UIBoard::pushUIBoard(true, pCallFunc, false, false);
         m_bPushed = true;
         openFightListCB();
-        return;
+        if (m_nEntrance == kEntranceItemSource) return;
+        // The evil monster's screen gets the fight record but stays hidden behind the list.
+        giveVariationTheRecord(false);
+    } else if (m_nOpenType == kViewVariation) {
+        giveVariationTheRecord(true);
+    } else if (m_nOpenType == kViewTower) {
+        prepareTowerMain();
     }
-    // The tower's screens are not there yet: the window opens alone.
-    UIBoard::pushUIBoard(bHideBelow, pCallFunc, true, true);
+}
+
+bool GoldMonst::makeVariationView()
+{
+    if (m_pVariationView) return true;
+    m_pVariationView = VariationMstView::create();
+    if (!m_pVariationView) return false;
+    m_pVariationView->retain();
+    return true;
+}
+
+void GoldMonst::giveVariationTheRecord(bool bShow)
+{
+    if (!makeVariationView()) return;
+    m_bVariationPending = bShow;
+    backEvilMst(Singleton<GoldMstManager>::instance()->getFightMstInfoVo());
+    m_pVariationView->setPreViewType(m_nPreviousView);
+    m_nOpenType = kViewTower;
+}
+
+void GoldMonst::prepareTowerMain()
+{
+    if (!m_pTowerMain) {
+        m_pTowerMain = TowerMainView::create();
+        if (!m_pTowerMain) return;
+        m_pTowerMain->retain();
+        m_pTowerMain->m_towerMainCBs.addNotifyInterface(this, false);
+    }
+    m_bTowerPending = true;
+    setModeuleName(kTowerTitle);
+    displayModuleName();
+    if (m_bPushed) {
+        // The window is open: the tower shows now, and the coming state refreshes it.
+        showInContent(m_pTowerMain);
+        m_bTowerPending = false;
+    }
+    Singleton<GoldMstManager>::instance()->reqGetMstInteractInfo();
+}
+
+void GoldMonst::backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO&)
+{
+    if (!m_bTowerPending || !m_pTowerMain) return;
+    if (!m_bPushed) UIBoard::pushUIBoard(true, nullptr, true, true);
     m_bPushed = true;
+    showInContent(m_pTowerMain);
+    m_bTowerPending = false;
 }
 
 void GoldMonst::openFightListCB()
@@ -60,14 +116,31 @@ void GoldMonst::openFightListCB()
     displayModuleName();
 }
 
+void GoldMonst::openStoneCB()
+{
+    if (!m_pHandbook) {
+        m_pHandbook = IllustratedHandbook::create();
+        if (!m_pHandbook) return;
+        m_pHandbook->retain();
+        m_pHandbook->m_clickEvents.addNotifyInterface(this, false);
+    }
+    m_pHandbook->setClassifyMonVolist();
+    m_pHandbook->reloadData(true);
+    showInContent(m_pHandbook);
+}
+
+void GoldMonst::onClickCallback(signed char, int nMonsterId, int nTabType)
+{
+    GameNotify::postNotification(GuideEvent::GoldMonst_onClickCallback_UIButton, nullptr, nullptr);
+    if (!m_pTowerMain) return;
+    showInContent(m_pTowerMain);
+    m_pTowerMain->selectMstSit(nMonsterId, nTabType);
+}
+
 void GoldMonst::openVariation(long long llEvilMstId, int nPreviousView)
 {
     m_llVariationEvilMstId = llEvilMstId;
-    if (!m_pVariationView) {
-        m_pVariationView = VariationMstView::create();
-        if (!m_pVariationView) return;
-        m_pVariationView->retain();
-    }
+    if (!makeVariationView()) return;
     m_bVariationPending = true;
     m_nPreviousView = nPreviousView;
     m_pVariationView->setPreViewType(nPreviousView);
@@ -122,30 +195,55 @@ void GoldMonst::onCloseButton(CCObject* pSender)
                 MapManager* pMaps = Singleton<MapManager>::instance();
                 pMaps->reqSendPlayerEnter(false, pMaps->getMapCurPositionType());
                 pMap->setMapEnterance(false);
+                m_nOpenType = kViewTower;
             }
+        } else if (nEntrance == kEntranceNone) {
+            m_bForceMonstList = false;
+            prepareTowerMain();
+            m_nOpenType = kViewTower;
         }
         return;
     }
     if (isAttached(m_pVariationView)) {
-        // Back to the view the monster was chosen from; the tower's screens are not there yet.
-        if (m_pVariationView->getPreViewType() == kViewList) {
+        // Back to the view the monster was chosen from.
+        const int nPrevious = m_pVariationView->getPreViewType();
+        if (nPrevious == kViewList) {
             openFightListCB();
-            return;
+        } else if (nPrevious == kViewTower) {
+            prepareTowerMain();
+            if (m_pTowerMain && m_pTowerMain->getSystemBar()) m_pTowerMain->getSystemBar()->hideUIPanelCallBack(0.0f);
         }
-        if (m_pVariationView->getPreViewType() != kViewTower) return;
+        return;
     }
-    AudioFramePanel::onCloseButton(pSender);
-    clearOpening();
+    if (isAttached(m_pHandbook) || isAttached(m_pListPanel)) {
+        prepareTowerMain();
+    } else if (isAttached(m_pTowerMain)) {
+        AudioFramePanel::onCloseButton(pSender);
+        if (m_pTowerMain->getSystemBar()) m_pTowerMain->getSystemBar()->hideUIPanelCallBack(0.0f);
+        m_bPushed = false;
+    }
 }
 
 void GoldMonst::onSceneUnload()
 {
-    if (m_pListPanel) m_pListPanel->removeFromParent();
+    if (m_pTowerMain) m_pTowerMain->m_towerMainCBs.removeNotifyInterface(this);
+    if (m_pHandbook) m_pHandbook->m_clickEvents.removeNotifyInterface(this);
+    for (CCNode* pView : {static_cast<CCNode*>(m_pListPanel), static_cast<CCNode*>(m_pTowerMain),
+                          static_cast<CCNode*>(m_pVariationView), static_cast<CCNode*>(m_pHandbook)})
+        if (pView) pView->removeFromParent();
     CC_SAFE_RELEASE_NULL(m_pListPanel);
-    if (m_pVariationView) m_pVariationView->removeFromParent();
+    CC_SAFE_RELEASE_NULL(m_pTowerMain);
     CC_SAFE_RELEASE_NULL(m_pVariationView);
+    CC_SAFE_RELEASE_NULL(m_pHandbook);
     m_bVariationPending = false;
+    m_bTowerPending = false;
     AudioFramePanel::onSceneUnload();
+    m_bPushed = false;
+}
+
+void GoldMonst::onClose()
+{
+    AudioFramePanel::onClose();
     m_bPushed = false;
 }
 
@@ -154,6 +252,7 @@ void GoldMonst::doEnable()
     AudioFramePanel::doEnable();
     if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(true);
     if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(true);
+    if (isAttached(m_pTowerMain)) m_pTowerMain->setTouchEnable(true);
 }
 
 void GoldMonst::doDisable()
@@ -161,4 +260,5 @@ void GoldMonst::doDisable()
     AudioFramePanel::doDisable();
     if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(false);
     if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(false);
+    if (isAttached(m_pTowerMain)) m_pTowerMain->setTouchEnable(false);
 }

@@ -163,6 +163,9 @@ bool IllustratedHandbook::init()
     m_nCurrentTab = 1;
     m_totals = AttrSums();
     setAttrCount();
+    // The handbook covers the window's content area: a touch none of its controls takes stops here.
+    m_bClaimTouches = true;
+    setTouchEnabled(true);
     return true;
 }
 

@@ -64,6 +64,10 @@ public:
     static IllustratedHandbook* create();
     bool init() override;
     void onEnter() override;
+    // Every touch that reaches the handbook once it is built is its own.
+    bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override { return m_bClaimTouches; }
+    void ccTouchMoved(cocos2d::CCTouch*, cocos2d::CCEvent*) override {}
+    void ccTouchEnded(cocos2d::CCTouch*, cocos2d::CCEvent*) override {}
 
     // The current race's monsters again, by type, and the collected count.
     void setClassifyMonVolist();
@@ -98,6 +102,7 @@ public:
     CellView* getCellView() const { return m_pCellView; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     IHCell* getSelectedCell() const { return m_pSelectedCell; }
+    bool claimsTouches() const { return m_bClaimTouches; }
     GameUnit* getFigure() const { return m_pModelUnit; }
     cocos2d::ui::Label* getNameLabel() const { return m_pMonsterName; }
     cocos2d::ui::Button* getHireButton() const { return m_pButton; }
@@ -139,6 +144,7 @@ private:
     GameUnit* m_pModelUnit = nullptr;
     CCScrollViewEx* m_pDescView = nullptr;
     bool m_bBound = false;
+    bool m_bClaimTouches = false;
 };
 
 #endif
