@@ -23,6 +23,8 @@ const double kNameMinHeight = 30;
 // A digit of a character map is widened up to this much, to fill this share of its cell's width.
 const double kMaxGlyphWiden = 1.8;
 const double kGlyphCellShare = 0.95;
+// A frame's line grows with the frame up to this, so a card's frame stays a border and not a band.
+const double kMaxFrameLine = 6;
 // A glow's opacity in its middle: faint enough that a text under it still reads.
 const double kGlowAlpha = 0.35;
 
@@ -171,8 +173,8 @@ void drawButton(cairo_t* cr, double w, double h, const std::string& name, Button
 // Only the border: what lies under a frame stays in sight.
 void drawFrame(cairo_t* cr, double w, double h, const std::string& name)
 {
-    const Rgb colour = name.rfind("quality_", 0) == 0 ? qualityColour(name) : tint(hueOf(name), 0.55, 0.4);
-    const double line = std::max(2.0, std::min(w, h) / 14);
+    const Rgb colour = name.rfind("quality_", 0) == 0 ? qualityColour(name) : tint(hueOf(name), 0.45, 0.3);
+    const double line = std::min(kMaxFrameLine, std::max(2.0, std::min(w, h) / 14));
     roundedRect(cr, line / 2, line / 2, w - line, h - line, std::min(w, h) / 8);
     cairo_set_line_width(cr, line);
     setSource(cr, colour);
