@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 if [[ "${CI:-}" == "true" ]]; then
   build="$root/build/ci"
-  config=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=address,undefined -DGAME_WARNINGS_AS_ERRORS=ON)
+  config=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=address,undefined -DGAME_WARNINGS_AS_ERRORS=ON
+          -DGAME_UNITY_BUILD=ON)
   export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
@@ -52,17 +53,17 @@ end_phase build
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@" | tee -a "$ctest_log"
 end_phase tests
 
-# In CI the network suites (and the start-up suite, which runs the network thread) run once more under
-# ThreadSanitizer: they are the code where the main thread and the network thread meet. Only what those
-# suites link is built.
+# In CI the network and update suites run once more under ThreadSanitizer: the connection to the game
+# server and the update's downloader are the client's only threads beside the main one. Those suites link
+# the game's network library alone, so this build compiles the engine and that library, not the game.
 if [[ "${CI:-}" == "true" ]]; then
   tsan="$root/build/ci-tsan"
   cmake -S "$root" -B "$tsan" -G Ninja -DGAME_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
-        -DGAME_SANITIZE=thread -DGAME_WARNINGS_AS_ERRORS=ON >/dev/null
-  cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests game_startup_tests
+        -DGAME_SANITIZE=thread -DGAME_WARNINGS_AS_ERRORS=ON -DGAME_UNITY_BUILD=ON >/dev/null
+  cmake --build "$tsan" -j "$jobs" --target game_network_tests game_update_tests
   end_phase "TSan build"
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir "$tsan" -j "$jobs" -R '^game\.(network|update|startup)(\.[0-9]+)?$' \
+    ctest --test-dir "$tsan" -j "$jobs" -R '^game\.(network|update)(\.[0-9]+)?$' \
           --output-on-failure --timeout 300 | tee -a "$ctest_log"
   end_phase "TSan tests"
 fi

@@ -64,7 +64,7 @@ const int kScriptedRoleLevel = 15;
 const int kScriptedRoleGold = 10;
 // The attributes reply of the scripted role: a value for every key of the login's role list, 64-bit
 // for the player id and the regeneration times, text for the name, the guide text and the talents.
-// Recharge is open for it (1028 is 1).
+// Recharge is open for it (1028 is 1). Defined in RoleAttributesReply.cpp, beside the game's modules.
 Bytes roleAttributesReply(long long serverMilliseconds, int level = kScriptedRoleLevel,
                            const std::string& roleName = kScriptedRoleName, int gold = kScriptedRoleGold,
                            int vipLevel = 0);
