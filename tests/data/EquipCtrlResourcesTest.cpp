@@ -1,46 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "CSJsonReader.h"
 #include "CSJsonValue.h"
+#include "ShippedResources.h"
 
 // The goods pop-up's use board and the enhancement window read these from the shipped resources: every
 // widget, action, picture, text and row the code looks up.
 namespace {
 
-const std::filesystem::path kRoot(GAME_RESOURCE_ROOT);
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-CSJson::Value parse(const std::filesystem::path& path)
-{
-    CSJson::Value document;
-    CSJson::Reader().parse(readText(path), document, false);
-    return document;
-}
-
-// The names of every widget of a layout, and of its actions.
-void collectNames(const CSJson::Value& node, std::set<std::string>& names)
-{
-    if (node.isObject()) {
-        if (node.isMember("name") && node["name"].isString()) names.insert(node["name"].asString());
-        for (const std::string& key : node.getMemberNames()) collectNames(node[key], names);
-    } else if (node.isArray()) {
-        for (CSJson::Value::UInt i = 0; i < node.size(); ++i) collectNames(node[i], names);
-    }
-}
+using shippedresources::kRoot;
+using shippedresources::namesIn;
+using shippedresources::parse;
+using shippedresources::readText;
 
 TEST(EquipCtrlResources, LayoutsCarryEveryWidgetAndActionTheCodeLooksUp)
 {
@@ -85,8 +60,7 @@ TEST(EquipCtrlResources, LayoutsCarryEveryWidgetAndActionTheCodeLooksUp)
         const std::filesystem::path path = kRoot / "android/ui" / (std::string(layout.pszLayout) + ".ExportJson");
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
         const CSJson::Value document = parse(path);
-        std::set<std::string> names;
-        collectNames(document, names);
+        const std::set<std::string> names = namesIn(document);
         for (const std::string& name : layout.names) EXPECT_TRUE(names.count(name)) << layout.pszLayout << " lacks " << name;
         // Every sheet a layout names is shipped beside it.
         const CSJson::Value& sheets = document["textures"];

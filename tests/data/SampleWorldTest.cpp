@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,10 +8,14 @@
 #include "GameData/GameData.h"
 #include "GameRoot/GameDataSetup.h"
 #include "SampleWorldCheck.h"
+#include "ShippedResources.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
 
 namespace {
+
+using shippedresources::readText;
+
 const std::string kShippedData = std::string(GAME_RESOURCE_ROOT) + "/data";
 
 std::string joinLines(const std::vector<std::string>& lines)
@@ -28,14 +30,6 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& strLine)
     for (const std::string& strEach : lines)
         if (strEach == strLine) return true;
     return false;
-}
-
-std::string readText(const std::string& strPath)
-{
-    std::ifstream in(strPath, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 class SampleWorldTest : public ::testing::Test

@@ -14,18 +14,10 @@
 
 using testsupport::Bytes;
 using testsupport::fromHex;
+using testsupport::listedPlayer;
 using testsupport::ScriptedFriend;
 
 namespace {
-
-ScriptedFriend player(long long llId, const char* pszName, int nPower = 1000)
-{
-    ScriptedFriend row;
-    row.playerId = llId;
-    row.name = pszName;
-    row.power = nPower;
-    return row;
-}
 
 bool hint(int nId)
 {
@@ -64,7 +56,7 @@ protected:
 
 TEST_F(FriendManagerTest, FriendReplyGainsTheOwnRecordOnce)
 {
-    loadFriends({player(20001, "Brann"), player(20002, "Cleo")});
+    loadFriends({listedPlayer(20001, "Brann"), listedPlayer(20002, "Cleo")});
     EXPECT_EQ(friendRequests(), (std::vector<std::string>{"14.1"}));
     EXPECT_EQ(lastBody(1), "");
     ASSERT_EQ(friends()->getFriendListCount(FriendManager::kListFriends), 3);
@@ -77,15 +69,15 @@ TEST_F(FriendManagerTest, FriendReplyGainsTheOwnRecordOnce)
     EXPECT_EQ(m_events.m_events, (std::vector<std::string>{"list:3"}));
 
     // A reply that holds the own id keeps the server's record for it.
-    ScriptedFriend own = player(kOwnId, "Hero of the server");
-    loadFriends({player(20001, "Brann"), own});
+    ScriptedFriend own = listedPlayer(kOwnId, "Hero of the server");
+    loadFriends({listedPlayer(20001, "Brann"), own});
     EXPECT_EQ(friends()->getFriendListCount(FriendManager::kListFriends), 2);
     EXPECT_EQ(record(kOwnId, FriendManager::kListFriends)->m_strName, "Hero of the server");
 }
 
 TEST_F(FriendManagerTest, EmptyFriendReplyLeavesOnlyTheOwnRecord)
 {
-    loadFriends({player(20001, "Brann")});
+    loadFriends({listedPlayer(20001, "Brann")});
     loadFriends({});
     EXPECT_EQ(ids(FriendManager::kListFriends), (std::vector<long long>{kOwnId}));
     EXPECT_EQ(record(kOwnId, FriendManager::kListFriends)->m_nFriendCount, 0);
@@ -93,7 +85,7 @@ TEST_F(FriendManagerTest, EmptyFriendReplyLeavesOnlyTheOwnRecord)
 
 TEST_F(FriendManagerTest, EmptyRecommendationReplyKeepsTheOldList)
 {
-    loadRecommended({player(20021, "Gale"), player(20022, "Hild")});
+    loadRecommended({listedPlayer(20021, "Gale"), listedPlayer(20022, "Hild")});
     loadRecommended({});
     EXPECT_EQ(ids(FriendManager::kListRecommended), (std::vector<long long>{20021, 20022}));
     EXPECT_EQ(friendRequests(), (std::vector<std::string>{"14.3", "14.3"}));
@@ -101,7 +93,7 @@ TEST_F(FriendManagerTest, EmptyRecommendationReplyKeepsTheOldList)
 
 TEST_F(FriendManagerTest, FriendTabRefetchesFiveSecondsAfterItsReply)
 {
-    loadFriends({player(20001, "Brann")});
+    loadFriends({listedPlayer(20001, "Brann")});
     pinServerClock();
     m_events.m_events.clear();
     m_harness.advance(4.0);
@@ -129,8 +121,8 @@ TEST_F(FriendManagerTest, MakeFriendsTabAsksForApplicationsBeforeRecommendations
 
 TEST_F(FriendManagerTest, AddingAFriendAgainSendsNothingAndMarksTheRecommendation)
 {
-    loadFriends({player(20021, "Gale")});
-    loadRecommended({player(20021, "Gale"), player(20022, "Hild")});
+    loadFriends({listedPlayer(20021, "Gale")});
+    loadRecommended({listedPlayer(20021, "Gale"), listedPlayer(20022, "Hild")});
     m_events.m_events.clear();
     testsupport::takeShownTip();
     friends()->reqAddFriendById(20021);
@@ -143,7 +135,7 @@ TEST_F(FriendManagerTest, AddingAFriendAgainSendsNothingAndMarksTheRecommendatio
 
 TEST_F(FriendManagerTest, AddingARecommendedPlayerSendsTheSixtyFourBitId)
 {
-    loadRecommended({player(5000000000LL, "Far")});
+    loadRecommended({listedPlayer(5000000000LL, "Far")});
     answerResult(4, 0);
     friends()->reqAddFriendById(5000000000LL);
     EXPECT_TRUE(settle());
@@ -156,7 +148,7 @@ TEST_F(FriendManagerTest, AddingARecommendedPlayerSendsTheSixtyFourBitId)
 
 TEST_F(FriendManagerTest, AgreeAllFillsTheTipEmptiesTheApplicationsAndTurnsTheHintOff)
 {
-    loadApplications({player(20011, "Eira"), player(20012, "Falk"), player(20013, "Gus"), player(20014, "Hal")});
+    loadApplications({listedPlayer(20011, "Eira"), listedPlayer(20012, "Falk"), listedPlayer(20013, "Gus"), listedPlayer(20014, "Hal")});
     EXPECT_TRUE(hint(MainUITipManager::kTipFriendApply));
     EXPECT_TRUE(friends()->getNewApply());
     // present, three ids, result 0
@@ -200,7 +192,7 @@ TEST_F(FriendManagerTest, LeaveMessagesOfAViewedProfileGoToTheProfileOnly)
 
 TEST_F(FriendManagerTest, AFriendAboveThirtyTwoBitsIsFound)
 {
-    loadFriends({player(5000000000LL, "Far")});
+    loadFriends({listedPlayer(5000000000LL, "Far")});
     EXPECT_TRUE(friends()->isPlayerIDInList(5000000000LL, FriendManager::kListFriends));
     EXPECT_FALSE(friends()->isPlayerIDInList(705032704LL, FriendManager::kListFriends));
     ASSERT_NE(record(5000000000LL, FriendManager::kListFriends), nullptr);
@@ -208,7 +200,7 @@ TEST_F(FriendManagerTest, AFriendAboveThirtyTwoBitsIsFound)
 
 TEST_F(FriendManagerTest, RankingPutsTheLowestCapacityFirstAndRanksFromTheTop)
 {
-    loadFriends({player(20001, "Brann", 3000), player(20002, "Cleo", 1000), player(20003, "Dorn", 5000)});
+    loadFriends({listedPlayer(20001, "Brann", 3000), listedPlayer(20002, "Cleo", 1000), listedPlayer(20003, "Dorn", 5000)});
     std::vector<long long> ranked;
     friends()->getFriendDataSourceByType(FriendManager::kListFriends, ranked);
     // The own record's capacity comes from the empty formation: 0.
@@ -219,8 +211,8 @@ TEST_F(FriendManagerTest, RankingPutsTheLowestCapacityFirstAndRanksFromTheTop)
 
 TEST_F(FriendManagerTest, ResultRepliesActOnTheirOwnRequestsPlayer)
 {
-    loadFriends({player(20001, "Brann"), player(20002, "Cleo")});
-    loadApplications({player(20011, "Eira"), player(20012, "Falk")});
+    loadFriends({listedPlayer(20001, "Brann"), listedPlayer(20002, "Cleo")});
+    loadApplications({listedPlayer(20011, "Eira"), listedPlayer(20012, "Falk")});
     m_events.m_events.clear();
 
     answerResult(7, 3);
@@ -257,8 +249,8 @@ TEST_F(FriendManagerTest, ResultRepliesActOnTheirOwnRequestsPlayer)
 
 TEST_F(FriendManagerTest, AgreeingToAFriendSendsNothingAndDropsTheApplication)
 {
-    loadFriends({player(20011, "Eira")});
-    loadApplications({player(20011, "Eira")});
+    loadFriends({listedPlayer(20011, "Eira")});
+    loadApplications({listedPlayer(20011, "Eira")});
     m_events.m_events.clear();
     friends()->reqAgreeFriendApply(20011);
     EXPECT_EQ(friendRequests(), (std::vector<std::string>{"14.1", "14.2"}));
@@ -280,9 +272,9 @@ TEST_F(FriendManagerTest, ChallengeAcceptedTellsTheScreens)
 
 TEST_F(FriendManagerTest, PushesOfFriendsMessagesAndApplications)
 {
-    loadFriends({player(20001, "Brann")});
+    loadFriends({listedPlayer(20001, "Brann")});
     m_events.m_events.clear();
-    serverSends(kFriendModule, 101, testsupport::friendBody(player(20004, "Erin")));
+    serverSends(kFriendModule, 101, testsupport::friendBody(listedPlayer(20004, "Erin")));
     FriendElementVo* pNew = record(20004, FriendManager::kListFriends);
     ASSERT_NE(pNew, nullptr);
     EXPECT_EQ(pNew->getListType(), FriendManager::kListFriends);
@@ -304,7 +296,7 @@ TEST_F(FriendManagerTest, PushesOfFriendsMessagesAndApplications)
 
 TEST_F(FriendManagerTest, ARecordDroppedFromItsListLivesWhileARowHoldsIt)
 {
-    loadFriends({player(20001, "Brann"), player(20002, "Cleo")});
+    loadFriends({listedPlayer(20001, "Brann"), listedPlayer(20002, "Cleo")});
     FriendElementVo* pShown = record(20001, FriendManager::kListFriends);
     pShown->retain();
     serverSends(kFriendModule, 102, fromHex("A1 9C 01"));
@@ -321,10 +313,10 @@ TEST_F(FriendManagerTest, ARecordDroppedFromItsListLivesWhileARowHoldsIt)
 
 TEST_F(FriendManagerTest, StopForgetsTheListsAndTheServersVoice)
 {
-    loadFriends({player(20001, "Brann")});
+    loadFriends({listedPlayer(20001, "Brann")});
     friends()->stopRun();
     EXPECT_EQ(friends()->getFriendListCount(FriendManager::kListFriends), 0);
-    serverSends(kFriendModule, 101, testsupport::friendBody(player(20004, "Erin")));
+    serverSends(kFriendModule, 101, testsupport::friendBody(listedPlayer(20004, "Erin")));
     EXPECT_EQ(friends()->getFriendListCount(FriendManager::kListFriends), 0);
     friends()->startRun();
     EXPECT_TRUE(friends()->checkFriendListNeedReq(FriendManager::kListFriends));

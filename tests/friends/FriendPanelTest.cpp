@@ -27,25 +27,16 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::listedPlayer;
 using testsupport::ScriptedFriend;
 
 namespace {
-
-ScriptedFriend player(long long llId, const std::string& strName, int nPower, int nVip = 0)
-{
-    ScriptedFriend row;
-    row.playerId = llId;
-    row.name = strName;
-    row.power = nPower;
-    row.vip = nVip;
-    return row;
-}
 
 std::vector<ScriptedFriend> players(int nCount, long long llFirstId = 20001)
 {
     std::vector<ScriptedFriend> rows;
     for (int i = 0; i < nCount; ++i)
-        rows.push_back(player(llFirstId + i, "P" + std::to_string(i), 1000 + 100 * i));
+        rows.push_back(listedPlayer(llFirstId + i, "P" + std::to_string(i), 1000 + 100 * i));
     return rows;
 }
 
@@ -194,7 +185,7 @@ TEST_F(FriendPanelTest, TheOwnRowShowsItsPlaceAndItsHeadOpensNoProfile)
 
 TEST_F(FriendPanelTest, VipZeroShowsTheSimpleNameAndAVipLevelPutsTheNameTwoPointsAfterIt)
 {
-    m_friends = {player(20001, "Plain", 2000, 0), player(20002, "Noble", 1000, 3)};
+    m_friends = {listedPlayer(20001, "Plain", 2000, 0), listedPlayer(20002, "Noble", 1000, 3)};
     openView();
     CCWidgetLayer* pPlain = rowOf(20001)->getWidgetLayer();
     EXPECT_TRUE(widget(pPlain, "box_simple_name")->isVisible());
@@ -243,7 +234,7 @@ class FriendBoardsTest : public FriendPanelTest
 protected:
     FriendBoardsTest()
     {
-        m_friends = {player(20001, "Brann", 2000)};
+        m_friends = {listedPlayer(20001, "Brann", 2000)};
         openView();
         m_pBoard = FriendMoreCtrlTipBoard::create();
         m_pBoard->retain();
@@ -338,7 +329,7 @@ TEST_F(FriendBoardsTest, TheRemoveConfirmationReadsPreNameAndTailInOneCentredRow
 
 TEST_F(FriendBoardsTest, DenyConfirmsWithARejectOfTheRowsPlayer)
 {
-    m_applicants = {player(30001, "Eira", 900)};
+    m_applicants = {listedPlayer(30001, "Eira", 900)};
     friends()->reqSendApplyList();
     ASSERT_TRUE(settle());
     FriendDenyConfirmBoard* pDeny = FriendDenyConfirmBoard::create();

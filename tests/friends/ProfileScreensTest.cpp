@@ -41,10 +41,10 @@ using testsupport::ScriptedFriend;
 
 namespace {
 
-const long long kViewed = 20003;
+const long long kShownPlayer = 20003;
 const long long kFirstPet = 30001;
 
-ScriptedFriend viewedPlayer(long long llId = kViewed)
+ScriptedFriend viewedPlayer(long long llId = kShownPlayer)
 {
     ScriptedFriend player;
     player.playerId = llId;
@@ -94,7 +94,7 @@ protected:
     }
     void fetchWhole(bool bPetList = false)
     {
-        fetch(viewedPlayer(), testsupport::viewedFormationReply(kViewed, testsupport::scriptedViewedHeroes()), bPetList);
+        fetch(viewedPlayer(), testsupport::viewedFormationReply(kShownPlayer, testsupport::scriptedViewedHeroes()), bPetList);
     }
     std::string text(CCWidgetLayer* pLayer, const char* pszName)
     {
@@ -159,7 +159,7 @@ TEST_F(ProfileScreensTest, TheProfileShowsTheRoleAndBothPetsWithThePlayersValues
 
 TEST_F(ProfileScreensTest, AFormationWithOnlyTheRoleFillsTheFirstBoxAlone)
 {
-    fetch(viewedPlayer(), testsupport::currentFormationReply(kViewed));
+    fetch(viewedPlayer(), testsupport::currentFormationReply(kShownPlayer));
     EXPECT_EQ(filledBoxes(), (std::vector<int>{1}));
 }
 
@@ -215,7 +215,7 @@ TEST_F(ProfileScreensTest, AQualityIdentityWithoutItsRecordShowsQualityZeroAndLo
 {
     ScriptedFriend odd = viewedPlayer();
     odd.qualityIdentity = 99;
-    fetch(odd, testsupport::viewedFormationReply(kViewed, testsupport::scriptedViewedHeroes()));
+    fetch(odd, testsupport::viewedFormationReply(kShownPlayer, testsupport::scriptedViewedHeroes()));
     ASSERT_EQ(profile()->getFigures().size(), 3u);
     EXPECT_EQ(profile()->getHead()->getQuality(), 0);
     // The king stands second in site order.
@@ -279,7 +279,7 @@ TEST_F(ProfileScreensTest, TheDetailButtonShowsTheRoleThenSwipesPageThroughTheTa
     m_harness.step(5);
     ASSERT_EQ(panel()->getWidgetLayer(), static_cast<CCWidgetLayer*>(detail()));
     EXPECT_EQ(text(detail(), "lb_target_name"), "Dorn");
-    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kViewed, 30001, 30002}));
+    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kShownPlayer, 30001, 30002}));
     EXPECT_EQ(detail()->getSheetIndex(), 0);
     RoleAttributePanel* pSheet = detail()->getAttributePanel();
     // Quality identity 1 has risen once.
@@ -306,7 +306,7 @@ TEST_F(ProfileScreensTest, AGenreNoPetHasLeavesTheRoleAloneAndSwipesDoNothing)
     // Tab 4, assist: neither pet of the sample.
     detail()->getTabBar()->setSelectPage(4);
     m_harness.step(2);
-    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kViewed}));
+    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kShownPlayer}));
     EXPECT_EQ(detail()->getDataSource().numberOfCellsInTableView(detail()->getPetGrid()), 1u);
     int nShownCells = 0;
     for (int i = 0; i < FriendPetListDataSource::kCellsPerLine; ++i) {
@@ -320,7 +320,7 @@ TEST_F(ProfileScreensTest, AGenreNoPetHasLeavesTheRoleAloneAndSwipesDoNothing)
     // Tab 2, defence: the Ember Fox.
     detail()->getTabBar()->setSelectPage(2);
     m_harness.step(2);
-    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kViewed, 30001}));
+    EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kShownPlayer, 30001}));
 }
 
 TEST_F(ProfileScreensTest, ATapOnAWornSlotOpensItsCardAndAnEmptySlotNothing)

@@ -83,7 +83,7 @@ protected:
         m_pLogin->m_attributeEvents.removeNotifyInterface(&m_selector);
         destroyLoginSingletons(m_harness);
         m_harness.drainPool();
-        EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+        EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
     }
 
     // Runs the controller's main-thread work without moving time until the condition holds.

@@ -7,10 +7,6 @@
 namespace {
 
 // A scene of the game proper, as the main scene will be.
-class PlayScene : public TGameScene<UIFace, TouchModel>
-{
-};
-
 class LifecycleTest : public StartupFixture
 {
 protected:

@@ -24,10 +24,6 @@
 
 namespace {
 
-class PlayScene : public TGameScene<UIFace, TouchModel>
-{
-};
-
 // What the client has done at a moment of the teardown, as one line.
 std::string stateNow(const std::vector<std::string>& analytics)
 {

@@ -18,10 +18,6 @@ USING_NS_CC;
 
 namespace {
 
-class PlayScene : public TGameScene<UIFace, TouchModel>
-{
-};
-
 // Counts the network resets that a new login or a reset brings.
 class ResetCounter : public INetEvent
 {

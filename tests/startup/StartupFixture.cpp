@@ -157,7 +157,7 @@ StartupFixture::~StartupFixture()
 {
     unsetenv("GAME_ACCOUNT_TOKEN");
     destroyLaunchSingletons(m_harness);
-    EXPECT_TRUE(m_server.errors().empty()) << testing::PrintToString(m_server.errors());
+    EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
 }
 
 void StartupFixture::launch()

@@ -9,12 +9,20 @@
 #include <functional>
 
 #include "CoreNetwork/Net.h"
+#include "CoreUI/UIFace.h"
+#include "GameScene/TGameScene.h"
+#include "GameScene/TouchModel.h"
 #include "support/ScriptedGameServer.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
 class GameController;
 class IGameScene;
+
+// A game scene for the tests that go on from the login into the game.
+class PlayScene : public TGameScene<UIFace, TouchModel>
+{
+};
 
 class StartupFixture : public ::testing::Test
 {

@@ -67,7 +67,10 @@
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "testing/Harness.h"
 
-USING_NS_CC;
+// The engine's types one by one: its testing namespace would otherwise meet the test framework's.
+using cocos2d::CCDirector;
+using cocos2d::CCScene;
+using cocos2d::CCSpriteFrameCache;
 
 namespace testsupport {
 

@@ -37,6 +37,16 @@ ScriptedFriend player(long long llId, const char* pszName, int nLevel, int nPowe
 }
 }  // namespace
 
+ScriptedFriend listedPlayer(long long llId, const std::string& strName, int nPower, int nVip)
+{
+    ScriptedFriend row;
+    row.playerId = llId;
+    row.name = strName;
+    row.power = nPower;
+    row.vip = nVip;
+    return row;
+}
+
 Bytes friendListBody(const std::vector<ScriptedFriend>& players)
 {
     ReplyBody body;

@@ -26,6 +26,9 @@ struct ScriptedFriend
     int star = 1;
 };
 
+// A player of the lists with a name, power and VIP level, the rest as above.
+ScriptedFriend listedPlayer(long long llId, const std::string& strName, int nPower = 1000, int nVip = 0);
+
 // A list of players: the count, then each record (present, applied, capacity, friend count, hero, level,
 // logout time, name, next-give time 0, id, quality identity, regard 0, star, VIP).
 Bytes friendListBody(const std::vector<ScriptedFriend>& players);

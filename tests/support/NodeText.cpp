@@ -4,7 +4,11 @@
 #include "UIWidget.h"
 #include "cocos2d.h"
 
-USING_NS_CC;
+// The engine's types one by one: its testing namespace would otherwise meet the test framework's.
+using cocos2d::CCLabelTTF;
+using cocos2d::CCNode;
+using cocos2d::CCObject;
+using cocos2d::ccColor3B;
 
 namespace testsupport {
 

@@ -12,7 +12,10 @@
 #include "GameData/DataTable.h"
 #include "GameData/GameData.h"
 
-USING_NS_CC;
+// The engine's types one by one: its testing namespace would otherwise meet the test framework's.
+using cocos2d::CCDictElement;
+using cocos2d::CCDictionary;
+using cocos2d::CCObject;
 
 namespace {
 

@@ -20,9 +20,9 @@ namespace {
 
 using testsupport::ScriptedGameServer;
 
-const int kWidth = 960;
-const int kHeight = 640;
-const char* const kTitle = "Card game client";
+using windowtest::kHeight;
+using windowtest::kTitle;
+using windowtest::kWidth;
 // The login view's enter button, as the pictures of the road show it.
 const int kEnterX = 480;
 const int kEnterY = 540;

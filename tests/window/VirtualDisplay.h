@@ -14,6 +14,11 @@ typedef struct _XDisplay Display;
 
 namespace windowtest {
 
+// The client window's frame size and title when nothing asks for others.
+const int kWidth = 960;
+const int kHeight = 640;
+const char* const kTitle = "Card game client";
+
 class VirtualDisplay
 {
 public:

@@ -21,9 +21,9 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const int kWidth = 960;
-const int kHeight = 640;
-const char* const kTitle = "Card game client";
+using windowtest::kHeight;
+using windowtest::kTitle;
+using windowtest::kWidth;
 // Channel steps a copy may round by, and pixels allowed past them: none are expected.
 const int kTolerance = 2;
 const int kPixelsAllowed = kWidth * kHeight / 1000;
