@@ -18,6 +18,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
 #include "testing/Harness.h"
@@ -27,7 +28,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const long kServerNow = 1772668800;
+using goldmonstertest::kServerNow;
 
 GoldMstProtocol::EvilMstVO monster(int nHp, long lEndFromNow, long long llStayMillis, long long llId)
 {

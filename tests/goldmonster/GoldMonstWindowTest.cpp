@@ -19,6 +19,7 @@
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
 #include "GameGuider/GameNotify.h"
+#include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
 #include "support/GoldMstScript.h"
@@ -29,15 +30,8 @@ USING_NS_CC;
 
 namespace {
 
-const long kServerNow = 1772668800;
-
-// Each hook posted, and how many seats showed their arrow when it was.
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_names.push_back(pszName); }
-    std::vector<std::string> m_names;
-};
+using goldmonstertest::kServerNow;
+using goldmonstertest::PostedHooks;
 
 class GoldMonstWindowTest : public ::testing::Test
 {
@@ -71,7 +65,6 @@ protected:
     GoldMonst* m_pWindow = nullptr;
 };
 
-}  // namespace
 
 TEST_F(GoldMonstWindowTest, TheTowerOpensOnItsInteractionState)
 {
@@ -201,3 +194,5 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     m_pWindow->onCloseButton(nullptr);
     EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());
 }
+
+}  // namespace

@@ -273,8 +273,6 @@ TEST_F(HandbookTest, TheHireButtonTellsItsListenersOnlyOnATouchEndWithItsTag)
     pBook->m_clickEvents.removeNotifyInterface(&hire);
 }
 
-}  // namespace
-
 // The handbook fills the window's content area: a touch on a bare part of it reaches nothing beneath.
 TEST_F(HandbookTest, ATouchNoControlTakesStopsAtTheHandbook)
 {
@@ -299,3 +297,5 @@ TEST_F(HandbookTest, ATouchNoControlTakesStopsAtTheHandbook)
     EXPECT_EQ(pBelow->m_nTaken, 1);
     pBelow->removeFromParent();
 }
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "GameModule/GameShop/MallShopManager.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
 #include "support/ShownTip.h"
@@ -38,16 +39,10 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const long kServerNow = 1772668800;
+using goldmonstertest::kServerNow;
+using goldmonstertest::PostedHooks;
 // A skin with the figure bone, so that its figure has a hit rectangle, and an attack movement.
 const int kEvilMonster = 40002;
-
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_names.push_back(pszName); }
-    std::vector<std::string> m_names;
-};
 
 class RecordingTowerCB : public ITowerMainCB
 {
@@ -169,8 +164,6 @@ protected:
     RecordingTowerCB m_callbacks;
     TowerMainView* m_pView = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TowerMainTest, SeatStagesFollowTheRecordAndTheClock)
 {
@@ -507,3 +500,5 @@ TEST_F(TowerMainTest, TheRewardBoxTakesTheTapsWhileItIsShown)
     m_pView->onTouchCheck(m_pView->getTouchCheck(), true, CCPointZero);
     EXPECT_EQ(m_callbacks.m_calls.size(), 1u);
 }
+
+}  // namespace
