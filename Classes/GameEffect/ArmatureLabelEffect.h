@@ -4,14 +4,14 @@
 #include <string>
 
 #include "GameEffect/EffectState.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
 
-class HeroUnit;
 class UnitPosition;
 
 // A floating label over a unit, on the sky layer, carried by an armature whose bone "animation" shows
 // the label. Started, it queues itself on its unit, which plays the labels of one unit one after
 // another; the state ends when the carrying animation ends.
-class ArmatureLabelEffect : public EffectState
+class ArmatureLabelEffect : public EffectState, public IUnitLabel
 {
 public:
     // The armature's data must be loaded; the position's unit queues the label.
@@ -30,7 +30,7 @@ public:
                                   int nCurrentFrame);
 
     // The unit calls it when the label's turn comes.
-    void triggerAnimation();
+    void triggerAnimation() override;
 
     cocos2d::extension::CCArmature* getArmature() const { return m_pArmature; }
     cocos2d::CCNode* getLabel() const { return m_pLabel; }

@@ -9,7 +9,7 @@
 #include "ActionRecords.h"
 #include "BattleWorld.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 #include "RecordingPlayMode.h"
 #include "support/StartRecords.h"
 

@@ -12,7 +12,7 @@
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
+#include "GameEffect/ActionStrategy/ActionStrategy.h"
 #include "GameModule/GameFight/View/SkillButton.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"

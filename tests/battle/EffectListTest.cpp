@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BattleWorld.h"
-#include "GameModule/GameFight/View/ActionStrategy/EffectList.h"
+#include "GameEffect/ActionStrategy/EffectList.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "StateFixture.h"
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/EffectPosition.h"
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
+#include "GameEffect/ShouJiArmatureEffect.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
-#include "GameModule/GameFight/View/ShouJiArmatureEffect.h"
+#include "StateFixture.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

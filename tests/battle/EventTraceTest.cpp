@@ -11,7 +11,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
+#include "GameEffect/ActionStrategy/ActionStrategy.h"
 #include "StateFixture.h"
 #include "support/GoldenText.h"
 #include "support/StateTrace.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "BattleWorld.h"
-#include "CoreNetwork/Protocol/FightProtocol.h"
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameCache/ArmatureCache.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
-#include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
+#include "GameEffect/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "RecordingPlayMode.h"
 #include "support/StartRecords.h"

@@ -5,7 +5,7 @@
 
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
-#include "GameModule/GameFight/View/ShouJiArmatureEffect.h"
+#include "GameEffect/ShouJiArmatureEffect.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "StateFixture.h"

@@ -2,10 +2,10 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameData/LanguageManager.h"
-#include "GameEffect/HeroUnitEffect.h"
+#include "GameModule/GameFight/FightEventTrees.h"
 #include "GameModule/GameFight/SceneFight.h"
-#include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
@@ -83,7 +83,7 @@ void pushResetAfterStop()
 {
     FightManager* pManager = fightManager();
     pManager->clearFightActionAndEvents();
-    LastFightState* pLast = LastFightState::create();
+    CCAutoState* pLast = makeLastFightState();
     pLast->setCallBack(
         CCCallFunc::create(Singleton<FightLayer>::instance(), callfunc_selector(FightLayer::checkFightFinish)));
     pManager->pushFightEventAction(pLast);

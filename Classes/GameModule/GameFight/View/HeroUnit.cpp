@@ -1,7 +1,6 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 
 #include "Common/Units/Utils.h"
-#include "GameEffect/ArmatureLabelEffect.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -115,11 +114,15 @@ void HeroUnit::setUnitId(long long llUnitId, int nType)
     m_nUnitType = nType;
 }
 
-void HeroUnit::pushEffect(ArmatureLabelEffect* pLabel)
+void HeroUnit::pushEffect(IUnitLabel* pLabel)
 {
     if (!pLabel) return;
     if (m_bLabelTiming) {
-        m_pLabelQueue->addObject(pLabel);
+        CCObject* pObject = dynamic_cast<CCObject*>(pLabel);
+        if (pObject)
+            m_pLabelQueue->addObject(pObject);
+        else
+            CCLog("HeroUnit %lld: a label that is no cocos2d object cannot wait its turn", m_llUnitId);
         return;
     }
     pLabel->triggerAnimation();
@@ -141,11 +144,12 @@ void HeroUnit::onEffectTiming(float)
         stopLabelTimer();
         return;
     }
-    ArmatureLabelEffect* pLabel = static_cast<ArmatureLabelEffect*>(m_pLabelQueue->objectAtIndex(0));
-    pLabel->retain();
+    CCObject* pObject = m_pLabelQueue->objectAtIndex(0);
+    pObject->retain();
     m_pLabelQueue->removeObjectAtIndex(0);
-    pLabel->triggerAnimation();
-    pLabel->release();
+    // Only labels enter the queue.
+    dynamic_cast<IUnitLabel*>(pObject)->triggerAnimation();
+    pObject->release();
 }
 
 unsigned int HeroUnit::getQueuedLabelCount() const

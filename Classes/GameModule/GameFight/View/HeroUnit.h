@@ -6,7 +6,6 @@
 #include "Common/Notify.h"
 #include "GameUI/Figure/GameUnit.h"
 
-class ArmatureLabelEffect;
 class FightSite;
 class HeroUnit;
 
@@ -17,6 +16,17 @@ enum UnitBodyMovement
     BY_ATTACK = 2,
     ATTACK = 3,
     ATTACK_STUNT = 4,
+};
+
+// A floating label the unit paces: it starts when its turn comes. The battle's effects make them; the
+// label must be a cocos2d object, which the unit holds while the label waits.
+class IUnitLabel
+{
+public:
+    virtual void triggerAnimation() = 0;
+
+protected:
+    ~IUnitLabel() = default;
 };
 
 // Told when a unit's "attack" movement has played to its end.
@@ -80,7 +90,7 @@ public:
     NotifyContainer<IEvBodyMovement>& getBodyMovementNotify() { return m_bodyMovementNotify; }
 
     // Starts the label at once when none is pacing, else queues it behind the others.
-    void pushEffect(ArmatureLabelEffect* pLabel);
+    void pushEffect(IUnitLabel* pLabel);
     void onEffectTiming(float fElapsed);
     bool isLabelTiming() const { return m_bLabelTiming; }
     unsigned int getQueuedLabelCount() const;

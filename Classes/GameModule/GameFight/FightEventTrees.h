@@ -1,15 +1,18 @@
-#ifndef GAMEMODULE_GAMEFIGHT_VIEW_ACTIONSTRATEGY_FIGHTEVENTACTION_H
-#define GAMEMODULE_GAMEFIGHT_VIEW_ACTIONSTRATEGY_FIGHTEVENTACTION_H
+#ifndef GAMEMODULE_GAMEFIGHT_FIGHTEVENTTREES_H
+#define GAMEMODULE_GAMEFIGHT_FIGHTEVENTTREES_H
 
 #include <deque>
 #include <functional>
 #include <string>
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
-#include "cocos2d.h"
 
 class CCAutoState;
 class CCSerialState;
+
+// What the battle asks of its effects: the animation trees of the server's events and the state that
+// ends a battle. The effects define them (GameEffect/ActionStrategy/), acting on the battle's units and
+// field, so the battle names no effect and the two folders depend one way only.
 
 typedef std::deque<std::string> FightResourceList;
 typedef std::function<void(CCAutoState*)> FightActionPushCallback;
@@ -25,32 +28,10 @@ void makeFightEventActionAsync(const FightProtocol::FightEventVO& event, FightAc
 // The builder finishes on its next frame without building more; a tree is handed over whole or not at all.
 void stopAsyncMakeEventAction();
 
-void calcUnitActionResource(const FightProtocol::UnitActionEventVO& action, FightResourceList& resources);
+// The armatures a skill's trees play, appended for loading ahead of the battle.
 void calcUnitActionResourceBySkillId(int nSkillId, FightResourceList& resources);
-// 0 goes on with the battle manager's next action, 1 wins, anything else loses.
-void setupFightEventFinishCallBack(int nResult, CCSerialState* pTree);
 
-class makeFightEventActionAsyncHelp : public cocos2d::CCObject
-{
-public:
-    makeFightEventActionAsyncHelp();
-    virtual ~makeFightEventActionAsyncHelp();
-
-    void setFightEventVo(const FightProtocol::FightEventVO& event);
-    void setCallbacks(FightActionPushCallback pushCallback, FightEventFinishCallback finishCallback);
-    void onLoadResourceBack();
-    void nextFightEventAction(float fDelta);
-    void makeFightEventActionFinish();
-
-    bool isBuilding() const { return m_bScheduled; }
-
-private:
-    FightActionPushCallback m_pushCallback;
-    FightEventFinishCallback m_finishCallback;
-    FightProtocol::FightEventVO m_event;
-    CCSerialState* m_pEventActionSerial;
-    size_t m_nNextAction;
-    bool m_bScheduled;
-};
+// When a battle stops: every unit stands, every cell back home.
+CCAutoState* makeLastFightState();
 
 #endif

@@ -1,4 +1,4 @@
-#include "GameModule/GameFight/View/ActionStrategy/DamageSegments.h"
+#include "GameEffect/ActionStrategy/DamageSegments.h"
 
 #include <algorithm>
 #include <climits>

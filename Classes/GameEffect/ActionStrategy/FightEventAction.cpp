@@ -1,12 +1,13 @@
-#include "GameModule/GameFight/View/ActionStrategy/FightEventAction.h"
+#include "GameEffect/ActionStrategy/FightEventAction.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameCache/ArmatureCache.h"
+#include "GameEffect/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/ActionStrategy.h"
+#include "GameEffect/HeroUnitEffect.h"
 #include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionStrategy.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
@@ -103,6 +104,11 @@ void makeFightEventActionAsync(const FightEventVO& event, FightActionPushCallbac
 void stopAsyncMakeEventAction()
 {
     s_bStopAsyncMakeAction = true;
+}
+
+CCAutoState* makeLastFightState()
+{
+    return LastFightState::create();
 }
 
 makeFightEventActionAsyncHelp::makeFightEventActionAsyncHelp()

@@ -1,5 +1,5 @@
-#ifndef GAMEMODULE_GAMEFIGHT_VIEW_ACTIONSTRATEGY_DAMAGESEGMENTS_H
-#define GAMEMODULE_GAMEFIGHT_VIEW_ACTIONSTRATEGY_DAMAGESEGMENTS_H
+#ifndef GAMEEFFECT_ACTIONSTRATEGY_DAMAGESEGMENTS_H
+#define GAMEEFFECT_ACTIONSTRATEGY_DAMAGESEGMENTS_H
 
 // The figure segment nIndex of nSegments shows for a hit of that damage: the damage negated, each
 // segment's share truncated and the rest on the last. The damage is a server value, so the sums run

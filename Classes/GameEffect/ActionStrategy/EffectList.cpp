@@ -1,7 +1,7 @@
-#include "GameModule/GameFight/View/ActionStrategy/EffectList.h"
+#include "GameEffect/ActionStrategy/EffectList.h"
 
 #include "Common/Units/Utils.h"
-#include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 
 USING_NS_CC;
 

@@ -1,4 +1,4 @@
-#include "GameModule/GameFight/View/ShouJiArmatureEffect.h"
+#include "GameEffect/ShouJiArmatureEffect.h"
 
 #include "GameEffect/StateCreate.h"
 

@@ -1,13 +1,13 @@
-#include "GameModule/GameFight/View/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
+#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameSkill/SkillManager.h"
-#include "Common/Singleton.h"
 
 USING_NS_CC;
 using namespace FightProtocol;
