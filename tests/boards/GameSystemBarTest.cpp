@@ -9,7 +9,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "PanelTestSupport.h"
 #include "UIButton.h"
 #include "UIImageView.h"

@@ -14,7 +14,7 @@
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/Component/GameResBar.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "support/LoginSingletons.h"

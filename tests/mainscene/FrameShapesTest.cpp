@@ -17,7 +17,7 @@
 #include "GameModule/GameMstKing/View/MstUpgradeComp.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "HomeScreenFixture.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIWidget.h"

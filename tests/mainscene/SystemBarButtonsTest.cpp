@@ -30,7 +30,7 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "HomeScreenFixture.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -286,7 +286,7 @@ TEST_F(SystemBarButtonsTest, TheMapButtonGrowsItsChapterAndItsEnterOpensTheWorld
     EXPECT_FALSE(pushed(pMap));
 
     // The team's enter is left to the team's listeners.
-    static_cast<IGameWorldMapEvent*>(m_pBar)->onPlayerEnter(1020, true);
+    m_pBar->onPlayerEnter(1020, true);
     EXPECT_FALSE(pushed(pMap));
     closeBoards();
 }

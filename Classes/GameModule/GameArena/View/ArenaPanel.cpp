@@ -4,7 +4,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "UIButton.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "GameModule/GameEquipTower/View/EquipTowerMapComp.h"
 #include "GameModule/GameEquipTower/View/EquipTowerResetBoard.h"
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 

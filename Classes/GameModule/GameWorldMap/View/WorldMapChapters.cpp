@@ -4,15 +4,15 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "GameData/LanguageManager.h"
-#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/MapAreaStarReward.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/UIPopList.h"
 
 USING_NS_CC;

@@ -3,8 +3,8 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameGuider/GameGuider.h"
-#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
@@ -14,7 +14,7 @@
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/GameButton.h"
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 
 USING_NS_CC;
 

@@ -1,35 +1,19 @@
-#include "GameModule/GameMainUI/View/GameSystemBar.h"
+#include "GameUI/Component/GameSystemBar.h"
 
 #include <string>
 
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameActivity/View/DailyTaskBoard.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
-#include "GameModule/GameEquip/View/EquipSynthesis.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameFriend/View/FriendPanel.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/Team.h"
-#include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/SystemBarSource.h"
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -77,11 +61,6 @@ const int kMarkHeroes = 2;
 const int kMarkMstKing = 3;
 const int kMarkTask = 4;
 const int kMarkDaily = 6;
-// The arena's first visit is a step of the guide.
-const int kArenaGuideId = 1001;
-// The story tasks and, of the seven-day tasks, these two the task board shows beside them.
-const int kAppointTaskType = 3;
-const int kAppointTaskIds[] = {2, 3};
 const float kPressedScale = 1.1f;
 
 std::string s_strLastChapter;
@@ -89,11 +68,6 @@ std::string s_strLastChapter;
 CCNode* rendererOf(Widget* pWidget)
 {
     return pWidget ? pWidget->getVirtualRenderer() : NULL;
-}
-
-void pushBoard(UIBoard* pBoard)
-{
-    pBoard->pushUIBoard(true, NULL, true, true);
 }
 
 // Full opacity again on the node and everything below it, after a fade left it see-through.
@@ -126,9 +100,7 @@ GameSystemBar::GameSystemBar()
     for (Widget*& pButton : m_pFuncBar) pButton = NULL;
     for (ImageView*& pDot : m_pImageNews) pDot = NULL;
     for (ImageView*& pIcon : m_pTipsIcon) pIcon = NULL;
-    Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
-    Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
-    Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
+    systemBarSource().watch(this);
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(kMapArmatureFile);
 }
 
@@ -136,12 +108,7 @@ GameSystemBar::~GameSystemBar()
 {
     m_pHidePanels->release();
     if (m_pMapAni) m_pMapAni->removeAllNodes();
-    if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
-        pBackpack->m_backServeEvents.removeNotifyInterface(this);
-    if (MainUITipManager* pTips = Singleton<MainUITipManager>::peekInstance())
-        pTips->m_tipEvents.removeNotifyInterface(this);
-    if (MapManager* pMap = Singleton<MapManager>::peekInstance())
-        pMap->m_mapEvents.removeNotifyInterface(this);
+    systemBarSource().unwatch(this);
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(kMapArmatureFile);
     m_mapButtonOrder.clear();
 }
@@ -235,76 +202,63 @@ void GameSystemBar::onNavigation(Button* pButton)
 
 void GameSystemBar::onDevils(Button*)
 {
-    pushBoard(Singleton<MstKing>::instanceInit());
-    // The world map's hero figure takes the king's look when the map shows again.
-    Singleton<Map>::instanceInit()->setIsOpenMstKing(true);
+    systemBarSource().pressButton(kBtnDevils);
     GameNotify::postNotification("GameSystemBar::onUIButton-RiseStarMstButton", NULL, NULL);
 }
 
 void GameSystemBar::onGoldMonster(Button*)
 {
-    GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
-    pGold->setOpenType(0);
-    pGold->pushUIBoard(true, NULL);
+    systemBarSource().pressButton(kBtnGoldMonster);
 }
 
 void GameSystemBar::onDiary(Button*)
 {
     GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_DaliyTaskUIButton, NULL, NULL);
-    Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
+    systemBarSource().pressButton(kBtnDiary);
     m_bOpenDaily = true;
 }
 
 void GameSystemBar::onArena(Button*)
 {
     GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_ArenaButton, NULL, NULL);
-    Singleton<LoginManager>::instance()->reqSendSetGuideState(kArenaGuideId);
-    Singleton<ArenaManager>::instance()->reqArenaPage();
+    systemBarSource().pressButton(kBtnArena);
 }
 
 void GameSystemBar::onSynthesis(Button*)
 {
-    pushBoard(Singleton<EquipSynthesis>::instanceInit());
+    systemBarSource().pressButton(kBtnSynthesis);
 }
 
 void GameSystemBar::onForge(Button*)
 {
-    EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
-    pEquip->setEnterType(1);
-    pEquip->pushUIBoard(false, NULL, true, true);
+    systemBarSource().pressButton(kBtnForge);
 }
 
 void GameSystemBar::onRelic(Button*)
 {
-    Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter();
+    systemBarSource().pressButton(kBtnRelic);
 }
 
 void GameSystemBar::onBackpack(Button*)
 {
-    BackPackPanel::openFromMainScreen();
+    systemBarSource().pressButton(kBtnBackpack);
 }
 
 void GameSystemBar::onTeam(Button*)
 {
-    Singleton<Team>::instanceInit()->setEnterType(1);
-    MapManager* pMap = Singleton<MapManager>::instance();
-    pMap->reqSendPlayerEnter(true, pMap->getMapCurPositionType());
+    systemBarSource().pressButton(kBtnTeam);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_TeamUIButton, NULL, NULL);
 }
 
 void GameSystemBar::onTask(Button*)
 {
-    TaskManager* pTask = Singleton<TaskManager>::instance();
-    pTask->reqSendGetAppointTaskUnitVOs(
-        kTaskWeekLogin, kAppointTaskType,
-        std::vector<int>(std::begin(kAppointTaskIds), std::end(kAppointTaskIds)));
-    pTask->reqAllTaskUnitVo(kTaskStory);
+    systemBarSource().pressButton(kBtnTask);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onUIButton_TaskButton, NULL, NULL);
 }
 
 void GameSystemBar::onContact(Button*)
 {
-    pushBoard(Singleton<FriendPanel>::instanceInit());
+    systemBarSource().pressButton(kBtnContact);
 }
 
 void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
@@ -322,8 +276,7 @@ void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
             GameNotify::postNotification(GuideEvent::GameSystemBar_btnMapCallBack_MapButton,
                                          rendererOf(m_pFuncBar[kBtnMap]), NULL);
             if (m_pChapter) m_pChapter->setScale(1.0f);
-            Singleton<MapManager>::instance()->reqSendPlayerEnter(false, kPositionNormal);
-            Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
+            systemBarSource().pressButton(kBtnMap);
             break;
     }
 }
@@ -541,11 +494,10 @@ void GameSystemBar::onEnter()
     GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_MapButton, rendererOf(m_pFuncBar[kBtnMap]),
                                  NULL);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_Navigation, rendererOf(m_pTurnBtn), NULL);
-    Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this);
-    Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
+    systemBarSource().watchShown(this);
     if (m_pChapter) m_pChapter->setText(s_strLastChapter);
     // Its reply tells onLastPosition the stage that comes next.
-    Singleton<MapManager>::instance()->reqSendPlayerPositon(kPositionNormal);
+    systemBarSource().requestNextStage();
     hideButton();
     if (!m_bTurnningOn && m_pFuncPanel) {
         m_pFuncPanel->setVisible(false);
@@ -562,10 +514,7 @@ void GameSystemBar::onEnter()
 
 void GameSystemBar::onExit()
 {
-    if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance())
-        pArena->getArenaNotify().removeNotifyInterface(this);
-    if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
-        pTask->m_taskListeners.removeNotifyInterface(this);
+    systemBarSource().unwatchShown(this);
     const bool bSideScreen = m_nViewType != kViewMain;
     if (bSideScreen) {
         m_bNeedMoveBack = m_bTurnningOn;
@@ -589,7 +538,7 @@ void GameSystemBar::updateMainUITips()
 {
     m_bHasNewTip = false;
     std::map<int, bool> tips;
-    Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
+    systemBarSource().mainScreenTips(tips);
     for (const auto& tip : tips) {
         for (ImageView* pDot : m_pImageNews) {
             if (!pDot || pDot->getTag() != tip.first) continue;
@@ -610,40 +559,39 @@ void GameSystemBar::tipIconUpdate()
         if (m_pTipsIcon[nSlot]) m_pTipsIcon[nSlot]->setVisible(bShown);
         if (bShown && m_pImageNews[nSlot]) m_pImageNews[nSlot]->setVisible(false);
     };
-    mark(kMarkMstKing, Singleton<MstKingManager>::instance()->checkCanUpgradeMst(nKingId, nStar) == 0);
-    mark(kMarkHeroes, Singleton<PetEnlistManager>::instance()->checkSummonPet());
+    mark(kMarkMstKing, systemBarSource().kingCanRiseStar(nKingId, nStar));
+    mark(kMarkHeroes, systemBarSource().heroCanBeSummoned());
     // The task marker always stands in for the task dot.
     const bool bTaskDot = m_pImageNews[kMarkTask] && m_pImageNews[kMarkTask]->isVisible();
     if (m_pTipsIcon[kMarkTask]) m_pTipsIcon[kMarkTask]->setVisible(bTaskDot);
     if (m_pImageNews[kMarkTask]) m_pImageNews[kMarkTask]->setVisible(false);
-    mark(kMarkDaily, Singleton<TaskManager>::instance()->checkDailyTaskReward());
+    mark(kMarkDaily, systemBarSource().dailyTaskRewardWaiting());
 }
 
 void GameSystemBar::backArenaMainPage()
 {
-    pushBoard(Singleton<ArenaPanel>::instanceInit());
+    systemBarSource().openArena();
 }
 
 void GameSystemBar::onLastPosition()
 {
-    MapManager* pMap = Singleton<MapManager>::instance();
-    PositionVo* pPosition = pMap->getPositionById(pMap->nextChallengePositionId());
+    std::string strNumber;
     // No stage: the label keeps what it shows.
-    if (!pPosition) return;
-    s_strLastChapter = pPosition->getNum();
+    if (!systemBarSource().nextStageNumber(strNumber)) return;
+    s_strLastChapter = strNumber;
     if (m_pChapter) m_pChapter->setText(s_strLastChapter);
 }
 
 void GameSystemBar::onPlayerEnter(long long, bool bFlag)
 {
-    if (!bFlag) pushBoard(Singleton<Map>::instanceInit());
+    if (!bFlag) systemBarSource().openMap();
 }
 
 void GameSystemBar::backActivityTask()
 {
     if (m_bOpenDaily) {
-        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(false, NULL, true, true);
-        Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, false);
+        systemBarSource().openDailyTasks();
+        systemBarSource().clearDailyTaskTip();
     }
     m_bOpenDaily = false;
 }

@@ -1,14 +1,9 @@
-#ifndef GAMEMODULE_GAMEMAINUI_VIEW_GAMESYSTEMBAR_H
-#define GAMEMODULE_GAMEMAINUI_VIEW_GAMESYSTEMBAR_H
+#ifndef GAMEUI_COMPONENT_GAMESYSTEMBAR_H
+#define GAMEUI_COMPONENT_GAMESYSTEMBAR_H
 
 #include <map>
 #include <string>
 
-#include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameTask/TaskEvents.h"
-#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 
@@ -26,13 +21,9 @@ class Label;
 // The bar of module buttons in a corner of the main screen and of the side screens (world map, arena,
 // towers): only the buttons the player's level unlocks, laid out on fixed slots in the unlock table's
 // order, a panel that folds and unfolds with a short slide, red dots from the main-screen hints, and
-// the module boards its buttons open.
-class GameSystemBar : public CCWidgetLayer,
-                      public IBackServeEvent,
-                      public IUpdateMainUITipsEvent,
-                      public IArenaUpdate,
-                      public IGameWorldMapEvent,
-                      public IUpdateTaskServeData
+// the module boards its buttons open. It reaches the features through systemBarSource(), which also
+// brings it their news.
+class GameSystemBar : public CCWidgetLayer
 {
 public:
     static constexpr int kFuncButtons = 12;
@@ -59,6 +50,8 @@ public:
         kBtnBackpack = 8,
         kBtnTeam = 9,
         kBtnTask = 10,
+        // The friends button of the system panel, which takes no slot.
+        kBtnContact = 11,
     };
 
     GameSystemBar();
@@ -72,16 +65,17 @@ public:
     // A routed button plays the click and reaches its handler; others are only logged.
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    void backGoodsUpdate() override {}
-    void updateMainUITips() override;
+    // The features' news, handed on by the source.
+    // The main-screen hints changed: the red dots and markers follow.
+    void updateMainUITips();
     // The arena page arrived after the arena button: the arena opens.
-    void backArenaMainPage() override;
+    void backArenaMainPage();
     // The next normal stage to challenge is known: its number goes on the map button.
-    void onLastPosition() override;
+    void onLastPosition();
     // The map button's enter (flag false) opens the world map; the team button's is for other listeners.
-    void onPlayerEnter(long long llPositionId, bool bFlag) override;
+    void onPlayerEnter(long long llPositionId, bool bFlag);
     // The daily tasks arrived: the daily-task board opens when the diary button asked for them.
-    void backActivityTask() override;
+    void backActivityTask();
     virtual bool isTurnningOn() { return m_bTurnningOn; }
 
     // Callers set the screen and the starting fold state before the bar enters the scene.
