@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
-# An exception that no longer matches an include is reported too, so the list stays true.
+# An exception that no longer matches an include is reported too, so the list stays true. A feature folder
+# with a declared face is reached by the other features through that one header only.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +31,14 @@ function floor_of(path,    best, len, p) {
   return best == "" ? "engine" : best
 }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
+# The face a feature-floor header stands behind when the including file is outside its folder; "" if none.
+# The composition root, which lists every feature, reaches past the faces.
+function face_past(file, target,    p) {
+  if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
+  for (p in face)
+    if (index(target, p) == 1 && index(file, p) != 1 && target != face[p]) return face[p]
+  return ""
+}
 BEGIN {
   status = 0; nfloors = 0
   while ((getline line < layers) > 0) {
@@ -40,12 +49,14 @@ BEGIN {
     if (w[1] == "floor" && n >= 2) {
       if (!(w[2] in rank)) rank[w[2]] = nfloors++
       for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
+    } else if (w[1] == "face" && n == 3) {
+      face["Classes/" w[2]] = "Classes/" w[2] w[3]; face_line["Classes/" w[2]] = lineno; ++faces
     } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
       if (n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
       key = w[2] SUBSEP w[3]
       allowed[key] = 1; used[key] = 0; where[key] = lineno; ++exceptions
     } else {
-      print "check-layers: " layers ":" lineno " is neither a floor nor an exception: " line; status = 2; exit
+      print "check-layers: " layers ":" lineno " is neither a floor, a face nor an exception: " line; status = 2; exit
     }
   }
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
@@ -56,13 +67,20 @@ $1 == "I" {
   target = dirname(file) "/" header
   if (!(target in exists)) target = "Classes/" header
   from = floor_of(file); to = floor_of(target)
-  if (rank[to] <= rank[from]) next
+  if (rank[to] <= rank[from]) {
+    past = face_past(file, target)
+    if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
+    next
+  }
   key = file SUBSEP header
   if (key in allowed) { ++used[key]; next }
   fail(file ":" $3 " includes a header above its layer: " header " (the " from " floor includes the " to " floor)")
 }
 END {
   if (status == 2) exit 2
+  for (p in face)
+    if (whole && !(face[p] in exists))
+      fail(layers ":" face_line[p] " names a face that is missing: " substr(face[p], 9))
   for (key in allowed) {
     split(key, k, SUBSEP)
     if (used[key] == 0 && (whole || (k[1] in exists)))
@@ -70,7 +88,7 @@ END {
   }
   if (status == 0) {
     msg = checked " files under Classes/ include nothing above their floor"
-    msg = msg " but " exceptions + 0 " declared exceptions"
+    msg = msg " but " exceptions + 0 " declared exceptions, and reach " faces + 0 " features through their faces"
     print "check-layers: " msg
   }
   exit status

@@ -2,10 +2,10 @@
 
 #include "CoreUI/UIBoard.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
-#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
-#include "GameModule/GameFriend/View/FriendPanel.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLimitActivity/LimitActivityFace.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameScene/SceneSwitchLoad.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 const char* const FRIEND_UPDATE_LIST = "friend_update_list";

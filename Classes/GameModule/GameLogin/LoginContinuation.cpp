@@ -6,7 +6,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameFight/BeginPlayMode.h"
-#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameRole/RoleDataModel.h"

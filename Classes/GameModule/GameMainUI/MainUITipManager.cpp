@@ -1,12 +1,12 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 
-#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAchievement/AchievementFace.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameLuckDraw/LuckDrawFace.h"
+#include "GameModule/GameMail/MailFace.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
 MainUITipManager::MainUITipManager()

@@ -4,7 +4,7 @@
 
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameFriend/LeaveMsgClientVo.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"

@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
-#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"

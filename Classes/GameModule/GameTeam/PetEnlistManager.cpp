@@ -9,7 +9,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

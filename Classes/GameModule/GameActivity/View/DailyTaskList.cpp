@@ -10,8 +10,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
-#include "GameModule/GameTask/TaskModel.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 

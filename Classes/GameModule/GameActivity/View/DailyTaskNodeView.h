@@ -6,8 +6,8 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameTask/TaskEvents.h"
+#include "GameModule/GameLuckDraw/LuckDrawFace.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 class TaskConfig;

@@ -6,7 +6,7 @@
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

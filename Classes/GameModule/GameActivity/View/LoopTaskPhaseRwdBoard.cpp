@@ -1,6 +1,6 @@
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
 
 USING_NS_CC;
 

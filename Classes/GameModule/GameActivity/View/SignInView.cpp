@@ -17,7 +17,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CommonUI/TipsManager.h"

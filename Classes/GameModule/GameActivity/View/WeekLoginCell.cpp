@@ -4,8 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"

@@ -6,8 +6,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskFace.h"
 
 USING_NS_CC;
 

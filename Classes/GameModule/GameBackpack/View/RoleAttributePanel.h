@@ -9,7 +9,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"

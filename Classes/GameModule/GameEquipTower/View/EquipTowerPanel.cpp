@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameEquipTower/View/EquipTowerMainView.h"
-#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 

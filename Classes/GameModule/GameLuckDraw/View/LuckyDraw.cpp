@@ -4,7 +4,7 @@
 #include "CoreController/UIController.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameActivity/ActivityFace.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameTeam/PetModel.h"

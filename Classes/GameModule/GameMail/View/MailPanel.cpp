@@ -2,8 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailMainView.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"

@@ -5,7 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"

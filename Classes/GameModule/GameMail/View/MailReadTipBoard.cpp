@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadParts.h"

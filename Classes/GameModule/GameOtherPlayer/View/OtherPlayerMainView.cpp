@@ -8,7 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMainUI/View/GameUnitWithStar.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"

@@ -8,7 +8,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRanking/RankingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"

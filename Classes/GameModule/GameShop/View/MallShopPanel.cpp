@@ -2,17 +2,17 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameUI/CommonUI/RetainedNode.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameCache/SpriteFramePlistCache.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/ShopExchangeBuyPage.h"
 #include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
-#include "GameModule/GameShop/View/ShopMstMainView.h"
-#include "GameModule/GameShop/View/ShopStarMainView.h"
 #include "GameModule/GameShop/View/ShopMstBuyTipBoard.h"
+#include "GameModule/GameShop/View/ShopMstMainView.h"
 #include "GameModule/GameShop/View/ShopRefreshTipBoard.h"
+#include "GameModule/GameShop/View/ShopStarMainView.h"
+#include "GameUI/CommonUI/RetainedNode.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

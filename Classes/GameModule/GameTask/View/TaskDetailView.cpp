@@ -10,7 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/DramaFace.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"

@@ -8,7 +8,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
+#include "GameModule/GameLimitActivity/LimitActivityFace.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

@@ -8,7 +8,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAchievement/AchievementFace.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"

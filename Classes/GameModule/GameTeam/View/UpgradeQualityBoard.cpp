@@ -13,7 +13,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"

@@ -6,7 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

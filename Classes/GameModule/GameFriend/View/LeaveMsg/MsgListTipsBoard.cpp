@@ -8,7 +8,7 @@
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -1,0 +1,13 @@
+#ifndef GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERFACE_H
+#define GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERFACE_H
+
+// What the other features use of this one: the equipment-tower manager, its events, the tower panel and its
+// reward nodes. They include this header only; the composition root reaches past it.
+
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
+#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
+#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
+#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+
+#endif
