@@ -2,9 +2,34 @@
 #define COMMON_SINGLETON_H
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
-// The lazily created, process-wide instance of T, deleted at process exit. The owning
-// pointer is constant-initialised, so a use during static initialisation of another file
+#include "Common/SingletonList.h"
+
+namespace cocos2d {
+class CCNode;
+}
+
+// How destroyAllSingletons() ends a T: as the class declares with a constant
+//     static constexpr SingletonTeardown kSingletonTeardown = SingletonTeardown::kFirst;
+// otherwise as a view when T is an engine node, else in order of creation.
+template <class T, class = void>
+struct SingletonTeardownOf
+{
+    static constexpr SingletonTeardown value =
+        std::is_base_of<cocos2d::CCNode, T>::value ? SingletonTeardown::kView : SingletonTeardown::kInOrder;
+};
+
+template <class T>
+struct SingletonTeardownOf<T, std::void_t<decltype(T::kSingletonTeardown)>>
+{
+    static constexpr SingletonTeardown value = T::kSingletonTeardown;
+};
+
+// The lazily created, process-wide instance of T. It joins the list of live singletons when made
+// (SingletonList.h), so destroyAllSingletons() ends it in its turn; what is left is deleted at process
+// exit. The owning pointer is constant-initialised, so a use during static initialisation of another file
 // finds it empty rather than unconstructed; every file shares the one instance per T.
 template <class T>
 class Singleton
@@ -12,16 +37,26 @@ class Singleton
 public:
     static T* instance()
     {
-        if (!_instance.get()) _instance.reset(new T());
+        if (!_instance.get()) {
+            _instance.reset(new T());
+            noteMade();
+        }
         return _instance.get();
     }
 
-    // As instance(), and calls initSingleton() on the object when this call created it.
+    // As instance(), and calls initSingleton() on the object when this call created it. The object joins
+    // the list after initSingleton, after the singletons that call made, so it ends before them.
     static T* instanceInit()
     {
         if (!_instance.get()) {
             _instance.reset(new T());
-            _instance.get()->initSingleton();
+            try {
+                _instance.get()->initSingleton();
+            } catch (...) {
+                noteMade();
+                throw;
+            }
+            noteMade();
         }
         return _instance.get();
     }
@@ -31,13 +66,25 @@ public:
     // bring one back.
     static T* peekInstance() { return _instance.get(); }
 
-    // Deletes the instance; the next use creates a new one. Tests use it to start from a fresh
-    // object whose engine nodes belong to the current engine.
-    static void destroyInstance() { _instance.reset(nullptr); }
+    // Deletes the instance; the next use creates a new one. destroyAllSingletons() ends every singleton
+    // in its turn; this is for the few that a process ends on their own.
+    static void destroyInstance()
+    {
+        singletonlist::noteEnded(&destroyInstance);
+        _instance.reset(nullptr);
+    }
+
+    // Changes how destroyAllSingletons() ends the live instance (nothing when there is none): a test
+    // program keeps its tables with SingletonTeardown::kKept; resetTeardown gives them back to the reset
+    // with the type's own kind. An instance made later has the type's own kind again.
+    static void setTeardown(SingletonTeardown kind) { singletonlist::changeKind(&destroyInstance, kind); }
+    static void resetTeardown() { setTeardown(SingletonTeardownOf<T>::value); }
 
     Singleton() = delete;
 
 private:
+    static void noteMade() { singletonlist::noteMade(&destroyInstance, SingletonTeardownOf<T>::value, typeid(T).name()); }
+
     // The owning pointer. It is emptied before the object is deleted, also at exit, so a destructor
     // that runs later finds no instance rather than a freed one (a smart pointer's own emptying after
     // the delete may be dropped by the compiler, as nothing is meant to read a destroyed object).
@@ -45,7 +92,11 @@ private:
     {
     public:
         constexpr Owner() = default;
-        ~Owner() { reset(nullptr); }
+        ~Owner()
+        {
+            singletonlist::noteEnded(&Singleton<T>::destroyInstance);
+            reset(nullptr);
+        }
         Owner(const Owner&) = delete;
         Owner& operator=(const Owner&) = delete;
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "Common/SingletonList.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "cocos2d.h"
 
@@ -32,6 +33,9 @@ class UIController : public cocos2d::CCObject,
     friend class UIActionCallBackInfo;
 
 public:
+    // Its tree holds the boards, which are singletons too: it lets them go before any of them ends.
+    static constexpr SingletonTeardown kSingletonTeardown = SingletonTeardown::kFirst;
+
     // One push: the board, how it is shown and what runs when it is closed with callbacks.
     struct UIBoardShowInfo
     {

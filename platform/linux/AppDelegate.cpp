@@ -1,13 +1,11 @@
 #include "AppDelegate.h"
 
+#include "Common/SingletonList.h"
 #include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
-#include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
-#include "GameModule/GameFight/FightManager.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameLogin/View/Login.h"
 #include "SimpleAudioEngine.h"
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"
@@ -59,12 +57,9 @@ void AppDelegate::applicationWillEnterForeground()
 
 void AppDelegate::applicationWillTerminate()
 {
-    Singleton<NetWorkCtrl>::instance()->shutdown();
-    // The board controller's tree goes while every board in it still lives: the boards are singletons
-    // too, and the order in which the process deletes those is not ours.
-    Singleton<UIController>::destroyInstance();
-    // A battle's pending states call back into the battlefield: they go while it still lives.
-    Singleton<FightManager>::destroyInstance();
-    // The login panel's views hold text fields and armatures whose engine services end with the process.
-    Singleton<Login>::destroyInstance();
+    // No reply reaches a module while the singletons end.
+    if (NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance()) pNet->shutdown();
+    // Every singleton ends while the engine whose nodes and services they use still lives, in an order
+    // that follows who uses whom, rather than in the order the process deletes its statics.
+    destroyAllSingletons();
 }

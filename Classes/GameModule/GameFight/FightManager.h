@@ -9,6 +9,7 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "Common/SingletonList.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameFight/IPlayMode.h"
 #include "cocos2d.h"
@@ -26,6 +27,9 @@ class HeroUnit;
 class FightManager : public cocos2d::CCObject, public IModule
 {
 public:
+    // A battle's pending states call back into the battlefield and its views: they end before any view.
+    static constexpr SingletonTeardown kSingletonTeardown = SingletonTeardown::kFirst;
+
     enum FightType
     {
         FightTypeOpening = 0,

@@ -1,0 +1,201 @@
+#include "Common/Singleton.h"
+#include "Common/SingletonList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "testing/Harness.h"
+
+namespace {
+
+// The names of the probes in the order they ended.
+std::vector<std::string>& endedProbes()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+template <int N>
+struct Module
+{
+    ~Module() { endedProbes().push_back("module" + std::to_string(N)); }
+};
+
+template <int N>
+struct View : public cocos2d::CCNode
+{
+    ~View() override { endedProbes().push_back("view" + std::to_string(N)); }
+};
+
+template <int N>
+struct Holder
+{
+    static constexpr SingletonTeardown kSingletonTeardown = SingletonTeardown::kFirst;
+    ~Holder() { endedProbes().push_back("holder" + std::to_string(N)); }
+};
+
+// Makes the module it uses in its constructor, as a manager makes the clock it joins.
+struct User
+{
+    User() { Singleton<Module<1>>::instance(); }
+    ~User() { endedProbes().push_back("user"); }
+};
+
+// Makes the module it uses when initialised.
+struct InitUser
+{
+    void initSingleton() { Singleton<Module<2>>::instance(); }
+    ~InitUser() { endedProbes().push_back("initUser"); }
+};
+
+// Leaves a module that may already have ended, as a board leaves the manager it listened to.
+struct Leaver
+{
+    ~Leaver()
+    {
+        Singleton<Module<3>>::instance();
+        endedProbes().push_back("leaver");
+    }
+};
+
+// Tells whether the engine's running scene was still there when it ended.
+struct SceneWatcher
+{
+    ~SceneWatcher()
+    {
+        const bool bRunning = cocos2d::CCDirector::sharedDirector()->getRunningScene() != nullptr;
+        endedProbes().push_back(bRunning ? "watcher saw the scene" : "watcher saw no scene");
+    }
+};
+
+class SingletonTest : public ::testing::Test
+{
+protected:
+    SingletonTest() { endedProbes().clear(); }
+
+    cocos2d::testing::Harness m_harness;
+};
+
+TEST_F(SingletonTest, AllEndNewestFirst)
+{
+    Module<1>* pFirst = Singleton<Module<1>>::instance();
+    Singleton<Module<2>>::instance();
+    Singleton<Module<3>>::instance();
+    EXPECT_EQ(pFirst, Singleton<Module<1>>::instance());
+    ASSERT_EQ(3u, liveSingletonCount());
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"module3", "module2", "module1"}), endedProbes());
+    EXPECT_EQ(0u, liveSingletonCount());
+    EXPECT_EQ(nullptr, Singleton<Module<1>>::peekInstance());
+}
+
+TEST_F(SingletonTest, WhatASingletonMakesWhileMadeEndsAfterIt)
+{
+    Singleton<User>::instance();
+    Singleton<InitUser>::instanceInit();
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"initUser", "module2", "user", "module1"}), endedProbes());
+}
+
+TEST_F(SingletonTest, HoldersEndOldestFirstThenViewsThenTheRest)
+{
+    Singleton<Module<1>>::instance();
+    Singleton<View<1>>::instance();
+    Singleton<Holder<1>>::instance();
+    Singleton<Module<2>>::instance();
+    Singleton<View<2>>::instance();
+    Singleton<Holder<2>>::instance();
+    Singleton<Module<3>>::instance();
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"holder1", "holder2", "view2", "view1", "module3", "module2", "module1"}),
+              endedProbes());
+}
+
+TEST_F(SingletonTest, AKeptSingletonOutlivesTheResetUntilGivenBack)
+{
+    Module<1>* pKept = Singleton<Module<1>>::instance();
+    Singleton<Module<1>>::setTeardown(SingletonTeardown::kKept);
+    Singleton<Module<2>>::instance();
+
+    destroyAllSingletons();
+    EXPECT_EQ((std::vector<std::string>{"module2"}), endedProbes());
+    EXPECT_EQ(pKept, Singleton<Module<1>>::peekInstance());
+
+    Singleton<Module<1>>::resetTeardown();
+    destroyAllSingletons();
+    EXPECT_EQ((std::vector<std::string>{"module2", "module1"}), endedProbes());
+}
+
+TEST_F(SingletonTest, AKeptKindBelongsToTheInstanceNotToTheNextOne)
+{
+    Singleton<Module<1>>::instance();
+    Singleton<Module<1>>::setTeardown(SingletonTeardown::kKept);
+    Singleton<Module<1>>::destroyInstance();
+    Singleton<Module<1>>::instance();
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"module1", "module1"}), endedProbes());
+}
+
+TEST_F(SingletonTest, OneEndedOnItsOwnLeavesTheList)
+{
+    Singleton<Module<1>>::instance();
+    Singleton<Module<2>>::instance();
+    Singleton<Module<2>>::destroyInstance();
+    EXPECT_EQ(1u, liveSingletonCount());
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"module2", "module1"}), endedProbes());
+}
+
+TEST_F(SingletonTest, AfterTheResetANewInstanceIsMadeAndEndsInTheNextOne)
+{
+    Module<1>* pOld = Singleton<Module<1>>::instance();
+    destroyAllSingletons();
+    Module<1>* pNew = Singleton<Module<1>>::instance();
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(1u, liveSingletonCount());
+    (void)pOld;
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"module1", "module1"}), endedProbes());
+    EXPECT_EQ(0u, liveSingletonCount());
+}
+
+TEST_F(SingletonTest, OneADestructorBringsBackEndsToo)
+{
+    Singleton<Leaver>::instance();
+    Singleton<Module<3>>::instance();
+
+    destroyAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"module3", "leaver", "module3"}), endedProbes());
+    EXPECT_EQ(0u, liveSingletonCount());
+    EXPECT_TRUE(m_harness.captureLog().contains("was made while all end"));
+}
+
+TEST_F(SingletonTest, TheEngineResetEndsTheGameSingletonsWhileTheSceneStillRuns)
+{
+    Singleton<Module<1>>::instance();
+    Singleton<SceneWatcher>::instance();
+    m_harness.runScene(cocos2d::CCScene::create());
+
+    cocos2d::purgeAllSingletons();
+
+    EXPECT_EQ((std::vector<std::string>{"watcher saw the scene", "module1"}), endedProbes());
+    EXPECT_EQ(0u, liveSingletonCount());
+}
+
+}  // namespace
