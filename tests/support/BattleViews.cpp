@@ -1,15 +1,8 @@
 #include "support/BattleViews.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameFight/SceneFight.h"
-#include "GameModule/GameFight/View/FightLayer.h"
-#include "GameModule/GameFight/View/UIFight.h"
-#include "testing/Harness.h"
+#include "support/GameWorld.h"
 
 void destroyBattleViews(cocos2d::testing::Harness& harness)
 {
-    harness.drainPool();
-    Singleton<SceneFight>::destroyInstance();
-    Singleton<FightLayer>::destroyInstance();
-    Singleton<UIFight>::destroyInstance();
+    testsupport::endGameWorld(harness);
 }

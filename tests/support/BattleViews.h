@@ -7,10 +7,8 @@ class Harness;
 }
 }  // namespace cocos2d
 
-// Destroys the battle's views that live as singletons, the battle scene, the battlefield and the battle
-// HUD, once no pending autoreleased call holds them. They are built on the test's engine and run on the
-// battle manager's clock: they go while that engine lives, and before the manager. Kept, the next test's
-// battle would find a battlefield on a clock nobody drives.
+// Ends every game singleton but the tables now (endGameWorld in support/GameWorld.h): the battle's
+// manager first, then its views (scene, battlefield, HUD), while the engine they are built on lives.
 void destroyBattleViews(cocos2d::testing::Harness& harness);
 
 #endif

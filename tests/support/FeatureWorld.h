@@ -1,6 +1,9 @@
 #pragma once
 
-// The world the feature-screen suites (stage challenge, formation editor) run in, and its end.
+#include "support/GameWorld.h"
+
+// The world the feature-screen suites run in: the game world (support/GameWorld.h) with the shipped
+// tables, the stage, the common sheets and an own role.
 namespace cocos2d {
 namespace testing {
 class Harness;
@@ -15,9 +18,7 @@ namespace testsupport {
 void startFeatureWorld(cocos2d::testing::Harness& harness, const char* pszResourceRoot, float fFrameSeconds,
                        long long llPlayerId);
 
-// Deletes every singleton such a world reaches: the boards and their controllers first, while the engine
-// holding their nodes is alive, then the managers, the network controller, the role and the texts, so the
-// next test starts from fresh ones. A singleton the test never made is skipped.
+// Ends the world now (endGameWorld); the harness's reset would end it at the end of the test anyway.
 void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness);
 
 }  // namespace testsupport

@@ -1,7 +1,7 @@
 #pragma once
 
-// Deletes every singleton the login module reaches (managers, scenes, boards, the clock and the network
-// controller), the login module first, so that the next test starts from fresh ones.
+// Ends every game singleton but the tables now (endGameWorld in support/GameWorld.h), so that what
+// follows starts from fresh ones; the harness's reset would end them at the end of the test anyway.
 namespace cocos2d {
 namespace testing {
 class Harness;

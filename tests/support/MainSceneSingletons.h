@@ -1,7 +1,7 @@
 #pragma once
 
-// Deletes the boards the main scene makes (its 34 and the goods pop-up), after the board controller that
-// may hold them has gone and the pool has let go of them, so the next test starts from fresh boards.
+// Ends every game singleton but the tables now (endGameWorld in support/GameWorld.h): the main scene's
+// boards go after the board controller that may hold them, in the order the singleton list gives.
 namespace cocos2d {
 namespace testing {
 class Harness;

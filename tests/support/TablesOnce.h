@@ -10,9 +10,8 @@ class Harness;
 }
 }  // namespace cocos2d
 
-// The game's registry, filled from the tables under strRoot + "data/" the first time a test program asks
-// (the resource root is pointed there for the load, and the load's log lines are dropped); later calls
-// leave it as it is.
+// The game's registry filled from the tables under strRoot + "data/", read once per test program and
+// kept across tests (loadWorldTables in support/GameWorld.h).
 GameModuleData* loadTablesOnce(cocos2d::testing::Harness& harness, const std::string& strRoot);
 
 #endif
