@@ -29,7 +29,6 @@ AchievementWorld::~AchievementWorld()
     if (AchievementManager* pModule = Singleton<AchievementManager>::peekInstance())
         pModule->m_achievementEvents.removeNotifyInterface(&m_events);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 AchievementManager* AchievementWorld::module()

@@ -105,7 +105,6 @@ protected:
         closeBoards();
         // The window may still stand in the board tree (the system bar opens it on a new arena page).
         if (ArenaPanel* pPanel = Singleton<ArenaPanel>::peekInstance()) pPanel->removeFromParentAndCleanup(true);
-        Singleton<ArenaPanel>::destroyInstance();
     }
 
     // Closes the boards on show from the top, one at a time: a closed board may take others with it.

@@ -33,7 +33,6 @@ ArenaWorld::~ArenaWorld()
     if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance())
         pArena->getArenaNotify().removeNotifyInterface(&m_events);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 ArenaManager* ArenaWorld::arena()

@@ -44,7 +44,6 @@ protected:
     {
         for (CCNode* pTip : m_tips) pTip->removeFromParent();
         Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(&m_recoveries);
-        Singleton<Clock>::destroyInstance();
     }
     // The tip of the key on the running scene: it ticks at once.
     InterActTimeTip* show(int nKey)

@@ -52,7 +52,6 @@ protected:
     ~ActionTreeTest() override
     {
         manager()->finishFight(false, false);
-        Singleton<RoleManager>::destroyInstance();
     }
 
     // The tree of one unit action, built as the event builder builds it.

@@ -225,7 +225,6 @@ protected:
         Singleton<SceneFight>::instance()->joinToSceneRootNode(m_world.getScene());
         m_world.runFrames(1);
     }
-    ~BattlefieldTouchTest() override { Singleton<GameGuider>::destroyInstance(); }
 
     bool panelShown() { return field()->getUnitInfoPanel()->isVisible(); }
     // The unit stands at its cell's point (the battlefield covers the window); touch above its feet.

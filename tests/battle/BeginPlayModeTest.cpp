@@ -48,7 +48,6 @@ protected:
     {
         manager()->existFight();
         manager()->setBeginPlayBack(false);
-        Singleton<BeginPlayMode>::destroyInstance();
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     }
 

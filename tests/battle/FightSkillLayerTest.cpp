@@ -47,8 +47,6 @@ protected:
     ~FightSkillLayerTest() override
     {
         for (auto& entry : m_enemies) entry.second->release();
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<RoleManager>::destroyInstance();
     }
 
     FightSkillLayer* panel() { return field()->getUnitInfoPanel(); }

@@ -27,7 +27,6 @@
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SimpleAudioEngine.h"
-#include "support/MainSceneSingletons.h"
 #include "support/StageBattle.h"
 
 USING_NS_CC;
@@ -87,23 +86,6 @@ LiveBattleFixture::~LiveBattleFixture()
     // A countdown stopped with seconds left completes on the next frame, and its scheduler lets go of it
     // on the frame after: both hold the mode until then.
     m_world.runFrames(2);
-    Singleton<PlayFightMode>::destroyInstance();
-    Singleton<SceneNormalTrs>::destroyInstance();
-    destroyMainSceneBoards(harness());
-    // After the board controller, which may still hold it.
-    Singleton<AlertBoard>::destroyInstance();
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<ArenaManager>::destroyInstance();
-    Singleton<EquipTowerManager>::destroyInstance();
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    // The next test starts with no music remembered and no armature counted as loaded.
-    Singleton<SoundManager>::destroyInstance();
-    Singleton<ArmatureLoader>::instance()->removeAll();
-    harness().drainPool();
 }
 
 PlayFightMode* LiveBattleFixture::mode()

@@ -39,7 +39,6 @@ protected:
         m_pStage = PositionElementVo::create();
         Singleton<MapManager>::instance()->setSelectPositonElement(m_pStage);
     }
-    ~MultiStateButtonTest() override { Singleton<PlayFightMode>::destroyInstance(); }
 
     MultiStateButton* speedButton()
     {

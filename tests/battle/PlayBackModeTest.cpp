@@ -44,7 +44,6 @@ protected:
     ~PlayBackModeTest() override
     {
         manager()->existFight();
-        Singleton<PlayBackMode>::destroyInstance();
     }
 
     PlayBackMode* playback() { return Singleton<PlayBackMode>::instance(); }

@@ -29,8 +29,6 @@ protected:
     {
         manager()->existFight();
         manager()->setBeginPlayBack(false);
-        Singleton<PlayBackMode>::destroyInstance();
-        Singleton<BeginPlayMode>::destroyInstance();
     }
 
     PlayBackMode* playback() { return Singleton<PlayBackMode>::instance(); }

@@ -21,7 +21,6 @@
 #include "RecordingPlayMode.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
-#include "support/BoardSingletons.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -51,15 +50,9 @@ protected:
 
     ~SceneFightTest() override
     {
-        Singleton<SceneNormalTrs>::destroyInstance();
-        Singleton<SceneLogin>::destroyInstance();
-        destroyBoardSingletons();
         // A relogin made the login panel, whose views are of this engine, and the login's managers: the
         // panel after the board controller whose tree holds it, once no pending call does.
         m_world.harness().drainPool();
-        Singleton<Login>::destroyInstance();
-        Singleton<LoginManager>::destroyInstance();
-        Singleton<NetWorkCtrl>::destroyInstance();
     }
 
     BattleWorld m_world;

@@ -55,8 +55,6 @@ TEST(UIFightRenderTest, TheHudDrawsItsButtonsAndRoundCounter)
 
     pHud->exitFaceRoot();
     world.manager()->finishFight(false, false);
-    Singleton<PlayFightMode>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ protected:
         if (m_bJoined) hud()->exitFaceRoot();
         Singleton<GameGuider>::instance()->setGuideState(false);
         manager()->finishFight(false, false);
-        Singleton<PlayFightMode>::destroyInstance();
     }
 
     UIFight* hud() { return Singleton<UIFight>::instance(); }

@@ -53,7 +53,6 @@ protected:
     void TearDown() override
     {
         PanelTest::TearDown();
-        Singleton<AlertBoard>::destroyInstance();
     }
 
     void ask(const char* pszText, DataEntry* pValues = nullptr)
@@ -159,15 +158,11 @@ TEST(AlertBoardLayoutTest, MissingLayoutIsLoggedAndTheBoardGoesOn)
     cocos2d::testing::Harness harness;
     harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/");
     cocos2d::testing::LogCapture log;
-    Singleton<AlertBoard>::destroyInstance();
     AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
     EXPECT_EQ(pAlert->getBoxContent(), nullptr);
     EXPECT_TRUE(log.contains("m_pBtnOk")) << log.joined();
     pAlert->setContentText("Still no crash.");
     pAlert->setBtnOKTitle("Yes");
-    Singleton<AlertBoard>::destroyInstance();
-    destroyBoardSingletons();
-    harness.drainPool();
 }
 
 class NetTipBoardTest : public PanelTest
@@ -178,7 +173,6 @@ protected:
     void TearDown() override
     {
         PanelTest::TearDown();
-        Singleton<NetTipBoard>::destroyInstance();
     }
 
     void show(const char* pszMessage, const char* pszLabel, const char* pszAction)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "CoreUI/UIBoard.h"
-#include "support/BoardSingletons.h"
 #include "testing/Harness.h"
 
 // The order in which boards and callbacks were told things, as "load A, add A, open A".

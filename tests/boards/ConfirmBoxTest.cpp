@@ -14,7 +14,6 @@ class ConfirmBoxTest : public PanelTest
 protected:
     void TearDown() override
     {
-        Singleton<ConfirmBox>::destroyInstance();
         PanelTest::TearDown();
     }
 

@@ -9,7 +9,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/Component/GameResBar.h"
-#include "support/LoginSingletons.h"
 #include "PanelTestSupport.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -33,8 +32,6 @@ protected:
         if (m_pBar) m_pBar->removeFromParent();
         // After the controller, which may still hold the board in its tree.
         PanelTest::TearDown();
-        Singleton<ChargePanel>::destroyInstance();
-        destroyLoginSingletons(m_harness);
     }
 
     GameResBar* makeBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)

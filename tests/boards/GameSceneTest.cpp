@@ -22,7 +22,6 @@ protected:
     void TearDown() override
     {
         m_game->changeScene(&m_empty);
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 

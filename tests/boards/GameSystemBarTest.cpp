@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
 #include "GameData/GameData.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/Component/GameSystemBar.h"
@@ -26,13 +26,9 @@ class GameSystemBarTest : public PanelTest
 protected:
     GameSystemBarTest()
     {
-        // The registry again, with the fixture's unlock table found first.
-        Singleton<GameModuleData>::destroyInstance();
-        CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
-        std::vector<std::string> paths = pFiles->getSearchPaths();
-        paths.insert(paths.begin(), std::string(GAME_TEST_DIR) + "/fixtures/systembar/");
-        pFiles->setSearchPaths(paths);
-        registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+        // The fixture's unlock table is found first.
+        testsupport::loadWorldTables(
+            m_harness, testsupport::TablesSource{GAME_RESOURCE_ROOT, std::string(GAME_TEST_DIR) + "/fixtures/systembar/", {}});
         setLevel(15);
         m_harness.captureLog().clear();
     }
@@ -40,9 +36,6 @@ protected:
     {
         if (m_pBar) m_pBar->removeFromParent();
         PanelTest::TearDown();
-        Singleton<MainUITipManager>::destroyInstance();
-        // The next suite loads the shipped tables again.
-        Singleton<GameModuleData>::destroyInstance();
     }
 
     static void setLevel(int nLevel)

@@ -21,7 +21,6 @@ protected:
 
     void TearDown() override
     {
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 
@@ -120,7 +119,6 @@ TEST_F(LoadTaskTest, GameLoadCompletesWhenTheModuleTasksHaveEnded)
     sink.deliverReply(2, testsupport::fromHex("01  01 01 01 00"));
     EXPECT_FALSE(pSet->isRunning());
     Singleton<GameController>::instance()->stopAllModule();
-    Singleton<FormationManager>::destroyInstance();
 }
 
 }  // namespace

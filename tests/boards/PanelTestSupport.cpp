@@ -28,8 +28,6 @@ PanelTest::PanelTest()
 void PanelTest::TearDown()
 {
     Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
-    Singleton<SoundManager>::destroyInstance();
-    destroyBoardSingletons();
     m_harness.drainPool();
 }
 

@@ -58,9 +58,6 @@ protected:
 
     void TearDown() override
     {
-        Singleton<SceneNormalTrs>::destroyInstance();
-        Singleton<TipsManager>::destroyInstance();
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 
@@ -259,10 +256,8 @@ TEST_F(SceneSwitchTest, LoadingScreenRendersBackgroundBarsAndTip)
 TEST(LoadingTipsTest, RandomTipComesFromTheLoadingRange)
 {
     cocos2d::testing::Harness harness;
-    harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
     // Made after the tables loaded: it files their records once.
-    Singleton<TipsManager>::destroyInstance();
     TipsManager* pTips = Singleton<TipsManager>::instance();
     ASSERT_FALSE(pTips->getLoadingTips().empty());
     for (TipVo* pVo : pTips->getLoadingTips()) {
@@ -273,7 +268,6 @@ TEST(LoadingTipsTest, RandomTipComesFromTheLoadingRange)
     bool bKnown = false;
     for (TipVo* pVo : pTips->getLoadingTips()) bKnown = bKnown || pVo->getTips() == strTip;
     EXPECT_TRUE(bKnown) << strTip;
-    Singleton<TipsManager>::destroyInstance();
 }
 
 }  // namespace

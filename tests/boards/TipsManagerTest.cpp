@@ -5,7 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "testing/Harness.h"
@@ -35,20 +35,14 @@ class TipsManagerTest : public ::testing::Test
 protected:
     TipsManagerTest()
     {
-        m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/tips/");
-        Singleton<GameModuleData>::destroyInstance();
-        registerGameRecordClasses();
-        Singleton<GameModuleData>::instanceInit()->loadTable("TipConfig", "id");
-        Singleton<TipsManager>::destroyInstance();
+        testsupport::loadWorldTables(
+            m_harness, testsupport::TablesSource{std::string(GAME_TEST_DIR) + "/fixtures/tips/", "", {{"TipConfig", "id"}}});
         m_tips = Singleton<TipsManager>::instance();
         m_node = Singleton<UIController>::instance()->getTipNode();
     }
 
     void TearDown() override
     {
-        Singleton<TipsManager>::destroyInstance();
-        Singleton<GameModuleData>::destroyInstance();
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 
@@ -178,14 +172,13 @@ TEST_F(TipsManagerTest, ClientTextsAndTheCombinedTipGoThroughTheTipNode)
 TEST(TipsManagerEmptyTest, NoLoadingTipsGiveAnEmptyText)
 {
     cocos2d::testing::Harness harness;
-    harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/");
-    Singleton<GameModuleData>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
+    testsupport::WorldOptions options;
+    options.resourceRoot = std::string(GAME_TEST_DIR) + "/fixtures/";
+    options.tables = testsupport::WorldTables::kNone;
+    testsupport::startGameWorld(harness, options);
     cocos2d::testing::LogCapture log;
     EXPECT_EQ(Singleton<TipsManager>::instance()->getRandomTipsContentForLoading(), "");
     EXPECT_TRUE(log.contains("no loading tip")) << log.joined();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<GameModuleData>::destroyInstance();
 }
 
 }  // namespace

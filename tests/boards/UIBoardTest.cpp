@@ -51,7 +51,6 @@ class UIBoardTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 

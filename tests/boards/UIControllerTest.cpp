@@ -26,7 +26,6 @@ protected:
 
     void TearDown() override
     {
-        destroyBoardSingletons();
         m_harness.drainPool();
     }
 

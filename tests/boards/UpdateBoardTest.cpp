@@ -49,10 +49,6 @@ protected:
     void TearDown() override
     {
         PanelTest::TearDown();
-        Singleton<ConfirmBox>::destroyInstance();
-        Singleton<UpdateBoard>::destroyInstance();
-        Singleton<AssetsManager>::destroyInstance();
-        Singleton<UpdateManager>::destroyInstance();
         UpdateTipBoard::setExitFunc(nullptr);
     }
 

@@ -9,7 +9,6 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameUI/CommonUI/TipNode.h"
-#include "support/LoginSingletons.h"
 #include "support/ShownTip.h"
 
 void RecordingMapAnalytics::useItem(std::string strItem, int nCount)
@@ -55,9 +54,6 @@ MapFixture::~MapFixture()
         pMap->m_mapEvents.removeNotifyInterface(&m_events);
         pMap->stopRun();
     }
-    Singleton<DataAnalysisManager>::destroyInstance();
-    Singleton<MapManager>::destroyInstance();
-    destroyLoginSingletons(m_harness);
     m_harness.drainPool();
 }
 

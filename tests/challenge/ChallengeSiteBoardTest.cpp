@@ -38,9 +38,6 @@ protected:
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
         m_pBoard->release();
-        Singleton<Map>::destroyInstance();
-        Singleton<UpgradeLevel>::destroyInstance();
-        Singleton<GoldMstManager>::destroyInstance();
         m_harness.drainPool();
     }
     void open(int nStageId)

@@ -34,11 +34,6 @@ ChallengeWorld::ChallengeWorld()
     m_harness.captureLog().clear();
 }
 
-ChallengeWorld::~ChallengeWorld()
-{
-    testsupport::destroyFeatureWorldSingletons(m_harness);
-}
-
 void ChallengeWorld::setOwnAttribute(int nKey, long long llValue)
 {
     Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));

@@ -34,7 +34,6 @@ protected:
     static constexpr float kFrame = 1.0f / 40;
 
     ChallengeWorld();
-    ~ChallengeWorld() override;
 
     void setOwnAttribute(int nKey, long long llValue);
     // Puts that many sweep tickets in the main package, as a package push does.

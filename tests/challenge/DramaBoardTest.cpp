@@ -325,10 +325,6 @@ TEST_F(DramaBoardTest, AChannelLogoutResetsTheOpenStoryBoard)
 
     Singleton<UIController>::instance()->closeAllBoard();
     m_harness.step(5);
-    Singleton<SceneLogin>::destroyInstance();
-    Singleton<SceneNormalTrs>::destroyInstance();
-    Singleton<NetTipBoard>::destroyInstance();
-    Singleton<DramaBoard>::destroyInstance();
 }
 
 TEST_F(DramaBoardTest, MissingTriggerRowIsLoggedAndAddsNoLines)

@@ -64,12 +64,6 @@ protected:
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
         Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
-        Singleton<Map>::destroyInstance();
-        Singleton<GoldMonst>::destroyInstance();
-        Singleton<UpgradeLevel>::destroyInstance();
-        Singleton<GoldMstManager>::destroyInstance();
-        Singleton<MainUITipManager>::destroyInstance();
-        Singleton<Clock>::destroyInstance();
         m_harness.drainPool();
     }
     void open()

@@ -55,8 +55,6 @@ protected:
             m_pPanel->release();
         }
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-        Singleton<GoodsInfoBoard>::destroyInstance();
-        Singleton<ChargePanel>::destroyInstance();
         m_harness.drainPool();
     }
     // The panel on screen over the selected stage.

@@ -35,7 +35,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(2);
-        Singleton<PlayBackMode>::destroyInstance();
     }
     StrategyView* show(const std::vector<MapProtocol::MapTipsVO>& entries)
     {

@@ -10,7 +10,7 @@
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "lua.hpp"
 #include "testing/Harness.h"
 
@@ -183,9 +183,7 @@ TEST_F(FormulaTest, NumbersBeyondFloatAndIntegerRange)
 
 TEST_F(FormulaTest, FormulaTableFindsShippedFormulas)
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
 
     FormulaVo* pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(10014);
     ASSERT_NE(pFormula, nullptr);

@@ -35,7 +35,6 @@ TowerWorld::~TowerWorld()
         pTower->stopRun();
     }
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 EquipTowerManager* TowerWorld::tower()

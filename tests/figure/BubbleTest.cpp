@@ -43,7 +43,6 @@ protected:
     {
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + "Common/Common0.plist").c_str());
     }
-    ~BubbleTest() override { Singleton<BubbleManager>::destroyInstance(); }
 
     BubbleManager* manager() { return Singleton<BubbleManager>::instance(); }
     void tick() { manager()->updateBubble(7.0f); }

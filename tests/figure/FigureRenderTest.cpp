@@ -17,7 +17,6 @@
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "GameUI/Figure/GameUnit.h"
-#include "support/LoginSingletons.h"
 #include "support/RenderChecks.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +77,6 @@ TEST(FigureRenderTest, FigureBubbleNpcAndBarsDraw)
     pScene->removeAllChildrenWithCleanup(true);
     harness.drainPool();
     Singleton<UnitSkinCache>::instance()->removeAll();
-    Singleton<BubbleManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    destroyLoginSingletons(harness);
 }
 
 }  // namespace

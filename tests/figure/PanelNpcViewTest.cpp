@@ -30,7 +30,6 @@ protected:
     {
         m_pNpc->removeFromParent();
         m_harness.drainPool();
-        Singleton<BubbleManager>::destroyInstance();
     }
 
     BubbleView* bubble() { return m_pNpc->getBubble(); }

@@ -9,7 +9,7 @@
 #include "CoreUI/UIFace.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -28,9 +28,7 @@ USING_NS_CC;
 
 FormationFixture::FormationFixture()
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
     setOwnAttribute(RoleKey::kPlayerId, kOwnPlayerId);
     setOwnAttribute(RoleKey::kLevel, 30);
     setOwnAttribute(RoleKey::kKingId, 10101);
@@ -42,23 +40,6 @@ FormationFixture::FormationFixture()
 FormationFixture::~FormationFixture()
 {
     if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance()) pFormations->stopRun();
-    Singleton<FormationManager>::destroyInstance();
-    Singleton<PetEnlistManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    // The roster asks the battle manager whether a battle runs, making it.
-    Singleton<FightManager>::destroyInstance();
-    Singleton<EquipTowerManager>::destroyInstance();
-    Singleton<ViewOtherPlayerManager>::destroyInstance();
-    Singleton<MainUIPanel>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<NetWorkCtrl>::destroyInstance();
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<LocalString>::destroyInstance();
     m_harness.drainPool();
 }
 

@@ -8,7 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
@@ -22,11 +22,7 @@ namespace {
 class ShippedKingsTest : public ::testing::Test
 {
 protected:
-    ShippedKingsTest() : m_data(*Singleton<GameModuleData>::instanceInit())
-    {
-        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        if (m_data.getLoadedTableCount() == 0) registerAndLoadTables(m_data);
-    }
+    ShippedKingsTest() : m_data(*testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT)) {}
 
     cocos2d::testing::Harness m_harness;
     GameModuleData& m_data;

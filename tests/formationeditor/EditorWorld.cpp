@@ -34,7 +34,6 @@ EditorWorld::~EditorWorld()
 {
     Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
     if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance()) pFormations->stopRun();
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 void EditorWorld::addPet(long long llServerId, int nBaseId, int nQualityIdentity, int nCapacity)

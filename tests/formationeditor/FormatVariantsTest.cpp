@@ -74,9 +74,6 @@ protected:
             m_pBoard->release();
         }
         m_harness.step(20);
-        Singleton<ArenaManager>::destroyInstance();
-        Singleton<FriendManager>::destroyInstance();
-        Singleton<TimeDungeonManager>::destroyInstance();
     }
     // The board of a type and target pushed and opened, as its openers do.
     FormatAlterTipBoard* open(int nType, long long llTargetId, int nRank = 0)

@@ -50,8 +50,6 @@ protected:
     {
         chat()->setChatBoardLoad(false);
         chat()->stopRun();
-        // Its histories and cache belong to this test.
-        Singleton<ChatManager>::destroyInstance();
     }
     ChatManager* chat() { return Singleton<ChatManager>::instance(); }
     std::deque<ChatProtocol::ChatInfo> history(ChatMode eMode)

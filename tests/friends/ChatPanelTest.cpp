@@ -67,7 +67,6 @@ protected:
         m_pPanel->m_chatDataEvents.removeNotifyInterface(&m_heard);
         m_pPanel->release();
         chat()->stopRun();
-        Singleton<ChatManager>::destroyInstance();
     }
     ChatManager* chat() { return Singleton<ChatManager>::instance(); }
     void open()

@@ -28,7 +28,6 @@ protected:
     ~FriendRecordsTest() override
     {
         m_pRecord->release();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static std::string text(const char* pszKey) { return Singleton<LocalString>::instance()->getStringByKey(pszKey); }

@@ -36,7 +36,6 @@ FriendWorld::~FriendWorld()
 {
     m_ctrl.shutdown();
     EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 FriendManager* FriendWorld::friends()

@@ -62,9 +62,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
-        Singleton<GoldMonst>::destroyInstance();
-        Singleton<GoldMstManager>::destroyInstance();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     // A list panel on the running scene.

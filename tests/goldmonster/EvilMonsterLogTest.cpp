@@ -51,7 +51,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static std::string text(const char* pszKey) { return Singleton<LocalString>::instance()->getStringByKey(pszKey); }

@@ -40,7 +40,6 @@ protected:
     ~EvilMonsterRequestsTest() override
     {
         gold()->m_goldMstEvents.removeNotifyInterface(&m_events);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
     static GoldMstManager* gold() { return Singleton<GoldMstManager>::instance(); }
     void reply(const std::string& strHex)

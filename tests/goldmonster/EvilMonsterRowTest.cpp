@@ -78,9 +78,6 @@ protected:
     {
         if (m_pCell) m_pCell->removeFromParent();
         CC_SAFE_RELEASE(m_pCell);
-        Singleton<GoldMonst>::destroyInstance();
-        Singleton<GoldMstManager>::destroyInstance();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     MonsterItem* item() const { return m_pCell->getItem(); }

@@ -62,7 +62,6 @@ protected:
         CC_SAFE_RELEASE(m_pView);
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     // The screen on the running scene.

@@ -86,7 +86,6 @@ protected:
         Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static std::string textOf(Label* pLabel) { return pLabel->getStringValue(); }

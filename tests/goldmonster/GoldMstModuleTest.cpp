@@ -41,8 +41,6 @@ protected:
     ~GoldMstModuleTest() override
     {
         gold()->m_goldMstEvents.removeNotifyInterface(&m_events);
-        Singleton<GoldMstManager>::destroyInstance();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static GoldMstManager* gold() { return Singleton<GoldMstManager>::instance(); }

@@ -84,7 +84,6 @@ protected:
     {
         if (m_pBook) m_pBook->removeFromParent();
         CC_SAFE_RELEASE(m_pBook);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     IllustratedHandbook* shownBook()

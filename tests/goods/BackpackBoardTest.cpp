@@ -60,7 +60,6 @@ protected:
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(4);
         m_harness.drainPool();
-        sheettest::destroySingletons();
     }
 
     BackPackPanel* open()

@@ -103,7 +103,6 @@ protected:
         for (int nType : {0, 2, 3}) m_pManager->getPackage(nType)->m_backPackEvents.removeNotifyInterface(&m_listener);
         m_pManager->m_backServeEvents.removeNotifyInterface(&m_listener);
         m_pManager->stopRun();
-        goodstest::destroySingletons();
     }
 
     void push(const Bytes& message) { m_sink.deliverPush(4, message); }

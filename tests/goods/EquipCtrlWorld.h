@@ -46,9 +46,7 @@ protected:
         m_harness.step(2);
         // As the main scene's unload does: the window lets its armature files go.
         if (m_pCtrl->isLoaded()) m_pCtrl->onSceneUnload();
-        Singleton<EquipCtrl>::destroyInstance();
         m_harness.drainPool();
-        sheettest::destroySingletons();
     }
 
     EquipMo* piece(const char* pszKey) { return static_cast<EquipMo*>(m_pMain->getGoodsByKey(pszKey)); }

@@ -92,7 +92,6 @@ protected:
         m_pEquip->stopRun();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        goodstest::destroySingletons();
     }
 
     // A piece of the base with the id, star and refine level, not in any package.

@@ -52,9 +52,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        Singleton<GoodsInfoBoard>::destroyInstance();
-        Singleton<Clock>::destroyInstance();
-        sheettest::destroySingletons();
     }
 
     // The role wears an iron sword (slot 1) whose own attack is 70; a pet wears a helm.

@@ -1,37 +1,22 @@
 #include "GoodsWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "CoreData/KeyValue.h"
-#include "CoreNetwork/Net.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/TipsManager.h"
-#include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "cocos2d.h"
-#include "CoreUI/UIFace.h"
-#include "GameScene/TouchModel.h"
+#include "support/GameWorld.h"
 
 namespace goodstest {
 
 void loadTables(cocos2d::testing::Harness& harness)
 {
+    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
     harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
-    harness.captureLog().clear();
 }
 
 namespace {
@@ -79,16 +64,11 @@ ItemProtocol::BackpackVO backpackOf(std::vector<ItemProtocol::EquipVO> equips, s
 
 void openStage(cocos2d::testing::Harness& harness)
 {
-    cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 30);
-    Singleton<GameController>::instance()->autoScreenAdapt();
-    cocos2d::CCSpriteFrameCache* pFrames = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
-    pFrames->addSpriteFramesWithFile("android/ui/Common/Common0.plist");
-    pFrames->addSpriteFramesWithFile("android/ui/Common/Common2.plist");
-    cocos2d::CCScene* pScene = cocos2d::CCScene::create();
-    TouchRouteNode* pRoute = TouchRouteNode::create();
-    pScene->addChild(pRoute);
-    Singleton<UIController>::instance()->joinToRootNode(pRoute);
-    harness.runScene(pScene);
+    testsupport::WorldOptions options;
+    options.resourceRoot = GAME_RESOURCE_ROOT;
+    options.stage = true;
+    options.commonSheets = true;
+    testsupport::startGameWorld(harness, options);
 }
 
 int countBoards(bool (*isOfClass)(UIBoard*))
@@ -118,26 +98,6 @@ void setRole(std::initializer_list<std::pair<int, int>> values)
 {
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
     for (const auto& value : values) pRole->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
-}
-
-void destroySingletons()
-{
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<EquipManager>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<RewardManager>::destroyInstance();
-    Singleton<SoundManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<NetWorkCtrl>::destroyInstance();
-    // Board singletons go before the engine harness resets.
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    // The goods screens' resource bar makes the login module; kept into the next test, a put-on reply
-    // there also sends the login module's guide step.
-    Singleton<LoginManager>::destroyInstance();
 }
 
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids)

@@ -13,7 +13,7 @@ class ExchangeVo;
 class GridBackpack;
 class UIBoard;
 
-// The shipped tables loaded once, and records of the item module built field by field.
+// The shipped tables loaded once (the game world's), and records of the item module built field by field.
 namespace goodstest {
 void loadTables(cocos2d::testing::Harness& harness);
 
@@ -23,8 +23,8 @@ ItemProtocol::ItemVO itemRecord(int nPackage, int nBaseId, long long llId, int n
 ItemProtocol::BackpackVO backpackOf(std::vector<ItemProtocol::EquipVO> equips,
                                     std::vector<ItemProtocol::ItemVO> items = {});
 
-// A running scene whose route node holds the board controller's root, at a fixed frame time, with the
-// common sprite sheets.
+// The game world's stage: a running scene whose route node holds the board controller's root, at a fixed
+// frame time, with the common sprite sheets.
 void openStage(cocos2d::testing::Harness& harness);
 // Boards of that class shown or waiting to show.
 template <class Board>
@@ -37,8 +37,6 @@ std::vector<int> recipeIds(const std::vector<ExchangeVo*>& recipes);
 
 // Sets role attributes by key.
 void setRole(std::initializer_list<std::pair<int, int>> values);
-// Deletes the singletons the goods suites reach (the packages, the role, tips, boards, sounds).
-void destroySingletons();
 
 // The keys of the goods held, grid by grid ("-" for an empty grid), up to the grid given.
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids);

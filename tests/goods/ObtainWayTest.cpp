@@ -58,9 +58,6 @@ protected:
         m_pTouchBox->release();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        Singleton<MapManager>::destroyInstance();
-        Singleton<TaskManager>::destroyInstance();
-        sheettest::destroySingletons();
     }
 
     RoleAttrObTainItemCell* cell(int nStage, int nKind)
@@ -260,7 +257,6 @@ TEST_F(ObtainWayTest, TheTaskWayAsksForTheDailyTasksWhoseListTellsTheSheet)
     }
     EXPECT_EQ(listener.nCalls, 1);
     Singleton<TaskManager>::instance()->m_taskListeners.removeNotifyInterface(&listener);
-    Singleton<TaskManager>::destroyInstance();
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ protected:
     ~PackageTest() override
     {
         m_pMain->m_backPackEvents.removeNotifyInterface(&m_counter);
-        Singleton<BackpackManager>::destroyInstance();
     }
 
     // Puts item stacks of base 21002 with these ids into the main backpack, unsorted.

@@ -90,7 +90,6 @@ protected:
         m_pHost->removeFromParent();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        sheettest::destroySingletons();
     }
 
     static cocos2d::CCNode* routeNode()

@@ -43,7 +43,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        goodstest::destroySingletons();
     }
 
     void select(const char* pszKey) { m_pMain->getGoodsByKey(pszKey)->getGoodsGrid()->setIsSelected(true); }

@@ -6,17 +6,6 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameActivity/View/DailyTaskBoard.h"
-#include "GameModule/GameBackpack/View/BackPackPanel.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
-#include "GameModule/GamePotential/Potential.h"
-#include "GameModule/GamePotential/PotentialManager.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -73,25 +62,6 @@ void holdEquips(std::initializer_list<std::pair<int, long long>> pieces)
     std::vector<ItemProtocol::EquipVO> equips;
     for (const auto& piece : pieces) equips.push_back(goodstest::equipRecord(0, piece.first, piece.second));
     pMain->updateBackpack(goodstest::backpackOf(equips));
-}
-
-void destroySingletons()
-{
-    Singleton<PetEnlistManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    Singleton<FormationManager>::destroyInstance();
-    goodstest::destroySingletons();
-    // The boards the sheet and its rows open, once the board controller let go of them and before the engine
-    // they hold goes.
-    Singleton<BackPackPanel>::destroyInstance();
-    Singleton<GoodsInfoBoard>::destroyInstance();
-    Singleton<MallShopPanel>::destroyInstance();
-    Singleton<GoldMonst>::destroyInstance();
-    Singleton<LimitActivity>::destroyInstance();
-    Singleton<DailyTaskBoard>::destroyInstance();
-    Singleton<VIPUpgradeLevel>::destroyInstance();
-    Singleton<Potential>::destroyInstance();
-    Singleton<PotentialManager>::destroyInstance();
 }
 
 }  // namespace sheettest

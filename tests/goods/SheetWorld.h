@@ -26,8 +26,6 @@ PetElementVo* ownPet(int nBaseId, long long llServerId, int nQualityIdentity = 1
 void holdItems(std::initializer_list<std::pair<int, int>> stacks);
 // Pieces in the main backpack: base id and server id.
 void holdEquips(std::initializer_list<std::pair<int, long long>> pieces);
-// Deletes what the goods singletons leave plus the roster, kings and formations.
-void destroySingletons();
 }  // namespace sheettest
 
 #endif

@@ -56,7 +56,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        goodstest::destroySingletons();
     }
 
     // Recipe 3 takes 10 jade (21003), 2 luck stones (21002) and 5000 gold.

@@ -43,7 +43,6 @@ protected:
         m_pLayer->release();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        sheettest::destroySingletons();
     }
 
     RoleUpgradeStateComp* makeState()

@@ -39,7 +39,6 @@ protected:
     ~UseAndSaleTest() override
     {
         m_pManager->stopRun();
-        goodstest::destroySingletons();
     }
 
     // The grid of the goods held under the key.

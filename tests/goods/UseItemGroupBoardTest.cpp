@@ -41,7 +41,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
-        goodstest::destroySingletons();
     }
 
     UseItemGroupBoard* open(bool bSelect = true)

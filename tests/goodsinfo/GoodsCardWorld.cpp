@@ -4,17 +4,12 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "Common/Units/Time.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameCache/GUIFileCache.h"
-#include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameRoot/GameDataSetup.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "UILabel.h"
 #include "UIWidget.h"
+#include "support/GameWorld.h"
 
 USING_NS_CC;
 
@@ -133,9 +128,8 @@ bool RecordingCardHost::checkSoulStonePetSummoned(int nStoneId)
 
 GoodsCardWorld::GoodsCardWorld(cocos2d::testing::Harness& harness)
 {
+    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
     harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
     for (const char* pszSheet : {"Common/Common1.plist", "Common/Widgets0.plist", "GoodsInfoNode/GoodsInfoNode0.plist"})
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + pszSheet).c_str());
     Singleton<GuiFileCache>::instance()->loadResouces("GoodsInfoNode/GoodsInfoComponent.ExportJson");
@@ -156,13 +150,6 @@ GoodsCardWorld::~GoodsCardWorld()
     GoodsCardLinks::setBackpack(nullptr);
     GoodsCardLinks::setEquip(nullptr);
     GoodsCardLinks::setPetEnlist(nullptr);
-    Singleton<GuiFileCache>::destroyInstance();
-    // Every card test ends with what the cards reach gone, so no test meets another's: a login module
-    // kept past the clock it joined left a later clock that never held it.
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<Clock>::destroyInstance();
 }
 
 ItemMo* GoodsCardWorld::item(int nBaseId, int nCount, int nExpire)

@@ -26,7 +26,6 @@ protected:
     void TearDown() override
     {
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     void startWorld(long long llPlayerId)
@@ -193,7 +192,7 @@ TEST_F(GameGuiderTest, ProgressIsKeptPerPlayerUnderTheWholeId)
     guider()->setGuiderCurrentTaskId(6005);
     EXPECT_EQ(cocos2d::CCUserDefault::sharedUserDefault()->getIntegerForKey("777_GuiderStep", 0), 6005);
 
-    testsupport::destroyFeatureWorldSingletons(m_harness);
+    testsupport::endGameWorld(m_harness);
     startWorld(3000000000LL);
     EXPECT_EQ(guider()->getGuiderCurrentTaskId(), GameGuider::kFirstStep);
     cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey("3000000000_GuiderStep", 6011);

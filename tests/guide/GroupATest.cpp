@@ -393,7 +393,7 @@ TEST_F(GroupATest, ProgressIsKeptPerPlayer)
     setpGuiderProgress(6007);
     EXPECT_EQ(pDefaults->getIntegerForKey("777_GuiderStep", 0), 6007);
 
-    testsupport::destroyFeatureWorldSingletons(m_harness);
+    testsupport::endGameWorld(m_harness);
     startWorld(3000000000LL);
     EXPECT_EQ(getGuiderProgress(), 6001);
     setpGuiderProgress(6012);

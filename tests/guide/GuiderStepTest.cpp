@@ -76,7 +76,6 @@ protected:
         dispatcher()->removeDelegate(m_pBehind);
         dispatcher()->removeDelegate(m_pTarget);
         m_pBehind->release();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static CCTouchDispatcher* dispatcher() { return CCDirector::sharedDirector()->getTouchDispatcher(); }

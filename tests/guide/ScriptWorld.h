@@ -33,7 +33,6 @@ protected:
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
         if (m_pTarget) m_pTarget->release();
         m_pTarget = nullptr;
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     void startWorld(long long llPlayerId)

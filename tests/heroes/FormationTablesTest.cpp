@@ -15,7 +15,6 @@ class FormationTablesTest : public ::testing::Test
 {
 protected:
     FormationTablesTest() { loadHeroWorld(m_harness); }
-    ~FormationTablesTest() override { Singleton<FormationManager>::destroyInstance(); }
 
     cocos2d::testing::Harness m_harness;
 };

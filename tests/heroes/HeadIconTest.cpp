@@ -47,12 +47,6 @@ protected:
     {
         m_pData->release();
         m_roster->stopRun();
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MstKingManager>::destroyInstance();
-        Singleton<EquipTowerManager>::destroyInstance();
-        Singleton<ViewOtherPlayerManager>::destroyInstance();
-        herotest::destroySingletons();
         m_harness.drainPool();
     }
 

@@ -3,18 +3,14 @@
 #include "CCArray.h"
 #include "CCLabelTTF.h"
 #include "Common/Singleton.h"
-#include "CoreController/GameController.h"
-#include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipNode.h"
-#include "GameUI/CommonUI/TipsManager.h"
 #include "support/ShownTip.h"
 
 namespace herotest {
@@ -88,13 +84,4 @@ std::string takeShownTip()
     return testsupport::takeShownTip();
 }
 
-void destroySingletons()
-{
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIController>::destroyInstance();
-}
 }  // namespace herotest

@@ -26,8 +26,6 @@ testsupport::Bytes varint(unsigned long long llValue);
 // A pet record: present, base id, attributes, server id, model 0, owner 0, quality identity, star, talents.
 testsupport::Bytes petRecord(int nBaseId, unsigned long long llServerId, int nStar,
                              std::vector<std::pair<int, int>> attributes = {}, int nQualityIdentity = 1);
-// Deletes the role, backpack, tip and board singletons the suites reach.
-void destroySingletons();
 }  // namespace herotest
 
 #endif

@@ -21,7 +21,6 @@ int boardsOf()
 }
 // Sound calls of the effect's file since the last look.
 int effectsOf(const std::string& strFile);
-void destroySingletons();
 }  // namespace kingscreen
 
 #endif

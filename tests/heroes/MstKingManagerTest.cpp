@@ -48,10 +48,6 @@ protected:
     ~MstKingManagerTest() override
     {
         m_kings->getNotifyContainer().removeNotifyInterface(&m_listener);
-        Singleton<MstKingManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MainUIPanel>::destroyInstance();
-        herotest::destroySingletons();
     }
 
     bool hint(int nId)

@@ -60,7 +60,6 @@ protected:
             pView->release();
         }
         m_harness.drainPool();
-        kingscreen::destroySingletons();
     }
 
     // A view of the role's current king, on screen.

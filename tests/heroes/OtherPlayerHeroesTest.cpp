@@ -40,11 +40,6 @@ protected:
     ~OtherPlayerHeroesTest() override
     {
         PetProtocol::msgContainer().removeNotifyInterface(&m_skin);
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<ViewOtherPlayerManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MstKingManager>::destroyInstance();
-        herotest::destroySingletons();
         m_harness.drainPool();
     }
 

@@ -17,7 +17,6 @@
 #include "GameModule/GameTeam/SummonPetVo.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
-#include "support/LoginSingletons.h"
 #include "testing/Harness.h"
 
 namespace {
@@ -32,16 +31,6 @@ protected:
         herotest::setRole({{2006, 10}, {2020, 101}, {2021, 2}, {1030, 3}, {1800, 0}, {1801, 0}});
         herotest::holdItems({});
         m_roster = Singleton<PetEnlistManager>::instance();
-    }
-    ~PetGrowthTest() override
-    {
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<MstKingManager>::destroyInstance();
-        Singleton<FightManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MainUIPanel>::destroyInstance();
-        destroyLoginSingletons(m_harness);
-        herotest::destroySingletons();
     }
 
     bool heroHint()

@@ -16,7 +16,6 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
-#include "support/BattleViews.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
@@ -73,12 +72,6 @@ protected:
         // A battle a test began ends as the client leaves one; the battlefield and the HUD it made go
         // with it, before the manager whose clock they run on.
         if (FightManager* pFight = Singleton<FightManager>::peekInstance()) pFight->existFight();
-        destroyBattleViews(m_harness);
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<FightManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MainUIPanel>::destroyInstance();
-        herotest::destroySingletons();
     }
 
     void fighting(bool bFighting)

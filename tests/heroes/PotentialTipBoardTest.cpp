@@ -32,7 +32,6 @@ protected:
     ~PotentialTipBoardTest() override
     {
         m_harness.drainPool();
-        kingscreen::destroySingletons();
     }
 
     PotentialTipBoard* fill(int nType, int nLevel)
@@ -164,7 +163,6 @@ TEST_F(PotentialTipBoardTest, ThePanelHostsTheTalentListWhileOpen)
     pPanel->onClose();
     pPanel->onSceneUnload();
     EXPECT_EQ(pPanel->getMainView(), nullptr);
-    Singleton<Potential>::destroyInstance();
 }
 
 }  // namespace

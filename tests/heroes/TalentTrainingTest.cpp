@@ -38,7 +38,6 @@ class TalentTablesTest : public ::testing::Test
 {
 protected:
     TalentTablesTest() { loadHeroWorld(m_harness); }
-    ~TalentTablesTest() override { herotest::destroySingletons(); }
 
     cocos2d::testing::Harness m_harness;
 };
@@ -95,8 +94,6 @@ protected:
     ~TalentTrainingTest() override
     {
         m_potential->getNotifyContainer().removeNotifyInterface(&m_listener);
-        Singleton<PotentialManager>::destroyInstance();
-        herotest::destroySingletons();
     }
 
     cocos2d::testing::Harness m_harness;

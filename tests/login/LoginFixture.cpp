@@ -1,12 +1,11 @@
 #include "LoginFixture.h"
 
-#include "support/LoginSingletons.h"
 
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipNode.h"
@@ -15,9 +14,7 @@ USING_NS_CC;
 
 LoginFixture::LoginFixture()
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     m_pLogin = Singleton<LoginManager>::instance();
     m_pLogin->m_loginEvents.addNotifyInterface(&m_events);
@@ -29,7 +26,6 @@ LoginFixture::~LoginFixture()
 {
     m_pLogin->m_loginEvents.removeNotifyInterface(&m_events);
     m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
-    destroyLoginSingletons(m_harness);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
 }

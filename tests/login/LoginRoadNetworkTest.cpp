@@ -11,14 +11,13 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/GameData.h"
 #include "GameGuider/GameGuider.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "support/Hex.h"
-#include "support/LoginSingletons.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 #include "testing/Harness.h"
@@ -50,9 +49,7 @@ class LoginRoadNetworkTest : public ::testing::Test
 protected:
     LoginRoadNetworkTest()
     {
-        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-        if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+        testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
 
         EXPECT_TRUE(m_server.start());
         m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
@@ -81,7 +78,6 @@ protected:
     {
         m_pLogin->m_loginEvents.removeNotifyInterface(&m_selector);
         m_pLogin->m_attributeEvents.removeNotifyInterface(&m_selector);
-        destroyLoginSingletons(m_harness);
         m_harness.drainPool();
         EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
     }

@@ -74,7 +74,6 @@ class LoginResourcesTest : public ::testing::Test
 {
 protected:
     LoginResourcesTest() { m_harness.setResourceRoot(GAME_RESOURCE_ROOT); }
-    ~LoginResourcesTest() override { Singleton<LocalString>::destroyInstance(); }
 
     static bool shipped(const std::string& strPath)
     {
@@ -167,7 +166,6 @@ TEST(LoginLayoutFaultTest, AViewWhoseLayoutLacksAWidgetIsNotMade)
     EXPECT_TRUE(harness.captureLog().contains("(layout android/ui/login2/login.ExportJson)"))
         << harness.captureLog().joined();
     EXPECT_EQ(0, nAsserts);
-    Singleton<LocalString>::destroyInstance();
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
-#include "support/LoginSingletons.h"
 #include "UIWidget.h"
 
 USING_NS_CC;
@@ -22,8 +21,7 @@ LoginScreensTest::LoginScreensTest()
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
     CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 40);
     Singleton<GameController>::instance()->autoScreenAdapt();
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     Singleton<AccountManager>::instance()->setAccountMode(&m_accounts);
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_posted);
@@ -34,17 +32,8 @@ LoginScreensTest::LoginScreensTest()
 LoginScreensTest::~LoginScreensTest()
 {
     Singleton<GameNotify>::instance()->removeNotifyInterface(&m_posted);
-    Singleton<SceneLogin>::destroyInstance();
-    // The controller's tree lets the panel go before the panel does, and so do the pool's snapshots.
-    Singleton<UIController>::destroyInstance();
     m_harness.drainPool();
-    Singleton<Login>::destroyInstance();
-    Singleton<RandomNameManager>::destroyInstance();
-    Singleton<ChatManager>::destroyInstance();
-    Singleton<SoundManager>::destroyInstance();
-    Singleton<AccountManager>::destroyInstance();
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    destroyLoginSingletons(m_harness);
     m_harness.drainPool();
 }
 

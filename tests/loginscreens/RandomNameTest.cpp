@@ -9,7 +9,7 @@
 #include "CoreController/GameController.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
 #include "support/ScopedTableRow.h"
 #include "support/ScriptedRandom.h"
@@ -24,15 +24,8 @@ class RandomNameTest : public ::testing::Test
 protected:
     RandomNameTest()
     {
-        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-        if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+        testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
         m_pNames = Singleton<RandomNameManager>::instance();
-    }
-    ~RandomNameTest() override
-    {
-        Singleton<RandomNameManager>::destroyInstance();
-        Singleton<GameController>::destroyInstance();
     }
 
     cocos2d::testing::Harness m_harness;

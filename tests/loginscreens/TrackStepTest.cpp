@@ -7,7 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "support/RecordingAnalytics.h"
 #include "testing/Harness.h"
 
@@ -20,15 +20,12 @@ class TrackStepTest : public ::testing::Test
 protected:
     TrackStepTest()
     {
-        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-        if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+        testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     }
     ~TrackStepTest() override
     {
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-        Singleton<GameGuider>::destroyInstance();
     }
 
     cocos2d::testing::Harness m_harness;

@@ -14,7 +14,6 @@
 #include "support/BoardSteps.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
-#include "support/MainSceneSingletons.h"
 #include "support/ScriptedReplies.h"
 
 USING_NS_CC;
@@ -42,8 +41,6 @@ LotteryWorld::~LotteryWorld()
         pLottery->stopRun();
     }
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    destroyMainSceneBoards(m_harness);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 LuckDrawManager* LotteryWorld::lottery()

@@ -34,13 +34,6 @@ namespace {
 class BackpackSceneTest : public MainSceneTest
 {
 protected:
-    void TearDown() override
-    {
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-        Singleton<MstKingManager>::destroyInstance();
-        MainSceneTest::TearDown();
-    }
 };
 
 TEST_F(BackpackSceneTest, OpensOnTheSampleGoodsWithTheSheetOnTheKing)

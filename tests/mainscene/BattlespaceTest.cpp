@@ -41,11 +41,6 @@ ConditionVo condition(const char* pszLevel, bool bBoth, int nVipLevel)
 class BattlespaceTest : public MainSceneTest
 {
 protected:
-    void TearDown() override
-    {
-        MainSceneTest::TearDown();
-        Singleton<ArenaManager>::destroyInstance();
-    }
     Battlespace* open()
     {
         Singleton<ArenaManager>::instance()->startRun();

@@ -51,7 +51,6 @@ protected:
     void TearDown() override
     {
         Singleton<AccountManager>::instance()->setAccountMode(nullptr);
-        Singleton<ClientManager>::destroyInstance();
         MainSceneTest::TearDown();
     }
 

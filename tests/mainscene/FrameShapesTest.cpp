@@ -71,11 +71,6 @@ protected:
         CCEGLView::sharedOpenGLView()->setFrameSize(GetParam().nWidth, GetParam().nHeight);
         Singleton<GameController>::instance()->autoScreenAdapt();
     }
-    void TearDown() override
-    {
-        HomeScreenTest::TearDown();
-        Singleton<MstKingManager>::destroyInstance();
-    }
     void keep(const char* pszScreen)
     {
         EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),

@@ -57,29 +57,6 @@ void HomeScreenTest::TearDown()
     MainSceneTest::TearDown();
     Singleton<MapManager>::instance()->stopRun();
     Singleton<PetEnlistManager>::instance()->stopRun();
-    Singleton<ClientSetConfigPanel>::destroyInstance();
-    Singleton<TaskManager>::destroyInstance();
-    Singleton<MailManager>::destroyInstance();
-    Singleton<FriendManager>::destroyInstance();
-    Singleton<LuckDrawManager>::destroyInstance();
-    Singleton<AchievementManager>::destroyInstance();
-    Singleton<GoldMstManager>::destroyInstance();
-    Singleton<RankManager>::destroyInstance();
-    Singleton<MapManager>::destroyInstance();
-    Singleton<FormationManager>::destroyInstance();
-    Singleton<PetEnlistManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    Singleton<NoticeManager>::destroyInstance();
-    Singleton<EquipManager>::destroyInstance();
-    Singleton<ChargeManager>::destroyInstance();
-    Singleton<MallShopManager>::destroyInstance();
-    Singleton<GameGuider>::destroyInstance();
-    Singleton<Clock>::destroyInstance();
-    // The next test's engine has none of the skin files this cache thinks loaded; armatures a board still
-    // holds go with them.
-    Singleton<UnitSkinCache>::instance()->removeAll();
-    Singleton<UnitSkinCache>::destroyInstance();
-    m_harness.drainPool();
 }
 
 void HomeScreenTest::setAttributes(const std::vector<std::pair<int, long long>>& values)

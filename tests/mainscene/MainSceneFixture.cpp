@@ -24,7 +24,6 @@
 #include "SimpleAudioEngine.h"
 #include "support/AudioCalls.h"
 #include "support/BoardWorld.h"
-#include "support/MainSceneSingletons.h"
 
 USING_NS_CC;
 
@@ -45,25 +44,6 @@ MainSceneTest::MainSceneTest()
 void MainSceneTest::TearDown()
 {
     Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
-    Singleton<SceneNormalTrs>::destroyInstance();
-    destroyMainSceneBoards(m_harness);
-    Singleton<GameController>::destroyInstance();
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    Singleton<SoundManager>::destroyInstance();
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    // The home screen asks the battle manager whether a battle runs, making it.
-    Singleton<FightManager>::destroyInstance();
-    Singleton<LocalString>::destroyInstance();
-    // Skins are counted per file of this engine: kept, the next test's figures would skip loading what
-    // its engine does not have, and stand without a body.
-    Singleton<UnitSkinCache>::instance()->removeAll();
-    // The next test loads the shipped tables again.
-    Singleton<GameModuleData>::destroyInstance();
     m_harness.drainPool();
 }
 
@@ -128,7 +108,6 @@ int MainSceneTest::framesUntilClosed(UIBoard* pBoard, int nLimit)
 
 void MainSceneTest::useFixtureTables(const std::string& strFolder)
 {
-    Singleton<GameModuleData>::destroyInstance();
-    searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/" + strFolder + "/");
-    registerAndLoadTables(*Singleton<GameModuleData>::instanceInit());
+    testsupport::loadWorldTables(
+        m_harness, testsupport::TablesSource{GAME_RESOURCE_ROOT, std::string(GAME_TEST_DIR) + "/fixtures/" + strFolder + "/", {}});
 }

@@ -63,7 +63,6 @@ protected:
         if (shown(m_pPanel)) m_ctrl->closeUIBoard(m_pPanel, true, true);
         MainSceneTest::TearDown();
         m_pPanel->release();
-        Singleton<MstKingManager>::destroyInstance();
     }
 
     MstKing* m_pPanel;

@@ -18,7 +18,6 @@
 #include "MainSceneFixture.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
-#include "support/BattleViews.h"
 #include "support/BoardWorld.h"
 
 USING_NS_CC;
@@ -32,12 +31,6 @@ class OpeningTest : public MainSceneTest
 protected:
     // The opening battle's stand-in made the battlefield and took the modules' load task on its way to the
     // main scene: the battle's part goes before the world.
-    void TearDown() override
-    {
-        destroyBattleViews(m_harness);
-        Singleton<BeginPlayMode>::destroyInstance();
-        MainSceneTest::TearDown();
-    }
     // Steps until the opening board has gone and the guide's hook came, at most nLimit frames; the board's
     // upper lid height seen after each frame while it showed.
     std::vector<float> playOpening(OpenEyesBorad* pBoard, int nLimit)

@@ -51,8 +51,6 @@ protected:
             m_pView->removeFromParent();
             m_pView->release();
         }
-        Singleton<PotentialManager>::destroyInstance();
-        Singleton<PetEnlistManager>::destroyInstance();
         MainSceneTest::TearDown();
     }
 

@@ -48,12 +48,6 @@ using Bar = GameSystemBar;
 class SystemBarButtonsTest : public HomeScreenTest
 {
 protected:
-    void TearDown() override
-    {
-        Singleton<EquipTowerManager>::destroyInstance();
-        HomeScreenTest::TearDown();
-    }
-
     GameSystemBar* enterBar()
     {
         MainUIView* pView = enterHome();

@@ -28,7 +28,6 @@ RankingWorld::~RankingWorld()
         pRanks->m_rankEvents.removeNotifyInterface(&m_events);
         pRanks->stopRun();
     }
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 RankManager* RankingWorld::ranks()

@@ -50,7 +50,6 @@ protected:
     ~ChatSymbolDataTest() override
     {
         m_editor.clear();
-        Singleton<RoleManager>::destroyInstance();
     }
 
     static void setOwnName(const char* pszName)

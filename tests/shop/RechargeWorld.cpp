@@ -24,7 +24,6 @@ RechargeWorld::~RechargeWorld()
 {
     if (ChargeManager* pCharge = Singleton<ChargeManager>::peekInstance()) pCharge->m_chargeEvents.removeNotifyInterface(&m_events);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 ChargeManager* RechargeWorld::charge()

@@ -18,9 +18,7 @@ class NetTipBoardBoxTest : public StartupFixture
 protected:
     ~NetTipBoardBoxTest() override
     {
-        // The board goes before the controller that holds it in its tree.
         Singleton<UIController>::instance()->closeAllBoard();
-        Singleton<NetTipBoard>::destroyInstance();
     }
 
     bool boxShown()

@@ -4,132 +4,21 @@
 #include <cstdlib>
 
 #include "AppDelegate.h"
-#include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
-#include "CoreController/UIController.h"
-#include "CoreUI/UIFace.h"
 #include "EntryHooks.h"
-#include "GameAccount/AccountManager.h"
-#include "GameCache/SpriteFramePlistCache.h"
-#include "GameData/GameData.h"
-#include "GameData/LanguageManager.h"
-#include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameGuider/GameGuider.h"
-#include "GameLuaExport/LuaManager.h"
-#include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/MallShopManager.h"
-#include "GameModule/GameRanking/RankManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameChat/ChatManager.h"
-#include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameClientConfig/ClientManager.h"
-#include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginView.h"
-#include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GamePotential/PotentialManager.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldBoss/WorldBossManager.h"
-#include "GameModule/GameWorldMap/MapManager.h"
-#include "GameScene/SceneSwitchLoad.h"
-#include "GameUI/CommonUI/TipsManager.h"
-#include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/ConfirmBox.h"
-#include "GameUpdate/UpdateBoard.h"
-#include "GameUpdate/UpdateManager.h"
-#include "StandInAccountMode.h"
-#include "StandInDataMode.h"
-#include "support/MainSceneSingletons.h"
 #include "support/ScriptedReplies.h"
 #include "support/Settings.h"
 #include "UIButton.h"
 
 using testsupport::ScriptedGameServer;
 
-namespace {
-
-// Everything the launch makes, the controller first so no list keeps a module that is gone, the
-// network before the board controller whose tip and lock it uses.
-void destroyLaunchSingletons(cocos2d::testing::Harness& harness)
-{
-    Singleton<NetWorkCtrl>::instance()->shutdown();
-    Singleton<NetWorkCtrl>::destroyInstance();
-    Singleton<GameController>::destroyInstance();
-    Singleton<UpdateManager>::destroyInstance();
-    Singleton<GameModuleData>::destroyInstance();
-    Singleton<LoginManager>::destroyInstance();
-    Singleton<FightManager>::destroyInstance();
-    Singleton<RoleManager>::destroyInstance();
-    Singleton<PetEnlistManager>::destroyInstance();
-    Singleton<FormationManager>::destroyInstance();
-    Singleton<SkillManager>::destroyInstance();
-    Singleton<MapManager>::destroyInstance();
-    Singleton<BackpackManager>::destroyInstance();
-    Singleton<MstKingManager>::destroyInstance();
-    Singleton<FriendManager>::destroyInstance();
-    Singleton<MailManager>::destroyInstance();
-    Singleton<TaskManager>::destroyInstance();
-    Singleton<EquipManager>::destroyInstance();
-    Singleton<NoticeManager>::destroyInstance();
-    Singleton<MainUITipManager>::destroyInstance();
-    Singleton<TimeDungeonManager>::destroyInstance();
-    Singleton<LuckDrawManager>::destroyInstance();
-    Singleton<AchievementManager>::destroyInstance();
-    Singleton<PotentialManager>::destroyInstance();
-    Singleton<WorldBossManager>::destroyInstance();
-    Singleton<ClientManager>::destroyInstance();
-    Singleton<ViewOtherPlayerManager>::destroyInstance();
-    Singleton<ArenaManager>::destroyInstance();
-    Singleton<EquipTowerManager>::destroyInstance();
-    Singleton<ChargeManager>::destroyInstance();
-    Singleton<MallShopManager>::destroyInstance();
-    Singleton<RankManager>::destroyInstance();
-    Singleton<ChatManager>::destroyInstance();
-    Singleton<SceneLogin>::destroyInstance();
-    Singleton<SceneNormalTrs>::destroyInstance();
-    Singleton<UpdateBoard>::destroyInstance();
-    Singleton<TipsManager>::destroyInstance();
-    // Boards after the controller whose tree holds them.
-    destroyMainSceneBoards(harness);
-    Singleton<UIFace>::destroyInstance();
-    Singleton<TouchModel>::destroyInstance();
-    Singleton<SpriteFramePlistCache>::destroyInstance();
-    Singleton<AccountManager>::destroyInstance();
-    Singleton<StandInAccountMode>::destroyInstance();
-    Singleton<DataAnalysisManager>::destroyInstance();
-    Singleton<StandInDataMode>::destroyInstance();
-    Singleton<LuaManager>::destroyInstance();
-    Singleton<GameGuider>::destroyInstance();
-    Singleton<ConfirmBox>::destroyInstance();
-    Singleton<Clock>::destroyInstance();
-    Singleton<LocalString>::destroyInstance();
-    Singleton<SystemConfig>::destroyInstance();
-    // The login scene's music is remembered; the next launch starts with none.
-    Singleton<SoundManager>::destroyInstance();
-}
-
-}  // namespace
 
 StartupFixture::StartupFixture()
 {
-    destroyLaunchSingletons(m_harness);
     m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
     EXPECT_TRUE(m_server.start());
     m_server.on(Module_User, 0, [](const testsupport::ClientFrame& request, testsupport::ServerOutput& out) {
@@ -156,7 +45,8 @@ StartupFixture::StartupFixture()
 StartupFixture::~StartupFixture()
 {
     unsetenv("GAME_ACCOUNT_TOKEN");
-    destroyLaunchSingletons(m_harness);
+    // The client's own exit: the network stops, then every singleton ends in the singleton list's order.
+    sharedAppDelegate().applicationWillTerminate();
     EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
 }
 

@@ -2,7 +2,8 @@
 #define TESTS_STARTUP_STARTUPFIXTURE_H
 
 // The client launched as the desktop shell launches it, against the scripted game server on loopback,
-// on a manual clock. Every singleton the launch makes is new for the test and gone before the engine.
+// on a manual clock. Every singleton the launch makes is new for the test and ends, by the client's own
+// exit, before the engine.
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
-#include "support/LoginSingletons.h"
 #include "support/TablesOnce.h"
 
 std::string idsOf(const std::vector<TaskConfig*>& tasks)
@@ -52,7 +51,6 @@ TaskWorld::TaskWorld()
 TaskWorld::~TaskWorld()
 {
     m_pTask->m_taskListeners.removeNotifyInterface(&m_events);
-    destroyLoginSingletons(m_harness);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
 }

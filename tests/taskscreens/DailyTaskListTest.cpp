@@ -50,15 +50,13 @@ protected:
         return now;
     }
 
-    // Started before the scoped tables, which copy rows of the loaded ones, and ended after they put them back.
+    // Started before the scoped tables, which copy rows of the loaded ones.
     struct World
     {
-        explicit World(cocos2d::testing::Harness& harness) : m_rHarness(harness)
+        explicit World(cocos2d::testing::Harness& harness)
         {
             testsupport::startFeatureWorld(harness, GAME_RESOURCE_ROOT, 1.0f / 30, 777);
         }
-        ~World() { testsupport::destroyFeatureWorldSingletons(m_rHarness); }
-        cocos2d::testing::Harness& m_rHarness;
     };
 
     cocos2d::testing::Harness m_harness;

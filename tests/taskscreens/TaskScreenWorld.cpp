@@ -19,7 +19,6 @@
 #include "support/BoardSteps.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
-#include "support/MainSceneSingletons.h"
 #include "support/RequestLog.h"
 #include "support/ScriptedReplies.h"
 
@@ -41,8 +40,6 @@ TaskScreenWorld::~TaskScreenWorld()
     }
     closeAll();
     if (m_bMapRunning) Singleton<MapManager>::instance()->stopRun();
-    destroyMainSceneBoards(m_harness);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
     m_missions.reset();
 }
 

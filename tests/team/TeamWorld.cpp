@@ -70,7 +70,6 @@ TeamWorld::~TeamWorld()
     }
     for (const std::string& strFile : Team::armatureFiles())
         cocos2d::extension::CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(strFile.c_str());
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 void TeamWorld::reply(std::size_t nIndex, const testsupport::Bytes& body)

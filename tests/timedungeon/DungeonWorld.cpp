@@ -30,9 +30,6 @@ DungeonWorld::~DungeonWorld()
 {
     if (TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::peekInstance())
         pManager->m_timeDungeonEvents.removeNotifyInterface(&m_events);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
-    Singleton<TimeDungeonManager>::destroyInstance();
-    Singleton<Clock>::destroyInstance();
 }
 
 void DungeonWorld::setOwnLevel(int nLevel)

@@ -45,7 +45,6 @@ protected:
     {
         if (m_pBoard) m_pBoard->removeFromParent();
         m_harness.drainPool();
-        Singleton<LimitActivity>::destroyInstance();
     }
 
     // The dungeon board on the running scene, entered as the panel enters it.

@@ -45,7 +45,6 @@ protected:
         else
             unsetenv("TZ");
         tzset();
-        Singleton<LocalString>::destroyInstance();
     }
 
     static TimeDungeonCycle cycle(const std::string& strType, const std::string& strExpression)

@@ -33,7 +33,6 @@ protected:
         m_pScene = CCScene::create();
         m_harness.runScene(m_pScene);
     }
-    ~BarsRenderTest() override { Singleton<LocalString>::destroyInstance(); }
 
     cocos2d::testing::Harness m_harness;
     CCScene* m_pScene = nullptr;

@@ -38,11 +38,6 @@ protected:
         m_pScene = CCScene::create();
         m_harness.runScene(m_pScene);
     }
-    ~CoolDownTest() override
-    {
-        Singleton<Clock>::destroyInstance();
-        Singleton<LocalString>::destroyInstance();
-    }
 
     // Starts the tick and runs the frame that arms it, so each further second is four frames.
     void start(UICoolDown* pCoolDown)

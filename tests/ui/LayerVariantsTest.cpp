@@ -119,7 +119,6 @@ protected:
         pCache->addSpriteFrame(CCSpriteFrame::createWithTexture(pTexture, CCRectMake(0, 20, 40, 20)),
                                "btn_blue_down.png");
     }
-    ~NodeFactoryTest() override { Singleton<LocalString>::destroyInstance(); }
 
     cocos2d::testing::Harness m_harness;
 };

@@ -48,7 +48,6 @@ protected:
     PageViewTest() { Singleton<Clock>::instance()->adjustServerTime(1000000); }
     ~PageViewTest() override
     {
-        Singleton<Clock>::destroyInstance();
         for (CCTouch* pTouch : m_touches) pTouch->release();
     }
 

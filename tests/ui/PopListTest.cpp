@@ -52,7 +52,6 @@ protected:
         m_pScene->addChild(m_pRoute);
         m_harness.runScene(m_pScene);
     }
-    ~PopListTest() override { Singleton<LocalString>::destroyInstance(); }
 
     UIPopList* show(CCArray* pItems, int nSelectIdx, CCSize size = CCSizeMake(200, 50))
     {

@@ -53,9 +53,6 @@ protected:
         if (m_pBar->isRunning()) m_pBar->removeFromParent();
         m_pBar->release();
         m_pNotices->m_noticeEvents.removeNotifyInterface(&m_recorder);
-        Singleton<NoticeManager>::destroyInstance();
-        Singleton<RoleManager>::destroyInstance();
-        Singleton<SpriteFramePlistCache>::destroyInstance();
     }
 
     // Light notices from the server, played once each, in the order given.

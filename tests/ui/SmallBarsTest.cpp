@@ -9,7 +9,6 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameUI/Component/SimpleAttrBar.h"
 #include "cocos-ext.h"
-#include "support/BattleViews.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -35,10 +34,6 @@ protected:
     ~SmallBarsTest() override
     {
         m_pScene->removeAllChildrenWithCleanup(true);
-        destroyBattleViews(m_harness);
-        // The battlefield made the manager whose clock it runs on.
-        Singleton<FightManager>::destroyInstance();
-        Singleton<LocalString>::destroyInstance();
     }
 
     cocos2d::testing::Harness m_harness;

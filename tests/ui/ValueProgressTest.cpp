@@ -10,10 +10,9 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameLuaExport/FormulaModel.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/FightLayer.h"
-#include "support/BattleViews.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -37,9 +36,7 @@ class ValueProgressTest : public ::testing::Test
 protected:
     ValueProgressTest()
     {
-        m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-        GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-        if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+        testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
         m_pFormula = FormulaTable::sharedTable()->indexFormulaVoByBaseId(10031);
         if (m_pFormula) {
             m_strFormula = m_pFormula->getExpression();
@@ -52,9 +49,6 @@ protected:
     {
         // Bars give their locks back as they go; the battlefield goes after them.
         m_pScene->removeAllChildrenWithCleanup(true);
-        destroyBattleViews(m_harness);
-        // The battlefield made the manager whose clock it runs on.
-        Singleton<FightManager>::destroyInstance();
         if (m_pFormula) m_pFormula->setExpression(m_strFormula);
     }
 

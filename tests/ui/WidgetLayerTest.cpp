@@ -73,7 +73,6 @@ class WidgetLayerTest : public ::testing::Test
 {
 protected:
     WidgetLayerTest() { m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/"); }
-    ~WidgetLayerTest() override { Singleton<GuiFileCache>::destroyInstance(); }
 
     // The layer in a running scene under a route node, so synthetic touches reach its buttons.
     void show(CCWidgetLayer* pLayer)

@@ -50,11 +50,6 @@ protected:
         int nLevel = 10;
         for (long long llId : {kFriendA, kFriendB, kFriendC, kFriendD, kOwnId}) addFriend(llId, nLevel++);
     }
-    ~FriendTableTest() override
-    {
-        Singleton<FriendManager>::destroyInstance();
-        Singleton<RoleManager>::destroyInstance();
-    }
 
     static void addFriend(long long llId, int nLevel)
     {

@@ -27,11 +27,6 @@ class GoodsIconTest : public ::testing::Test
 {
 protected:
     GoodsIconTest() : m_world(m_harness) { Singleton<Clock>::instance()->adjustServerTime(kNow); }
-    ~GoodsIconTest() override
-    {
-        Singleton<BackpackManager>::destroyInstance();
-        Singleton<Clock>::destroyInstance();
-    }
 
     static ItemMo* item(int nBaseId, int nCount, int nExpire = 0)
     {

@@ -13,7 +13,6 @@
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "UIImageView.h"
 #include "WidgetWorld.h"
-#include "support/BattleViews.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +28,6 @@ protected:
     {
         // Hit-point bars give their battlefield locks back as they go; the battlefield goes after them.
         m_world.getScene()->removeAllChildrenWithCleanup(true);
-        destroyBattleViews(m_harness);
-        // The battlefield made the manager whose clock it runs on.
-        Singleton<FightManager>::destroyInstance();
     }
 
     template <class Comp>

@@ -44,8 +44,6 @@ protected:
     ~RichTextRenderTest() override
     {
         m_world.getScene()->removeAllChildren();
-        Singleton<NoticeManager>::destroyInstance();
-        Singleton<RoleManager>::destroyInstance();
     }
 
     cocos2d::testing::Harness m_harness;

@@ -25,7 +25,6 @@ class WidgetRenderTest : public ::testing::Test
 {
 protected:
     WidgetRenderTest() : m_world(m_harness) {}
-    ~WidgetRenderTest() override { Singleton<FriendManager>::destroyInstance(); }
 
     void place(CCNode* pNode, float fX, float fY)
     {

@@ -3,16 +3,14 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameRoot/GameDataSetup.h"
+#include "support/GameWorld.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
 
 WidgetWorld::WidgetWorld(cocos2d::testing::Harness& harness)
 {
-    harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    GameModuleData* pData = Singleton<GameModuleData>::instanceInit();
-    if (pData->getLoadedTableCount() == 0) registerAndLoadTables(*pData);
+    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
     for (const char* pszSheet : {"Common/Common1.plist", "Common/Widgets0.plist"})
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + pszSheet).c_str());
     for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"}) {

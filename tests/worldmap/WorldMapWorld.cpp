@@ -37,12 +37,6 @@ WorldMapWorld::~WorldMapWorld()
 {
     // The map module leaves the module's listeners before it goes.
     if (MapManager* pMap = Singleton<MapManager>::peekInstance()) pMap->stopRun();
-    // The board controller first: it holds the window of the map while that is shown.
-    testsupport::destroyFeatureWorldSingletons(m_harness);
-    Singleton<Map>::destroyInstance();
-    // The map's window listens to the level-up board, making it; the board goes once the window has left it.
-    Singleton<UpgradeLevel>::destroyInstance();
-    Singleton<GoldMstManager>::destroyInstance();
     m_harness.drainPool();
 }
 
