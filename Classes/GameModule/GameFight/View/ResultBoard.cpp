@@ -162,7 +162,8 @@ void ResultBoard::onExit()
     for (Widget* pStar : m_stars)
         if (pStar) pStar->stopAllActions();
     UIBoard::onExit();
-    Singleton<FightManager>::instance()->getFightNotify().removeNotifyInterface(this);
+    // The board may leave the stage when every singleton ends, after the battle's manager has gone.
+    if (FightManager* pFight = Singleton<FightManager>::peekInstance()) pFight->getFightNotify().removeNotifyInterface(this);
     Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
 }
 

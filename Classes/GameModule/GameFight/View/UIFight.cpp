@@ -143,7 +143,8 @@ void UIFight::joinToFaceRoot(CCNode* pRoot)
 void UIFight::exitFaceRoot()
 {
     UIFace::exitFaceRoot();
-    Singleton<FightManager>::instance()->getFightNotify().removeNotifyInterface(this);
+    // The face may leave its root when every singleton ends, after the battle's manager has gone.
+    if (FightManager* pFight = Singleton<FightManager>::peekInstance()) pFight->getFightNotify().removeNotifyInterface(this);
     if (m_pPosSkillBar && m_pSkillOptBar) m_pPosSkillBar->removeNode(m_pSkillOptBar);
     CC_SAFE_RELEASE_NULL(m_pSkillOptBar);
     if (m_pAutoButton) m_pAutoButton->releaseTouch();
