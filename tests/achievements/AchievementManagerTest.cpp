@@ -121,41 +121,47 @@ TEST_F(AchievementManagerTest, ACombinationAcceptedWithoutRewardRowReportsNoCrys
     EXPECT_EQ(m_analytics.m_events, (std::vector<std::string>{"freeCrystal:0: "}));
 }
 
-TEST_F(AchievementManagerTest, NewRewardsOfOwnedHeroes)
+struct NewRewardCase
 {
-    struct Case
-    {
-        const char* pszName;
-        // Owned (base id, quality identity); server ids 2000000 + base - 10000.
-        std::vector<std::pair<int, int>> owned;
-        std::vector<HeroRecord> records;
-        std::vector<HaveNoRecordPet> clientMap;
-        bool bNew;
-    };
-    const Case cases[] = {
-        {"no owned hero", {}, {{2000001, -1, -1, 0}}, {}, false},
-        {"no records, the map holds both", {{10001, 1}, {10002, 1}}, {}, {{10001, 0, -1, -1}, {10002, 0, -1, -1}}, false},
-        {"no records, the map holds one", {{10001, 1}, {10002, 1}}, {}, {{10001, 1, -1, -1}}, true},
-        {"gain not received", {{10001, 1}}, {{2000001, 2, -1, 0}}, {}, true},
-        {"inclusive search finds the last step", {{10001, 3}}, {{2000001, -1, -1, 1}}, {}, true},
-        {"strict search past the last step", {{10001, 3}}, {{9, -1, -1, 1}}, {{10001, 1, -1, -1}}, false},
-        {"strict search below a step", {{10001, 2}}, {{9, -1, -1, 1}}, {{10001, 1, -1, -1}}, true},
-        {"equal grades", {{10001, 2}}, {{2000001, 2, -1, 1}}, {}, false},
-        {"a higher grade", {{10001, 3}}, {{2000001, 2, -1, 1}}, {}, true},
-        {"records without the hero and an empty map", {{10001, 1}}, {{9, -1, -1, 1}}, {}, true},
-        {"records without the hero, none in the map", {{10001, 1}}, {{9, -1, -1, 1}}, {{10002, 1, -1, -1}}, true},
-    };
-    for (const Case& c : cases) {
-        for (const auto& hero : c.owned) own(hero.first, 2000000 + hero.first - 10000, hero.second);
-        answerState({}, 0, c.records);
-        module()->getNoRecordPetListMap().clear();
-        for (const HaveNoRecordPet& pet : c.clientMap) module()->getNoRecordPetListMap()[pet.petId] = pet;
-        EXPECT_EQ(module()->checkNewReward(), c.bNew) << c.pszName;
-        // The next case starts without heroes or state.
-        Singleton<AchievementManager>::instance()->stopRun();
-        Singleton<PetEnlistManager>::destroyInstance();
-    }
+    const char* pszName;
+    // Owned (base id, quality identity); server ids 2000000 + base - 10000.
+    std::vector<std::pair<int, int>> owned;
+    std::vector<HeroRecord> records;
+    std::vector<HaveNoRecordPet> clientMap;
+    bool bNew;
+};
+
+// Each case in a world of its own: no hero or state of another case.
+class AchievementNewRewardTest : public AchievementManagerTest, public ::testing::WithParamInterface<NewRewardCase>
+{
+};
+
+TEST_P(AchievementNewRewardTest, NewRewardsOfOwnedHeroes)
+{
+    const NewRewardCase& c = GetParam();
+    for (const auto& hero : c.owned) own(hero.first, 2000000 + hero.first - 10000, hero.second);
+    answerState({}, 0, c.records);
+    module()->getNoRecordPetListMap().clear();
+    for (const HaveNoRecordPet& pet : c.clientMap) module()->getNoRecordPetListMap()[pet.petId] = pet;
+    EXPECT_EQ(module()->checkNewReward(), c.bNew) << c.pszName;
 }
+
+const NewRewardCase kNewRewardCases[] = {
+    {"noOwnedHero", {}, {{2000001, -1, -1, 0}}, {}, false},
+    {"noRecordsTheMapHoldsBoth", {{10001, 1}, {10002, 1}}, {}, {{10001, 0, -1, -1}, {10002, 0, -1, -1}}, false},
+    {"noRecordsTheMapHoldsOne", {{10001, 1}, {10002, 1}}, {}, {{10001, 1, -1, -1}}, true},
+    {"gainNotReceived", {{10001, 1}}, {{2000001, 2, -1, 0}}, {}, true},
+    {"inclusiveSearchFindsTheLastStep", {{10001, 3}}, {{2000001, -1, -1, 1}}, {}, true},
+    {"strictSearchPastTheLastStep", {{10001, 3}}, {{9, -1, -1, 1}}, {{10001, 1, -1, -1}}, false},
+    {"strictSearchBelowAStep", {{10001, 2}}, {{9, -1, -1, 1}}, {{10001, 1, -1, -1}}, true},
+    {"equalGrades", {{10001, 2}}, {{2000001, 2, -1, 1}}, {}, false},
+    {"aHigherGrade", {{10001, 3}}, {{2000001, 2, -1, 1}}, {}, true},
+    {"recordsWithoutTheHeroAndAnEmptyMap", {{10001, 1}}, {{9, -1, -1, 1}}, {}, true},
+    {"recordsWithoutTheHeroNoneInTheMap", {{10001, 1}}, {{9, -1, -1, 1}}, {{10002, 1, -1, -1}}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCase, AchievementNewRewardTest, ::testing::ValuesIn(kNewRewardCases),
+                         [](const ::testing::TestParamInfo<NewRewardCase>& info) { return info.param.pszName; });
 
 TEST_F(AchievementManagerTest, ACombinationIsNewWhenCompleteUntilReceived)
 {

@@ -23,7 +23,6 @@
 #include "support/BoardSteps.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
-#include "support/MainSceneSingletons.h"
 #include "support/RequestLog.h"
 #include "support/ScriptedReplies.h"
 
@@ -53,8 +52,6 @@ ActivityWorld::~ActivityWorld()
     closeAll();
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     if (m_bEngineRunning) Singleton<TaskManager>::instance()->stopRun();
-    destroyMainSceneBoards(m_harness);
-    testsupport::destroyFeatureWorldSingletons(m_harness);
 }
 
 void ActivityWorld::setAttribute(int nKey, long long llValue)

@@ -119,8 +119,9 @@ void openMainScreen(DamagedLayoutTest&)
 
 void openBattleHud(DamagedLayoutTest& test)
 {
-    // The HUD is made on this layout; the battle drives its skill bar through the choice windows.
-    Singleton<UIFight>::destroyInstance();
+    // The HUD is made on this layout (the world starts without one); the battle drives its skill bar
+    // through the choice windows.
+    ASSERT_EQ(Singleton<UIFight>::peekInstance(), nullptr);
     test.enterStageBattle();
     test.runFrames(64);
 }

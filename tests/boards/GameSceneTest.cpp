@@ -25,8 +25,10 @@ protected:
         m_harness.drainPool();
     }
 
-    cocos2d::testing::Harness m_harness;
+    // Boards and scenes the controllers hold log into it until the harness's reset ends them: declared
+    // before the harness, it outlives them.
     EventLog m_log;
+    cocos2d::testing::Harness m_harness;
     GameController* m_game = Singleton<GameController>::instance();
     UIController* m_ctrl = Singleton<UIController>::instance();
     PlainScene m_first;

@@ -33,8 +33,10 @@ protected:
         return !pSet->isRunning();
     }
 
-    cocos2d::testing::Harness m_harness;
+    // Boards and scenes the controllers hold log into it until the harness's reset ends them: declared
+    // before the harness, it outlives them.
     EventLog m_log;
+    cocos2d::testing::Harness m_harness;
     Held<RecordingBoard> m_x;
     Held<RecordingBoard> m_y;
 };

@@ -16,18 +16,20 @@ namespace {
 class SceneChangeTest : public ::testing::Test
 {
 protected:
-    SceneChangeTest() : m_game(Singleton<GameController>::instance()), m_a("A", m_log), m_b("B", m_log) {}
+    SceneChangeTest() : m_a("A", m_log), m_b("B", m_log) { m_game = Singleton<GameController>::instance(); }
 
     void TearDown() override
     {
         m_harness.drainPool();
     }
 
-    cocos2d::testing::Harness m_harness;
+    // The scene controller calls into the scenes, which log into m_log, until the harness's reset ends it:
+    // declared before the harness, they outlive it.
     EventLog m_log;
-    GameController* m_game;
     RecordingScene m_a;
     RecordingScene m_b;
+    cocos2d::testing::Harness m_harness;
+    GameController* m_game = nullptr;
 };
 
 TEST_F(SceneChangeTest, FirstSceneStartsTheDirector)

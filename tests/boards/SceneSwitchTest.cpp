@@ -14,6 +14,7 @@
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/GameWorld.h"
 #include "testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,14 @@ protected:
         return -1;
     }
 
-    cocos2d::testing::Harness m_harness;
+    // The scene controller calls into the scenes, which log into m_log, until the harness's reset ends it:
+    // declared before the harness, they outlive it.
     EventLog m_log;
-    GameController* m_game = nullptr;
-    SceneNormalTrs* m_loading = nullptr;
     RecordingScene m_a;
     RecordingScene m_b;
+    cocos2d::testing::Harness m_harness;
+    GameController* m_game = nullptr;
+    SceneNormalTrs* m_loading = nullptr;
 };
 
 TEST_F(SceneSwitchTest, LayoutIsFoundAndBarOneSpansTheScreen)

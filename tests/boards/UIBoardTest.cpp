@@ -54,8 +54,10 @@ protected:
         m_harness.drainPool();
     }
 
-    cocos2d::testing::Harness m_harness;
+    // Boards and scenes the controllers hold log into it until the harness's reset ends them: declared
+    // before the harness, it outlives them.
     EventLog m_log;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(UIBoardTest, OnlyTheZeroOneEdgesOfTheEnableCounterAct)

@@ -50,8 +50,10 @@ protected:
         return str;
     }
 
-    cocos2d::testing::Harness m_harness;
+    // Boards and scenes the controllers hold log into it until the harness's reset ends them: declared
+    // before the harness, it outlives them.
     EventLog m_log;
+    cocos2d::testing::Harness m_harness;
     UIController* m_ctrl;
     Held<RecordingBoard> m_a;
     Held<RecordingBoard> m_b;

@@ -38,11 +38,12 @@ TEST(UpdateTipTextTest, PackSizeInKilobytesOrMegabytesWithOneTruncatedDecimal)
 class UpdateBoardTest : public PanelTest
 {
 protected:
-    UpdateBoardTest()
+    // dPackBytes 0: the version check found no package size.
+    explicit UpdateBoardTest(double dPackBytes = 1587 * 1024)
     {
         UpdateTipBoard::setExitFunc([this]() { ++m_nExits; });
         CCUserDefault::sharedUserDefault()->setStringForKey("current-version-code", "1.0.2");
-        Singleton<UpdateManager>::instance()->setPackSize(1587 * 1024);
+        if (dPackBytes > 0) Singleton<UpdateManager>::instance()->setPackSize(dPackBytes);
         m_board = Singleton<UpdateBoard>::instance();
     }
     // The board goes after the controller that holds it in its tree.
@@ -91,9 +92,14 @@ TEST_F(UpdateBoardTest, OpeningAsksWithThePackSizeAndAnInertCloseButton)
     EXPECT_EQ(m_nExits, 0);
 }
 
-TEST_F(UpdateBoardTest, NoPackSizeShowsNoTip)
+class UpdateBoardWithoutPackSizeTest : public UpdateBoardTest
 {
-    Singleton<UpdateManager>::destroyInstance();
+protected:
+    UpdateBoardWithoutPackSizeTest() : UpdateBoardTest(0) {}
+};
+
+TEST_F(UpdateBoardWithoutPackSizeTest, NoPackSizeShowsNoTip)
+{
     cocos2d::testing::LogCapture log;
     openBoard();
     EXPECT_EQ(m_board->getTipBoard(), nullptr);

@@ -29,34 +29,42 @@ protected:
     }
 };
 
-TEST_F(SpeedOrderTest, OwnFormationRanksBySpeedThenCapacityThenLaterSite)
+struct OwnSpeedCase
 {
-    const struct
-    {
-        const char* m_pszName;
-        int m_nSpeedA, m_nCapacityA;  // the pet on site 12
-        int m_nSpeedB, m_nCapacityB;  // the pet on site 31
-        int m_nIndexA, m_nIndexB;
-    } cases[] = {
-        {"equal keys: the later site first", 120, 500, 120, 500, 2, 1},
-        {"speed before any capacity", 215, 0, 214, 999999, 1, 2},
-        {"capacity between equal speeds", 90, 700, 90, 600, 1, 2},
-        {"speeds in the thousands", 4001, 0, 4000, 999999, 1, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.m_pszName);
-        Singleton<PetEnlistManager>::destroyInstance();
-        addPet(51, 10001, c.m_nSpeedA, c.m_nCapacityA);
-        addPet(52, 10002, c.m_nSpeedB, c.m_nCapacityB);
-        FormationElementVo formation;
-        formation.parseFormationStateStr("12_51_2#31_52_2");
-        FormatSpeedHelper order;
-        order.parseFormatSpeedList(&formation);
-        EXPECT_EQ(order.getSpeedIndex(51, kUnitPet), c.m_nIndexA);
-        EXPECT_EQ(order.getSpeedIndex(52, kUnitPet), c.m_nIndexB);
-        EXPECT_EQ(order.getSpeedIndex(51, kUnitRole), 0) << "the right id with the wrong type";
-    }
+    const char* m_pszName;
+    int m_nSpeedA, m_nCapacityA;  // the pet on site 12
+    int m_nSpeedB, m_nCapacityB;  // the pet on site 31
+    int m_nIndexA, m_nIndexB;
+};
+
+// Each case with a roster of its own.
+class OwnSpeedOrderTest : public SpeedOrderTest, public ::testing::WithParamInterface<OwnSpeedCase>
+{
+};
+
+TEST_P(OwnSpeedOrderTest, OwnFormationRanksBySpeedThenCapacityThenLaterSite)
+{
+    const OwnSpeedCase& c = GetParam();
+    addPet(51, 10001, c.m_nSpeedA, c.m_nCapacityA);
+    addPet(52, 10002, c.m_nSpeedB, c.m_nCapacityB);
+    FormationElementVo formation;
+    formation.parseFormationStateStr("12_51_2#31_52_2");
+    FormatSpeedHelper order;
+    order.parseFormatSpeedList(&formation);
+    EXPECT_EQ(order.getSpeedIndex(51, kUnitPet), c.m_nIndexA);
+    EXPECT_EQ(order.getSpeedIndex(52, kUnitPet), c.m_nIndexB);
+    EXPECT_EQ(order.getSpeedIndex(51, kUnitRole), 0) << "the right id with the wrong type";
 }
+
+const OwnSpeedCase kOwnSpeedCases[] = {
+    {"equalKeysTheLaterSiteFirst", 120, 500, 120, 500, 2, 1},
+    {"speedBeforeAnyCapacity", 215, 0, 214, 999999, 1, 2},
+    {"capacityBetweenEqualSpeeds", 90, 700, 90, 600, 1, 2},
+    {"speedsInTheThousands", 4001, 0, 4000, 999999, 1, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCase, OwnSpeedOrderTest, ::testing::ValuesIn(kOwnSpeedCases),
+                         [](const ::testing::TestParamInfo<OwnSpeedCase>& info) { return info.param.m_pszName; });
 
 TEST_F(SpeedOrderTest, RoleTakesTheRoleRecordAndStrangersRankLast)
 {

@@ -129,38 +129,40 @@ TEST_F(SiteFormatComponentTest, EarlyGuideTasksRefuseEveryTouchAndGuidesStopTheH
     m_pEditor->getSkillTipBoard()->close();
 }
 
-TEST_F(SiteFormatComponentTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
+struct FightRoomCase
 {
-    struct Case
-    {
-        const char* name;
-        int level;
-        const char* state;
-        int pets;
-        bool canUp;
-        int shown;
-    };
-    const Case cases[] = {
-        {"full", 1, kPlacedState, 6, false, 0},
-        {"room 2, 5 heroes off", 2, "11_41_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 6,
-         true, 2},
-        {"room 4, 1 hero off", 3, "11_0_-1#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 1,
-         true, 1},
-        {"every hero placed", 3, kPlacedState, 2, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (int i = 0; i < c.pets; ++i) addPet(41 + i, 10001 + i);
-        loadFormation(c.level, c.state);
-        makeEditor();
-        EXPECT_EQ(m_pEditor->checkFormatCanFight(), c.canUp);
-        EXPECT_EQ(m_pEditor->getFormatTipsBoard()->getFormatNumLabel()->getStringValue(), std::to_string(c.shown));
-        m_pEditor->release();
-        m_pEditor = nullptr;
-        Singleton<PetEnlistManager>::destroyInstance();
-        Singleton<FormationManager>::destroyInstance();
-    }
+    const char* name;
+    int level;
+    const char* state;
+    int pets;
+    bool canUp;
+    int shown;
+};
+
+// Each case with a roster and formations of its own.
+class FightRoomTest : public SiteFormatComponentTest, public ::testing::WithParamInterface<FightRoomCase>
+{
+};
+
+TEST_P(FightRoomTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
+{
+    const FightRoomCase& c = GetParam();
+    for (int i = 0; i < c.pets; ++i) addPet(41 + i, 10001 + i);
+    loadFormation(c.level, c.state);
+    makeEditor();
+    EXPECT_EQ(m_pEditor->checkFormatCanFight(), c.canUp);
+    EXPECT_EQ(m_pEditor->getFormatTipsBoard()->getFormatNumLabel()->getStringValue(), std::to_string(c.shown));
 }
+
+const FightRoomCase kFightRoomCases[] = {
+    {"full", 1, kPlacedState, 6, false, 0},
+    {"room2FiveHeroesOff", 2, "11_41_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 6, true, 2},
+    {"room4OneHeroOff", 3, "11_0_-1#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1", 1, true, 1},
+    {"everyHeroPlaced", 3, kPlacedState, 2, false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCase, FightRoomTest, ::testing::ValuesIn(kFightRoomCases),
+                         [](const ::testing::TestParamInfo<FightRoomCase>& info) { return info.param.name; });
 
 TEST_F(SiteFormatComponentTest, FightButtonChecksTheStageLevelThenChallenges)
 {

@@ -47,7 +47,6 @@ protected:
     {
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(40);
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     // The scripted server's interaction state, as the reply to the last request.

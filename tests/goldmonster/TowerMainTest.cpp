@@ -77,7 +77,6 @@ protected:
             m_pView->release();
         }
         clearSeats();
-        testsupport::destroyFeatureWorldSingletons(m_harness);
     }
 
     static GoldMstManager* gold() { return Singleton<GoldMstManager>::instance(); }

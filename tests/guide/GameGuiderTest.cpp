@@ -55,9 +55,11 @@ protected:
     GameGuider* guider() { return Singleton<GameGuider>::instance(); }
     bool isListening() { return Singleton<GameNotify>::instance()->getInterfaceMap().count(guider()) > 0; }
 
-    cocos2d::testing::Harness m_harness;
+    // The groups the guider holds log into m_calls until the harness's reset ends it: declared before the
+    // harness, they outlive it.
     RecordingAnalytics m_analytics;
     Calls m_calls;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(GameGuiderTest, OnlyAStartedGuideHearsEventsAndTheActiveGroupAloneGetsThem)

@@ -2,6 +2,7 @@
 
 #include "CCObject.h"
 #include "Common/Singleton.h"
+#include "testing/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -50,16 +51,23 @@ struct NestingCase
     Calls second;
 };
 
-TEST(GameNotifyTest, PostWithoutListenerCreatesTheBroadcastAndCallsNobody)
+// Each test starts without a broadcast: the harness's reset ends the one an earlier test made.
+class GameNotifyTest : public ::testing::Test
 {
-    Singleton<GameNotify>::destroyInstance();
+protected:
+    cocos2d::testing::Harness m_harness;
+};
+
+TEST_F(GameNotifyTest, PostWithoutListenerCreatesTheBroadcastAndCallsNobody)
+{
+    ASSERT_EQ(Singleton<GameNotify>::peekInstance(), nullptr);
     post("Nobody::listens-Here");
     ASSERT_NE(Singleton<GameNotify>::peekInstance(), nullptr);
     EXPECT_TRUE(notify().getInterfaceMap().empty());
     EXPECT_FALSE(notify().isNotifying());
 }
 
-TEST(GameNotifyTest, ListenerChangesDuringPostsFollowTheTable)
+TEST_F(GameNotifyTest, ListenerChangesDuringPostsFollowTheTable)
 {
     const NestingCase cases[] = {
         {"two listeners in ascending address order",
@@ -158,7 +166,7 @@ TEST(GameNotifyTest, ListenerChangesDuringPostsFollowTheTable)
     }
 }
 
-TEST(GameNotifyTest, EventValuesAreHandedOnUnchanged)
+TEST_F(GameNotifyTest, EventValuesAreHandedOnUnchanged)
 {
     struct Keeper : IGameNotify
     {

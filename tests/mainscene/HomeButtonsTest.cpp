@@ -66,6 +66,8 @@ namespace {
 class HomeButtonsTest : public HomeScreenTest
 {
 protected:
+    using HomeScreenTest::HomeScreenTest;
+
     void tap(MainUIView* pView, const char* pszName)
     {
         ui::Button* pButton = dynamic_cast<ui::Button*>(widget(pView, pszName));
@@ -400,9 +402,15 @@ TEST_F(HomeButtonsTest, AllEightUpperButtonsStandApartAndClearOfTheMapButton)
             << upper[i];
 }
 
-TEST_F(HomeButtonsTest, ANewSystemBelowPositionOrderOneHundredHidesItsButtonForTheViewsLife)
+// The home screen's own system rows.
+class HomeButtonsOnHomeTablesTest : public HomeButtonsTest
 {
-    useHomeTables("homescreen");
+protected:
+    HomeButtonsOnHomeTablesTest() : HomeButtonsTest("homescreen") {}
+};
+
+TEST_F(HomeButtonsOnHomeTablesTest, ANewSystemBelowPositionOrderOneHundredHidesItsButtonForTheViewsLife)
+{
     setRole(29);
     MainUIView* pView = enterHome();
     ASSERT_TRUE(widget(pView, "btnArena")->isVisible());

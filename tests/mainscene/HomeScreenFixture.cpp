@@ -36,8 +36,10 @@
 
 USING_NS_CC;
 
-HomeScreenTest::HomeScreenTest()
+HomeScreenTest::HomeScreenTest(const std::string& strTablesFolder)
 {
+    // The roster and the task engine hold rows of the tables they start on.
+    if (!strTablesFolder.empty()) useFixtureTables(strTablesFolder);
     MainUIView::isOnLine = true;
     MainUIView::checkOnce = true;
     MainUIView::g_lastPlayEffectTime = 0;
@@ -85,18 +87,6 @@ void HomeScreenTest::setFormation(const std::string& strState)
     FormationManager* pFormation = Singleton<FormationManager>::instance();
     pFormation->getFormationDetailById(pFormation->getUserFormationId())->parseFormationStateStr(strState);
     Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
-}
-
-void HomeScreenTest::useHomeTables(const std::string& strFolder)
-{
-    Singleton<PetEnlistManager>::instance()->stopRun();
-    Singleton<PetEnlistManager>::destroyInstance();
-    // The task engine holds the rows of the tables it started on.
-    Singleton<TaskManager>::destroyInstance();
-    useFixtureTables(strFolder);
-    Singleton<PetEnlistManager>::instance()->startRun();
-    Singleton<TaskManager>::instance()->startRun();
-    ownSampleHeroes();
 }
 
 void HomeScreenTest::syncServerClock()

@@ -27,7 +27,8 @@ protected:
     // 2023-11-14 22:13:20 UTC: 06:13 at UTC+8, after the activity board's hour.
     static constexpr double kMorning = 1700000000.0;
 
-    HomeScreenTest();
+    // strTablesFolder: a fixture folder whose tables stand before the shipped ones (none: the shipped).
+    explicit HomeScreenTest(const std::string& strTablesFolder = std::string());
     void TearDown() override;
 
     // Role attributes in the role record; the level the role logged in with stays the login's.
@@ -36,9 +37,6 @@ protected:
     static void ownSampleHeroes();
     // The user formation's sites, as the formation module parses them.
     static void setFormation(const std::string& strState);
-    // The fixture folder's tables before the shipped ones; the roster, which points into the tables, is
-    // built again on them.
-    void useHomeTables(const std::string& strFolder);
     // Server time set to the device's.
     void syncServerClock();
     // Enters the main scene and runs the home screen's delayed refresh.
