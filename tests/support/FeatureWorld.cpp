@@ -17,9 +17,4 @@ void startFeatureWorld(cocos2d::testing::Harness& harness, const char* pszResour
     startGameWorld(harness, options);
 }
 
-void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness)
-{
-    endGameWorld(harness);
-}
-
 }  // namespace testsupport

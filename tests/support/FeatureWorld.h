@@ -18,7 +18,4 @@ namespace testsupport {
 void startFeatureWorld(cocos2d::testing::Harness& harness, const char* pszResourceRoot, float fFrameSeconds,
                        long long llPlayerId);
 
-// Ends the world now (endGameWorld); the harness's reset would end it at the end of the test anyway.
-void destroyFeatureWorldSingletons(cocos2d::testing::Harness& harness);
-
 }  // namespace testsupport

@@ -1,8 +1,0 @@
-#include "support/BoardSingletons.h"
-
-#include "Common/SingletonList.h"
-
-void destroyBoardSingletons()
-{
-    destroyAllSingletons();
-}
