@@ -196,7 +196,7 @@ void DesktopWindow::showFrame()
     const CCRenderImage image = CCOffscreenRenderer::renderScene();
     if (image.getWidth() != m_nWidth || image.getHeight() != m_nHeight) return;
     const SdlLibrary& lib = sdl();
-    lib.SDL_UpdateTexture(m_pTexture, nullptr, image.words().data(), image.getStride());
+    lib.SDL_UpdateTexture(m_pTexture, nullptr, image.words(), image.getStride());
     lib.SDL_RenderClear(m_pRenderer);
     lib.SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
     lib.SDL_RenderPresent(m_pRenderer);

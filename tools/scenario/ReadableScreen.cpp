@@ -92,16 +92,19 @@ std::string percent(double share)
 // Judges one label against the screen drawn without any text (ground) and with all of it (shown).
 std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown)
 {
-    const CCRenderImage alone = CCOffscreenRenderer::renderNode(pLabel);
     const PixelBox box = pixelBoxOf(pLabel, ground);
-    if (box.empty() || alone.isEmpty()) return "";
+    if (box.empty()) return "";
+    // Only the label's box is read: the label drawn alone into an image of the box's size.
+    const CCRenderImage alone =
+        CCOffscreenRenderer::renderNodeInBox(pLabel, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    if (alone.isEmpty()) return "";
     int nGlyph = 0, nReads = 0, nCovered = 0;
     std::vector<double> groundLevels;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const double dGround = luminance(ground.pixelAtTopLeft(x, y));
             groundLevels.push_back(dGround);
-            const ccColor4B text = alone.pixelAtTopLeft(x, y);
+            const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (text.a < kGlyphAlpha) continue;
             ++nGlyph;
             const bool bReads = contrast(luminance(text), dGround) >= kMinContrast;

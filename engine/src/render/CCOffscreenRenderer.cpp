@@ -63,12 +63,15 @@ void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage
 CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
     : m_nWidth(image.getWidth()),
       m_nHeight(image.getHeight()),
+      m_nLeft(0),
+      m_nTop(0),
+      m_nFrameHeight(image.getHeight()),
       m_nFlatDepth(0),
       m_bCoverageOnly(false),
       m_bCrispEdges(false)
 {
     m_pSurface = drawLibs().cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.words().data()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
+        reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
         image.getStride());
     m_pContext = drawLibs().cairo_create(m_pSurface);
 }
@@ -89,13 +92,19 @@ CCRenderImage CCOffscreenRenderer::renderNode(CCNode* node)
     return render(node, false);
 }
 
+CCRenderImage CCOffscreenRenderer::renderNodeInBox(CCNode* node, int left, int top, int width, int height)
+{
+    const PixelArea area = {left, top, width, height};
+    return render(node, false, &area);
+}
+
 bool CCOffscreenRenderer::saveScreenshot(const std::string& path)
 {
     const CCRenderImage image = renderScene();
     return image.saveToPNG(path);
 }
 
-CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
+CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const PixelArea* area)
 {
     if (s_pCurrent) {
         CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
@@ -110,19 +119,31 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack)
     }
     const int width = static_cast<int>(std::lround(frame.width));
     const int height = static_cast<int>(std::lround(frame.height));
-    CCRenderImage image(width, height);
+    PixelArea painted = {0, 0, width, height};
+    if (area) {
+        painted.left = std::max(0, area->left);
+        painted.top = std::max(0, area->top);
+        painted.width = std::min(width, area->left + area->width) - painted.left;
+        painted.height = std::min(height, area->top + area->height) - painted.top;
+        if (painted.width <= 0 || painted.height <= 0) return CCRenderImage();
+    }
+    CCRenderImage image(painted.width, painted.height);
 
     CCOffscreenRenderer renderer(image);
+    renderer.m_nLeft = painted.left;
+    renderer.m_nTop = painted.top;
+    renderer.m_nFrameHeight = height;
     cairo_t* cr = renderer.m_pContext;
     if (opaqueBlack) {
         drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
         drawLibs().cairo_paint(cr);
     }
-    // World points (y up) to frame pixels (y down) through the view's viewport and scale.
+    // World points (y up) to frame pixels (y down) through the view's viewport and scale, the painted
+    // area's corner at the image's.
     const CCRect& viewport = view->getViewPortRect();
     cairo_matrix_t world;
-    drawLibs().cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(), viewport.origin.x,
-                                 height - viewport.origin.y);
+    drawLibs().cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(),
+                                 viewport.origin.x - painted.left, height - viewport.origin.y - painted.top);
     drawLibs().cairo_set_matrix(cr, &world);
     bool placed = true;
     if (node && node->getParent()) {
@@ -185,8 +206,9 @@ void CCOffscreenRenderer::applyScissor()
     drawLibs().cairo_get_matrix(m_pContext, &current);
     drawLibs().cairo_identity_matrix(m_pContext);
     // The box is in frame pixels counted from the bottom.
-    drawLibs().cairo_rectangle(m_pContext, gl.scissorBox[0], m_nHeight - gl.scissorBox[1] - gl.scissorBox[3],
-                               gl.scissorBox[2], gl.scissorBox[3]);
+    drawLibs().cairo_rectangle(m_pContext, gl.scissorBox[0] - m_nLeft,
+                               m_nFrameHeight - gl.scissorBox[1] - gl.scissorBox[3] - m_nTop, gl.scissorBox[2],
+                               gl.scissorBox[3]);
     drawLibs().cairo_clip(m_pContext);
     drawLibs().cairo_set_matrix(m_pContext, &current);
 }

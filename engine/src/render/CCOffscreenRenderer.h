@@ -29,6 +29,12 @@ public:
     static CCRenderImage renderScene();
     // [H] One node and its subtree at its place in the world, on a transparent frame-sized image.
     static CCRenderImage renderNode(CCNode* node);
+    // [H] The box of renderNode's image at (left, top) of the frame (rows counted from the top), as an
+    // image of the box's size: pixel (x, y) of the frame is (x - left, y - top) of it, the same but for the
+    // rounding of a scaled picture's sampling (a pixel's edge coverage may differ by a step). Only the box
+    // is cleared and painted, so judging a few pixels of many nodes costs each its own size, not the frame's.
+    // A box reaching past the frame is cut to it (its corner then moves); empty when nothing is left.
+    static CCRenderImage renderNodeInBox(CCNode* node, int left, int top, int width, int height);
     // [H] renderScene() written to a PNG file; false (and a log line) when it cannot be written.
     static bool saveScreenshot(const std::string& path);
 
@@ -80,8 +86,14 @@ private:
     CCOffscreenRenderer(const CCOffscreenRenderer&) = delete;
     CCOffscreenRenderer& operator=(const CCOffscreenRenderer&) = delete;
 
-    // Renders the node with the world-to-frame matrix, then under its parent's world transform.
-    static CCRenderImage render(CCNode* node, bool opaqueBlack);
+    // Frame pixels (rows from the top) that a render paints; the whole frame unless a box was asked for.
+    struct PixelArea
+    {
+        int left, top, width, height;
+    };
+    // Renders the node with the world-to-frame matrix, then under its parent's world transform, into the
+    // area's pixels (the whole frame when none is given).
+    static CCRenderImage render(CCNode* node, bool opaqueBlack, const PixelArea* area = NULL);
     void applyScissor();
     // The matrix of the node's space under the current one; false when it flattens the node to nothing.
     bool childMatrix(CCNode* node, void* matrix);
@@ -90,6 +102,10 @@ private:
 
     int m_nWidth;
     int m_nHeight;
+    // Where the image stands in the frame: the scissor box is given in frame pixels.
+    int m_nLeft;
+    int m_nTop;
+    int m_nFrameHeight;
     cairo_surface_t* m_pSurface;
     cairo_t* m_pContext;
     // Per entered node: whether it changed the transform (a flattened node skips its subtree).

@@ -5,14 +5,105 @@
 #include "CCConsole.h"
 
 #include <cairo.h>
+#include <cstring>
+#include <mutex>
+#include <utility>
 
 NS_CC_BEGIN
+
+namespace {
+
+// The words of the last image let go, kept for the next image of the same size. A frame's 2.4 MB are
+// mapped afresh by the allocator each time otherwise, a page fault per page and an unmapping that stops
+// every core, while renders make and drop frame-sized images one after another. Never destroyed, so an
+// image let go at exit still finds it.
+struct SpareWords
+{
+    std::mutex mutex;
+    uint32_t* words = nullptr;
+    size_t count = 0;
+};
+
+SpareWords& spareWords()
+{
+    static SpareWords* s_pSpare = new SpareWords;
+    return *s_pSpare;
+}
+
+}  // namespace
+
+CCRenderImage::Words CCRenderImage::takeWords(size_t count)
+{
+    SpareWords& spare = spareWords();
+    {
+        std::lock_guard<std::mutex> lock(spare.mutex);
+        if (spare.words && spare.count == count) {
+            uint32_t* words = spare.words;
+            spare.words = nullptr;
+            return Words(words, WordsRelease{count});
+        }
+    }
+    return Words(new uint32_t[count], WordsRelease{count});
+}
+
+void CCRenderImage::WordsRelease::operator()(uint32_t* words) const
+{
+    SpareWords& spare = spareWords();
+    uint32_t* dropped = words;
+    {
+        std::lock_guard<std::mutex> lock(spare.mutex);
+        std::swap(dropped, spare.words);
+        spare.count = count;
+    }
+    delete[] dropped;
+}
 
 CCRenderImage::CCRenderImage(int width, int height)
     : m_nWidth(width > 0 ? width : 0),
       m_nHeight(height > 0 ? height : 0),
-      m_pixels(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight), 0u)
+      m_pixels(nullptr, WordsRelease{0})
 {
+    if (wordCount() == 0) return;
+    m_pixels = takeWords(wordCount());
+    std::memset(m_pixels.get(), 0, wordCount() * sizeof(uint32_t));
+}
+
+CCRenderImage::CCRenderImage(const CCRenderImage& other)
+    : m_nWidth(other.m_nWidth), m_nHeight(other.m_nHeight), m_pixels(nullptr, WordsRelease{0})
+{
+    if (wordCount() == 0) return;
+    m_pixels = takeWords(wordCount());
+    std::memcpy(m_pixels.get(), other.m_pixels.get(), wordCount() * sizeof(uint32_t));
+}
+
+CCRenderImage& CCRenderImage::operator=(const CCRenderImage& other)
+{
+    if (this != &other) *this = CCRenderImage(other);
+    return *this;
+}
+
+CCRenderImage::CCRenderImage(CCRenderImage&& other) noexcept
+    : m_nWidth(other.m_nWidth), m_nHeight(other.m_nHeight), m_pixels(std::move(other.m_pixels))
+{
+    other.m_nWidth = 0;
+    other.m_nHeight = 0;
+}
+
+CCRenderImage& CCRenderImage::operator=(CCRenderImage&& other) noexcept
+{
+    if (this == &other) return *this;
+    m_nWidth = other.m_nWidth;
+    m_nHeight = other.m_nHeight;
+    m_pixels = std::move(other.m_pixels);
+    other.m_nWidth = 0;
+    other.m_nHeight = 0;
+    return *this;
+}
+
+bool CCRenderImage::operator==(const CCRenderImage& other) const
+{
+    return m_nWidth == other.m_nWidth && m_nHeight == other.m_nHeight &&
+           (wordCount() == 0 || std::memcmp(m_pixels.get(), other.m_pixels.get(), wordCount() * sizeof(uint32_t)) == 0);
 }
 
 ccColor4B CCRenderImage::pixelAt(int x, int y) const
@@ -43,7 +134,7 @@ bool CCRenderImage::saveToPNG(const std::string& path) const
         return false;
     }
     // Cairo only reads the words while writing.
-    unsigned char* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(m_pixels.data()));
+    unsigned char* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(m_pixels.get()));
     cairo_surface_t* surface = drawLibs().cairo_image_surface_create_for_data(
         data, CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, getStride());
     const cairo_status_t status = drawLibs().cairo_surface_write_to_png(surface, path.c_str());

@@ -1,7 +1,9 @@
 // What a render hands back and how pictures get into it: view scaling, repeatable bytes, PNG files,
 // decoded JPEG and PNG textures, placeholders for what cannot be decoded, and classes it cannot draw.
 
+#include "CCClippingNode.h"
 #include "CCDirector.h"
+#include "CCDrawNode.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCLabelTTF.h"
@@ -11,6 +13,7 @@
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "CCTexturePixels.h"
+#include "CCScrollView.h"
 #include "RenderFixture.h"
 #include "testing/TempDir.h"
 
@@ -155,6 +158,68 @@ TEST_F(RenderOutputTest, ANodeRendersAloneAtItsWorldPlaceOnTransparency)
     const CCRenderImage image = CCOffscreenRenderer::renderNode(pLayer);
     EXPECT_TRUE(sameColor(image.pixelAt(105, 55), kGreen, 0));
     EXPECT_TRUE(sameColor(image.pixelAt(50, 50), kClear, 0));
+}
+
+// The box holds what the whole render holds there, pixel for pixel, with a stencil, a scissor box and a
+// label inside it; a box past the frame's corner is cut to the frame.
+TEST_F(RenderOutputTest, ABoxOfANodesRenderHoldsThoseOfItsWholeRender)
+{
+    CCScene* scene = CCScene::create();
+    CCNode* parent = CCNode::create();
+    parent->setPosition(CCPoint(30, 20));
+    scene->addChild(parent);
+    CCDrawNode* stencil = CCDrawNode::create();
+    CCPoint triangle[] = {CCPoint(0, 0), CCPoint(90, 10), CCPoint(20, 80)};
+    stencil->drawPolygon(triangle, 3, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+    CCClippingNode* clipper = CCClippingNode::create(stencil);
+    clipper->setPosition(CCPoint(40, 30));
+    clipper->addChild(CCLayerColor::create(kRed, 200, 200));
+    parent->addChild(clipper);
+    extension::CCScrollView* scroller = extension::CCScrollView::create(CCSize(60, 50));
+    scroller->setPosition(CCPoint(150, 60));
+    scroller->getContainer()->addChild(CCLayerColor::create(kBlue, 300, 300));
+    parent->addChild(scroller);
+    CCLabelTTF* label = CCLabelTTF::create("Box 42", "Arial", 24);
+    label->setPosition(CCPoint(120, 140));
+    parent->addChild(label);
+    CCLayerColor* corner = CCLayerColor::create(kGreen, 100, 100);
+    corner->setPosition(CCPoint(900, 600));
+    parent->addChild(corner);
+    m_harness.runScene(scene);
+
+    const CCRenderImage whole = CCOffscreenRenderer::renderNode(parent);
+    struct Box
+    {
+        int left, top, width, height;
+        int cutWidth, cutHeight;
+    };
+    const int frameWidth = whole.getWidth();
+    const int frameHeight = whole.getHeight();
+    // A few pixels inside the stencil's triangle, around the world point (85, 60).
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const int stencilX = static_cast<int>(view->getViewPortRect().origin.x + 85 * view->getScaleX());
+    const int stencilTop = frameHeight - static_cast<int>(view->getViewPortRect().origin.y + 60 * view->getScaleY());
+    const Box boxes[] = {{40, frameHeight - 200, 250, 190, 250, 190},
+                         {frameWidth - 30, 0, 100, 40, 30, 40},
+                         {stencilX - 4, stencilTop - 3, 9, 7, 9, 7}};
+    for (const Box& box : boxes) {
+        const CCRenderImage part = CCOffscreenRenderer::renderNodeInBox(parent, box.left, box.top, box.width, box.height);
+        ASSERT_EQ(box.cutWidth, part.getWidth()) << box.left << "," << box.top;
+        ASSERT_EQ(box.cutHeight, part.getHeight()) << box.left << "," << box.top;
+        int differing = 0, painted = 0;
+        for (int y = 0; y < part.getHeight(); ++y) {
+            for (int x = 0; x < part.getWidth(); ++x) {
+                const ccColor4B inPart = part.pixelAtTopLeft(x, y);
+                const ccColor4B inWhole = whole.pixelAtTopLeft(box.left + x, box.top + y);
+                differing += sameColor(inPart, inWhole, 0) ? 0 : 1;
+                painted += inPart.a > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0, differing) << box.left << "," << box.top;
+        EXPECT_GT(painted, 0) << box.left << "," << box.top;
+    }
+    EXPECT_TRUE(CCOffscreenRenderer::renderNodeInBox(parent, frameWidth, 0, 10, 10).isEmpty());
+    EXPECT_TRUE(CCOffscreenRenderer::renderNodeInBox(parent, 10, 10, 0, 10).isEmpty());
 }
 
 TEST_F(RenderOutputTest, JpegTexturesDecode)
