@@ -36,16 +36,23 @@ function(game_add_test_folder prefix dir)
   if(DEFINED GAME_TEST_SHARDS_${area})
     set(shards ${GAME_TEST_SHARDS_${area}})
   endif()
+  # ctest -j starts the entries of a folder that names its cost (about its seconds) before the others: on a
+  # fresh tree it knows no times, and a long entry started last would hold the run up alone.
+  set(cost 0)
+  if(DEFINED GAME_TEST_COST_${area})
+    set(cost ${GAME_TEST_COST_${area}})
+  endif()
   if(shards LESS_EQUAL 1)
     add_test(NAME ${prefix}.${area} COMMAND ${target} --gtest_brief=1
              WORKING_DIRECTORY "${dir}")
+    set_tests_properties(${prefix}.${area} PROPERTIES COST ${cost})
     return()
   endif()
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${prefix}.${area}.${shard} COMMAND ${target} --gtest_brief=1
              WORKING_DIRECTORY "${dir}")
-    set_tests_properties(${prefix}.${area}.${shard} PROPERTIES
+    set_tests_properties(${prefix}.${area}.${shard} PROPERTIES COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
