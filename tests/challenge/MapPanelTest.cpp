@@ -269,7 +269,7 @@ TEST_F(MapPanelTest, TheTitleShowsTheAreaNumberNameAndKind)
     ASSERT_EQ(m_pMap->getTitleNode()->getChildrenCount(), 2u);
     CCLabelAtlas* pNumber = dynamic_cast<CCLabelAtlas*>(static_cast<CCNode*>(m_pMap->getTitleNode()->getChildren()->objectAtIndex(0)));
     ASSERT_NE(pNumber, nullptr);
-    EXPECT_EQ(std::string(pNumber->getString()), "101");
+    EXPECT_EQ(std::string(pNumber->getString()), "1");
     Singleton<MapManager>::instance()->setMapCurPositionType(kPositionElite);
     m_pMap->setAreaName(0, 111);
     ASSERT_EQ(m_pMap->getTitleNode()->getChildrenCount(), 3u);

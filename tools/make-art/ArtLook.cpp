@@ -45,7 +45,21 @@ bool isGlow(const std::string& name)
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
 
+// Pictures that are words, whose names do not spell them.
+const struct
+{
+    const char* name;
+    const char* word;
+} kWords[] = {{"goodsinfo_equip_mark", "Worn"}};
+
 }  // namespace
+
+std::string wordOf(const std::string& stem)
+{
+    for (const auto& entry : kWords)
+        if (stem == entry.name) return entry.word;
+    return std::string();
+}
 
 ArtLook artLookOf(const std::string& stem)
 {
@@ -55,7 +69,10 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
+    if (!wordOf(stem).empty()) return kLookWord;
     if (isGlow(name)) return kLookGlow;
+    if (endsWith(name, "_flag")) return kLookFlag;
+    if (endsWith(name, "_num_stick")) return kLookDash;
     // The story book writes in dark ink on its pages and its chosen bookmark, and in light ink on the
     // other bookmarks, which are dark leather.
     if (name == "task_tab_default") return kLookPanel;

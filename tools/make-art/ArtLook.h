@@ -27,9 +27,20 @@ enum ArtLook
     // A light, a halo or a burst an effect plays behind or over other pictures: a soft round glow that
     // fades to nothing at its edge, never lettered.
     kLookGlow,
+    // A flag of the colour its name gives (a passed stage's yellow or red flag), bright enough for the
+    // dark number written on it; never lettered.
+    kLookFlag,
+    // The dash between two numbers written in digit pictures (a stage's "1-1"): a short bar of the digits'
+    // colour on nothing.
+    kLookDash,
+    // A picture that is a word the player reads (the card's worn mark): the word on a small plate.
+    kLookWord,
 };
 
 // The look of a picture by its file or frame name without folder and extension.
 ArtLook artLookOf(const std::string& stem);
+
+// The word a word picture spells (kLookWord), by the same name; empty for any other picture.
+std::string wordOf(const std::string& stem);
 
 #endif

@@ -199,6 +199,11 @@ void drawPanel(cairo_t* cr, double w, double h, const std::string& name)
     plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 0.94, 2);
 }
 
+void drawFlag(cairo_t* cr, double w, double h, const std::string& name)
+{
+    plate(cr, w, h, std::min(w, h) / 8, namedColour(name, {0.86, 0.8, 0.66}), 1, 1);
+}
+
 void drawPaper(cairo_t* cr, double w, double h)
 {
     plate(cr, w, h, std::min(12.0, std::min(w, h) / 8), {0.86, 0.8, 0.66}, 1, 2);
@@ -242,13 +247,27 @@ void drawGlow(cairo_t* cr, double w, double h, const std::string& name)
 
 // The offsets of a digit's dark outline.
 const double kOutlineSteps[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}};
+// The digits' own colour, where a name asks for none.
+const Rgb kDigitColour = {1, 0.9, 0.55};
+
+// A dash of the digits' look, in their dark outline, across the middle of its cell.
+void drawDash(cairo_t* cr, double w, double h)
+{
+    const double thickness = std::max(3.0, std::floor(h / 8));
+    cairo_rectangle(cr, w * 0.2, (h - thickness) / 2, w * 0.6, thickness);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+    cairo_stroke_preserve(cr);
+    setSource(cr, kDigitColour);
+    cairo_fill(cr);
+}
 
 // Digits drawn whole in their cells, each in a dark outline so they read over any ground, light paper too. A label
 // advances by the cell's width, so each character is widened to fill most of its cell: a number reads
 // as one word, not as digits standing apart.
 void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name)
 {
-    const Rgb colour = namedColour(name, {1, 0.9, 0.55});
+    const Rgb colour = namedColour(name, kDigitColour);
     const double cellWidth = request.itemWidth;
     const double cellHeight = request.itemHeight;
     // The face's advance is 0.6 of its size: the character fills the cell's height where it can.
@@ -360,6 +379,15 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
         case kLookGlow:
             drawGlow(cr, w, h, name);
             break;
+        case kLookFlag:
+            drawFlag(cr, w, h, name);
+            break;
+        case kLookDash:
+            drawDash(cr, w, h);
+            break;
+        case kLookWord:
+            drawWord(cr, w, h, wordOf(name));
+            break;
         default:
             drawTile(cr, w, h, name, lettered);
             break;
@@ -417,7 +445,7 @@ bool writeArt(const std::string& path, const ArtRequest& request)
             drawGoods(cr, w, h, name);
             break;
         case kArtWord:
-            drawWord(cr, w, h, name);
+            drawWord(cr, w, h, shape.word.empty() ? name : shape.word);
             break;
         case kArtSheet:
             drawSheet(cr, shape);

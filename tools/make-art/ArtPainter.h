@@ -26,7 +26,7 @@ enum ArtKind
     // A goods picture: a tile with a round emblem in the middle that holds the goods' id, clear of the
     // quality frame over the edges and of the count in the corner.
     kArtGoods,
-    // A picture that is a word (a level's "LV"): its name lettered whole on a small plate.
+    // A picture that is a word (a level's "LV", an area's name): the word lettered whole on a small plate.
     kArtWord,
     kArtSheet,
 };
@@ -48,6 +48,8 @@ struct ArtRequest
     unsigned char firstChar = '0';
     // What the first cell of a character map shows instead of its character (a sign), when set.
     const char* firstGlyph = nullptr;
+    // What a word picture spells, when it is not the picture's name (an area's name picture spells the name).
+    std::string word;
     // False where a widget text lies over the picture, so its own name must not.
     bool lettered = true;
     std::vector<ArtFrame> frames;

@@ -421,13 +421,14 @@ void wishWorldMap(const fs::path& root, Wishes& wishes)
     }
     const fs::path map = root / "android/ui/Map/map";
     for (const char* icon : {"position_boss", "position_limit", "position_normal"}) tileOf(map / (std::string(icon) + ".png"), 64, 64);
-    for (const char* flag : {"red_flag", "yellow_flag"}) tileOf(map / (std::string(flag) + ".png"), 40, 48);
+    // A flag is wide enough for the stage's number written on it.
+    for (const char* flag : {"red_flag", "yellow_flag"}) tileOf(map / (std::string(flag) + ".png"), 72, 48);
     for (const char* kind : {"iconNormal", "iconElite"}) tileOf(map / (std::string(kind) + ".png"), 96, 110);
 }
 
 // The map panel's pictures that code names: the evil-monster tip button and its caption, the elite and
 // hell titles, the character map of area numbers and each area's name picture ("areaIcon" of
-// WorldPositionConfig).
+// WorldPositionConfig), which spells the area's name.
 void wishMapPanel(const fs::path& root, Wishes& wishes)
 {
     const auto tileOf = [&](const fs::path& path, int width, int height) { wishes.add(path, plainTile(width, height)); };
@@ -440,8 +441,13 @@ void wishMapPanel(const fs::path& root, Wishes& wishes)
     areas.Parse(readText(root / "data/WorldPositionConfig.json").c_str());
     if (areas.HasParseError() || !areas.IsArray()) return;
     for (const rapidjson::Value& row : areas.GetArray()) {
-        if (row.IsObject() && row.HasMember("areaIcon") && row["areaIcon"].IsInt())
-            tileOf(root / "android/ui/Common" / (std::to_string(row["areaIcon"].GetInt()) + ".png"), 160, 36);
+        if (!row.IsObject() || !row.HasMember("areaIcon") || !row["areaIcon"].IsInt()) continue;
+        ArtRequest name = plainTile(160, 36);
+        if (row.HasMember("areaName") && row["areaName"].IsString() && row["areaName"].GetStringLength() > 0) {
+            name.kind = kArtWord;
+            name.word = row["areaName"].GetString();
+        }
+        wishes.add(root / "android/ui/Common" / (std::to_string(row["areaIcon"].GetInt()) + ".png"), name);
     }
 }
 
