@@ -30,6 +30,10 @@ const double kMaxClutterShare = 0.06;
 const int kGlyphAlpha = 160;
 // Pixels that differ by less than this are taken as unchanged.
 const double kUnchanged = 0.02;
+// A glyph pixel's colour stands apart from the ground's by more than this in some channel; the shown
+// screen keeps the ground's colour within the second step.
+const int kDistinctColour = 40;
+const int kSameColour = 6;
 
 double channel(GLubyte value)
 {
@@ -45,6 +49,11 @@ double luminance(const ccColor4B& colour)
 double contrast(double a, double b)
 {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+int colourStep(const ccColor4B& a, const ccColor4B& b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
 // The node's content box in frame pixels from the top left, clipped to the image; empty when off it.
@@ -98,22 +107,30 @@ std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCR
     const CCRenderImage alone =
         CCOffscreenRenderer::renderNodeInBox(pLabel, box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (alone.isEmpty()) return "";
-    int nGlyph = 0, nReads = 0, nCovered = 0;
+    // Glyph pixels that can tell whether the text shows (it reads there, or its colour differs from the
+    // ground's), and those of them where the shown screen kept the ground: something is drawn over them.
+    int nGlyph = 0, nReads = 0, nTelling = 0, nCovered = 0;
     std::vector<double> groundLevels;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
-            const double dGround = luminance(ground.pixelAtTopLeft(x, y));
+            const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
+            const double dGround = luminance(groundColour);
             groundLevels.push_back(dGround);
             const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (text.a < kGlyphAlpha) continue;
             ++nGlyph;
+            const ccColor4B shownColour = shown.pixelAtTopLeft(x, y);
             const bool bReads = contrast(luminance(text), dGround) >= kMinContrast;
+            const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
             nReads += bReads ? 1 : 0;
-            // Text that would show, yet nothing changed there: something is drawn over it.
-            if (bReads && std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - dGround) < kUnchanged) ++nCovered;
+            if (!bReads && !bDistinct) continue;
+            ++nTelling;
+            if ((bReads && std::fabs(luminance(shownColour) - dGround) < kUnchanged) ||
+                (bDistinct && colourStep(shownColour, groundColour) <= kSameColour))
+                ++nCovered;
         }
     }
-    if (nGlyph == 0 || nCovered * 2 >= nGlyph) return "";
+    if (nGlyph == 0 || (nTelling > 0 && nCovered * 2 >= nTelling)) return "";
     const double dReads = static_cast<double>(nReads) / nGlyph;
     if (dReads < kMinContrastShare)
         return describe(pLabel) + ": only " + percent(dReads) + " of its pixels stand out from the ground";
