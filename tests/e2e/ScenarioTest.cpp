@@ -121,7 +121,7 @@ TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
               run.log.find("scenario: FAILED at step 9 (line 12: tap chest_one): widget chest_one did not take the tap "
-                           "at its pixel (130,590): another node above it took the touch"))
+                           "at its pixel (330,580): another node above it took the touch"))
         << run.log;
     // The chest's bar is shown, under the stage's panel.
     EXPECT_NE(std::string::npos, run.log.find("Map/AreaStarRewardBar, Map/RewardsProgressBar, Map/ChallengeSite")) << run.log;

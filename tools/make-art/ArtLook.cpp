@@ -45,12 +45,18 @@ bool isGlow(const std::string& name)
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
 
-// Pictures that are words, whose names do not spell them.
+// Pictures that are words or signs, whose names do not spell them: the card's worn mark, the result
+// board's verdict, the count boxes' step buttons, the arrow from a level to the next.
 const struct
 {
     const char* name;
     const char* word;
-} kWords[] = {{"goodsinfo_equip_mark", "Worn"}};
+} kWords[] = {{"goodsinfo_equip_mark", "Worn"},
+               {"result_encourage", "Victory!"},
+               {"result_encourage_failure", "Defeated"},
+               {"btn_minus", "-"},
+               {"btn_plus", "+"},
+               {"arrow_next", ">"}};
 
 }  // namespace
 

@@ -352,7 +352,7 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
     if (kind == kArtBar) look = kLookBar;
     if (kind == kArtPanel && look == kLookTile) look = kLookPanel;
     const bool buttonKind = kind == kArtButton || kind == kArtButtonPressed || kind == kArtButtonDisabled;
-    if (buttonKind && look != kLookFrame) look = kLookButton;
+    if (buttonKind && look != kLookFrame && look != kLookWord) look = kLookButton;
     switch (look) {
         case kLookButton:
             drawButton(cr, w, h, name, kind == kArtButtonPressed ? kButtonDown : kind == kArtButtonDisabled ? kButtonOff : kButtonUp,
