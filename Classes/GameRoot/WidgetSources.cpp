@@ -5,8 +5,10 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/ResBarSource.h"
+#include "GameUI/Component/UnitRecords.h"
 
 namespace {
 
@@ -69,6 +71,26 @@ public:
     cocos2d::CCNode* createRecoverTip(int nAttributeKey) override { return InterActTimeTip::create(nAttributeKey); }
 };
 
+class TeamUnitRecords : public IUnitRecords
+{
+public:
+    int topNormalStar() const override { return PetStarConfigTable::maxStarNormal(); }
+
+    std::optional<std::string> heroHeadIcon(int nBaseId) const override
+    {
+        PetBaseAttrVo* pHero = PetBaseAttrTable::indexRecord(nBaseId);
+        if (!pHero) return std::nullopt;
+        return pHero->getHeadIcon();
+    }
+
+    std::optional<int> heroStarsOfStone(int nStoneId) const override
+    {
+        PetBaseAttrVo* pHero = PetBaseAttrTable::getPetBaseAttrVoByStoneId(nStoneId);
+        if (!pHero) return std::nullopt;
+        return pHero->getStarCount();
+    }
+};
+
 }  // namespace
 
 // The sources are never destroyed: widgets owned by singletons that end at exit, after the statics of
@@ -83,4 +105,10 @@ IResBarSource& resBarSource()
 {
     static FeatureResBarSource* s_pSource = new FeatureResBarSource();
     return *s_pSource;
+}
+
+IUnitRecords& unitRecords()
+{
+    static TeamUnitRecords* s_pRecords = new TeamUnitRecords();
+    return *s_pRecords;
 }

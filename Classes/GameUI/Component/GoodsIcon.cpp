@@ -3,10 +3,10 @@
 #include "Common/Common.h"
 #include "Common/Units/Time.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/StarSmallListForHead.h"
+#include "GameUI/Component/UnitRecords.h"
 #include "ccCreateHelpers.h"
 
 USING_NS_CC;
@@ -122,9 +122,9 @@ void GoodsIcon::showStoneMark(GoodsVo* pGoodsVo)
         return;
     }
     const int nStoneId = static_cast<int>(pItem->getBaseId());
-    PetBaseAttrVo* pHero = PetBaseAttrTable::getPetBaseAttrVoByStoneId(nStoneId);
-    if (!pHero) CCLOG("GoodsIcon: soul stone %d belongs to no hero; shown without stars", nStoneId);
-    setStarCompCount(pHero ? pHero->getStarCount() : 0);
+    const std::optional<int> heroStars = unitRecords().heroStarsOfStone(nStoneId);
+    if (!heroStars) CCLOG("GoodsIcon: soul stone %d belongs to no hero; shown without stars", nStoneId);
+    setStarCompCount(heroStars.value_or(0));
 }
 
 bool GoodsIcon::init(Goods* pGoods)

@@ -1,7 +1,7 @@
 #include "GameUI/Component/StarQualityComp.h"
 
-#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
+#include "GameUI/Component/UnitRecords.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -71,7 +71,7 @@ void StarQualityComp::layoutStars()
 
 int StarQualityComp::getTopStar()
 {
-    return PetStarConfigTable::maxStarNormal();
+    return unitRecords().topNormalStar();
 }
 
 void VirtualStarQualityComp::setStarCount(int nCount)

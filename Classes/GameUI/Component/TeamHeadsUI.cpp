@@ -3,8 +3,8 @@
 #include "Common/Common.h"
 #include "GameData/TableNames.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
+#include "GameUI/Component/UnitRecords.h"
 #include "ccCreateHelpers.h"
 
 #include <string>
@@ -22,13 +22,13 @@ std::string teamHeadFile(const char* pszName)
 std::string headImageOf(TeamHeadsVo* pHeadVo, bool bHeadImageId)
 {
     if (bHeadImageId) return uiPath + "head/" + std::to_string(pHeadVo->getBaseId()) + ".png";
-    PetBaseAttrVo* pHero = PetBaseAttrTable::indexRecord(pHeadVo->getBaseId());
-    if (!pHero) {
+    const std::optional<std::string> headIcon = unitRecords().heroHeadIcon(pHeadVo->getBaseId());
+    if (!headIcon) {
         CCLOG("TeamHeadsUI: table = %s id = %d has no hero; head shown without image", PetConfig,
               pHeadVo->getBaseId());
         return "";
     }
-    return uiPath + "head/" + pHero->getHeadIcon() + ".png";
+    return uiPath + "head/" + *headIcon + ".png";
 }
 
 }  // namespace
