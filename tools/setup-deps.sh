@@ -9,6 +9,8 @@ packages=(
   rapidjson-dev liblua5.1-0-dev libtolua++5.1-dev
   libcurl4-openssl-dev zlib1g-dev libminizip-dev libtinyxml2-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev fonts-dejavu-core
+  # Chinese, Japanese and Korean characters the main font lacks (chat lines, player names).
+  fonts-wqy-microhei
   # The desktop window (--window), and its test: a display without a screen, clicks through XTest.
   libsdl2-dev xvfb xauth libx11-dev libxtst-dev
   "$@"

@@ -121,7 +121,9 @@ TEST_F(ShippedTablesTest, LookupsReturnTheRightRecord)
 }
 
 // The loading screen shows a random tip of ids 4000 to 4999: a reply to a request there (a module's
-// result code) told the player "Not enough crystals." while a scene loaded.
+// result code) told the player "Not enough crystals." while a scene loaded. A hint's code is its own id,
+// which no reply carries: one coded "0_0" popped up over the chat as the answer to every line sent, a
+// reply's success falling back to the common module's code.
 TEST_F(ShippedTablesTest, LoadingScreenTipsAreHintsAndNoRequestsReplies)
 {
     const CSJson::Value rows = readShippedTable(TipConfig);
@@ -131,7 +133,7 @@ TEST_F(ShippedTablesTest, LoadingScreenTipsAreHintsAndNoRequestsReplies)
         if (nId < 4000 || nId >= 5000) continue;
         ++nLoadingTips;
         const std::string strCode = rows[r]["code"].asString();
-        EXPECT_EQ(strCode.substr(0, 2), "0_") << nId << " " << strCode << " \"" << rows[r]["tips"].asString() << "\"";
+        EXPECT_EQ(strCode, "0_" + std::to_string(nId)) << strCode << " \"" << rows[r]["tips"].asString() << "\"";
     }
     EXPECT_GT(nLoadingTips, 0);
 }

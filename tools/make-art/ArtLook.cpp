@@ -82,7 +82,12 @@ ArtLook artLookOf(const std::string& stem)
     // The story book writes in dark ink on its pages and its chosen bookmark, and in light ink on the
     // other bookmarks, which are dark leather.
     if (name == "task_tab_default") return kLookPanel;
+    // The story book's marks at the end of a task's line, and the ruled line under the first.
+    if (name == "enter" || name == "btn_play") return kLookPointer;
+    if (name == "paper_line") return kLookRule;
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
+    // The sign-in day's VIP ribbon carries its caption in dark red.
+    if (name == "sign_vip_mark") return kLookPaper;
     // "namebg": the ground of a name the code writes over it.
     const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
     if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;

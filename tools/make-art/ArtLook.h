@@ -35,6 +35,11 @@ enum ArtLook
     kLookDash,
     // A picture that is a word the player reads (the card's worn mark): the word on a small plate.
     kLookWord,
+    // A mark that leads somewhere (go to a task, play its story again): a light disc with a dark triangle
+    // pointing on, so it reads as a button at a glance.
+    kLookPointer,
+    // A ruled line a text stands on: a thin rule along the bottom, clear above, so the text reads.
+    kLookRule,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

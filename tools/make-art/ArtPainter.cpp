@@ -345,6 +345,30 @@ void drawCross(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
 }
 
+void drawPointer(cairo_t* cr, double w, double h)
+{
+    const double radius = std::min(w, h) / 2 - 1;
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.93, 0.86, 0.62);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgb(cr, 0.45, 0.33, 0.18);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w / 2 - radius * 0.35, h / 2 - radius * 0.5);
+    cairo_line_to(cr, w / 2 + radius * 0.55, h / 2);
+    cairo_line_to(cr, w / 2 - radius * 0.35, h / 2 + radius * 0.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void drawRule(cairo_t* cr, double w, double h)
+{
+    cairo_rectangle(cr, 0, h - 2, w, 2);
+    cairo_set_source_rgba(cr, 0.45, 0.36, 0.25, 0.8);
+    cairo_fill(cr);
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
 void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind, bool lettered)
 {
@@ -387,6 +411,12 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookWord:
             drawWord(cr, w, h, wordOf(name));
+            break;
+        case kLookPointer:
+            drawPointer(cr, w, h);
+            break;
+        case kLookRule:
+            drawRule(cr, w, h);
             break;
         default:
             drawTile(cr, w, h, name, lettered);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CCOffscreenRenderer.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "CoreUI/UIBoard.h"
 #include "ScreenQuery.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
@@ -63,9 +66,8 @@ struct PixelBox
     bool empty() const { return right - left < 2 || bottom - top < 2; }
 };
 
-PixelBox pixelBoxOf(CCNode* pNode, const CCRenderImage& image)
+PixelBox pixelBoxOf(CCNode* pNode, const CCSize& size, const CCRenderImage& image)
 {
-    const CCSize& size = pNode->getContentSize();
     const CCPoint a = framePixelOf(pNode->convertToWorldSpace(CCPoint(0, 0)));
     const CCPoint b = framePixelOf(pNode->convertToWorldSpace(CCPoint(size.width, size.height)));
     PixelBox box;
@@ -73,6 +75,38 @@ PixelBox pixelBoxOf(CCNode* pNode, const CCRenderImage& image)
     box.top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y))));
     box.right = std::min(image.getWidth(), static_cast<int>(std::ceil(std::max(a.x, b.x))));
     box.bottom = std::min(image.getHeight(), static_cast<int>(std::ceil(std::max(a.y, b.y))));
+    return box;
+}
+
+PixelBox pixelBoxOf(CCNode* pNode, const CCRenderImage& image)
+{
+    return pixelBoxOf(pNode, pNode->getContentSize(), image);
+}
+
+// The part of the text's box that its clipping ancestors (a scroll view, a clipping panel) let show: a
+// row scrolled half out of its list is judged on the half that is drawn.
+// (A scroll view's content size is its container's; it clips to its view size.)
+PixelBox shownBoxOf(CCNode* pNode, const CCRenderImage& image)
+{
+    PixelBox box = pixelBoxOf(pNode, image);
+    for (CCNode* pAncestor = pNode->getParent(); pAncestor; pAncestor = pAncestor->getParent()) {
+        ui::Layout* pLayout = dynamic_cast<ui::Layout*>(pAncestor);
+        extension::CCScrollView* pView = dynamic_cast<extension::CCScrollView*>(pAncestor);
+        CCScrollViewEx* pGameView = dynamic_cast<CCScrollViewEx*>(pAncestor);
+        PixelBox clip;
+        if (pLayout && pLayout->isClippingEnabled())
+            clip = pixelBoxOf(pLayout, image);
+        else if (pView && pView->isClippingToBounds())
+            clip = pixelBoxOf(pView, pView->getViewSize(), image);
+        else if (pGameView && pGameView->isClippingToBounds())
+            clip = pixelBoxOf(pGameView, pGameView->getViewSize(), image);
+        else
+            continue;
+        box.left = std::max(box.left, clip.left);
+        box.top = std::max(box.top, clip.top);
+        box.right = std::min(box.right, clip.right);
+        box.bottom = std::min(box.bottom, clip.bottom);
+    }
     return box;
 }
 
@@ -98,10 +132,12 @@ std::string percent(double share)
     return text;
 }
 
-// Judges one label against the screen drawn without any text (ground) and with all of it (shown).
-std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown)
+// Judges one label against the screen drawn without any text (ground), with all of it (shown) and with
+// its own board on top (own: the boards opened after it left out).
+std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown,
+                      const CCRenderImage& own)
 {
-    const PixelBox box = pixelBoxOf(pLabel, ground);
+    const PixelBox box = shownBoxOf(pLabel, ground);
     if (box.empty()) return "";
     // Only the label's box is read: the label drawn alone into an image of the box's size.
     const CCRenderImage alone =
@@ -109,13 +145,16 @@ std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCR
     if (alone.isEmpty()) return "";
     // Glyph pixels that can tell whether the text shows (it reads there, or its colour differs from the
     // ground's), and those of them where the shown screen kept the ground: something is drawn over them.
-    int nGlyph = 0, nReads = 0, nTelling = 0, nCovered = 0;
+    int nGlyph = 0, nReads = 0, nTelling = 0, nCovered = 0, nOvercast = 0;
     std::vector<double> groundLevels;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
             const double dGround = luminance(groundColour);
             groundLevels.push_back(dGround);
+            // Where a later board or its dimmer lies over the text's box.
+            if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged)
+                ++nOvercast;
             const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (text.a < kGlyphAlpha) continue;
             ++nGlyph;
@@ -130,7 +169,10 @@ std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCR
                 ++nCovered;
         }
     }
-    if (nGlyph == 0 || (nTelling > 0 && nCovered * 2 >= nTelling)) return "";
+    // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
+    if (nGlyph == 0 || (nTelling > 0 && nCovered * 2 >= nTelling) ||
+        nOvercast * 2 >= static_cast<int>(groundLevels.size()))
+        return "";
     const double dReads = static_cast<double>(nReads) / nGlyph;
     if (dReads < kMinContrastShare)
         return describe(pLabel) + ": only " + percent(dReads) + " of its pixels stand out from the ground";
@@ -161,6 +203,39 @@ bool framesOver(CCSprite* pFrame, CCSprite* pPicture)
 
 }  // namespace
 
+// The board the node stands in (the nearest), or the node under the scene.
+CCNode* boardOf(CCNode* pNode)
+{
+    CCNode* pUp = pNode;
+    for (; pUp->getParent() && pUp->getParent()->getParent(); pUp = pUp->getParent())
+        if (dynamic_cast<UIBoard*>(pUp)) return pUp;
+    return pUp;
+}
+
+// The screen with what is drawn after the board, outside it, left out: the board as it shows when on top.
+CCRenderImage renderWithBoardOnTop(CCNode* pBoard)
+{
+    std::vector<CCNode*> hidden;
+    for (CCNode* pNode = pBoard; pNode->getParent(); pNode = pNode->getParent()) {
+        CCArray* pSiblings = pNode->getParent()->CCNode::getChildren();
+        bool bAfter = false;
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(pSiblings, pObject)
+        {
+            CCNode* pSibling = dynamic_cast<CCNode*>(pObject);
+            if (pSibling == pNode) {
+                bAfter = true;
+            } else if (pSibling && bAfter && pSibling->isVisible()) {
+                pSibling->setVisible(false);
+                hidden.push_back(pSibling);
+            }
+        }
+    }
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    for (CCNode* pNode : hidden) pNode->setVisible(true);
+    return image;
+}
+
 std::vector<std::string> unreadableTexts()
 {
     // A label widget's or a button's text is a renderer node, a child the widget's own child list leaves out.
@@ -179,9 +254,13 @@ std::vector<std::string> unreadableTexts()
     for (CCLabelTTF* pLabel : labels) pLabel->setVisible(false);
     const CCRenderImage ground = CCOffscreenRenderer::renderScene();
     for (CCLabelTTF* pLabel : labels) pLabel->setVisible(true);
+    std::map<CCNode*, CCRenderImage> ownBoards;
     std::vector<std::string> faults;
     for (CCLabelTTF* pLabel : labels) {
-        const std::string strFault = judgeText(pLabel, ground, shown);
+        CCNode* pBoard = boardOf(pLabel);
+        auto it = ownBoards.find(pBoard);
+        if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard)).first;
+        const std::string strFault = judgeText(pLabel, ground, shown, it->second);
         if (!strFault.empty()) faults.push_back(strFault);
     }
     return faults;

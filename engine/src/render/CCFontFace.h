@@ -1,43 +1,72 @@
 #ifndef ENGINE_RENDER_CCFONTFACE_H
 #define ENGINE_RENDER_CCFONTFACE_H
 
-// The one font labels are drawn with: DejaVu Sans Mono, whose equal advances fit the text metric's
-// half-size cells. Found through $ENGINE_FONT_FILE, then fontconfig, then the usual Debian paths; when
-// none is there a log line says so and labels draw a box per character.
+// The fonts labels are drawn with. The main one is DejaVu Sans Mono, whose equal advances fit the text
+// metric's half-size cells; it is found through $ENGINE_FONT_FILE, then fontconfig, then the usual Debian
+// paths. Characters it lacks (Chinese, Japanese, Korean) are drawn with a fallback font that has them,
+// found through $ENGINE_FALLBACK_FONT_FILE, then fontconfig, then the usual Debian paths. When a font is
+// missing a log line says so and its characters draw a box each.
 
 #include "CCPlatformMacros.h"
 
 #include <string>
+#include <vector>
 
 typedef struct FT_FaceRec_* FT_Face;
 
 NS_CC_BEGIN
+
+// A font file and the face in it (a collection holds several).
+struct CCFontFile
+{
+    std::string path;
+    int index = 0;
+};
 
 class CCFontFace
 {
 public:
     // Loaded on first use and kept for the process (fonts do not change between engine resets).
     static CCFontFace* shared();
+    // Loaded when the main font first lacks a character, so a run that shows none does not look for it.
+    static CCFontFace* fallback();
 
     // NULL when no font could be loaded.
     FT_Face face() const { return m_face; }
     const std::string& path() const { return m_strPath; }
 
-    // Chooses the size glyphs are drawn at for a font size of the metric; the widest glyph then fits in
-    // half that size. Returns the ascender and the descender (negative) in pixels at that size.
+    // Chooses the size glyphs are drawn at for a font size of the metric (the main font's widest glyph
+    // then fits in half that size, the fallback's glyphs in a whole one). Returns the ascender and the
+    // descender (negative) in pixels at that size.
     bool selectSize(float fontSize, float& ascender, float& descender);
 
 private:
-    CCFontFace();
+    CCFontFace(const CCFontFile& file, bool bHalfCells, const char* pszMissing);
     ~CCFontFace();
 
     void* m_library;
     FT_Face m_face;
     std::string m_strPath;
+    bool m_bHalfCells;
 };
 
-// The font file the lookup finds, "" when there is none.
+// The main font file the lookup finds, "" when there is none.
 std::string findFontFile();
+
+// Where to look for a font that has a character: a file named by an environment variable, fontconfig's
+// best match for a pattern, then known files. The first that holds a glyph for the character wins.
+struct CCFontLookup
+{
+    const char* environmentVariable;
+    const char* fontconfigPattern;
+    std::vector<std::string> knownPaths;
+    unsigned int codePoint;
+};
+
+// The fallback font's lookup: one with the common Chinese characters.
+CCFontLookup fallbackFontLookup();
+// The font file the lookup finds, an empty path when none has the character.
+CCFontFile findFontCovering(const CCFontLookup& lookup);
 
 NS_CC_END
 

@@ -75,6 +75,47 @@ void drawGlyph(Canvas& canvas, FT_Face face, FT_UInt index, float cellLeft, floa
     }
 }
 
+// The fallback font's glyphs for the wide characters the main font lacks, sized for one text block. The
+// font is asked for only when such a character comes, so text without one never loads it.
+class FallbackGlyphs
+{
+public:
+    // A negative baseline: none given by the main font, so the fallback's own extent is centred.
+    FallbackGlyphs(float fontSize, float lineHeight, float baselineInLine)
+        : m_fontSize(fontSize), m_lineHeight(lineHeight), m_baselineInLine(baselineInLine)
+    {
+    }
+
+    // 0 for a character the fallback cannot draw, and for printable ASCII, which takes a half cell.
+    FT_UInt indexOf(unsigned int codePoint)
+    {
+        if (codePoint <= 0x7E) return 0;
+        if (!m_bSized) size();
+        return m_face ? drawLibs().FT_Get_Char_Index(m_face, codePoint) : 0;
+    }
+
+    FT_Face face() const { return m_face; }
+    float baselineInLine() const { return m_baselineInLine; }
+
+private:
+    void size()
+    {
+        m_bSized = true;
+        CCFontFace* font = CCFontFace::fallback();
+        float ascender = 0;
+        float descender = 0;
+        if (!font->selectSize(m_fontSize, ascender, descender)) return;
+        m_face = font->face();
+        if (m_baselineInLine < 0) m_baselineInLine = (m_lineHeight - (ascender - descender)) / 2.0f + ascender;
+    }
+
+    float m_fontSize;
+    float m_lineHeight;
+    float m_baselineInLine;
+    bool m_bSized = false;
+    FT_Face m_face = NULL;
+};
+
 float alignedOffset(float space, float used, int alignment)
 {
     // 0 is left or top, 1 centre, 2 right or bottom, as both enums count.
@@ -129,6 +170,7 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
     float lineTop = alignedOffset(block.box.height, textHeight, block.vAlignment);
     // The glyphs' extent sits in the middle of the line.
     const float baselineInLine = (lineHeight - (ascender - descender)) / 2.0f + ascender;
+    FallbackGlyphs fallback(block.fontSize, lineHeight, face ? baselineInLine : -1.0f);
 
     for (const std::string& line : block.lines) {
         float x = alignedOffset(block.box.width, ccTextWidth(line, block.fontSize), block.hAlignment);
@@ -136,8 +178,11 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
             const float advance = metrics->advance(ch.codePoint, block.fontSize);
             if (advance > 0 && ch.codePoint != ' ' && ch.codePoint != 0x3000) {
                 const FT_UInt index = face ? drawLibs().FT_Get_Char_Index(face, ch.codePoint) : 0;
+                FT_UInt wideIndex = 0;
                 if (index) {
                     drawGlyph(canvas, face, index, x, advance, lineTop + baselineInLine);
+                } else if ((wideIndex = fallback.indexOf(ch.codePoint)) != 0) {
+                    drawGlyph(canvas, fallback.face(), wideIndex, x, advance, lineTop + fallback.baselineInLine());
                 } else {
                     drawMissingGlyph(canvas, static_cast<int>(std::floor(x + 0.5f)),
                                      static_cast<int>(std::floor(lineTop + lineHeight * 0.1f + 0.5f)),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cocos2d {
 namespace testing {
@@ -155,6 +156,35 @@ TEST_F(LabelRenderTest, ColourAndOpacityTintTheText)
         }
     }
     EXPECT_GT(red, 50);
+}
+
+TEST_F(LabelRenderTest, CharactersTheMainFontLacksDrawWithTheFallbackFont)
+{
+    if (!CCFontFace::fallback()->face()) {
+        GTEST_SKIP() << "no font for Chinese characters on this machine (tools/setup-deps.sh installs "
+                        "fonts-wqy-microhei): their pixels cannot be checked";
+    }
+    // Without a font that has them, every one of these draws the same hollow box.
+    const char* const texts[] = {"\xe4\xbd\xa0", "\xe5\xa5\xbd", "\xe9\xbe\x99"};
+    std::vector<CCRenderImage> images;
+    for (const char* text : texts) {
+        CCScene* scene = CCScene::create();
+        CCLabelTTF* pLabel = CCLabelTTF::create(text, "Arial", 30);
+        pLabel->setPosition(CCPoint(200, 200));
+        scene->addChild(pLabel);
+        images.push_back(render(scene));
+        const CCRect box = pLabel->boundingBox();
+        const PixelBounds drawn = drawnPixels(images.back());
+        SCOPED_TRACE(text);
+        ASSERT_GT(drawn.count, 20) << "the character left no pixels";
+        EXPECT_GE(drawn.minX, static_cast<int>(std::floor(box.getMinX())));
+        EXPECT_GE(drawn.minY, static_cast<int>(std::floor(box.getMinY())));
+        EXPECT_LT(drawn.maxX, static_cast<int>(std::ceil(box.getMaxX())));
+        EXPECT_LT(drawn.maxY, static_cast<int>(std::ceil(box.getMaxY())));
+    }
+    EXPECT_FALSE(images[0] == images[1]);
+    EXPECT_FALSE(images[1] == images[2]);
+    EXPECT_FALSE(images[0] == images[2]);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ using namespace cocos2d::ui;
 namespace {
 const char* const kLayout = "Activity/DailyTaskMainView.ExportJson";
 const int kBoardNpc = 13;
+// The figure fits the strip left of the task rows.
+const float kNpcScale = 0.8f;
 const int kTabSound = 117;
 }  // namespace
 
@@ -50,7 +52,10 @@ bool DailyTaskView::init()
     m_pLoopPage->setAnchorPoint(CCPointZero);
     m_pBoxLoopContainer->addNode(m_pLoopPage);
     m_pNpc = PanelNpcView::create(kBoardNpc);
-    if (m_pNpc) m_NpcWidget->addNode(m_pNpc);
+    if (m_pNpc) {
+        m_pNpc->setNpcScale(kNpcScale, 0);
+        m_NpcWidget->addNode(m_pNpc);
+    }
     m_pResBar = GameResBar::create(false, false, false, true, true, false);
     if (m_pResBar) m_pResWidget->addNode(m_pResBar);
     buildTabBar();

@@ -55,7 +55,8 @@ bool TitleItem::init()
     m_pTitle->setAnchorPoint(CCPointZero);
     m_pTitle->setPosition(CCPointZero);
     addChild(m_pTitle);
-    const CCPoint markAnchor(0, 0.85f);
+    // On the line, so a mark stays inside its row.
+    const CCPoint markAnchor(0, 0.5f);
     const CCPoint lineEnd(kWidth, kHeight / 2);
     m_pEnter = addMark(this, "Task/enter.png", markAnchor, lineEnd);
     m_pPlay = addMark(this, "Task/btn_play.png", markAnchor, lineEnd);
