@@ -15,6 +15,8 @@ const CCSize ChargeTypeListCell::kCellSize = CCSize(400, 130);
 
 namespace {
 const int kGiftPackage = 1;
+// A word's space between the number and its title.
+const float kTitleGap = 10;
 }  // namespace
 
 ChargeTypeListCell* ChargeTypeListCell::create()
@@ -54,7 +56,8 @@ void ChargeTypeListCell::updateCellContent()
                                     : pTexts->getStringByKey("22_chargeCrystalTitle"));
     // The title follows the number.
     m_pLabelTypeDesc->setPosition(
-        ccp(m_pLabelCrystalCount->getPositionX() + m_pLabelCrystalCount->getSize().width, m_pLabelCrystalCount->getPositionY()));
+        ccp(m_pLabelCrystalCount->getPositionX() + m_pLabelCrystalCount->getSize().width + kTitleGap,
+            m_pLabelCrystalCount->getPositionY()));
     m_pLabelChargeOffer->setText(bGift ? pTexts->replaceString("22_chargeGiftContent", pRow->getDailyOffer())
                                        : pTexts->replaceString("22_chargeFirstOfferContent", pRow->getFirstChargeOffer()));
     m_pImgIconRec->setVisible(pRow->getIsRec());

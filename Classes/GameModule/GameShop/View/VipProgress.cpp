@@ -19,6 +19,11 @@ using namespace cocos2d::ui;
 const char* const VipProgress::kBarFrame = "progress_Green.png";
 const float VipProgress::kBarHeight = 16;
 
+namespace {
+// A word's space between the number and the words after it.
+const float kWordGap = 10;
+}  // namespace
+
 VipProgress::VipProgress() = default;
 
 VipProgress::~VipProgress()
@@ -77,7 +82,7 @@ void VipProgress::refresh()
     const int nNeed = pNext ? pNext->getVipExp() : 0;
     const int nHave = pHero->getIntAttribute(RoleKey::kVipExp);
     m_pLabelNextCrystal->setStringValue(std::to_string(nNeed - nHave));
-    m_pBoxNextOffset->setPositionX(m_pLabelNextCrystal->getPositionX() + m_pLabelNextCrystal->getSize().width + 2);
+    m_pBoxNextOffset->setPositionX(m_pLabelNextCrystal->getPositionX() + m_pLabelNextCrystal->getSize().width + kWordGap);
     const float fFill = fillOf(nHave, nNeed);
     fillBar(m_pBoxProgressBar, fFill);
     fillBar(m_pBoxProgressBarMax, fFill);

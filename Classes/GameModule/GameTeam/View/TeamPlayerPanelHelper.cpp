@@ -23,6 +23,7 @@
 #include "GameModule/GameTeam/View/SkillDetailComponent.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameLoadingBar.h"
+#include "GameUI/RichText/CCSymbolParser.h"
 #include "UILabel.h"
 
 USING_NS_CC;
@@ -56,6 +57,8 @@ void growthOf(Row* pRow, float* pValues)
     pValues[1] = pRow->getPhysiAttack();
     pValues[2] = pRow->getPhysiDefense();
 }
+// The description's plain text: the label's own size and colour.
+const char* const kDescStyle = "[s:14 c:ffffff]";
 }  // namespace
 
 // ---- PlayerPanelInfoHelper
@@ -119,7 +122,7 @@ void PlayerPanelInfoHelper::setPetBaseAttrVo(PetBaseAttrVo* pPet)
     else
         CCLog("PlayerPanelInfoHelper: PetSkillConfig has no row for hero %d at grade %d", nPetId, nGrade);
     showSkillList(ids);
-    if (m_pDescLabel) m_pDescLabel->setText(pPet->getDescript());
+    showDescription(pPet->getDescript());
 
     float current[3] = {};
     float next[3] = {};
@@ -145,7 +148,7 @@ void PlayerPanelInfoHelper::setMstKingVo(MstKingVo* pKing)
     std::vector<int> ids;
     Singleton<PetEnlistManager>::instance()->getMstKingSkillIdList(strSkills, ids);
     showSkillList(ids);
-    if (m_pDescLabel) m_pDescLabel->setText(pKing->getDesc());
+    showDescription(pKing->getDesc());
 
     float current[3] = {};
     float next[3] = {};
@@ -330,4 +333,20 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
         pLabel->setColor(isRaised(nKey) ? ColorUtils::getColor3BByType(kRaisedColourType) : gLightColor);
         pLabel->setText(std::to_string(nValue));
     }
+}
+
+void PlayerPanelInfoHelper::showDescription(const std::string& strText)
+{
+    if (!m_pDescLabel) return;
+    m_pDescLabel->setText("");
+    m_pDescLabel->removeAllNodes();
+    CCSymbolParser parser;
+    const CCSize box = m_pDescLabel->getSize();
+    CCNode* pText = parser.parseSymbolFromString((kDescStyle + strText).c_str(), static_cast<int>(box.width), nullptr, false);
+    if (!pText) return;
+    // Nodes stand from the widget's anchor point: the text's top left goes to the box's.
+    const CCPoint anchor = m_pDescLabel->getAnchorPoint();
+    pText->setAnchorPoint(ccp(0, 1));
+    pText->setPosition(ccp(-anchor.x * box.width, (1 - anchor.y) * box.height));
+    m_pDescLabel->addNode(pText);
 }

@@ -54,6 +54,9 @@ private:
     void showSkillList(const std::vector<int>& ids);
     // The growth of a grow row and of the unit's own next one (empty labels without either).
     void showGrowth(float const* pCurrent, float const* pNext);
+    // A description carries the marks of the game's rich text (the name's colour and size): drawn through
+    // the symbol parser into the description label's box, never shown as marks.
+    void showDescription(const std::string& strText);
     void clearSkills();
 
     cocos2d::ui::Widget* m_pLiveRateBar = nullptr;
