@@ -19,6 +19,21 @@ bool isBoardShown(UIBoard* pBoard)
     return std::find(boards.begin(), boards.end(), pBoard) != boards.end();
 }
 
+bool isBoardPushed(UIBoard* pBoard)
+{
+    const std::vector<UIBoard*> waiting = Singleton<UIController>::instance()->getWaitingBoards();
+    return isBoardShown(pBoard) || std::find(waiting.begin(), waiting.end(), pBoard) != waiting.end();
+}
+
+int countBoards(bool (*isAccepted)(UIBoard*))
+{
+    UIController* pCtrl = Singleton<UIController>::instance();
+    int nCount = 0;
+    for (UIBoard* pBoard : pCtrl->getShownBoards()) nCount += isAccepted(pBoard);
+    for (UIBoard* pBoard : pCtrl->getWaitingBoards()) nCount += isAccepted(pBoard);
+    return nCount;
+}
+
 int takePlayedEffects(const std::string& strSuffix)
 {
     CocosDenshion::SimpleAudioEngine* pEngine = CocosDenshion::SimpleAudioEngine::sharedEngine();

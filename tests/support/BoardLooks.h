@@ -18,6 +18,16 @@ class Widget;
 namespace testsupport {
 // Whether the board is on the board controller's stack.
 bool isBoardShown(UIBoard* pBoard);
+// Whether the board is on the stack or waiting for its turn.
+bool isBoardPushed(UIBoard* pBoard);
+// Boards shown or waiting to show that the test accepts.
+int countBoards(bool (*isAccepted)(UIBoard*));
+// Boards of the class shown or waiting to show.
+template <class Board>
+int boardsOf()
+{
+    return countBoards([](UIBoard* pBoard) { return dynamic_cast<Board*>(pBoard) != nullptr; });
+}
 // How many effects played since the last look have a file name ending with the suffix; the call log is
 // emptied.
 int takePlayedEffects(const std::string& strSuffix);

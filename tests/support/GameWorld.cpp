@@ -13,6 +13,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "support/ScriptedGameServer.h"
 #include "support/Settings.h"
+#include "cocos-ext.h"
 #include "testing/Harness.h"
 
 // Names of the engine one by one: a using-directive here would reach the test sources compiled with this one.
@@ -107,18 +108,21 @@ UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOpti
                                      "android/ui/Common/Common2.plist"})
             pFrames->addSpriteFramesWithFile(pszSheet);
     }
+    for (const std::string& strSheet : options.sheets)
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(strSheet.c_str());
+    for (const std::string& strArmature : options.armatures)
+        cocos2d::extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
+            strArmature.c_str());
     if (options.ownRoleId != 0) {
-        RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kPlayerId), options.ownRoleId));
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kRoleName), "Hero"));
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kLevel), options.roleLevel));
+        setOwnAttributes({{RoleKey::kPlayerId, options.ownRoleId}, {RoleKey::kLevel, options.roleLevel}});
+        setOwnText(RoleKey::kRoleName, "Hero");
     }
     if (options.pServer) {
         setSetting("ip", "127.0.0.1");
         setSetting("port", std::to_string(options.pServer->port()));
     }
+    if (options.stage || options.adaptScreen) Singleton<GameController>::instance()->autoScreenAdapt();
     if (!options.stage) return nullptr;
-    Singleton<GameController>::instance()->autoScreenAdapt();
     UIController* pCtrl = Singleton<UIController>::instance();
     CCScene* pScene = CCScene::create();
     TouchRouteNode* pRoute = TouchRouteNode::create();
@@ -126,6 +130,28 @@ UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOpti
     pCtrl->joinToRootNode(pRoute);
     harness.runScene(pScene);
     return pCtrl;
+}
+
+void setOwnAttribute(int nKey, long long llValue)
+{
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
+}
+
+void setOwnAttributes(std::initializer_list<std::pair<int, long long>> values)
+{
+    for (const auto& value : values) setOwnAttribute(value.first, value.second);
+}
+
+void setOwnText(int nKey, const std::string& strValue)
+{
+    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), strValue));
+}
+
+void updateOwnAttributes(std::initializer_list<std::pair<int, long long>> values)
+{
+    std::vector<KeyValue> cells;
+    for (const auto& value : values) cells.emplace_back(KeyValue::IntKey(value.first), value.second);
+    Singleton<RoleManager>::instance()->updateAttributes(cells);
 }
 
 void endGameWorld(cocos2d::testing::Harness& harness)

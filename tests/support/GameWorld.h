@@ -6,6 +6,7 @@
 // list gives (Common/SingletonList.h), at the start and at the end of every test. Only the tables stay,
 // read once per test program.
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,13 @@ struct WorldOptions
     // A running scene whose route node holds the board controller's tree, so touches reach widgets as in
     // the game's scenes; the screen adapted as the game adapts it.
     bool stage = false;
+    // The screen adapted as the game adapts it, for a world without the stage (the stage adapts it always).
+    bool adaptScreen = false;
     // The common sprite sheets the boards draw from.
     bool commonSheets = false;
+    // More sprite sheets and armatures the world's boards draw from, as the caches read them.
+    std::vector<std::string> sheets;
+    std::vector<std::string> armatures;
     // The own role with this id (0: none), named "Hero", of roleLevel.
     long long ownRoleId = 0;
     long long roleLevel = 30;
@@ -57,6 +63,13 @@ struct WorldOptions
 
 // Builds the world on the harness. Returns the board controller when a stage was asked, else null.
 UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOptions& options);
+
+// Writes values straight into the own role's record by key; no listener is told.
+void setOwnAttribute(int nKey, long long llValue);
+void setOwnAttributes(std::initializer_list<std::pair<int, long long>> values);
+void setOwnText(int nKey, const std::string& strValue);
+// Updates the own role by key as an attribute push from the server does: its listeners are told.
+void updateOwnAttributes(std::initializer_list<std::pair<int, long long>> values);
 
 // Ends every game singleton but the tables now, rather than at the harness's reset: for a test that ends
 // its world halfway (a second launch) or must end it before something it holds.

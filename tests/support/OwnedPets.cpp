@@ -1,14 +1,13 @@
 #include "support/OwnedPets.h"
 
 #include "Common/Singleton.h"
-#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
 namespace testsupport {
 
-namespace {
-
-PetProtocol::PetVO petRecord(int nBaseId, long long llServerId, int nQualityIdentity, int nStar)
+PetProtocol::PetVO petRecord(int nBaseId, long long llServerId, int nStar, int nQualityIdentity,
+                             const std::string& strTalents,
+                             std::initializer_list<std::pair<int, int>> attributes)
 {
     PetProtocol::PetVO pet;
     pet.present = 1;
@@ -16,27 +15,32 @@ PetProtocol::PetVO petRecord(int nBaseId, long long llServerId, int nQualityIden
     pet.petId = llServerId;
     pet.qualityIdentity = nQualityIdentity;
     pet.star = nStar;
+    pet.talents = strTalents;
+    for (const auto& attribute : attributes) {
+        PetProtocol::IkIvVO cell;
+        cell.present = 1;
+        cell.key = attribute.first;
+        cell.value = attribute.second;
+        pet.attributes.push_back(cell);
+    }
     return pet;
 }
 
-}  // namespace
+PetElementVo* ownPetRecord(const PetProtocol::PetVO& record)
+{
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    pRoster->handlerPushPetVo(record);
+    return pRoster->getPetElementVoByTargetIdFromServer(record.petId);
+}
 
 void ownPet(int nBaseId, long long llServerId, int nQualityIdentity, const std::string& strTalents)
 {
-    PetProtocol::PetVO pet = petRecord(nBaseId, llServerId, nQualityIdentity, 1);
-    pet.talents = strTalents;
-    Singleton<PetEnlistManager>::instance()->handlerPushPetVo(pet);
+    ownPetRecord(petRecord(nBaseId, llServerId, 1, nQualityIdentity, strTalents));
 }
 
 void ownFightingPet(long long llServerId, int nBaseId, int nQualityIdentity, int nCapacity)
 {
-    PetProtocol::PetVO pet = petRecord(nBaseId, llServerId, nQualityIdentity, 3);
-    PetProtocol::IkIvVO attribute;
-    attribute.present = 1;
-    attribute.key = 2007;
-    attribute.value = nCapacity;
-    pet.attributes.push_back(attribute);
-    Singleton<PetEnlistManager>::instance()->handlerPushPetVo(pet);
+    ownPetRecord(petRecord(nBaseId, llServerId, 3, nQualityIdentity, "", {{2007, nCapacity}}));
 }
 
 }  // namespace testsupport
