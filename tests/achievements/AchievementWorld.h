@@ -59,10 +59,10 @@ protected:
     // Sound calls of that file since the last look.
     static int sounds(const std::string& strFile);
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingAchievementEvents m_events;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
 };
 
 #endif

@@ -73,9 +73,9 @@ protected:
     }
     class UIBoard* topUIBoard();
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
 
 private:
     std::size_t m_nSeen = 0;

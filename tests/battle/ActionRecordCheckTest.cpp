@@ -71,8 +71,9 @@ protected:
         return vo;
     }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };
 
 TEST_F(ActionRecordCheckTest, ASoundActionStaysWhole)

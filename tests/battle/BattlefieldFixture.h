@@ -36,6 +36,7 @@ protected:
     // A unit placed in its cell, built on the battle's clock as the set-up does.
     FightSite* place(long long llId, int nType, int nSide, int nX, int nY, const std::string& strSkin);
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };

@@ -44,8 +44,9 @@ protected:
 
     FightManager* manager() { return m_world.manager(); }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };
 
 TEST_F(FightClockTest, MovesRunOnTheBattleSpeedAndTimersInRealTime)

@@ -87,8 +87,9 @@ protected:
         return calls;
     }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
     std::vector<CCAutoState*> m_trees;
     std::vector<int> m_pushFrames;
     std::vector<int> m_finishFrames;

@@ -71,9 +71,10 @@ protected:
     FightManager* manager() { return m_world.manager(); }
     HeldAction* action(int nId) { return HeldAction::create(&m_started, nId); }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
     RecordingListener m_listener;
+    BattleWorld m_world;
     std::vector<int> m_started;
 };
 

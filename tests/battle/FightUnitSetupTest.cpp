@@ -70,8 +70,9 @@ protected:
         return nCount;
     }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };
 
 TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)

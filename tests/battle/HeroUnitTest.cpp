@@ -80,8 +80,9 @@ protected:
 
     // Before the world: the world's last drain still releases calls aimed at it.
     Completion m_completion;
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };
 
 TEST_F(HeroUnitTest, FreshUnitHasNoNameNoEyesAndNoFlags)

@@ -66,8 +66,9 @@ protected:
         return pState ? testsupport::describeStateTree(pState) : std::string();
     }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
 };
 
 TEST_F(HitEffectTest, SegmentsShakesDodgesBarsAndDeath)

@@ -55,8 +55,9 @@ protected:
         m_world.harness().drainPool();
     }
 
-    BattleWorld m_world;
+    // Before the world: the battle may call into them while the reset ends it.
     RecordingMode m_mode;
+    BattleWorld m_world;
     SceneFight* m_pScene;
 };
 

@@ -112,10 +112,11 @@ protected:
         return nCount;
     }
 
+    // Before the world: the battle may call into them while the reset ends it.
+    RecordingMode m_mode;
     BattleWorld m_world;
     // After the world, which loads the tables.
     KingSkillRows m_kingRows;
-    RecordingMode m_mode;
     Chooser m_chooser;
     cocos2d::testing::TouchDriver m_touch;
 };

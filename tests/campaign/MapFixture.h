@@ -79,10 +79,10 @@ protected:
     PositionElementVo* stageElement(long long llPositionId);
     MapStarRewardElementVo* areaElement(int nAreaId);
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingMapAnalytics m_analytics;
     RecordingMapEvents m_events;
+    cocos2d::testing::Harness m_harness;
     MapManager* m_pMap;
 };
 

@@ -63,8 +63,8 @@ private:
 class TaskSetTest : public ::testing::Test
 {
 protected:
-    cocos2d::testing::Harness m_harness;
     RecordingMonitor m_monitor;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(TaskSetTest, ThreeSynchronousTasksReportEveryStepBeforeStartReturns)

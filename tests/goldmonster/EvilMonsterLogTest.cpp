@@ -56,9 +56,9 @@ protected:
     static std::string text(const char* pszKey) { return Singleton<LocalString>::instance()->getStringByKey(pszKey); }
     static std::string textOf(Label* pLabel) { return pLabel->getStringValue(); }
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
-    testsupport::RecordingRequestSink m_sink;
 };
 
 TEST_F(EvilMonsterLogTest, ChallengeStatesShowTheirTextColourOrPicture)

@@ -48,9 +48,9 @@ protected:
         m_sink.deliverReply(m_sink.requests().size() - 1, testsupport::fromHex(strHex));
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingEvents m_events;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(EvilMonsterRequestsTest, TheListGoesToTheListenersAsItCame)

@@ -96,9 +96,9 @@ protected:
         return pBox->convertToWorldSpace(ccp(pBox->getSize().width / 2, pBox->getSize().height / 2));
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     HookRecorder m_hooks;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(GoldMstBoardsTest, TheRewardBoxShowsTheFirstRewardOnly)

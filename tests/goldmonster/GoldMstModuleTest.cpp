@@ -54,8 +54,8 @@ protected:
         return vo;
     }
 
-    cocos2d::testing::Harness m_harness;
     RecordingGoldMstEvents m_events;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(GoldMstModuleTest, ASeatRowGivesItsColumnsAndZeroRunTimeFields)

@@ -123,10 +123,10 @@ protected:
     void reply(const char* pszHex) { m_sink.deliverReply(m_sink.requests().size() - 1, fromHex(pszHex)); }
     bool logged(const std::string& strText) { return m_harness.captureLog().contains(strText); }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     TipNotingAnalytics m_analytics;
     EquipEvents m_events;
+    cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;
     EquipManager* m_pEquip = nullptr;
 };

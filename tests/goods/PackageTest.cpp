@@ -48,11 +48,11 @@ protected:
     }
     void dropStack(long long llId) { m_pMain->removeGoods(m_pMain->getGoodsByKey("0_" + std::to_string(llId))); }
 
+    UpdateCounter m_counter;
     cocos2d::testing::Harness m_harness;
     BackpackManager* m_pManager = nullptr;
     GridBackpack* m_pMain = nullptr;
     GridBackpack* m_pWorn = nullptr;
-    UpdateCounter m_counter;
 };
 
 TEST_F(PackageTest, TheManagerHoldsThreePackagesAndNoneForTypesOneAndFour)

@@ -83,10 +83,10 @@ protected:
 
     // Declared first: the tails' actions still hold it when the harness lets the scene go.
     ActionLog m_actions;
+    HookLog m_hooks;
     cocos2d::testing::Harness m_harness;
     GoodsCardWorld m_world;
     cocos2d::testing::TouchDriver m_touches;
-    HookLog m_hooks;
 };
 
 struct BoxRow

@@ -76,7 +76,7 @@ protected:
         return pLive ? pLive->getStartName() : "";
     }
 
-    cocos2d::testing::Harness m_harness;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
     cocos2d::CCNode* m_pTarget = nullptr;
 };

@@ -56,8 +56,8 @@ protected:
         m_sink.deliverReply(m_sink.requests().size() - 1, reply);
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     PetProtocol::ViewOtherPetEventSkin m_skin;
     PetEnlistManager* m_roster = nullptr;
     ViewOtherPlayerManager* m_viewer = nullptr;

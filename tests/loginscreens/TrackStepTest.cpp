@@ -28,8 +28,8 @@ protected:
         Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     }
 
-    cocos2d::testing::Harness m_harness;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
 };
 
 TEST_F(TrackStepTest, AStepIsReportedUntilItOrALaterOneHasEnded)

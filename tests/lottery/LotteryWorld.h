@@ -98,10 +98,10 @@ protected:
     // Taps a widget of the layer at its centre, through the screen.
     bool tap(cocos2d::CCNode* pWidget);
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingAnalytics m_analytics;
     RecordingLotteryEvents m_events;
+    cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
 
 private:

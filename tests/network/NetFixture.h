@@ -53,10 +53,10 @@ protected:
     // Lets the network thread make a few passes, so anything it would do wrongly is done.
     void settleNetwork();
 
+    RecordingWaitTip m_tip;
     cocos2d::testing::Harness m_harness;
     NetSettings m_settings;
     testsupport::ScriptedGameServer m_server;
-    RecordingWaitTip m_tip;
     std::vector<int> m_errors;
     std::vector<long long> m_serverTimes;
     NetWorkCtrl m_ctrl;

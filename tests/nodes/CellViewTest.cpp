@@ -74,10 +74,10 @@ protected:
         m_pGrid->reloadData(true);
     }
 
+    GridRecorder m_recorder;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     ItemSource m_source;
-    GridRecorder m_recorder;
     CellView* m_pGrid = nullptr;
 };
 

@@ -46,11 +46,11 @@ protected:
 
     float offsetY() { return m_pView->getContentOffset().y; }
 
+    ScrollRecorder m_recorder;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     TouchRouteNode* m_pRoute = nullptr;
     CCScrollViewEx* m_pView = nullptr;
-    ScrollRecorder m_recorder;
 };
 
 TEST_F(ScrollViewExTest, ATapBelowTheThresholdNeitherMovesNorGlides)

@@ -84,10 +84,10 @@ protected:
         return result;
     }
 
+    TableRecorder m_recorder;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     RowSource m_source;
-    TableRecorder m_recorder;
     CCTableViewEx* m_pTable = nullptr;
 };
 

@@ -54,9 +54,9 @@ protected:
     void answerLast(const testsupport::Bytes& reply);
     std::string body(std::size_t nRequest) const { return testsupport::toHex(m_sink.requests().at(nRequest).body()); }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingRankEvents m_events;
+    cocos2d::testing::Harness m_harness;
 };
 
 #endif

@@ -74,8 +74,8 @@ protected:
     char shownPage();
     int shownTaskId();
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
 
 private:
     void report(GameTaskType kind, const std::vector<std::pair<int, int>>& units);

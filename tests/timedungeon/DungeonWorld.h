@@ -43,9 +43,9 @@ protected:
     // The text of the floating tip on show, taken off; "" when none is.
     std::string takeTip();
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingDungeonEvents m_events;
+    cocos2d::testing::Harness m_harness;
 };
 
 #endif

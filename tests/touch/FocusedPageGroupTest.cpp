@@ -60,6 +60,7 @@ protected:
         delete m_pEquips;
     }
 
+    CloseCounter m_closes;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     CCScene* m_pScene;
@@ -67,7 +68,6 @@ protected:
     FocusedPageGroup* m_pGroup;
     NodePage* m_pItems;
     NodePage* m_pEquips;
-    CloseCounter m_closes;
 };
 
 TEST_F(FocusedPageGroupTest, ShownPageDisablesTheBoardOnceAcrossSwitches)

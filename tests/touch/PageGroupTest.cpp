@@ -55,11 +55,11 @@ protected:
         m_log.clear();
     }
 
-    cocos2d::testing::Harness m_harness;
     PageLog m_log;
     RecordingPage m_items;
     RecordingPage m_equips;
     RecordingGroupListener m_listener;
+    cocos2d::testing::Harness m_harness;
     PageGroup m_group;
 };
 

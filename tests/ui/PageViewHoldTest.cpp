@@ -81,8 +81,8 @@ protected:
     }
     float pageX(PageView* pView, int nIndex) { return pView->getPage(nIndex)->getPosition().x; }
 
-    cocos2d::testing::Harness m_harness;
     HoldRecorder m_recorder;
+    cocos2d::testing::Harness m_harness;
     std::vector<CCTouch*> m_touches;
 };
 

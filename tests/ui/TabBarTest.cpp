@@ -83,9 +83,9 @@ protected:
 
     Widget* tab(const char* pszName) { return UIHelper::seekWidgetByName(m_pRoot, pszName); }
 
+    SelectionRecorder m_recorder;
     cocos2d::testing::Harness m_harness;
     Widget* m_pRoot = nullptr;
-    SelectionRecorder m_recorder;
 };
 
 TEST_F(TabBarTest, NewBarSelectsTheFirstTabAndTellsListenersOnEveryUpdate)

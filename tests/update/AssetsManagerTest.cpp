@@ -48,9 +48,9 @@ protected:
         return runUntilFinished(m_harness, m_events);
     }
 
+    RecordingAssetsDelegate m_events;
     cocos2d::testing::Harness m_harness;
     LocalHttpServer m_server;
-    RecordingAssetsDelegate m_events;
     std::string m_strStorage;
     AssetsManager m_manager;
 };
