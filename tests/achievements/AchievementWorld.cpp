@@ -6,9 +6,9 @@
 #include "cocos2d.h"
 #include "Common/Singleton.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "support/AudioCalls.h"
 #include "support/FeatureWorld.h"
+#include "support/OwnedPets.h"
 #include "support/ScriptedReplies.h"
 
 USING_NS_CC;
@@ -38,13 +38,7 @@ AchievementManager* AchievementWorld::module()
 
 void AchievementWorld::own(int nBaseId, long long llServerId, int nQualityIdentity, int nStar)
 {
-    PetProtocol::PetVO pet;
-    pet.present = 1;
-    pet.baseId = nBaseId;
-    pet.petId = llServerId;
-    pet.qualityIdentity = nQualityIdentity;
-    pet.star = nStar;
-    Singleton<PetEnlistManager>::instance()->handlerPushPetVo(pet);
+    testsupport::ownPetRecord(testsupport::petRecord(nBaseId, llServerId, nStar, nQualityIdentity));
 }
 
 void AchievementWorld::answerState(const std::vector<int>& combinations, int nCrystal,

@@ -56,7 +56,7 @@ ActivityWorld::~ActivityWorld()
 
 void ActivityWorld::setAttribute(int nKey, long long llValue)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
+    testsupport::setOwnAttribute(nKey, llValue);
 }
 
 void ActivityWorld::setSignIn(int nCount, int nState, int nVip)

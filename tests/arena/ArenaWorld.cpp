@@ -40,11 +40,6 @@ ArenaManager* ArenaWorld::arena()
     return Singleton<ArenaManager>::instance();
 }
 
-void ArenaWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-}
-
 void ArenaWorld::replyTo(std::size_t nRequest, const std::string& strHex)
 {
     ASSERT_LT(nRequest, m_sink.requests().size());

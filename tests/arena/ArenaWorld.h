@@ -15,6 +15,10 @@
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 // Writes every arena event by its name, with its value.
 class RecordingArenaEvents : public IArenaUpdate
@@ -51,7 +55,6 @@ protected:
     ArenaWorld();
     ~ArenaWorld() override;
 
-    void setOwnAttribute(int nKey, long long llValue);
     // Delivers the reply (command byte, then the body, as hex) to the request of that index.
     void replyTo(std::size_t nRequest, const std::string& strHex);
     // A push of module 16 (command byte, then the body, as hex).
@@ -64,10 +67,10 @@ protected:
 
     ArenaManager* arena();
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingArenaEvents m_events;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
 };
 
 #endif

@@ -5,7 +5,6 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "CoreData/KeyValue.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "CoreUI/UIFace.h"
 #include "GameCache/ArmatureCache.h"
@@ -19,7 +18,6 @@
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameScene/SceneSwitchLoad.h"
@@ -27,22 +25,11 @@
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SimpleAudioEngine.h"
+#include "support/GameWorld.h"
 #include "support/StageBattle.h"
 
 USING_NS_CC;
 using testsupport::Bytes;
-
-void NotifyNames::postNotification(const char* pszName, CCObject*, void*)
-{
-    m_names.push_back(pszName);
-}
-
-int NotifyNames::count(const std::string& strName) const
-{
-    int nCount = 0;
-    for (const std::string& strEach : m_names) nCount += strEach == strName;
-    return nCount;
-}
 
 LiveBattleFixture::LiveBattleFixture(bool bRecordRequests)
 {
@@ -50,9 +37,8 @@ LiveBattleFixture::LiveBattleFixture(bool bRecordRequests)
     Singleton<GameController>::instance()->autoScreenAdapt();
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_notes);
     // The scripted role: level 20, king 10101 at quality step 1, arena rank 120, in a battle.
-    Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", "10101"), KeyValue("1030", "1"),
-                                                          KeyValue("2006", "20"), KeyValue("1005", "10002"),
-                                                          KeyValue("1026", "120"), KeyValue("2002", "1")});
+    testsupport::updateOwnAttributes(
+        {{2020, 10101}, {1030, 1}, {2006, 20}, {1005, 10002}, {1026, 120}, {2002, 1}});
     // Logged in at this level: no system is new since.
     Singleton<LoginManager>::instance()->setFirstLoginLevel(20);
     Singleton<SoundManager>::instance()->setTurnOnMusic(true);

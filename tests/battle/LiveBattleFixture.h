@@ -9,21 +9,12 @@
 #include "BattleWorld.h"
 #include "support/RecordingRequestSink.h"
 #include "support/StateTrace.h"
+#include "support/PostedHooks.h"
 
 #include <gtest/gtest.h>
 
 class ResultBoard;
 class SkillOptBar;
-
-// Writes the names of the tutorial events posted.
-class NotifyNames : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
-    int count(const std::string& strName) const;
-
-    std::vector<std::string> m_names;
-};
 
 // A live battle on the stepped director (frames of 1/32 s): the shipped tables and resources, the scenes
 // and boards, the role of the scripted server with its king, the stage battle's stage selected, and the
@@ -71,9 +62,10 @@ protected:
     ResultBoard* resultBoard();
     bool isOnScene(const char* pszSceneClass);
 
-    BattleWorld m_world;
+    // Declared before the world, so they outlive the reset that ends the battle calling into them.
     std::unique_ptr<testsupport::RecordingRequestSink> m_pSink;
-    NotifyNames m_notes;
+    testsupport::PostedHooks m_notes;
+    BattleWorld m_world;
     // When set, frames run through it and are recorded.
     testsupport::StateTrace* m_pTrace = nullptr;
 };

@@ -1,23 +1,11 @@
 #include "LoopbackBattleFixture.h"
 
-#include <chrono>
-
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "support/ScriptedReplies.h"
-
-using testsupport::ScriptedGameServer;
+#include "support/LoopbackNet.h"
 
 LoopbackBattleFixture::LoopbackBattleFixture() : LiveBattleFixture(false)
 {
-    EXPECT_TRUE(m_server.start());
-    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
-    m_ctrl.setLoopInterval(2);
-    m_ctrl.setIp("127.0.0.1", m_server.port());
-    m_ctrl.setLoginInfo("player", "secret");
-    NetSettings settings;
-    settings.transTimeout = 20.0f;
-    settings.heartBeat = 60.0f;
-    m_ctrl.startNet(settings);
+    testsupport::startLoopbackNet(m_ctrl, m_server, 60.0f);
 }
 
 LoopbackBattleFixture::~LoopbackBattleFixture()
@@ -29,20 +17,12 @@ LoopbackBattleFixture::~LoopbackBattleFixture()
 
 bool LoopbackBattleFixture::logIn()
 {
-    bool bLoggedIn = false;
-    m_ctrl.loginGame([&bLoggedIn]() { bLoggedIn = true; });
-    return runUntilNet([&bLoggedIn]() { return bLoggedIn; });
+    return testsupport::logInOverNet(m_ctrl, [this]() { runFrames(1); });
 }
 
 bool LoopbackBattleFixture::runUntilNet(const std::function<bool()>& reached)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!reached()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        m_ctrl.waitForMainWork(2);
-        runFrames(1);
-    }
-    return true;
+    return testsupport::runUntilNet(m_ctrl, reached, [this]() { runFrames(1); });
 }
 
 std::vector<std::string> LoopbackBattleFixture::battleRequests() const

@@ -60,9 +60,3 @@ void PanelTest::pushNow(UIBoard* pBoard)
 {
     m_ctrl->pushUIBoard(pBoard, false, nullptr, true, false);
 }
-
-bool PanelTest::shown(UIBoard* pBoard)
-{
-    const std::vector<UIBoard*> boards = m_ctrl->getShownBoards();
-    return std::find(boards.begin(), boards.end(), pBoard) != boards.end();
-}

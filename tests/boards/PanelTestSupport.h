@@ -8,6 +8,7 @@
 #include "GameGuider/GameNotify.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/BoardLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,14 @@ protected:
     int takeAudio(const std::string& strCall, const std::string& strSuffix);
     void clearAudio();
     // Whether the board is on the controller's stack.
-    bool shown(UIBoard* pBoard);
+    bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
     // Loaded and shown within the call.
     void pushNow(UIBoard* pBoard);
 
+    HookRecorder m_hooks;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     UIController* m_ctrl = nullptr;
-    HookRecorder m_hooks;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "MapFixture.h"
 
+#include "support/GameWorld.h"
+
 #include "CCDictionary.h"
 #include "CampaignWorld.h"
 #include "CoreController/UIController.h"
@@ -59,8 +61,7 @@ MapFixture::~MapFixture()
 
 void MapFixture::setOwnLevel(int nLevel)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
+    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 std::string MapFixture::takeTip()

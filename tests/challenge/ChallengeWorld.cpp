@@ -34,11 +34,6 @@ ChallengeWorld::ChallengeWorld()
     m_harness.captureLog().clear();
 }
 
-void ChallengeWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-}
-
 void ChallengeWorld::giveTickets(int nCount)
 {
     ItemProtocol::ItemVO ticket;

@@ -15,6 +15,10 @@
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class UIBoard;
 namespace cocos2d {
@@ -35,7 +39,6 @@ protected:
 
     ChallengeWorld();
 
-    void setOwnAttribute(int nKey, long long llValue);
     // Puts that many sweep tickets in the main package, as a package push does.
     void giveTickets(int nCount);
     // Makes the stage the map's selected one, with the counters of its progress element.
@@ -46,9 +49,9 @@ protected:
     bool logged(const std::string& strText);
     static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget) { return testsupport::widgetWorldCentre(pWidget); }
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
-    testsupport::RecordingRequestSink m_sink;
 };
 
 #endif

@@ -42,11 +42,6 @@ EquipTowerManager* TowerWorld::tower()
     return Singleton<EquipTowerManager>::instance();
 }
 
-void TowerWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-}
-
 void TowerWorld::addPet(long long llServerId, int nBaseId)
 {
     testsupport::ownPet(nBaseId, llServerId, 2);
@@ -105,10 +100,4 @@ void TowerWorld::loadOwnFloor(const std::string& strFormation, const std::vector
     tower()->respEquipTowerPositionInfo(floorInfo(strFormation, kept, {}, nRoleHp));
     m_events.m_events.clear();
     testsupport::takeShownTip();
-}
-
-bool TowerWorld::pushed(UIBoard* pBoard)
-{
-    const std::vector<UIBoard*> waiting = Singleton<UIController>::instance()->getWaitingBoards();
-    return testsupport::isBoardShown(pBoard) || std::find(waiting.begin(), waiting.end(), pBoard) != waiting.end();
 }

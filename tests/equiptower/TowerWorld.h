@@ -18,6 +18,11 @@
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/GameWorld.h"
+#include "support/BoardLooks.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class UIBoard;
 
@@ -47,7 +52,6 @@ protected:
     TowerWorld();
     ~TowerWorld() override;
 
-    void setOwnAttribute(int nKey, long long llValue);
     // An owned hero of a "PetConfig" base id (one hero a base id), applied as a server record is.
     static void addPet(long long llServerId, int nBaseId);
     // Delivers the reply (command byte, then the body, as hex) to the request of that index.
@@ -81,13 +85,13 @@ protected:
 
     EquipTowerManager* tower();
     // Whether the board is shown or waits its turn to show.
-    static bool pushed(UIBoard* pBoard);
+    static bool pushed(UIBoard* pBoard) { return testsupport::isBoardPushed(pBoard); }
 
-    cocos2d::testing::Harness m_harness;
-    cocos2d::testing::TouchDriver m_touches;
     testsupport::RecordingRequestSink m_sink;
     RecordingTowerEvents m_events;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
 };
 
 #endif

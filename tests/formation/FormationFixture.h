@@ -13,6 +13,11 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+#include "support/ShownTip.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class FormationManager;
 
@@ -28,14 +33,11 @@ protected:
     // An owned hero of a "PetConfig" base id (10001 to 10003) with its speed and fight-capacity
     // attributes, applied as a server record is.
     void addPet(long long llServerId, int nBaseId, int nSpeed, int nCapacity);
-    void setOwnAttribute(int nKey, long long llValue);
-    // The text of the floating tip on show; "" when none is.
-    std::string shownTip();
     // "module.method" of every recorded request.
-    std::vector<std::string> sentRequests() const;
+    std::vector<std::string> sentRequests() const { return m_sink.sentRequests(); }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
 };
 
 // Writes every formation event by its name; the position view also notes the speed index the own order

@@ -131,7 +131,7 @@ TEST_F(FormationManagerTest, OnlyANewUnitOnTheRolesSiteIsRefused)
     const std::size_t nBefore = m_sink.requests().size();
     m_pFormations->reqUpdateFormationSite(21, 43, kUnitPet, 1, false);
     EXPECT_EQ(m_sink.requests().size(), nBefore);
-    EXPECT_EQ(shownTip(), "The monster king cannot leave the formation.");
+    EXPECT_EQ(testsupport::shownTipText(), "The monster king cannot leave the formation.");
     m_pFormations->reqRemoveFormationSite(21, 1);
     m_pFormations->reqRemoveFormationSiteByTarget(777, kUnitRole);
     EXPECT_EQ(m_sink.requests().size(), nBefore);
@@ -166,7 +166,7 @@ TEST_F(FormationManagerTest, OneSiteChangeOfEachKindAtATime)
     m_pFormations->reqUpdateFormationSite(13, 43, kUnitPet, 1, false);
     EXPECT_EQ(m_sink.requests().size(), nBefore + 2);
     EXPECT_EQ(user()->getTargetList(), (std::vector<std::string>{"41", "777"}));
-    EXPECT_EQ(shownTip(), "Taken off the formation.");
+    EXPECT_EQ(testsupport::shownTipText(), "Taken off the formation.");
 }
 
 TEST_F(FormationManagerTest, ARefusedChangeTipsAndChangesNothing)
@@ -175,7 +175,7 @@ TEST_F(FormationManagerTest, ARefusedChangeTipsAndChangesNothing)
     m_pFormations->reqUpdateFormationSite(12, 43, kUnitPet, 1, false);
     // present; no combinations; result 4 (a code with a tip of its own)
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("02  01 00 04"));
-    EXPECT_EQ(shownTip(), "The formation rose a level.");
+    EXPECT_EQ(testsupport::shownTipText(), "The formation rose a level.");
     EXPECT_EQ(m_events.m_events, (std::vector<std::string>{"error"}));
     EXPECT_EQ(user()->assembleFormat(), kUserState);
     EXPECT_FALSE(m_pFormations->isUpdatePending());
@@ -191,7 +191,7 @@ TEST_F(FormationManagerTest, APlacedUnitIsRankedBeforeTheViewsHear)
     // present; combinations 3 and 8; result 0
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("02  01 02 03 08 00"));
     EXPECT_EQ(m_events.m_events, (std::vector<std::string>{"positionView", "speedIndex:1"}));
-    EXPECT_EQ(shownTip(), "Placed on the formation.");
+    EXPECT_EQ(testsupport::shownTipText(), "Placed on the formation.");
     EXPECT_EQ(user()->getSiteByTargetId("43", "2"), "12");
     EXPECT_EQ(user()->getCombinationIdList(), (std::vector<int>{3, 8}));
     EXPECT_TRUE(Singleton<MainUIPanel>::instance()->getModelListChanged());
@@ -209,7 +209,7 @@ TEST_F(FormationManagerTest, LevelRisesByOneOnSuccessOnly)
     EXPECT_EQ(user()->getLevel(), 3);
     EXPECT_EQ(user()->getFormationUpgradeVo()->getLevel(), 3);
     EXPECT_EQ(m_events.m_events, (std::vector<std::string>{"levelUp"}));
-    EXPECT_EQ(shownTip(), "The formation rose a level.");
+    EXPECT_EQ(testsupport::shownTipText(), "The formation rose a level.");
 }
 
 // One unit: present, base id 7, capacity 100, id 41, model 0, quality 2, site 22, speed 120, stars 3,
@@ -260,13 +260,13 @@ TEST_F(FormationManagerTest, SavingTheGuardSendsFullIdsAndToleratesNoGuardYet)
 
     // The reply comes before the player's own guard formation was fetched.
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("08  01 01 02 00"));
-    EXPECT_EQ(shownTip(), "The guard formation is saved.");
+    EXPECT_EQ(testsupport::shownTipText(), "The guard formation is saved.");
     EXPECT_EQ(m_events.m_events, (std::vector<std::string>{"save:0"}));
     EXPECT_EQ(m_pFormations->getDefenseFormationVo(), nullptr);
 
     m_pFormations->reqSendSetGuardFormation("");
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("08  01 00 03"));
-    EXPECT_EQ(shownTip(), "The guard formation could not be saved.");
+    EXPECT_EQ(testsupport::shownTipText(), "The guard formation could not be saved.");
     EXPECT_EQ(m_events.m_events.back(), "save:3");
 }
 

@@ -13,12 +13,6 @@
 
 USING_NS_CC;
 
-void EditorHookRecorder::postNotification(const char* pszName, CCObject* pObject, void*)
-{
-    m_hooks.push_back(pszName);
-    m_objects.push_back(pObject);
-}
-
 EditorWorld::EditorWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, kOwnPlayerId);
@@ -39,11 +33,6 @@ EditorWorld::~EditorWorld()
 void EditorWorld::addPet(long long llServerId, int nBaseId, int nQualityIdentity, int nCapacity)
 {
     testsupport::ownFightingPet(llServerId, nBaseId, nQualityIdentity, nCapacity);
-}
-
-void EditorWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
 }
 
 void EditorWorld::loadFormation(int nLevel, const std::string& strState)

@@ -17,6 +17,11 @@
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/GameWorld.h"
+#include "support/PostedHooks.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class UIBoard;
 namespace cocos2d {
@@ -32,16 +37,6 @@ const char* const kPlacedState = "11_41_2#12_0_-1#13_0_-1#21_777_0#22_42_2#23_0_
 // Between the two grids, above the stamina cost: inside the editor, on no box.
 const cocos2d::CCPoint kOffBoxes(400, 360);
 
-// Writes every UI event posted through the broadcast by its name.
-class EditorHookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
-
-    std::vector<std::string> m_hooks;
-    std::vector<cocos2d::CCObject*> m_objects;
-};
-
 class EditorWorld : public ::testing::Test
 {
 protected:
@@ -52,7 +47,6 @@ protected:
 
     // An owned hero of a "PetConfig" base id, applied as a server record is.
     void addPet(long long llServerId, int nBaseId, int nQualityIdentity = 2, int nCapacity = 500);
-    void setOwnAttribute(int nKey, long long llValue);
     // The user formation 1 at that level holding the state ("site_id_type" joined by "#"), as the
     // formation module's first reply leaves it.
     void loadFormation(int nLevel, const std::string& strState);
@@ -62,10 +56,10 @@ protected:
     int takeEffects(const std::string& strSuffix) { return testsupport::takePlayedEffects(strSuffix); }
     static cocos2d::CCPoint worldCentre(cocos2d::ui::Widget* pWidget) { return testsupport::widgetWorldCentre(pWidget); }
 
+    testsupport::RecordingRequestSink m_sink;
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
-    testsupport::RecordingRequestSink m_sink;
-    EditorHookRecorder m_hooks;
 };
 
 #endif

@@ -176,7 +176,7 @@ TEST_F(FormatVariantsTest, ArenaRepliesStartPromptOrTip)
     ASSERT_EQ(sent(), (std::vector<std::string>{"16.6"}));
     // player 900, rank 8
     EXPECT_EQ(toHex(m_sink.last().body()), "84 07 08");
-    EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-ArenaChallenge");
+    EXPECT_EQ(m_hooks.names.back(), "SiteFormatComponent::onBtnFightClick-ArenaChallenge");
 
     // The opponent's own rank again: a refusal told by its tip.
     m_sink.deliverReply(0, fromHex("06 08"));
@@ -279,10 +279,10 @@ TEST_F(FormatVariantsTest, GoldMonsterStandsAloneInTheCentreAndItsFightButtonSen
     EXPECT_EQ(pEditor->getDamageRate(), 3);
     EXPECT_EQ(pEditor->getFightEvilMstVo().evilMstId, 31);
 
-    m_hooks.m_hooks.clear();
+    m_hooks.names.clear();
     pEditor->onBtnFightClick();
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"FormatVsGoldMst::onBtnFightClick-MstChallenge"}));
+    EXPECT_EQ(m_hooks.names, (std::vector<std::string>{"FormatVsGoldMst::onBtnFightClick-MstChallenge"}));
 }
 
 TEST_F(FormatVariantsTest, DungeonStageShowsItsMonstersAndCostAndItsFightGoesToTheDungeonModule)

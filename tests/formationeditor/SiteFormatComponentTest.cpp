@@ -183,9 +183,10 @@ TEST_F(SiteFormatComponentTest, FightButtonChecksTheStageLevelThenChallenges)
     m_pEditor->onBtnFightClick();
     ASSERT_EQ(sent(), (std::vector<std::string>{"9.6"}));
     EXPECT_EQ(toHex(m_sink.last().body()), "A4 08");
-    ASSERT_GE(m_hooks.m_hooks.size(), 2u);
-    EXPECT_EQ(m_hooks.m_hooks[m_hooks.m_hooks.size() - 2], "SiteFormatComponent::onBtnFightClick-ChallengeUIButton");
-    EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
+    ASSERT_GE(m_hooks.names.size(), 2u);
+    EXPECT_EQ(m_hooks.names[m_hooks.names.size() - 2],
+              "SiteFormatComponent::onBtnFightClick-ChallengeUIButton");
+    EXPECT_EQ(m_hooks.names.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
 }
 
 TEST_F(SiteFormatComponentTest, TipComesBackOnTheFirstEditorOfAnotherDay)
@@ -231,19 +232,20 @@ TEST_F(SiteFormatComponentTest, ListensWhileOnScreenAndOnlyWornEquipmentRefreshe
         [pPacks](IBackPackEvent* p) { p->onGoodsUpdate(pPacks->getPackage(3)); });
     EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
 
-    m_hooks.m_hooks.clear();
+    m_hooks.names.clear();
     Singleton<FormationManager>::instance()->m_formationEvents.notifyInterface(
         [](IGameFormationEvent* p) { p->onUpdatePositionView(); });
-    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"SiteFormatComponent::onUpdatePositionView--UpdatePosition",
-                                                          "SiteFormatComponent::onEnter-Image_Guide_2",
-                                                          "SiteFormatComponent::onUpdatePositionView--UpdatePosition_Front",
-                                                          "SiteFormatComponent::onUpdatePositionView-onChallenge"}));
+    EXPECT_EQ(m_hooks.names,
+              (std::vector<std::string>{"SiteFormatComponent::onUpdatePositionView--UpdatePosition",
+                                        "SiteFormatComponent::onEnter-Image_Guide_2",
+                                        "SiteFormatComponent::onUpdatePositionView--UpdatePosition_Front",
+                                        "SiteFormatComponent::onUpdatePositionView-onChallenge"}));
 
     m_pEditor->removeFromParent();
-    m_hooks.m_hooks.clear();
+    m_hooks.names.clear();
     Singleton<FormationManager>::instance()->m_formationEvents.notifyInterface(
         [](IGameFormationEvent* p) { p->onUpdatePositionView(); });
-    EXPECT_TRUE(m_hooks.m_hooks.empty()) << "no longer listening";
+    EXPECT_TRUE(m_hooks.names.empty()) << "no longer listening";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
         Singleton<MapManager>::instance()->setSelectPositon(pStage);
         m_pEditor->setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
         m_harness.step(20);
-        m_hooks.m_hooks.clear();
+        m_hooks.names.clear();
         takeEffects("");
     }
     static TouchRouteNode* routeNode()
@@ -133,7 +133,7 @@ TEST_F(SiteFormatScreenTest, FightButtonChallengesAtOnceWithTheTipOffOrNoRoom)
     tapWidget(widget("btn_fight"));
     EXPECT_FALSE(shown(m_pEditor->getFormatTipsBoard()));
     EXPECT_EQ(sent(), (std::vector<std::string>{"9.6"}));
-    EXPECT_EQ(m_hooks.m_hooks.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
+    EXPECT_EQ(m_hooks.names.back(), "SiteFormatComponent::onBtnFightClick-onChallenge");
 
     // Full at level 1: the tip stays away although it is on.
     m_pEditor->removeFromParent();
@@ -208,23 +208,23 @@ TEST_F(SiteFormatScreenTest, EnteringPostsTheGuideHooksAndTheDelayedOnes)
 {
     showEditor(false);
     m_pEditor->removeFromParent();
-    m_hooks.m_hooks.clear();
+    m_hooks.names.clear();
     routeNode()->addChild(m_pEditor, -1);
-    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"SiteFormatComponent::onEnter-ChallengeUIButton",
-                                                          "SiteFormatComponent::onEnter-Image_Guide",
-                                                          "SiteFormatComponent::onEnter-Image_Guide_2",
-                                                          "SiteFormatComponent::onEnter-ImageGuider_pos"}));
-    EXPECT_EQ(m_hooks.m_objects[0], widget("btn_fight")->getVirtualRenderer());
-    EXPECT_EQ(m_hooks.m_objects[1], widget("Image_guide_max")->getVirtualRenderer());
+    EXPECT_EQ(m_hooks.names, (std::vector<std::string>{"SiteFormatComponent::onEnter-ChallengeUIButton",
+                                                       "SiteFormatComponent::onEnter-Image_Guide",
+                                                       "SiteFormatComponent::onEnter-Image_Guide_2",
+                                                       "SiteFormatComponent::onEnter-ImageGuider_pos"}));
+    EXPECT_EQ(m_hooks.objects[0], widget("btn_fight")->getVirtualRenderer());
+    EXPECT_EQ(m_hooks.objects[1], widget("Image_guide_max")->getVirtualRenderer());
     EXPECT_FALSE(widget("Image_guide_max")->isVisible());
     EXPECT_FALSE(widget("ImageGuider_pos")->isVisible());
 
-    m_hooks.m_hooks.clear();
+    m_hooks.names.clear();
     m_harness.step(10);
-    EXPECT_TRUE(m_hooks.m_hooks.empty()) << "0.25 s in";
+    EXPECT_TRUE(m_hooks.names.empty()) << "0.25 s in";
     m_harness.step(4);
-    EXPECT_EQ(m_hooks.m_hooks, (std::vector<std::string>{"SiteFormatComponent::delayTimeGudie-ArenaChallenge",
-                                                          "SiteFormatComponent::delayTimeGudie-MstChallenge"}));
+    EXPECT_EQ(m_hooks.names, (std::vector<std::string>{"SiteFormatComponent::delayTimeGudie-ArenaChallenge",
+                                                       "SiteFormatComponent::delayTimeGudie-MstChallenge"}));
 }
 
 TEST_F(SiteFormatScreenTest, GuidePointsAtTheCellOfTheKingsJobAndTask)

@@ -1,7 +1,5 @@
 #include "FriendWorld.h"
 
-#include <chrono>
-
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
@@ -9,24 +7,15 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
+#include "support/LoopbackNet.h"
 
 using testsupport::ScriptedGameServer;
 
 FriendWorld::FriendWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, kOwnId);
-    EXPECT_TRUE(m_server.start());
-    m_server.on(Module_User, 1, ScriptedGameServer::replyWith(testsupport::accountReply(0)));
-    m_ctrl.setLoopInterval(2);
-    m_ctrl.setIp("127.0.0.1", m_server.port());
-    m_ctrl.setLoginInfo("player", "secret");
-    NetSettings settings;
-    settings.transTimeout = 20.0f;
-    settings.heartBeat = 600.0f;
-    m_ctrl.startNet(settings);
-    bool bLoggedIn = false;
-    m_ctrl.loginGame([&bLoggedIn]() { bLoggedIn = true; });
-    EXPECT_TRUE(runUntilNet([&bLoggedIn]() { return bLoggedIn; }));
+    testsupport::startLoopbackNet(m_ctrl, m_server, 600.0f);
+    EXPECT_TRUE(testsupport::logInOverNet(m_ctrl, [this]() { m_harness.step(1); }));
     Singleton<Clock>::instance()->adjustServerTime(1800000000);
     friends()->startRun();
     m_harness.captureLog().clear();
@@ -45,13 +34,7 @@ FriendManager* FriendWorld::friends()
 
 bool FriendWorld::runUntilNet(const std::function<bool()>& reached)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!reached()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        m_ctrl.waitForMainWork(2);
-        m_harness.step(1);
-    }
-    return true;
+    return testsupport::runUntilNet(m_ctrl, reached, [this]() { m_harness.step(1); });
 }
 
 bool FriendWorld::settle()

@@ -59,8 +59,8 @@ protected:
         m_sink.deliverReply(m_sink.requests().size() - 1, message);
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     GoldMonst* m_pWindow = nullptr;
 };
 
@@ -179,10 +179,10 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     EXPECT_EQ(m_pWindow->getHandbook()->getParent(), m_pWindow->getUIRootLayer());
     EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
 
-    hooks.m_names.clear();
+    hooks.names.clear();
     m_pWindow->onClickCallback(0, 40002, 1);
-    ASSERT_FALSE(hooks.m_names.empty());
-    EXPECT_EQ(hooks.m_names.front(), "GoldMonst::onClickCallback-UIButton");
+    ASSERT_FALSE(hooks.names.empty());
+    EXPECT_EQ(hooks.names.front(), "GoldMonst::onClickCallback-UIButton");
     TowerMainView* pTower = m_pWindow->getTowerMain();
     EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());
     EXPECT_TRUE(pTower->getSitBox(1)->getPutArrow()->isVisible());

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "GameGuider/GameNotify.h"
+#include "support/PostedHooks.h"
 
 namespace goldmonstertest {
 
 // The server's time in seconds at the start of a test.
 const long kServerNow = 1772668800;
 
-// Each hook posted, by its name.
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject*, void*) override { m_names.push_back(pszName); }
-    std::vector<std::string> m_names;
-};
+// Each hook posted, by its name (the game world's recorder).
+using testsupport::PostedHooks;
 
 }  // namespace goldmonstertest

@@ -151,16 +151,16 @@ protected:
     int postedCount(const std::string& strName) const
     {
         int n = 0;
-        for (const std::string& strPosted : m_hooks.m_names) n += strPosted == strName;
+        for (const std::string& strPosted : m_hooks.names) n += strPosted == strName;
         return n;
     }
 
     // Above 2^31, so a 32-bit read would give another player.
     static const long long kPlayerId = 5000000123LL;
-    cocos2d::testing::Harness m_harness;
-    cocos2d::testing::TouchDriver m_touches;
     PostedHooks m_hooks;
     RecordingTowerCB m_callbacks;
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
     TowerMainView* m_pView = nullptr;
 };
 

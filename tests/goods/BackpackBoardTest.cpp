@@ -42,8 +42,11 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kPlayerId)}, {RoleKey::kLevel, 30},
-                            {RoleKey::kKingId, 10101}, {RoleKey::kKingQuality, 1}, {RoleKey::kJob, 1}});
+        testsupport::setOwnAttributes({{RoleKey::kPlayerId, static_cast<int>(kPlayerId)},
+                                       {RoleKey::kLevel, 30},
+                                       {RoleKey::kKingId, 10101},
+                                       {RoleKey::kKingQuality, 1},
+                                       {RoleKey::kJob, 1}});
         sheettest::ownPet(10001, 77);
         sheettest::ownPet(10002, 78);
         // The role on site 12, heroes on 11 and 21; site 13 was emptied.
@@ -95,8 +98,8 @@ protected:
             pBoard->getDataSource().cellForIndex(pBoard->getCellView(), nEntry));
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;
 };
 
@@ -200,7 +203,7 @@ TEST_F(BackpackBoardTest, ATapOpensTheCardAndMovesTheHighlight)
     ASSERT_EQ(entries.size(), 4u);
     // Entry 0 is the item (order 10), entry 1 the sword, entries 2 and 3 fillers.
     pBoard->itemCellTouched(pBoard->getCellView(), cellOf(pBoard, 0));
-    ASSERT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 1);
     EXPECT_EQ(Singleton<GoodsInfoBoard>::instance()->getPage(), 0);
     EXPECT_TRUE(entries[0].pGrid->getIsSelected());
     EXPECT_EQ(pBoard->getSelectedIndex(), entries[0].nIndex);
@@ -243,14 +246,14 @@ TEST_F(BackpackBoardTest, TheSheetsRequestForUsableEquipmentShowsTheEquipmentTab
 TEST_F(BackpackBoardTest, ARaisedVipLevelShowsItsBoardOnce)
 {
     BackPackPanel* pBoard = open();
-    EXPECT_EQ(goodstest::boardsOf<VIPUpgradeLevel>(), 0);
-    goodstest::setRole({{RoleKey::kVipLevel, 3}});
+    EXPECT_EQ(testsupport::boardsOf<VIPUpgradeLevel>(), 0);
+    testsupport::setOwnAttributes({{RoleKey::kVipLevel, 3}});
     pBoard->updateAttribuite();
-    EXPECT_EQ(goodstest::boardsOf<VIPUpgradeLevel>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<VIPUpgradeLevel>(), 1);
     EXPECT_EQ(Singleton<LoginManager>::instance()->getLoginVIPLevel(), 3);
     m_harness.step(4);
     pBoard->updateAttribuite();
-    EXPECT_EQ(goodstest::boardsOf<VIPUpgradeLevel>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<VIPUpgradeLevel>(), 1);
 }
 
 TEST_F(BackpackBoardTest, OneKeyButtonsActForTheShownUnit)

@@ -94,7 +94,7 @@ protected:
         Singleton<NetWorkCtrl>::instance();
         m_pManager = Singleton<BackpackManager>::instance();
         m_pManager->startRun();
-        goodstest::setRole({{RoleKey::kPlayerId, 4242}, {RoleKey::kLevel, 20}});
+        testsupport::setOwnAttributes({{RoleKey::kPlayerId, 4242}, {RoleKey::kLevel, 20}});
         for (int nType : {0, 2, 3}) m_pManager->getPackage(nType)->m_backPackEvents.addNotifyInterface(&m_listener);
         m_pManager->m_backServeEvents.addNotifyInterface(&m_listener);
     }
@@ -120,15 +120,15 @@ protected:
         return nCount;
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
-    BackpackManager* m_pManager = nullptr;
     Listener m_listener;
+    cocos2d::testing::Harness m_harness;
+    BackpackManager* m_pManager = nullptr;
 };
 
 TEST_F(BackpackManagerTest, LoginOpensTheGridsAsksForTheListAndEndsOnlyOnItsReply)
 {
-    goodstest::setRole({{RoleKey::kGridCount, 60}});
+    testsupport::setOwnAttributes({{RoleKey::kGridCount, 60}});
     TaskWatch watch;
     CCTask* pTask = m_pManager->getLoadTasks();
     ASSERT_NE(pTask, nullptr);
@@ -322,7 +322,7 @@ TEST_F(BackpackManagerTest, LookupsTellTheServeListenersWithoutChangingThePackag
 
 TEST_F(BackpackManagerTest, AGridExpansionOpensOneMoreGrid)
 {
-    goodstest::setRole({{RoleKey::kGridCount, 50}});
+    testsupport::setOwnAttributes({{RoleKey::kGridCount, 50}});
     push(fromHex("05 00"));
     EXPECT_EQ(testsupport::takeShownTip(), "The backpack has one more grid.");
     EXPECT_EQ(package(0)->getGridCount(), 100);

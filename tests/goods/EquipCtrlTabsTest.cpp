@@ -47,7 +47,7 @@ protected:
         manager()->setUpgradeWithCrystal(false);
     }
 
-    static void setRoleLevel(int nLevel) { goodstest::setRole({{RoleKey::kLevel, nLevel}}); }
+    static void setRoleLevel(int nLevel) { testsupport::setOwnAttributes({{RoleKey::kLevel, nLevel}}); }
     static EquipManager* manager() { return Singleton<EquipManager>::instance(); }
     static Widget* widget(EquipCtrlTabComp* pTab, const char* pszName)
     {
@@ -520,10 +520,10 @@ TEST_F(EquipCtrlTabsTest, TheSmeltTabFillsItsSlotsUpToTheLimitAndSmeltsAFullSele
     reply("06  01 00 02  01 8D A4 01 02 00 00  01 00 F4 03 02 00");
     EXPECT_TRUE(pTab->getIsPlayingAni());
     m_harness.advance(1.0);
-    EXPECT_EQ(goodstest::boardsOf<GainRewarAct>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<GainRewarAct>(), 0);
     EXPECT_TRUE(visible(pTab, "box_goodsicon")) << "the first goods gained in the result box";
     m_harness.advance(0.3);
-    EXPECT_EQ(goodstest::boardsOf<GainRewarAct>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<GainRewarAct>(), 1);
     EXPECT_EQ(manager()->getSmeltListNum(), 0);
     EXPECT_EQ(label(pTab, "lb_tips_num"), "0/6");
 }
@@ -576,7 +576,7 @@ TEST_F(EquipCtrlTabsTest, TheRefineGainStartsFromNothingAndStopsAtTheTop)
 
 TEST_F(EquipCtrlTabsTest, TheEnergyIconOpensGoods16WithTheRolesEnergyAndPushesRedrawTheCosts)
 {
-    goodstest::setRole({{RoleKey::kEnergy, 7}, {RoleKey::kGold, 0}});
+    testsupport::setOwnAttributes({{RoleKey::kEnergy, 7}, {RoleKey::kGold, 0}});
     EquipCtrlMainView* pView = open(EquipCtrl::kEnterRefine);
     EquipCtrlRefineComp* pTab = pView->getRefineComp();
     EquipMo* pChosen = pTab->getTargetEquipMo();
@@ -592,7 +592,7 @@ TEST_F(EquipCtrlTabsTest, TheEnergyIconOpensGoods16WithTheRolesEnergyAndPushesRe
     EXPECT_EQ(pCard->getGoods()->getCount(), 7);
 
     // Gold arrives: the costs are drawn again, the piece stays chosen.
-    goodstest::setRole({{RoleKey::kGold, 100000}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 100000}});
     pTab->updateAttribuite();
     pGold = dynamic_cast<ResourcesIcon*>(pTab->getCostBox(0)->getNodes()->objectAtIndex(0));
     EXPECT_EQ(pGold->getCountLabel()->getColor().r, 255);

@@ -14,6 +14,7 @@
 #include "GoodsWorld.h"
 #include "SheetWorld.h"
 #include "testing/Harness.h"
+#include "support/BoardLooks.h"
 
 // The enhancement window on a running stage with the shipped tables: the role (level 30) wears an Iron
 // Sword; two Knight Swords and a Quick Ring lie in the backpack.
@@ -30,7 +31,8 @@ protected:
         pFrames->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
         pFrames->addSpriteFramesWithFile("android/ui/Common/Widgets0.plist");
         pFrames->addSpriteFramesWithFile("android/ui/EquipCtrl/EquipCtrl0.plist");
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kRoleId)}, {RoleKey::kLevel, 30}});
+        testsupport::setOwnAttributes(
+            {{RoleKey::kPlayerId, static_cast<int>(kRoleId)}, {RoleKey::kLevel, 30}});
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         // Two knight swords and a quick ring in the bag; the role wears an iron sword.
         m_pMain->updateBackpack(
@@ -63,12 +65,7 @@ protected:
         Singleton<UIController>::instance()->closeUIBoard(m_pCtrl, true, true);
         m_harness.step(3);
     }
-    bool shown(UIBoard* pBoard)
-    {
-        for (UIBoard* pShown : Singleton<UIController>::instance()->getShownBoards())
-            if (pShown == pBoard) return true;
-        return false;
-    }
+    bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
 
     cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;

@@ -35,7 +35,8 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kRoleId)}, {RoleKey::kLevel, 30}, {RoleKey::kJob, 2}});
+        testsupport::setOwnAttributes(
+            {{RoleKey::kPlayerId, static_cast<int>(kRoleId)}, {RoleKey::kLevel, 30}, {RoleKey::kJob, 2}});
         RoleManager* pRole = Singleton<RoleManager>::instance();
         pRole->setIsRole(true);
         pRole->setPreEquipId(-1);
@@ -85,9 +86,9 @@ TEST_F(GoodsInfoBoardTest, AnUnwornPieceComparesWithThePieceWornInItsSlot)
     EXPECT_EQ(m_pBoard->getPage(), GoodsInfoBoard::kPageEquip);
     EXPECT_EQ(m_pBoard->getCompareGoods(), nullptr);
     EXPECT_EQ(Singleton<RoleManager>::instance()->getPreEquipId(), 0);
-    EXPECT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 1);
     closeBoard();
-    EXPECT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 0);
 
     wearSword();
     openOn(GoodsInfoBoard::kPageEquip, mainGoods("1_41"));
@@ -144,7 +145,7 @@ TEST_F(GoodsInfoBoardTest, AnotherStackOfTheShownBaseIdOpensNothingUntilTheBoard
     m_pBoard->openWithPage(GoodsInfoBoard::kPageItemCard, mainGoods("0_44"), nullptr);
     EXPECT_EQ(m_pBoard->getGoods(), mainGoods("0_44"));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 1);
 }
 
 TEST_F(GoodsInfoBoardTest, TheExpiryAndValueChecks)
@@ -194,7 +195,7 @@ TEST_F(GoodsInfoBoardTest, TheVocationCheckByTreeAndUnit)
         {30006, false, 99, 2, false},
     };
     for (const Case& c : cases) {
-        goodstest::setRole({{RoleKey::kJob, c.nRoleJob}});
+        testsupport::setOwnAttributes({{RoleKey::kJob, c.nRoleJob}});
         pRole->setIsRole(c.bRole);
         pRole->setCurrentPlayerId(c.llPetId);
         EXPECT_EQ(m_pBoard->checkEquipMoByVocation(EquipMo::create(c.nBaseId)), c.bFits)

@@ -4,10 +4,6 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameShop/ExchangeModel.h"
-#include "CoreData/KeyValue.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "CoreController/UIController.h"
 #include "cocos2d.h"
 #include "support/GameWorld.h"
 
@@ -71,15 +67,6 @@ void openStage(cocos2d::testing::Harness& harness)
     testsupport::startGameWorld(harness, options);
 }
 
-int countBoards(bool (*isOfClass)(UIBoard*))
-{
-    UIController* pCtrl = Singleton<UIController>::instance();
-    int nCount = 0;
-    for (UIBoard* pBoard : pCtrl->getShownBoards()) nCount += isOfClass(pBoard);
-    for (UIBoard* pBoard : pCtrl->getWaitingBoards()) nCount += isOfClass(pBoard);
-    return nCount;
-}
-
 ExchangeVo* recipe(int nId)
 {
     for (ExchangeVo* pRecipe : ExchangeVo::allRecipes())
@@ -92,12 +79,6 @@ std::vector<int> recipeIds(const std::vector<ExchangeVo*>& recipes)
     std::vector<int> ids;
     for (ExchangeVo* pRecipe : recipes) ids.push_back(pRecipe->getId());
     return ids;
-}
-
-void setRole(std::initializer_list<std::pair<int, int>> values)
-{
-    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    for (const auto& value : values) pRole->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
 }
 
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids)

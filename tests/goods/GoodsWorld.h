@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "support/BoardLooks.h"
+#include "support/GameWorld.h"
 #include "testing/Harness.h"
 
 class ExchangeVo;
@@ -26,25 +28,12 @@ ItemProtocol::BackpackVO backpackOf(std::vector<ItemProtocol::EquipVO> equips,
 // The game world's stage: a running scene whose route node holds the board controller's root, at a fixed
 // frame time, with the common sprite sheets.
 void openStage(cocos2d::testing::Harness& harness);
-// Boards of that class shown or waiting to show.
-template <class Board>
-int boardsOf();
-int countBoards(bool (*isOfClass)(UIBoard*));
-
 // The "ExchangeConfig" recipe of the id; null when there is none.
 ExchangeVo* recipe(int nId);
 std::vector<int> recipeIds(const std::vector<ExchangeVo*>& recipes);
 
-// Sets role attributes by key.
-void setRole(std::initializer_list<std::pair<int, int>> values);
-
 // The keys of the goods held, grid by grid ("-" for an empty grid), up to the grid given.
 std::vector<std::string> gridKeys(GridBackpack* pPackage, int nGrids);
-template <class Board>
-int boardsOf()
-{
-    return countBoards([](UIBoard* pBoard) { return dynamic_cast<Board*>(pBoard) != nullptr; });
-}
 }  // namespace goodstest
 
 #endif

@@ -50,7 +50,7 @@ protected:
         goodstest::openStage(m_harness);
         m_pTouchBox = TouchBox::create();
         m_pTouchBox->retain();
-        goodstest::setRole({{RoleKey::kLevel, 10}, {RoleKey::kVipLevel, 0}});
+        testsupport::setOwnAttributes({{RoleKey::kLevel, 10}, {RoleKey::kVipLevel, 0}});
         clicks();
     }
     ~ObtainWayTest() override
@@ -98,10 +98,13 @@ protected:
         ASSERT_EQ(boards(), 0);
     }
     // Every board shown or waiting.
-    static int boards() { return goodstest::countBoards([](UIBoard*) { return true; }); }
+    static int boards()
+    {
+        return testsupport::countBoards([](UIBoard*) { return true; });
+    }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     TouchBox* m_pTouchBox = nullptr;
 };
 
@@ -203,7 +206,7 @@ TEST_F(ObtainWayTest, AStageTheTablesLackNamesNothingAndLeadsNowhere)
 TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
 {
     press(cell(0, kGetWayHonor));
-    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<ShopExchangeUIBoard>(), 1);
     EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 3);
     EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeBoard()->getShopExchangeType(), 3);
     closeBoards();
@@ -213,15 +216,15 @@ TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
     press(cell(0, kGetWayJade));
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(boards(), 0);
-    goodstest::setRole({{RoleKey::kLevel, 20}});
+    testsupport::setOwnAttributes({{RoleKey::kLevel, 20}});
     press(cell(0, kGetWayJade));
-    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<ShopExchangeUIBoard>(), 1);
     EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 2);
     EXPECT_EQ(Singleton<MallShopPanel>::instance()->getExchangeBoard()->getShopExchangeType(), 1);
     closeBoards();
 
     press(cell(0, kGetWayGoldMst));
-    ASSERT_EQ(goodstest::boardsOf<GoldMonst>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<GoldMonst>(), 1);
     GoldMonst* pTower = Singleton<GoldMonst>::instance();
     EXPECT_TRUE(pTower->getForceMonstList());
     EXPECT_EQ(pTower->getEntrance(), 2);
@@ -229,7 +232,7 @@ TEST_F(ObtainWayTest, GoLeadsIntoTheModuleOfTheWay)
     closeBoards();
 
     press(cell(0, kGetWayTimeTroop));
-    EXPECT_EQ(goodstest::boardsOf<LimitActivity>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<LimitActivity>(), 1);
 
     press(cell(0, kGetWayDraw));
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"26.1"}));

@@ -67,11 +67,18 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
-        goodstest::setRole({{RoleKey::kPlayerId, static_cast<int>(kSheetPlayerId)}, {RoleKey::kLevel, 30},
-                            {RoleKey::kKingId, 10101}, {RoleKey::kKingQuality, 1}, {RoleKey::kStar, 2},
-                            {RoleKey::kHp, 500}, {RoleKey::kPhysicAttack, 60}, {RoleKey::kPhysicDefence, 40},
-                            {RoleKey::kSpeed, 90}, {RoleKey::kFightCapacity, 1234}, {RoleKey::kJob, 1},
-                            {RoleKey::kVipLevel, 3}});
+        testsupport::setOwnAttributes({{RoleKey::kPlayerId, static_cast<int>(kSheetPlayerId)},
+                                       {RoleKey::kLevel, 30},
+                                       {RoleKey::kKingId, 10101},
+                                       {RoleKey::kKingQuality, 1},
+                                       {RoleKey::kStar, 2},
+                                       {RoleKey::kHp, 500},
+                                       {RoleKey::kPhysicAttack, 60},
+                                       {RoleKey::kPhysicDefence, 40},
+                                       {RoleKey::kSpeed, 90},
+                                       {RoleKey::kFightCapacity, 1234},
+                                       {RoleKey::kJob, 1},
+                                       {RoleKey::kVipLevel, 3}});
         sheettest::ownPet(10001, 77, 1, "", {{RoleKey::kHp, 700}, {RoleKey::kSpeed, 101}});
         sheettest::ownPet(10002, 78, 2);
         sheettest::ownPet(10003, 79, 1);
@@ -140,11 +147,11 @@ protected:
         return pHead;
     }
 
+    ClickRecorder m_clicks;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     CCWidgetLayer* m_pHost = nullptr;
     RoleAttributePanel* m_pSheet = nullptr;
-    ClickRecorder m_clicks;
 };
 
 TEST_F(RoleSheetTest, TheShippedComponentBindsEveryWidgetTheSheetLooksUp)
@@ -275,7 +282,7 @@ TEST_F(RoleSheetTest, AnEmptySlotWithAUsablePieceAsksForItOnATapThatStayedPut)
     m_pSheet->setPlayerEquip();
     ASSERT_NE(m_pSheet->getSlot(2)->getEquipMo(), nullptr);
     tapWithSlip(widget("equipIcon2"), 0);
-    EXPECT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 1);
     EXPECT_EQ(Singleton<GoodsInfoBoard>::instance()->getPage(), 1);
 }
 
@@ -321,7 +328,7 @@ TEST_F(RoleSheetTest, AHeroNotOwnedShowsWhereToGetIt)
     EXPECT_EQ(m_clicks.nUsefull, 0);
 
     // Below the level the hero joins at, the tip is red.
-    goodstest::setRole({{RoleKey::kLevel, 0}});
+    testsupport::setOwnAttributes({{RoleKey::kLevel, 0}});
     m_pSheet->setThemeHeadVo(head(0, 10005));
     const cocos2d::ccColor3B red = widget("Label_getLevel")->getColor();
     EXPECT_TRUE(red.r == gRedColor.r && red.g == gRedColor.g && red.b == gRedColor.b);
@@ -355,7 +362,7 @@ TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
     cocos2d::ui::Widget* pGo = UIHelperX::seekWidgetByName(pCell->getContentLayer()->getRootUIWidget(), "btn_enter");
     m_touches.tap(centreOf(pGo));
     m_harness.step(4);
-    ASSERT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<ShopExchangeUIBoard>(), 1);
     EXPECT_EQ(Singleton<EquipTowerManager>::instance()->getExchangeTabId(), 3);
 
     // Closed, the sheet's rows take nothing.
@@ -364,7 +371,7 @@ TEST_F(RoleSheetTest, AnObtainWayRowTakesItsTapWhileTheSheetIsOpen)
     m_pSheet->onClose();
     m_touches.tap(centreOf(pGo));
     m_harness.step(4);
-    EXPECT_EQ(goodstest::boardsOf<ShopExchangeUIBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<ShopExchangeUIBoard>(), 0);
 }
 
 TEST_F(RoleSheetTest, TalentGlowNeedsTheSystemAndATalentBelowTheLevel)
@@ -385,7 +392,7 @@ TEST_F(RoleSheetTest, TalentGlowNeedsTheSystemAndATalentBelowTheLevel)
         {"", 30, 3, {}, false},
     };
     for (const Case& c : cases) {
-        goodstest::setRole({{RoleKey::kLevel, c.nLevel}, {RoleKey::kVipLevel, c.nVip}});
+        testsupport::setOwnAttributes({{RoleKey::kLevel, c.nLevel}, {RoleKey::kVipLevel, c.nVip}});
         Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1035), c.pszTalents));
         showTeam();
         m_pSheet->updateRoleUpgradeState();
@@ -424,14 +431,14 @@ TEST_F(RoleSheetTest, AHeroTakenAwayWhileShownAndAPieceWithoutASlotAreLoggedAndL
 
 TEST_F(RoleSheetTest, TheTalentButtonOpensTrainingForTheShownUnitOnceTheSystemIsOpen)
 {
-    goodstest::setRole({{RoleKey::kVipLevel, 0}});
+    testsupport::setOwnAttributes({{RoleKey::kVipLevel, 0}});
     showTeam();
     m_pSheet->openPotential(nullptr);
-    EXPECT_EQ(goodstest::boardsOf<Potential>(), 0) << "talent training is closed below VIP 3";
+    EXPECT_EQ(testsupport::boardsOf<Potential>(), 0) << "talent training is closed below VIP 3";
 
-    goodstest::setRole({{RoleKey::kVipLevel, 3}});
+    testsupport::setOwnAttributes({{RoleKey::kVipLevel, 3}});
     m_pSheet->openPotential(nullptr);
-    EXPECT_EQ(goodstest::boardsOf<Potential>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<Potential>(), 1);
     EXPECT_EQ(Singleton<PotentialManager>::instance()->getPlayerId(), 10101) << "the king's id";
     m_harness.step(10);
     Singleton<UIController>::instance()->closeAllBoard();

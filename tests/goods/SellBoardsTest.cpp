@@ -73,8 +73,8 @@ protected:
         return nCount;
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;
 };
 
@@ -82,7 +82,7 @@ TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
 {
     select("0_5");
     SellItemTipBoard* pBoard = openCountBoard();
-    ASSERT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 1);
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
     EXPECT_EQ(text(pBoard->getNameLabel()), "Small Stamina Drink");
     EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 1u);
@@ -110,7 +110,7 @@ TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
     EXPECT_EQ(m_sink.last().method, 23);
     EXPECT_EQ(m_sink.last().body(), fromHex("01 05 01 08"));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 0);
 }
 
 TEST_F(SellBoardsTest, WithNothingSelectedTheBoardSellsNothing)
@@ -123,7 +123,7 @@ TEST_F(SellBoardsTest, WithNothingSelectedTheBoardSellsNothing)
     pBoard->onButtonSell(nullptr);
     EXPECT_TRUE(m_sink.requests().empty());
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 0);
 }
 
 TEST_F(SellBoardsTest, MaxTakesTheStackAndATapOutsideCloses)
@@ -134,10 +134,10 @@ TEST_F(SellBoardsTest, MaxTakesTheStackAndATapOutsideCloses)
     EXPECT_EQ(pBoard->getCount(), 1);
     pBoard->onTouchCheck(pBoard->getTouchCheck(), true, cocos2d::CCPoint(480, 320));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 1);
     pBoard->onTouchCheck(pBoard->getTouchCheck(), false, cocos2d::CCPoint(5, 5));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 0);
 }
 
 TEST_F(SellBoardsTest, ConfirmingValuableEquipmentSellsExactlyOne)
@@ -155,7 +155,7 @@ TEST_F(SellBoardsTest, ConfirmingValuableEquipmentSellsExactlyOne)
     EXPECT_EQ(pBoard->getSellGoods(), nullptr);
     pBoard->release();
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellValueGoodsTipsBoard>(), 0);
 }
 
 TEST_F(SellBoardsTest, ConfirmingAValuableItemOpensTheCountBoard)
@@ -166,8 +166,8 @@ TEST_F(SellBoardsTest, ConfirmingAValuableItemOpensTheCountBoard)
     pBoard->clickSellGoods();
     m_harness.step(4);
     EXPECT_TRUE(m_sink.requests().empty());
-    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
-    EXPECT_EQ(goodstest::boardsOf<SellItemTipBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<SellValueGoodsTipsBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 1);
 }
 
 TEST_F(SellBoardsTest, CancellingKeepsTheBoardWhileItFliesOut)
@@ -178,9 +178,9 @@ TEST_F(SellBoardsTest, CancellingKeepsTheBoardWhileItFliesOut)
     ASSERT_NE(pCancel, nullptr);
     pBoard->onUIButton(pCancel);
     m_harness.advance(0.2);
-    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<SellValueGoodsTipsBoard>(), 1);
     m_harness.advance(0.2);
-    EXPECT_EQ(goodstest::boardsOf<SellValueGoodsTipsBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<SellValueGoodsTipsBoard>(), 0);
     EXPECT_TRUE(m_sink.requests().empty());
 }
 

@@ -6,11 +6,11 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GoodsWorld.h"
 #include "UILayout.h"
+#include "support/OwnedPets.h"
 
 namespace sheettest {
 
@@ -27,23 +27,8 @@ cocos2d::ui::Layout* layoutNamed(CCWidgetLayer* pLayer, const char* pszName)
 PetElementVo* ownPet(int nBaseId, long long llServerId, int nQualityIdentity, const std::string& strTalents,
                      std::initializer_list<std::pair<int, int>> attributes)
 {
-    PetProtocol::PetVO record;
-    record.present = 1;
-    record.baseId = nBaseId;
-    record.petId = llServerId;
-    record.star = 1;
-    record.qualityIdentity = nQualityIdentity;
-    record.talents = strTalents;
-    for (const auto& attribute : attributes) {
-        PetProtocol::IkIvVO cell;
-        cell.present = 1;
-        cell.key = attribute.first;
-        cell.value = attribute.second;
-        record.attributes.push_back(cell);
-    }
-    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
-    pRoster->handlerPushPetVo(record);
-    return pRoster->getPetElementVoByTargetIdFromServer(llServerId);
+    return testsupport::ownPetRecord(
+        testsupport::petRecord(nBaseId, llServerId, 1, nQualityIdentity, strTalents, attributes));
 }
 
 void holdItems(std::initializer_list<std::pair<int, int>> stacks)

@@ -56,7 +56,7 @@ protected:
         pFrames->addSpriteFramesWithFile("android/ui/Equip/EquipSynthesis0.plist");
         pFrames->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-        goodstest::setRole({{RoleKey::kLevel, 19}, {RoleKey::kGold, 100000}});
+        testsupport::setOwnAttributes({{RoleKey::kLevel, 19}, {RoleKey::kGold, 100000}});
     }
     ~SynthesisScreenTest() override
     {
@@ -95,9 +95,9 @@ protected:
         return static_cast<GoodsIconSyn*>(m_pScreen->getMaterialIcons()->objectAtIndex(nIndex));
     }
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
-    testsupport::RecordingRequestSink m_sink;
     GridBackpack* m_pMain = nullptr;
     EquipSynthesis* m_pScreen = nullptr;
 };
@@ -124,7 +124,7 @@ TEST_F(SynthesisScreenTest, OpensOnTheEquipmentPagesOfTheLevelsTheRoleSees)
 
 TEST_F(SynthesisScreenTest, ARoleBelowEveryRecipeSeesNoPage)
 {
-    goodstest::setRole({{RoleKey::kLevel, 0}});
+    testsupport::setOwnAttributes({{RoleKey::kLevel, 0}});
     open();
     EXPECT_EQ(m_pScreen->getPageView()->getPages()->count(), 0u);
     EXPECT_TRUE(widget("Label_NoEquip")->isVisible());
@@ -136,7 +136,7 @@ TEST_F(SynthesisScreenTest, ARoleBelowEveryRecipeSeesNoPage)
 TEST_F(SynthesisScreenTest, ArrowsTurnThePagesAndTheStoneTypesPageByKind)
 {
     // Levels 5, 20, 30 and 40: level 25 would start on page 2, the last page of four is 3.
-    goodstest::setRole({{RoleKey::kLevel, 40}});
+    testsupport::setOwnAttributes({{RoleKey::kLevel, 40}});
     open();
     EXPECT_EQ(m_pScreen->getPageIndex(), 3);
     EXPECT_TRUE(armed(widget("btn_left")));
@@ -164,7 +164,7 @@ TEST_F(SynthesisScreenTest, ArrowsTurnThePagesAndTheStoneTypesPageByKind)
 TEST_F(SynthesisScreenTest, AChosenRecipeShowsItsTargetMaterialsAndGold)
 {
     hold(4, 2);
-    goodstest::setRole({{RoleKey::kGold, 4999}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 4999}});
     open();
     choose(0);
     EXPECT_EQ(m_pScreen->getSelectCellData(), recipe(3));
@@ -246,7 +246,7 @@ TEST_F(SynthesisScreenTest, ARecipeBoxOpensTheOptionBoardForItsRecipe)
     pBox->setExchangeVo(recipe(3));
     m_pScreen->onItemBoxSelected(pBox);
     m_harness.step(4);
-    EXPECT_EQ(goodstest::boardsOf<SynthesisOptBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<SynthesisOptBoard>(), 1);
 }
 
 // The pictures are kept where SCREENSHOT_DIR says for a person to look at.
@@ -272,9 +272,9 @@ TEST_F(SynthesisScreenTest, TheReturnButtonClosesAfterTheAnimationAndTheWindowSt
     open();
     m_pScreen->_onCloseButton(m_pScreen->getReturnBtn(), TOUCH_EVENT_BEGAN);
     m_pScreen->_onCloseButton(m_pScreen->getReturnBtn(), TOUCH_EVENT_ENDED);
-    EXPECT_EQ(goodstest::boardsOf<EquipSynthesis>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<EquipSynthesis>(), 1);
     m_harness.advance(1.0);
-    EXPECT_EQ(goodstest::boardsOf<EquipSynthesis>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<EquipSynthesis>(), 0);
     EXPECT_EQ(Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(), 0);
     int nListeners = 0;
     Singleton<EquipManager>::instance()->m_equipEvents.notifyInterface([&nListeners](IUpdateEquipData*) { ++nListeners; });

@@ -50,7 +50,7 @@ protected:
         cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Equip/EquipSynthesis0.plist");
         cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-        goodstest::setRole({{RoleKey::kLevel, 25}, {RoleKey::kGold, 100000}});
+        testsupport::setOwnAttributes({{RoleKey::kLevel, 25}, {RoleKey::kGold, 100000}});
     }
     ~SynthesisTest() override
     {
@@ -74,8 +74,8 @@ protected:
     }
     static std::string text(cocos2d::ui::Label* pLabel) { return pLabel ? pLabel->getStringValue() : "<none>"; }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;
 };
 
@@ -106,10 +106,10 @@ TEST_F(SynthesisTest, ARecipeCanBeMadeWithItsItemsGoldAndLevel)
     std::map<int, bool> tips;
     Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
     EXPECT_TRUE(tips[MainUITipManager::kTipForge]);
-    goodstest::setRole({{RoleKey::kGold, 4999}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 4999}});
     EXPECT_EQ(pEquip->checkSynthesis(recipe(3)), 0);
     hold(9, 2);
-    goodstest::setRole({{RoleKey::kGold, 5000}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 5000}});
     EXPECT_EQ(pEquip->checkSynthesis(recipe(3)), 0);
 }
 
@@ -184,11 +184,11 @@ TEST_F(SynthesisTest, TheOptionBoardLocksAtTheFirstCountTheMaterialsDoNotCover)
 TEST_F(SynthesisTest, ShortGoldAndANewPackageRefreshTheBoard)
 {
     hold(10, 2);
-    goodstest::setRole({{RoleKey::kGold, 100}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 100}});
     SynthesisOptBoard* pBoard = openBoard(3);
     EXPECT_EQ(text(pBoard->getCostLabel()), "5000 (No enough)");
     EXPECT_FALSE(pBoard->getCanMake());
-    goodstest::setRole({{RoleKey::kGold, 100000}});
+    testsupport::setOwnAttributes({{RoleKey::kGold, 100000}});
     // More jade arrives: the board hears the main backpack.
     m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 21003, 1, 30)}));
     EXPECT_TRUE(pBoard->getCanMake());

@@ -35,7 +35,8 @@ protected:
         goodstest::openStage(m_harness);
         m_pLayer = sheettest::componentLayer();
         m_pLayer->retain();
-        goodstest::setRole({{RoleKey::kLevel, 20}, {RoleKey::kKingId, 10101}, {RoleKey::kKingQuality, 1}});
+        testsupport::setOwnAttributes(
+            {{RoleKey::kLevel, 20}, {RoleKey::kKingId, 10101}, {RoleKey::kKingQuality, 1}});
     }
     ~UpgradeStateTest() override
     {
@@ -192,9 +193,9 @@ TEST_F(UpgradeStateTest, CostIconOpensTheItemCardOnlyWhenTheTouchEnds)
     cocos2d::ui::Button* pButton = cocos2d::ui::Button::create();
     pButton->setTag(1001);
     m_pState->onItemCallback(pButton, cocos2d::ui::TOUCH_EVENT_BEGAN);
-    EXPECT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 0);
     m_pState->onItemCallback(pButton, cocos2d::ui::TOUCH_EVENT_ENDED);
-    ASSERT_EQ(goodstest::boardsOf<GoodsInfoBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<GoodsInfoBoard>(), 1);
     GoodsInfoBoard* pCard = Singleton<GoodsInfoBoard>::instance();
     EXPECT_EQ(pCard->getPage(), 3);
     EXPECT_EQ(pCard->getGoods()->getGoodsVo()->getBaseId(), 1001);

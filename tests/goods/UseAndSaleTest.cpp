@@ -33,7 +33,8 @@ protected:
         m_pManager = Singleton<BackpackManager>::instance();
         m_pManager->startRun();
         m_pMain = m_pManager->getPackage(kPackageMain);
-        goodstest::setRole({{RoleKey::kLevel, 29}, {RoleKey::kStamina, 10}, {RoleKey::kStaminaMax, 100}});
+        testsupport::setOwnAttributes(
+            {{RoleKey::kLevel, 29}, {RoleKey::kStamina, 10}, {RoleKey::kStaminaMax, 100}});
         CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
     }
     ~UseAndSaleTest() override
@@ -46,7 +47,7 @@ protected:
     int rewardBoards()
     {
         m_harness.step(3);
-        return goodstest::boardsOf<GainRewarAct>();
+        return testsupport::boardsOf<GainRewarAct>();
     }
     int played(const std::string& strSound)
     {
@@ -56,8 +57,8 @@ protected:
         return nCount;
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     BackpackManager* m_pManager = nullptr;
     GridBackpack* m_pMain = nullptr;
 };
@@ -65,11 +66,11 @@ protected:
 TEST_F(UseAndSaleTest, UsesRefusedBeforeSendingShowTheirTip)
 {
     m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 1001, 5, 3), itemRecord(0, 1003, 6, 1)}));
-    goodstest::setRole({{RoleKey::kStamina, 100}});
+    testsupport::setOwnAttributes({{RoleKey::kStamina, 100}});
     m_pMain->useItem(gridOf("0_5"), 1);
     EXPECT_EQ(testsupport::takeShownTip(), "Stamina is already full.");
     // Level 30 needed at level 29.
-    goodstest::setRole({{RoleKey::kStamina, 99}});
+    testsupport::setOwnAttributes({{RoleKey::kStamina, 99}});
     m_pMain->useItem(gridOf("0_6"), 1);
     EXPECT_EQ(testsupport::takeShownTip(), "Reach level 30 first.");
     EXPECT_TRUE(m_sink.requests().empty());

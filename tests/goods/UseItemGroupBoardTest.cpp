@@ -31,7 +31,7 @@ protected:
     {
         goodstest::loadTables(m_harness);
         goodstest::openStage(m_harness);
-        goodstest::setRole({{RoleKey::kLevel, 10}});
+        testsupport::setOwnAttributes({{RoleKey::kLevel, 10}});
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         // Five chests (usable, no stamina limit) and a sweep ticket.
         m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 1004, 5, 5), itemRecord(0, 10007, 6, 1)}));
@@ -63,8 +63,8 @@ protected:
         return nCount;
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
+    cocos2d::testing::Harness m_harness;
     GridBackpack* m_pMain = nullptr;
 };
 
@@ -122,7 +122,7 @@ TEST_F(UseItemGroupBoardTest, UseClosesTheBoardThenUsesTheCountOnce)
     EXPECT_EQ(m_sink.last().body(), fromHex("05 03"));
     EXPECT_EQ(Singleton<BackpackManager>::instance()->getUseNum(), 3);
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 0);
 }
 
 TEST_F(UseItemGroupBoardTest, ATouchOutsideTheBoxClosesWithoutAUse)
@@ -130,10 +130,10 @@ TEST_F(UseItemGroupBoardTest, ATouchOutsideTheBoxClosesWithoutAUse)
     UseItemGroupBoard* pBoard = open();
     pBoard->onTouchCheck(nullptr, true, cocos2d::CCPoint(480, 320));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 1);
     pBoard->onTouchCheck(nullptr, false, cocos2d::CCPoint(5, 5));
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 0);
     EXPECT_TRUE(m_sink.requests().empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(UseItemGroupBoardTest, WithNothingSelectedMaxAndUseDoNothing)
     pBoard->onButtonUse(nullptr);
     EXPECT_TRUE(m_sink.requests().empty());
     m_harness.step(3);
-    EXPECT_EQ(goodstest::boardsOf<UseItemGroupBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 1);
 }
 
 }  // namespace

@@ -128,10 +128,12 @@ bool RecordingCardHost::checkSoulStonePetSummoned(int nStoneId)
 
 GoodsCardWorld::GoodsCardWorld(cocos2d::testing::Harness& harness)
 {
-    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
-    harness.setResourceRoot(GAME_RESOURCE_ROOT);
+    testsupport::WorldOptions options;
+    options.resourceRoot = GAME_RESOURCE_ROOT;
+    options.tables = testsupport::WorldTables::kShipped;
     for (const char* pszSheet : {"Common/Common1.plist", "Common/Widgets0.plist", "GoodsInfoNode/GoodsInfoNode0.plist"})
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + pszSheet).c_str());
+        options.sheets.push_back(uiPath + pszSheet);
+    testsupport::startGameWorld(harness, options);
     Singleton<GuiFileCache>::instance()->loadResouces("GoodsInfoNode/GoodsInfoComponent.ExportJson");
     GoodsCardLinks::setInfoBoard(&m_host);
     GoodsCardLinks::setBackpack(&m_host);

@@ -35,11 +35,11 @@ protected:
     {
         loadHeroWorld(m_harness);
         m_roster = Singleton<PetEnlistManager>::instance();
-        herotest::setRole({{RoleKey::kKingId, 101},
-                           {RoleKey::kStar, 1},
-                           {RoleKey::kKingQuality, 1},
-                           {RoleKey::kHpMax, 900},
-                           {RoleKey::kPlayerId, static_cast<int>(kPlayerId)}});
+        testsupport::setOwnAttributes({{RoleKey::kKingId, 101},
+                                       {RoleKey::kStar, 1},
+                                       {RoleKey::kKingQuality, 1},
+                                       {RoleKey::kHpMax, 900},
+                                       {RoleKey::kPlayerId, static_cast<int>(kPlayerId)}});
         m_pData = HeadIconData::create();
         m_pData->retain();
     }
@@ -53,7 +53,7 @@ protected:
     // An owned hero from a server record.
     void own(int nBaseId, long long llServerId, int nStar, int nQualityIdentity)
     {
-        m_roster->handlerPushPetVo(herotest::petVo(nBaseId, llServerId, nStar, nQualityIdentity));
+        m_roster->handlerPushPetVo(testsupport::petRecord(nBaseId, llServerId, nStar, nQualityIdentity));
     }
 
     static FormationProtocol::FormationUnitVO siteUnit(int nBaseId, long long llTargetId, int nSite,
@@ -330,7 +330,9 @@ TEST_F(HeadIconTest, TeamHeadsShowTheFrameOfTheGradeTheFillersWrite)
 {
     cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         (std::string(GAME_RESOURCE_ROOT) + "/android/ui/Common/Common1.plist").c_str());
-    herotest::setRole({{RoleKey::kKingId, 101}, {RoleKey::kKingQuality, 4}, {RoleKey::kPlayerId, static_cast<int>(kPlayerId)}});
+    testsupport::setOwnAttributes({{RoleKey::kKingId, 101},
+                                   {RoleKey::kKingQuality, 4},
+                                   {RoleKey::kPlayerId, static_cast<int>(kPlayerId)}});
     own(10002, 78, 1, 4);
     TeamHeadsVo* pHero = TeamHeadsVo::create();
     m_roster->changeTeamHeadVoByServerId(78, pHero);

@@ -1,36 +1,15 @@
 #include "HeroTestSupport.h"
 
-#include "CCArray.h"
-#include "CCLabelTTF.h"
 #include "Common/Singleton.h"
-#include "CoreData/KeyValue.h"
-#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/TipNode.h"
-#include "support/ShownTip.h"
 
 namespace herotest {
 
 using testsupport::Bytes;
 using testsupport::concat;
 using testsupport::fromHex;
-
-PetProtocol::PetVO petVo(int nBaseId, long long llServerId, int nStar, int nQualityIdentity,
-                         const std::string& strTalents)
-{
-    PetProtocol::PetVO record;
-    record.present = 1;
-    record.baseId = nBaseId;
-    record.petId = llServerId;
-    record.star = nStar;
-    record.qualityIdentity = nQualityIdentity;
-    record.talents = strTalents;
-    return record;
-}
 
 Bytes varint(unsigned long long llValue)
 {
@@ -54,18 +33,6 @@ Bytes petRecord(int nBaseId, unsigned long long llServerId, int nStar,
                    fromHex("00")});
 }
 
-void setRole(std::initializer_list<std::pair<int, int>> values)
-{
-    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    for (const auto& value : values)
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
-}
-
-void setRoleText(int nKey, const std::string& strValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), strValue));
-}
-
 void holdItems(std::initializer_list<std::pair<int, int>> stacks)
 {
     GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
@@ -77,11 +44,6 @@ void holdItems(std::initializer_list<std::pair<int, int>> stacks)
         pItem->setId(++llId);
         pPackage->addGoods(pItem);
     }
-}
-
-std::string takeShownTip()
-{
-    return testsupport::takeShownTip();
 }
 
 }  // namespace herotest

@@ -1,7 +1,6 @@
 #include "KingScreenWorld.h"
 
 #include "Common/Singleton.h"
-#include "CoreUI/UIBoard.h"
 #include "HeroWorld.h"
 #include "cocos-ext.h"
 #include "support/AudioCalls.h"
@@ -22,15 +21,6 @@ void openStage(cocos2d::testing::Harness& harness)
     testsupport::startGameWorld(harness, options);
     harness.captureLog().clear();
     takeAudioCalls("", "");
-}
-
-int countBoards(bool (*isOfClass)(UIBoard*))
-{
-    UIController* pCtrl = Singleton<UIController>::instance();
-    int nCount = 0;
-    for (UIBoard* pBoard : pCtrl->getShownBoards()) nCount += isOfClass(pBoard);
-    for (UIBoard* pBoard : pCtrl->getWaitingBoards()) nCount += isOfClass(pBoard);
-    return nCount;
 }
 
 int effectsOf(const std::string& strFile)

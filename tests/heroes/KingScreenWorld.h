@@ -4,21 +4,13 @@
 #include <string>
 
 #include "CoreController/UIController.h"
+#include "support/BoardLooks.h"
 #include "testing/Harness.h"
-
-class UIBoard;
 
 // The hero world with the shipped layouts, sheets and armatures of the king's and talent screens behind
 // it, and a running scene whose board layers take pushed boards.
 namespace kingscreen {
 void openStage(cocos2d::testing::Harness& harness);
-// Boards of the class shown or waiting.
-int countBoards(bool (*isOfClass)(UIBoard*));
-template <class Board>
-int boardsOf()
-{
-    return countBoards([](UIBoard* pBoard) { return dynamic_cast<Board*>(pBoard) != nullptr; });
-}
 // Sound calls of the effect's file since the last look.
 int effectsOf(const std::string& strFile);
 }  // namespace kingscreen

@@ -40,7 +40,7 @@ protected:
     MstKingManagerTest()
     {
         loadHeroWorld(m_harness);
-        herotest::setRole({{2020, 101}, {2021, 1}, {1030, 1}, {1800, 0}, {1801, 0}});
+        testsupport::setOwnAttributes({{2020, 101}, {2021, 1}, {1030, 1}, {1800, 0}, {1801, 0}});
         herotest::holdItems({});
         m_kings = Singleton<MstKingManager>::instance();
         m_kings->getNotifyContainer().addNotifyInterface(&m_listener);
@@ -57,9 +57,9 @@ protected:
         return tips[nId];
     }
 
+    KingListener m_listener;
     cocos2d::testing::Harness m_harness;
     MstKingManager* m_kings = nullptr;
-    KingListener m_listener;
 };
 
 TEST_F(MstKingManagerTest, StarRiseStateFollowsGoodsThenMoney)
@@ -68,9 +68,9 @@ TEST_F(MstKingManagerTest, StarRiseStateFollowsGoodsThenMoney)
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 2) << "goods and money short: goods told first";
     herotest::holdItems({{22001, 10}, {22002, 2}});
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 1);
-    herotest::setRole({{1800, 5000}});
+    testsupport::setOwnAttributes({{1800, 5000}});
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 1) << "crystal still short";
-    herotest::setRole({{1801, 10}});
+    testsupport::setOwnAttributes({{1801, 10}});
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 0);
     herotest::holdItems({{22001, 9}, {22002, 2}});
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 1), 2);
@@ -78,7 +78,7 @@ TEST_F(MstKingManagerTest, StarRiseStateFollowsGoodsThenMoney)
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 2), 0) << "money kinds 1 and 4 never fail";
     EXPECT_EQ(m_kings->checkCanUpgradeMst(101, 3), 0) << "empty costs";
     herotest::holdItems({{22001, 1}});
-    herotest::setRole({{1800, 1}});
+    testsupport::setOwnAttributes({{1800, 1}});
     EXPECT_EQ(m_kings->checkCanUpgradeMst(102, 5), 0) << "star 5 with enough";
     EXPECT_TRUE(m_kings->checkCostItem(""));
     EXPECT_TRUE(m_kings->checkCostMoneys(""));
@@ -122,13 +122,13 @@ TEST_F(MstKingManagerTest, QualityRiseNeedsTheStonesOfItsGrowRow)
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
     herotest::holdItems({{22001, 20}});
     EXPECT_TRUE(m_kings->checkHeroCanUpgrade(101)) << "money of the grow row is not checked";
-    herotest::setRole({{1030, 2}});
+    testsupport::setOwnAttributes({{1030, 2}});
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101)) << "a grow row needing 0 stones never allows a rise";
-    herotest::setRole({{1030, 3}});
+    testsupport::setOwnAttributes({{1030, 3}});
     EXPECT_TRUE(m_kings->checkHeroUpgradeMax(101));
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
     EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 0) << "the role's quality is the top one";
-    herotest::setRole({{1030, 1}});
+    testsupport::setOwnAttributes({{1030, 1}});
     EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 2);
     EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 3), 0);
 
@@ -136,7 +136,7 @@ TEST_F(MstKingManagerTest, QualityRiseNeedsTheStonesOfItsGrowRow)
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(999));
     EXPECT_FALSE(m_kings->checkHeroUpgradeMax(999));
     EXPECT_TRUE(m_harness.captureLog().contains("has no king id = 999"));
-    herotest::setRole({{1030, 7}});
+    testsupport::setOwnAttributes({{1030, 7}});
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
     EXPECT_TRUE(
         m_harness.captureLog().contains("MstKingGrowConfig has no row of king 101 at quality identity 7"));
@@ -149,7 +149,7 @@ TEST_F(MstKingManagerTest, LookupsReadTheRoleAndTheTables)
     m_kings->getTargetHeroCurQuality(999, nQuality, nCount);
     EXPECT_EQ(nQuality, 1);
     EXPECT_EQ(nCount, 0);
-    herotest::setRole({{1030, 3}});
+    testsupport::setOwnAttributes({{1030, 3}});
     m_kings->getTargetHeroCurQuality(101, nQuality, nCount);
     EXPECT_EQ(nQuality, 2);
     EXPECT_EQ(nCount, 1);
@@ -157,9 +157,9 @@ TEST_F(MstKingManagerTest, LookupsReadTheRoleAndTheTables)
     EXPECT_EQ(m_kings->getMaxStarByHeroId(101), 2) << "the first row without cost items";
     EXPECT_EQ(m_kings->getMaxStarByHeroId(999), 0);
     EXPECT_FALSE(m_kings->checkHeroRiseStarMax());
-    herotest::setRole({{2021, 2}});
+    testsupport::setOwnAttributes({{2021, 2}});
     EXPECT_TRUE(m_kings->checkHeroRiseStarMax());
-    herotest::setRole({{2021, 0}});
+    testsupport::setOwnAttributes({{2021, 0}});
     int nStone = -1;
     m_kings->getHeroRiseStarStoneNum(0, nStone, nCount);
     EXPECT_EQ(nStone, 22001);
@@ -173,7 +173,7 @@ TEST_F(MstKingManagerTest, LookupsReadTheRoleAndTheTables)
     EXPECT_EQ(stars[1]->getStar(), 6);
 
     std::string strSkills;
-    herotest::setRole({{1030, 1}});
+    testsupport::setOwnAttributes({{1030, 1}});
     m_kings->getMstKingSkillStr(strSkills, 101, 0);
     EXPECT_EQ(strSkills, "101_1|102_1");
     m_kings->getMstKingSkillStr(strSkills, 101, 2);
@@ -188,7 +188,7 @@ TEST_F(MstKingManagerTest, RedDotOfTheKingIsHintThree)
     EXPECT_TRUE(m_kings->checkHeroNeedHandle()) << "the quality rise is possible";
     EXPECT_TRUE(hint(3));
     herotest::holdItems({});
-    herotest::setRole({{2021, 3}});
+    testsupport::setOwnAttributes({{2021, 3}});
     EXPECT_TRUE(m_kings->checkHeroNeedHandle()) << "a star row without costs";
 }
 
@@ -218,10 +218,10 @@ TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
     EXPECT_EQ(sink.last().module, 21);
     EXPECT_EQ(sink.last().method, 5);
     EXPECT_TRUE(sink.last().body().empty());
-    herotest::setRole({{1030, 2}});
+    testsupport::setOwnAttributes({{1030, 2}});
     // command 5: present, king 101, quality identity 3, result 0
     sink.deliverReply(0, fromHex("05 01 65 03 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "King done.");
+    EXPECT_EQ(testsupport::takeShownTip(), "King done.");
     ASSERT_EQ(m_listener.m_calls.size(), 1u);
     EXPECT_EQ(m_listener.m_calls[0], (std::vector<int>{2, 3, 101}));
     EXPECT_EQ(m_kings->getMstKingVoByKingId(101)->getQualityIdentity(), 3);
@@ -231,7 +231,7 @@ TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
 
     m_kings->reqUpgradeHero();
     sink.deliverReply(1, fromHex("05 01 65 03 07"));  // result 7
-    EXPECT_EQ(herotest::takeShownTip(), "King refused.");
+    EXPECT_EQ(testsupport::takeShownTip(), "King refused.");
     EXPECT_EQ(m_listener.m_calls.size(), 1u);
 }
 
@@ -241,11 +241,11 @@ TEST_F(MstKingManagerTest, StarRiseReplyTellsOnlySuccess)
     m_kings->reqSendRiseStar();
     EXPECT_EQ(sink.last().method, 6);
     sink.deliverReply(0, fromHex("06 07"));
-    EXPECT_EQ(herotest::takeShownTip(), "King refused.");
+    EXPECT_EQ(testsupport::takeShownTip(), "King refused.");
     EXPECT_TRUE(m_listener.m_stars.empty());
     m_kings->reqSendRiseStar();
     sink.deliverReply(1, fromHex("06 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "King done.");
+    EXPECT_EQ(testsupport::takeShownTip(), "King done.");
     EXPECT_EQ(m_listener.m_stars, (std::vector<int>{0}));
 }
 

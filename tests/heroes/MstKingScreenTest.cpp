@@ -49,8 +49,8 @@ protected:
     MstKingScreenTest()
     {
         kingscreen::openStage(m_harness);
-        herotest::setRole({{2020, 101}, {2021, 0}, {1030, 1}, {1800, 0}, {1801, 0}, {2006, 30}});
-        herotest::setRoleText(1002, "Aria");
+        testsupport::setOwnAttributes({{2020, 101}, {2021, 0}, {1030, 1}, {1800, 0}, {1801, 0}, {2006, 30}});
+        testsupport::setOwnText(1002, "Aria");
         herotest::holdItems({});
     }
     ~MstKingScreenTest() override
@@ -120,11 +120,11 @@ TEST_F(MstKingScreenTest, HeadsFollowTheStarList)
     EXPECT_TRUE(heads[0]->getSelectMark()->isVisible());
     EXPECT_TRUE(heads[2]->getHead()->isVisible() == false) << "star 2 is two above star 0";
 
-    herotest::setRole({{2021, 1}});
+    testsupport::setOwnAttributes({{2021, 1}});
     pView->updateAttribuite();
     EXPECT_NE(pView->getMirror()->getParent(), nullptr) << "star 1 marks head slot 1";
     EXPECT_EQ(pView->getHeadIndex(), 1);
-    herotest::setRole({{2021, 6}});
+    testsupport::setOwnAttributes({{2021, 6}});
     pView->onClickHeadEvent(pView->getStarList()[3]);
     EXPECT_EQ(pView->getMirror()->getParent(), nullptr) << "no slot beyond 5";
 }
@@ -156,7 +156,7 @@ TEST_F(MstKingScreenTest, StonesOfTheCurrentStar)
     EXPECT_STREQ(pView->getStarCountLabel()->getStringValue(), "2/5");
 
     for (int nKing : {104, 105}) {
-        herotest::setRole({{2020, nKing}});
+        testsupport::setOwnAttributes({{2020, nKing}});
         m_harness.captureLog().clear();
         MstKingMainView* pOdd = openView();
         EXPECT_FALSE(pOdd->getPanelStarRise()->isVisible()) << "king " << nKing;
@@ -167,25 +167,25 @@ TEST_F(MstKingScreenTest, StonesOfTheCurrentStar)
 
 TEST_F(MstKingScreenTest, TheTopStarOpensTheTopBoard)
 {
-    herotest::setRole({{2021, 2}});
+    testsupport::setOwnAttributes({{2021, 2}});
     MstKingMainView* pView = openView();
     EXPECT_FALSE(pView->getPanelStarRise()->isVisible());
     press(pView, "ButtonUpgradeStar");
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<UpgradeStarNormal>(), 0);
-    EXPECT_EQ(kingscreen::boardsOf<UpgradeStarMax>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<UpgradeStarNormal>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<UpgradeStarMax>(), 1);
 
-    herotest::setRole({{2021, 1}});
+    testsupport::setOwnAttributes({{2021, 1}});
     press(pView, "ButtonUpgradeStar");
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<UpgradeStarNormal>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<UpgradeStarNormal>(), 1);
 }
 
 TEST_F(MstKingScreenTest, NameCarriesTheUpgradeCount)
 {
     MstKingMainView* pView = openView();
     EXPECT_EQ(std::string(pView->getHonorLabel()->getStringValue()), "Aria");
-    herotest::setRole({{1030, 4}});
+    testsupport::setOwnAttributes({{1030, 4}});
     pView->updateAttribuite();
     EXPECT_EQ(std::string(pView->getHonorLabel()->getStringValue()), "Aria+2");
     EXPECT_EQ(stringOf(pView->getNameLabel()->getLabel()), "Aria+2");
@@ -193,7 +193,7 @@ TEST_F(MstKingScreenTest, NameCarriesTheUpgradeCount)
 
 TEST_F(MstKingScreenTest, GrowthCornerAtTopQualityShowsTheMaxBox)
 {
-    herotest::setRole({{1030, 3}});
+    testsupport::setOwnAttributes({{1030, 3}});
     MstKingMainView* pView = openView();
     MstUpgradeComp* pComp = pView->getUpgradeComp();
     EXPECT_EQ(pComp->getCostRow(), nullptr) << "no cost icons at the top";
@@ -202,7 +202,7 @@ TEST_F(MstKingScreenTest, GrowthCornerAtTopQualityShowsTheMaxBox)
     EXPECT_FALSE(boxes[0]->isVisible());
     EXPECT_TRUE(boxes[1]->isVisible());
 
-    herotest::setRole({{1030, 1}});
+    testsupport::setOwnAttributes({{1030, 1}});
     pView->updateAttribuite();
     EXPECT_TRUE(boxes[0]->isVisible());
     EXPECT_EQ(pComp->getCostRow()->getChildrenCount(), 1u);
@@ -217,7 +217,7 @@ TEST_F(MstKingScreenTest, ArrowsStopAtTheStarAndTheList)
     press(pView, "ButtonRight");
     EXPECT_EQ(pView->getHeadIndex(), 0) << "index 0 is star 0";
 
-    herotest::setRole({{2021, 2}});
+    testsupport::setOwnAttributes({{2021, 2}});
     pView->updateAttribuite();
     EXPECT_EQ(pView->getHeadIndex(), 2);
     press(pView, "ButtonRight");
@@ -226,7 +226,7 @@ TEST_F(MstKingScreenTest, ArrowsStopAtTheStarAndTheList)
     EXPECT_EQ(pView->getHeadIndex(), 1);
 
     // Star 5 lies beyond the four rows: the last row bounds the arrow.
-    herotest::setRole({{2021, 5}});
+    testsupport::setOwnAttributes({{2021, 5}});
     pView->onClickHeadEvent(pView->getStarList()[3]);
     EXPECT_EQ(pView->getHeadIndex(), 3);
     EXPECT_FALSE(pView->getButtonRight()->isVisible());
@@ -240,7 +240,7 @@ TEST_F(MstKingScreenTest, BuyPassesTheShownRow)
     pView->onClickHeadEvent(pView->getStarList()[1]);
     press(pView, "btn_buy_mk");
     m_harness.step(3);
-    ASSERT_EQ(kingscreen::boardsOf<BuyMstKingSkinTip>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<BuyMstKingSkinTip>(), 1);
     const std::vector<UIBoard*> boards = Singleton<UIController>::instance()->getShownBoards();
     BuyMstKingSkinTip* pTip = nullptr;
     for (UIBoard* pBoard : boards)
@@ -249,18 +249,18 @@ TEST_F(MstKingScreenTest, BuyPassesTheShownRow)
     EXPECT_EQ(pTip->getKingId(), 101);
     EXPECT_EQ(pTip->getSkinId(), 2);
 
-    herotest::setRole({{2021, 5}});
-    herotest::setRole({{2020, 103}});
+    testsupport::setOwnAttributes({{2021, 5}});
+    testsupport::setOwnAttributes({{2020, 103}});
     MstKingMainView* pNoRow = openView();
     EXPECT_FALSE(pNoRow->getButtonBuy()->isTouchEnabled()) << "no star row shown";
     press(pNoRow, "btn_buy_mk");
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<BuyMstKingSkinTip>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<BuyMstKingSkinTip>(), 1);
 }
 
 TEST_F(MstKingScreenTest, SkillsLeaveOutHiddenKindsAndFillSevenPanels)
 {
-    herotest::setRole({{2020, 103}});
+    testsupport::setOwnAttributes({{2020, 103}});
     MstKingMainView* pView = openView();
     std::vector<int> ids;
     for (MstKingSkill* pSkill : pView->getSkills()) ids.push_back(pSkill->getSkillBaseVo()->getSkillId());
@@ -273,7 +273,7 @@ TEST_F(MstKingScreenTest, SkillsLeaveOutHiddenKindsAndFillSevenPanels)
 
 TEST_F(MstKingScreenTest, SkillTouchesOpenMoveAndCloseTheTip)
 {
-    herotest::setRole({{2020, 103}});
+    testsupport::setOwnAttributes({{2020, 103}});
     MstKingMainView* pView = openView();
     const std::vector<MstKingSkill*>& skills = pView->getSkills();
     pView->onTouchCheck(pView->getTouchCheck(), true, centreOf(skills[0]));
@@ -336,7 +336,7 @@ TEST_F(MstKingScreenTest, SkillTipSizesToTheDescription)
 
 TEST_F(MstKingScreenTest, GrowthCornerCostsAndGlow)
 {
-    herotest::setRole({{2020, 103}});
+    testsupport::setOwnAttributes({{2020, 103}});
     MstKingMainView* pView = openView();
     MstUpgradeComp* pComp = pView->getUpgradeComp();
     ASSERT_NE(pComp->getCostRow(), nullptr);

@@ -28,7 +28,7 @@ protected:
     PetGrowthTest()
     {
         loadHeroWorld(m_harness);
-        herotest::setRole({{2006, 10}, {2020, 101}, {2021, 2}, {1030, 3}, {1800, 0}, {1801, 0}});
+        testsupport::setOwnAttributes({{2006, 10}, {2020, 101}, {2021, 2}, {1030, 3}, {1800, 0}, {1801, 0}});
         herotest::holdItems({});
         m_roster = Singleton<PetEnlistManager>::instance();
     }
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
 {
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1));
     herotest::holdItems({{5001, 19}});
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
     herotest::holdItems({{5001, 20}});
@@ -56,7 +56,7 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(999)) << "no owned hero";
     EXPECT_EQ(m_roster->getPetNextQualityIdentity(10001, 1), 2);
 
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1, 3));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1, 3));
     EXPECT_TRUE(m_roster->checkPetUpgradeMax(77));
     EXPECT_TRUE(m_roster->checkRoleMaxQuality(77, kUnitPet));
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
@@ -64,7 +64,7 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
     EXPECT_TRUE(m_roster->checkRoleMaxQuality(1, kUnitRole)) << "the king, by role attribute 2020";
     EXPECT_FALSE(m_roster->checkRoleMaxQuality(0, kUnitPet));
 
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1, 9));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1, 9));
     m_harness.captureLog().clear();
     EXPECT_FALSE(m_roster->checkPetCanUpgrade(77));
     EXPECT_TRUE(
@@ -73,18 +73,18 @@ TEST_F(PetGrowthTest, QualityRiseNeedsOnlyTheStonesOfTheGrowRow)
 
 TEST_F(PetGrowthTest, StarRiseStateTellsGoodsBeforeMoney)
 {
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1));
     herotest::holdItems({{5001, 10}, {5002, 3}});
-    herotest::setRole({{1800, 4999}});
+    testsupport::setOwnAttributes({{1800, 4999}});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 1);
     herotest::holdItems({{5001, 9}, {5002, 3}});
-    herotest::setRole({{1800, 5000}});
+    testsupport::setOwnAttributes({{1800, 5000}});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 2);
     herotest::holdItems({{5001, 10}, {5002, 3}});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 0);
     EXPECT_FALSE(m_roster->checkPetMaxStarByPetId(77));
 
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 3));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 3));
     herotest::holdItems({});
     EXPECT_EQ(m_roster->checkCanPetUpgradeStar(77), 0) << "the top star costs nothing";
     EXPECT_TRUE(m_roster->checkPetMaxStarByPetId(77));
@@ -108,7 +108,7 @@ TEST_F(PetGrowthTest, SkillListsKeepCastableSkills)
 
 TEST_F(PetGrowthTest, SummonListHoldsHeroesNobodyOwns)
 {
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1));
     herotest::holdItems({{5002, 4}});
     std::vector<SummonPetVo*> rows;
     m_roster->getSummonPetList(0, rows);
@@ -131,7 +131,7 @@ TEST_F(PetGrowthTest, HeroHintNeedsAnOwnedHero)
     herotest::holdItems({{5002, 10}});
     EXPECT_TRUE(m_roster->checkSummonPet());
     EXPECT_FALSE(heroHint()) << "no owned hero: the summonable one lights nothing";
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 1));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 1));
     EXPECT_TRUE(heroHint());
     herotest::holdItems({});
     EXPECT_FALSE(heroHint());
@@ -142,14 +142,14 @@ TEST_F(PetGrowthTest, HeroHintNeedsAnOwnedHero)
 TEST_F(PetGrowthTest, TalentDotWaitsForTheSystem)
 {
     EXPECT_FALSE(m_roster->checkPotential("1_5")) << "system 46 closed at level 10";
-    herotest::setRole({{2006, 30}});
+    testsupport::setOwnAttributes({{2006, 30}});
     EXPECT_TRUE(m_roster->checkPotential("1_5"));
     EXPECT_FALSE(m_roster->checkPotential("1_40|2_30"));
     EXPECT_FALSE(m_roster->checkPotential(""));
     m_harness.captureLog().clear();
     EXPECT_FALSE(m_roster->checkPotential("3"));
     EXPECT_TRUE(m_harness.captureLog().contains("entry \"3\" has no level"));
-    m_roster->handlerPushPetVo(herotest::petVo(10001, 77, 3, 3, "1_5"));
+    m_roster->handlerPushPetVo(testsupport::petRecord(10001, 77, 3, 3, "1_5"));
     EXPECT_TRUE(heroHint()) << "an owned hero can train";
 }
 

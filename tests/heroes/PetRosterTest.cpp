@@ -99,10 +99,10 @@ protected:
         return looked;
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
-    PetEnlistManager* m_roster = nullptr;
     RosterListener m_listener;
+    cocos2d::testing::Harness m_harness;
+    PetEnlistManager* m_roster = nullptr;
 };
 
 TEST_F(PetRosterTest, PushAppliesAtOnceOutsideABattle)
@@ -267,7 +267,7 @@ TEST_F(PetRosterTest, RecruitReplyShowsItsTipsAndTellsTheListeners)
     m_sink.deliverReply(0, concat({fromHex("01 01"), petRecord(10001, 77, 1), fromHex("00")}));
     EXPECT_EQ(tipsLooked(), (std::vector<std::string>{"Done.", "A new hero joins you!"}))
         << "the result's tip 10_0, then 10_300";
-    EXPECT_EQ(herotest::takeShownTip(), "A new hero joins you!");
+    EXPECT_EQ(testsupport::takeShownTip(), "A new hero joins you!");
     EXPECT_EQ(m_listener.m_recruited, (std::vector<int>{10001}));
     ASSERT_NE(owned(77), nullptr);
     EXPECT_EQ(owned(77)->pPetServerData->m_nFriendlyLimit, 100);
@@ -275,7 +275,7 @@ TEST_F(PetRosterTest, RecruitReplyShowsItsTipsAndTellsTheListeners)
 
     m_roster->reqRecruitPetById(10002);
     m_sink.deliverReply(1, concat({fromHex("01 01"), petRecord(10002, 78, 1), fromHex("05")}));
-    EXPECT_EQ(herotest::takeShownTip(), "Not enough stones.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Not enough stones.");
     EXPECT_EQ(owned(78), nullptr);
 }
 
@@ -309,7 +309,7 @@ TEST_F(PetRosterTest, QualityRiseKeepsTheValuesBeforeAndTellsOldAndNew)
                         concat({fromHex("05 01"), petRecord(10001, 77, 1, {}, 2), fromHex("00")}));
     EXPECT_EQ(m_listener.m_upgrades, (std::vector<std::vector<int>>{{1, 2, 10001}}));
     EXPECT_EQ(owned(77)->pPetServerData->m_nQualityIdentity, 2);
-    EXPECT_EQ(herotest::takeShownTip(), "Done.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Done.");
 }
 
 }  // namespace

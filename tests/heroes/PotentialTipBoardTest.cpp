@@ -27,7 +27,7 @@ protected:
     PotentialTipBoardTest()
     {
         kingscreen::openStage(m_harness);
-        herotest::setRole({{1800, 100000}, {2006, 99}, {2020, 101}});
+        testsupport::setOwnAttributes({{1800, 100000}, {2006, 99}, {2020, 101}});
     }
     ~PotentialTipBoardTest() override
     {
@@ -76,7 +76,7 @@ TEST_F(PotentialTipBoardTest, TheWalkBuysLevelsWhileGoldAndLevelLast)
         {15, 99, 3, 0, "0 0 1 5 10 Speed"},
     };
     for (const Case& c : cases) {
-        herotest::setRole({{1800, c.nGold}, {2006, c.nPlayerLevel}});
+        testsupport::setOwnAttributes({{1800, c.nGold}, {2006, c.nPlayerLevel}});
         PotentialTipBoard* pBoard = fill(c.nType, c.nNowLevel);
         ASSERT_NE(pBoard, nullptr);
         EXPECT_EQ(shown(pBoard), c.pszShown) << "talent " << c.nType << " from " << c.nNowLevel << " with "
@@ -87,7 +87,7 @@ TEST_F(PotentialTipBoardTest, TheWalkBuysLevelsWhileGoldAndLevelLast)
 TEST_F(PotentialTipBoardTest, ALevelListedOutOfOrderIsWalkedInFileOrder)
 {
     // Talent 2 lists levels 2, 1, 3 at 50, 40, 60 gold: 90 buys the rows of levels 2 and 1.
-    herotest::setRole({{1800, 90}});
+    testsupport::setOwnAttributes({{1800, 90}});
     PotentialTipBoard* pBoard = fill(2, 0);
     EXPECT_EQ(pBoard->getMaxLevel(), 1);
     EXPECT_EQ(pBoard->getCost(), 90);
@@ -108,11 +108,11 @@ TEST_F(PotentialTipBoardTest, ConfirmSendsTheKingsOrTheHerosRiseAndCancelOnlyClo
     PotentialTipBoard* pBoard = fill(1, 0);
     pBoard->pushUIBoard(false, nullptr, false);
     m_harness.step(3);
-    ASSERT_EQ(kingscreen::boardsOf<PotentialTipBoard>(), 1);
+    ASSERT_EQ(testsupport::boardsOf<PotentialTipBoard>(), 1);
     kingscreen::effectsOf("");
     pBoard->onButton(pCancel);
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<PotentialTipBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<PotentialTipBoard>(), 0);
     EXPECT_EQ(kingscreen::effectsOf("cancel.mp3"), 2) << "the button's, then the closing pop-up's own";
     EXPECT_TRUE(sink.requests().empty());
 
@@ -136,10 +136,10 @@ TEST_F(PotentialTipBoardTest, ATouchOutsideTheBoxCloses)
     m_harness.step(3);
     pBoard->onTouchCheck(pBoard->getTouchCheck(), true, cocos2d::CCPoint(480, 320));
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<PotentialTipBoard>(), 1);
+    EXPECT_EQ(testsupport::boardsOf<PotentialTipBoard>(), 1);
     pBoard->onTouchCheck(pBoard->getTouchCheck(), false, cocos2d::CCPoint(5, 5));
     m_harness.step(3);
-    EXPECT_EQ(kingscreen::boardsOf<PotentialTipBoard>(), 0);
+    EXPECT_EQ(testsupport::boardsOf<PotentialTipBoard>(), 0);
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ protected:
         m_potential->getNotifyContainer().removeNotifyInterface(&m_listener);
     }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
-    PotentialManager* m_potential = nullptr;
     RiseListener m_listener;
+    cocos2d::testing::Harness m_harness;
+    PotentialManager* m_potential = nullptr;
 };
 
 TEST_F(TalentTrainingTest, RequestsCarryTheUnitOnlyForAHero)
@@ -122,22 +122,22 @@ TEST_F(TalentTrainingTest, AHerosRiseTellsListenersOnlyOnSuccess)
     m_potential->reqSendRiseTalent(42, 1);
     // command 11: present, result 0, three further values
     m_sink.deliverReply(0, fromHex("0b 01 00 03 04 05"));
-    EXPECT_EQ(herotest::takeShownTip(), "Done.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Done.");
     EXPECT_EQ(m_listener.m_nCalls, 1);
 
     m_potential->reqSendRiseTalentToMax(42, 1);
     m_sink.deliverReply(1, fromHex("0c 01 05 00 00 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "Not enough stones.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Not enough stones.");
     EXPECT_EQ(m_listener.m_nCalls, 1);
 
     m_potential->reqSendRiseTalentToMax(42, 1);
     m_sink.deliverReply(2, fromHex("0c 01 00 00 00 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "Done.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Done.");
     EXPECT_EQ(m_listener.m_nCalls, 2);
 
     m_potential->reqSendRiseTalent(42, 1);
     m_sink.deliverReply(3, fromHex("0b 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "") << "an absent record is no success";
+    EXPECT_EQ(testsupport::takeShownTip(), "") << "an absent record is no success";
     EXPECT_EQ(m_listener.m_nCalls, 2);
 }
 
@@ -145,10 +145,10 @@ TEST_F(TalentTrainingTest, AKingsRiseIsTippedUnderThePetModuleAndTellsNobody)
 {
     m_potential->reqMstKingSendRiseTalent(1);
     m_sink.deliverReply(0, fromHex("07 01 00 00 00 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "Done.") << "10_0, not 21_0";
+    EXPECT_EQ(testsupport::takeShownTip(), "Done.") << "10_0, not 21_0";
     m_potential->reqMstKingSendRiseTalentToMax(1);
     m_sink.deliverReply(1, fromHex("08 01 05 00 00 00"));
-    EXPECT_EQ(herotest::takeShownTip(), "Not enough stones.");
+    EXPECT_EQ(testsupport::takeShownTip(), "Not enough stones.");
     EXPECT_EQ(m_listener.m_nCalls, 0);
 }
 

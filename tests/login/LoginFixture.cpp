@@ -1,14 +1,8 @@
 #include "LoginFixture.h"
 
-
-#include "CoreController/UIController.h"
-#include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "support/GameWorld.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/TipNode.h"
 
 USING_NS_CC;
 
@@ -28,29 +22,6 @@ LoginFixture::~LoginFixture()
     m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
-}
-
-std::vector<std::string> LoginFixture::sentRequests() const
-{
-    std::vector<std::string> sent;
-    for (const testsupport::RecordedRequest& request : m_sink.requests())
-        sent.push_back(std::to_string(request.module) + "." + std::to_string(request.method));
-    return sent;
-}
-
-std::string LoginFixture::shownTip()
-{
-    TipNode* pTip = Singleton<UIController>::instance()->getTipNode();
-    if (!pTip->isVisible() || pTip->getTipContent()->getChildrenCount() == 0) return "";
-    CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
-    return pLabel ? pLabel->getString() : "";
-}
-
-void LoginFixture::setOwnAttributes(const std::vector<std::pair<int, long long>>& values)
-{
-    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    for (const auto& value : values)
-        pHero->addKeyValue(KeyValue(KeyValue::IntKey(value.first), value.second));
 }
 
 namespace {

@@ -11,10 +11,15 @@
 
 #include "CSJsonValue.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "support/GameWorld.h"
 #include "support/Hex.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
+#include "support/ShownTip.h"
 #include "testing/Harness.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttributes;
 
 // Writes every login event as its name, with its number where it has one.
 class RecordingLoginEvents : public ILoginEvent, public IUpdateAttribute
@@ -43,16 +48,12 @@ protected:
     ~LoginFixture() override;
 
     // The request module and method of every recorded request, as "module.method".
-    std::vector<std::string> sentRequests() const;
-    // The text of the floating tip on show; "" when none is.
-    std::string shownTip();
-    // Writes attributes straight into the own role record.
-    void setOwnAttributes(const std::vector<std::pair<int, long long>>& values);
+    std::vector<std::string> sentRequests() const { return m_sink.sentRequests(); }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingAnalytics m_analytics;
     RecordingLoginEvents m_events;
+    cocos2d::testing::Harness m_harness;
     LoginManager* m_pLogin;
 };
 

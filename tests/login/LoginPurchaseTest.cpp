@@ -117,7 +117,7 @@ TEST_P(LevyResultTest, ResultShowsItsTipAndSuccessActsByTheStoredType)
     m_sink.deliverReply(0, fromHex(std::string("08 ") + c.m_pszResult));
     EXPECT_EQ(m_events.m_events, c.m_events);
     EXPECT_EQ(m_analytics.m_events, c.m_analytics);
-    EXPECT_EQ(shownTip(), c.m_pszTip);
+    EXPECT_EQ(testsupport::shownTipText(), c.m_pszTip);
     EXPECT_EQ(m_pLogin->getLevyCount(), 2);
 }
 

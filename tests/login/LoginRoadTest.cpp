@@ -118,7 +118,7 @@ TEST_F(LoginRoadTest, RefusedLoginKeepsTheStateAndShowsTheUserModuleTip)
     EXPECT_TRUE(m_events.m_events.empty());
     EXPECT_EQ(m_pLogin->getRoles().size(), 2u);
     EXPECT_EQ(m_pLogin->getUserName(), "knight");
-    EXPECT_EQ(shownTip(), "Wrong password.");
+    EXPECT_EQ(testsupport::shownTipText(), "Wrong password.");
     // The key in force is still the one sent with a selection.
     m_pLogin->reqSendSelect(10001);
     EXPECT_EQ(m_sink.last().body(), fromHex(std::string("06 6b 6e 69 67 68 74 ") + kLoginKeyBytes + " 91 4e"));
@@ -170,7 +170,7 @@ TEST_F(LoginRoadTest, CreateSendsByPlatformAndRefusesMaskedNamesLocally)
     login(accountWithResult("00"));
     m_pLogin->reqSendCreate("a cheat", 1);
     EXPECT_TRUE(sentRequests().empty());
-    EXPECT_EQ(shownTip(), "The name holds a word that may not be used.");
+    EXPECT_EQ(testsupport::shownTipText(), "The name holds a word that may not be used.");
 
     for (int nPlatform : {0, 1, 2, 3, 4}) {
         Singleton<NetWorkCtrl>::instance()->setPlatformType(nPlatform);
@@ -199,7 +199,7 @@ TEST_F(LoginRoadTest, CreateReplyTakesTheRolesOrShowsTheRefusal)
     EXPECT_EQ(m_events.m_events.size(), 1u);
     EXPECT_FALSE(m_pLogin->getCreateRoleLogin());
     EXPECT_EQ(m_pLogin->getRoles().size(), 1u);
-    EXPECT_EQ(shownTip(), "This account does not exist.");
+    EXPECT_EQ(testsupport::shownTipText(), "This account does not exist.");
 }
 
 TEST_F(LoginRoadTest, ResetLoginReturnsToTheFirstLogin)

@@ -113,7 +113,7 @@ TEST_F(LoginUnlockTest, GuideStateReplyShowsItsResult)
 {
     m_pLogin->reqSendSetGuideState(1001);
     m_sink.deliverReply(0, fromHex("12 01"));
-    EXPECT_EQ(shownTip(), "Not enough gold.");
+    EXPECT_EQ(testsupport::shownTipText(), "Not enough gold.");
 }
 
 }  // namespace

@@ -18,10 +18,12 @@ USING_NS_CC;
 
 LoginScreensTest::LoginScreensTest()
 {
-    m_harness.setResourceRoot(GAME_RESOURCE_ROOT);
-    CCDirector::sharedDirector()->setFixedDeltaTime(1.0f / 40);
-    Singleton<GameController>::instance()->autoScreenAdapt();
-    testsupport::loadWorldTables(m_harness, GAME_RESOURCE_ROOT);
+    testsupport::WorldOptions options;
+    options.resourceRoot = GAME_RESOURCE_ROOT;
+    options.tables = testsupport::WorldTables::kShipped;
+    options.frameSeconds = 1.0f / 40;
+    options.adaptScreen = true;
+    testsupport::startGameWorld(m_harness, options);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     Singleton<AccountManager>::instance()->setAccountMode(&m_accounts);
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_posted);
@@ -63,11 +65,6 @@ CCNode* LoginScreensTest::shownView()
 bool LoginScreensTest::boardShown(UIBoard* pBoard)
 {
     return pBoard && pBoard->isOpened();
-}
-
-std::vector<std::string> LoginScreensTest::sentRequests() const
-{
-    return m_sink.sentRequests();
 }
 
 void LoginScreensTest::tapWidget(CCNode* pWidget)

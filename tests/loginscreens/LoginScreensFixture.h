@@ -18,6 +18,7 @@
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/PostedHooks.h"
 
 class Login;
 class UIBoard;
@@ -37,17 +38,6 @@ public:
     int centres = 0;
 };
 
-// Writes every UI event posted, by name.
-class PostedEvents : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject*, void*) override
-    {
-        names.push_back(pszName);
-    }
-    std::vector<std::string> names;
-};
-
 class LoginScreensTest : public ::testing::Test
 {
 protected:
@@ -62,18 +52,18 @@ protected:
     cocos2d::CCNode* shownView();
     bool boardShown(UIBoard* pBoard);
     // "module.method" of every request sent.
-    std::vector<std::string> sentRequests() const;
+    std::vector<std::string> sentRequests() const { return m_sink.sentRequests(); }
     void tapWidget(cocos2d::CCNode* pWidget);
 
     // An account login reply of a first login with these role ids.
     void loginWithRoles(const std::vector<long long>& roleIds);
 
-    cocos2d::testing::Harness m_harness;
-    cocos2d::testing::TouchDriver m_touches;
     testsupport::RecordingRequestSink m_sink;
     RecordingAnalytics m_analytics;
     RecordingAccountMode m_accounts;
-    PostedEvents m_posted;
+    testsupport::PostedHooks m_posted;
+    cocos2d::testing::Harness m_harness;
+    cocos2d::testing::TouchDriver m_touches;
     LoginManager* m_pLogin = nullptr;
 };
 

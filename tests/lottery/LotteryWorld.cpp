@@ -120,20 +120,17 @@ std::vector<std::string> LotteryWorld::takeRequests()
 
 void LotteryWorld::setCrystal(int nCrystal)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kCrystal), static_cast<long long>(nCrystal)));
+    testsupport::setOwnAttribute(RoleKey::kCrystal, nCrystal);
 }
 
 void LotteryWorld::setKing(int nKingId)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kKingId), static_cast<long long>(nKingId)));
+    testsupport::setOwnAttribute(RoleKey::kKingId, nKingId);
 }
 
 void LotteryWorld::setLevel(int nLevel)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
+    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void LotteryWorld::ownKeys(int nCount)

@@ -128,9 +128,9 @@ TEST_F(BattlespaceTest, GoldMonsterAndTheArenaOpenWhenTheirStateComes)
 {
     Singleton<GoldMstManager>::instance()->startRun();
     Battlespace* pHub = open();
-    m_hooks.m_names.clear();
+    m_hooks.names.clear();
     pHub->onClickButton(pHub->getEntryButton(Battlespace::kEntryGoldMonster));
-    EXPECT_EQ(m_hooks.m_names.front(), "Battlespace::onClickImageCallback-MonsterUIButton");
+    EXPECT_EQ(m_hooks.names.front(), "Battlespace::onClickImageCallback-MonsterUIButton");
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"15.6"}));
     m_harness.step(5);
     EXPECT_FALSE(shown(Singleton<GoldMonst>::instance()));
@@ -178,7 +178,7 @@ TEST_F(BattlespaceTest, ClosingWaitsForTheAnimationWithTheCloseSound)
     m_harness.step(2);
     EXPECT_FALSE(shown(pHub));
     EXPECT_EQ(lockCount(), 0);
-    EXPECT_EQ(m_hooks.m_names.back(), "Battlespace::onCloseButton-BattlespaceUIButton");
+    EXPECT_EQ(m_hooks.names.back(), "Battlespace::onCloseButton-BattlespaceUIButton");
 }
 
 }  // namespace

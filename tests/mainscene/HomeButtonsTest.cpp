@@ -88,7 +88,7 @@ protected:
     std::vector<std::string> takeEvents()
     {
         std::vector<std::string> names;
-        names.swap(m_hooks.m_names);
+        names.swap(m_hooks.names);
         return names;
     }
     // Index of the last request of that "module.method".
@@ -445,7 +445,7 @@ TEST_F(HomeButtonsTest, ALevelRiseWithoutNewSystemsPushesTheLevelUpBoardAndMakes
 {
     setRole(16);
     MainUIView* pView = enterHome();
-    setAttributes({{2006, 17}});
+    testsupport::updateOwnAttributes({{2006, 17}});
     pView->updateAttribuite();
     EXPECT_TRUE(pView->getPendingSystems().empty());
     EXPECT_TRUE(pushed(Singleton<UpgradeLevel>::instance()));
@@ -463,7 +463,7 @@ TEST_F(HomeButtonsTest, ALevelRiseWithANewSystemKeepsTheHooksNotDue)
 {
     setRole(14);
     MainUIView* pView = enterHome();
-    setAttributes({{2006, 15}});
+    testsupport::updateOwnAttributes({{2006, 15}});
     pView->updateAttribuite();
     EXPECT_EQ(pView->getPendingSystems(), (std::vector<int>{2, 23}));
     EXPECT_FALSE(pView->getAfterLevelUpDue());

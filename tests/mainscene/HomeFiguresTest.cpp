@@ -32,7 +32,7 @@ const std::string kPlayer = std::to_string(kPlayerId);
 class HomeFiguresTest : public HomeScreenTest
 {
 protected:
-    HomeFiguresTest() { setAttributes({{1005, kPlayerId}}); }
+    HomeFiguresTest() { testsupport::updateOwnAttributes({{1005, kPlayerId}}); }
 
     // The figure standing in a box (1 to 5), or null.
     GameUnitWithStar* inBox(MainUIView* pView, int nBox)
@@ -97,7 +97,7 @@ TEST_F(HomeFiguresTest, WithoutTheKingTheFirstBoxStaysEmpty)
 
 TEST_F(HomeFiguresTest, AKingOfRiseTwoReadsPlusTwo)
 {
-    setAttributes({{1030, 2}});
+    testsupport::updateOwnAttributes({{1030, 2}});
     setFormation("22_" + kPlayer + "_0");
     MainUIView* pView = enterHome();
     EXPECT_EQ(nameIn(pView, 1), "Ava+2");
@@ -239,7 +239,7 @@ TEST_F(HomeFiguresTest, ATouchOutsideEveryFigureOrWithTouchesOffIsNotClaimed)
 
 TEST_F(HomeFiguresTest, TheHomeScreenRendersWithItsFigures)
 {
-    setAttributes({{2006, 15}, {2004, 4500}, {2016, 2}, {2007, 5300}});
+    testsupport::updateOwnAttributes({{2006, 15}, {2004, 4500}, {2016, 2}, {2007, 5300}});
     setFormation("11_2000001_2#22_" + kPlayer + "_0#33_2000002_2");
     MainUIView* pView = enterHome();
     const CCRenderImage image = CCOffscreenRenderer::renderScene();

@@ -58,7 +58,8 @@ protected:
 
 TEST_F(HomePlayerPanelTest, ThePanelShowsTheRole)
 {
-    setAttributes({{2006, 15}, {2004, 450}, {2016, 3}, {2023, 300}, {2007, 1234}, {1036, 1}});
+    testsupport::updateOwnAttributes(
+        {{2006, 15}, {2004, 450}, {2016, 3}, {2023, 300}, {2007, 1234}, {1036, 1}});
     MainUIView* pView = enterHome();
     EXPECT_EQ(labelText(pView, "txtName"), "Ava");
     EXPECT_EQ(atlasText(pView, "levelLabel"), "15");
@@ -72,7 +73,7 @@ TEST_F(HomePlayerPanelTest, ThePanelShowsTheRole)
     // King 10101 at star 1 wears head 101011.
     EXPECT_EQ(pView->getHeadFrame()->getHeadId(), 101011);
 
-    setAttributes({{1036, 0}, {2016, 0}});
+    testsupport::updateOwnAttributes({{1036, 0}, {2016, 0}});
     pView->updateAttribuite();
     EXPECT_FALSE(widget(pView, "monthCard")->isVisible());
     EXPECT_EQ(atlasText(pView, "vipLevel"), "0");
@@ -101,7 +102,7 @@ TEST_F(HomePlayerPanelTest, TheExperienceBarAndItsEdges)
 
 TEST_F(HomePlayerPanelTest, AtTheTopLevelTheExperienceBarGoes)
 {
-    setAttributes({{2006, 30}, {2004, 0}});
+    testsupport::updateOwnAttributes({{2006, 30}, {2004, 0}});
     MainUIView* pView = enterHome();
     EXPECT_FALSE(expBar(pView)->isVisible());
     EXPECT_FALSE(widget(pView, "Panel_exp")->isVisible());
@@ -109,7 +110,7 @@ TEST_F(HomePlayerPanelTest, AtTheTopLevelTheExperienceBarGoes)
 
 TEST_F(HomePlayerPanelTest, AStaminaPurchaseAtTheMaximumShowsTheTipAndOpensNothing)
 {
-    setAttributes({{2012, 120}, {2014, 120}, {2016, 1}});
+    testsupport::updateOwnAttributes({{2012, 120}, {2014, 120}, {2016, 1}});
     MainUIView* pView = enterHome();
     testsupport::takeShownTip();
     buyCountReply(pView, 1, 0);
@@ -119,7 +120,7 @@ TEST_F(HomePlayerPanelTest, AStaminaPurchaseAtTheMaximumShowsTheTipAndOpensNothi
 
 TEST_F(HomePlayerPanelTest, StaminaPurchasesByTheDaysAllowance)
 {
-    setAttributes({{2012, 10}, {2014, 120}, {2016, 2}});
+    testsupport::updateOwnAttributes({{2012, 10}, {2014, 120}, {2016, 2}});
     MainUIView* pView = enterHome();
     // VIP 2 allows two a day: the first two open the board.
     buyCountReply(pView, 1, 1);
@@ -136,7 +137,7 @@ TEST_F(HomePlayerPanelTest, StaminaPurchasesByTheDaysAllowance)
     closeBoards();
 
     // At the highest VIP level the allowance used shows the red text.
-    setAttributes({{2016, 12}});
+    testsupport::updateOwnAttributes({{2016, 12}});
     testsupport::takeShownTip();
     buyCountReply(pView, 1, 12);
     const std::string strTip = testsupport::takeShownTip();

@@ -45,7 +45,7 @@ HomeScreenTest::HomeScreenTest(const std::string& strTablesFolder)
     MainUIView::g_lastPlayEffectTime = 0;
     m_harness.clock().set(kMorning);
     syncServerClock();
-    setAttributes({{2020, 10101}, {2021, 1}, {1030, 1}});
+    testsupport::updateOwnAttributes({{2020, 10101}, {2021, 1}, {1030, 1}});
     Singleton<RoleManager>::instance()->getHero()->addKeyValue("1002", "Ava");
     Singleton<PetEnlistManager>::instance()->startRun();
     ownSampleHeroes();
@@ -59,13 +59,6 @@ void HomeScreenTest::TearDown()
     MainSceneTest::TearDown();
     Singleton<MapManager>::instance()->stopRun();
     Singleton<PetEnlistManager>::instance()->stopRun();
-}
-
-void HomeScreenTest::setAttributes(const std::vector<std::pair<int, long long>>& values)
-{
-    std::vector<KeyValue> cells;
-    for (const auto& value : values) cells.emplace_back(KeyValue::IntKey(value.first), value.second);
-    Singleton<RoleManager>::instance()->updateAttributes(cells);
 }
 
 void HomeScreenTest::ownSampleHeroes()
@@ -99,12 +92,6 @@ MainUIView* HomeScreenTest::enterHome()
     enterMainScene();
     m_harness.step(6);
     return Singleton<MainUIPanel>::instance()->getMainView();
-}
-
-bool HomeScreenTest::pushed(UIBoard* pBoard)
-{
-    const std::vector<UIBoard*> waiting = m_ctrl->getWaitingBoards();
-    return shown(pBoard) || std::find(waiting.begin(), waiting.end(), pBoard) != waiting.end();
 }
 
 std::vector<std::string> HomeScreenTest::takeRequests()

@@ -9,6 +9,7 @@
 
 #include "MainSceneFixture.h"
 #include "support/RecordingRequestSink.h"
+#include "support/BoardLooks.h"
 
 class MainUIView;
 namespace cocos2d {
@@ -31,8 +32,6 @@ protected:
     explicit HomeScreenTest(const std::string& strTablesFolder = std::string());
     void TearDown() override;
 
-    // Role attributes in the role record; the level the role logged in with stays the login's.
-    static void setAttributes(const std::vector<std::pair<int, long long>>& values);
     // The two sample heroes as owned, with their server ids 2000001 and 2000002.
     static void ownSampleHeroes();
     // The user formation's sites, as the formation module parses them.
@@ -42,7 +41,7 @@ protected:
     // Enters the main scene and runs the home screen's delayed refresh.
     MainUIView* enterHome();
     // Pushed or shown by the board controller.
-    bool pushed(UIBoard* pBoard);
+    bool pushed(UIBoard* pBoard) { return testsupport::isBoardPushed(pBoard); }
     // "module.method" of the requests sent since the last look.
     std::vector<std::string> takeRequests();
     cocos2d::ui::Widget* widget(MainUIView* pView, const char* pszName);

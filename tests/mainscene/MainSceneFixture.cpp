@@ -27,12 +27,6 @@
 
 USING_NS_CC;
 
-void GuideHooks::postNotification(const char* pszName, CCObject* pObject, void*)
-{
-    m_names.push_back(pszName);
-    m_objects.push_back(pObject);
-}
-
 MainSceneTest::MainSceneTest()
 {
     m_ctrl = startBoardWorld(m_harness, GAME_RESOURCE_ROOT, kFrame);
@@ -49,8 +43,7 @@ void MainSceneTest::TearDown()
 
 void MainSceneTest::setRole(int nLevel, int nVipLevel)
 {
-    Singleton<RoleManager>::instance()->updateAttributes(
-        {KeyValue("2006", nLevel), KeyValue("2016", nVipLevel), KeyValue("1005", 10002)});
+    testsupport::updateOwnAttributes({{2006, nLevel}, {2016, nVipLevel}, {1005, 10002}});
     // As the login does: the level the role logged in with is not a rise.
     Singleton<LoginManager>::instance()->setFirstLoginLevel(nLevel);
 }
@@ -68,12 +61,6 @@ bool MainSceneTest::touchesOn()
 int MainSceneTest::takeAudio(const std::string& strCall, const std::string& strFile)
 {
     return takeAudioCalls(strCall, strFile);
-}
-
-bool MainSceneTest::shown(UIBoard* pBoard)
-{
-    const std::vector<UIBoard*> boards = m_ctrl->getShownBoards();
-    return std::find(boards.begin(), boards.end(), pBoard) != boards.end();
 }
 
 void MainSceneTest::pushNow(UIBoard* pBoard)

@@ -6,22 +6,15 @@
 #include "GameGuider/GameNotify.h"
 #include "cocos2d.h"
 #include "testing/Harness.h"
+#include "support/BoardLooks.h"
+#include "support/PostedHooks.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 class UIBoard;
 class UIController;
 class SceneMain;
-
-// Writes every tutorial event posted through the broadcast.
-class GuideHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
-
-    std::vector<std::string> m_names;
-    std::vector<cocos2d::CCObject*> m_objects;
-};
 
 // The shipped resources and tables, the common sprite sheets, a running engine scene that holds the board
 // controller's tree, a 1/30 s frame and a role of level 15 with id 10002.
@@ -38,7 +31,7 @@ protected:
     bool touchesOn();
     // Sounds played since the last look whose call and file match.
     int takeAudio(const std::string& strCall, const std::string& strFile);
-    bool shown(UIBoard* pBoard);
+    bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
     // Shows the board now, as the controller does at the end of a push.
     void pushNow(UIBoard* pBoard);
     // Adds the node to the running engine scene, so that it enters the stage.
@@ -50,9 +43,9 @@ protected:
     // Puts the rows of a fixture folder's tables before the shipped ones and loads the tables again.
     void useFixtureTables(const std::string& strFolder);
 
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::Harness m_harness;
     UIController* m_ctrl = nullptr;
-    GuideHooks m_hooks;
 };
 
 #endif

@@ -111,19 +111,19 @@ TEST_F(MstKingPanelTest, OpeningShowsTheCurrentKingAndClosingRecomputesItsHint)
 TEST_F(MstKingPanelTest, TheCloseButtonClicksAndTellsTheTutorialAndShowguidePointsAtTheCross)
 {
     pushNow(m_pPanel);
-    m_hooks.m_names.clear();
-    m_hooks.m_objects.clear();
+    m_hooks.names.clear();
+    m_hooks.objects.clear();
     m_pPanel->showguide();
-    ASSERT_EQ(m_hooks.m_names.size(), 1u);
-    EXPECT_EQ(m_hooks.m_names[0], "MstKing::showguide-CloseButton");
+    ASSERT_EQ(m_hooks.names.size(), 1u);
+    EXPECT_EQ(m_hooks.names[0], "MstKing::showguide-CloseButton");
     ASSERT_NE(m_pPanel->getCrossBtn(), nullptr);
-    EXPECT_EQ(m_hooks.m_objects[0], m_pPanel->getCrossBtn()->getVirtualRenderer());
+    EXPECT_EQ(m_hooks.objects[0], m_pPanel->getCrossBtn()->getVirtualRenderer());
 
     takeAudio("playEffect", "");
-    m_hooks.m_names.clear();
+    m_hooks.names.clear();
     m_pPanel->onCloseButton(nullptr);
     EXPECT_EQ(takeAudio("playEffect", "close.mp3"), 1);
-    EXPECT_EQ(m_hooks.m_names, std::vector<std::string>{"MstKing::onCloseButton-CloseButton"});
+    EXPECT_EQ(m_hooks.names, std::vector<std::string>{"MstKing::onCloseButton-CloseButton"});
     m_harness.step(10);
     EXPECT_FALSE(shown(m_pPanel));
 }

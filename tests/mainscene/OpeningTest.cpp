@@ -45,7 +45,7 @@ protected:
     }
     bool guideStarted() const
     {
-        for (const std::string& strName : m_hooks.m_names)
+        for (const std::string& strName : m_hooks.names)
             if (strName == kGuideHook) return true;
         return false;
     }

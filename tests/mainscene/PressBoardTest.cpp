@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(shown(board()));
         ASSERT_NE(board()->getLabelCount(), nullptr);
         takeAudio("", "");
-        m_hooks.m_names.clear();
+        m_hooks.names.clear();
     }
     void press() { board()->onSubmit(board()->getSubmitButton()); }
     PressDialog* shownDialog()
@@ -234,9 +234,9 @@ TEST_F(PressBoardTest, ASuccessCountsThePressTracksItRefreshesAndPlaysTheSuccess
     EXPECT_EQ(text(board()->getLabelCrystalCount()), "40");
     ASSERT_NE(board()->getPressArmature(), nullptr);
     EXPECT_EQ(board()->getPressArmature()->getAnimation()->getCurrentMovementID(), "Gold2");
-    ASSERT_FALSE(m_hooks.m_names.empty());
-    EXPECT_EQ(m_hooks.m_names.front(), "PressBorad::onGetLevySuccess-PressUIButton");
-    EXPECT_EQ(m_hooks.m_names.back(), "PressBorad::onGetLevySuccess-CloseUIButton");
+    ASSERT_FALSE(m_hooks.names.empty());
+    EXPECT_EQ(m_hooks.names.front(), "PressBorad::onGetLevySuccess-PressUIButton");
+    EXPECT_EQ(m_hooks.names.back(), "PressBorad::onGetLevySuccess-CloseUIButton");
 
     int nFrames = 0;
     while (board()->getPressArmature()->getAnimation()->getCurrentMovementID() == "Gold2" && nFrames < 200) {
@@ -260,7 +260,7 @@ TEST_F(PressBoardTest, EnteringPostsThePressHook)
     setRole(15, 2);
     board()->pushUIBoard(true, nullptr, true);
     m_harness.step(3);
-    EXPECT_EQ(std::count(m_hooks.m_names.begin(), m_hooks.m_names.end(), "PressBorad::onEnter-PressUIButton"), 1);
+    EXPECT_EQ(std::count(m_hooks.names.begin(), m_hooks.names.end(), "PressBorad::onEnter-PressUIButton"), 1);
 }
 
 TEST_F(PressBoardTest, PushingWhilePushedClosesTheBoardFirst)

@@ -54,8 +54,8 @@ protected:
         EXPECT_NE(pView, nullptr);
         m_pBar = pView ? pView->getSystemBar() : nullptr;
         takeRequests();
-        m_hooks.m_names.clear();
-        m_hooks.m_objects.clear();
+        m_hooks.names.clear();
+        m_hooks.objects.clear();
         takeAudio("playEffect", "");
         return m_pBar;
     }
@@ -70,10 +70,10 @@ protected:
     std::vector<std::string> takeHooks()
     {
         std::vector<std::string> names;
-        for (const std::string& strName : m_hooks.m_names)
+        for (const std::string& strName : m_hooks.names)
             if (strName.rfind("GameSystemBar::", 0) == 0) names.push_back(strName);
-        m_hooks.m_names.clear();
-        m_hooks.m_objects.clear();
+        m_hooks.names.clear();
+        m_hooks.objects.clear();
         return names;
     }
     void closeBoards()
@@ -318,7 +318,7 @@ TEST_F(SystemBarButtonsTest, MarkersStandInForTheirButtonsDots)
     ASSERT_NE(enterBar(), nullptr);
     MainUITipManager* pTips = Singleton<MainUITipManager>::instance();
     // The king at star 5 rises for nothing; stones for the third hero; a done daily task not drawn.
-    setAttributes({{2021, 5}});
+    testsupport::updateOwnAttributes({{2021, 5}});
     GridBackpack* pPackage = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
     ItemMo* pStones = ItemMo::create(20003);
     ASSERT_NE(pStones, nullptr);
@@ -338,7 +338,7 @@ TEST_F(SystemBarButtonsTest, MarkersStandInForTheirButtonsDots)
     }
 
     // Nothing to do: the markers go and the dots show as the hints say.
-    setAttributes({{2021, 1}});
+    testsupport::updateOwnAttributes({{2021, 1}});
     pPackage->removeAllGoods();
     Singleton<TaskManager>::instance()->reqAllTaskUnitVo(kTaskDaily);
     m_sink.deliverReply(m_sink.requests().size() - 1, fromHex("01 01 01 01 06 EB F8 04"));

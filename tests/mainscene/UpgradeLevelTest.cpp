@@ -133,7 +133,7 @@ TEST_F(UpgradeLevelTest, TheWorldMapPointsTheGuideOnceTheLevelUpEnds)
 {
     const auto mapHooks = [this]() {
         std::vector<std::string> names;
-        for (const std::string& strName : m_hooks.m_names) {
+        for (const std::string& strName : m_hooks.names) {
             if (strName.compare(0, 5, "Map::") == 0) names.push_back(strName);
         }
         return names;
@@ -141,14 +141,14 @@ TEST_F(UpgradeLevelTest, TheWorldMapPointsTheGuideOnceTheLevelUpEnds)
     Map* pMap = Singleton<Map>::instanceInit();
     pushNow(pMap);
     enterAt(3);
-    m_hooks.m_names.clear();
+    m_hooks.names.clear();
     framesUntilClosed(m_board, 200);
     // The map's view and its system bar post their own hooks as the map is enabled again.
     EXPECT_EQ(mapHooks(), (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
     pMap->close();
     m_harness.step();
     enterAt(4);
-    m_hooks.m_names.clear();
+    m_hooks.names.clear();
     framesUntilClosed(m_board, 200);
     EXPECT_TRUE(mapHooks().empty()) << "a map out of the scene hears nothing";
 }

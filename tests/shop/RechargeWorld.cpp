@@ -31,11 +31,6 @@ ChargeManager* RechargeWorld::charge()
     return Singleton<ChargeManager>::instance();
 }
 
-void RechargeWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-}
-
 void RechargeWorld::replyTo(std::size_t nRequest, const std::string& strHex)
 {
     ASSERT_LT(nRequest, m_sink.requests().size());

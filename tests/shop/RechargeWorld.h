@@ -15,6 +15,10 @@
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 // Counts the buy-count changes the manager tells.
 class RecordingChargeEvents : public IGameChargeUpdateUIEvent
@@ -33,7 +37,6 @@ protected:
     RechargeWorld();
     ~RechargeWorld() override;
 
-    void setOwnAttribute(int nKey, long long llValue);
     // Delivers the reply (command byte, then the body, as hex) to the request of that index.
     void replyTo(std::size_t nRequest, const std::string& strHex);
     std::string body(std::size_t nRequest) const { return testsupport::toHex(m_sink.requests().at(nRequest).body()); }
@@ -44,10 +47,10 @@ protected:
 
     ChargeManager* charge();
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingChargeEvents m_events;
     RecordingAnalytics m_analytics;
+    cocos2d::testing::Harness m_harness;
 };
 
 #endif

@@ -117,12 +117,12 @@ TEST_F(TaskDayTest, StoryDotAsksFirstWhenNoStoryIsHeld)
 TEST_F(TaskDayTest, SignInDotFollowsTodaysSignIn)
 {
     takeRequests();
-    setRole({{1021, 0}});
+    testsupport::updateOwnAttributes({{1021, 0}});
     m_pTask->checkLevelNeedHandle();
     EXPECT_EQ(takeRequests(), (Requests{"11.8 02 02 01 02"}));
     reply(8, "08 00");
     EXPECT_TRUE(tip(MainUITipManager::kTipLevelGift));
-    setRole({{1021, 1}});
+    testsupport::updateOwnAttributes({{1021, 1}});
     m_pTask->checkLevelNeedHandle();
     reply(8, "08 00");
     EXPECT_FALSE(tip(MainUITipManager::kTipLevelGift));

@@ -71,11 +71,11 @@ TEST_F(TaskUnitsTest, AcceptedDailyAndLoopTasksRaiseTheActivityDot)
     EXPECT_FALSE(tip(MainUITipManager::kTipDailyTask));
 
     // An accepted loop task counts only once the loop system is open (level 12).
-    setRole({{2006, 10}});
+    testsupport::updateOwnAttributes({{2006, 10}});
     m_pTask->reqLoopTaskClient();
     reply(1, "01 01  01 00 01 32");
     EXPECT_FALSE(tip(MainUITipManager::kTipDailyTask));
-    setRole({{2006, 12}});
+    testsupport::updateOwnAttributes({{2006, 12}});
     m_pTask->reqLoopTaskClient();
     reply(1, "01 01  01 00 01 32");
     EXPECT_TRUE(tip(MainUITipManager::kTipDailyTask));
@@ -172,7 +172,7 @@ TEST_F(TaskUnitsTest, DailyRowsOpenByTheirCondition)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_nTask << " vip " << c.m_nVip << " prestige " << c.m_nPrestige << " at "
                                         << c.m_nHour << ":" << c.m_nMinute);
-        setRole({{2016, c.m_nVip}, {2023, c.m_nPrestige}});
+        testsupport::updateOwnAttributes({{2016, c.m_nVip}, {2023, c.m_nPrestige}});
         setServerTime(lDay + c.m_nHour * 3600 + c.m_nMinute * 60);
         EXPECT_EQ(TaskManager::isDailyTaskAvailable(row(kTaskDaily, c.m_nTask)), c.m_bOpen);
     }

@@ -40,7 +40,7 @@ TaskWorld::TaskWorld()
 {
     loadTablesOnce(m_harness, std::string(GAME_TEST_DIR) + "/fixtures/world/");
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
-    setRole({{2006, 20}, {2016, 0}, {2023, 0}, {1021, 1}});
+    testsupport::updateOwnAttributes({{2006, 20}, {2016, 0}, {2023, 0}, {1021, 1}});
     setServerTime(1700000000);
     m_pTask = Singleton<TaskManager>::instance();
     m_pTask->startRun();
@@ -82,13 +82,6 @@ std::vector<std::string> TaskWorld::takeRequests()
                        (strBody.empty() ? "" : " " + strBody));
     }
     return sent;
-}
-
-void TaskWorld::setRole(const std::vector<std::pair<int, int>>& values)
-{
-    std::vector<KeyValue> cells;
-    for (const auto& value : values) cells.push_back(KeyValue(std::to_string(value.first), value.second));
-    Singleton<RoleManager>::instance()->updateAttributes(cells);
 }
 
 void TaskWorld::setServerTime(long lUtcSeconds, int nZoneHours)

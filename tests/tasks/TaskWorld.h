@@ -15,6 +15,7 @@
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
 
 class TaskManager;
 
@@ -54,7 +55,6 @@ protected:
     static void push(const std::string& strHex);
     // "module.method body" of the requests recorded since the last call.
     std::vector<std::string> takeRequests();
-    void setRole(const std::vector<std::pair<int, int>>& values);
     // The server clock at that UTC second, with the zone that many hours ahead.
     void setServerTime(long lUtcSeconds, int nZoneHours = 0);
     bool tip(int nTip);
@@ -62,10 +62,10 @@ protected:
     // The task row of a kind's table; fails the test when there is none.
     TaskConfig* row(GameTaskType kind, int nTaskId);
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
     RecordingAnalytics m_analytics;
     RecordingTaskEvents m_events;
+    cocos2d::testing::Harness m_harness;
     TaskManager* m_pTask;
 
 private:

@@ -133,14 +133,12 @@ void TaskScreenWorld::reply(int nModule, int nMethod, const std::string& strHex)
 
 void TaskScreenWorld::setKing(int nKingId)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kKingId), static_cast<long long>(nKingId)));
+    testsupport::setOwnAttribute(RoleKey::kKingId, nKingId);
 }
 
 void TaskScreenWorld::setRoleLevel(int nLevel)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
+    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void TaskScreenWorld::enterNormalStagesAt(long long llLastStage)

@@ -22,30 +22,10 @@
 #include "support/Hex.h"
 #include "support/ScriptedReplies.h"
 
-PostedHooks::PostedHooks()
-{
-    Singleton<GameNotify>::instance()->addNotifyInterface(this);
-}
-
-PostedHooks::~PostedHooks()
-{
-    if (GameNotify* pNotify = Singleton<GameNotify>::peekInstance()) pNotify->removeNotifyInterface(this);
-}
-
-void PostedHooks::postNotification(const char* pszName, cocos2d::CCObject* pObject, void*)
-{
-    names.push_back(pszName);
-    objects.push_back(pObject);
-}
-
-bool PostedHooks::has(const std::string& strName) const
-{
-    return std::find(names.begin(), names.end(), strName) != names.end();
-}
-
 TeamWorld::TeamWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, testsupport::kScriptedRoleId);
+    Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
     setRole(RoleKey::kKingId, 1);
     setRole(RoleKey::kStar, 1);
     setRole(RoleKey::kKingQuality, 1);
@@ -64,6 +44,7 @@ TeamWorld::TeamWorld()
 
 TeamWorld::~TeamWorld()
 {
+    Singleton<GameNotify>::instance()->removeNotifyInterface(&m_hooks);
     for (cocos2d::CCNode* pNode : m_kept) {
         pNode->removeFromParent();
         pNode->release();
@@ -89,13 +70,6 @@ void TeamWorld::ownScriptedHeroes()
     m_sink.clear();
 }
 
-bool TeamWorld::shown(UIBoard* pBoard)
-{
-    for (UIBoard* pShown : Singleton<UIController>::instance()->getShownBoards())
-        if (pShown == pBoard) return true;
-    return false;
-}
-
 std::string TeamWorld::textOf(const char* pszKey)
 {
     return Singleton<LocalString>::instance()->getStringByKey(pszKey);
@@ -103,7 +77,7 @@ std::string TeamWorld::textOf(const char* pszKey)
 
 void TeamWorld::setRole(int nKey, long long llValue)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
+    testsupport::setOwnAttribute(nKey, llValue);
 }
 
 NewTeamPanel* TeamWorld::openList()

@@ -10,23 +10,13 @@
 #include "cocos2d.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/BoardLooks.h"
+#include "support/PostedHooks.h"
 
 class NewTeamPanel;
 class UIBoard;
 class PetItemCell;
 class SummonPetVo;
-
-// Records the tutorial hooks the screens post, with their objects.
-class PostedHooks : public IGameNotify
-{
-public:
-    PostedHooks();
-    ~PostedHooks() override;
-    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
-    bool has(const std::string& strName) const;
-    std::vector<std::string> names;
-    std::vector<cocos2d::CCObject*> objects;
-};
 
 // Heroes of the shipped world by identity.
 const int kEmberFox = 10001;
@@ -40,7 +30,7 @@ class TeamWorld : public ::testing::Test
 {
 public:
     // The board is among those on screen.
-    static bool shown(UIBoard* pBoard);
+    static bool shown(UIBoard* pBoard) { return testsupport::isBoardShown(pBoard); }
     // The shipped text of a key.
     static std::string textOf(const char* pszKey);
 
@@ -61,9 +51,9 @@ protected:
     PetItemCell* cellOf(SummonPetVo* pRow);
     void pumpFrames(int nFrames) { m_harness.step(nFrames); }
 
-    cocos2d::testing::Harness m_harness;
     testsupport::RecordingRequestSink m_sink;
-    PostedHooks m_hooks;
+    testsupport::PostedHooks m_hooks;
+    cocos2d::testing::Harness m_harness;
     std::vector<cocos2d::CCNode*> m_kept;
 };
 

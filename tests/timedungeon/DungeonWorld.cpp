@@ -34,8 +34,7 @@ DungeonWorld::~DungeonWorld()
 
 void DungeonWorld::setOwnLevel(int nLevel)
 {
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-        KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
+    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void DungeonWorld::setServerTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond)

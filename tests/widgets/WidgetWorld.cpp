@@ -10,13 +10,13 @@ USING_NS_CC;
 
 WidgetWorld::WidgetWorld(cocos2d::testing::Harness& harness)
 {
-    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
-    for (const char* pszSheet : {"Common/Common1.plist", "Common/Widgets0.plist"})
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + pszSheet).c_str());
-    for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"}) {
-        const std::string strFile = animationPath + "ui/hero_star/" + pszGlitter + ejExtension;
-        extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(strFile.c_str());
-    }
+    testsupport::WorldOptions options;
+    options.resourceRoot = GAME_RESOURCE_ROOT;
+    options.tables = testsupport::WorldTables::kShipped;
+    options.sheets = {uiPath + "Common/Common1.plist", uiPath + "Common/Widgets0.plist"};
+    for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"})
+        options.armatures.push_back(animationPath + "ui/hero_star/" + pszGlitter + ejExtension);
+    testsupport::startGameWorld(harness, options);
     harness.captureLog().clear();
     m_pScene = CCScene::create();
     harness.runScene(m_pScene);

@@ -67,11 +67,6 @@ void WorldMapWorld::setStars(int nPositionId, int nStars)
         pElement->m_nStar = nStars;
 }
 
-void WorldMapWorld::setOwnAttribute(int nKey, long long llValue)
-{
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-}
-
 void WorldMapWorld::stepSeconds(float fSeconds)
 {
     m_harness.step(static_cast<int>(std::lround(fSeconds / kFrame)));

@@ -13,6 +13,10 @@
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class MapManager;
 
@@ -29,14 +33,13 @@ protected:
     void passUpTo(long long llPositionId);
     // The stars of a stage's progress element.
     void setStars(int nPositionId, int nStars);
-    void setOwnAttribute(int nKey, long long llValue);
     // Steps the director for that many seconds of frames.
     void stepSeconds(float fSeconds);
     bool logged(const std::string& strText);
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
-    testsupport::RecordingRequestSink m_sink;
 };
 
 #endif
