@@ -2,7 +2,7 @@
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
 # An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# with a declared face is reached by the other features through that one header only.
+# that other features reach declares a face in it and is reached through that one header only.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +39,14 @@ function face_past(file, target,    p) {
     if (index(target, p) == 1 && index(file, p) != 1 && target != face[p]) return face[p]
   return ""
 }
+# The feature folder under GameModule/ that a feature-floor header lies in when the including file is outside
+# it and the folder declares no face; "" otherwise. A folder another feature reaches needs a face.
+function faceless(file, target,    d) {
+  if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
+  if (!match(target, /^Classes\/GameModule\/[^\/]+\//)) return ""
+  d = substr(target, 1, RLENGTH)
+  return (index(file, d) == 1 || (d in face)) ? "" : d
+}
 BEGIN {
   status = 0; nfloors = 0
   while ((getline line < layers) > 0) {
@@ -70,6 +78,8 @@ $1 == "I" {
   if (rank[to] <= rank[from]) {
     past = face_past(file, target)
     if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
+    bare = faceless(file, target)
+    if (bare != "") fail(file ":" $3 " includes " header " of " substr(bare, 9) ", a feature folder that declares no face")
     next
   }
   key = file SUBSEP header

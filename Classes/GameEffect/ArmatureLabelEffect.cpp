@@ -1,7 +1,7 @@
 #include "GameEffect/ArmatureLabelEffect.h"
 
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/FightFace.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

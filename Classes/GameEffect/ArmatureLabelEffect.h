@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameEffect/EffectState.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/FightFace.h"
 
 class UnitPosition;
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "Common/Units/Utils.h"
-#include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/FightFace.h"
 
 USING_NS_CC;
 

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/FightFace.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -4,8 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameEffect/StateCreate.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/FightFace.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

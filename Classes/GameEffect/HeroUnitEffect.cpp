@@ -8,16 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/View/FightLayer.h"
-#include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/FightSiteNode.h"
-#include "GameModule/GameFight/View/SkillOptBar.h"
-#include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameFight/View/UnitBloodProgress.h"
-#include "GameModule/GameFight/View/ClipXXProgress.h"
-#include "GameModule/GameFight/View/UnitStatusBar.h"
-#include "GameModule/GameFight/View/ValueProgress.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 
 USING_NS_CC;

@@ -6,7 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillManager.h"
 
 USING_NS_CC;

@@ -7,8 +7,7 @@
 #include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 #include "GameEffect/ActionStrategy/ActionStrategy.h"
 #include "GameEffect/HeroUnitEffect.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 

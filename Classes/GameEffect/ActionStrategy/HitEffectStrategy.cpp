@@ -18,8 +18,7 @@
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameEffect/ShouJiArmatureEffect.h"
-#include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "GameModule/GameShop/ShopFace.h"
 
 namespace SynthesisRecipes {
 

@@ -4,10 +4,10 @@
 // What the other features use of this one: the equipment-tower manager, its events, the tower panel and its
 // reward nodes. They include this header only; the composition root reaches past it.
 
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 
 #endif

@@ -10,9 +10,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetElementVo.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

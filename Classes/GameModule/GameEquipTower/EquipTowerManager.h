@@ -12,9 +12,8 @@
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
-#include "GameModule/GameShop/ExchangeModel.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 class EquipTowerHpClass;
 class EquipTowerPositionBaseVo;

@@ -14,8 +14,7 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameMainUI/SceneMain.h"
-#include "GameModule/GameMainUI/View/OpenEyesBorad.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "UIWidget.h"
 

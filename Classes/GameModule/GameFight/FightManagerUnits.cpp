@@ -15,12 +15,9 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameTeam/FormatPetDataVo.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 USING_NS_CC;
 

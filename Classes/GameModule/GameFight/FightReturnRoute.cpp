@@ -1,13 +1,13 @@
 #include "GameModule/GameFight/FightReturnRoute.h"
 
 #include "CoreUI/UIBoard.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
+#include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/GameLimitActivity/LimitActivityFace.h"
-#include "GameModule/GameMainUI/SceneMain.h"
-#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/SceneSwitchLoad.h"
 
 namespace FightReturnRoute {

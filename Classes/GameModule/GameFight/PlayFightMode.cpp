@@ -28,7 +28,7 @@
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "UIWidget.h"

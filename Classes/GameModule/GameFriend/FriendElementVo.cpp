@@ -6,7 +6,7 @@
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 
 namespace {
 const long long kHourSeconds = 3600;

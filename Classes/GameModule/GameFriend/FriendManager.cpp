@@ -12,7 +12,7 @@
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 namespace {
 // A list fetched less than this many seconds ago is shown from what is held.

@@ -10,7 +10,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

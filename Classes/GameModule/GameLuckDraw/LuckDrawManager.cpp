@@ -6,10 +6,9 @@
 #include "Common/Singleton.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

@@ -12,8 +12,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 
 namespace {
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 namespace {
 // A site's unit type for a hero.

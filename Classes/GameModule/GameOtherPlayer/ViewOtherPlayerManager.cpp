@@ -3,13 +3,12 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
-#include "GameModule/GameTeam/PetElementVo.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 ViewOtherPlayerManager::ViewOtherPlayerManager() : m_pModel(new OtherPlayerDataModel()) {}
 

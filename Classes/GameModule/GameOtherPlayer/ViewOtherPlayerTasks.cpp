@@ -3,12 +3,11 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameChat/ChatFace.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 namespace {
 ViewOtherPlayerManager* viewer()

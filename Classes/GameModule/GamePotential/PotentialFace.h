@@ -4,7 +4,7 @@
 // What the other features use of this one: the talent-training manager and board. They include this header
 // only; the composition root reaches past it.
 
-#include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
+#include "GameModule/GamePotential/Potential.h"
 
 #endif

@@ -7,14 +7,14 @@
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 FormatSpeedData* FormatSpeedData::create()
 {

@@ -12,7 +12,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerFace.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

@@ -6,15 +6,14 @@
 #include "CCConsole.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"
 #include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameWorldMap/CustomSecondTimer.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 

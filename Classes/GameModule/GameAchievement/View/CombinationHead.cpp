@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAchievement/View/RaceTypeListComp.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;

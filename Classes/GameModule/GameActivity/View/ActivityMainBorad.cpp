@@ -16,7 +16,7 @@
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
 #include "GameModule/GameActivity/View/SignInView.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskFace.h"

@@ -6,7 +6,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameLuckDraw/LuckDrawFace.h"
 #include "GameModule/GameTask/TaskFace.h"

@@ -5,7 +5,7 @@
 #include "GameModule/GameActivity/View/DailyTaskNodeView.h"
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 #include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"

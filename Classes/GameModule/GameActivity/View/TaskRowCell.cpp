@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameShop/ShopModel.h"
+#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -3,8 +3,8 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskFace.h"
 

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameArena/View/DefenceFormatPetHead.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
-#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 
 void ArenaFormatPetListComp::updateSelectState()
 {

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_ARENAFORMATPETLISTCOMP_H
 #define GAMEMODULE_GAMEARENA_VIEW_ARENAFORMATPETLISTCOMP_H
 
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 class DefenseFormatComponent;
 

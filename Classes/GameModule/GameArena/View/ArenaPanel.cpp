@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "UIButton.h"
 

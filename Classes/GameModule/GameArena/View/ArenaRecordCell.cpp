@@ -8,7 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/PlayBackMode.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"

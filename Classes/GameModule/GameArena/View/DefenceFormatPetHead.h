@@ -1,9 +1,7 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 // A head of the defence editor's list: the defence head component, marked in battle when the unit
 // stands in the guard formation.

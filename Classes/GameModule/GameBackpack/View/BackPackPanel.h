@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"

@@ -8,11 +8,10 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTask/TaskFace.h"
-#include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 class CCWidgetBoxSwitch;
@@ -34,34 +33,6 @@ class LabelAtlas;
 class Layout;
 }  // namespace ui
 }  // namespace cocos2d
-
-// Which screen hosts the hero sheet.
-enum eRoleAttrPanelType
-{
-    kRoleAttrPanelBackpack = 0,
-    kRoleAttrPanelTeam = 1,
-    kRoleAttrPanelOtherTeam = 2,
-};
-
-// What the hero sheet's buttons ask of the screen hosting it; each host overrides what it acts on. Ids
-// of slots 1 to 4 and 7 are the shown unit's, narrowed to 32 bits with sign.
-class IRoleAtrPanelClickEvent
-{
-public:
-    virtual ~IRoleAtrPanelClickEvent() {}
-    virtual void changeRolePos(long long, UnitType) {}
-    virtual void onPetFormat(long long, UnitType) {}
-    virtual void offPetFormat(long long, UnitType) {}
-    virtual void changePetFormat(long long, UnitType) {}
-    virtual void onGetChips() {}
-    // An empty slot with a usable piece in the backpack was tapped.
-    virtual void showUsefullEquip() {}
-    virtual void upgradeRole(long long, UnitType) {}
-    // The sheet paged to another unit: its full id and whether it is the monster king.
-    virtual void onChangeTeamAttrInfo(long long, bool) {}
-    // Page to the previous (false) or next (true) unit; asked of the other-player delegate only.
-    virtual void changePlayer(bool) {}
-};
 
 // The hero attribute sheet, the layout component "board_role_attr": one unit of a team (the monster king
 // or a hero) with its name, job, career, level, values, stars, power, figure and six equipment slots,

@@ -1,9 +1,8 @@
 #include "GameModule/GameEquip/View/EquipSlots.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 
 void showWornEquipment(const std::vector<EquipItemWidget*>& slots, const std::vector<EquipMo*>& pieces,

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "UIWidget.h"
 #include "cocos2d.h"
 

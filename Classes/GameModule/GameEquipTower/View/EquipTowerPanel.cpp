@@ -5,7 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameEquipTower/View/EquipTowerMainView.h"
 #include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;

@@ -2,8 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
 

@@ -3,10 +3,7 @@
 
 #include <vector>
 
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 // A head of the tower's hero list: the hit points the unit keeps in the tower, and whether it stands on
 // the tower formation.

@@ -1,8 +1,7 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 class FormationElementVo;
 class HeadCompFormatEnemyWithHp;

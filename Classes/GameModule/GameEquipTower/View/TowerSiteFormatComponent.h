@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 
 class TowerFormatSelfArea;
 

@@ -8,7 +8,7 @@
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UIButton.h"
 #include "UILabel.h"

@@ -6,8 +6,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
-#include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/Component/GameSystemBar.h"
 
 USING_NS_CC;

@@ -9,7 +9,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstRewardBoard.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameModule/FormulaNumber.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"

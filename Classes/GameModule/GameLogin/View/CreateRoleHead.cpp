@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 
 USING_NS_CC;

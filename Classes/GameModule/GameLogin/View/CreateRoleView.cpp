@@ -14,7 +14,7 @@
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameRandomName/RandomNameFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMELOGIN_VIEW_LOGINVIEW_H
 
 #include "GameModule/GameLogin/View/AreaLabels.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 

@@ -15,7 +15,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

@@ -9,7 +9,7 @@
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/Head.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameMail/View/MailCountLabel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadTipBoard.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

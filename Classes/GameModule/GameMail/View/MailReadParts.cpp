@@ -7,8 +7,8 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/MoneyBar.h"
 

@@ -6,8 +6,8 @@
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/ObtainWays.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "GameUI/CommonUI/TipPanel.h"
 
@@ -23,17 +23,6 @@ class LabelAtlas;
 class Widget;
 }  // namespace ui
 }  // namespace cocos2d
-
-// Told when the player follows a way of the source dialog to another screen; closing it otherwise says
-// nothing.
-class IObtainDialogEvent
-{
-public:
-    virtual void onObtainDialogClose() = 0;
-
-protected:
-    ~IObtainDialogEvent() = default;
-};
 
 // One row of the source dialog: a way and its stage id (0 for a way without one).
 class ObtainItemCellDataHelper : public cocos2d::CCObject

@@ -5,10 +5,9 @@
 
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

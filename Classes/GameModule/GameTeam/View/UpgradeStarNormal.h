@@ -4,10 +4,12 @@
 #include <string>
 
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameTeam/View/ObtainDialog.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameModule/GameTeam/View/UpgradeStarMax.h"
 #include "UIWidget.h"
+
+class ObtainDialog;
 
 // The monster king's star-rise board below its top star: the star board with the next rise's cost, the
 // rise button and where the stone comes from. The rise plays its effect once the server confirmed it and

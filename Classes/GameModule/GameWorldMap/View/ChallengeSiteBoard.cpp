@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"

@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameTeam/PetChangeHelperRecord.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 
 USING_NS_CC;

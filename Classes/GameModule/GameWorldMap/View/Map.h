@@ -1,9 +1,9 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 
-#include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChallengeSiteBoard;

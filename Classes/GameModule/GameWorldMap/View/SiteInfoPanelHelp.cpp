@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/SiteInfoPanelHelp.h"
 
 #include "Common/Common.h"
-#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
+#include "GameModule/GameEquip/EquipFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"

@@ -2,10 +2,9 @@
 
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

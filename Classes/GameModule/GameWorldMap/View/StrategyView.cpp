@@ -5,7 +5,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameFight/PlayBackMode.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

@@ -6,7 +6,7 @@
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/IconParts.h"

@@ -18,9 +18,7 @@
 #include "GameModule/GameBackpack/View/SellValueGoodsTipsBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/PetElementVo.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;

@@ -9,7 +9,7 @@
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"

@@ -5,7 +5,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/LimitActivityFace.h"
-#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"

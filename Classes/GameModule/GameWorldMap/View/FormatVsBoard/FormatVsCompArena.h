@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 
 class FormatPlayerEnemyArea;

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/PlayFightMode.h"
+#include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameLimitActivity/LimitActivityFace.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"

@@ -3,7 +3,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/RecordLookup.h"

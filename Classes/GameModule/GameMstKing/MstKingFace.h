@@ -1,0 +1,17 @@
+#ifndef GAMEMODULE_GAMEMSTKING_MSTKINGFACE_H
+#define GAMEMODULE_GAMEMSTKING_MSTKINGFACE_H
+
+// What the other features use of this one: the king manager, the king, star, growth and skill records, the
+// king board, its skill page and skill tip. They include this header only; the composition root reaches past
+// it.
+
+#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameMstKing/View/MstKingSkill.h"
+#include "GameModule/GameMstKing/View/MstKingSkillTipPanel.h"
+
+#endif

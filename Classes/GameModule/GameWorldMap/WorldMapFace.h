@@ -1,0 +1,28 @@
+#ifndef GAMEMODULE_GAMEWORLDMAP_WORLDMAPFACE_H
+#define GAMEMODULE_GAMEWORLDMAP_WORLDMAPFACE_H
+
+// What the other features use of this one: the map manager, its events, timer and stage records, the map
+// board, the formation boards and parts the battles' line-ups share, and the stage reward and skill tips.
+// They include this header only; the composition root reaches past it.
+
+#include "GameModule/GameWorldMap/CustomSecondTimer.h"
+#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
+#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+
+#endif
