@@ -44,3 +44,46 @@ function(game_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
   endif()
 endfunction()
+
+# The game's sources compiled a batch at a time when GAME_UNITY_BUILD is on, each batch taken from one
+# folder: a feature's (GameModule/<Feature>, its views included) or a top folder of Classes/. A name of
+# a source's own (a constant or a helper in an anonymous namespace) must then differ from those of the
+# other sources of its folder only, and a new source moves the batches of its own folder only. A folder
+# of n sources makes ceil(n / GAME_UNITY_BATCH) batches of even size; GAME_UNITY_BATCH=0 makes one batch
+# of each folder, the way to find every clash at once. Clashing constants and helpers of one signature stop
+# the build; two helpers of one name with different parameters do not, and a call may pick the other
+# source's: give a source's own helpers names that no other source of its folder uses.
+function(game_unity_build_by_folder target root)
+  if(NOT GAME_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(folders)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative "${root}" "${source}")
+    string(REPLACE "/" ";" parts "${relative}")
+    list(LENGTH parts depth)
+    list(GET parts 0 folder)
+    if(folder STREQUAL "GameModule" AND depth GREATER 2)
+      list(GET parts 1 feature)
+      string(APPEND folder "_${feature}")
+    endif()
+    list(APPEND folders ${folder})
+    list(APPEND sources_of_${folder} "${source}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    list(LENGTH sources_of_${folder} count)
+    set(batches 1)
+    if(GAME_UNITY_BATCH GREATER 0)
+      math(EXPR batches "(${count} + ${GAME_UNITY_BATCH} - 1) / ${GAME_UNITY_BATCH}")
+    endif()
+    set(index 0)
+    foreach(source IN LISTS sources_of_${folder})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${folder}_${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

@@ -14,14 +14,14 @@ namespace {
 const float kEffectAnimationScale = 0.85f;
 const float kBulletSpeed = 1500.0f;
 const float kRadiansToDegrees = 57.29577951f;
-const char* const kArrivalEvent = "animation";
+const char* const kGameEffectArrivalEvent = "animation";
 
 const float kShakeOffset = 15.0f;
 const float kShakeHalfStep = 0.02f;
 const float kShakeEaseRate = 0.5f;
 const unsigned int kShakeRepeats = 3;
 
-CCFiniteTimeAction* easedMove(float fDuration, const CCPoint& point)
+CCFiniteTimeAction* gameEffectEasedMove(float fDuration, const CCPoint& point)
 {
     return CCEaseIn::create(CCMoveTo::create(fDuration, point), kShakeEaseRate);
 }
@@ -122,7 +122,7 @@ void BulletEffect::startStateAction()
 void BulletEffect::stateComplete()
 {
     retain();
-    getStateEventSlot()->triggerStateEvents(kArrivalEvent);
+    getStateEventSlot()->triggerStateEvents(kGameEffectArrivalEvent);
     EffectState::stateComplete();
     release();
 }
@@ -158,7 +158,7 @@ void FullScreenEffect::stateComplete()
 {
     retain();
     // Leaving the battle stops it: what hangs under it must not start then.
-    if (!isStoped()) getStateEventSlot()->triggerStateEvents(kArrivalEvent);
+    if (!isStoped()) getStateEventSlot()->triggerStateEvents(kGameEffectArrivalEvent);
     EffectState::stateComplete();
     release();
 }
@@ -181,7 +181,7 @@ void ScreenMove::startStateAction()
     const CCPoint left = ccp(m_homePosition.x - kShakeOffset, m_homePosition.y);
     const CCPoint right = ccp(m_homePosition.x + kShakeOffset, m_homePosition.y);
     CCFiniteTimeAction* pSwing =
-        CCSequence::create(easedMove(kShakeHalfStep, left), easedMove(kShakeHalfStep * 2, right), NULL);
+        CCSequence::create(gameEffectEasedMove(kShakeHalfStep, left), gameEffectEasedMove(kShakeHalfStep * 2, right), NULL);
     CCAction* pShake = CCSequence::create(
         CCRepeat::create(pSwing, kShakeRepeats), CCMoveTo::create(kShakeHalfStep, m_homePosition),
         CCCallFunc::create(this, callfunc_selector(ScreenMove::onShakeEnd)), NULL);

@@ -20,7 +20,7 @@ const float kRunDuration = 0.12f;
 const float kRunEaseRate = 0.35f;
 const char* const kDefaultAttackEvent = "attack_0";
 const char* const kAttackFrameEvent = "attack";
-const char* const kBlackStartEvent = "black_start";
+const char* const kHeroUnitEffectBlackStartEvent = "black_start";
 const char* const kBlackEndEvent = "black_end";
 
 const float kKnockDistance = 30.0f;
@@ -39,7 +39,7 @@ void faceTowards(HeroUnit* pUnit, float fFromX, float fToX)
     if (pUnit) pUnit->setFace(fToX > fFromX);
 }
 
-CCFiniteTimeAction* easedMove(float fDuration, const CCPoint& point, float fRate)
+CCFiniteTimeAction* heroUnitEffectEasedMove(float fDuration, const CCPoint& point, float fRate)
 {
     return CCEaseIn::create(CCMoveTo::create(fDuration, point), fRate);
 }
@@ -108,7 +108,7 @@ void MoveToTargetEffect::startStateAction()
     HeroUnit* pUnit = pMoverSite->getHeroUnit();
     faceTowards(pUnit, m_pMover->getPositionX(), destination.x);
     m_pMover->runAction(
-        CCSequence::create(easedMove(kRunDuration, destination, kRunEaseRate),
+        CCSequence::create(heroUnitEffectEasedMove(kRunDuration, destination, kRunEaseRate),
                            CCCallFunc::create(this, callfunc_selector(MoveToTargetEffect::onArrived)), NULL));
     if (pUnit) pUnit->playBodyMovement(STAND);
 }
@@ -162,7 +162,7 @@ void MoveBackEffect::startStateAction()
     const CCPoint home = pNode->getOrgPosition();
     faceTowards(m_pHeroUnit, pNode->getPositionX(), home.x);
     pNode->runAction(
-        CCSequence::create(easedMove(kRunDuration, home, kRunEaseRate),
+        CCSequence::create(heroUnitEffectEasedMove(kRunDuration, home, kRunEaseRate),
                            CCCallFunc::create(this, callfunc_selector(MoveBackEffect::onArrived)), NULL));
     m_pHeroUnit->playBodyMovement(STAND);
 }
@@ -385,7 +385,7 @@ std::string AttackEffect::getStateArguments() const
 AttackEffectStunt::AttackEffectStunt(HeroUnit* pUnit, const char* pszEventName)
     : BodyMovementEffect(pUnit, ATTACK_STUNT),
       m_strEventName(pszEventName && *pszEventName ? pszEventName : kDefaultAttackEvent),
-      m_strBlackEvent(kBlackStartEvent)
+      m_strBlackEvent(kHeroUnitEffectBlackStartEvent)
 {
     CCAssert(canPlayStunt(pUnit),
              "Utils::haveFrameEvent(pGameUnit->getBodyArmature(),ATTACK_STUNT,\"black_start\")");
@@ -400,7 +400,7 @@ bool AttackEffectStunt::canPlayStunt(HeroUnit* pUnit)
 {
     CCArmature* pBody = pUnit ? pUnit->getBodyArmature() : NULL;
     if (!pBody || pBody->getAnimation()->getMovementCount() <= ATTACK_STUNT) return false;
-    return Utils::haveFrameEvent(pBody, ATTACK_STUNT, kBlackStartEvent) &&
+    return Utils::haveFrameEvent(pBody, ATTACK_STUNT, kHeroUnitEffectBlackStartEvent) &&
            Utils::haveFrameEvent(pBody, ATTACK_STUNT, kBlackEndEvent);
 }
 
@@ -413,7 +413,7 @@ void AttackEffectStunt::onAnimationFrame(CCBone*, const char* pszEvent, int, int
 {
     if (!pszEvent) return;
     const std::string strEvent = pszEvent;
-    if (strEvent == kBlackStartEvent) {
+    if (strEvent == kHeroUnitEffectBlackStartEvent) {
         Singleton<FightLayer>::instance()->blackLayer(true);
         getStateEventSlot()->triggerStateEvents(m_strBlackEvent.c_str());
     } else if (strEvent == kBlackEndEvent) {
@@ -614,11 +614,11 @@ void BucketMove::startStateAction()
     m_homePoint = m_pHeroUnit->getOrgPosition();
     const CCPoint knocked = awayFromEnemy(m_pHeroUnit, m_homePoint, kKnockDistance);
     m_pHeroUnit->playBodyMovement(BY_ATTACK);
-    CCFiniteTimeAction* pJerk = CCSequence::create(easedMove(kJerkStep, m_homePoint, kKnockEaseRate),
-                                                   easedMove(kJerkStep, knocked, kKnockEaseRate), NULL);
+    CCFiniteTimeAction* pJerk = CCSequence::create(heroUnitEffectEasedMove(kJerkStep, m_homePoint, kKnockEaseRate),
+                                                   heroUnitEffectEasedMove(kJerkStep, knocked, kKnockEaseRate), NULL);
     m_pHeroUnit->runAction(CCSequence::create(
-        easedMove(kKnockDuration, knocked, kKnockEaseRate), CCRepeat::create(pJerk, kJerkRepeats),
-        easedMove(kJerkStep, m_homePoint, kKnockEaseRate),
+        heroUnitEffectEasedMove(kKnockDuration, knocked, kKnockEaseRate), CCRepeat::create(pJerk, kJerkRepeats),
+        heroUnitEffectEasedMove(kJerkStep, m_homePoint, kKnockEaseRate),
         CCCallFunc::create(this, callfunc_selector(BucketMove::onJerkEnd)), NULL));
 }
 

@@ -16,7 +16,7 @@ using cocos2d::CCUserDefault;
 
 namespace {
 
-const char* const kCurrentVersionKey = "current-version-code";
+const char* const kAssetsManagerCurrentVersionKey = "current-version-code";
 const char* const kDownloadedVersionKey = "downloaded-version-code";
 const char* const kTempPackageName = "cocos2dx-update-temp-package.zip";
 
@@ -52,12 +52,12 @@ void AssetsManager::checkStoragePath()
 
 std::string AssetsManager::getVersion()
 {
-    return CCUserDefault::sharedUserDefault()->getStringForKey(kCurrentVersionKey, "");
+    return CCUserDefault::sharedUserDefault()->getStringForKey(kAssetsManagerCurrentVersionKey, "");
 }
 
 void AssetsManager::deleteVersion()
 {
-    CCUserDefault::sharedUserDefault()->setStringForKey(kCurrentVersionKey, "");
+    CCUserDefault::sharedUserDefault()->setStringForKey(kAssetsManagerCurrentVersionKey, "");
 }
 
 std::string AssetsManager::tempPackageIn(const std::string& strStoragePath)
@@ -224,7 +224,7 @@ void AssetsManager::handle(const Message& message)
 void AssetsManager::handleUpdateSucceed(const Message& message)
 {
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    pDefaults->setStringForKey(kCurrentVersionKey, message.version);
+    pDefaults->setStringForKey(kAssetsManagerCurrentVersionKey, message.version);
     pDefaults->setStringForKey(kDownloadedVersionKey, "");
     pDefaults->flush();
     setSearchPath();

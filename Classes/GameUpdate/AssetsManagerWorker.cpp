@@ -13,7 +13,7 @@ namespace {
 // A download that receives nothing for this long fails.
 const long kDownloadStallMs = 30000;
 
-struct FileCloser
+struct AssetsManagerWorkerFileCloser
 {
     void operator()(FILE* pFile) const { fclose(pFile); }
 };
@@ -78,7 +78,7 @@ void AssetsManager::run(Job job)
 bool AssetsManager::downloadPackage(const Job& job)
 {
     const std::string strTempPackage = tempPackageIn(job.storagePath);
-    std::unique_ptr<FILE, FileCloser> pFile(fopen(strTempPackage.c_str(), "wb+"));
+    std::unique_ptr<FILE, AssetsManagerWorkerFileCloser> pFile(fopen(strTempPackage.c_str(), "wb+"));
     if (!pFile) {
         postError(CREATE_FILE, job.version);
         cocos2d::CCLog("can not create file %s", strTempPackage.c_str());

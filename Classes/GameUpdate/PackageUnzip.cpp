@@ -23,7 +23,7 @@ struct ZipCloser
     void operator()(void* pZip) const { unzClose(pZip); }
 };
 
-struct FileCloser
+struct PackageUnzipFileCloser
 {
     void operator()(FILE* pFile) const { fclose(pFile); }
 };
@@ -35,7 +35,7 @@ bool writeCurrentEntry(unzFile pZip, const std::string& strPath, const std::atom
         cocos2d::CCLog("can not open file %s", strPath.c_str());
         return false;
     }
-    std::unique_ptr<FILE, FileCloser> pOut(fopen(strPath.c_str(), "wb"));
+    std::unique_ptr<FILE, PackageUnzipFileCloser> pOut(fopen(strPath.c_str(), "wb"));
     if (!pOut) {
         cocos2d::CCLog("can not open destination file %s", strPath.c_str());
         unzCloseCurrentFile(pZip);

@@ -15,7 +15,7 @@ using cocos2d::CCLogDetail;
 
 namespace {
 
-const char* const kCurrentVersionKey = "current-version-code";
+const char* const kUpdateManagerCurrentVersionKey = "current-version-code";
 const char* const kChannelTag = "ch";
 
 // A setting in seconds as milliseconds; absent or not above 0 gives the default.
@@ -59,7 +59,7 @@ void readAreaNumber(const rapidjson::Value& entry, const char* pszKey, const cha
 
 std::string storedVersion()
 {
-    return cocos2d::CCUserDefault::sharedUserDefault()->getStringForKey(kCurrentVersionKey, "");
+    return cocos2d::CCUserDefault::sharedUserDefault()->getStringForKey(kUpdateManagerCurrentVersionKey, "");
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ std::string storedVersion()
 int UpdateManager::checkUpdate()
 {
     if (storedVersion().empty()) {
-        cocos2d::CCUserDefault::sharedUserDefault()->setStringForKey(kCurrentVersionKey,
+        cocos2d::CCUserDefault::sharedUserDefault()->setStringForKey(kUpdateManagerCurrentVersionKey,
                                                                     Singleton<SystemConfig>::instance()->getVersion());
     }
     if (connetTOServer() != 1) return 0;

@@ -4,7 +4,7 @@ namespace {
 
 const char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char c)
+bool utf16IsContinuation(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
 }
@@ -35,7 +35,7 @@ char32_t decodeOne(const std::string& s, size_t& i)
     }
     for (int k = 1; k <= extra; ++k) {
         const unsigned char c = static_cast<unsigned char>(s[i + k]);
-        if (!isContinuation(c)) {
+        if (!utf16IsContinuation(c)) {
             ++i;
             return kReplacement;
         }

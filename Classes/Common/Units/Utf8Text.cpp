@@ -10,7 +10,7 @@ std::size_t sequenceLength(unsigned char lead)
     return 1;
 }
 
-bool isContinuation(unsigned char c)
+bool utf8TextIsContinuation(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
 }
@@ -20,7 +20,7 @@ std::size_t charAt(const char* pszText, std::size_t i, std::size_t nLength, bool
 {
     const std::size_t nWanted = sequenceLength(static_cast<unsigned char>(pszText[i]));
     std::size_t n = 1;
-    while (n < nWanted && i + n < nLength && isContinuation(static_cast<unsigned char>(pszText[i + n]))) ++n;
+    while (n < nWanted && i + n < nLength && utf8TextIsContinuation(static_cast<unsigned char>(pszText[i + n]))) ++n;
     bIntact = n == nWanted || i + n < nLength;
     return n;
 }

@@ -14,7 +14,7 @@ using namespace FightProtocol;
 
 namespace {
 
-const int kPositionKey = 1011;
+const int kActionRecordCheckPositionKey = 1011;
 
 bool isBattleUnitType(int nType)
 {
@@ -172,7 +172,7 @@ UnitActionEventVO checkUnitAction(const UnitActionEventVO& source)
             }
             int nPosition = 0;
             for (const auto& cell : unit.attributes)
-                if (cell.key == kPositionKey) nPosition = cell.value;
+                if (cell.key == kActionRecordCheckPositionKey) nPosition = cell.value;
             if (!isGridPosition(nPosition)) {
                 log.leftOut("summoned unit %s at position %d",
                             makeUnitID(unit.unit.unitType, unit.unit.unitId).c_str(), nPosition);

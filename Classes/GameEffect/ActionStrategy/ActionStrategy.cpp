@@ -26,7 +26,7 @@ using TreeParts::isFlipped;
 
 namespace {
 
-const int kPositionKey = 1011;
+const int kActionStrategyPositionKey = 1011;
 const int kAttackRanged = 1;
 const int kAttackMelee = 2;
 const int kIconTypeKing = 1;
@@ -34,8 +34,8 @@ const int kIconTypeStunt = 3;
 const char* const kSkillStart = "s_0_1";
 const char* const kAttackEvent = "attack_0";
 const char* const kSummonEvent = "attack_zh";
-const char* const kBlackStartEvent = "black_start";
-const char* const kArrivalEvent = "animation";
+const char* const kActionStrategyBlackStartEvent = "black_start";
+const char* const kActionStrategyArrivalEvent = "animation";
 const CCPoint kMiddle(0.5f, 0.5f);
 const CCPoint kCloseUpPoint(480.0f, 320.0f);
 
@@ -183,7 +183,7 @@ CCParallelState* makeAttackAction(const UnitActionEventVO& action, HitBuilder hi
     BodyMovementEffect* pMovement = nullptr;
     if (bStunt) {
         AttackEffectStunt* pStunt = AttackEffectStunt::create(pUnit, kAttackEvent);
-        hangUnder(pStunt, kBlackStartEvent, makeCloseUp(pUnit, pSite));
+        hangUnder(pStunt, kActionStrategyBlackStartEvent, makeCloseUp(pUnit, pSite));
         pMovement = pStunt;
     } else {
         pMovement = AttackEffect::create(pUnit, kAttackEvent);
@@ -255,8 +255,8 @@ CCAutoState* makeBulletEffect(HeroUnit* pAttacker, int nSkillId, const SkillEffe
             BulletEffect* pBullet =
                 BulletEffect::create(strBullet.c_str(), UnitShootPosition::create(pAttacker),
                                      UnitHitPosition::create(pTarget->getHeroUnit()), false, EffectState::TOP_LAYER);
-            hangUnder(pBullet, kArrivalEvent, makeSkillEffect(pAttacker, nSkillId, effect));
-            hangUnder(pBullet, kArrivalEvent, makeBuffEffects(buffsOf(buffs, effect.target), {2, 3, 4}));
+            hangUnder(pBullet, kActionStrategyArrivalEvent, makeSkillEffect(pAttacker, nSkillId, effect));
+            hangUnder(pBullet, kActionStrategyArrivalEvent, makeBuffEffects(buffsOf(buffs, effect.target), {2, 3, 4}));
             pParallel->addChildState(pBullet);
         }
         return pParallel;
@@ -266,7 +266,7 @@ CCAutoState* makeBulletEffect(HeroUnit* pAttacker, int nSkillId, const SkillEffe
         FullScreenEffect* pFull = FullScreenEffect::create(
             strBullet.c_str(), AnyPosition::create(ccp(winSize.width * 0.5f, winSize.height * 0.5f)),
             isFlipped(pAttacker->getFightSite()), kMiddle);
-        hangUnder(pFull, kArrivalEvent, makeSkillEffectsAndBuffers(pAttacker, nSkillId, effects, buffs));
+        hangUnder(pFull, kActionStrategyArrivalEvent, makeSkillEffectsAndBuffers(pAttacker, nSkillId, effects, buffs));
         return pFull;
     }
     CCLog("ActionStrategy: skill %d has bullet type %d; its hits are not shown", nSkillId, nBulletType);
@@ -286,7 +286,7 @@ CCAutoState* makeSummonAction(const std::vector<ActionEffectCallUpVO>& callUps)
             pUnit->setUnitId(summoned.unit.unitId, summoned.unit.unitType);
             if (!pManager->setupHeroUnitModel(pUnit, summoned.unit.unitType, attributes, nullptr)) continue;
             pUnit->setLeftTORight(callUp.ownSide != 0);
-            const int nPosition = attributes[kPositionKey];
+            const int nPosition = attributes[kActionStrategyPositionKey];
             const int nSide = callUp.ownSide != 0 ? 0 : 1;
             FightSite* pSite =
                 pLayer->generateFightSiteByHeroUnit(pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1, false);

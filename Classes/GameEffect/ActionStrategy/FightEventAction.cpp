@@ -16,8 +16,8 @@ using namespace FightProtocol;
 
 namespace {
 
-const char* const kReviveBottom = "m_0_2_0";
-const char* const kReviveTop = "m_0_1_1";
+const char* const kFightEventActionReviveBottom = "m_0_2_0";
+const char* const kFightEventActionReviveTop = "m_0_1_1";
 
 makeFightEventActionAsyncHelp s_makeActionHelper;
 bool s_bStopAsyncMakeAction = false;
@@ -56,8 +56,8 @@ void calcUnitActionResource(const UnitActionEventVO& action, FightResourceList& 
 {
     if (action.skillId != 0) calcUnitActionResourceBySkillId(action.skillId, resources);
     if (!action.effect8.empty()) {
-        resources.push_back(kReviveTop);
-        resources.push_back(kReviveBottom);
+        resources.push_back(kFightEventActionReviveTop);
+        resources.push_back(kFightEventActionReviveBottom);
     }
 }
 

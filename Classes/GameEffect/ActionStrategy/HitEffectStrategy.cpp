@@ -46,8 +46,8 @@ const int kImageDodge = 8;
 const int kImageFlag = 9;
 const char* const kImageLabel = "px_5";
 const char* const kHealEffect = "s_101_1_1";
-const char* const kReviveBottom = "m_0_2_0";
-const char* const kReviveTop = "m_0_1_1";
+const char* const kHitEffectStrategyReviveBottom = "m_0_2_0";
+const char* const kHitEffectStrategyReviveTop = "m_0_1_1";
 const float kSegmentDelay = 0.4f;
 
 int s_nCurrentSkillId = 0;
@@ -297,9 +297,9 @@ CCAutoState* makeActiveUnitEffects8(const UnitActionEventVO& action)
         for (const EffectListEntry& hit : hits)
             pParallel->addChildState(ArmatureEffect::create(hit.strName.c_str(), UnitPosition::create(pUnit), bFlipped,
                                                             hit.eLayer, ccp(0.5f, 0.5f)));
-        pParallel->addChildState(ArmatureEffect::create(kReviveBottom, UnitPosition::create(pUnit), bFlipped,
+        pParallel->addChildState(ArmatureEffect::create(kHitEffectStrategyReviveBottom, UnitPosition::create(pUnit), bFlipped,
                                                         EffectState::BOTTOM_LAYER, ccp(0.5f, 0.5f)));
-        pParallel->addChildState(ArmatureEffect::create(kReviveTop, UnitPosition::create(pUnit), bFlipped,
+        pParallel->addChildState(ArmatureEffect::create(kHitEffectStrategyReviveTop, UnitPosition::create(pUnit), bFlipped,
                                                         EffectState::TOP_LAYER, ccp(0.5f, 0.5f)));
         pParallel->addChildState(
             CCParallelState::create(UnitRelive::create(pUnit), makeBarsOf(relive.attributes, pUnit),

@@ -17,7 +17,7 @@ const int kTaskModule = 11;
 // The task module's tip of a reward received.
 const int kRewardReceivedTip = 600;
 
-int baseIdOf(PetElementVo* pPet)
+int achievementManagerBaseIdOf(PetElementVo* pPet)
 {
     return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
 }
@@ -271,7 +271,7 @@ bool AchievementManager::ownsAllMembers(const std::string& strCondition)
     const std::vector<int> members = combinationMembers(strCondition);
     std::size_t nPairs = 0;
     for (PetElementVo* pPet : Singleton<PetEnlistManager>::instance()->getAllPetsRecruited())
-        nPairs += static_cast<std::size_t>(std::count(members.begin(), members.end(), baseIdOf(pPet)));
+        nPairs += static_cast<std::size_t>(std::count(members.begin(), members.end(), achievementManagerBaseIdOf(pPet)));
     return nPairs == members.size();
 }
 
@@ -290,7 +290,7 @@ bool AchievementManager::heroHasNewReward(PetElementVo* pPet, std::size_t nOwned
     }
     if (bRecorded) return false;
     if (m_noRecordPets.empty()) return true;
-    auto entry = m_noRecordPets.find(baseIdOf(pPet));
+    auto entry = m_noRecordPets.find(achievementManagerBaseIdOf(pPet));
     if (entry == m_noRecordPets.end() || entry->second.gain == 0) return true;
     if (entry->second.qualityIdentity == -1) return hasQualityStep(nQuality, false);
     return qualityGrade(nQuality) > qualityGrade(entry->second.qualityIdentity);

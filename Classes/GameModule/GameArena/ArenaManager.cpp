@@ -20,7 +20,7 @@ const int kNoFightsLeftCode = -10008;
 // Shown after a bought fight, beside the reply's own tip.
 const int kFightBoughtCode = 400;
 const int kBaseFightsFormula = 10012;
-const int kFightPriceFormula = 10034;
+const int kArenaManagerFightPriceFormula = 10034;
 const int kCdUnitFormula = 10035;
 const cocos2d::ccColor3B kSloganTipColor = {169, 255, 0};
 
@@ -178,7 +178,7 @@ void ArenaManager::respAddFightNum(int nCode)
     const std::string strItem =
         Singleton<LocalString>::instance()->replaceString("0_addFightNum", m_nBuyFightTime);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
-        strItem, 1, static_cast<double>(FormulaNumber::plainInt(kFightPriceFormula)));
+        strItem, 1, static_cast<double>(FormulaNumber::plainInt(kArenaManagerFightPriceFormula)));
 }
 
 void ArenaManager::respFightWithPlayer(int nCode)

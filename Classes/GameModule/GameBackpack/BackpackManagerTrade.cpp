@@ -14,7 +14,7 @@
 namespace {
 
 const int kSaleGoldFormula = 1036;
-const int kSaleSound = 105;
+const int kBackpackManagerTradeSaleSound = 105;
 // The wire kind of a stamina reward.
 const int kStaminaRewardKind = 9;
 
@@ -102,7 +102,7 @@ void BackpackManager::msgSendSellGoods(const int& nResult)
     } else {
         pTips->showNetOptTipWithRegex(4, -2300, {shownSaleGold(pPackage->getLastSellGold())});
     }
-    Singleton<SoundManager>::instance()->playAudio(kSaleSound, false);
+    Singleton<SoundManager>::instance()->playAudio(kBackpackManagerTradeSaleSound, false);
     Singleton<DataAnalysisManager>::instance()->trackUseItem(pPackage->getLastSellName(),
                                                              pPackage->getSelectLastSellNum());
 }

@@ -73,14 +73,14 @@ void showTip(int nResult)
     Singleton<TipsManager>::instance()->showNetOptTip(EquipManager::kEquipModule, nResult, -1);
 }
 
-const GoodsVo* recordOf(const Goods* pGoods)
+const GoodsVo* equipManagerRecordOf(const Goods* pGoods)
 {
     return pGoods ? pGoods->getGoodsVo() : nullptr;
 }
 
-int levelOf(const EquipMo* pPiece)
+int equipManagerLevelOf(const EquipMo* pPiece)
 {
-    const GoodsVo* pVo = recordOf(pPiece);
+    const GoodsVo* pVo = equipManagerRecordOf(pPiece);
     return pVo ? pVo->getLevel() : 0;
 }
 
@@ -133,8 +133,8 @@ float valueAtStep(float fScaled, int nStep)
 
 bool sortSmeltAutoSelect(const Goods* pFirst, const Goods* pSecond)
 {
-    const GoodsVo* pA = recordOf(pFirst);
-    const GoodsVo* pB = recordOf(pSecond);
+    const GoodsVo* pA = equipManagerRecordOf(pFirst);
+    const GoodsVo* pB = equipManagerRecordOf(pSecond);
     if (!pA || !pB) return pA && !pB;
     if (pA->getLevel() != pB->getLevel()) return pA->getLevel() < pB->getLevel();
     if (pA->getQuality() != pB->getQuality()) return pA->getQuality() < pB->getQuality();
@@ -349,7 +349,7 @@ void EquipManager::autoSelectSmeltEquip()
         std::min(static_cast<std::size_t>(std::max(m_nSmeltCountLimit, 0)), pieces.size());
     for (EquipMo* pPiece : pieces) {
         if (m_smeltList.size() >= nLimit) break;
-        const int nQuality = recordOf(pPiece) ? recordOf(pPiece)->getQuality() : 0;
+        const int nQuality = equipManagerRecordOf(pPiece) ? equipManagerRecordOf(pPiece)->getQuality() : 0;
         if (std::find(m_smeltQualities.begin(), m_smeltQualities.end(), nQuality) == m_smeltQualities.end())
             continue;
         pPiece->retain();
@@ -448,7 +448,7 @@ void EquipManager::smeltEquipListDataAnalysis() const
 {
     DataAnalysisManager* pAnalysis = Singleton<DataAnalysisManager>::instance();
     for (EquipMo* pPiece : m_smeltList)
-        if (const GoodsVo* pVo = recordOf(pPiece)) pAnalysis->trackUseItem(pVo->getName(), 1);
+        if (const GoodsVo* pVo = equipManagerRecordOf(pPiece)) pAnalysis->trackUseItem(pVo->getName(), 1);
 }
 
 bool EquipManager::checkEquipMoTransferSelectable(EquipMo* pPiece) const
@@ -457,15 +457,15 @@ bool EquipManager::checkEquipMoTransferSelectable(EquipMo* pPiece) const
     if (m_nTransferState == kTransferChooseSource) {
         if (samePiece(pPiece, m_pEquipToUp)) return false;
         if (!m_pEquipToUp) return pPiece->getStarLevel() > 0 || pPiece->getRefineLevel() > 0;
-        return levelOf(m_pEquipToUp) >= levelOf(pPiece) &&
+        return equipManagerLevelOf(m_pEquipToUp) >= equipManagerLevelOf(pPiece) &&
                (m_pEquipToUp->getStarLevel() < pPiece->getStarLevel() ||
                 m_pEquipToUp->getRefineLevel() < pPiece->getRefineLevel());
     }
-    const EquipVo* pVo = dynamic_cast<const EquipVo*>(recordOf(pPiece));
+    const EquipVo* pVo = dynamic_cast<const EquipVo*>(equipManagerRecordOf(pPiece));
     if (pVo && pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel()) return false;
     if (samePiece(pPiece, m_pEquipToDown)) return false;
     if (!m_pEquipToDown) return true;
-    return levelOf(m_pEquipToDown) <= levelOf(pPiece) &&
+    return equipManagerLevelOf(m_pEquipToDown) <= equipManagerLevelOf(pPiece) &&
            (m_pEquipToDown->getStarLevel() > pPiece->getStarLevel() ||
             m_pEquipToDown->getRefineLevel() > pPiece->getRefineLevel());
 }
@@ -487,8 +487,8 @@ int EquipManager::countTransferCost() const
     if (nStar <= m_pEquipToUp->getStarLevel()) return 0;
     int nAtReceiver = 0;
     int nAtSource = 0;
-    if (!silverUpToStar(levelOf(m_pEquipToUp), nStar, nAtReceiver) ||
-        !silverUpToStar(levelOf(m_pEquipToDown), nStar, nAtSource))
+    if (!silverUpToStar(equipManagerLevelOf(m_pEquipToUp), nStar, nAtReceiver) ||
+        !silverUpToStar(equipManagerLevelOf(m_pEquipToDown), nStar, nAtSource))
         return kCostUnavailable;
     return nAtReceiver - nAtSource;
 }
@@ -539,7 +539,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
 {
     EquipProtocol::SendSellEquips request;
     for (Goods* pGoods : goods) {
-        const GoodsVo* pVo = recordOf(pGoods);
+        const GoodsVo* pVo = equipManagerRecordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
     request.send(

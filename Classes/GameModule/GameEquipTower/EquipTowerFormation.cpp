@@ -22,7 +22,7 @@ const int kRoleStaysCode = -10100;
 const int kOnFormationWeight = 100000000;
 const int kDeadWeight = 10000000;
 
-PetEnlistManager* roster()
+PetEnlistManager* equipTowerFormationRoster()
 {
     return Singleton<PetEnlistManager>::instance();
 }
@@ -155,8 +155,8 @@ void EquipTowerManager::updateTowerFormatSite(int nSite, long long llId, UnitTyp
         pTips->showNetOptTip(kFormationModule, kRoleStaysCode, -1);
         return;
     }
-    if (llOccupant > 0) roster()->insertPetListChanged(llOccupant, static_cast<UnitType>(nOccupantType));
-    roster()->insertPetListChanged(llId, type);
+    if (llOccupant > 0) equipTowerFormationRoster()->insertPetListChanged(llOccupant, static_cast<UnitType>(nOccupantType));
+    equipTowerFormationRoster()->insertPetListChanged(llId, type);
     pFormation->updatePetBySite(std::to_string(nSite), strId, strType);
     Singleton<FormationManager>::instance()->refreshTowerSelfSpeedHelper();
 }
@@ -165,7 +165,7 @@ void EquipTowerManager::removeTowerFormatSite(long long llId, UnitType type)
 {
     FormatElementVoForEquipTower* pFormation = m_pMyFormation;
     const std::string strSite = pFormation->getSiteByTargetId(std::to_string(llId), std::to_string(static_cast<int>(type)));
-    roster()->insertPetListChanged(llId, type);
+    equipTowerFormationRoster()->insertPetListChanged(llId, type);
     if (!strSite.empty()) pFormation->removePetBySite(strSite);
     Singleton<FormationManager>::instance()->refreshTowerSelfSpeedHelper();
 }
@@ -176,7 +176,7 @@ void EquipTowerManager::unloadFormatPetList()
         long long llId = 0;
         int nType = 0;
         siteUnit(m_pMyFormation, std::stoi(pszSite), llId, nType, 0);
-        if (llId != 0 && nType != kUnitRole) roster()->insertPetListChanged(llId, static_cast<UnitType>(nType));
+        if (llId != 0 && nType != kUnitRole) equipTowerFormationRoster()->insertPetListChanged(llId, static_cast<UnitType>(nType));
     }
 }
 
@@ -185,7 +185,7 @@ void EquipTowerManager::refreshPetWeightForTower()
     for (const auto& entry : m_myHps) {
         if (entry.first.first == kUnitRole) continue;
         const long long llPetId = entry.first.second;
-        PetElementVo* pPet = roster()->getPetElementVoByTargetIdFromServer(llPetId);
+        PetElementVo* pPet = equipTowerFormationRoster()->getPetElementVoByTargetIdFromServer(llPetId);
         if (!pPet) {
             cocos2d::CCLog("EquipTowerManager: kept hit points name hero %lld, which the player does not own; "
                            "its tower weight is left",
@@ -206,7 +206,7 @@ void EquipTowerManager::getPetListForTower(std::vector<long long>& petIds)
 {
     refreshPetWeightForTower();
     auto weight = [](long long llId) {
-        PetElementVo* pPet = roster()->getPetElementVoByTargetIdFromServer(llId);
+        PetElementVo* pPet = equipTowerFormationRoster()->getPetElementVoByTargetIdFromServer(llId);
         return pPet ? pPet->getSortFlagTower() : 0;
     };
     std::stable_sort(petIds.begin(), petIds.end(),

@@ -29,12 +29,12 @@ const int kSpeedAfterOpening = 1;
 // The guide image the tutorial step points at for the skill tap.
 const int kSkillGuideImage = 3;
 
-FightManager* fightManager()
+FightManager* beginPlayModeFightManager()
 {
     return Singleton<FightManager>::instance();
 }
 
-UIFight* hud()
+UIFight* beginPlayModeHud()
 {
     return Singleton<UIFight>::instance();
 }
@@ -91,12 +91,12 @@ void BeginPlayMode::onStateFightTask()
 {
     Singleton<FightLayer>::instance()->loadFightLayer(std::to_string(kMapId));
     loadFight();
-    fightManager()->completeTask();
+    beginPlayModeFightManager()->completeTask();
 }
 
 void BeginPlayMode::loadFight()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = beginPlayModeFightManager();
     pManager->setBeginPlayBack(true);
     pManager->setUnits(m_record.startFight);
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -104,7 +104,7 @@ void BeginPlayMode::loadFight()
 
 void BeginPlayMode::onFightLayerOnEnter()
 {
-    UIFight* pHud = hud();
+    UIFight* pHud = beginPlayModeHud();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), false);
     enableWidget(pHud->getRightOptBar(), false);
@@ -117,7 +117,7 @@ void BeginPlayMode::onNextRound()
 {
     // A record without a deciding round ends when its last tree has played, before any step of the script.
     if (PlayModeSteps::finishIfPlayedOut()) return;
-    FightManager* pManager = fightManager();
+    FightManager* pManager = beginPlayModeFightManager();
     switch (pManager->getCurrentRound()) {
         case 0: showDialogue(kOpeningDialogue, [this]() { onFinishConversation(); }); break;
         case 1:
@@ -126,7 +126,7 @@ void BeginPlayMode::onNextRound()
             break;
         case 2:
             pManager->pauseFight();
-            showDialogue(kRoundDialogue, []() { fightManager()->resumeFight(); });
+            showDialogue(kRoundDialogue, []() { beginPlayModeFightManager()->resumeFight(); });
             break;
         default: break;
     }
@@ -141,7 +141,7 @@ void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& d
 
 void BeginPlayMode::offerSkill()
 {
-    UIFight* pHud = hud();
+    UIFight* pHud = beginPlayModeHud();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
         pBar->setDelegate(this);
         pBar->setEnable(true);
@@ -154,38 +154,38 @@ void BeginPlayMode::offerSkill()
 void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 {
     GameNotify::postNotification(GuideEvent::BeginPlayMode_onSkillButtonSelected, nullptr, nullptr);
-    if (SkillOptBar* pBar = hud()->getSkillOptBar()) pBar->setEnable(false);
+    if (SkillOptBar* pBar = beginPlayModeHud()->getSkillOptBar()) pBar->setEnable(false);
     // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
     // also when no tutorial step listens.
-    fightManager()->resumeFight();
+    beginPlayModeFightManager()->resumeFight();
 }
 
 void BeginPlayMode::onFinishConversation()
 {
     Singleton<SoundManager>::instance()->playBackgroundMusic(kOpeningMusic, true, false);
-    FightManager* pManager = fightManager();
+    FightManager* pManager = beginPlayModeFightManager();
     pManager->startFight();
     pManager->changeSpeed(kOpeningSpeed);
     // The start showed it again.
-    showWidget(hud()->getBoxRoundWidget(), false);
+    showWidget(beginPlayModeHud()->getBoxRoundWidget(), false);
     FightLayer* pField = Singleton<FightLayer>::instance();
     pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
 }
 
 void BeginPlayMode::onFightStartAnimationFinish()
 {
-    fightManager()->checkFightEventToMake();
+    beginPlayModeFightManager()->checkFightEventToMake();
 }
 
 void BeginPlayMode::onFightStart()
 {
     Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
-    hud()->hideEndButton(false);
+    beginPlayModeHud()->hideEndButton(false);
 }
 
 void BeginPlayMode::onFightActionsComplete()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = beginPlayModeFightManager();
     pManager->finishFight(m_bWin, true);
     pManager->setRecordSpeedIndex(kSpeedAfterOpening);
 }
@@ -211,7 +211,7 @@ void BeginPlayMode::onCombina()
 
 void BeginPlayMode::openMainSence()
 {
-    fightManager()->setBeginPlayBack(false);
+    beginPlayModeFightManager()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([]() {

@@ -26,14 +26,14 @@ namespace {
 const int kPositionKey = 1011;
 const int kHitPointKey = 2000;
 const int kMaxHitPointKey = 2001;
-const int kLevelKey = 2006;
+const int kFightManagerUnitsLevelKey = 2006;
 const int kBaseIdKey = 2015;
 const int kKingStarKey = 2021;
 
-const int kOwnRole = 0;
-const int kEnemyRole = 1;
-const int kPet = 2;
-const int kMonster = 4;
+const int kFightManagerUnitsOwnRole = 0;
+const int kFightManagerUnitsEnemyRole = 1;
+const int kFightManagerUnitsPet = 2;
+const int kFightManagerUnitsMonster = 4;
 const int kBossMonsterType = 2;
 const float kModelSizeUnit = 1000.0f;
 
@@ -42,7 +42,7 @@ const int kRightSide = 1;
 
 bool isKnownUnitType(int nType)
 {
-    return nType == kOwnRole || nType == kEnemyRole || nType == kPet || nType == kMonster;
+    return nType == kFightManagerUnitsOwnRole || nType == kFightManagerUnitsEnemyRole || nType == kFightManagerUnitsPet || nType == kFightManagerUnitsMonster;
 }
 
 // "cr": column and row digits 1 to 3; anything else would index past the grid's site nodes.
@@ -122,10 +122,10 @@ bool FightManager::placeUnit(const FightProtocol::UnitAttributesVO& unit, int nS
         pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1, true);
     placed.insert(strKey);
     const int nBaseId = entry[kBaseIdKey].intValue(0);
-    if (nType == kPet) {
+    if (nType == kFightManagerUnitsPet) {
         std::map<int, FightSite*>& petSites = nSide == kLeftSide ? m_ownPetSites : m_enemyPetSites;
         petSites.insert(std::make_pair(nBaseId, pSite));
-    } else if (nType == kOwnRole && nSide == kLeftSide) {
+    } else if (nType == kFightManagerUnitsOwnRole && nSide == kLeftSide) {
         m_pRoleSite = pSite;
     }
 
@@ -144,8 +144,8 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
 {
     UIFight* pHud = Singleton<UIFight>::instance();
     switch (nType) {
-        case kOwnRole:
-        case kEnemyRole: {
+        case kFightManagerUnitsOwnRole:
+        case kFightManagerUnitsEnemyRole: {
             MstKingStarVo* pStar = findKingStar(entry);
             if (!pStar) {
                 CCLog("Table MstKingStarConfig has no row of king %d at star %d",
@@ -155,7 +155,7 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
             pUnit->loadSkin(playerSkinPath, pStar->getModel());
             pUnit->setEyesId(pStar->getEyes());
             UnitBloodProgress* pBar = nullptr;
-            if (nType == kEnemyRole) {
+            if (nType == kFightManagerUnitsEnemyRole) {
                 m_pPlayerRight = pUnit;
                 pHud->setRightHeadIcon(pStar->getHeadIcon());
                 pBar = pHud->getUnitProgressRight();
@@ -165,11 +165,11 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
                 pBar = pHud->getUnitProgressLeft();
             }
             if (pszName) pUnit->setName(pszName);
-            pUnit->setLevel(entry[kLevelKey].intValue(0));
+            pUnit->setLevel(entry[kFightManagerUnitsLevelKey].intValue(0));
             if (pBar) pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
             return true;
         }
-        case kPet: {
+        case kFightManagerUnitsPet: {
             PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(entry[kBaseIdKey].stringValue(""));
             if (!pPet) {
                 CCLog("Table PetConfig has no row %s", entry[kBaseIdKey].stringValue("").c_str());
@@ -179,7 +179,7 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
             pUnit->loadSkin(petSkinPath, pPet->getModel());
             return true;
         }
-        case kMonster: {
+        case kFightManagerUnitsMonster: {
             // The registry logs the table and the id of a missing row.
             MonsterVo* pMonster =
                 Singleton<MonsterManager>::instance()->getMonsterVoVoById(entry[kBaseIdKey].intValue(0));
@@ -189,7 +189,7 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
                 m_pPlayerRight = pUnit;
                 pHud->changeToFightBoss(pMonster);
                 pUnit->flagBoss();
-                pUnit->setLevel(entry[kLevelKey].intValue(0));
+                pUnit->setLevel(entry[kFightManagerUnitsLevelKey].intValue(0));
                 if (UnitBloodProgress* pBar = pHud->getUnitProgressBoss())
                     pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
             }
@@ -209,7 +209,7 @@ int FightManager::getDataByUnitAttributes(int nUnitType, bool bEnemySide, long l
         // Each unit's own attributes: a key it lacks reads as absent, not as another unit's value.
         DataEntry entry("FightUnit");
         Utils::dataEntryFromIkIvVector(unit.attributes, entry);
-        if (nUnitType == kOwnRole || nUnitType == kEnemyRole) {
+        if (nUnitType == kFightManagerUnitsOwnRole || nUnitType == kFightManagerUnitsEnemyRole) {
             MstKingStarVo* pStar = findKingStar(entry);
             return pStar ? pStar->getId() : 0;
         }

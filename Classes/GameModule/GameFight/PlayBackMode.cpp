@@ -23,7 +23,7 @@ namespace {
 const int kStageReplayMusic = 4;
 const int kArenaReplayMusic = 3;
 
-FightManager* fightManager()
+FightManager* playBackModeFightManager()
 {
     return Singleton<FightManager>::instance();
 }
@@ -69,12 +69,12 @@ void PlayBackMode::onStateFightTask()
     Singleton<FightLayer>::instance()->loadFightLayer(
         PlayModeSteps::sceneryName(m_fightType, m_record.startFight.positionId));
     loadFight();
-    fightManager()->completeTask();
+    playBackModeFightManager()->completeTask();
 }
 
 void PlayBackMode::loadFight()
 {
-    fightManager()->setUnits(m_record.startFight);
+    playBackModeFightManager()->setUnits(m_record.startFight);
     m_bEmpty = PlayModeSteps::isEmptyRecord(m_record);
     if (m_bEmpty) return;
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -86,7 +86,7 @@ void PlayBackMode::onFightLayerOnEnter()
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), false);
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playBackModeFightManager();
     pManager->startFight();
     if (m_bEmpty) {
         onFightActionsComplete();
@@ -98,7 +98,7 @@ void PlayBackMode::onFightLayerOnEnter()
 
 void PlayBackMode::onFightStart()
 {
-    fightManager()->checkHeroAttackSite();
+    playBackModeFightManager()->checkHeroAttackSite();
     const int nMusic = m_fightType == FightManager::FightTypeArena ? kArenaReplayMusic : kStageReplayMusic;
     Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
     UIFight* pHud = Singleton<UIFight>::instance();
@@ -108,7 +108,7 @@ void PlayBackMode::onFightStart()
 
 void PlayBackMode::onFightEndButton()
 {
-    if (!fightManager()->isFighting()) return;
+    if (!playBackModeFightManager()->isFighting()) return;
     PlayModeSteps::askToEnd("99_closePlayback", this);
 }
 
@@ -131,7 +131,7 @@ void PlayBackMode::onNextRound()
 
 void PlayBackMode::onFightActionsComplete()
 {
-    fightManager()->finishFight(m_bWin, true);
+    playBackModeFightManager()->finishFight(m_bWin, true);
     if (m_bStopped) {
         replaceToSence();
         return;
@@ -154,7 +154,7 @@ void PlayBackMode::replaceToSence()
 void PlayBackMode::replay()
 {
     if (m_bEmpty) return;
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playBackModeFightManager();
     pManager->resetFight();
     pManager->setFightType(m_fightType);
     loadFight();
@@ -163,7 +163,7 @@ void PlayBackMode::replay()
 
 void PlayBackMode::onCheckFightSite()
 {
-    fightManager()->checkHeroAttackSite();
+    playBackModeFightManager()->checkHeroAttackSite();
 }
 
 void PlayBackMode::onCombina()

@@ -40,26 +40,26 @@ namespace {
 const float kChoiceInterval = 1.0f;
 // The countdown tip shows from this many seconds left down to 0.
 const int kTipFromSeconds = 5;
-const int kArenaRankKey = 1026;
+const int kPlayFightModeArenaRankKey = 1026;
 const int kRefusedAutoImage = 1;
 // The fourth active skill is the one whose armatures are loaded with the battle.
 const size_t kPreloadSkillIndex = 3;
 const int kArenaWonTip = 3;
 const int kArenaLostTip = 4;
 
-FightManager* fightManager()
+FightManager* playFightModeFightManager()
 {
     return Singleton<FightManager>::instance();
 }
 
-UIFight* hud()
+UIFight* playFightModeHud()
 {
     return Singleton<UIFight>::instance();
 }
 
 SkillOptBar* skillBar()
 {
-    return hud()->getSkillOptBar();
+    return playFightModeHud()->getSkillOptBar();
 }
 
 
@@ -110,7 +110,7 @@ CommonSecondTimer* PlayFightMode::secondTimer()
 
 void PlayFightMode::registerFightNotify()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     if (pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().addNotifyInterface(this, false);
     pManager->setIsFightProNotify(true);
@@ -118,7 +118,7 @@ void PlayFightMode::registerFightNotify()
 
 void PlayFightMode::unregisterFightNotify()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     if (!pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().removeNotifyInterface(this);
     pManager->setIsFightProNotify(false);
@@ -127,7 +127,7 @@ void PlayFightMode::unregisterFightNotify()
 void PlayFightMode::startFight(FightManager::FightType eType)
 {
     // Two callers answering one accepted challenge must not start two switches into the battle.
-    if (fightManager()->getIsFightProNotify()) {
+    if (playFightModeFightManager()->getIsFightProNotify()) {
         CCLog("PlayFightMode: a battle is already under way; start of type %d ignored", static_cast<int>(eType));
         return;
     }
@@ -150,7 +150,7 @@ void PlayFightMode::reStartFight()
     m_bFightOver = false;
     m_bFightStopped = false;
     if (SkillOptBar* pBar = skillBar()) pBar->resetSkillButton();
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     pManager->setFightType(FightManager::FightTypeMapStage);
     pManager->setPlayMode(this);
     pManager->resetFight();
@@ -181,7 +181,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
         abandonStart();
         return;
     }
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     const std::string strScenery = PlayModeSteps::sceneryName(pManager->getFightType(), reply.positionId);
     FightLayer* pField = Singleton<FightLayer>::instance();
     if (bRestart)
@@ -198,7 +198,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
 void PlayFightMode::abandonStart()
 {
     unregisterFightNotify();
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     pManager->resetFight();
     if (SceneFight* pScene = Singleton<SceneFight>::peekInstance(); pScene && pScene->getPendingTask()) {
         // The switch goes on into the battle scene, which is left again as soon as it is entered: so the
@@ -216,12 +216,12 @@ void PlayFightMode::leaveRefusedStart(float)
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(PlayFightMode::leaveRefusedStart), this);
     m_bStartRefused = false;
-    FightReturnRoute::toMainSceneByFightType(fightManager()->getFightType());
+    FightReturnRoute::toMainSceneByFightType(playFightModeFightManager()->getFightType());
 }
 
 void PlayFightMode::loadFightData(const FightProtocol::StartFightVO& reply)
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     pManager->setUnits(reply);
     const FightProtocol::FightEventVO& opening = reply.openingEvent;
     takeRewards(opening.fightMsg);
@@ -253,11 +253,11 @@ void PlayFightMode::onFightLayerOnEnter()
         return;
     }
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
-    UIFight* pHud = hud();
+    UIFight* pHud = playFightModeHud();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     DramaBoard* pDrama = Singleton<DramaBoard>::instance();
-    if (fightManager()->getFightType() != FightManager::FightTypeMapStage || !pDrama->haveDialogToPlayBeforFight()) {
+    if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage || !pDrama->haveDialogToPlayBeforFight()) {
         beginOnBattlefield();
         return;
     }
@@ -273,7 +273,7 @@ void PlayFightMode::onFightLayerOnEnter()
 
 void PlayFightMode::onBeforeFightDialogueClosed()
 {
-    UIFight* pHud = hud();
+    UIFight* pHud = playFightModeHud();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     if (cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight()) pRightBox->setVisible(m_bBoxUnitRightVisible);
@@ -282,7 +282,7 @@ void PlayFightMode::onBeforeFightDialogueClosed()
 
 void PlayFightMode::beginOnBattlefield()
 {
-    fightManager()->startFight();
+    playFightModeFightManager()->startFight();
     onDialogue();
 }
 
@@ -297,21 +297,21 @@ void PlayFightMode::onFightStart()
     m_pSkillButton = nullptr;
     setAutoMode(m_bAutoMode);
 
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     const FightManager::FightType eType = pManager->getFightType();
     if (const int nMusic = musicOfFightType(eType))
         Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
     if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        m_nRank = pHero ? pHero->getIntAttribute(kArenaRankKey) : 0;
+        m_nRank = pHero ? pHero->getIntAttribute(kPlayFightModeArenaRankKey) : 0;
     }
 
     if (SkillOptBar* pBar = skillBar()) {
         pBar->setDelegate(this);
         pBar->setEnable(false);
     }
-    hud()->hideEndButton(false);
-    hud()->updateUnitInfo();
+    playFightModeHud()->hideEndButton(false);
+    playFightModeHud()->updateUnitInfo();
     startSelectSkill();
 }
 
@@ -324,7 +324,7 @@ void PlayFightMode::startSelectSkill()
 
 bool PlayFightMode::isStopped() const
 {
-    return m_bFightStopped || fightManager()->isStopFight();
+    return m_bFightStopped || playFightModeFightManager()->isStopFight();
 }
 
 void PlayFightMode::onPlayFightEventActionFinish()
@@ -333,7 +333,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
     static_assert(std::size(GuideEvent::kFightRounds) == UIFight::kGuiderCount,
                   "a round name per guide image");
     for (int i = 0; i < UIFight::kGuiderCount; ++i) {
-        cocos2d::ui::Widget* pGuide = hud()->getImageGuider(i);
+        cocos2d::ui::Widget* pGuide = playFightModeHud()->getImageGuider(i);
         GameNotify::postNotification(GuideEvent::kFightRounds[i],
                                      pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     }
@@ -342,7 +342,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
 void PlayFightMode::checkAutoSelectSkill()
 {
     // A choice still on its way, a battle not begun or one being left opens no window.
-    if (m_SelectSkillId > 0 || !fightManager()->isStartFight() || isStopped()) return;
+    if (m_SelectSkillId > 0 || !playFightModeFightManager()->isStartFight() || isStopped()) return;
     if (SkillOptBar* pBar = skillBar()) {
         pBar->setEnable(true);
         pBar->reduceCD(1);
@@ -358,7 +358,7 @@ void PlayFightMode::checkAutoSelectSkill()
 void PlayFightMode::waitForSkillSelected()
 {
     m_bWaitSelect = true;
-    fightManager()->getUpdateScheduler()->scheduleSelector(
+    playFightModeFightManager()->getUpdateScheduler()->scheduleSelector(
         schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, static_cast<float>(kChoiceSeconds),
         false);
     m_nTime = kChoiceSeconds - 1;
@@ -389,7 +389,7 @@ bool PlayFightMode::closeChoiceWindow()
 {
     const bool bWasOpen = m_bWaitSelect;
     if (m_bWaitSelect) {
-        fightManager()->getUpdateScheduler()->unscheduleSelector(
+        playFightModeFightManager()->getUpdateScheduler()->unscheduleSelector(
             schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
         m_bWaitSelect = false;
     }
@@ -433,7 +433,7 @@ void PlayFightMode::selectSkill(int nSkillId)
         CCLog("FightManager::selectSkill = %d, m_bFightOver = %d", nSkillId, m_bFightOver ? 1 : 0);
         CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
     }
-    CCAssert(fightManager()->getFightType() != FightManager::FightTypeOpening, "false");
+    CCAssert(playFightModeFightManager()->getFightType() != FightManager::FightTypeOpening, "false");
     m_SelectSkillId = nSkillId;
     reqSelectSkill();
 }
@@ -450,7 +450,7 @@ void PlayFightMode::reqSelectSkill()
     request.send([this](const int& nCode) { onSelectSkillReply(nCode); },
                  [this]() {
                      CCLog("PlayFightMode: the choice reply could not be read");
-                     if (!fightManager()->isFighting()) return;
+                     if (!playFightModeFightManager()->isFighting()) return;
                      m_bRequiring = false;
                      reopenChoice();
                  });
@@ -458,7 +458,7 @@ void PlayFightMode::reqSelectSkill()
 
 void PlayFightMode::onSelectSkillReply(int nCode)
 {
-    if (!fightManager()->isFighting()) return;
+    if (!playFightModeFightManager()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
     m_bRequiring = false;
     cocos2d::CCLogDetail("2 ------> msgSendSelectSkill");
@@ -478,7 +478,7 @@ void PlayFightMode::onSelectSkillReply(int nCode)
 void PlayFightMode::reopenChoice()
 {
     // The server waits for a choice it accepts: the player gets the window again.
-    if (AutoFightButton* pAuto = hud()->getAutoButton()) pAuto->setImageByIndex(kRefusedAutoImage, false);
+    if (AutoFightButton* pAuto = playFightModeHud()->getAutoButton()) pAuto->setImageByIndex(kRefusedAutoImage, false);
     setAutoMode(false);
     startSelectSkill();
     if (m_bFightOver || isStopped()) return;
@@ -490,7 +490,7 @@ void PlayFightMode::reopenChoice()
 void PlayFightMode::setAutoMode(bool bOn)
 {
     m_bAutoMode = bOn;
-    if (m_bWaitSelect && fightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
+    if (m_bWaitSelect && playFightModeFightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
         !m_bRequiring)
         autoSelectSkill();
 }
@@ -511,7 +511,7 @@ void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& e
     takeRewards(event.fightMsg);
     // Any end mark but 0 decides the battle, as the round's own tree does.
     if (event.fightEnd != 0) m_bFightOver = true;
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     pManager->pushFightEventToQueue(event);
     pManager->checkFightEventToMake();
 }
@@ -520,7 +520,7 @@ void PlayFightMode::onFightEndButton()
 {
     CCAutoState::dumpAutoState();
     if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     if (!pManager->isFighting()) return;
     PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
@@ -544,8 +544,8 @@ void PlayFightMode::onFightStop()
     // From here on no window opens and nothing more is chosen, also while the stop below ends the trees.
     m_bFightStopped = true;
     closeChoiceWindow();
-    hud()->hideEndButton(true);
-    FightManager* pManager = fightManager();
+    playFightModeHud()->hideEndButton(true);
+    FightManager* pManager = playFightModeFightManager();
     if (!pManager->isImmiStop()) {
         if (!m_bFightOver)
             FightProtocol::SendEndFight().send(
@@ -564,7 +564,7 @@ void PlayFightMode::onEndFightReply(const FightProtocol::FightActiveEndVO& reply
 
 void PlayFightMode::onFightActionsComplete()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     const bool bWin = pManager->isWin();
     if (!pManager->isImmiStop()) {
         if (pManager->getFightType() == FightManager::FightTypeMapStage) {
@@ -584,7 +584,7 @@ void PlayFightMode::onFightActionsComplete()
 
 void PlayFightMode::onResult()
 {
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     DramaBoard* pDrama = Singleton<DramaBoard>::instance();
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
         pDrama->haveDialogToPlayAfterWin()) {
@@ -598,7 +598,7 @@ void PlayFightMode::onResult()
 void PlayFightMode::showResultBoard()
 {
     ResultBoard* pBoard = ResultBoard::create();
-    pBoard->showWinOrLost(fightManager()->isWin(), false);
+    pBoard->showWinOrLost(playFightModeFightManager()->isWin(), false);
     pBoard->pushUIBoard(false, nullptr, true, true);
 }
 
@@ -615,7 +615,7 @@ void PlayFightMode::onFightFinish()
     pSound->stopAllEffects();
     pSound->stopBackgroundMusic();
 
-    FightManager* pManager = fightManager();
+    FightManager* pManager = playFightModeFightManager();
     switch (pManager->getFightType()) {
         case FightManager::FightTypeArena:
             Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight,
@@ -630,7 +630,7 @@ void PlayFightMode::onFightFinish()
 
 void PlayFightMode::onCheckFightSite()
 {
-    fightManager()->checkHeroAttackSite();
+    playFightModeFightManager()->checkHeroAttackSite();
 }
 
 void PlayFightMode::onCombina()

@@ -15,7 +15,7 @@
 USING_NS_CC;
 
 namespace {
-const float kTickSeconds = 1.0f;
+const float kGoldMstManagerTickSeconds = 1.0f;
 
 CCScheduler* scheduler()
 {
@@ -184,7 +184,7 @@ void GoldMstManager::repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDeskt
         m_endTimes.clear();
         m_endTimes.emplace(notice.evilMstId, notice.endTime);
     }
-    scheduler()->scheduleSelector(schedule_selector(GoldMstMgrHelper::updateTime), m_pHelper, kTickSeconds, false);
+    scheduler()->scheduleSelector(schedule_selector(GoldMstMgrHelper::updateTime), m_pHelper, kGoldMstManagerTickSeconds, false);
     m_bTicking = true;
     m_bHasEvilMonster = true;
     tellShowGoldMst(true);

@@ -11,7 +11,7 @@
 #include "GameModule/RecordText.h"
 
 namespace {
-const int kUserModule = 1;
+const int kLoginUnlockUserModule = 1;
 const int kGuideStateKey = 1025;
 
 std::string guideStateText()
@@ -52,5 +52,5 @@ void LoginManager::reqSendSetGuideState(int nGuideId)
 
 void LoginManager::respSendSetGuideState(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kUserModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kLoginUnlockUserModule, nResult, -1);
 }

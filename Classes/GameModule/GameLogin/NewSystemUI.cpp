@@ -19,8 +19,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameLogin/NewSystemUI";
-const GLubyte kVeilOpacity = 120;
+const char* const kNewSystemUISource = "Classes/GameModule/GameLogin/NewSystemUI";
+const GLubyte kNewSystemUIVeilOpacity = 120;
 const int kNoImage = -1;
 // Image 107 has no icon of its own: it shows that of 105.
 const int kBorrowingImage = 107;
@@ -62,14 +62,14 @@ void NewSystemUI::checkNewSystem(std::vector<int>& systems)
 
 void NewSystemUI::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kNewSystemUIVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/NewSystem.ExportJson", this,
                                                   initbuttoneventselector(NewSystemUI::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pBtnEnter = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_Enter"));
     m_pContent = UIHelperX::seekWidgetWithLog(pRoot, "content");
-    if (!BoardWidgets::requireAll({{m_pBtnEnter, "m_pBtnEnter"}, {m_pContent, "m_pContent"}}, kSource)) {
+    if (!BoardWidgets::requireAll({{m_pBtnEnter, "m_pBtnEnter"}, {m_pContent, "m_pContent"}}, kNewSystemUISource)) {
         m_pBtnEnter = nullptr;
         m_pContent = nullptr;
         BoardWidgets::abandonLoad(this);

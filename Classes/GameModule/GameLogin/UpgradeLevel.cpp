@@ -17,8 +17,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameLogin/UpgradeLevel";
-const GLubyte kVeilOpacity = 120;
+const char* const kUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
+const GLubyte kUpgradeLevelVeilOpacity = 120;
 const int kLevelUpSound = 111;
 
 std::string plus(int nValue)
@@ -38,7 +38,7 @@ void showRise(Widget* pImage, Label* pLabel, int nNow, int nBefore, bool bKnown)
 
 void UpgradeLevel::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kUpgradeLevelVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/Upgrade.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
@@ -60,7 +60,7 @@ void UpgradeLevel::onSceneLoad()
                                                 {m_pImageUpTili, "m_pImageUpTili"},
                                                 {m_ImageAddFriend, "m_ImageAddFriend"},
                                                 {m_ImageLuckStone, "m_ImageLuckStone"}},
-                                               kSource);
+                                               kUpgradeLevelSource);
     if (!bAll) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);

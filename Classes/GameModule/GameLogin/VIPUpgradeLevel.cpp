@@ -14,22 +14,22 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameLogin/UpgradeLevel";
-const GLubyte kVeilOpacity = 120;
-const int kClickSound = 107;
+const char* const kVIPUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
+const GLubyte kVIPUpgradeLevelVeilOpacity = 120;
+const int kVIPUpgradeLevelClickSound = 107;
 
 }  // namespace
 
 void VIPUpgradeLevel::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kVIPUpgradeLevelVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/VIPUpgrade.ExportJson", this,
                                                   initbuttoneventselector(VIPUpgradeLevel::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pLevelLab = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levleLab"));
     m_ButtonSubmit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_29"));
-    if (!BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"}, {m_ButtonSubmit, "m_ButtonSubmit"}}, kSource)) {
+    if (!BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"}, {m_ButtonSubmit, "m_ButtonSubmit"}}, kVIPUpgradeLevelSource)) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
         return;
@@ -86,6 +86,6 @@ void VIPUpgradeLevel::initButtonEvents(CCWidgetLayer* pLayer)
 
 void VIPUpgradeLevel::closeCallback(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kVIPUpgradeLevelClickSound, false);
     close();
 }

@@ -19,9 +19,9 @@ using LotteryProtocol::LotteryTypeStateVO;
 
 namespace {
 
-const int kLotteryTipModule = 26;
-const int kMainPackage = 0;
-const int kGoodsItem = 0;
+const int kLuckDrawManagerLotteryTipModule = 26;
+const int kLuckDrawManagerMainPackage = 0;
+const int kLuckDrawManagerGoodsItem = 0;
 
 // Hears what of the module comes without a waiting request, and leaves it.
 class IgnoredLotteryMessages : public LotteryProtocol::IMsgEvent
@@ -97,7 +97,7 @@ void LuckDrawManager::reqGetLotteryInfo(const std::function<void()>& onStored)
 
 void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kLotteryTipModule, info.result, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kLuckDrawManagerLotteryTipModule, info.result, -1);
     if (info.result != 0) return;
     m_info = info;
     if (bTell) m_luckDrawEvents.notifyInterface([](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
@@ -226,8 +226,8 @@ void LuckDrawManager::getLotteryTypeByKey(bool& bEnough, int& nKeyItemId, int& n
     nKeyItemId = pKeyType->getResSubType();
     nTypeId = pKeyType->getId();
     nCost = pKeyType->getCrystal();
-    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
-    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kGoodsItem, nKeyItemId) : 0;
+    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kLuckDrawManagerMainPackage);
+    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kLuckDrawManagerGoodsItem, nKeyItemId) : 0;
     bEnough = nHeld >= nCost;
     m_bEnoughKeys = bEnough;
 }

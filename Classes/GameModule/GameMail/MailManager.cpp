@@ -18,13 +18,13 @@
 
 namespace {
 
-const int kMailModule = 18;
+const int kMailManagerMailModule = 18;
 const int kAttrNewSystemMails = 1017;
 const int kAttrNewPrivateMails = 1018;
 const int kAttrPlayerId = 1005;
 const int kTipReceived = 5;
 const int kTipSent = 4;
-const long kSecondsPerDay = 24 * 60 * 60;
+const long kMailManagerSecondsPerDay = 24 * 60 * 60;
 
 RoleDataEntry* role()
 {
@@ -36,7 +36,7 @@ RoleDataEntry* role()
 long serverDay(long lUtcSeconds)
 {
     const long lZoneSeconds = lUtcSeconds + Singleton<Clock>::instance()->getServerZoneOffset();
-    return lZoneSeconds >= 0 ? lZoneSeconds / kSecondsPerDay : -((-lZoneSeconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    return lZoneSeconds >= 0 ? lZoneSeconds / kMailManagerSecondsPerDay : -((-lZoneSeconds + kMailManagerSecondsPerDay - 1) / kMailManagerSecondsPerDay);
 }
 
 // A reply that could not be read leaves the request's box and mail as for a refusal; it is logged.
@@ -327,7 +327,7 @@ void MailManager::respReceiveMailRewards(int nResult)
 {
     if (nResult != 0) {
         afterReply();
-        Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, nResult, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, nResult, -1);
         return;
     }
     const int nType = m_nRequestedType;
@@ -350,7 +350,7 @@ void MailManager::respReceiveMailRewards(int nResult)
         notifyList(nType);
     }
     afterReply();
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipReceived, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipReceived, -1);
 }
 
 void MailManager::respReceiveAllRewardsByTypeId(int nResult)
@@ -372,17 +372,17 @@ void MailManager::respReceiveAllRewardsByTypeId(int nResult)
         notifyList(nType);
     }
     afterReply();
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipReceived, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipReceived, -1);
 }
 
 void MailManager::respSendMail(int nResult)
 {
     if (nResult != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, nResult, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, nResult, -1);
         return;
     }
     m_mailUIEvents.notifyInterface([](IGameMailUIEvent* p) { p->onUpdateWriteMail(); });
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailModule, kTipSent, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipSent, -1);
 }
 
 void MailManager::respGetFriendList(const std::vector<long long>& ids)

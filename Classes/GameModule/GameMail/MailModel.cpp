@@ -16,7 +16,7 @@
 
 namespace {
 
-const long long kSecondsPerDay = 24 * 60 * 60;
+const long long kMailModelSecondsPerDay = 24 * 60 * 60;
 
 // Milliseconds since 1970 broken down in UTC.
 std::tm utcDate(long long llMilliseconds)
@@ -32,7 +32,7 @@ long long utcDay(long long llMilliseconds)
 {
     long long llSeconds = llMilliseconds / 1000;
     if (llMilliseconds % 1000 < 0) --llSeconds;
-    return llSeconds >= 0 ? llSeconds / kSecondsPerDay : -((-llSeconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    return llSeconds >= 0 ? llSeconds / kMailModelSecondsPerDay : -((-llSeconds + kMailModelSecondsPerDay - 1) / kMailModelSecondsPerDay);
 }
 
 bool isGoodsReward(int nType)

@@ -32,7 +32,7 @@ class MstKingMsgEvent : public HeroProtocol::IMsgEvent
 MstKingMsgEvent s_mstKingMsgEvent;
 ProcessListener<HeroProtocol::IMsgEvent> s_heroModuleListener(&s_mstKingMsgEvent, &HeroProtocol::msgContainer);
 
-RoleDataEntry* role()
+RoleDataEntry* mstKingManagerRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -78,8 +78,8 @@ MstKingStarVo* MstKingManager::getMstStarVoByIdAndStar(int nKingId, int nStar)
 
 MstKingStarVo* MstKingManager::getCurrentMstKingStarVo()
 {
-    const int nKingId = role()->getIntAttribute(RoleKey::kKingId);
-    const int nStar = role()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = mstKingManagerRole()->getIntAttribute(RoleKey::kKingId);
+    const int nStar = mstKingManagerRole()->getIntAttribute(RoleKey::kStar);
     MstKingStarVo* pRow = getMstStarVoByIdAndStar(nKingId, nStar);
     if (!pRow) cocos2d::CCLog("Table MstKingStarConfig has no row of king %d at star %d", nKingId, nStar);
     return pRow;
@@ -140,7 +140,7 @@ void MstKingManager::getTargetHeroCurQuality(int nKingId, int& nQuality, int& nU
     nQuality = 1;
     nUpgradeCount = 0;
     if (!getMstKingVoByKingId(nKingId)) return;
-    const int nIdentity = role()->getIntAttribute(RoleKey::kKingQuality);
+    const int nIdentity = mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality);
     QualityUpgradeClientVo* pQuality = QualityUpgradeClientTable::indexRecord(nIdentity);
     if (!pQuality) {
         cocos2d::CCLog("Table QualityConfig has no quality identity %d of king %d", nIdentity, nKingId);
@@ -153,7 +153,7 @@ void MstKingManager::getTargetHeroCurQuality(int nKingId, int& nQuality, int& nU
 void MstKingManager::getMstKingSkillStr(std::string& strSkills, int nKingId, int nQuality)
 {
     if (nQuality == 0)
-        nQuality = QualityUpgradeClientTable::getQuality(role()->getIntAttribute(RoleKey::kKingQuality));
+        nQuality = QualityUpgradeClientTable::getQuality(mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
     MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
     MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(nKingId, nQuality) : nullptr;
     strSkills = pRow ? pRow->getClientSkill() : std::string();
@@ -193,13 +193,13 @@ bool MstKingManager::checkHeroUpgradeMaxBaseId(int nKingId, int nQualityIdentity
 bool MstKingManager::checkHeroUpgradeMax(int nKingId)
 {
     if (!getMstKingVoByKingId(nKingId)) return false;
-    return checkHeroUpgradeMaxBaseId(nKingId, role()->getIntAttribute(RoleKey::kKingQuality));
+    return checkHeroUpgradeMaxBaseId(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
 }
 
 bool MstKingManager::checkHeroCanUpgrade(int nKingId)
 {
     if (!getMstKingVoByKingId(nKingId)) return false;
-    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, role()->getIntAttribute(RoleKey::kKingQuality));
+    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
     if (!pRow || pRow->getCostItems().empty()) return false;
     const int nCount = pRow->getConStoneNum();
     return nCount != 0 && CostCheck::getHeldItemCount(pRow->getConStoneId()) >= nCount;
@@ -207,7 +207,7 @@ bool MstKingManager::checkHeroCanUpgrade(int nKingId)
 
 std::string MstKingManager::getHeroUpgradeCostItems(int nKingId)
 {
-    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, role()->getIntAttribute(RoleKey::kKingQuality));
+    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
     return pRow ? pRow->getCostItems() : std::string();
 }
 
@@ -235,8 +235,8 @@ int MstKingManager::checkCanUpgradeMst(int nKingId, int nStar)
 
 bool MstKingManager::checkHeroNeedHandle()
 {
-    const int nKingId = role()->getIntAttribute(RoleKey::kKingId);
-    const bool bState = checkCanUpgradeMst(nKingId, role()->getIntAttribute(RoleKey::kStar)) == 0 ||
+    const int nKingId = mstKingManagerRole()->getIntAttribute(RoleKey::kKingId);
+    const bool bState = checkCanUpgradeMst(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kStar)) == 0 ||
                         checkHeroCanUpgrade(nKingId);
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMstKing, bState);
     return bState;
@@ -266,7 +266,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
     Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
     MstKingVo* pKing = getMstKingVoByKingId(reply.heroId);
     if (!pKing) return;
-    const int nOldIdentity = role()->getIntAttribute(RoleKey::kKingQuality);
+    const int nOldIdentity = mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality);
     pKing->setQualityIdentity(reply.qualityIdentity);
 
     MstKingGrowConfigTable* pGrows = MstKingGrowConfigTable::sharedTable();

@@ -10,7 +10,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 
 namespace {
-ViewOtherPlayerManager* viewer()
+ViewOtherPlayerManager* viewOtherPlayerTasksViewer()
 {
     return Singleton<ViewOtherPlayerManager>::instance();
 }
@@ -30,7 +30,7 @@ void ViewOtherStep::startTaskAction()
 {
     setCurrent(true);
     joinServerModule(true);
-    sendRequest(viewer()->getPlayerIdViewing());
+    sendRequest(viewOtherPlayerTasksViewer()->getPlayerIdViewing());
 }
 
 void ViewOtherStep::completeTask()
@@ -56,7 +56,7 @@ void TaskViewOtherAttributes::joinServerModule(bool bJoin)
 
 void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
 {
-    viewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
+    viewOtherPlayerTasksViewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
 }
 
 void TaskViewOtherPet::joinServerModule(bool bJoin)
@@ -113,7 +113,7 @@ void ViewOtherPlayerTaskSet::completeTask()
     // The chat panel gives way to the profile, also when the profile is not shown.
     ChatPanel* pChat = Singleton<ChatPanel>::peekInstance();
     if (pChat && pChat->isOpened()) pChat->close();
-    if (viewer()->getAutoShowOtherInfo()) {
+    if (viewOtherPlayerTasksViewer()->getAutoShowOtherInfo()) {
         OtherPlayerPanel* pProfile = Singleton<OtherPlayerPanel>::instanceInit();
         if (pProfile->isOpened())
             pProfile->openFriendInfoView();

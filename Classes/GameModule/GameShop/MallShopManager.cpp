@@ -17,7 +17,7 @@
 
 namespace {
 
-const int kShopModule = 8;
+const int kMallShopManagerShopModule = 8;
 const int kUserModule = 1;
 const int kBoughtTipCode = 1;
 const int kListChangedCode = -10010;
@@ -133,7 +133,7 @@ void MallShopManager::respShopMstByType(const ShopProtocol::MysticalShopShowVO& 
     const int nShopType = takePending().first;
     // An absent record is a refusal.
     const int nCode = show.present ? show.result : -1;
-    showTip(kShopModule, nCode);
+    showTip(kMallShopManagerShopModule, nCode);
     if (nCode != 0) return;
     if (!hasSlot(nShopType)) {
         cocos2d::CCLog("MallShopManager: shop %d has no place; its goods are dropped", nShopType);
@@ -160,7 +160,7 @@ void MallShopManager::respBuyShopMst(int nCode)
 {
     const std::pair<int, int> request = takePending();
     if (nCode == kListChangedCode) reqShopMstByType(request.first);
-    showTip(kShopModule, nCode);
+    showTip(kMallShopManagerShopModule, nCode);
     if (nCode != 0) return;
     ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(request.first, request.second);
     if (pMstEleVo)
@@ -170,14 +170,14 @@ void MallShopManager::respBuyShopMst(int nCode)
                        request.first);
     notifyShop(request.first);
     if (m_bIsCrystal) markItemInfo();
-    showTip(kShopModule, kBoughtTipCode);
+    showTip(kMallShopManagerShopModule, kBoughtTipCode);
 }
 
 void MallShopManager::respRefreshShopMst(int nCode)
 {
     const int nShopType = takePending().first;
     if (nCode == kListChangedCode) reqShopMstByType(nShopType);
-    showTip(kShopModule, nCode);
+    showTip(kMallShopManagerShopModule, nCode);
     if (nCode != 0) return;
     const std::string strName = Singleton<LocalString>::instance()->replaceString("0_refreshShop", m_nRefreshTimes);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, 1, static_cast<double>(m_nRefreshCost));

@@ -37,7 +37,7 @@ const char* tableOfKind(GameTaskType kind)
     }
 }
 
-void setTip(int nTip, bool bOn)
+void taskManagerSetTip(int nTip, bool bOn)
 {
     Singleton<MainUITipManager>::instance()->changeTipValue(nTip, bOn);
 }
@@ -276,7 +276,7 @@ void TaskManager::repsAllTaskUnitVo(const std::vector<TaskUnitVO>& units)
         break;
     case kTaskWeekLogin:
         m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->weekLoginUpdate(); });
-        setTip(MainUITipManager::kTipWeekLogin, checkHasWeekLoginTaskToDraw());
+        taskManagerSetTip(MainUITipManager::kTipWeekLogin, checkHasWeekLoginTaskToDraw());
         break;
     default: break;
     }
@@ -298,7 +298,7 @@ bool TaskManager::activityTaskWaiting()
 
 void TaskManager::raiseActivityTip()
 {
-    if (activityTaskWaiting()) setTip(MainUITipManager::kTipDailyTask, true);
+    if (activityTaskWaiting()) taskManagerSetTip(MainUITipManager::kTipDailyTask, true);
 }
 
 void TaskManager::repsLastTaskUnitVo(const TaskUnitVO& unit)
@@ -328,7 +328,7 @@ void TaskManager::pushTaskUnits(const TaskProtocol::TaskUnitsPushVO& push)
         }
         mergeUnit(pTask, unit);
         if (pTask->isDoneNotDrawn())
-            setTip(kind == kTaskDaily ? MainUITipManager::kTipDailyTask : MainUITipManager::kTipStoryTask, true);
+            taskManagerSetTip(kind == kTaskDaily ? MainUITipManager::kTipDailyTask : MainUITipManager::kTipStoryTask, true);
         switch (kind) {
         case kTaskDaily:
         case kTaskStory:

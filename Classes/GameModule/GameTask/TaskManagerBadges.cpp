@@ -36,7 +36,7 @@ long long dayOf(const struct tm& date)
     return static_cast<long long>(date.tm_year) * 1000 + date.tm_yday;
 }
 
-void setTip(int nTip, bool bOn)
+void taskManagerBadgesSetTip(int nTip, bool bOn)
 {
     Singleton<MainUITipManager>::instance()->changeTipValue(nTip, bOn);
 }
@@ -95,7 +95,7 @@ bool TaskManager::checkAllWeekLoginTaskComplete() const
 void TaskManager::checkTaskNeedHandle()
 {
     if (!m_storyTaskList.empty()) {
-        setTip(MainUITipManager::kTipStoryTask, anyDoneNotDrawn(m_storyTaskList));
+        taskManagerBadgesSetTip(MainUITipManager::kTipStoryTask, anyDoneNotDrawn(m_storyTaskList));
         return;
     }
     TaskProtocol::SendGetTaskUnitVOs request;
@@ -103,7 +103,7 @@ void TaskManager::checkTaskNeedHandle()
     request.sendForDisplay([](const std::vector<TaskProtocol::TaskUnitVO>& units) {
         if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->mergeStoryUnits(units);
     });
-    setTip(MainUITipManager::kTipStoryTask, false);
+    taskManagerBadgesSetTip(MainUITipManager::kTipStoryTask, false);
 }
 
 void TaskManager::mergeStoryUnits(const std::vector<TaskProtocol::TaskUnitVO>& units)
@@ -117,7 +117,7 @@ void TaskManager::mergeStoryUnits(const std::vector<TaskProtocol::TaskUnitVO>& u
         if (std::find(m_storyTaskList.begin(), m_storyTaskList.end(), pTask) == m_storyTaskList.end())
             m_storyTaskList.push_back(pTask);
     }
-    if (anyDoneNotDrawn(m_storyTaskList)) setTip(MainUITipManager::kTipStoryTask, true);
+    if (anyDoneNotDrawn(m_storyTaskList)) taskManagerBadgesSetTip(MainUITipManager::kTipStoryTask, true);
 }
 
 void TaskManager::checkLevelNeedHandle()
@@ -128,6 +128,6 @@ void TaskManager::checkLevelNeedHandle()
     request.appointIds = {kLevelAppointType};
     request.sendForDisplay([](const std::vector<TaskProtocol::TaskUnitVO>&) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        setTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(kSignInTodayKey) == 0);
+        taskManagerBadgesSetTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(kSignInTodayKey) == 0);
     });
 }

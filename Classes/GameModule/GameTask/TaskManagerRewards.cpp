@@ -25,7 +25,7 @@ const int kTasksPerPhase = 5;
 const std::size_t kLoopPhases = 3;
 // Rounds below this count take the first rewards of each place.
 const int kFirstRewardRounds = 2;
-const signed char kStateRewarded = 7;
+const signed char kTaskManagerRewardsStateRewarded = 7;
 
 TaskManager* liveEngine()
 {
@@ -79,7 +79,7 @@ void TaskManager::repsReceiveReward(const int& nResult)
         const int nTaskId = m_pendingRewardIds.front();
         for (TaskConfig* pTask : m_dailyTaskList) {
             if (pTask->getTaskId() != nTaskId) continue;
-            pTask->setState(kStateRewarded);
+            pTask->setState(kTaskManagerRewardsStateRewarded);
             break;
         }
     }

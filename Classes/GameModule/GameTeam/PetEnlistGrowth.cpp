@@ -23,7 +23,7 @@ const int kSystemTalent = 46;
 // The role's own talents, "type_level" entries joined by "|".
 const int kRoleTalentsKey = 1035;
 
-RoleDataEntry* role()
+RoleDataEntry* petEnlistGrowthRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -81,7 +81,7 @@ bool PetEnlistManager::checkRoleMaxQuality(long long llTargetId, UnitType type)
     if (llTargetId <= 0) return false;
     if (type == kUnitRole)
         return Singleton<MstKingManager>::instance()->checkHeroUpgradeMax(
-            role()->getIntAttribute(RoleKey::kKingId));
+            petEnlistGrowthRole()->getIntAttribute(RoleKey::kKingId));
     if (type == kUnitPet) return checkPetUpgradeMax(llTargetId);
     return false;
 }
@@ -191,7 +191,7 @@ bool PetEnlistManager::checkSummonPet()
 bool PetEnlistManager::checkPotential(const std::string& strTalents)
 {
     if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kSystemTalent)) return false;
-    const int nLevel = role()->getIntAttribute(RoleKey::kLevel);
+    const int nLevel = petEnlistGrowthRole()->getIntAttribute(RoleKey::kLevel);
     Utils::StringDeque entries;
     Utils::split(strTalents, "|", entries, true);
     for (const std::string& strEntry : entries) {
@@ -213,11 +213,11 @@ void PetEnlistManager::checkPetNeedHandle()
     MstKingManager* pKings = Singleton<MstKingManager>::instance();
     const bool bSummonable = checkSummonPet();
     pKings->checkHeroNeedHandle();
-    if (pKings->checkHeroCanUpgrade(role()->getIntAttribute(RoleKey::kKingId))) {
+    if (pKings->checkHeroCanUpgrade(petEnlistGrowthRole()->getIntAttribute(RoleKey::kKingId))) {
         pTips->changeTipValue(MainUITipManager::kTipHeroes, true);
         return;
     }
-    const std::string strRoleTalents = role()->valueForKeyRF(kRoleTalentsKey).stringValue("");
+    const std::string strRoleTalents = petEnlistGrowthRole()->valueForKeyRF(kRoleTalentsKey).stringValue("");
     const bool bRoleTalent = checkPotential(strRoleTalents);
     for (PetElementVo* pPet : getAllPetsRecruited()) {
         if (checkPotential(pPet->pPetServerData->m_strTalents)) {

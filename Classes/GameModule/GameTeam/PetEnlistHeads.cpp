@@ -23,7 +23,7 @@
 #include "GameUI/Component/HeadIconData.h"
 
 namespace {
-RoleDataEntry* role()
+RoleDataEntry* petEnlistHeadsRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -33,7 +33,7 @@ FormationManager* formations()
     return Singleton<FormationManager>::instance();
 }
 
-MstKingManager* kings()
+MstKingManager* petEnlistHeadsKings()
 {
     return Singleton<MstKingManager>::instance();
 }
@@ -96,7 +96,7 @@ void writeQuality(HeadIconData* pData, int nQualityIdentity)
 
 int kingGenre(int nKingId)
 {
-    MstKingVo* pKing = kings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
     return pKing ? pKing->getGenre() : 0;
 }
 
@@ -148,10 +148,10 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
                                       llTargetId, kUnitPet));
         getPetRiseStarStone(llTargetId, nStoneId, nStoneCount);
     } else if (type == kUnitRole) {
-        const int nCurrentKing = role()->getIntAttribute(RoleKey::kKingId);
+        const int nCurrentKing = petEnlistHeadsRole()->getIntAttribute(RoleKey::kKingId);
         const int nKing = nKingId != 0 ? nKingId : nCurrentKing;
-        const int nStar = role()->getIntAttribute(RoleKey::kStar);
-        MstKingManager* pKings = kings();
+        const int nStar = petEnlistHeadsRole()->getIntAttribute(RoleKey::kStar);
+        MstKingManager* pKings = petEnlistHeadsKings();
         // The face is the current king's at its star, whichever king is asked for.
         MstKingStarVo* pFace = pKings->getCurrentMstKingStarVo();
         int nQuality = 0;
@@ -222,7 +222,7 @@ void PetEnlistManager::changeTowerPetHeadData(HeadIconData* pData, long long llT
         writeHp(pData, nCurHp, nMaxHp);
     } else if (type == kUnitRole) {
         // The role always enters a floor whole.
-        const int nHpMax = role()->getIntAttribute(RoleKey::kHpMax);
+        const int nHpMax = petEnlistHeadsRole()->getIntAttribute(RoleKey::kHpMax);
         pData->setMaxHp(nHpMax);
         pData->setCurHp(nHpMax);
         pData->setHpLeftPercent(1.0f);
@@ -272,7 +272,7 @@ void PetEnlistManager::fillHeadFromFormation(HeadIconData* pData, FormationEleme
         nKing = bKingByModel ? Utils::converToInt(pFormation->getTargetModelBySite(strSite))
                              : pFormation->getTargetBaseIdBySite(strSite);
     pData->setGenre(kingGenre(nKing));
-    pData->setIsUpgradeMax(kings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
+    pData->setIsUpgradeMax(petEnlistHeadsKings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
 }
 
 void PetEnlistManager::changeOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
@@ -398,15 +398,15 @@ void PetEnlistManager::changeTeamHeadVoByServerId(long long llServerId, TeamHead
 
 void PetEnlistManager::changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo)
 {
-    MstKingVo* pKing = kings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
     int nQuality = 0;
     int nUpgradeCount = 0;
-    kings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
+    petEnlistHeadsKings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
     pVo->setBaseId(pKing ? pKing->getDefaultModel() : 0);
     pVo->setGenre(1);
     pVo->setIsRole(true);
     pVo->setCollectCount(nKingId);
-    pVo->setIsBattle(nKingId == role()->getIntAttribute(RoleKey::kKingId));
-    pVo->setId(role()->getLongAttribute(RoleKey::kPlayerId));
+    pVo->setIsBattle(nKingId == petEnlistHeadsRole()->getIntAttribute(RoleKey::kKingId));
+    pVo->setId(petEnlistHeadsRole()->getLongAttribute(RoleKey::kPlayerId));
     pVo->setQuality(nQuality);
 }

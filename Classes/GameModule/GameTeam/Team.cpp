@@ -22,7 +22,7 @@ const float kCloseDelay = 0.4f;
 const int kFromNotOwned = 0;
 const int kFromOwned = 1;
 
-CCNode* rendererOf(ui::Button* pButton)
+CCNode* teamRendererOf(ui::Button* pButton)
 {
     return pButton ? pButton->getVirtualRenderer() : nullptr;
 }
@@ -138,7 +138,7 @@ void Team::onCloseButton(CCObject*)
         return;
     }
     if (m_pNewTeamPanel && m_pNewTeamPanel->getParent()) {
-        GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_UIButton, rendererOf(m_pCrossBtn), nullptr);
+        GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
         ActionManager::shareManager()->playActionByName("FormationBoard.ExportJson", "Animation1");
         scheduleOnce(schedule_selector(Team::closeLater), kCloseDelay);
     }
@@ -160,7 +160,7 @@ void Team::doEnable()
     FramePanel::doEnable();
     if (m_pPlayerPanel) m_pPlayerPanel->setTouchEnable(true);
     if (m_pNewTeamPanel) m_pNewTeamPanel->setTouchEnable(true);
-    GameNotify::postNotification(GuideEvent::Team_doEnable_UIButton, rendererOf(m_pCrossBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Team_doEnable_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
 }
 
 void Team::doDisable()
@@ -173,7 +173,7 @@ void Team::doDisable()
 void Team::showGuide()
 {
     if (!m_pReturnBtn) return;
-    GameNotify::postNotification(GuideEvent::Team_showGuide_UIButton, rendererOf(m_pCrossBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Team_showGuide_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
 }
 
 void Team::playUIActionMainView()

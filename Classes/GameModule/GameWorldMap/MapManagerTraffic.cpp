@@ -14,14 +14,14 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kMapModule = 9;
-const int kSweepTicketId = 10007;
+const int kMapManagerTrafficMapModule = 9;
+const int kMapManagerTrafficSweepTicketId = 10007;
 
 MapProtocol::MapEventSkin s_eventSkin;
 
 void showMapTip(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kMapModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(kMapManagerTrafficMapModule, nCode, -1);
 }
 
 // Reports a finished stage the way the analytics services count tasks.
@@ -233,10 +233,10 @@ void MapManager::respSendPlayerWipeout(const MapProtocol::WipeoutResultVO& reply
     }
     showMapTip(reply.result);
     if (reply.result != 0) return;
-    if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, kSweepTicketId))
+    if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, kMapManagerTrafficSweepTicketId))
         Singleton<DataAnalysisManager>::instance()->trackUseItem(pTicket->getName(), m_nPendingWipeout);
     else
-        cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count", kSweepTicketId);
+        cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count", kMapManagerTrafficSweepTicketId);
     m_pSelectElement->m_nChallengeCount += m_nPendingWipeout;
     m_nPendingWipeout = 0;
     m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPlayerWipeout(reply); });

@@ -10,7 +10,7 @@ USING_NS_CC_EXT;
 
 namespace {
 const ccColor3B gLightColor = {204, 184, 143};
-const float kTextWidth = 148;
+const float kBubbleViewTextWidth = 148;
 const float kBgWidth = 160;
 const float kBgMinHeight = 100;
 // Texts lower than this fit the least background; higher ones get this margin around them.
@@ -38,7 +38,7 @@ bool BubbleView::init(float)
     if (!CCNode::init()) return false;
     m_pLabel = ComponentFactory::createLabelTTF("", ccp(72, 59), gLightColor, 18, kCCTextAlignmentCenter);
     m_pLabel->setVerticalAlignment(kCCVerticalTextAlignmentCenter);
-    m_pLabel->setDimensions(CCSizeMake(kTextWidth, 0));
+    m_pLabel->setDimensions(CCSizeMake(kBubbleViewTextWidth, 0));
     m_pLabel->setAnchorPoint(ccp(0.5f, 1.0f));
     m_pLabel->retain();
     return true;

@@ -14,7 +14,7 @@ namespace {
 
 const int kOkSoundId = 107;
 const int kCancelSoundId = 106;
-const GLubyte kVeilOpacity = 120;
+const GLubyte kAlertBoardVeilOpacity = 120;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ AlertBoard::~AlertBoard() = default;
 
 void AlertBoard::initSingleton()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kAlertBoardVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("TipBoard/TipBoard.ExportJson", this,
                                                   initbuttoneventselector(AlertBoard::initButtons));
     setWidgetLayer(pLayer);

@@ -11,7 +11,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-const int kFontSize = 22;
+const int kConfirmBoxFontSize = 22;
 const ccColor3B kTitleColor = {0, 0, 0};
 const ccColor3B kContentColor = {50, 20, 0};
 const ccColor3B kButtonTitleColor = {255, 201, 159};
@@ -26,7 +26,7 @@ const char* boxFontName()
 CCLabelTTF* createBoxLabel(const std::string& strText, const ccColor3B& color)
 {
     CCLabelTTF* pLabel =
-        ComponentFactory::createLabelTTF(strText.c_str(), CCPointZero, color, kFontSize, kCCTextAlignmentLeft);
+        ComponentFactory::createLabelTTF(strText.c_str(), CCPointZero, color, kConfirmBoxFontSize, kCCTextAlignmentLeft);
     pLabel->setFontName(boxFontName());
     pLabel->retain();
     return pLabel;
@@ -35,7 +35,7 @@ CCLabelTTF* createBoxLabel(const std::string& strText, const ccColor3B& color)
 GameButton* createBoxButton(const std::string& strText, CCObject* pTarget, SEL_MenuHandler selector)
 {
     GameButton* pButton =
-        ComponentFactory::createUIButton(strText.c_str(), "1", pTarget, selector, kFontSize, kButtonTitleColor);
+        ComponentFactory::createUIButton(strText.c_str(), "1", pTarget, selector, kConfirmBoxFontSize, kButtonTitleColor);
     CC_SAFE_RETAIN(pButton);
     return pButton;
 }

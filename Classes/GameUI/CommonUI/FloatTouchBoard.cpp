@@ -9,8 +9,8 @@ USING_NS_CC;
 
 namespace {
 
-const int kPopupCloseSoundId = 106;
-const GLubyte kVeilOpacity = 120;
+const int kFloatTouchBoardPopupCloseSoundId = 106;
+const GLubyte kFloatTouchBoardVeilOpacity = 120;
 const float kCloseDelay = 0.3f;
 const PopupMotion kFloatBoardMotion = {0.5f, 0.05f, 0.2f, 0.1f, 0.3f, 0.5f, 0.2f, 0.3f};
 
@@ -33,7 +33,7 @@ FloatTouchBoard::~FloatTouchBoard()
 
 bool FloatTouchBoard::init()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(kFloatTouchBoardVeilOpacity));
     return CCNode::init();
 }
 
@@ -59,7 +59,7 @@ void FloatTouchBoard::onClose()
                                                                      this);
     getUIRootLayer()->stopAllActions();
     PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
-    Singleton<SoundManager>::instance()->playAudio(kPopupCloseSoundId, false);
+    Singleton<SoundManager>::instance()->playAudio(kFloatTouchBoardPopupCloseSoundId, false);
 }
 
 void FloatTouchBoard::doEnable()

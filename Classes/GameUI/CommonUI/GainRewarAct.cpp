@@ -21,7 +21,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "ResBar/GainItemAct.ExportJson";
+const char* const kGainRewarActLayout = "ResBar/GainItemAct.ExportJson";
 const char* const kTenLayout = "Panel_Reward_One";
 const char* const kEightLayout = "Panel_Reward_Two";
 // Under the animation folder, another file's global: the paths are joined where used.
@@ -97,7 +97,7 @@ bool GainRewarAct::init()
     m_pMaskLayer->setPosition(CCPointZero);
     getUIRootLayer()->addChild(m_pMaskLayer);
 
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(kLayout, this, initbuttoneventselector(GainRewarAct::initButtons));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(kGainRewarActLayout, this, initbuttoneventselector(GainRewarAct::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : NULL;
 

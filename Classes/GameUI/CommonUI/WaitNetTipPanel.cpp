@@ -10,7 +10,7 @@ USING_NS_CC;
 namespace {
 
 const GLubyte kBoxOpacity = 120;
-const int kTextWidth = 120;
+const int kWaitNetTipPanelTextWidth = 120;
 const float kBoxMargin = 30.0f;
 
 }  // namespace
@@ -24,7 +24,7 @@ void WaitNetTipPanel::initPanel()
 {
     TipPanel::initPanel();
     CCNode* pText = CCSymbolParser::symbolFromString(
-        Singleton<LocalString>::instance()->getStringByKey("98_WaitForConnect"), kTextWidth, nullptr, nullptr, false);
+        Singleton<LocalString>::instance()->getStringByKey("98_WaitForConnect"), kWaitNetTipPanelTextWidth, nullptr, nullptr, false);
     const CCSize textSize = pText ? pText->getContentSize() : CCSizeZero;
     CCLayerColor* pBox = CCLayerColor::create(ccc4(0, 0, 0, kBoxOpacity), textSize.width + kBoxMargin,
                                               textSize.height + kBoxMargin);

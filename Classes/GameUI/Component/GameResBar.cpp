@@ -19,8 +19,8 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "ResBar/ResBar.ExportJson";
-const int kClickSoundId = 107;
+const char* const kGameResBarLayout = "ResBar/ResBar.ExportJson";
+const int kGameResBarClickSoundId = 107;
 const int kStaminaBox = 3;
 const int kExperienceBox = 4;
 const int kBattleEnergyBox = 5;
@@ -88,7 +88,7 @@ GameResBar* GameResBar::create(bool b0, bool b1, bool b2, bool b3, bool b4, bool
 
 bool GameResBar::init()
 {
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(GameResBar::initButtonEvents))) return false;
+    if (!initWidgetLayer(kGameResBarLayout, this, initbuttoneventselector(GameResBar::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar shows the rest.
     for (int i = 0; i < kBoxes; ++i) {
@@ -197,7 +197,7 @@ void GameResBar::setTouchEnable(bool bEnable)
 
 void GameResBar::buy(int nBuyType)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kGameResBarClickSoundId, false);
     resBarSource().requestBuyCount(nBuyType);
 }
 
@@ -220,7 +220,7 @@ void GameResBar::addZhyi(Button*)
 
 void GameResBar::addRedCrystal(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kGameResBarClickSoundId, false);
     resBarSource().openCharge();
 }
 

@@ -24,12 +24,12 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "ResBar/SystemBar.ExportJson";
+const char* const kGameSystemBarLayout = "ResBar/SystemBar.ExportJson";
 // Plain text: the bar can be destroyed by a singleton at exit, after file-scope strings are gone.
 const char* const kMapArmatureFile = "android/animation/ui/maoxian_tubiao/maoxian_tubiao.ExportJson";
 const char* const kOpenTexture = "Components/btn_open.png";
 const char* const kCloseTexture = "Components/btn_close.png";
-const int kClickSoundId = 107;
+const int kGameSystemBarClickSoundId = 107;
 const float kSlideSeconds = 0.1f;
 const float kSlide = 100;
 
@@ -123,7 +123,7 @@ GameSystemBar* GameSystemBar::create()
 
 bool GameSystemBar::init()
 {
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))
+    if (!initWidgetLayer(kGameSystemBarLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar works with the rest.
@@ -189,7 +189,7 @@ void GameSystemBar::onUIButton(Button* pButton)
 {
     if (!pButton) return;
     if (m_buttonEventMap.count(pButton->getName()))
-        Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kGameSystemBarClickSoundId, false);
     CCWidgetLayer::onUIButton(pButton);
 }
 
@@ -272,7 +272,7 @@ void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
             if (m_pChapter) m_pChapter->setScale(1.0f);
             break;
         case TOUCH_EVENT_ENDED:
-            Singleton<SoundManager>::instance()->playEffectById(kClickSoundId, false);
+            Singleton<SoundManager>::instance()->playEffectById(kGameSystemBarClickSoundId, false);
             GameNotify::postNotification(GuideEvent::GameSystemBar_btnMapCallBack_MapButton,
                                          rendererOf(m_pFuncBar[kBtnMap]), NULL);
             if (m_pChapter) m_pChapter->setScale(1.0f);

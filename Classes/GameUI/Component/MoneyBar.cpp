@@ -7,7 +7,7 @@ USING_NS_CC;
 
 namespace {
 const float kPadding = 8;
-const int kFontSize = 22;
+const int kMoneyBarFontSize = 22;
 }  // namespace
 
 const char* MoneyBar::iconOfType(int nType)
@@ -59,7 +59,7 @@ bool MoneyBar::initWithNum(const std::string& strIconFrame, int nAmount, const c
     // Without its icon frame the amount still shows.
     if (m_pIcon) addChild(m_pIcon);
     else CCLog("MoneyBar: sprite frame %s is not loaded", strIconFrame.c_str());
-    m_pLabel = ComponentFactory::createLabelTTF(std::to_string(nAmount).c_str(), CCPointZero, color, kFontSize,
+    m_pLabel = ComponentFactory::createLabelTTF(std::to_string(nAmount).c_str(), CCPointZero, color, kMoneyBarFontSize,
                                                 kCCTextAlignmentLeft);
     addChild(m_pLabel);
     alignItemsHorizontallyWithPadding(kPadding, true);

@@ -10,7 +10,7 @@ USING_NS_CC_EXT;
 namespace {
 
 const char* kBigStarFrame = "icon_star_big.png";
-const float kStarSpacing = -4.0f;
+const float kStarQualityCompStarSpacing = -4.0f;
 const GLubyte kDimmedOpacity = 100;
 const float kBlinkSeconds = 0.7f;
 const float kArrivalSeconds = 0.3f;
@@ -66,7 +66,7 @@ CCSprite* StarQualityComp::addStar()
 
 void StarQualityComp::layoutStars()
 {
-    alignItemsHorizontallyWithPadding(kStarSpacing, true);
+    alignItemsHorizontallyWithPadding(kStarQualityCompStarSpacing, true);
 }
 
 int StarQualityComp::getTopStar()

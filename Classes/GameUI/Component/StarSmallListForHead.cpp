@@ -6,7 +6,7 @@
 USING_NS_CC;
 
 namespace {
-const float kStarSpacing = -8.0f;
+const float kStarSmallListForHeadStarSpacing = -8.0f;
 }  // namespace
 
 StarSmallCell* StarSmallCell::create()
@@ -107,7 +107,7 @@ void StarSmallListForHead::setStarCount(int nCount)
 {
     removeAllStars();
     for (int i = 0; i < nCount; ++i) createSmallStar();
-    m_pStarRow->alignItemsHorizontallyWithPadding(kStarSpacing, true);
+    m_pStarRow->alignItemsHorizontallyWithPadding(kStarSmallListForHeadStarSpacing, true);
     autoAdjustStarBg();
 }
 

@@ -22,7 +22,7 @@ using namespace cocos2d::ui;
 namespace {
 
 const float kRowWidth = 310.0f;
-const float kRowHeight = 27.0f;
+const float kEquipAttrWidgetsRowHeight = 27.0f;
 const float kGemWidth = 40.0f;
 const int kGainQuality = 2;
 
@@ -65,7 +65,7 @@ bool EquipAttrBarWidget::init()
         addChild(m_pLabelsNode);
     }
     if (pRoot) addChild(pRoot);
-    setContentSize(CCSize(kRowWidth, kRowHeight));
+    setContentSize(CCSize(kRowWidth, kEquipAttrWidgetsRowHeight));
     setAnchorPoint(CCPoint(0, 0));
     return true;
 }

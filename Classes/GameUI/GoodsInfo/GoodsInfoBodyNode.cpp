@@ -38,7 +38,7 @@ T* createBody()
     return pBody;
 }
 
-bool isSoulStone(ItemVo* pVo)
+bool goodsInfoBodyNodeIsSoulStone(ItemVo* pVo)
 {
     return pVo->getType() == ItemVo::kTypeHeroSoulStone || pVo->getType() == ItemVo::kTypeKingSoulStone;
 }
@@ -152,7 +152,7 @@ void ItemInfoBodyNodeBase::createDescNode()
     CCAlignNode* pContent = CCAlignNode::create();
     pContent->setAnchorPoint(CCPoint(0, 1));
     pContent->setAlignMode(NodeAlignMode(0));
-    if (isSoulStone(pVo)) {
+    if (goodsInfoBodyNodeIsSoulStone(pVo)) {
         SoulStoneSkillList* pSkills = new SoulStoneSkillList();
         pSkills->init();
         pSkills->autorelease();
@@ -175,7 +175,7 @@ void ItemInfoBodyNodeBase::createExpireTimeNode()
 void ItemInfoBodyNodeBase::createPriceNode()
 {
     ItemVo* pVo = static_cast<ItemVo*>(m_pItemMo->getGoodsVo());
-    if (isSoulStone(pVo) || !pVo->getCanSales()) return;
+    if (goodsInfoBodyNodeIsSoulStone(pVo) || !pVo->getCanSales()) return;
     GoodsInfoPriceBar* pRow = GoodsInfoPriceBar::create();
     if (!pRow) return;
     IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the goods is out of date");

@@ -11,7 +11,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const float kRowHeight = 28.0f;
+const float kGoodsInfoRowsRowHeight = 28.0f;
 
 template <class T>
 T* createRow()
@@ -29,7 +29,7 @@ T* createRow()
 void finishRow(CCNode* pRow, Widget* pRoot)
 {
     if (pRoot) pRow->addChild(pRoot);
-    pRow->setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kRowHeight));
+    pRow->setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kGoodsInfoRowsRowHeight));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const char* const GoodsInfoTailNodeBase::kBoxTwo = "box_two_btn";
 namespace {
 
 const float kTailWidth = 320.0f;
-const float kTailHeight = 50.0f;
+const float kGoodsInfoTailNodeBaseTailHeight = 50.0f;
 const float kCentreX = 160.0f;
 const float kBesideX = 95.0f;
 const float kEnterHookDelay = 0.4f;
@@ -88,7 +88,7 @@ bool GoodsInfoTailNodeBase::init()
     m_pFirstBtn = BoardWidgets::find<Button>(pRoot, "btn_two_1", "m_pFirstBtn");
     m_pSecondBtn = BoardWidgets::find<Button>(pRoot, "btn_two_2", "m_pSecondBtn");
     m_pUpgradeBtn = BoardWidgets::find<Button>(pRoot, "btn_one_1", "m_pUpgradeBtn");
-    setContentSize(CCSize(kTailWidth, kTailHeight));
+    setContentSize(CCSize(kTailWidth, kGoodsInfoTailNodeBaseTailHeight));
     return true;
 }
 

@@ -11,7 +11,7 @@ USING_NS_CC;
 
 namespace {
 
-const int kTextWidth = 280;
+const int kItemInfoBaseAttrPanelTextWidth = 280;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void ItemInfoBaseAttrPanel::fillTexts(const char* pszDescTitleKey, const std::st
 void ItemInfoBaseAttrPanel::fillHolder(CCNode* pHolder, const std::string& strText)
 {
     pHolder->removeAllChildren();
-    CCNode* pText = m_symbolParser.parseSymbolFromString(strText.c_str(), kTextWidth, nullptr, false);
+    CCNode* pText = m_symbolParser.parseSymbolFromString(strText.c_str(), kItemInfoBaseAttrPanelTextWidth, nullptr, false);
     if (!pText) return;
     pHolder->addChild(pText);
     pHolder->setContentSize(pText->getContentSize());

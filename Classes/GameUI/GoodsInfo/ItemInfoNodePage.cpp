@@ -23,7 +23,7 @@ const ccColor3B kNoSaleColour = {216, 216, 216};
 const float kNoSaleHeight = 40.0f;
 const float kChatSpacerHeight = 5.0f;
 
-bool isSoulStone(ItemVo* pVo)
+bool itemInfoNodePageIsSoulStone(ItemVo* pVo)
 {
     return pVo && (pVo->getType() == ItemVo::kTypeHeroSoulStone || pVo->getType() == ItemVo::kTypeKingSoulStone);
 }
@@ -56,7 +56,7 @@ void ItemInfoNodePage::createBodyNode()
 
 bool ItemInfoNodePage::addSoulStoneTail()
 {
-    if (!isSoulStone(static_cast<ItemVo*>(m_pItemMo->getGoodsVo()))) return false;
+    if (!itemInfoNodePageIsSoulStone(static_cast<ItemVo*>(m_pItemMo->getGoodsVo()))) return false;
     SoulStoneTailNode* pTail = new SoulStoneTailNode();
     pTail->init();
     pTail->autorelease();

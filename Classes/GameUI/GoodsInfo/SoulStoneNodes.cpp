@@ -17,7 +17,7 @@ const float kSkillWidth = 290.0f;
 const float kSkillHeight = 100.0f;
 const float kIconWidth = 66.0f;
 const int kDescWidth = 205;
-const float kTailHeight = 60.0f;
+const float kSoulStoneNodesTailHeight = 60.0f;
 
 // A picture of the skill; null, logged by the engine, when the file is missing.
 CCSprite* skillSprite(const std::string& strFile)
@@ -131,10 +131,10 @@ SoulStoneTailNode::SoulStoneTailNode() : m_pContentLabel(nullptr), m_pUseTipLabe
 bool SoulStoneTailNode::init()
 {
     if (!CCNode::init()) return false;
-    setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kTailHeight));
+    setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kSoulStoneNodesTailHeight));
     if (CCNode* pLine = ComponentFactory::createImage("line.png", GoodsInfoStyle::kCardWidth, 2)) {
         pLine->setAnchorPoint(CCPoint(0, 0.5f));
-        pLine->setPosition(CCPoint(0, kTailHeight));
+        pLine->setPosition(CCPoint(0, kSoulStoneNodesTailHeight));
         addChild(pLine);
     } else {
         CCLog("goods card: frame 'line.png' is not loaded");

@@ -31,7 +31,7 @@ using namespace cocos2d::ui;
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
 
 namespace {
-const int kClickSound = 107;
+const int kAchievementBoardClickSound = 107;
 const int kTabSound = 117;
 const float kRewardCellWidth = 304;
 const float kRewardCellHeight = 128;
@@ -47,7 +47,7 @@ const int kCrystalReward = 3;
 const char* const kAchievementBox = "box_achievement";
 const char* const kAssociationBox = "box_association";
 
-AchievementManager* achievements()
+AchievementManager* achievementBoardAchievements()
 {
     return Singleton<AchievementManager>::instance();
 }
@@ -210,7 +210,7 @@ void AchievementBoard::refreshAchievement()
 {
     m_raceLists.clear();
     m_pRaceContainer->removeAllChildren();
-    achievements()->getPetHeadList().clear();
+    achievementBoardAchievements()->getPetHeadList().clear();
     int nIndex = 1;
     forEachGameRecord<PetRaceVo>(PetRaceConfig, [this, &nIndex](PetRaceVo* pRace) {
         RaceTypeListComp* pList = new RaceTypeListComp();
@@ -228,11 +228,11 @@ void AchievementBoard::refreshAchievement()
 void AchievementBoard::onEnter()
 {
     CCAutoUILayer::onEnter();
-    achievements()->m_achievementEvents.addNotifyInterface(this);
+    achievementBoardAchievements()->m_achievementEvents.addNotifyInterface(this);
     checkTabNewState();
     countPetNum();
     setFirstChoicePet();
-    achievements()->reqSendGetPetAchievements();
+    achievementBoardAchievements()->reqSendGetPetAchievements();
     m_pTabBar->setSelectPage(1);
     if (!m_bTouchRegistered) {
         CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
@@ -256,13 +256,13 @@ void AchievementBoard::onExit()
 
 void AchievementBoard::checkTabNewState()
 {
-    m_pAchievementNew->setVisible(achievements()->checkNewReward());
-    m_pCombinationNew->setVisible(achievements()->checkNewConbination());
+    m_pAchievementNew->setVisible(achievementBoardAchievements()->checkNewReward());
+    m_pCombinationNew->setVisible(achievementBoardAchievements()->checkNewConbination());
 }
 
 void AchievementBoard::countPetNum()
 {
-    const std::size_t nOwned = achievements()->getPetRecruited().size();
+    const std::size_t nOwned = achievementBoardAchievements()->getPetRecruited().size();
     std::size_t nTotal = 0;
     forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&nTotal](PetGainVo*) { ++nTotal; });
     m_pPetCountLabel->setText(std::to_string(nOwned) + "/" + std::to_string(nTotal));
@@ -289,7 +289,7 @@ int AchievementBoard::totalCrystal()
 
 void AchievementBoard::countCrystalNum()
 {
-    m_pCrystalCount->setText(std::to_string(achievements()->getReceiveCrystalTotal()) + "/" +
+    m_pCrystalCount->setText(std::to_string(achievementBoardAchievements()->getReceiveCrystalTotal()) + "/" +
                              std::to_string(totalCrystal()));
 }
 
@@ -305,7 +305,7 @@ void AchievementBoard::setFirstChoicePet()
     // Without a hero of either race the selection stays as it is.
     if (pets.empty()) return;
     std::sort(pets.begin(), pets.end(), sortRacePet);
-    achievements()->setSelectPetId(pets.front()->getPetId());
+    achievementBoardAchievements()->setSelectPetId(pets.front()->getPetId());
 }
 
 void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
@@ -336,7 +336,7 @@ void AchievementBoard::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     const CCPoint point = pTouch->getLocation();
     for (RaceTypeListComp* pList : m_raceLists) {
         if (pList->isOnhitEnd(point)) {
-            Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+            Singleton<SoundManager>::instance()->playEffectById(kAchievementBoardClickSound, false);
             reloadRewards();
             return;
         }
@@ -382,7 +382,7 @@ void AchievementBoard::onUpdateCombinationList()
 void AchievementBoard::showReceiveAction()
 {
     std::vector<CRewardVo> rewards;
-    rewards.push_back(CRewardVo(kCrystalReward, kCrystalReward, achievements()->getGainCrystalNum()));
+    rewards.push_back(CRewardVo(kCrystalReward, kCrystalReward, achievementBoardAchievements()->getGainCrystalNum()));
     Singleton<RewardManager>::instance()->changeRewardBasedId(rewards);
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();

@@ -33,12 +33,12 @@ const float kColumnStep = 98;
 const float kHeadsTop = 50;
 const int kTitleFontSize = 28;
 
-int baseIdOf(PetElementVo* pPet)
+int raceTypeListCompBaseIdOf(PetElementVo* pPet)
 {
     return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
 }
 
-AchievementManager* achievements()
+AchievementManager* raceTypeListCompAchievements()
 {
     return Singleton<AchievementManager>::instance();
 }
@@ -51,7 +51,7 @@ bool sortRacePet(const PetGainVo* pLeft, const PetGainVo* pRight)
 
 bool ownsPet(const std::vector<PetElementVo*>& owned, int nPetId)
 {
-    return std::any_of(owned.begin(), owned.end(), [nPetId](PetElementVo* pPet) { return baseIdOf(pPet) == nPetId; });
+    return std::any_of(owned.begin(), owned.end(), [nPetId](PetElementVo* pPet) { return raceTypeListCompBaseIdOf(pPet) == nPetId; });
 }
 
 RacePetHead* RacePetHead::create()
@@ -110,10 +110,10 @@ void RacePetHead::setSelected(bool bSelected)
 
 void RacePetHead::setNewState()
 {
-    AchievementManager* pModule = achievements();
+    AchievementManager* pModule = raceTypeListCompAchievements();
     PetElementVo* pOwned = nullptr;
     for (PetElementVo* pPet : pModule->getPetRecruited())
-        if (baseIdOf(pPet) == m_nPetId) pOwned = pPet;
+        if (raceTypeListCompBaseIdOf(pPet) == m_nPetId) pOwned = pPet;
     // A hero the player does not own keeps the marker as the layout has it.
     if (!pOwned) return;
     m_llServerId = pOwned->pPetServerData->m_llServerId;
@@ -215,8 +215,8 @@ void RaceTypeListComp::setRacePet()
     std::sort(m_pets.begin(), m_pets.end(), sortRacePet);
     for (RacePetHead* pHead : m_heads) pHead->removeFromParent();
     m_heads.clear();
-    const std::vector<PetElementVo*> owned = achievements()->getPetRecruited();
-    std::map<int, RacePetHead*>& headMap = achievements()->getPetHeadList();
+    const std::vector<PetElementVo*> owned = raceTypeListCompAchievements()->getPetRecruited();
+    std::map<int, RacePetHead*>& headMap = raceTypeListCompAchievements()->getPetHeadList();
     const float fHeight = getContentSize().height;
     for (std::size_t i = 0; i < m_pets.size(); ++i) {
         const int nRow = static_cast<int>(i / kColumns);
@@ -253,15 +253,15 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
     m_pTouchedHead = nullptr;
     if (!pTouched || !Utils::isHitUIWidgetTarget(pTouched->getHitArea(), point)) return false;
     pTouched->setSelected(true);
-    achievements()->setSelectPetId(pTouched->getPetId());
-    for (const auto& entry : achievements()->getPetHeadList())
+    raceTypeListCompAchievements()->setSelectPetId(pTouched->getPetId());
+    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList())
         if (entry.second != pTouched) entry.second->setSelected(false);
     return true;
 }
 
 void RaceTypeListComp::refreshCoverState()
 {
-    const std::vector<PetElementVo*> owned = achievements()->getPetRecruited();
+    const std::vector<PetElementVo*> owned = raceTypeListCompAchievements()->getPetRecruited();
     for (RacePetHead* pHead : m_heads) {
         pHead->setCoverBlack(!ownsPet(owned, pHead->getPetId()));
         pHead->setNewState();

@@ -27,7 +27,7 @@ using namespace cocos2d::ui;
 const char* const RewardElement::kLayoutFile = "AchievementBoard/SelectedPetElement.ExportJson";
 
 namespace {
-const int kClickSound = 107;
+const int kRewardElementClickSound = 107;
 // The first star with a reward step, and the threshold before it when no star step comes before.
 const int kFirstStar = 3;
 const int kStarFloor = 2;
@@ -36,12 +36,12 @@ const int kTopStar = 6;
 const int kQualityFloor = 1;
 const int kTopQuality = 7;
 
-AchievementManager* achievements()
+AchievementManager* rewardElementAchievements()
 {
     return Singleton<AchievementManager>::instance();
 }
 
-int baseIdOf(PetElementVo* pPet)
+int rewardElementBaseIdOf(PetElementVo* pPet)
 {
     return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
 }
@@ -128,7 +128,7 @@ void RewardElement::onExit()
 
 void RewardElement::setRewardDetail(int nKind)
 {
-    AchievementManager* pModule = achievements();
+    AchievementManager* pModule = rewardElementAchievements();
     const std::vector<PetElementVo*> owned = pModule->getPetRecruited();
     m_nPetId = pModule->getSelectPetId();
     m_nKind = nKind;
@@ -137,7 +137,7 @@ void RewardElement::setRewardDetail(int nKind)
     m_bOwned = false;
     m_pPet = nullptr;
     for (PetElementVo* pPet : owned) {
-        if (baseIdOf(pPet) != m_nPetId) continue;
+        if (rewardElementBaseIdOf(pPet) != m_nPetId) continue;
         m_pPet = pPet;
         m_llServerId = pPet->pPetServerData->m_llServerId;
         m_bOwned = true;
@@ -363,12 +363,12 @@ void RewardElement::showCrystal(int nKind, int nTarget)
 void RewardElement::recevieReward(Button*)
 {
     if (!m_bOwned) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kRewardElementClickSound, false);
     bool* pDue = m_nKind == RewardOrderVo::kStar      ? &m_bStarDue
                  : m_nKind == RewardOrderVo::kQuality ? &m_bQualityDue
                                                       : &m_bGainDue;
     if (!*pDue) return;
     const int nTarget = m_nKind == RewardOrderVo::kStar ? m_nStarTarget : m_nQualityTarget;
-    achievements()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
+    rewardElementAchievements()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
     *pDue = false;
 }

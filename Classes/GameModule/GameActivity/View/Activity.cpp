@@ -3,7 +3,7 @@
 #include "GameModule/GameActivity/View/ActivityMainBorad.h"
 
 namespace {
-const char* const kModuleName = "Activity";
+const char* const kActivityModuleName = "Activity";
 }  // namespace
 
 Activity::~Activity()
@@ -18,7 +18,7 @@ void Activity::onSceneLoad()
         CC_SAFE_RETAIN(m_pMainBoard);
     }
     FramePanel::onSceneLoad();
-    setModeuleName(kModuleName);
+    setModeuleName(kActivityModuleName);
     displayModuleName();
 }
 

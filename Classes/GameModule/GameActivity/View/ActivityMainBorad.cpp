@@ -31,9 +31,9 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/Activity.ExportJson";
-const CCSize kCellSize(230, 95);
-const int kTapSound = 107;
+const char* const kActivityMainBoradLayout = "Activity/Activity.ExportJson";
+const CCSize kActivityMainBoradCellSize(230, 95);
+const int kActivityMainBoradTapSound = 107;
 const int kSignInTab = 1;
 const int kSignInPage = 0;
 const int kActivityNoticeType = 3;
@@ -82,7 +82,7 @@ bool ActivityMainBorad::findWidgets()
 
 bool ActivityMainBorad::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(kActivityMainBoradLayout, nullptr, nullptr) || !findWidgets()) return false;
     forEachGameRecord<ActivityTabConfigVo>(ActivityTabConfig,
                                            [this](ActivityTabConfigVo* pRow) { m_tabRows.push_back(pRow); });
     std::stable_sort(m_tabRows.begin(), m_tabRows.end(), sortActivityTab);
@@ -218,7 +218,7 @@ void ActivityMainBorad::updateActivityList()
 
 CCSize ActivityMainBorad::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kActivityMainBoradCellSize;
 }
 
 unsigned int ActivityMainBorad::numberOfCellsInTableView(CCTableViewEx*)
@@ -244,7 +244,7 @@ CCTableViewCell* ActivityMainBorad::tableCellAtIndex(CCTableViewEx* pTable, unsi
 void ActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     GameNotify::postNotification(GuideEvent::ActivityMainBorad_tableCellTouched_TaskUIImageView, nullptr, nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kActivityMainBoradTapSound, false);
     NoticeActivityCell* pEntry = dynamic_cast<NoticeActivityCell*>(pCell);
     if (!pEntry) return;
     if (m_pSelectedCell) m_pSelectedCell->setSelected(false);

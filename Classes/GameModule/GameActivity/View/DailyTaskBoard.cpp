@@ -4,7 +4,7 @@
 #include "GameUI/Component/CommonWidgetFrames.h"
 
 namespace {
-const char* const kModuleName = "DailyTask";
+const char* const kDailyTaskBoardModuleName = "DailyTask";
 }  // namespace
 
 DailyTaskBoard::~DailyTaskBoard()
@@ -22,7 +22,7 @@ void DailyTaskBoard::onSceneLoad()
     }
     if (m_pView) setWidgetLayer(m_pView);
     FramePanel::onSceneLoad();
-    setModeuleName(kModuleName);
+    setModeuleName(kDailyTaskBoardModuleName);
     displayModuleName();
 }
 

@@ -25,8 +25,8 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/DailyTaskNode.ExportJson";
-const CCSize kCellSize(620, 115);
+const char* const kDailyTaskNodeViewLayout = "Activity/DailyTaskNode.ExportJson";
+const CCSize kDailyTaskNodeViewCellSize(620, 115);
 const float kRefreshInterval = 1.0f;
 
 std::vector<TaskConfig*> engineDailyTasks()
@@ -67,7 +67,7 @@ DailyTaskNodeView::~DailyTaskNodeView()
 bool DailyTaskNodeView::init()
 {
     if (!CCNode::init()) return false;
-    if (!initWidgetLayer(kLayout, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(kDailyTaskNodeViewLayout, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     m_pBoxTableView = BoardWidgets::find<Widget>(pRoot, "box_daily_task", "m_pBoxTableView");
     m_pLabelCrystal = BoardWidgets::find<Widget>(pRoot, "LabelCrystal", "m_pLabelCrystal");
@@ -77,7 +77,7 @@ bool DailyTaskNodeView::init()
                                    {m_pLabelCrystal, "m_pLabelCrystal"},
                                    {m_pLabelExp, "m_pLabelExp"},
                                    {m_pImageGuide, "m_pImageGuide"}},
-                                  kLayout))
+                                  kDailyTaskNodeViewLayout))
         return false;
     m_pTable = CCTableViewEx::create(this, m_pBoxTableView->getSize());
     m_pTable->setAnchorPoint(CCPointZero);
@@ -156,7 +156,7 @@ void DailyTaskNodeView::checkRewardCount(const std::vector<TaskConfig*>& tasks)
 
 CCSize DailyTaskNodeView::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kDailyTaskNodeViewCellSize;
 }
 
 unsigned int DailyTaskNodeView::numberOfCellsInTableView(CCTableViewEx*)

@@ -16,7 +16,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/DailyTaskMainView.ExportJson";
+const char* const kDailyTaskViewLayout = "Activity/DailyTaskMainView.ExportJson";
 const int kBoardNpc = 13;
 // The figure fits the strip left of the task rows.
 const float kNpcScale = 0.8f;
@@ -43,7 +43,7 @@ DailyTaskView::~DailyTaskView()
 
 bool DailyTaskView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(kDailyTaskViewLayout, nullptr, nullptr) || !findWidgets()) return false;
     m_pDailyPage = DailyTaskNodeView::create();
     m_pLoopPage = LoopTaskNodeView::create();
     if (!m_pDailyPage || !m_pLoopPage) return false;
@@ -82,7 +82,7 @@ bool DailyTaskView::findWidgets()
                                      {m_pBoxLoopContainer, "m_pBoxLoopContainer"},
                                      {m_pImgNewFlag, "m_pImgNewFlag"},
                                      {m_pImgFlagDaily, "m_pImgFlagDaily"}},
-                                    kLayout);
+                                    kDailyTaskViewLayout);
 }
 
 void DailyTaskView::buildTabBar()

@@ -19,7 +19,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/DailyTaskItem.ExportJson";
+const char* const kDialyTaskCellLayout = "Activity/DailyTaskItem.ExportJson";
 const int kGuideReceiveTask = 4999;
 const int kGuideGoTask = 4002;
 }  // namespace
@@ -37,7 +37,7 @@ DialyTaskCell* DialyTaskCell::create()
 
 bool DialyTaskCell::init()
 {
-    if (!initRow(kLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;
+    if (!initRow(kDialyTaskCellLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;
     m_pLabelDate = m_pItemLayer->getChildUIWidgetByName("LabelDate");
     return true;
 }

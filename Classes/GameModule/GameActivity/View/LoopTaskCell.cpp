@@ -11,7 +11,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/LoopTaskItem.ExportJson";
+const char* const kLoopTaskCellLayout = "Activity/LoopTaskItem.ExportJson";
 }  // namespace
 
 LoopTaskCell* LoopTaskCell::create()
@@ -27,9 +27,9 @@ LoopTaskCell* LoopTaskCell::create()
 
 bool LoopTaskCell::init()
 {
-    if (!initRow(kLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
+    if (!initRow(kLoopTaskCellLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
     m_pImgNewIcon = BoardWidgets::find<Widget>(m_pItemLayer->getRootUIWidget(), "img_new_icon", "m_pImgNewIcon");
-    return BoardWidgets::requireAll({{m_pImgNewIcon, "m_pImgNewIcon"}}, kLayout);
+    return BoardWidgets::requireAll({{m_pImgNewIcon, "m_pImgNewIcon"}}, kLoopTaskCellLayout);
 }
 
 void LoopTaskCell::setTaskData(TaskConfig* pTask)

@@ -27,13 +27,13 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/LoopTaskNode.ExportJson";
+const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";
 const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const int kLoopSystem = 48;
-const int kClickSound = 107;
-const float kLightTurnSeconds = 0.6f;
-const float kLightTurnDegrees = -90.0f;
+const int kLoopTaskNodeViewClickSound = 107;
+const float kLoopTaskNodeViewLightTurnSeconds = 0.6f;
+const float kLoopTaskNodeViewLightTurnDegrees = -90.0f;
 const float kMarkerDrop = -0.2f;
 
 std::string indexed(const char* pszName, int n)
@@ -72,7 +72,7 @@ LoopTaskNodeView* LoopTaskNodeView::create()
 
 bool LoopTaskNodeView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(kLoopTaskNodeViewLayout, nullptr, nullptr) || !findWidgets()) return false;
     for (Widget* pBox : m_pImgBox) {
         pBox->setTouchEnabled(true);
         pBox->addTouchEventListener(this, toucheventselector(LoopTaskNodeView::onClickBoxView));
@@ -112,7 +112,7 @@ bool LoopTaskNodeView::findWidgets()
         m_pImgLight[n - 1] = BoardWidgets::find<Widget>(pRoot, indexed("img_light_", n).c_str(), "m_pImgLight[i - 1]");
         m_pImgBox[n - 1] = BoardWidgets::find<ImageView>(pRoot, indexed("img_box_", n).c_str(), "m_pImgBox[i - 1]");
         bPhases = BoardWidgets::requireAll({{m_pImgLight[n - 1], "m_pImgLight[i - 1]"}, {m_pImgBox[n - 1], "m_pImgBox[i - 1]"}},
-                                           kLayout) &&
+                                           kLoopTaskNodeViewLayout) &&
                   bPhases;
     }
     m_pImgCurrentRingIndex = BoardWidgets::find<Widget>(pRoot, "img_round_index", "m_pImgCurrentRingIndex");
@@ -130,7 +130,7 @@ bool LoopTaskNodeView::findWidgets()
                                       "box_loop_table_empty"},
                                      {pRoot ? UIHelperX::seekWidgetWithLog(pRoot, "box_loop_task_empty") : nullptr,
                                       "box_loop_task_empty"}},
-                                    kLayout);
+                                    kLoopTaskNodeViewLayout);
 }
 
 void LoopTaskNodeView::listen(bool bOn)
@@ -209,7 +209,7 @@ void LoopTaskNodeView::showPhase(int nPhase)
     Widget* pLight = m_pImgLight[nPhase - 1];
     pLight->stopAllActions();
     pLight->setVisible(bCanDraw);
-    if (bCanDraw) pLight->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
+    if (bCanDraw) pLight->runAction(CCRepeatForever::create(CCRotateBy::create(kLoopTaskNodeViewLightTurnSeconds, kLoopTaskNodeViewLightTurnDegrees)));
 
     const std::string strFrame = std::string(kBoxFrames[nPhase - 1]) +
                                  (pEngine->checkLoopPhaseHasDrawn(nPhase) ? "_open" : "") + pngExtension;
@@ -237,7 +237,7 @@ void LoopTaskNodeView::onClickBoxView(CCObject* pSender, TouchEventType type)
         CCLog("LoopTaskNodeView: a phase box's touch came without its box (pImgBox); ignored");
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLoopTaskNodeViewClickSound, false);
     openLoopStageRwdBoard(pBox->getTag());
 }
 

@@ -6,12 +6,12 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-const CCSize kCellSize(620, 115);
+const CCSize kLoopTaskTableDataSourceCellSize(620, 115);
 }  // namespace
 
 CCSize LoopTaskTableDataSource::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kLoopTaskTableDataSourceCellSize;
 }
 
 unsigned int LoopTaskTableDataSource::numberOfCellsInTableView(CCTableViewEx*)

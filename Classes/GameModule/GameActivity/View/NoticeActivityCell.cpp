@@ -10,7 +10,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const CCSize kCellSize(240, 86);
+const CCSize kNoticeActivityCellCellSize(240, 86);
 }  // namespace
 
 NoticeActivityCell* NoticeActivityCell::create()
@@ -23,7 +23,7 @@ NoticeActivityCell* NoticeActivityCell::create()
 bool NoticeActivityCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kCellSize);
+    setContentSize(kNoticeActivityCellCellSize);
     m_pLayer = CCWidgetLayer::create(("Activity/ActivityNoticeItem" + ejExtension).c_str());
     if (!m_pLayer) return false;
     addChild(m_pLayer);

@@ -27,10 +27,10 @@ USING_NS_CC_EXT;
 
 namespace {
 const CCSize kPageSize(500, 380);
-const int kTapSound = 107;
+const int kSignInViewTapSound = 107;
 const ccColor3B kTipColor = {169, 255, 0};
-const int kItemPage = 3;
-const int kEquipPage = 4;
+const int kSignInViewItemPage = 3;
+const int kSignInViewEquipPage = 4;
 // Reply results: 3 is a VIP's second reward, given twice over; 1 and 2 a plain sign-in.
 const int kResultNothing = 0;
 const int kResultDouble = 3;
@@ -180,7 +180,7 @@ Cell* SignInView::cellForIndex(CellView* pView, int nIndex)
 
 void SignInView::itemCellTouched(CellView*, Cell* pCell)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kSignInViewTapSound, false);
     SinInCell* pDay = dynamic_cast<SinInCell*>(pCell);
     SignInConfigVo* pRow = pDay && pDay->isVisible() ? pDay->getSinInData() : nullptr;
     if (!pRow) return;
@@ -235,7 +235,7 @@ void SignInView::showGoods(SignInConfigVo* pRow)
     if (!SignInReward::readFirst(pRow, reward)) return;
     Goods* pGoods = reward.createGoods();
     if (!pGoods) return;
-    const int nPage = reward.nKind == kRewardEquip ? kEquipPage : kItemPage;
+    const int nPage = reward.nKind == kRewardEquip ? kSignInViewEquipPage : kSignInViewItemPage;
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
 }
 

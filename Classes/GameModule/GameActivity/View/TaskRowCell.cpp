@@ -25,7 +25,7 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kGlowName = "summon_button";
-const int kClickSound = 107;
+const int kTaskRowCellClickSound = 107;
 const int kRecharge = 4022;
 const float kRewardStep = 110.0f;
 const float kRewardLeft = 10.0f;
@@ -33,7 +33,7 @@ const int kDescriptionWidth = 400;
 const float kGlowScaleX = 1.2f;
 // Behind the button's face (-2) and title (-1), so the title stays readable.
 const int kGlowZ = -3;
-const CCSize kCellSize(620, 110);
+const CCSize kTaskRowCellCellSize(620, 110);
 
 std::string glowFile()
 {
@@ -95,7 +95,7 @@ bool TaskRowCell::initRow(const char* pszLayout, std::initializer_list<const cha
         m_pArmature->setScaleX(kGlowScaleX);
         m_pGetWidget->addNode(m_pArmature, kGlowZ);
     }
-    setContentSize(kCellSize);
+    setContentSize(kTaskRowCellCellSize);
     return true;
 }
 
@@ -187,7 +187,7 @@ void TaskRowCell::onButton(Button* pButton)
     if (!pButton || !m_pTask) return;
     const std::string strName = pButton->getName();
     if (strName == "ButtonGet") {
-        Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kTaskRowCellClickSound, false);
         TaskManager* pEngine = Singleton<TaskManager>::instance();
         pEngine->getTaskCRewardVo() = m_rewards;
         pEngine->reqReceiveReward(m_pTask->getTaskId());

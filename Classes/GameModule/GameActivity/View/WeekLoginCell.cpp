@@ -14,7 +14,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const CCSize kCellSize(230, 90);
+const CCSize kWeekLoginCellCellSize(230, 90);
 }  // namespace
 
 WeekLoginCell* WeekLoginCell::create()
@@ -27,7 +27,7 @@ WeekLoginCell* WeekLoginCell::create()
 bool WeekLoginCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kCellSize);
+    setContentSize(kWeekLoginCellCellSize);
     m_pLayer = CCWidgetLayer::create(("Activity/WeekLoginItem" + ejExtension).c_str());
     if (!m_pLayer) return false;
     addChild(m_pLayer);
@@ -59,7 +59,7 @@ void WeekLoginCell::setSelected(bool bSelected)
 
 CCSize WeekLoginTaskDataSource::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kWeekLoginCellCellSize;
 }
 
 unsigned int WeekLoginTaskDataSource::numberOfCellsInTableView(CCTableViewEx*)

@@ -32,10 +32,10 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Activity/WeekLoginMainView.ExportJson";
-const int kTapSound = 107;
-const int kItemPage = 3;
-const int kEquipPage = 4;
+const char* const kWeekLoginMainViewLayout = "Activity/WeekLoginMainView.ExportJson";
+const int kWeekLoginMainViewTapSound = 107;
+const int kWeekLoginMainViewItemPage = 3;
+const int kWeekLoginMainViewEquipPage = 4;
 const int kItemTag = 0;
 const int kEquipTag = 1;
 const int kEmptyTag = -1;
@@ -43,8 +43,8 @@ const int kSkillQuality = 5;
 const int kSkillPadding = 10;
 const int kIdleMovement = 0;
 const int kAttackMovement = 3;
-const float kLightTurnSeconds = 0.6f;
-const float kLightTurnDegrees = -90.0f;
+const float kWeekLoginMainViewLightTurnSeconds = 0.6f;
+const float kWeekLoginMainViewLightTurnDegrees = -90.0f;
 
 bool hitsIcon(CCNode* pNode, const CCSize& size, const CCPoint& point)
 {
@@ -124,7 +124,7 @@ bool WeekLoginMainView::findWidgets()
 
 bool WeekLoginMainView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(kWeekLoginMainViewLayout, nullptr, nullptr) || !findWidgets()) return false;
     m_pTableView = CCTableViewEx::create(&m_dataSource, m_pBoxTableView->getSize());
     m_pTableView->setDelegate(this);
     m_pTableView->setAnchorPoint(CCPointZero);
@@ -176,7 +176,7 @@ void WeekLoginMainView::onEnter()
     updateDefaultTaskConfig();
     m_bSoundOnSelect = true;
     m_pImgRotateLight->stopAllActions();
-    m_pImgRotateLight->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
+    m_pImgRotateLight->runAction(CCRepeatForever::create(CCRotateBy::create(kWeekLoginMainViewLightTurnSeconds, kWeekLoginMainViewLightTurnDegrees)));
     m_pTouchCheck->setupCheck();
     if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
     m_pSelectedSkill = nullptr;
@@ -245,7 +245,7 @@ void WeekLoginMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     WeekLoginCell* pDay = dynamic_cast<WeekLoginCell*>(pCell);
     if (!pDay || !pDay->getTaskData()) return;
-    if (m_bSoundOnSelect) Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    if (m_bSoundOnSelect) Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
     TaskConfig* pTask = pDay->getTaskData();
     setWeekLoginTask(pTask);
     const std::vector<TaskConfig*>& tasks = m_dataSource.getTasks();
@@ -417,7 +417,7 @@ void WeekLoginMainView::setPetSkillByBaseId(int nBaseId)
 
 void WeekLoginMainView::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
     if (pButton && std::string(pButton->getName()) == "btn_draw" && m_pShownTask)
         Singleton<TaskManager>::instance()->reqReceiveReward(m_pShownTask->getTaskId());
 }
@@ -479,7 +479,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
             MstKingSkillTipPanel::fadeTree(m_pSkillTip, true);
             if (m_pSelectedSkill && m_pSelectedSkill != pSkill) m_pSelectedSkill->setSkillSelect(false);
             m_pSelectedSkill = pSkill;
-            Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+            Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
             m_touchDown = CCPointZero;
             return;
         }
@@ -495,9 +495,9 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         Goods* pGoods = dynamic_cast<Goods*>(m_pBoxGoodsIcon->getUserObject());
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
-            Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+            Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
             Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-                m_pBoxGoodsIcon->getTag() == kEquipTag ? kEquipPage : kItemPage, pGoods, nullptr);
+                m_pBoxGoodsIcon->getTag() == kEquipTag ? kWeekLoginMainViewEquipPage : kWeekLoginMainViewItemPage, pGoods, nullptr);
         }
     }
     m_touchDown = CCPointZero;

@@ -11,9 +11,9 @@
 USING_NS_CC;
 
 namespace {
-const int kTapSound = 107;
-const int kItemPage = 3;
-const int kEquipPage = 4;
+const int kWeekLoginRwdPanelTapSound = 107;
+const int kWeekLoginRwdPanelItemPage = 3;
+const int kWeekLoginRwdPanelEquipPage = 4;
 // An item's square is 80 points: the last line takes no gap below it.
 const int kGap = 10;
 }  // namespace
@@ -93,9 +93,9 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     WeekLoginRwdComp* pItem = m_pTouchedItem;
     m_pTouchedItem = nullptr;
     if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWeekLoginRwdPanelTapSound, false);
     Goods* pGoods = pItem->getRwdGoods();
     const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
     if (nType == 0 || nType == 1)
-        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nType == 0 ? kItemPage : kEquipPage, pGoods, nullptr);
+        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nType == 0 ? kWeekLoginRwdPanelItemPage : kWeekLoginRwdPanelEquipPage, pGoods, nullptr);
 }

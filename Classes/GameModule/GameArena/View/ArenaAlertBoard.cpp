@@ -11,7 +11,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "ArenaFormat/ArenaPrompt.ExportJson";
+const char* const kArenaAlertBoardLayout = "ArenaFormat/ArenaPrompt.ExportJson";
 }  // namespace
 
 ArenaAlertBoard::ArenaAlertBoard() = default;
@@ -19,7 +19,7 @@ ArenaAlertBoard::ArenaAlertBoard() = default;
 bool ArenaAlertBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(ArenaAlertBoard::initButtons)));
+    setWidgetLayer(CCAutoUILayer::create(kArenaAlertBoardLayout, this, initbuttoneventselector(ArenaAlertBoard::initButtons)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_89", "pPanel");
     m_pBoxContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content", "m_pBoxContent");

@@ -19,7 +19,7 @@ using namespace cocos2d::ui;
 namespace {
 const int kConfirmSound = 107;
 const int kCancelSound = 106;
-const int kFightPriceFormula = 10034;
+const int kArenaConfirmBoardsFightPriceFormula = 10034;
 
 // The fights the player's VIP level may buy today; -1 when its row is missing (the registry logged it).
 int fightsAllowedToBuy()
@@ -124,7 +124,7 @@ void BuyFightTimesBoard::onOpen()
                                                 "7_buyFithtTimetip", Singleton<ArenaManager>::instance()->getBuyFightTime(),
                                                 nAllowed));
     // The price is the formula's text as the designers wrote it, not evaluated.
-    FormulaVo* pPrice = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kFightPriceFormula);
+    FormulaVo* pPrice = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kArenaConfirmBoardsFightPriceFormula);
     m_pCostCrystal->setText(pPrice ? pPrice->getExpression() : std::string());
 }
 

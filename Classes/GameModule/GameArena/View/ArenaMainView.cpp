@@ -38,7 +38,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Arena/ArenaMain.ExportJson";
+const char* const kArenaMainViewLayout = "Arena/ArenaMain.ExportJson";
 const int kClickSound = 107;
 const float kColumnWidth = 150.0f;
 const float kPairRise = 15.0f;
@@ -111,7 +111,7 @@ bool ArenaMainView::init()
         m_pBgNode->addChild(pBg);
     }
     addChild(m_pBgNode, -1);
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
+    if (!initWidgetLayer(kArenaMainViewLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
     m_pFightTimeLabel = BoardWidgets::find<Label>(pRoot, "ChallegenLabel", "m_pFightTimeLabel");
     m_pPalyersLayerWidget = BoardWidgets::find<Widget>(pRoot, "Panel_PlayerLayer", "m_pPalyersLayerWidget");

@@ -20,7 +20,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Arena/ArenaMedal.ExportJson";
+const char* const kArenaMedalBoardLayout = "Arena/ArenaMedal.ExportJson";
 // Thousandths of a won challenge's prestige that a lost one brings.
 const int kLossShareFormula = 1039;
 // How far left of the player's medal the strip stops.
@@ -41,7 +41,7 @@ ArenaMedalBoard::~ArenaMedalBoard()
 bool ArenaMedalBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCWidgetBgLayer::create(kLayout));
+    setWidgetLayer(CCWidgetBgLayer::create(kArenaMedalBoardLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pLevelLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_PrestigeLev", "m_pLevelLabel");
     m_pNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pNameLabel");

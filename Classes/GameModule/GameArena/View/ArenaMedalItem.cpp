@@ -15,7 +15,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Arena/ArenaMedalWidget.ExportJson";
+const char* const kArenaMedalItemLayout = "Arena/ArenaMedalWidget.ExportJson";
 const char* const kBarFrame = "progress_Green.png";
 const float kBarWidth = 157;
 const float kBarHeight = 15;
@@ -34,7 +34,7 @@ ArenaMedalItem* ArenaMedalItem::create(int nLevel)
 bool ArenaMedalItem::init(int nLevel)
 {
     m_nLevel = nLevel;
-    if (!initWidgetWithFile(kLayout)) return false;
+    if (!initWidgetWithFile(kArenaMedalItemLayout)) return false;
     Widget* pRoot = getRootUIWidget();
     m_pValueLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_MedalLev", "m_pValueLabel");
     m_pNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pNameLabel");

@@ -29,8 +29,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "Arena/ArenaPlayer.ExportJson";
-const int kTapSoundId = 107;
+const char* const kArenaPlayerLayout = "Arena/ArenaPlayer.ExportJson";
+const int kArenaPlayerTapSoundId = 107;
 const int kCdStyle = 4;
 const float kCdTick = 1.0f;
 const char* const kChallengeBox = "Box_Button_Challenge";
@@ -129,7 +129,7 @@ ArenaPlayer* ArenaPlayer::create()
 bool ArenaPlayer::init()
 {
     if (!CCNode::init()) return false;
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(ArenaPlayer::initWidgetEvent))) return false;
+    if (!initWidgetLayer(kArenaPlayerLayout, this, initbuttoneventselector(ArenaPlayer::initWidgetEvent))) return false;
     Widget* pRoot = getRootUIWidget();
     m_pModelPanelWidget = BoardWidgets::find<Widget>(pRoot, "Panel_Model", "m_pModelPanelWidget");
     m_pModelLightWidget = BoardWidgets::find<Widget>(pRoot, "ImageView_ModelLight", "m_pModelLightWidget");
@@ -186,7 +186,7 @@ void ArenaPlayer::onUIButton(Button* pButton)
 void ArenaPlayer::clickRemoveCd()
 {
     if (isNeedTouchRoute()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kArenaPlayerTapSoundId, false);
     RemoveArenaCdBoard* pBoard = new RemoveArenaCdBoard();
     pBoard->autorelease();
     if (pBoard->init()) pBoard->pushUIBoard(false, nullptr, false, true);

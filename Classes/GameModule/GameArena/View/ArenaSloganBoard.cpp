@@ -21,7 +21,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Arena/ArenaSlogan.ExportJson";
+const char* const kArenaSloganBoardLayout = "Arena/ArenaSlogan.ExportJson";
 const float kFontSize = 22;
 // The box's tag while it stands in the layout, and after the board closed.
 const int kBoxAttached = 1;
@@ -47,7 +47,7 @@ bool ArenaSloganBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
+        CCWidgetBgLayer::create(kArenaSloganBoardLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     m_pInputTextField = UIHelperX::seekRequiredWidget<Widget>(pRoot, "TextField_Click", "m_pInputTextField");

@@ -30,7 +30,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kTapSoundId = 107;
+const int kDefenseFormatComponentTapSoundId = 107;
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
 // The decorative kings on the three stands, by skin.
@@ -38,12 +38,12 @@ const int kStandSkins[3] = {7, 4, 1};
 const char* const kStandNames[3] = {"Image_buttom1", "Image_buttom2", "Image_buttom3"};
 const char* const kStandMembers[3] = {"m_pMstKingButtom[0]", "m_pMstKingButtom[1]", "m_pMstKingButtom[2]"};
 
-FormationElementVo* guard()
+FormationElementVo* defenseFormatComponentGuard()
 {
     return Singleton<FormationManager>::instance()->getDefenseFormationVo();
 }
 
-RoleDataEntry* ownRole()
+RoleDataEntry* defenseFormatComponentOwnRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -142,7 +142,7 @@ void DefenseFormatComponent::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName != "btn_fight" && strName != "btn_pre_page" && strName != "btn_next_page") return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kDefenseFormatComponentTapSoundId, false);
     if (strName == "btn_fight")
         onBtnFightClick();
     else if (m_pPetList)
@@ -217,10 +217,10 @@ void DefenseFormatComponent::updatePetList()
 
 int DefenseFormatComponent::calcTotalFightCapacity()
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (!pGuard) return 0;
     DataEntry* pSites = pGuard->getFormationDetail();
-    const long long llPlayerId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llPlayerId = defenseFormatComponentOwnRole()->getLongAttribute(RoleKey::kPlayerId);
     int nTotal = 0;
     for (const char* pszSite : kFormationSites) {
         const std::string strSite = pszSite;
@@ -228,7 +228,7 @@ int DefenseFormatComponent::calcTotalFightCapacity()
         if (llId < 1) continue;
         const int nType = pSites->valueForKeyRF("targetType" + strSite).intValue(0);
         if (llId == llPlayerId && nType == kUnitRole) {
-            nTotal += ownRole()->getIntAttribute(RoleKey::kFightCapacity);
+            nTotal += defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kFightCapacity);
             continue;
         }
         if (PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llId))
@@ -242,7 +242,7 @@ int DefenseFormatComponent::calcTotalFightCapacity()
 void DefenseFormatComponent::updateMyPower()
 {
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(calcTotalFightCapacity());
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     const int nCount = pGuard ? pGuard->getOnFormationCount() : 0;
     if (m_pLabelFormatNum)
         m_pLabelFormatNum->setText("(" + std::to_string(nCount) + "/" + std::to_string(kUnitLimit) + ")");
@@ -250,7 +250,7 @@ void DefenseFormatComponent::updateMyPower()
 
 void DefenseFormatComponent::onBtnFightClick()
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (!m_bDefenseChange || !pGuard) {
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(
             Singleton<LocalString>::instance()->getStringByKey("7_noChange"), ccc3(169, 255, 0));
@@ -299,9 +299,9 @@ void DefenseFormatComponent::handleSelectPetStateFromFormat(long long llTargetId
     m_nTargetType = nType;
     m_nMstKingId = 0;
     // The role's king id marks the role as held; ids are compared whole, never cut to 32 bits.
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (nType == kUnitRole && pGuard && pGuard->getCurrentPlayerId() == std::to_string(llTargetId))
-        m_nMstKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
+        m_nMstKingId = defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kKingId);
     if (m_pSelfArea) m_pSelfArea->playTipsArrowAnimation();
     if (m_pPetList) m_pPetList->updateSelectState();
 }
@@ -326,7 +326,7 @@ void DefenseFormatComponent::resetFormatState()
 
 void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (nType != kUnitPet || !pGuard) return;
     const std::string strSite = pGuard->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
     if (strSite.empty()) return;
@@ -338,7 +338,7 @@ void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 
 void DefenseFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (m_nTargetType != kUnitPet || !pGuard || !pGuard->isOnFormation(std::to_string(m_llTargetId), "2")) return;
     handleUnloadFormat(m_llTargetId, kUnitPet);
     m_bDefenseChange = true;

@@ -16,7 +16,7 @@ namespace {
 
 const int kEmptyType = -1;
 
-FormationElementVo* guard()
+FormationElementVo* defenseFormationSelfAreaGuard()
 {
     return Singleton<FormationManager>::instance()->getDefenseFormationVo();
 }
@@ -53,7 +53,7 @@ ArenaFormationSelfComp* ArenaFormationSelfComp::create(ImageView* pBackground, i
 bool ArenaFormationSelfComp::checkCanUnload(bool bSelectedIsRole, bool bSelectedIsPlaced)
 {
     if (bSelectedIsRole || bSelectedIsPlaced) return true;
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
     // A full guard formation takes a new pet only in place of a pet.
     if (pGuard && pGuard->getOnFormationCount() >= DefenseFormationSelfArea::kGuardUnitLimit)
         return getTargetType() == kUnitPet && getTargetId() > 0;
@@ -76,7 +76,7 @@ FormationSelfComp* DefenseFormationSelfArea::makeCell(ImageView* pBackground, in
 
 DataEntry* DefenseFormationSelfArea::shownSites(int)
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
     if (!pGuard) return &m_noSites;
     DataEntry* pSites = pGuard->getFormationDetail();
     for (const char* pszSite : kFormationSites) {
@@ -110,7 +110,7 @@ void DefenseFormationSelfArea::onClickFormat(FormationSelfComp* pCell)
 
 bool DefenseFormationSelfArea::placeHeldUnit(ArenaFormationSelfComp* pCell)
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
     if (!pGuard) return false;
     DataEntry* pSites = pGuard->getFormationDetail();
     const std::string strSite = Utils::convertToString(pCell->getSite());
@@ -169,7 +169,7 @@ void DefenseFormationSelfArea::onClickCancle()
 
 void DefenseFormationSelfArea::playTipsArrowAnimation()
 {
-    FormationElementVo* pGuard = guard();
+    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
     if (!m_pDefenseFormat || !pGuard) return;
     const int nType = m_pDefenseFormat->getTargetType();
     const bool bRole = nType == kUnitRole;

@@ -19,7 +19,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Monster/InterActTip.ExportJson";
+const char* const kInterActTimeTipLayout = "Monster/InterActTip.ExportJson";
 const int kInteractKey = 1806;
 const int kVigourKey = 2017;
 const int kVigourMaxKey = 2018;
@@ -40,7 +40,7 @@ int intervalFormula(int nKey)
     }
 }
 
-RoleDataEntry* ownRole()
+RoleDataEntry* interActTimeTipOwnRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -62,7 +62,7 @@ InterActTimeTip* InterActTimeTip::create(int nAttributeKey)
 bool InterActTimeTip::init()
 {
     if (m_nAttributeKey == kInteractKey) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
-    if (!initWidgetWithFile(kLayout)) return false;
+    if (!initWidgetWithFile(kInterActTimeTipLayout)) return false;
     Widget* pRoot = getRootUIWidget();
     struct Binding
     {
@@ -151,7 +151,7 @@ void InterActTimeTip::updateCurrentTime(float)
 {
     Clock* pClock = Singleton<Clock>::instance();
     m_pCurTimeLabel->setText(getTimeFormate(pClock->getServerZoneTimeNow(), 0));
-    RoleDataEntry* pRole = ownRole();
+    RoleDataEntry* pRole = interActTimeTipOwnRole();
     if (m_nAttributeKey == RoleKey::kHonour) {
         m_pBoxSwitch->switchToWidgetByName("Box_Img_Prestige");
         m_pPrestige->setText(Utils::converFloatToString(static_cast<float>(pRole->getIntAttribute(RoleKey::kHonour))));

@@ -20,10 +20,10 @@ using cocos2d::ui::Button;
 using cocos2d::ui::Label;
 
 namespace {
-const char* const kLayout = "BackPackBoard/RoleObtainItem";
+const char* const kRoleAttrObTainItemCellLayout = "BackPackBoard/RoleObtainItem";
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
-const int kTapSound = 107;
+const int kRoleAttrObTainItemCellTapSound = 107;
 // The system that opens the jade exchange.
 const int kJadeSystemId = 8;
 }  // namespace
@@ -47,7 +47,7 @@ RoleAttrObTainItemCell* RoleAttrObTainItemCell::create(TouchBox* pTouchBox)
 
 void RoleAttrObTainItemCell::initContentChildren()
 {
-    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kRoleAttrObTainItemCellLayout) + ejExtension).c_str(), this,
                                                  initbuttoneventselector(RoleAttrObTainItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     cocos2d::ui::Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
@@ -71,7 +71,7 @@ void RoleAttrObTainItemCell::initButtonEvents(CCWidgetLayer* pLayer)
 
 void RoleAttrObTainItemCell::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kRoleAttrObTainItemCellTapSound, false);
     if (std::string(pButton->getName()) == "btn_enter") onClickBtn();
 }
 

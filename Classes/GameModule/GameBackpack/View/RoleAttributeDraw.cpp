@@ -33,7 +33,7 @@ USING_NS_CC_EXT;
 
 namespace {
 // The talent training system.
-const int kTalentSystemId = 46;
+const int kRoleAttributeDrawTalentSystemId = 46;
 const int kAttackMovement = 3;
 // The monster king's talents, "id_level" entries joined by "|".
 const int kKingTalentsKey = 1035;
@@ -43,14 +43,14 @@ const float kJobIconGap = 20;
 const CCPoint kModelPlace(24, 218);
 const CCPoint kModelPlaceNotOwned(114, 218);
 
-RoleDataEntry* role()
+RoleDataEntry* roleAttributeDrawRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
 int roleInt(int nKey)
 {
-    return role()->getIntAttribute(nKey);
+    return roleAttributeDrawRole()->getIntAttribute(nKey);
 }
 
 std::string text(const char* pszKey)
@@ -168,11 +168,11 @@ void RoleAttributePanel::setPlayerAttribute()
         MstKingStarVo* pStar = pKings->getCurrentMstKingStarVo();
         look.strFigure = pStar ? pStar->getModel() : std::string();
         look.strFolder = playerSkinPath;
-        look.strName = role()->valueForKeyRF(RoleKey::kRoleName).getValue();
+        look.strName = roleAttributeDrawRole()->valueForKeyRF(RoleKey::kRoleName).getValue();
         MstKingVo* pKing = MstKingTable::sharedTable() ? MstKingTable::sharedTable()->indexMstKingVoByBaseId(nKingId)
                                                        : nullptr;
         pKings->getTargetHeroCurQuality(nKingId, look.nQuality, look.nPlus);
-        look.nJob = Utils::converToInt(role()->valueForKeyRF(RoleKey::kJob).getValue());
+        look.nJob = Utils::converToInt(roleAttributeDrawRole()->valueForKeyRF(RoleKey::kJob).getValue());
         look.nGenre = pKing ? pKing->getGenre() : 0;
         look.nHp = roleInt(RoleKey::kHp);
         look.nAttack = roleInt(RoleKey::kPhysicAttack);
@@ -359,7 +359,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
     }
     std::string strTalents;
     if (m_bIsKing) {
-        strTalents = role()->valueForKeyRF(kKingTalentsKey).getValue();
+        strTalents = roleAttributeDrawRole()->valueForKeyRF(kKingTalentsKey).getValue();
     } else if (PetElementVo* pPet =
                    Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(m_llShownId)) {
         strTalents = pPet->pPetServerData->m_strTalents;
@@ -368,14 +368,14 @@ void RoleAttributePanel::updateRoleUpgradeState()
     const int nLevel = roleInt(RoleKey::kLevel);
     const bool bCanTrain = std::any_of(m_talentLevels.begin(), m_talentLevels.end(),
                                        [nLevel](int nTalent) { return nTalent < nLevel; });
-    const bool bOpen = Singleton<LoginManager>::instance()->checkSystemOpenById(kTalentSystemId);
+    const bool bOpen = Singleton<LoginManager>::instance()->checkSystemOpenById(kRoleAttributeDrawTalentSystemId);
     UpgradeGlow::setPlaying(m_pPotentialComp->getGlowArmature(), bOpen && bCanTrain);
     pTalentSwitch->switchToWidgetByName(PetPotentialComp::kButtonBox);
 }
 
 void RoleAttributePanel::setHeroTargetId()
 {
-    m_llShownId = static_cast<int>(role()->getLongAttribute(RoleKey::kPlayerId));
+    m_llShownId = static_cast<int>(roleAttributeDrawRole()->getLongAttribute(RoleKey::kPlayerId));
     m_bIsKing = true;
     Singleton<RoleManager>::instance()->setIsRole(true);
 }

@@ -30,8 +30,8 @@ namespace {
 const float kSwipeDistance = 50;
 const float kTapSlack = 10;
 const float kSwapBlock = 0.8f;
-const int kTapSound = 107;
-const int kTalentSystemId = 46;
+const int kRoleAttributeTouchTapSound = 107;
+const int kRoleAttributeTouchTalentSystemId = 46;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
 const int kEquipCardPage = 1;
@@ -90,7 +90,7 @@ void RoleAttributePanel::clickEquipIcon(int nSlot)
     EquipItemWidget* pSlot = getSlot(nSlot);
     if (m_bEquipTapLock || !pSlot) return;
     if (EquipMo* pPiece = pSlot->getEquipMo()) {
-        Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kRoleAttributeTouchTapSound, false);
         Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCardPage, pPiece, nullptr);
         return;
     }
@@ -129,12 +129,12 @@ void RoleAttributePanel::resetSwappingState(float)
 
 void RoleAttributePanel::openPotential(Button*)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kTalentSystemId)) {
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kRoleAttributeTouchTalentSystemId)) {
         const char* pszTip = Singleton<LocalString>::instance()->getStringByKey("18_levelLimitTips");
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kRoleAttributeTouchTapSound, false);
     // The king trains under his king id, a hero under its server id.
     const long long llUnit =
         m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;

@@ -18,13 +18,13 @@ using cocos2d::ui::Widget;
 
 namespace {
 
-const char* const kLayout = "BackPackBoard/SellItem.ExportJson";
+const char* const kSellItemTipBoardLayout = "BackPackBoard/SellItem.ExportJson";
 const unsigned char kVeilOpacity = 120;
-const int kSaleSound = 105;
-const int kCountDownSound = 108;
-const int kCountUpSound = 109;
+const int kSellItemTipBoardSaleSound = 105;
+const int kSellItemTipBoardCountDownSound = 108;
+const int kSellItemTipBoardCountUpSound = 109;
 
-void playAudio(int nAudioId)
+void sellItemTipBoardPlayAudio(int nAudioId)
 {
     Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
 }
@@ -56,7 +56,7 @@ SellItemTipBoard* SellItemTipBoard::create()
 void SellItemTipBoard::onSceneLoad()
 {
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
-    setWidgetLayer(CCWidgetLayer::create(kLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
+    setWidgetLayer(CCWidgetLayer::create(kSellItemTipBoardLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
     m_pNameLabel = BoardWidgets::find<Label>(pRoot, "item_name", "m_pNameLabel");
@@ -107,12 +107,12 @@ void SellItemTipBoard::onButtonAdd(Button*)
     if (m_sellGoods.empty()) return;
     if (m_nCount < m_sellGoods.front()->getCount()) ++m_nCount;
     showCount();
-    playAudio(kCountUpSound);
+    sellItemTipBoardPlayAudio(kSellItemTipBoardCountUpSound);
 }
 
 void SellItemTipBoard::onButtonMult(Button*)
 {
-    playAudio(kCountDownSound);
+    sellItemTipBoardPlayAudio(kSellItemTipBoardCountDownSound);
     if (m_sellGoods.empty()) return;
     if (m_nCount >= 2) --m_nCount;
     showCount();
@@ -123,12 +123,12 @@ void SellItemTipBoard::onButtonMax(Button*)
     if (m_sellGoods.empty()) return;
     m_nCount = m_sellGoods.front()->getCount();
     showCount();
-    playAudio(kCountUpSound);
+    sellItemTipBoardPlayAudio(kSellItemTipBoardCountUpSound);
 }
 
 void SellItemTipBoard::onButtonSell(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kSaleSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kSellItemTipBoardSaleSound, false);
     Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->sellSelectedGoods(m_nCount);
     close();
 }

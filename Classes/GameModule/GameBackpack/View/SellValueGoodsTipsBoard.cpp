@@ -16,7 +16,7 @@ using cocos2d::ui::Widget;
 
 namespace {
 
-const char* const kLayout = "BackPackBoard/SellHighItemConfirm.ExportJson";
+const char* const kSellValueGoodsTipsBoardLayout = "BackPackBoard/SellHighItemConfirm.ExportJson";
 // The fly-out of the close action runs this long before the board goes.
 const float kCloseDelay = 0.3f;
 
@@ -32,7 +32,7 @@ bool SellValueGoodsTipsBoard::init()
 {
     if (!cocos2d::CCNode::init()) return false;
     TipPanel::initPanel();
-    setWidgetLayer(CCWidgetLayer::create(kLayout, this,
+    setWidgetLayer(CCWidgetLayer::create(kSellValueGoodsTipsBoardLayout, this,
                                          initbuttoneventselector(SellValueGoodsTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBgWidget = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");

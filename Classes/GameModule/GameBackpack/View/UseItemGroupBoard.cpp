@@ -24,12 +24,12 @@ using cocos2d::ui::Widget;
 
 namespace {
 
-const char* const kLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
-const int kTapSound = 107;
-const int kCountDownSound = 108;
-const int kCountUpSound = 109;
+const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+const int kUseItemGroupBoardTapSound = 107;
+const int kUseItemGroupBoardCountDownSound = 108;
+const int kUseItemGroupBoardCountUpSound = 109;
 
-void playAudio(int nAudioId)
+void useItemGroupBoardPlayAudio(int nAudioId)
 {
     Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
 }
@@ -74,7 +74,7 @@ void UseItemGroupBoard::initPanel()
     m_pBackLayer->setPosition(CCPointZero);
     getBackLayer()->addChild(m_pBackLayer);
 
-    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(kUseItemGroupBoardLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
     m_pItemName = BoardWidgets::find<Label>(pRoot, "icon_name", "m_pItemName");
@@ -128,7 +128,7 @@ void UseItemGroupBoard::showCount()
 
 void UseItemGroupBoard::onButtonMinus(Button*)
 {
-    playAudio(kCountDownSound);
+    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountDownSound);
     if (!stack()) return;
     m_nUseCount = std::max(1, m_nUseCount - 1);
     showCount();
@@ -139,7 +139,7 @@ void UseItemGroupBoard::onButtonAdd(Button*)
     if (!stack()) return;
     if (m_nUseCount < stack()->getCount()) ++m_nUseCount;
     showCount();
-    playAudio(kCountUpSound);
+    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountUpSound);
 }
 
 void UseItemGroupBoard::onButtonMax(Button*)
@@ -148,7 +148,7 @@ void UseItemGroupBoard::onButtonMax(Button*)
     // A limit that reads 0 would offer a use of nothing: one unit is the least a use takes.
     m_nUseCount = std::max(1, std::min(stack()->getCount(), designerLimit()));
     showCount();
-    playAudio(kCountUpSound);
+    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountUpSound);
 }
 
 void UseItemGroupBoard::onButtonUse(Button*)
@@ -158,7 +158,7 @@ void UseItemGroupBoard::onButtonUse(Button*)
     // Kept past the close, which may let the board go.
     retain();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kUseItemGroupBoardTapSound, false);
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     pManager->setUseNum(m_nUseCount);
     pManager->getPackage(kPackageMain)->useItem(pStack->getGridIndex(), m_nUseCount);

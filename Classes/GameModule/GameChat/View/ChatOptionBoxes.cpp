@@ -14,15 +14,15 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-const int kTapSound = 107;
+const int kChatOptionBoxesTapSound = 107;
 const int kCaptionSize = 23;
 const ccColor3B kCategoryColour = {204, 184, 143};
 const ccColor3B kButtonColour = {255, 200, 130};
 const CCSize kButtonSize(120, 50);
 
-void playTap()
+void chatOptionBoxesPlayTap()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kChatOptionBoxesTapSound, false);
 }
 
 CCLabelTTF* caption(const char* pszText, const ccColor3B& colour)
@@ -125,7 +125,7 @@ bool ChatAddCategoryBox::initBox()
 
 void ChatAddCategoryBox::onItem(CCObject* pSender)
 {
-    playTap();
+    chatOptionBoxesPlayTap();
     if (m_pDelegate) m_pDelegate->onCategoryBox(static_cast<CCNode*>(pSender)->getTag());
 }
 
@@ -158,7 +158,7 @@ bool ChatChannelBox::initChannleBox()
 
 void ChatChannelBox::onButton(CCObject* pSender)
 {
-    playTap();
+    chatOptionBoxesPlayTap();
     const int nIndex = static_cast<CCNode*>(pSender)->getTag();
     if (m_pDelegate)
         m_pDelegate->onChannelButtonEvent(nIndex, reinterpret_cast<const unsigned char*>(channelName(nIndex)));

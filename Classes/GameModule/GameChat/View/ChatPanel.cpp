@@ -44,7 +44,7 @@ const char* const kPlaceHolder = "请输入聊天内容...";
 const float kInputFontSize = 26;
 const float kGmFontSize = 28;
 const int kInputMaxLength = 999;
-const int kTapSound = 107;
+const int kChatPanelTapSound = 107;
 const int kTabSound = 117;
 const int kChatBoxNotices = 1;
 const int kNoticeGap = 8;
@@ -395,7 +395,7 @@ void ChatPanel::onMinmizeButton(Button*)
 
 void ChatPanel::onAddPhizButton(Button*)
 {
-    playSound(kTapSound);
+    playSound(kChatPanelTapSound);
     showPicker(kPageCategory);
 }
 
@@ -407,13 +407,13 @@ void ChatPanel::onChannelButton(Button*)
 void ChatPanel::onDelButton(Button*)
 {
     m_pEditor->deleteBackWard();
-    playSound(kTapSound);
+    playSound(kChatPanelTapSound);
     updateEditorText();
 }
 
 void ChatPanel::onSendButton(Button*)
 {
-    playSound(kTapSound);
+    playSound(kChatPanelTapSound);
     sendMsg();
     updateEditorText();
 }
@@ -511,7 +511,7 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
         const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pMain->getEquipMap().count(llId) > 0
                            : pGoods->getTag() == kGoodsTypeItem ? pMain->getItemMap().count(llId) > 0
                                                             : false;
-        if (bHeld) playSound(kTapSound);
+        if (bHeld) playSound(kChatPanelTapSound);
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
         pMain->onLinkNodeHitd(pNode);
         return;

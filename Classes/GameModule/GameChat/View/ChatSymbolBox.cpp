@@ -16,15 +16,15 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-const int kTapSound = 107;
+const int kChatSymbolBoxTapSound = 107;
 const CCSize kPhizCell(60 * 1.3f, 55 * 1.3f);
 const CCSize kGoodsCell(85 * 1.2f, 85 * 1.2f);
 const ccColor3B kEmptyColour = {255, 200, 130};
 const int kEmptyFontSize = 23;
 
-void playTap()
+void chatSymbolBoxPlayTap()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kChatSymbolBoxTapSound, false);
 }
 
 // A cell of the size, empty, with its index.
@@ -126,7 +126,7 @@ Cell* ChatPhizBox::DataSource::cellForIndex(CellView*, int nIndex)
 
 void ChatPhizBox::itemCellTouched(CellView*, Cell* pCell)
 {
-    playTap();
+    chatSymbolBoxPlayTap();
     if (m_pDelegate) m_pDelegate->onPhizIconIndex(pCell->getCellIndex());
 }
 
@@ -201,6 +201,6 @@ void ChatGoodsBox::itemCellTouched(CellView*, Cell* pCell)
     // An empty cell holds no goods: nothing to link.
     GoodsIconCell* pGoodsCell = dynamic_cast<GoodsIconCell*>(pCell);
     if (!pGoodsCell || !pGoodsCell->m_pGoods) return;
-    playTap();
+    chatSymbolBoxPlayTap();
     if (m_pDelegate) m_pDelegate->onGoodsIcon(pGoodsCell->m_pGoods);
 }

@@ -19,9 +19,9 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameClientConfig/view/ClientConfirm";
-const char* const kLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
-const int kClickSound = 107;
+const char* const kClientConfirmSource = "Classes/GameModule/GameClientConfig/view/ClientConfirm";
+const char* const kClientConfirmLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
+const int kClientConfirmClickSound = 107;
 
 }  // namespace
 
@@ -40,16 +40,16 @@ bool ClientConfirm::init()
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(ClientConfirm::initButtonEvents));
+        CCWidgetBgLayer::create(kClientConfirmLayout, this, initbuttoneventselector(ClientConfirm::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientConfirmLayout);
     m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_cancel"));
     m_pBtnConfirm = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_confirm"));
     Widget* pClickWidget = UIHelperX::seekWidgetWithLog(pRoot, "Panel_view");
     if (!BoardWidgets::requireAll(
             {{m_pBtnCancel, "m_pBtnCancel"}, {m_pBtnConfirm, "m_pBtnConfirm"}, {pClickWidget, "pClickWidget"}},
-            kSource))
+            kClientConfirmSource))
         return false;
     setCheckNode(pClickWidget);
     return true;
@@ -75,7 +75,7 @@ void ClientConfirm::onConfirm(Button*)
     retain();
     autorelease();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kClientConfirmClickSound, false);
     Singleton<BackpackManager>::instance()->removeAllBackpacks();
     CCLog("PP loginOut");
     Singleton<AccountManager>::instance()->startAccountLoginOut();

@@ -15,8 +15,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfig";
-const char* const kLayout = "ClientSetConfig/NewClientConfigMain";
+const char* const kClientSetConfigSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfig";
+const char* const kClientSetConfigLayout = "ClientSetConfig/NewClientConfigMain";
 const CCSize kCellSize(560, 88);
 
 unsigned int recordCount()
@@ -64,14 +64,14 @@ void ClientSetConfigPanel::releaseTouchCheck()
 
 void ClientSetConfigPanel::onSceneLoad()
 {
-    m_pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str());
+    m_pLayer = CCAutoUILayer::create((std::string(kClientSetConfigLayout) + ejExtension).c_str());
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientSetConfigLayout);
     m_pFunctionViewContainer = UIHelperX::seekWidgetWithLog(pRoot, "client_scroll");
     Widget* pBoxTouchRect = UIHelperX::seekWidgetWithLog(pRoot, "Client_set");
     if (!BoardWidgets::requireAll(
-            {{m_pFunctionViewContainer, "m_pFunctionViewContainer"}, {pBoxTouchRect, "pBoxTouchRect"}}, kSource)) {
+            {{m_pFunctionViewContainer, "m_pFunctionViewContainer"}, {pBoxTouchRect, "pBoxTouchRect"}}, kClientSetConfigSource)) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
         return;

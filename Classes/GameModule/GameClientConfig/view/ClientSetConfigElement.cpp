@@ -22,7 +22,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfigElement";
+const char* const kClientSetConfigElementSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfigElement";
 const char* const kItemLayout = "ClientSetConfig/ClientConfigItem.ExportJson";
 const char* const kMusicKey = "music";
 const char* const kEffectKey = "soundeffect";
@@ -32,7 +32,7 @@ const int kEffectRow = 2;
 const int kMessageRow = 3;
 const int kPushRefusedKey = 1029;
 const int kPlayerIdKey = 1005;
-const int kClickSound = 107;
+const int kClientSetConfigElementClickSound = 107;
 // Push messages: 1 refuses them, 0 takes them.
 const int kPushOff = 1;
 const int kPushOn = 0;
@@ -104,7 +104,7 @@ bool ClientSetCell::init()
                                    {m_pItemButtom, "m_pItemButtom"},
                                    {m_pSwitchServer, "m_pSwitchServer"},
                                    {m_pAccountCenter, "m_pAccountCenter"}},
-                                  kSource))
+                                  kClientSetConfigElementSource))
         return false;
     m_pStencil = CCDrawNode::create();
     m_pStencil->retain();
@@ -143,7 +143,7 @@ void ClientSetCell::ccTouchEnded(CCTouch*, CCEvent*) {}
 
 void ClientSetCell::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kClientSetConfigElementClickSound, false);
     const std::string strName = pButton ? pButton->getName() : "";
     if (strName == "btn_switch_server") {
         if (ClientConfirm* pConfirm = ClientConfirm::create()) pConfirm->pushUIBoard(false, nullptr, true, true);

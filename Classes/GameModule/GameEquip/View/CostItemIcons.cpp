@@ -16,9 +16,9 @@ using cocos2d::ui::TouchGroup;
 using cocos2d::ui::Widget;
 
 namespace {
-const int kTapSound = 107;
+const int kCostItemIconsTapSound = 107;
 // The item card without buttons.
-const int kItemCardPage = 3;
+const int kCostItemIconsItemCardPage = 3;
 }  // namespace
 
 namespace CostItemIcons {
@@ -81,9 +81,9 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     if (eType != ui::TOUCH_EVENT_ENDED) return;
     Widget* pButton = dynamic_cast<Widget*>(pSender);
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kCostItemIconsTapSound, false);
     ItemMo* pItem = ItemMo::create(pButton->getTag());
-    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemCardPage, pItem, nullptr);
+    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kCostItemIconsItemCardPage, pItem, nullptr);
 }
 
 }  // namespace CostItemIcons

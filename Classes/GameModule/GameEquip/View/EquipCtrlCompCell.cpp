@@ -16,7 +16,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlTableCellComp.ExportJson";
+const char* const kEquipCtrlCompCellLayout = "EquipCtrl/EquipCtrlTableCellComp.ExportJson";
 
 LocalString* texts()
 {
@@ -38,7 +38,7 @@ EquipCtrlCompCell* EquipCtrlCompCell::create()
 
 bool EquipCtrlCompCell::init()
 {
-    m_pWidgetLayer = CCWidgetLayer::create(kLayout);
+    m_pWidgetLayer = CCWidgetLayer::create(kEquipCtrlCompCellLayout);
     if (!m_pWidgetLayer) return false;
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();

@@ -13,7 +13,7 @@ USING_NS_CC_EXT;
 
 namespace {
 
-EquipManager* manager()
+EquipManager* equipCtrlDataSourceManager()
 {
     return Singleton<EquipManager>::instance();
 }
@@ -132,8 +132,8 @@ CCTableViewCell* EquipCtrlTransferDataSource::tableCellAtIndex(CCTableViewEx* pT
 {
     EquipCtrlCompCellTransfer* pCell = cellAt<EquipCtrlCompCellTransfer>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, manager()->checkEquipMoTransferSelected(pPiece),
-             !manager()->checkEquipMoTransferSelectable(pPiece));
+    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoTransferSelected(pPiece),
+             !equipCtrlDataSourceManager()->checkEquipMoTransferSelectable(pPiece));
     return pCell;
 }
 
@@ -158,7 +158,7 @@ CCTableViewCell* EquipCtrlSmeltDataSource::tableCellAtIndex(CCTableViewEx* pTabl
 {
     EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, m_list, uIndex);
     EquipMo* pPiece = m_list.at(static_cast<int>(uIndex));
-    setMarks(pCell, manager()->checkEquipMoInSmeltList(pPiece),
-             pPiece && !manager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
+    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoInSmeltList(pPiece),
+             pPiece && !equipCtrlDataSourceManager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
     return pCell;
 }

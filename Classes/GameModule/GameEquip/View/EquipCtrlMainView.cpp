@@ -22,13 +22,13 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
+const char* const kEquipCtrlMainViewLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
 // The box of each tab, by tab number.
 const char* const kTabBoxes[] = {"", "box_upgrade", "box_transfer", "box_smelt", "box_refine"};
-const int kTapSound = 107;
-const int kTabSound = 117;
+const int kEquipCtrlMainViewTapSound = 107;
+const int kEquipCtrlMainViewTabSound = 117;
 
-void playEffect(int nSoundId)
+void equipCtrlMainViewPlayEffect(int nSoundId)
 {
     Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
 }
@@ -69,7 +69,7 @@ EquipCtrlMainView* EquipCtrlMainView::create()
 
 bool EquipCtrlMainView::init()
 {
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(EquipCtrlMainView::initButtons))) return false;
+    if (!initWidgetLayer(kEquipCtrlMainViewLayout, this, initbuttoneventselector(EquipCtrlMainView::initButtons))) return false;
     Widget* pRoot = getRootUIWidget();
     m_pBoxUpgrade = BoardWidgets::find<Widget>(pRoot, "box_upgrade", "m_pBoxUpgrade");
     m_pBoxTransfer = BoardWidgets::find<Widget>(pRoot, "box_transfer", "m_pBoxTransfer");
@@ -143,7 +143,7 @@ void EquipCtrlMainView::onExit()
 
 void EquipCtrlMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playEffect(kTabSound);
+    equipCtrlMainViewPlayEffect(kEquipCtrlMainViewTabSound);
     if (nIndex >= kEquipCtrlUpgrade && nIndex <= kEquipCtrlRefine)
         m_pCtrlTypeSwitch->switchToWidgetByName(kTabBoxes[nIndex]);
     setEquipCtrlPageState(nIndex);
@@ -214,7 +214,7 @@ void EquipCtrlMainView::playResBarFadeAction()
 
 void EquipCtrlMainView::onUIButton(Button* pButton)
 {
-    playEffect(kTapSound);
+    equipCtrlMainViewPlayEffect(kEquipCtrlMainViewTapSound);
     if (!pButton || std::string(pButton->getName()) != "btn_quest") return;
     if (!m_pRuleBoard) {
         m_pRuleBoard = EquipCtrlRuleRemarkBoard::create();

@@ -14,12 +14,12 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kTapSound = 107;
+const int kEquipCtrlPieceTabTapSound = 107;
 // The goods card without buttons.
-const int kItemCardPage = 3;
+const int kEquipCtrlPieceTabItemCardPage = 3;
 const float kWordLead = 0.3f;
 
-EquipManager* manager()
+EquipManager* equipCtrlPieceTabManager()
 {
     return Singleton<EquipManager>::instance();
 }
@@ -84,10 +84,10 @@ void EquipCtrlPieceTab::listen(bool bListen)
 {
     if (bListen) {
         m_pTouchCheck->setupCheck();
-        manager()->m_equipEvents.addNotifyInterface(this);
+        equipCtrlPieceTabManager()->m_equipEvents.addNotifyInterface(this);
     } else {
         m_pTouchCheck->closeCheck();
-        manager()->m_equipEvents.removeNotifyInterface(this);
+        equipCtrlPieceTabManager()->m_equipEvents.removeNotifyInterface(this);
     }
     listenToPackages(this, bListen);
 }
@@ -158,7 +158,7 @@ void EquipCtrlPieceTab::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     if (!mayChooseRow() || !pRow || !pRow->getTargetEquipMo()) return;
-    playSound(kTapSound);
+    playSound(kEquipCtrlPieceTabTapSound);
     EquipMo* pPiece = pRow->getTargetEquipMo();
     setSelectEquipMo(pPiece);
     chooseRow(*m_pDataSource, pPiece);
@@ -173,10 +173,10 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
 {
     const int nGoods = m_pBoxCostItem[1]->getTag();
     if (bInside && tapHits(m_pBoxCostItem[1], location) && nGoods >= 1) {
-        playSound(kTapSound);
+        playSound(kEquipCtrlPieceTabTapSound);
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
-            Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemCardPage, pGoods, nullptr);
+            Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCtrlPieceTabItemCardPage, pGoods, nullptr);
         }
     }
     clearTouch();

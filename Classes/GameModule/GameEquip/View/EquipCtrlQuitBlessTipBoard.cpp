@@ -16,11 +16,11 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/UpgradeBlessValueResetTips.ExportJson";
+const char* const kEquipCtrlQuitBlessTipBoardLayout = "EquipCtrl/UpgradeBlessValueResetTips.ExportJson";
 const char* const kTipsKey = "20_equipCtrlBlessResetTips";
 const float kTextMargin = 15;
 const int kCancelSound = 106;
-const int kTapSound = 107;
+const int kEquipCtrlQuitBlessTipBoardTapSound = 107;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool EquipCtrlQuitBlessTipBoard::init()
 void EquipCtrlQuitBlessTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    setWidgetLayer(CCWidgetLayer::create(kLayout, this,
+    setWidgetLayer(CCWidgetLayer::create(kEquipCtrlQuitBlessTipBoardLayout, this,
                                          initbuttoneventselector(EquipCtrlQuitBlessTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pBoxCloseTip = BoardWidgets::find<Widget>(pRoot, "box_close_tip", "m_pBoxCloseTip");
@@ -112,7 +112,7 @@ void EquipCtrlQuitBlessTipBoard::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_quit") {
-        Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kEquipCtrlQuitBlessTipBoardTapSound, false);
         close();
         Singleton<EquipCtrl>::instanceInit()->delayCloseAfterAction();
     } else if (strName == "btn_close_cancel") {

@@ -15,12 +15,12 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
-const int kTapSound = 107;
+const char* const kEquipCtrlRefineCompLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
+const int kEquipCtrlRefineCompTapSound = 107;
 const int kRefineAudio = 125;
-const int kRewardGold = 2;
+const int kEquipCtrlRefineCompRewardGold = 2;
 
-EquipManager* manager()
+EquipManager* equipCtrlRefineCompManager()
 {
     return Singleton<EquipManager>::instance();
 }
@@ -35,7 +35,7 @@ EquipRefineCostVo* refineRule(int nLevel)
 
 EquipCtrlRefineComp* EquipCtrlRefineComp::create()
 {
-    return createTab<EquipCtrlRefineComp>(kLayout);
+    return createTab<EquipCtrlRefineComp>(kEquipCtrlRefineCompLayout);
 }
 
 bool EquipCtrlRefineComp::initTab()
@@ -59,7 +59,7 @@ void EquipCtrlRefineComp::onExit()
     EquipCtrlPieceTab::onExit();
     Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listen(false);
-    manager()->setEquipMoUpgrade(nullptr);
+    equipCtrlRefineCompManager()->setEquipMoUpgrade(nullptr);
     resetRefineState();
     stopAnimations();
 }
@@ -82,7 +82,7 @@ void EquipCtrlRefineComp::onDefaultSelectEquip()
 void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    manager()->setEquipMoUpgrade(pPiece);
+    equipCtrlRefineCompManager()->setEquipMoUpgrade(pPiece);
     if (!pPiece) {
         resetPieceState();
         updateCostItems();
@@ -90,7 +90,7 @@ void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
     }
     showPiece(pPiece);
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < manager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
     m_pImgUpgradeArrow->setVisible(bBelowMax);
     m_pLabelCurLevel->setText(textWith("20_equipCtrlRefineLevelStr", nRefine));
     m_pLabelNextLevel->setText(textWith("20_equipCtrlRefineLevelStr", bBelowMax ? nRefine + 1 : 0));
@@ -111,7 +111,7 @@ void EquipCtrlRefineComp::updateAttrBar()
         return;
     }
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < manager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
     const int nTarget = bBelowMax ? nRefine + 1 : nRefine;
     // An unrefined piece starts from nothing.
     EquipRefineCostVo* pCurrent = nRefine != 0 ? refineRule(nRefine) : nullptr;
@@ -132,13 +132,13 @@ void EquipCtrlRefineComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(kRefineMaterial);
     if (!m_pTargetEquipMo) return;
     const int nRefine = m_pTargetEquipMo->getRefineLevel();
-    if (nRefine >= manager()->getMaxRefineLevel()) return;
+    if (nRefine >= equipCtrlRefineCompManager()->getMaxRefineLevel()) return;
     EquipRefineCostVo* pRule = refineRule(nRefine + 1);
     if (!pRule) {
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
         return;
     }
-    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    showResourceCost(m_pBoxCostItem[0], kEquipCtrlRefineCompRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
     showResourceCost(m_pBoxCostItem[1], kRefineMaterial, pRule->getSilverRefine(), roleValue(RoleKey::kEnergy));
 }
 
@@ -150,9 +150,9 @@ int EquipCtrlRefineComp::costCardCount() const
 void EquipCtrlRefineComp::onUIButton(Button* pButton)
 {
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
-    playSound(kTapSound);
+    playSound(kEquipCtrlRefineCompTapSound);
     // No check of the level or the costs: the server decides and the manager shows its answer.
-    if (m_pTargetEquipMo) manager()->reqRefineEquip(m_pTargetEquipMo->getId());
+    if (m_pTargetEquipMo) equipCtrlRefineCompManager()->reqRefineEquip(m_pTargetEquipMo->getId());
 }
 
 void EquipCtrlRefineComp::backRefine(const int&)

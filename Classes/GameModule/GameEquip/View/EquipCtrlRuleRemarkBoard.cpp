@@ -10,7 +10,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+const char* const kEquipCtrlRuleRemarkBoardLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
 
 }  // namespace
 
@@ -47,7 +47,7 @@ bool EquipCtrlRuleRemarkBoard::init()
 void EquipCtrlRuleRemarkBoard::initPanel()
 {
     TipPanel::initPanel();
-    setWidgetLayer(CCAutoUILayer::create(kLayout));
+    setWidgetLayer(CCAutoUILayer::create(kEquipCtrlRuleRemarkBoardLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pLabelTitle = BoardWidgets::find<Label>(pRoot, "lb_rule_title", "m_pLabelTitle");
     m_pBoxContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pBoxContent");

@@ -17,14 +17,14 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlSmeltComp.ExportJson";
-const int kTapSound = 107;
+const char* const kEquipCtrlSmeltCompLayout = "EquipCtrl/EquipCtrlSmeltComp.ExportJson";
+const int kEquipCtrlSmeltCompTapSound = 107;
 const int kSmeltSound = 124;
 const float kFlight = 0.6f;
 // The wire kind of a goods reward, the one the result box shows.
 const int kGoodsReward = 0;
 
-EquipManager* manager()
+EquipManager* equipCtrlSmeltCompManager()
 {
     return Singleton<EquipManager>::instance();
 }
@@ -40,7 +40,7 @@ std::vector<CRewardVo> rewardsOf(const std::vector<EquipProtocol::RewardVO>& rew
 
 EquipCtrlSmeltComp* EquipCtrlSmeltComp::create()
 {
-    return createTab<EquipCtrlSmeltComp>(kLayout);
+    return createTab<EquipCtrlSmeltComp>(kEquipCtrlSmeltCompLayout);
 }
 
 bool EquipCtrlSmeltComp::initTab()
@@ -78,7 +78,7 @@ bool EquipCtrlSmeltComp::initTab()
 void EquipCtrlSmeltComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    manager()->m_equipEvents.addNotifyInterface(this);
+    equipCtrlSmeltCompManager()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     updateSmeltMainView();
     setIsPlayingAni(false);
@@ -87,13 +87,13 @@ void EquipCtrlSmeltComp::onEnter()
 void EquipCtrlSmeltComp::onExit()
 {
     EquipCtrlTabComp::onExit();
-    manager()->m_equipEvents.removeNotifyInterface(this);
+    equipCtrlSmeltCompManager()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     stopAllActions();
     stopArmature(m_pAniRing);
     stopArmature(m_pAniSuccess);
     setIsPlayingAni(false);
-    manager()->resetSmeltState();
+    equipCtrlSmeltCompManager()->resetSmeltState();
 }
 
 void EquipCtrlSmeltComp::updateSmeltPage()
@@ -131,7 +131,7 @@ void EquipCtrlSmeltComp::clearSmeltPage()
 void EquipCtrlSmeltComp::updateSmeltTable()
 {
     std::vector<EquipMo*> pieces;
-    manager()->getSmeltEquipListFilter(pieces);
+    equipCtrlSmeltCompManager()->getSmeltEquipListFilter(pieces);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(true);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
@@ -140,8 +140,8 @@ void EquipCtrlSmeltComp::updateSmeltTable()
 void EquipCtrlSmeltComp::updateSmeltSelectList()
 {
     m_pIconSwitch->switchToWidgetByName("box_goodsicon_empty");
-    const int nCount = manager()->getSmeltListNum();
-    const int nLimit = manager()->getSmeltCountLimit();
+    const int nCount = equipCtrlSmeltCompManager()->getSmeltListNum();
+    const int nLimit = equipCtrlSmeltCompManager()->getSmeltCountLimit();
     m_pLabelSelectNumTips->setText(textWith("20_equipCtrlSmeltTipsNum", nLimit - nCount));
     showSelectCount(m_pLabelSelectCount, nCount, nLimit);
     m_pButtonSwitch->switchToWidgetByName(nCount < nLimit ? "box_btn_select" : "box_btn_smelt");
@@ -151,7 +151,7 @@ void EquipCtrlSmeltComp::updateSmeltSelectList()
 void EquipCtrlSmeltComp::listSmeltSelectList()
 {
     std::vector<EquipMo*> selected;
-    manager()->getSmeltSelectList(selected);
+    equipCtrlSmeltCompManager()->getSmeltSelectList(selected);
     // The manager keeps the selection within the slots; more would have no place.
     const std::size_t nShown = std::min(selected.size(), static_cast<std::size_t>(EquipManager::kSmeltSlots));
     for (std::size_t i = 0; i < nShown; ++i) {
@@ -168,11 +168,11 @@ void EquipCtrlSmeltComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     if (!pPiece) return;
-    playSound(kTapSound);
-    if (manager()->checkEquipMoInSmeltList(pPiece))
-        manager()->removeOneSmeltEquip(pPiece);
+    playSound(kEquipCtrlSmeltCompTapSound);
+    if (equipCtrlSmeltCompManager()->checkEquipMoInSmeltList(pPiece))
+        equipCtrlSmeltCompManager()->removeOneSmeltEquip(pPiece);
     else
-        manager()->addOneSmeltEquip(pPiece);
+        equipCtrlSmeltCompManager()->addOneSmeltEquip(pPiece);
 }
 
 void EquipCtrlSmeltComp::alterNewEquip(EquipMo* pPiece)
@@ -188,11 +188,11 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_smelt") {
-        playSound(kTapSound);
+        playSound(kEquipCtrlSmeltCompTapSound);
         onClickBtnSmelt();
     } else if (strName == "btn_one_key_select") {
-        playSound(kTapSound);
-        manager()->autoSelectSmeltEquip();
+        playSound(kEquipCtrlSmeltCompTapSound);
+        equipCtrlSmeltCompManager()->autoSelectSmeltEquip();
     }
 }
 
@@ -200,7 +200,7 @@ void EquipCtrlSmeltComp::onClickBtnSmelt()
 {
     if (getIsPlayingAni()) return;
     playSound(kSmeltSound);
-    if (manager()->checkSmeltEquipListBlessValue()) {
+    if (equipCtrlSmeltCompManager()->checkSmeltEquipListBlessValue()) {
         openConfirmAlert(this, "20_equipCtrlSmeltWishTips");
         return;
     }
@@ -216,8 +216,8 @@ void EquipCtrlSmeltComp::onAlert(AlertBoard* pBoard, bool bOk)
 void EquipCtrlSmeltComp::onReqSmelt()
 {
     std::vector<long long> ids;
-    manager()->getSmeltSelectEquipIdList(ids);
-    manager()->reqSendSmelt(ids);
+    equipCtrlSmeltCompManager()->getSmeltSelectEquipIdList(ids);
+    equipCtrlSmeltCompManager()->reqSendSmelt(ids);
 }
 
 void EquipCtrlSmeltComp::backSendSmelt(const EquipProtocol::SmeltVO& reply)
@@ -290,7 +290,7 @@ void EquipCtrlSmeltComp::showGainRewardActBoard()
         pBoard->setRewardInfo(rewardsOf(m_rewards));
         pBoard->pushUIBoard(false, nullptr, true, true);
     }
-    manager()->resetSmeltState();
+    equipCtrlSmeltCompManager()->resetSmeltState();
     updateSmeltMainView();
 }
 

@@ -20,33 +20,33 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
-const int kTapSound = 107;
-const int kRewardGold = 2;
+const char* const kEquipCtrlTransferCompLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
+const int kEquipCtrlTransferCompTapSound = 107;
+const int kEquipCtrlTransferCompRewardGold = 2;
 
-EquipManager* manager()
+EquipManager* equipCtrlTransferCompManager()
 {
     return Singleton<EquipManager>::instance();
 }
 
-const GoodsVo* recordOf(const EquipMo* pPiece)
+const GoodsVo* equipCtrlTransferCompRecordOf(const EquipMo* pPiece)
 {
     return pPiece->getGoodsVo();
 }
 
-int levelOf(const EquipMo* pPiece)
+int equipCtrlTransferCompLevelOf(const EquipMo* pPiece)
 {
-    return recordOf(pPiece) ? recordOf(pPiece)->getLevel() : 0;
+    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getLevel() : 0;
 }
 
 int qualityOf(const EquipMo* pPiece)
 {
-    return recordOf(pPiece) ? recordOf(pPiece)->getQuality() : 0;
+    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getQuality() : 0;
 }
 
 int orderOf(const EquipMo* pPiece)
 {
-    return recordOf(pPiece) ? recordOf(pPiece)->getOrder() : 0;
+    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getOrder() : 0;
 }
 
 float starCoefficient(int nLevel, int nStar)
@@ -74,7 +74,7 @@ void showSidePiece(Widget* pBox, CCWidgetBoxSwitch* pSwitch, EquipMo* pPiece, co
 
 bool sortEquipListToTransfer(const EquipMo* pFirst, const EquipMo* pSecond)
 {
-    if (levelOf(pFirst) != levelOf(pSecond)) return levelOf(pFirst) > levelOf(pSecond);
+    if (equipCtrlTransferCompLevelOf(pFirst) != equipCtrlTransferCompLevelOf(pSecond)) return equipCtrlTransferCompLevelOf(pFirst) > equipCtrlTransferCompLevelOf(pSecond);
     if (qualityOf(pFirst) != qualityOf(pSecond)) return qualityOf(pFirst) > qualityOf(pSecond);
     if (pFirst->getStarLevel() != pSecond->getStarLevel()) return pFirst->getStarLevel() > pSecond->getStarLevel();
     return orderOf(pFirst) > orderOf(pSecond);
@@ -83,14 +83,14 @@ bool sortEquipListToTransfer(const EquipMo* pFirst, const EquipMo* pSecond)
 bool sortEquipListBeTransfered(const EquipMo* pFirst, const EquipMo* pSecond)
 {
     if (pFirst->getStarLevel() != pSecond->getStarLevel()) return pFirst->getStarLevel() > pSecond->getStarLevel();
-    if (levelOf(pFirst) != levelOf(pSecond)) return levelOf(pFirst) > levelOf(pSecond);
+    if (equipCtrlTransferCompLevelOf(pFirst) != equipCtrlTransferCompLevelOf(pSecond)) return equipCtrlTransferCompLevelOf(pFirst) > equipCtrlTransferCompLevelOf(pSecond);
     if (qualityOf(pFirst) != qualityOf(pSecond)) return qualityOf(pFirst) > qualityOf(pSecond);
     return orderOf(pFirst) > orderOf(pSecond);
 }
 
 EquipCtrlTransferComp* EquipCtrlTransferComp::create()
 {
-    return createTab<EquipCtrlTransferComp>(kLayout);
+    return createTab<EquipCtrlTransferComp>(kEquipCtrlTransferCompLayout);
 }
 
 bool EquipCtrlTransferComp::initTab()
@@ -157,7 +157,7 @@ bool EquipCtrlTransferComp::initTab()
 void EquipCtrlTransferComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    manager()->m_equipEvents.addNotifyInterface(this);
+    equipCtrlTransferCompManager()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     m_pTouchCheck->setupCheck();
     updateTransferTable();
@@ -167,7 +167,7 @@ void EquipCtrlTransferComp::onEnter()
 
 void EquipCtrlTransferComp::onExit()
 {
-    manager()->m_equipEvents.removeNotifyInterface(this);
+    equipCtrlTransferCompManager()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     m_pTouchCheck->closeCheck();
     resetTransferState();
@@ -185,7 +185,7 @@ void EquipCtrlTransferComp::resetTransferState()
     m_pCostSwitch->switchToWidgetByName("box_hide_cost");
     m_pNameSwitch->switchToWidgetByName("box_transfer_name_empty");
     m_pLabelTransferTips->setText(text("20_equipCtrlTransferDownTips"));
-    manager()->resetTransferState();
+    equipCtrlTransferCompManager()->resetTransferState();
 }
 
 void EquipCtrlTransferComp::updateTransferPage()
@@ -207,24 +207,24 @@ void EquipCtrlTransferComp::updateTransferTableStatic()
 
 void EquipCtrlTransferComp::rebuildTable(bool bFromStart)
 {
-    const bool bChoosingReceiver = manager()->getTransferState() == kTransferChooseReceiver;
+    const bool bChoosingReceiver = equipCtrlTransferCompManager()->getTransferState() == kTransferChooseReceiver;
     m_dataSource.updateSelectSource();
     std::vector<EquipMo*> pieces = m_dataSource.list().pieces();
     std::sort(pieces.begin(), pieces.end(), bChoosingReceiver ? sortEquipListToTransfer : sortEquipListBeTransfered);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(bFromStart);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
-    showSelectCount(m_pLabelSelectCount, manager()->getTransferSelectCount(), 1);
+    showSelectCount(m_pLabelSelectCount, equipCtrlTransferCompManager()->getTransferSelectCount(), 1);
     m_pLabelSelectTitle->setText(text(bChoosingReceiver ? "20_equipCtrlTransferUpTitle" : "20_equipCtrlTransferDownTitle"));
 }
 
 void EquipCtrlTransferComp::updateTransferDetail()
 {
-    const int nState = manager()->getTransferState();
+    const int nState = equipCtrlTransferCompManager()->getTransferState();
     m_pImgSelectEquipDown->setVisible(nState == kTransferChooseSource);
     m_pImgSelectEquipUp->setVisible(nState == kTransferChooseReceiver);
-    EquipMo* pSource = manager()->getEquipToDown();
-    EquipMo* pReceiver = manager()->getEquipToUp();
+    EquipMo* pSource = equipCtrlTransferCompManager()->getEquipToDown();
+    EquipMo* pReceiver = equipCtrlTransferCompManager()->getEquipToUp();
     showSidePiece(m_pBoxGoodsIconDown, m_pDownSwitch, pSource, "box_goodsicon_down", "box_goodsicon_down_empty");
     showSidePiece(m_pBoxGoodsIconUp, m_pUpSwitch, pReceiver, "box_goodsicon_up", "box_goodsicon_empty_up");
     if (pReceiver) {
@@ -232,7 +232,7 @@ void EquipCtrlTransferComp::updateTransferDetail()
         m_pPanelSwitch->switchToWidgetByName("box_panel_content");
         m_pLabelCurLevel->setText(textWith("20_equipCtrlUpgradeNormal", pReceiver->getStarLevel()));
         m_pLabelRefineCurLevel->setText(EquipCtrlCompCell::refineLevelText(pReceiver));
-        if (const GoodsVo* pVo = recordOf(pReceiver)) {
+        if (const GoodsVo* pVo = equipCtrlTransferCompRecordOf(pReceiver)) {
             m_pLabelEquipName->setText(pVo->getName());
             m_pLabelEquipName->setColor(ColorUtils::getColor3BByType(pVo->getQuality()));
         }
@@ -251,7 +251,7 @@ void EquipCtrlTransferComp::updateTransferDetail()
 void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 {
     m_pImgUpgradeArrow->setVisible(false);
-    const int nLevel = levelOf(pReceiver);
+    const int nLevel = equipCtrlTransferCompLevelOf(pReceiver);
     const int nStar = pReceiver->getStarLevel();
     const int nRefine = pReceiver->getRefineLevel();
     const int nSourceStar = pSource ? pSource->getStarLevel() : 0;
@@ -277,15 +277,15 @@ void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 void EquipCtrlTransferComp::updateCostItems()
 {
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
-    const int nCost = manager()->countTransferCost();
-    const bool bBothSides = manager()->getEquipToDown() && manager()->getEquipToUp();
+    const int nCost = equipCtrlTransferCompManager()->countTransferCost();
+    const bool bBothSides = equipCtrlTransferCompManager()->getEquipToDown() && equipCtrlTransferCompManager()->getEquipToUp();
     if (nCost == EquipManager::kCostUnavailable || (nCost <= 0 && !bBothSides)) {
         m_pCostSwitch->switchToWidgetByName("box_hide_cost");
         return;
     }
     m_pCostSwitch->switchToWidgetByName("box_show_cost");
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    showResourceCost(m_pBoxCostItem[0], kRewardGold, nCost, pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
+    showResourceCost(m_pBoxCostItem[0], kEquipCtrlTransferCompRewardGold, nCost, pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
 }
 
 void EquipCtrlTransferComp::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
@@ -310,18 +310,18 @@ void EquipCtrlTransferComp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPo
 
 void EquipCtrlTransferComp::chooseSide(int nState)
 {
-    playSound(kTapSound);
-    manager()->setTransferState(nState);
+    playSound(kEquipCtrlTransferCompTapSound);
+    equipCtrlTransferCompManager()->setTransferState(nState);
     updateTransferTableStatic();
     updateTransferDetail();
 }
 
 void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(kTapSound);
+    playSound(kEquipCtrlTransferCompTapSound);
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
-    EquipManager* pManager = manager();
+    EquipManager* pManager = equipCtrlTransferCompManager();
     if (!pManager->checkEquipMoTransferSelectable(pPiece)) return;
     if (pManager->getTransferState() == kTransferChooseSource)
         pManager->setEquipToDown(pManager->checkEquipMoTransferSelected(pPiece) ? nullptr : pPiece);
@@ -334,14 +334,14 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
 void EquipCtrlTransferComp::onUIButton(Button* pButton)
 {
     if (!pButton || std::string(pButton->getName()) != "btn_transfer") return;
-    playSound(kTapSound);
+    playSound(kEquipCtrlTransferCompTapSound);
     onClickTransfer();
 }
 
 void EquipCtrlTransferComp::onClickTransfer()
 {
     if (getIsPlayingAni()) return;
-    EquipManager* pManager = manager();
+    EquipManager* pManager = equipCtrlTransferCompManager();
     // Without a price the server cannot be asked.
     if (!pManager->getEquipToDown() || !pManager->getEquipToUp() ||
         pManager->countTransferCost() == EquipManager::kCostUnavailable)
@@ -352,9 +352,9 @@ void EquipCtrlTransferComp::onClickTransfer()
 void EquipCtrlTransferComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    EquipMo* pSource = manager()->getEquipToDown();
-    EquipMo* pReceiver = manager()->getEquipToUp();
-    if (bOk && pSource && pReceiver) manager()->reqTransferEquip(pSource->getId(), pReceiver->getId());
+    EquipMo* pSource = equipCtrlTransferCompManager()->getEquipToDown();
+    EquipMo* pReceiver = equipCtrlTransferCompManager()->getEquipToUp();
+    if (bOk && pSource && pReceiver) equipCtrlTransferCompManager()->reqTransferEquip(pSource->getId(), pReceiver->getId());
 }
 
 void EquipCtrlTransferComp::backTransfer(const int& nResult)

@@ -27,17 +27,17 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
-const int kTapSound = 107;
-const int kRewardGold = 2;
-const int kRewardCrystal = 3;
+const char* const kEquipCtrlUpgradeCompLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
+const int kEquipCtrlUpgradeCompTapSound = 107;
+const int kEquipCtrlUpgradeCompRewardGold = 2;
+const int kEquipCtrlUpgradeCompRewardCrystal = 3;
 
-EquipManager* manager()
+EquipManager* equipCtrlUpgradeCompManager()
 {
     return Singleton<EquipManager>::instance();
 }
 
-EquipVo* recordOf(EquipMo* pPiece)
+EquipVo* equipCtrlUpgradeCompRecordOf(EquipMo* pPiece)
 {
     return pPiece ? dynamic_cast<EquipVo*>(pPiece->getGoodsVo()) : nullptr;
 }
@@ -51,7 +51,7 @@ EquipUpgradeVo* starRule(int nLevel, int nStar)
 // The rule of the piece's next star; null at the ceiling or without a rule.
 EquipUpgradeVo* nextStarRule(EquipMo* pPiece)
 {
-    EquipVo* pVo = recordOf(pPiece);
+    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
     if (!pVo || pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel()) return nullptr;
     return starRule(pVo->getLevel(), pPiece->getStarLevel() + 1);
 }
@@ -90,7 +90,7 @@ EquipCtrlUpgradeComp::~EquipCtrlUpgradeComp()
 
 EquipCtrlUpgradeComp* EquipCtrlUpgradeComp::create()
 {
-    return createTab<EquipCtrlUpgradeComp>(kLayout);
+    return createTab<EquipCtrlUpgradeComp>(kEquipCtrlUpgradeCompLayout);
 }
 
 bool EquipCtrlUpgradeComp::initTab()
@@ -149,7 +149,7 @@ void EquipCtrlUpgradeComp::onExit()
         if (pAlert->getDelegate() == this) pAlert->onClose();
     listen(false);
     stopAutoIfRunning();
-    manager()->setEquipMoUpgrade(nullptr);
+    equipCtrlUpgradeCompManager()->setEquipMoUpgrade(nullptr);
     resetUpgradeState();
     stopAnimations();
     m_pTimer->setSecondCallBack(nullptr);
@@ -197,8 +197,8 @@ void EquipCtrlUpgradeComp::onDefaultSelectEquip()
 void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    manager()->setEquipMoUpgrade(pPiece);
-    EquipVo* pVo = recordOf(pPiece);
+    equipCtrlUpgradeCompManager()->setEquipMoUpgrade(pPiece);
+    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
     if (!pVo) {
         resetUpgradeState();
         updateCostItems();
@@ -230,7 +230,7 @@ void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 void EquipCtrlUpgradeComp::updateAttrBar()
 {
     EquipMo* pPiece = m_pTargetEquipMo;
-    EquipVo* pVo = recordOf(pPiece);
+    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
     if (!pVo) {
         fillAttrBars(m_vAttrBarList, nullptr, nullptr);
         return;
@@ -254,14 +254,14 @@ void EquipCtrlUpgradeComp::updateAttrBar()
 
 void EquipCtrlUpgradeComp::updateCostItems()
 {
-    m_pCheckBoxUpgradeCrystal->setSelectedState(manager()->getUpgradeWithCrystal());
+    m_pCheckBoxUpgradeCrystal->setSelectedState(equipCtrlUpgradeCompManager()->getUpgradeWithCrystal());
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
     m_pBoxCostItem[1]->setTag(0);
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return;
-    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
-    if (manager()->getUpgradeWithCrystal()) {
-        showResourceCost(m_pBoxCostItem[1], kRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
+    showResourceCost(m_pBoxCostItem[0], kEquipCtrlUpgradeCompRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) {
+        showResourceCost(m_pBoxCostItem[1], kEquipCtrlUpgradeCompRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
         return;
     }
     for (const auto& entry : costEntries(pRule->getCost_items())) {
@@ -277,7 +277,7 @@ void EquipCtrlUpgradeComp::updateCostItems()
 
 bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 {
-    if (!m_pTargetEquipMo || manager()->getUpgradeWithCrystal()) return true;
+    if (!m_pTargetEquipMo || equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) return true;
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return true;
     const std::vector<std::pair<int, int>> entries = costEntries(pRule->getCost_items());
@@ -287,12 +287,12 @@ bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 {
     if (getIsPlayingAni()) return;
-    playSound(kTapSound);
+    playSound(kEquipCtrlUpgradeCompTapSound);
     if (!m_pTargetEquipMo) {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("20_selectEquipNoneTips"), gRedColor);
         return;
     }
-    EquipVo* pVo = recordOf(m_pTargetEquipMo);
+    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(m_pTargetEquipMo);
     if (!pVo || m_pTargetEquipMo->getStarLevel() >= pVo->getStrengtheMaxLevel()) {
         stopAutoIfRunning();
         return;
@@ -300,12 +300,12 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
     if (EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo)) {
         for (const auto& entry : costEntries(pRule->getCost_items())) {
             ItemVo* pItem = ItemVo::sharedVo(entry.first);
-            manager()->setStrenStoneName(pItem ? pItem->getName() : "");
-            manager()->setStrenStoneCount(entry.second);
+            equipCtrlUpgradeCompManager()->setStrenStoneName(pItem ? pItem->getName() : "");
+            equipCtrlUpgradeCompManager()->setStrenStoneCount(entry.second);
         }
     }
-    if (manager()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
-        manager()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
+    if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
+        equipCtrlUpgradeCompManager()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
         setWaitingNetResp(true);
         return;
     }
@@ -315,19 +315,19 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 
 void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eType)
 {
-    playSound(kTapSound);
+    playSound(kEquipCtrlUpgradeCompTapSound);
     if (eType == CHECKBOX_STATE_EVENT_SELECTED) {
         openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
         return;
     }
-    manager()->setUpgradeWithCrystal(false);
+    equipCtrlUpgradeCompManager()->setUpgradeWithCrystal(false);
     updateCostItems();
 }
 
 void EquipCtrlUpgradeComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    manager()->setUpgradeWithCrystal(bOk);
+    equipCtrlUpgradeCompManager()->setUpgradeWithCrystal(bOk);
     updateCostItems();
 }
 
@@ -342,7 +342,7 @@ void EquipCtrlUpgradeComp::onUIButton(Button* pButton)
             stopCountDown();
             return;
         }
-        playSound(kTapSound);
+        playSound(kEquipCtrlUpgradeCompTapSound);
         startCountDown();
     }
 }

@@ -37,7 +37,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "Equip/EquipSynthesisMain/EquipSynthesisMain.ExportJson";
+const char* const kEquipSynthesisLayout = "Equip/EquipSynthesisMain/EquipSynthesisMain.ExportJson";
 const char* const kArmatureNames[] = {"synthetic_light", "synthetic_magic", "synthetic_stars"};
 enum ArmatureSlot
 {
@@ -46,8 +46,8 @@ enum ArmatureSlot
     kStars = 2,
 };
 const int kMagicTag = 20;
-const int kTapSound = 107;
-const int kTabSound = 117;
+const int kEquipSynthesisTapSound = 107;
+const int kEquipSynthesisTabSound = 117;
 const int kSynthesisTipModule = 13;
 const int kSynthesisDoneCode = 2;
 const float kCloseDelay = 0.4f;
@@ -86,7 +86,7 @@ int heldInMainPackage(int nBaseId)
     return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
 }
 
-void playEffect(int nSoundId)
+void equipSynthesisPlayEffect(int nSoundId)
 {
     Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
 }
@@ -128,7 +128,7 @@ void EquipSynthesis::onSceneLoad()
 {
     CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
     for (const char* pszName : kArmatureNames) pArmatures->addArmatureFileInfo(armatureFile(pszName).c_str());
-    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(EquipSynthesis::initButtons)));
+    setWidgetLayer(CCAutoUILayer::create(kEquipSynthesisLayout, this, initbuttoneventselector(EquipSynthesis::initButtons)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     if (!initWidget(pRoot)) {
         BoardWidgets::abandonLoad(this);
@@ -342,7 +342,7 @@ void EquipSynthesis::onSynthesisChooseButton(int, unsigned char const*) {}
 
 void EquipSynthesis::onSelectItem(CCTabBar*, int nIndex)
 {
-    playEffect(kTabSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTabSound);
     m_nSynthesisType = nIndex;
     m_pPageView->switchToPage(0);
     forgetSelectedCell();
@@ -431,7 +431,7 @@ void EquipSynthesis::pageViewEvent(CCObject*, PageViewEventType type)
 
 void EquipSynthesis::onArrowButton(Button* pButton)
 {
-    playEffect(kTapSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
     forgetSelectedCell();
     const int nStep = pButton == m_pBtnLeft ? -1 : 1;
     const int nTarget = m_pPageView->getCurPageIndex() + nStep;
@@ -489,7 +489,7 @@ void EquipSynthesis::itemCellTouched(CellView*, Cell* pCell)
     if (!pChosen || !pChosen->getExchangeVo()) return;
     GameNotify::postNotification(GuideEvent::EquipSynthesis_itemCellTouched_SynthesisGuide, nullptr, nullptr);
     if (m_pSelectCell) m_pSelectCell->unhighlight();
-    playEffect(kTapSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
     setSelectedCell(pChosen);
     updateTragetData(pChosen->getExchangeVo());
     m_nSelectCellIndex = pChosen->getTag();
@@ -566,7 +566,7 @@ void EquipSynthesis::updateMaterial(ExchangeVo* pRecipe)
 
 void EquipSynthesis::onSynthesisButton(Button*)
 {
-    playEffect(kTapSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
     ExchangeVo* pRecipe = getSelectCellData();
     if (pRecipe) {
         Singleton<EquipManager>::instance()->reqSendForge(pRecipe->getId());
@@ -585,7 +585,7 @@ void EquipSynthesis::onIconCallback(CCObject*, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     ExchangeVo* pRecipe = getSelectCellData();
     if (!pRecipe) return;
-    playEffect(kTapSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
     showCard(SynthesisRecipes::makesEquipment(pRecipe) ? 4 : 3, targetGoodsOf(pRecipe));
 }
 
@@ -594,7 +594,7 @@ void EquipSynthesis::onItemCallback(CCObject* pSender, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     Widget* pButton = dynamic_cast<Widget*>(pSender);
     if (!pButton) return;
-    playEffect(kTapSound);
+    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
     showCard(3, ItemMo::create(pButton->getTag()));
 }
 

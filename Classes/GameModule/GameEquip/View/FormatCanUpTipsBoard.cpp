@@ -14,12 +14,12 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
+const char* const kFormatCanUpTipsBoardLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
 const int kCloseSound = 106;
-const int kTapSound = 107;
+const int kFormatCanUpTipsBoardTapSound = 107;
 
-void playEffect(int nAudioId)
+void formatCanUpTipsBoardPlayEffect(int nAudioId)
 {
     Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
 }
@@ -52,7 +52,7 @@ void FormatCanUpTipsBoard::initPanel()
 {
     TipPanel::initPanel();
     setWidgetLayer(
-        CCWidgetLayer::create(kLayout, this, initbuttoneventselector(FormatCanUpTipsBoard::initButtonEvents)));
+        CCWidgetLayer::create(kFormatCanUpTipsBoardLayout, this, initbuttoneventselector(FormatCanUpTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pBoxCloseTip = BoardWidgets::find<Widget>(pRoot, "box_close_tip", "m_pBoxCloseTip");
     m_pBoxTipsContent = BoardWidgets::find<Widget>(pRoot, "box_tips_content", "m_pBoxTipsContent");
@@ -111,11 +111,11 @@ void FormatCanUpTipsBoard::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_back") {
-        playEffect(kCloseSound);
+        formatCanUpTipsBoardPlayEffect(kCloseSound);
         close();
     } else if (strName == "btn_close_continue") {
         close();
-        playEffect(kTapSound);
+        formatCanUpTipsBoardPlayEffect(kFormatCanUpTipsBoardTapSound);
         // The editor owns this board and outlives its showing.
         if (m_pSiteFormat) m_pSiteFormat->onBtnFightClick();
     }

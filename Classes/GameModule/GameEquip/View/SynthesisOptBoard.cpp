@@ -23,7 +23,7 @@ using cocos2d::ui::Widget;
 
 namespace {
 
-const char* const kLayout = "Equip/EquipSynthesisOpt/EquipSynthesisOpt.ExportJson";
+const char* const kSynthesisOptBoardLayout = "Equip/EquipSynthesisOpt/EquipSynthesisOpt.ExportJson";
 const unsigned char kVeilOpacity = 180;
 const float kRowSpacing = 5;
 const ccColor3B kCovered = {0, 255, 0};
@@ -54,7 +54,7 @@ void SynthesisOptBoard::setExchangeVo(ExchangeVo* pRecipe)
 
 void SynthesisOptBoard::onSceneLoad()
 {
-    setWidgetLayer(CCWidgetLayer::create(kLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
+    setWidgetLayer(CCWidgetLayer::create(kSynthesisOptBoardLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pButtonSynthsis = BoardWidgets::find<Button>(pRoot, "btn_synthesis", "m_pButtonSynthsis");

@@ -28,7 +28,7 @@ const CCSize kMarkerSize(107, 89);
 const float kLightTurnSeconds = 0.6f;
 const float kHeadScale = 0.6f;
 
-EquipTowerManager* tower()
+EquipTowerManager* equipTowerMapCompTower()
 {
     return Singleton<EquipTowerManager>::instance();
 }
@@ -69,7 +69,7 @@ bool FriendHeadTower::init()
 void FriendHeadTower::setFriendId(long long llFriendId)
 {
     m_llFriendId = llFriendId;
-    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : tower()->getFriendDataByTargetId(llFriendId);
+    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : equipTowerMapCompTower()->getFriendDataByTargetId(llFriendId);
     if (!pFriend) {
         setVisible(false);
         return;
@@ -116,7 +116,7 @@ bool EquipTowerPositionComp::init()
 void EquipTowerPositionComp::updatePositionState()
 {
     const int nFloor = m_nTowerIndex;
-    const int nLayer = tower()->getMyEquipTowerLayer();
+    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
     m_pNumberLabel->setString(Utils::convertToString(nFloor).c_str());
     const bool bCurrent = nFloor == nLayer + 1;
     m_pSword->setVisible(bCurrent);
@@ -128,8 +128,8 @@ void EquipTowerPositionComp::updatePositionState()
     }
     m_pLock->setVisible(nFloor > nLayer + 1);
     m_pNumberLabel->setVisible(nFloor <= nLayer);
-    m_pFriendHead->setFriendId(tower()->getFirstFriendWithLayer(nFloor));
-    EquipTowerPositionBaseVo* pFloor = tower()->getTowerPositionBaseVo(nFloor);
+    m_pFriendHead->setFriendId(equipTowerMapCompTower()->getFirstFriendWithLayer(nFloor));
+    EquipTowerPositionBaseVo* pFloor = equipTowerMapCompTower()->getTowerPositionBaseVo(nFloor);
     m_strIconFrame = pFloor && pFloor->getTroopType() == 1 ? "EquipTower/icon_troop_narmal.png"
                                                           : "EquipTower/icon_troop_big.png";
     m_pIcon->loadTexture(m_strIconFrame.c_str(), UI_TEX_TYPE_PLIST);
@@ -137,9 +137,9 @@ void EquipTowerPositionComp::updatePositionState()
 
 bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 {
-    const long long llFriend = tower()->getFirstFriendWithLayer(m_nTowerIndex);
+    const long long llFriend = equipTowerMapCompTower()->getFirstFriendWithLayer(m_nTowerIndex);
     if (llFriend > 0 && m_pFriendHead->isVisible() && Utils::isHitCCNodeTarget(m_pFriendHead, worldPoint)) {
-        tower()->reqViewFriendDetail(llFriend);
+        equipTowerMapCompTower()->reqViewFriendDetail(llFriend);
         return false;
     }
     return Utils::isHitCCNodeTarget(this, worldPoint);
@@ -147,7 +147,7 @@ bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 
 void EquipTowerPositionComp::hitOnCompHandler()
 {
-    if (m_nTowerIndex == tower()->getMyEquipTowerLayer() + 1) tower()->reqEquipTowerPositionInfo(m_nTowerIndex);
+    if (m_nTowerIndex == equipTowerMapCompTower()->getMyEquipTowerLayer() + 1) equipTowerMapCompTower()->reqEquipTowerPositionInfo(m_nTowerIndex);
     stopAllActions();
     runAction(CCSequence::create(CCScaleTo::create(0.2f, 1.2f), CCScaleTo::create(0.15f, 0.9f),
                                  CCScaleTo::create(0.15f, 1.0f), nullptr));
@@ -201,7 +201,7 @@ bool EquipTowerMapComp::init()
 
 void EquipTowerMapComp::updateMapComp()
 {
-    const int nLayer = tower()->getMyEquipTowerLayer();
+    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
     // A floor outside the path (a table of more floors, a broken count) has no marker to light.
     const bool bLit = !EquipTowerManager::checkMaxLayerIndex(nLayer) && nLayer >= 0 && nLayer < kFloors;
     m_pLight->setVisible(bLit);

@@ -9,7 +9,7 @@
 USING_NS_CC;
 
 namespace {
-PetEnlistManager* roster()
+PetEnlistManager* towerFormatPetListRoster()
 {
     return Singleton<PetEnlistManager>::instance();
 }
@@ -27,9 +27,9 @@ void TowerFormatPetHead::fillHeadData(HeadIconData* pData)
 {
     const UnitType type = static_cast<UnitType>(m_nTargetType);
     if (m_bShowUpgrade)
-        roster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
+        towerFormatPetListRoster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
     else
-        roster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
+        towerFormatPetListRoster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
 }
 
 void TowerFormatPetHead::updatePetDetail()

@@ -19,14 +19,14 @@ using namespace FormationGridParts;
 namespace {
 const int kDragHeadZ = 10;
 
-EquipTowerManager* tower()
+EquipTowerManager* towerFormationGridTower()
 {
     return Singleton<EquipTowerManager>::instance();
 }
 
 FormationElementVo* towerFormation()
 {
-    return tower()->getMyFormatElementTower();
+    return towerFormationGridTower()->getMyFormatElementTower();
 }
 
 bool onTowerFormation(long long llTargetId, int nType)
@@ -131,9 +131,9 @@ void TowerFormatSelfArea::onClickFormat(FormationSelfComp* pCell)
         onTriggerAlert(nSite);
         return;
     }
-    if (tower()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
+    if (towerFormationGridTower()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
         m_pSiteFormat->setLastUpdatePos(nSite);
-        tower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+        towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
         m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
         m_pSiteFormat->onUpdateFormationMainView();
         return;
@@ -162,7 +162,7 @@ void TowerFormatSelfArea::onAlert(AlertBoard* pBoard, bool bOk)
     }
     if (bOk) Singleton<BackpackManager>::instance()->reqExchagePetEquip(llSelectedId, llPrevious);
     m_pSiteFormat->setLastUpdatePos(nSite);
-    tower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+    towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
     m_pSiteFormat->onUpdateFormationMainView();
 }
 
@@ -182,7 +182,7 @@ void TowerFormatPlayerEnemyComp::setPlayerEnemyDetail(long long llTargetId, int 
     m_llTargetId = llTargetId;
     m_nTargetType = nType;
     if (llTargetId == 0) return;
-    FormationElementVo* pEnemy = tower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = towerFormationGridTower()->getEnemyFormatTower();
     const std::string strSite = pEnemy->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
     m_nQualityId = pEnemy->getQualityIdBySite(strSite);
     m_nEnemyHeroId = nBaseId;

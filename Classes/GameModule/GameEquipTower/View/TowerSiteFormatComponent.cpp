@@ -20,7 +20,7 @@ namespace {
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
 
-EquipTowerManager* tower()
+EquipTowerManager* towerSiteFormatComponentTower()
 {
     return Singleton<EquipTowerManager>::instance();
 }
@@ -161,7 +161,7 @@ void TowerSiteFormatComponent::delayTimeCallback()
 
 void TowerSiteFormatComponent::updateSiteFormatComp()
 {
-    EquipTowerManager* pTower = tower();
+    EquipTowerManager* pTower = towerSiteFormatComponentTower();
     if (pTower->getEquipTowerReset()) {
         if (m_pHeadListCache) m_pHeadListCache->clearFormatHeadMap();
         pTower->setEquipTowerReset(false);
@@ -176,14 +176,14 @@ void TowerSiteFormatComponent::updateSiteFormatComp()
 
 void TowerSiteFormatComponent::updateMyPower()
 {
-    FormationElementVo* pMine = tower()->getMyFormatElementTower();
+    FormationElementVo* pMine = towerSiteFormatComponentTower()->getMyFormatElementTower();
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(pMine->calcTotalFightCapacity());
     showUnitCount(m_pLbFormatNum, pMine);
 }
 
 void TowerSiteFormatComponent::updateEnemyPower()
 {
-    FormationElementVo* pEnemy = tower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = towerSiteFormatComponentTower()->getEnemyFormatTower();
     setEnemyPowerText(Utils::convertToString(pEnemy->calcTotalFightCapacity()));
     showUnitCount(m_pLabelEnemyNum, pEnemy);
 }
@@ -217,7 +217,7 @@ void TowerSiteFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
 void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
     if (m_nTargetType != kUnitPet) return;
-    if (tower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
+    if (towerSiteFormatComponentTower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
         handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
@@ -225,13 +225,13 @@ void TowerSiteFormatComponent::handleUnloadFormat(long long llTargetId, int nTyp
 {
     if (m_bFormatUpdating || nType == kUnitRole) return;
     if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
-    tower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
+    towerSiteFormatComponentTower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
     onUpdateFormationMainView();
 }
 
 void TowerSiteFormatComponent::onBtnFightClick()
 {
-    EquipTowerManager* pTower = tower();
+    EquipTowerManager* pTower = towerSiteFormatComponentTower();
     const std::string strState = pTower->getMyFormatElementTower()->assembleFormat();
     pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
 }
@@ -242,6 +242,6 @@ void TowerSiteFormatComponent::updatePetList()
     if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
     std::vector<long long> petIds;
     Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
-    tower()->getPetListForTower(petIds);
+    towerSiteFormatComponentTower()->getPetListForTower(petIds);
     m_pFormatPetListComp->setPetIdList(petIds);
 }

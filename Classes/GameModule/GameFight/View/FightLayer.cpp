@@ -40,7 +40,7 @@ bool isOnGrid(int nSide, int nX, int nY)
            nY < FightLayer::kGridSize;
 }
 
-FightManager* fightManager()
+FightManager* fightLayerFightManager()
 {
     return Singleton<FightManager>::instance();
 }
@@ -65,7 +65,7 @@ FightLayer::FightLayer()
     setContentSize(CCSizeMake(kFieldWidth, kFieldHeight));
     setAnchorPoint(ccp(0.5f, 0.5f));
 
-    fightManager()->beginFightMode();
+    fightLayerFightManager()->beginFightMode();
     m_pUnitInfoPanel = FightSkillLayer::create();
     m_pUnitInfoPanel->retain();
     m_pUnitInfoPanel->setVisible(false);
@@ -99,7 +99,7 @@ FightLayer::FightLayer()
             }
         }
     }
-    fightManager()->endFightMode();
+    fightLayerFightManager()->endFightMode();
 }
 
 FightLayer::~FightLayer()
@@ -172,7 +172,7 @@ void FightLayer::onEnter()
     MapProtocol::msgContainer().addNotifyInterface(this);
     m_pBlackLayer->setPosition(m_pGroundLayer->convertToNodeSpace(CCPointZero));
     setTouchEnabled(true);
-    fightManager()->onFightLayerOnEnter();
+    fightLayerFightManager()->onFightLayerOnEnter();
 }
 
 void FightLayer::onExit()
@@ -225,7 +225,7 @@ bool FightLayer::placeFightSite(FightSite* pSite)
 void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
 {
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
-    switch (fightManager()->getFightType()) {
+    switch (fightLayerFightManager()->getFightType()) {
         case FightManager::FightTypeMapStage:
         case FightManager::FightTypeEquipTower:
             if (nSide == 1) pBar->hideMp();
@@ -291,19 +291,19 @@ void FightLayer::playFightStartAnimate()
 
 void FightLayer::onFightStartAnimateEnd()
 {
-    fightManager()->startPlayFight();
-    fightManager()->onFightStartAnimationFinish();
+    fightLayerFightManager()->startPlayFight();
+    fightLayerFightManager()->onFightStartAnimationFinish();
 }
 
 void FightLayer::onWin()
 {
-    fightManager()->onWin();
+    fightLayerFightManager()->onWin();
     waitForTriggers();
 }
 
 void FightLayer::onLost()
 {
-    fightManager()->onLost();
+    fightLayerFightManager()->onLost();
     waitForTriggers();
 }
 
@@ -324,11 +324,11 @@ void FightLayer::waitForTriggers()
 
 void FightLayer::onFightActionsComplete()
 {
-    if (fightManager()->isImmiStop()) {
+    if (fightLayerFightManager()->isImmiStop()) {
         resetFightSite();
         return;
     }
-    fightManager()->onFightActionsComplete();
+    fightLayerFightManager()->onFightActionsComplete();
     m_pUnitInfoPanel->setVisible(false);
 }
 
@@ -368,7 +368,7 @@ void FightLayer::msgSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO&
 bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     (void)pEvent;
-    FightManager* pManager = fightManager();
+    FightManager* pManager = fightLayerFightManager();
     if (pManager->isFinishFight()) return false;
     if (Singleton<GameGuider>::instance()->getGuideState() &&
         pManager->getFightType() == FightManager::FightTypeOpening)

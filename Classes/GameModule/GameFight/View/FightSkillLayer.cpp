@@ -34,7 +34,7 @@ const int kEnemyKingType = 1;
 const int kPetType = 2;
 const int kMonsterType = 4;
 
-bool isKingType(int nType)
+bool fightSkillLayerIsKingType(int nType)
 {
     return nType == kOwnKingType || nType == kEnemyKingType;
 }
@@ -162,7 +162,7 @@ void FightSkillLayer::setInfoNode(HeroUnit* pUnit, int nSiteType)
         m_llBaseId = pData->getBaseId();
         m_nUnitType = pData->getTargetType();
         setEnemyHeadIcon(pData);
-    } else if (isKingType(pUnit->getType())) {
+    } else if (fightSkillLayerIsKingType(pUnit->getType())) {
         m_llBaseId = currentKingId();
         m_nUnitType = pUnit->getType();
         setHeadIcon(pUnit->getId(), pUnit->getType());
@@ -180,7 +180,7 @@ void FightSkillLayer::setHeadIcon(long long llTargetId, int nUnitType)
     if (!m_pOwnHead) return;
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     std::string strName;
-    if (isKingType(nUnitType)) {
+    if (fightSkillLayerIsKingType(nUnitType)) {
         RoleDataEntry* pRole = role();
         const KeyValue* pName = pRole ? pRole->valueForKey(RoleKey::kRoleName) : nullptr;
         if (pName) strName = pName->getValue();
@@ -206,7 +206,7 @@ void FightSkillLayer::setEnemyHeadIcon(FormatPetDataVo* pData)
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     const int nTargetType = pData->getTargetType();
     std::string strName;
-    if (isKingType(nTargetType)) {
+    if (fightSkillLayerIsKingType(nTargetType)) {
         MstKingTable* pTable = MstKingTable::sharedTable();
         MstKingVo* pKing = pTable ? pTable->indexMstKingVoByBaseId(pData->getBaseId()) : nullptr;
         if (pKing) strName = pKing->getName();

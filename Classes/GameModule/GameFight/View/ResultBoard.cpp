@@ -54,10 +54,10 @@ const char* const kWinLayout = "fight/fight_result/FightResultwin.ExportJson";
 const char* const kLossLayout = "fight/fight_result/FightResultfailure.ExportJson";
 const char* const kPlayBackLayout = "fight/fight_result/FightPlayBack.ExportJson";
 const ccColor4B kShadeColor = {0, 0, 0, 100};
-const int kButtonSound = 107;
+const int kResultBoardButtonSound = 107;
 const int kCaptionWidth = 340;
-const int kArenaRankKey = 1026;
-const int kLevelKey = 2006;
+const int kResultBoardArenaRankKey = 1026;
+const int kResultBoardLevelKey = 2006;
 const int kItemPackage = 0;
 const int kItemGoods = 0;
 const int kEquipGoods = 1;
@@ -313,7 +313,7 @@ void ResultBoard::buildPlayBackLayout()
 
 void ResultBoard::checkArenaRank()
 {
-    const int nRank = roleAttribute(kArenaRankKey);
+    const int nRank = roleAttribute(kResultBoardArenaRankKey);
     PlayFightMode* pMode = Singleton<PlayFightMode>::instance();
     // A smaller number is a better rank.
     if (nRank < pMode->getRank()) {
@@ -506,7 +506,7 @@ void ResultBoard::endStep()
     ++m_nEndStepCount;
     if (m_bRankUp) {
         showWidget(m_pRankTip, true);
-        setWidgetText(m_pRankUpNum, Utils::convertToString(roleAttribute(kArenaRankKey)));
+        setWidgetText(m_pRankUpNum, Utils::convertToString(roleAttribute(kResultBoardArenaRankKey)));
     }
     if (!m_pButtonBar) return;
     m_pButtonBar->setVisible(true);
@@ -538,7 +538,7 @@ void ResultBoard::backArenaMainPage()
 
 void ResultBoard::reStartCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
     PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage) {
@@ -563,7 +563,7 @@ void ResultBoard::reStartCallback()
 
 void ResultBoard::comfirmCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
     // Closing may let go of the board's last reference; the leave below still needs it.
     retain();
     const int nType = fightType();
@@ -573,7 +573,7 @@ void ResultBoard::comfirmCallback()
     std::vector<int> systems;
     NewSystemUI::checkNewSystem(systems);
     const bool bNewSystem = !systems.empty() &&
-                            roleAttribute(kLevelKey) > Singleton<LoginManager>::instance()->getFirstLoginLevel() &&
+                            roleAttribute(kResultBoardLevelKey) > Singleton<LoginManager>::instance()->getFirstLoginLevel() &&
                             !Singleton<GameGuider>::instance()->getGuideState();
     if (bNewSystem)
         FightReturnRoute::toMainScene({});
@@ -615,10 +615,10 @@ void ResultBoard::onPlayBackButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "Button_Cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
         replaceToSence();
     } else if (strName == "Button_Again") {
-        Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
         PlayBackMode* pMode = Singleton<PlayBackMode>::instance();
         if (pMode->isEmptyToPlay()) return;
         // Closing may let go of the board's last reference.

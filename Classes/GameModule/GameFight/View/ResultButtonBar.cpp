@@ -15,7 +15,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "fight/fight_result/FightButton.ExportJson";
+const char* const kResultButtonBarLayout = "fight/fight_result/FightButton.ExportJson";
 const char* const kStageGroup = "Panel_2";
 const char* const kOtherGroup = "Panel_27";
 
@@ -40,10 +40,10 @@ ResultButtonBar::~ResultButtonBar()
 bool ResultButtonBar::init()
 {
     if (!CCNode::init()) return false;
-    initWidgetLayer(kLayout, this, initbuttoneventselector(ResultButtonBar::onButtonInits));
+    initWidgetLayer(kResultButtonBarLayout, this, initbuttoneventselector(ResultButtonBar::onButtonInits));
     Widget* pRoot = getRootUIWidget();
     if (!pRoot) {
-        CCLog("ResultButtonBar: layout %s did not load", kLayout);
+        CCLog("ResultButtonBar: layout %s did not load", kResultButtonBarLayout);
         return false;
     }
     m_pReturnButton = findHudWidget<Button>(pRoot, "ButtonComfirm", "m_pReturnButton");

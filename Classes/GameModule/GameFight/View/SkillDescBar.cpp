@@ -14,14 +14,14 @@ namespace {
 
 const float kRowSpacing = 10;
 
-bool isKingType(int nUnitType)
+bool skillDescBarIsKingType(int nUnitType)
 {
     return nUnitType == 0 || nUnitType == 1;
 }
 
 std::string skillTextOf(int nBaseId, int nUnitType)
 {
-    if (isKingType(nUnitType)) {
+    if (skillDescBarIsKingType(nUnitType)) {
         MstKingTable* pTable = MstKingTable::sharedTable();
         MstKingVo* pKing = pTable ? pTable->indexMstKingVoByBaseId(nBaseId) : nullptr;
         return pKing ? pKing->getSkillDesc() : std::string();

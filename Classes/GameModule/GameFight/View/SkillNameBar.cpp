@@ -23,7 +23,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "FightUI/SkillName.ExportJson";
+const char* const kSkillNameBarLayout = "FightUI/SkillName.ExportJson";
 const char* const kArmature = "skillsprompt_start";
 const ccColor3B kNameColor = {255, 201, 159};
 const int kNameFontSize = 22;
@@ -33,32 +33,32 @@ const int kExitMovement = 1;
 
 enum CasterType
 {
-    kOwnRole = 0,
-    kEnemyRole = 1,
-    kPet = 2,
-    kMonster = 4,
+    kSkillNameBarOwnRole = 0,
+    kSkillNameBarEnemyRole = 1,
+    kSkillNameBarPet = 2,
+    kSkillNameBarMonster = 4,
 };
 
 bool hasHeadTable(int nType)
 {
-    return nType == kOwnRole || nType == kEnemyRole || nType == kPet || nType == kMonster;
+    return nType == kSkillNameBarOwnRole || nType == kSkillNameBarEnemyRole || nType == kSkillNameBarPet || nType == kSkillNameBarMonster;
 }
 
 std::string headOfRecord(int nType, int nBaseId)
 {
     const std::string strId = std::to_string(nBaseId);
     switch (nType) {
-        case kOwnRole:
-        case kEnemyRole:
+        case kSkillNameBarOwnRole:
+        case kSkillNameBarEnemyRole:
             if (MstKingStarVo* pStar = MstKingStarTable::sharedTable()->indexRecordForKey(strId))
                 return pStar->getHeadIcon();
             break;
-        case kMonster:
+        case kSkillNameBarMonster:
             if (MonsterVo* pMonster = dynamic_cast<MonsterVo*>(
                     Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(MonsterConfig, nBaseId)))
                 return pMonster->getHeadIcon();
             break;
-        case kPet:
+        case kSkillNameBarPet:
             if (PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(strId)) return pPet->getHeadIcon();
             break;
         default: break;
@@ -117,7 +117,7 @@ std::string SkillNameBar::casterHeadIcon(int nType) const
 
 bool SkillNameBar::initBanner()
 {
-    if (!initWidgetLayer(kLayout, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(kSkillNameBarLayout, nullptr, nullptr)) return false;
     m_pWidgetSkillName = findHudWidget<Widget>(getRootUIWidget(), "PanelSkillName", "m_pWidgetSkillName");
     if (!m_pWidgetSkillName) return false;
 

@@ -22,14 +22,14 @@ USING_NS_CC;
 
 namespace {
 
-const int kButtonSound = 107;
+const int kSkillOptBarButtonSound = 107;
 const int kMaxButtons = 4;
 const float kButtonPadding = 20.0f;
 const char* const kOpeningKing = "10101";
 const int kOpeningQualityIdentity = 6;
 const int kKingIdKey = 2020;
 const int kQualityIdentityKey = 1030;
-const int kEnemySide = 1;
+const int kSkillOptBarEnemySide = 1;
 
 bool containsTouch(CCNode* pNode, const CCPoint& worldPoint)
 {
@@ -207,7 +207,7 @@ SkillButton* SkillOptBar::weakestEnemyColumnButton()
     int nLeast = INT_MAX;
     for (int i = 0; i < FightLayer::kGridSize; ++i) {
         for (int j = 0; j < FightLayer::kGridSize; ++j) {
-            FightSite* pSite = pField->getFightSiteByIndex(kEnemySide, i, j);
+            FightSite* pSite = pField->getFightSiteByIndex(kSkillOptBarEnemySide, i, j);
             HeroUnit* pUnit = pSite ? pSite->getHeroUnit() : nullptr;
             if (!pUnit || pUnit->isDead() || pUnit->getHitPoint() >= nLeast) continue;
             nLeast = pUnit->getHitPoint();
@@ -303,7 +303,7 @@ void SkillOptBar::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         return;
     }
     if (!m_pDelegate) return;
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kSkillOptBarButtonSound, false);
     m_pDelegate->onSkillButtonSelected(pButton);
     endPress();
 }

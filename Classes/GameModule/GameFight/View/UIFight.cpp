@@ -24,9 +24,9 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kLayout = "FightUI/FightUI.ExportJson";
-const int kButtonSound = 107;
-const int kLevelKey = 2006;
+const char* const kUIFightLayout = "FightUI/FightUI.ExportJson";
+const int kUIFightButtonSound = 107;
+const int kUIFightLevelKey = 2006;
 // Below this level the guide keeps the player from leaving a battle.
 const int kGuideFreeLevel = 15;
 const size_t kQueuedBannerLimit = 3;
@@ -40,7 +40,7 @@ const int kAutoStateOn = 2;
 
 UIFight::UIFight()
 {
-    m_pAutoLayer = CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UIFight::onButtonInits));
+    m_pAutoLayer = CCAutoUILayer::create(kUIFightLayout, this, initbuttoneventselector(UIFight::onButtonInits));
     m_pFaceLayer->addChild(m_pAutoLayer);
     bindWidgets();
 }
@@ -62,7 +62,7 @@ void UIFight::bindWidgets()
     if (!pRoot) {
         // Without its layout (a client run without the shipped resources) the HUD shows nothing; its
         // operations find no widgets and do nothing.
-        cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", kLayout);
+        cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", kUIFightLayout);
         return;
     }
     m_pWidgetProgressLeft = findHudWidget<Widget>(pRoot, "box_role_progress_left", "m_pWidgetProgressLeft");
@@ -112,7 +112,7 @@ void UIFight::onButtonInits(CCWidgetLayer* pLayer)
 
 void UIFight::onEndButton(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kUIFightButtonSound, false);
     Singleton<FightManager>::instance()->onFightEndButton();
 }
 
@@ -183,7 +183,7 @@ void UIFight::onStartPlayFight()
     if (m_pSpeedButton) m_pSpeedButton->setImageByIndex(pManager->getRecordSpeedIndex(), true);
 
     RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    const int nLevel = pHero ? pHero->getIntAttribute(kLevelKey) : 0;
+    const int nLevel = pHero ? pHero->getIntAttribute(kUIFightLevelKey) : 0;
     if (Singleton<GameGuider>::instance()->getGuideState() && nLevel < kGuideFreeLevel) showWidget(m_pBoxExit, false);
 }
 

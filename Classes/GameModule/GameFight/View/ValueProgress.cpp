@@ -14,15 +14,15 @@ USING_NS_CC;
 namespace {
 
 const char* const kFightImageFolder = "android/ui/fight/";
-const int kColorCount = 7;
+const int kValueProgressColorCount = 7;
 
 // Front bar, bar beneath and trailing bar of each colour index; the bar beneath takes the colour of the
 // next lower layer.
-const ccColor3B kFrontColors[kColorCount] = {{230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
+const ccColor3B kFrontColors[kValueProgressColorCount] = {{230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
                                              {0, 255, 255}, {50, 50, 230}, {128, 0, 255}};
-const ccColor3B kUnderColors[kColorCount] = {{128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0},
+const ccColor3B kUnderColors[kValueProgressColorCount] = {{128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0},
                                              {0, 255, 0},   {0, 255, 255}, {50, 50, 230}};
-const ccColor3B kTrailColors[kColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125},
+const ccColor3B kTrailColors[kValueProgressColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125},
                                              {201, 251, 126}, {124, 247, 240}, {134, 202, 251},
                                              {210, 166, 252}};
 
@@ -108,7 +108,7 @@ void ValueProgress::setPercent(float fPercent, bool)
     const float fValue = fFraction * m_fMaxHp;
     m_fHp = fValue;
     m_nLayers = static_cast<int>(fValue / m_fLayerValue);
-    m_nColorIndex = m_nLayers % kColorCount;
+    m_nColorIndex = m_nLayers % kValueProgressColorCount;
     const float fTop = m_fMaxHp > m_fLayerValue
                            ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue
                            : fFraction;

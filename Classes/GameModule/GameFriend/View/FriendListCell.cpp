@@ -23,7 +23,7 @@ using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {
-const char* const kLayout = "Friend/FriendMainItem";
+const char* const kFriendListCellLayout = "Friend/FriendMainItem";
 const float kNameGap = 2;
 const char* const kCrownNames[] = {"first", "second", "third"};
 
@@ -62,10 +62,10 @@ FriendListCell* FriendListCell::create(TouchBox* pTouchBox)
 bool FriendListCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    m_pWidgetLayer = FriendListWidgetLayer::create((kLayout + ejExtension).c_str(), this,
+    m_pWidgetLayer = FriendListWidgetLayer::create((kFriendListCellLayout + ejExtension).c_str(), this,
                                                    initbuttoneventselector(FriendListCell::initButtonEvents));
     if (!m_pWidgetLayer || !m_pWidgetLayer->getRootUIWidget()) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kFriendListCellLayout);
         return false;
     }
     addChild(m_pWidgetLayer);

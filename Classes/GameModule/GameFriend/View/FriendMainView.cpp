@@ -26,13 +26,13 @@ using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {
-const char* const kLayout = "Friend/FriendMainView";
+const char* const kFriendMainViewLayout = "Friend/FriendMainView";
 const char* const kFriendTab = "box_game_friendlist";
 const char* const kMakeFriendTab = "box_make_friendlist";
 const char* const kFriendTable = "box_friend_table";
 const char* const kFriendEmpty = "box_friend_empty";
 
-FriendManager* friends()
+FriendManager* friendMainViewFriends()
 {
     return Singleton<FriendManager>::instance();
 }
@@ -51,10 +51,10 @@ CCTableViewCell* FriendsListDataSource::tableCellAtIndex(CCTableViewEx* pTable, 
     // A row whose layout cannot be read stays an empty row.
     if (!pCell) return CCTableViewCell::create();
     const long long llId = nIndex < m_ids.size() ? m_ids[nIndex] : 0;
-    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llId, FriendManager::kListFriends);
+    FriendElementVo* pFriend = friendMainViewFriends()->getFriendVoByTargetIdAndTab(llId, FriendManager::kListFriends);
     if (!pFriend) CCLog("FriendsListDataSource: no friend record of player %lld at row %u", llId, nIndex);
     pCell->setFriendEleVo(pFriend);
-    pCell->setCrownHat(pFriend && friends()->getTabId() == FriendManager::kListFriends ? pFriend->getRank() : 0);
+    pCell->setCrownHat(pFriend && friendMainViewFriends()->getTabId() == FriendManager::kListFriends ? pFriend->getRank() : 0);
     return pCell;
 }
 
@@ -67,7 +67,7 @@ void FriendsListDataSource::setTabIdx(int nListType)
 {
     m_nListType = nListType;
     m_ids.clear();
-    friends()->getFriendDataSourceByType(nListType, m_ids);
+    friendMainViewFriends()->getFriendDataSourceByType(nListType, m_ids);
     // The player's own row is no friend: with it alone the list is empty.
     const long long llOwnId = ownId();
     const int nFriends = static_cast<int>(std::count_if(m_ids.begin(), m_ids.end(),
@@ -77,7 +77,7 @@ void FriendsListDataSource::setTabIdx(int nListType)
 
 FriendMainView::~FriendMainView()
 {
-    if (m_bListening) friends()->m_friendUIEvents.removeNotifyInterface(this);
+    if (m_bListening) friendMainViewFriends()->m_friendUIEvents.removeNotifyInterface(this);
     if (m_pFriendTable) m_pFriendTable->removeFromParent();
     CC_SAFE_RELEASE(m_pFriendTouchBox);
     CC_SAFE_RELEASE(m_pApplyControl);
@@ -100,8 +100,8 @@ FriendMainView* FriendMainView::create()
 
 bool FriendMainView::init()
 {
-    if (!initWidgetLayer((kLayout + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!initWidgetLayer((kFriendMainViewLayout + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {
+        CCLog("pRootWidget '%s' is NULL!", kFriendMainViewLayout);
         return false;
     }
     if (!bindWidgets()) return false;
@@ -164,7 +164,7 @@ void FriendMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     // Listening first: a tab shown from held data is drawn by the module's notification.
-    FriendManager* pFriends = friends();
+    FriendManager* pFriends = friendMainViewFriends();
     if (!m_bListening) pFriends->m_friendUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pFriendTouchBox->startTouch();
@@ -180,7 +180,7 @@ void FriendMainView::onEnter()
 
 void FriendMainView::onExit()
 {
-    FriendManager* pFriends = friends();
+    FriendManager* pFriends = friendMainViewFriends();
     if (m_bListening) pFriends->m_friendUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipFriendApply,
@@ -203,7 +203,7 @@ void FriendMainView::onSelectItem(CCTabBar*, int nIndex)
 {
     playSound(kTabSound);
     if (nIndex < FriendManager::kListFriends) return;
-    friends()->setTabId(nIndex);
+    friendMainViewFriends()->setTabId(nIndex);
     refreshTableListState();
 }
 
@@ -218,7 +218,7 @@ void FriendMainView::playResFadeAction()
 
 void FriendMainView::refreshTableListState()
 {
-    const int nTab = friends()->getTabId();
+    const int nTab = friendMainViewFriends()->getTabId();
     if (nTab == FriendManager::kListApplications)
         m_pMainBoxSwitch->switchToWidgetByName(kMakeFriendTab);
     else if (nTab == FriendManager::kListFriends)
@@ -252,7 +252,7 @@ void FriendMainView::switchToEmptyPageByTab(int nCount, int nListType)
 void FriendMainView::updateMyFriendNum()
 {
     std::vector<FriendElementVo*> records;
-    friends()->getFriendVoVectorByTab(FriendManager::kListFriends, records);
+    friendMainViewFriends()->getFriendVoVectorByTab(FriendManager::kListFriends, records);
     const int nFriends = std::max(0, static_cast<int>(records.size()) - 1);
     int nLevelSize = 0;
     const int nLimit = friendLimit(ownLevel(), ownVip(), &nLevelSize);
@@ -264,12 +264,12 @@ void FriendMainView::updateMyFriendNum()
 
 void FriendMainView::showNewApply()
 {
-    m_pAddFriendNew->setVisible(friends()->getNewApply());
+    m_pAddFriendNew->setVisible(friendMainViewFriends()->getNewApply());
 }
 
 bool FriendMainView::concernsShownTab(int nListType) const
 {
-    const int nTab = friends()->getTabId();
+    const int nTab = friendMainViewFriends()->getTabId();
     return nListType == nTab || nTab >= FriendManager::kListApplications;
 }
 

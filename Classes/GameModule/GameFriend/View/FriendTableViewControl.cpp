@@ -25,7 +25,7 @@ const char* const kApplyEmpty = "box_apply_empty";
 const char* const kRecBox = "box_rec_table";
 const char* const kRecEmpty = "box_rec_empty";
 
-FriendManager* friends()
+FriendManager* friendTableViewControlFriends()
 {
     return Singleton<FriendManager>::instance();
 }
@@ -38,7 +38,7 @@ CCTableViewCell* rowAt(CCTableViewEx* pTable, TouchBox* pTouchBox, const std::ve
     Cell* pCell = dynamic_cast<Cell*>(pTable->dequeueCell());
     if (!pCell) pCell = Cell::create(pTouchBox);
     const long long llId = nIndex < ids.size() ? ids[nIndex] : 0;
-    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llId, nListType);
+    FriendElementVo* pFriend = friendTableViewControlFriends()->getFriendVoByTargetIdAndTab(llId, nListType);
     if (!pFriend) CCLog("Friend table %d: no record of player %lld at row %u", nListType, llId, nIndex);
     pCell->setFriendEleVo(pFriend);
     return pCell;
@@ -73,7 +73,7 @@ unsigned int ApplyListCellDataSource::numberOfCellsInTableView(CCTableViewEx*)
 void ApplyListCellDataSource::updateList()
 {
     m_ids.clear();
-    friends()->getFriendsIdListByTab(FriendManager::kListApplications, m_ids);
+    friendTableViewControlFriends()->getFriendsIdListByTab(FriendManager::kListApplications, m_ids);
 }
 
 CCSize RecommendListCellDataSource::cellSizeForTable(CCTableViewEx*)
@@ -89,7 +89,7 @@ CCTableViewCell* RecommendListCellDataSource::tableCellAtIndex(CCTableViewEx* pT
 void RecommendListCellDataSource::updateList()
 {
     m_ids.clear();
-    friends()->getFriendsIdListByTab(FriendManager::kListRecommended, m_ids);
+    friendTableViewControlFriends()->getFriendsIdListByTab(FriendManager::kListRecommended, m_ids);
 }
 
 FriendTableViewControl::~FriendTableViewControl()

@@ -18,7 +18,7 @@ using namespace cocos2d::ui;
 const float AddFriendBoard::kGuideDelay = 0.3f;
 
 namespace {
-const char* const kLayout = "Monster/FriendInfo";
+const char* const kAddFriendBoardLayout = "Monster/FriendInfo";
 const CCPoint kHeadAt(40, 40);
 }  // namespace
 
@@ -32,7 +32,7 @@ AddFriendBoard* AddFriendBoard::create(const GoldMstProtocol::FriendRecommendVO&
 bool AddFriendBoard::init(const GoldMstProtocol::FriendRecommendVO& recommend)
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCWidgetBgLayer::create((kLayout + ejExtension).c_str(), this,
+    setWidgetLayer(CCWidgetBgLayer::create((kAddFriendBoardLayout + ejExtension).c_str(), this,
                                            initbuttoneventselector(AddFriendBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pNameLabel = BoardWidgets::find<Label>(pRoot, "Label_Name", "m_pNameLabel");

@@ -39,7 +39,7 @@ enum FriendState
     kFriendNotOffered = 3,
 };
 
-std::string text(const char* pszKey)
+std::string challengeListText(const char* pszKey)
 {
     return Singleton<LocalString>::instance()->getStringByKey(pszKey);
 }
@@ -94,7 +94,7 @@ void ChallListCell::setLog(const GoldMstProtocol::EvilMstFightLogVO& log)
     m_pApplying->setVisible(false);
     for (const StateText& state : kChallengeStates) {
         if (state.nState != log.result) continue;
-        m_pChallenge->setText(text(state.pszKey));
+        m_pChallenge->setText(challengeListText(state.pszKey));
         m_pChallenge->setColor(state.bOwnColour ? state.colour : m_challengeColour);
         m_pChallenge->setVisible(true);
     }
@@ -116,7 +116,7 @@ void ChallListCell::setAddEnabled(bool bEnabled)
 
 void ChallListCell::showApplying(const char* pszKey)
 {
-    m_pApplying->setText(text(pszKey));
+    m_pApplying->setText(challengeListText(pszKey));
     m_pApplying->setVisible(true);
     setAddEnabled(false);
 }

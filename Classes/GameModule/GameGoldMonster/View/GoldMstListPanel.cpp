@@ -18,12 +18,12 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kVigourKey = 2017;
+const int kGoldMstListPanelVigourKey = 2017;
 // The vigour purchase's kind.
-const int kBuyVigour = 2;
-const float kTickSeconds = 1.0f;
-const float kTipHideDelay = 0.2f;
-const CCPoint kResBarAt(172, 0);
+const int kGoldMstListPanelBuyVigour = 2;
+const float kGoldMstListPanelTickSeconds = 1.0f;
+const float kGoldMstListPanelTipHideDelay = 0.2f;
+const CCPoint kGoldMstListPanelResBarAt(172, 0);
 }  // namespace
 
 GoldMstListPanel::GoldMstListPanel()
@@ -79,7 +79,7 @@ bool GoldMstListPanel::init()
     m_pResBar = GameResBar::create(false, false, false, true, true, false);
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
-        m_pResBar->setPosition(kResBarAt);
+        m_pResBar->setPosition(kGoldMstListPanelResBarAt);
         pResLayer->addNode(m_pResBar);
     }
     return true;
@@ -98,7 +98,7 @@ void GoldMstListPanel::onUIButton(Button* pButton)
     if (strName == "box_btnReflash")
         handleReflash();
     else if (strName == "Button_addZhanyi")
-        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyVigour);
+        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kGoldMstListPanelBuyVigour);
     // Receiving all the rewards asks for nothing.
 }
 
@@ -137,7 +137,7 @@ void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstPro
 void GoldMstListPanel::updateAttribuite()
 {
     m_pZhanyiLabel->setText(
-        std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kVigourKey)));
+        std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kGoldMstListPanelVigourKey)));
 }
 
 void GoldMstListPanel::setTouchEnable(bool bEnable)
@@ -153,7 +153,7 @@ void GoldMstListPanel::handleReflash()
     Singleton<GoldMstManager>::instance()->reqListEvilMsts();
     m_nReflashCount = kRefreshLock;
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(GoldMstListPanel::updateReflashTime), this, kTickSeconds, false);
+        schedule_selector(GoldMstListPanel::updateReflashTime), this, kGoldMstListPanelTickSeconds, false);
     m_bReflashTicking = true;
     updateReflashTime(0);
 }
@@ -184,5 +184,5 @@ void GoldMstListPanel::updateReflashTime(float)
 
 void GoldMstListPanel::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, kVigourKey, m_pWidgetZhanyi, type, kTipHideDelay);
+    InterActTimeTip::followTouch(m_pZhanyiTip, kGoldMstListPanelVigourKey, m_pWidgetZhanyi, type, kGoldMstListPanelTipHideDelay);
 }

@@ -21,7 +21,7 @@ using namespace cocos2d::ui;
 const char* const GoldMstRewardBoard::kArmatureFile = "android/ui/Monster/box_open/box_open.ExportJson";
 
 namespace {
-const char* const kLayout = "Monster/MstReward";
+const char* const kGoldMstRewardBoardLayout = "Monster/MstReward";
 const char* const kClosedGroup = "Box_Panel_Tip";
 const char* const kOpenedGroup = "Box_panel_Items";
 const char* const kArmatureName = "box_open";
@@ -74,7 +74,7 @@ bool GoldMstRewardBoard::init()
 void GoldMstRewardBoard::initPanel()
 {
     TipPanel::initPanel();
-    CCWidgetBgLayer* pLayer = CCWidgetBgLayer::create((kLayout + ejExtension).c_str());
+    CCWidgetBgLayer* pLayer = CCWidgetBgLayer::create((kGoldMstRewardBoardLayout + ejExtension).c_str());
     setWidgetLayer(pLayer);
     m_pRootWidget = pLayer ? pLayer->getRootUIWidget() : nullptr;
     m_pGoodsContainer = BoardWidgets::find<Widget>(m_pRootWidget, "Panel_Goods", "m_pGoodsContainer");

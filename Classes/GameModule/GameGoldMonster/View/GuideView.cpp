@@ -7,7 +7,7 @@
 USING_NS_CC;
 
 namespace {
-const char* const kLayout = "Monster/MonsterAnime/MonsterAnime_1";
+const char* const kGuideViewLayout = "Monster/MonsterAnime/MonsterAnime_1";
 const char* const kAnimations[] = {"Animation0", "Animation1", "Animation2", "Animation3"};
 const int kSeats = sizeof(kAnimations) / sizeof(kAnimations[0]);
 }  // namespace
@@ -20,7 +20,7 @@ const char* GuideView::animationName(int nSite)
 void GuideView::onSceneLoad()
 {
     if (CCNode* pBack = getBackLayer()) pBack->addChild(BoardWidgets::createVeil(kDimOpacity));
-    setWidgetLayer(CCAutoUILayer::create((kLayout + ejExtension).c_str()));
+    setWidgetLayer(CCAutoUILayer::create((kGuideViewLayout + ejExtension).c_str()));
     UIBoard::onSceneLoad();
 }
 

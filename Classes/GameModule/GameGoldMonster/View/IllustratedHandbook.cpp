@@ -28,11 +28,11 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Monster/Illustration/Illustration_1";
+const char* const kIllustratedHandbookLayout = "Monster/Illustration/Illustration_1";
 const CCSize kCellSize(82, 90);
 const CCSize kDescSize(220, 76);
 const int kTabSound = 117;
-const int kBossType = 2;
+const int kIllustratedHandbookBossType = 2;
 const char* const kUnknownPicture = "Illustration/unkownMst.png";
 const char* const kDescStyle = "[s:23 c:ccb88f]";
 const char* const kTotalNames[IllustratedHandbook::kAttrs] = {"hp_text", "attack_text", "magic_attack_text",
@@ -91,7 +91,7 @@ IllustratedHandbook* IllustratedHandbook::create()
 
 bool IllustratedHandbook::init()
 {
-    if (!initWidgetLayer((kLayout + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((kIllustratedHandbookLayout + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     m_pProblemBtn = BoardWidgets::find<Widget>(pRoot, "problem", "m_pProblemBtn");
     m_pMonsterName = BoardWidgets::find<Label>(pRoot, "name", "m_pMonsterName");
@@ -312,7 +312,7 @@ void IllustratedHandbook::showMonserDetail(int nIndex)
     m_pDescView->updateInset();
     m_pDescView->setContentOffset(ccp(0, kDescSize.height - pText->getContentSize().height), false);
 
-    m_pBoos_view->setVisible(pMonster && pMonster->getType() == kBossType);
+    m_pBoos_view->setVisible(pMonster && pMonster->getType() == kIllustratedHandbookBossType);
     m_shownSums = AttrSums();
     if (pMonster) AttrSplit(pMonster->getAttrAdd(), m_shownSums);
     m_pMonAttr->setText(attrAppend(m_shownSums));

@@ -22,14 +22,14 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const float kTickSeconds = 1.0f;
+const float kMonsterItemTickSeconds = 1.0f;
 // The beaten monster's colour is the second quality's.
 const int kBeatenColourType = 2;
 const ccColor3B kGoneTipColour = {169, 255, 0};
 // The list is the view the monster's screen steps back to.
 const int kFromList = 1;
 
-std::string text(const char* pszKey)
+std::string monsterItemText(const char* pszKey)
 {
     return Singleton<LocalString>::instance()->getStringByKey(pszKey);
 }
@@ -113,16 +113,16 @@ void MonsterItem::setEvilMstVo(const GoldMstProtocol::EvilMstVO& record)
     if (bBeaten) {
         m_pStateSwitch->switchToWidgetByName("Box_Img_History");
         m_pStateLabel->setColor(ColorUtils::getColor3BByType(kBeatenColourType));
-        m_pStateLabel->setText(text("12_fightVictory"));
+        m_pStateLabel->setText(monsterItemText("12_fightVictory"));
         setReceivable(record.rewardReceived != 0);
     } else if (lEnd >= lNow) {
         m_pStateSwitch->switchToWidgetByName("Box_Img_Fight");
         m_pStateLabel->setColor(gLightColor);
-        m_pStateLabel->setText(text("12_fightState"));
+        m_pStateLabel->setText(monsterItemText("12_fightState"));
     } else {
         m_pStateSwitch->switchToWidgetByName("Box_Img_History");
         m_pStateLabel->setColor(gRedColor);
-        m_pStateLabel->setText(text("12_fightFailed"));
+        m_pStateLabel->setText(monsterItemText("12_fightFailed"));
     }
 
     m_pHeadLayer->removeAllNodes();
@@ -185,7 +185,7 @@ void MonsterItem::startCountdown()
     }
     // A second start only restarts the interval.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(MonsterItem::updateTime), this,
-                                                                   kTickSeconds, false);
+                                                                   kMonsterItemTickSeconds, false);
     m_bCounting = true;
 }
 
@@ -207,7 +207,7 @@ void MonsterItem::touchItem()
 {
     if (m_nItemState != kStateRunning) return;
     if (m_nLeftTime <= 0) {
-        Singleton<TipsManager>::instance()->showTipsFromClientByContent(text("12_evilMstDead").c_str(), kGoneTipColour);
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(monsterItemText("12_evilMstDead").c_str(), kGoneTipColour);
         return;
     }
     Singleton<GoldMonst>::instanceInit()->openVariation(m_record.evilMstId, kFromList);

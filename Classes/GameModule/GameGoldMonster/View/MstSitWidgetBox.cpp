@@ -28,7 +28,7 @@ using namespace cocos2d::ui;
 
 namespace {
 const int kLevelKey = 2006;
-const int kInteractPointsKey = 1806;
+const int kMstSitWidgetBoxInteractPointsKey = 1806;
 const ccColor3B kTipColor = {169, 255, 0};
 const float kBarWidth = 106;
 const float kBarHeight = 14;
@@ -310,7 +310,7 @@ void MstSitWidgetBox::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         if (isHit(m_pDoorImg, point)) {
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractFriendEnd, nullptr, nullptr);
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractEnd, nullptr, nullptr);
-            if (Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kInteractPointsKey) <= 0)
+            if (Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kMstSitWidgetBoxInteractPointsKey) <= 0)
                 Singleton<TipsManager>::instance()->showTipsFromClientByContent(
                     Singleton<LocalString>::instance()->getStringByKey("12_hasnoInterActTime"), kTipColor);
         }

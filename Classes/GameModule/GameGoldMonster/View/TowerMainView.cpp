@@ -38,12 +38,12 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Monster/TowerMain.ExportJson";
+const char* const kTowerMainViewLayout = "Monster/TowerMain.ExportJson";
 const char* const kGoldShimmer = "zhujiemian_jinbi";
 const char* const kCollectGold = "Collecting_gold";
 const char* const kEnemyComing = "enemy_coming";
 const int kGoldKey = 1800;
-const int kInteractPointsKey = 1806;
+const int kTowerMainViewInteractPointsKey = 1806;
 const int kPlayerIdKey = 1005;
 const int kArrivalSound = 101;
 const int kAttackMovement = 4;
@@ -51,8 +51,8 @@ const int kStandMovement = 0;
 const int kFingerRise = 120;
 const unsigned char kArrivalDim = 225;
 const unsigned char kRewardDim = 180;
-const float kTickSeconds = 1.0f;
-const float kTipHideDelay = 0.2f;
+const float kTowerMainViewTickSeconds = 1.0f;
+const float kTowerMainViewTipHideDelay = 0.2f;
 const int kCountdownStyle = 0;
 // The red dots of the backpack, team and monster-king buttons.
 const int kTipBackpack = 1;
@@ -118,7 +118,7 @@ bool TowerMainView::init()
     m_pBgNode->setPosition(ccp(win.width * 0.5f, win.height * 0.5f));
     if (CCNode* pBg = createSceneBackground("goldmst/TowerMain.plist", "TowerMain", ".png")) m_pBgNode->addChild(pBg);
     addChild(m_pBgNode, -1);
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(TowerMainView::initButtonEvents))) return false;
+    if (!initWidgetLayer(kTowerMainViewLayout, this, initbuttoneventselector(TowerMainView::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
 
     int nSeat = 1;
@@ -193,7 +193,7 @@ bool TowerMainView::init()
     }
     for (Widget* pDot : m_pImageNews) pDot->setVisible(false);
 
-    m_pInterActTip = InterActTimeTip::create(kInteractPointsKey);
+    m_pInterActTip = InterActTimeTip::create(kTowerMainViewInteractPointsKey);
     if (m_pInterActTip) {
         m_pInterActTip->retain();
         m_pInterActTip->setAnchorPoint(ccp(0.5f, 1.0f));
@@ -313,7 +313,7 @@ void TowerMainView::updateGold()
 
 void TowerMainView::updateAutoRecoverAttrs()
 {
-    const long long llPoints = roleValue(kInteractPointsKey);
+    const long long llPoints = roleValue(kTowerMainViewInteractPointsKey);
     m_pInterTimeLabel->setText(std::to_string(llPoints < 0 ? 0 : llPoints));
 }
 
@@ -335,7 +335,7 @@ void TowerMainView::updateMainUITips()
 
 void TowerMainView::onTouchInterAct(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pInterActTip, kInteractPointsKey, m_pInterActContainer, type, kTipHideDelay);
+    InterActTimeTip::followTouch(m_pInterActTip, kTowerMainViewInteractPointsKey, m_pInterActContainer, type, kTowerMainViewTipHideDelay);
 }
 
 Widget* TowerMainView::getRedDot(int nTip) const
@@ -522,7 +522,7 @@ void TowerMainView::startTick()
     // A timer retains the screen: it runs only while the screen is on stage, so the window that drops the
     // screen frees it. Off stage the tick waits for onEnter, as a paused timer would.
     unschedule(schedule_selector(TowerMainView::updateInteractLeftTime));
-    if (isRunning()) schedule(schedule_selector(TowerMainView::updateInteractLeftTime), kTickSeconds);
+    if (isRunning()) schedule(schedule_selector(TowerMainView::updateInteractLeftTime), kTowerMainViewTickSeconds);
 }
 
 void TowerMainView::stopTick()

@@ -28,16 +28,16 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Monster/VariationMst";
-const int kVigourKey = 2017;
+const char* const kVariationMstViewLayout = "Monster/VariationMst";
+const int kVariationMstViewVigourKey = 2017;
 // The vigour purchase's kind.
-const int kBuyVigour = 2;
+const int kVariationMstViewBuyVigour = 2;
 const int kGoldMstModule = 15;
 // The monster's time is over.
 const int kTimeOverCode = -10022;
-const float kTickSeconds = 1.0f;
-const float kTipHideDelay = 0.2f;
-const CCPoint kResBarAt(186, 0);
+const float kVariationMstViewTickSeconds = 1.0f;
+const float kVariationMstViewTipHideDelay = 0.2f;
+const CCPoint kVariationMstViewResBarAt(186, 0);
 const char* const kNoTime = "00:00:00";
 const ccColor3B kLackColour = {169, 255, 0};
 const char* const kRateButtons[VariationMstView::kRates] = {"percent100", "percent200", "percent300", "percent400",
@@ -57,7 +57,7 @@ CCNode* rendererOf(CCWidgetLayer* pLayer, const char* pszName)
 
 int vigour()
 {
-    return static_cast<int>(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kVigourKey));
+    return static_cast<int>(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kVariationMstViewVigourKey));
 }
 
 // A pop-up made per the engine's pattern and kept; null when its layout is damaged.
@@ -104,7 +104,7 @@ bool VariationMstView::init()
         pBg->setAnchorPoint(ccp(0.5f, 0));
         m_pBgNode->addChild(pBg);
     }
-    if (!initWidgetLayer((kLayout + ejExtension).c_str(), this,
+    if (!initWidgetLayer((kVariationMstViewLayout + ejExtension).c_str(), this,
                          initbuttoneventselector(VariationMstView::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
@@ -145,7 +145,7 @@ bool VariationMstView::init()
     m_pResBar = GameResBar::create(false, false, false, false, true, false);
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
-        m_pResBar->setPosition(kResBarAt);
+        m_pResBar->setPosition(kVariationMstViewResBarAt);
         pResWidget->addNode(m_pResBar);
     }
     m_pFormatTipBoard = keepFormatBoard();
@@ -169,7 +169,7 @@ void VariationMstView::onUIButton(Button* pButton)
     else if (strName == "btn_percent")
         handlePercent();
     else if (strName == "Button_BuyZhanyi")
-        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyVigour);
+        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kVariationMstViewBuyVigour);
     else if (strName != "btnFightHistory")
         handleDamageBtn(pButton);
     // The fight history button asks for nothing.
@@ -318,7 +318,7 @@ void VariationMstView::startCountdown()
     }
     // A second start only restarts the interval.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(VariationMstView::updateTime), this,
-                                                                   kTickSeconds, false);
+                                                                   kVariationMstViewTickSeconds, false);
     m_bCounting = true;
 }
 
@@ -345,5 +345,5 @@ void VariationMstView::updateTime(float)
 
 void VariationMstView::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, kVigourKey, m_pWidgetZhanyi, type, kTipHideDelay);
+    InterActTimeTip::followTouch(m_pZhanyiTip, kVariationMstViewVigourKey, m_pWidgetZhanyi, type, kVariationMstViewTipHideDelay);
 }

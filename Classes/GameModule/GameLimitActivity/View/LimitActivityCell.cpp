@@ -13,7 +13,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const CCSize kCellSize(260, 85);
+const CCSize kLimitActivityCellCellSize(260, 85);
 }  // namespace
 
 void showOnlyImage(Widget* pWidget, const std::string& strFile)
@@ -37,7 +37,7 @@ LimitActivityCell* LimitActivityCell::create(int nDungeonId)
 bool LimitActivityCell::init(int)
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kCellSize);
+    setContentSize(kLimitActivityCellCellSize);
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitActivityItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();

@@ -22,9 +22,9 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const CCSize kCellSize(270, 95);
+const CCSize kLimitActivityMainBoradCellSize(270, 95);
 const int kStagePage = 0;
-const int kTapSound = 107;
+const int kLimitActivityMainBoradTapSound = 107;
 const char* const kBannerImage = "LimitActivity/11";
 }  // namespace
 
@@ -161,7 +161,7 @@ void LimitActivityMainBorad::updateRefreshTime(float)
 
 CCSize LimitActivityMainBorad::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kLimitActivityMainBoradCellSize;
 }
 
 unsigned int LimitActivityMainBorad::numberOfCellsInTableView(CCTableViewEx*)
@@ -193,7 +193,7 @@ void LimitActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* p
 {
     LimitActivityCell* pDungeonCell = dynamic_cast<LimitActivityCell*>(pCell);
     if (!pDungeonCell) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLimitActivityMainBoradTapSound, false);
     if (m_pSelectedCell) m_pSelectedCell->setSelected(false);
     m_pSelectedCell = pDungeonCell;
     pDungeonCell->setSelected(true);

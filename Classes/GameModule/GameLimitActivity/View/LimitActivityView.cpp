@@ -11,8 +11,8 @@ USING_NS_CC_EXT;
 
 namespace {
 const CCSize kTableSize(520, 380);
-const CCSize kCellSize(500, 110);
-const int kTapSound = 107;
+const CCSize kLimitActivityViewCellSize(500, 110);
+const int kLimitActivityViewTapSound = 107;
 }  // namespace
 
 LimitActivityView* LimitActivityView::create()
@@ -51,7 +51,7 @@ void LimitActivityView::setTimeDungeonCustomVector(const std::vector<TimeDungeon
 
 CCSize LimitActivityView::cellSizeForTable(CCTableViewEx*)
 {
-    return kCellSize;
+    return kLimitActivityViewCellSize;
 }
 
 unsigned int LimitActivityView::numberOfCellsInTableView(CCTableViewEx*)
@@ -75,7 +75,7 @@ void LimitActivityView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     LimitCell* pStageCell = dynamic_cast<LimitCell*>(pCell);
     if (!pStageCell || pStageCell->getIsLock() || !pStageCell->getStage()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLimitActivityViewTapSound, false);
     pushStageTip(pStageCell->getStage()->getId());
 }
 

@@ -18,7 +18,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const CCSize kCellSize(500, 110);
+const CCSize kLimitCellCellSize(500, 110);
 const int kTitleWidth = 400;
 
 LocalString& texts()
@@ -38,7 +38,7 @@ LimitCell* LimitCell::create()
 bool LimitCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kCellSize);
+    setContentSize(kLimitCellCellSize);
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();

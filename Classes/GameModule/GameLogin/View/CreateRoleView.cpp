@@ -32,8 +32,8 @@ const char* const CreateRoleBoard::kLayoutFile = "login2/CreateRole2.ExportJson"
 
 namespace {
 
-const int kTrackStep = 4;
-const int kClickSound = 107;
+const int kCreateRoleViewTrackStep = 4;
+const int kCreateRoleViewClickSound = 107;
 const int kNameFontSize = 30;
 const int kIntroduceWidth = 330;
 const float kSloganSeconds = 1.5f;
@@ -287,7 +287,7 @@ void CreateRoleBoard::initButtonEvents(CCWidgetLayer* pLayer)
 
 void CreateRoleBoard::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kCreateRoleViewClickSound, false);
     const std::string strName = pButton->getName();
     if (strName == "btn_close") {
         onBtnBackClick();
@@ -302,7 +302,7 @@ void CreateRoleBoard::onUIButton(Button* pButton)
 
 void CreateRoleBoard::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(kCreateRoleViewTrackStep);
     Singleton<LoginManager>::instance()->setStayLoginView(false);
     FramePanel::onEnter();
     m_nSex = 1;
@@ -319,7 +319,7 @@ void CreateRoleBoard::onEnter()
 
 void CreateRoleBoard::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(kCreateRoleViewTrackStep);
     // A pending hiding of the slogan would hold the board after it left.
     unschedule(schedule_selector(CreateRoleBoard::setBanbooEnable));
     if (m_pNameBox) m_pNameBox->detachWithIME();

@@ -24,8 +24,8 @@ bool LoginView::s_bAutoLogin = true;
 
 namespace {
 
-const int kTrackStep = 3;
-const int kClickSound = 107;
+const int kLoginViewTrackStep = 3;
+const int kLoginViewClickSound = 107;
 
 // The channel's account login on the own login platform, marked as logging in.
 void startChannelLogin()
@@ -84,7 +84,7 @@ void LoginView::initButtonEvents(CCWidgetLayer* pLayer)
 
 void LoginView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(kLoginViewTrackStep);
     Singleton<LoginManager>::instance()->setStayLoginView(true);
     m_pBtn_enter->setScale(0.5f);
     m_pBtn_enter->runAction(CCRepeatForever::create(
@@ -101,7 +101,7 @@ void LoginView::onEnter()
 
 void LoginView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(kLoginViewTrackStep);
     m_pBtn_enter->stopAllActions();
     // A notice module gone before the view (the process ending) took its list with it.
     NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance();
@@ -123,7 +123,7 @@ void LoginView::onSelectArea(CCObject*, TouchEventType type)
 
 void LoginView::onClickEnter(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLoginViewClickSound, false);
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getIIAppleLoginSuccess())
         pLogin->loginPP();

@@ -20,7 +20,7 @@ const char* const PlatformView::kPasswordSetting = "PlatformPassword";
 
 namespace {
 
-const int kTrackStep = 1;
+const int kPlatformViewTrackStep = 1;
 
 bool ended(TouchEventType type)
 {
@@ -80,7 +80,7 @@ bool PlatformView::init()
 
 void PlatformView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(kPlatformViewTrackStep);
     CCAutoUILayer::onEnter();
     GameNotify::postNotification(GuideEvent::PlatformView_onEnter, m_pBtnLogin->getVirtualRenderer(),
                                  nullptr);
@@ -88,7 +88,7 @@ void PlatformView::onEnter()
 
 void PlatformView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(kPlatformViewTrackStep);
     CCAutoUILayer::onExit();
 }
 

@@ -19,8 +19,8 @@ const char* const ServerListView::kLayoutFile = "login2/selectArea.ExportJson";
 
 namespace {
 
-const int kTrackStep = 2;
-const int kClickSound = 107;
+const int kServerListViewTrackStep = 2;
+const int kServerListViewClickSound = 107;
 const int kCellsPerLine = 2;
 
 // An area made for the list, kept by it.
@@ -77,13 +77,13 @@ bool ServerListView::init()
 
 void ServerListView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(kServerListViewTrackStep);
     CCAutoUILayer::onEnter();
 }
 
 void ServerListView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(kServerListViewTrackStep);
     CCAutoUILayer::onExit();
 }
 
@@ -121,7 +121,7 @@ Cell* ServerListView::cellForIndex(CellView* pView, int nIndex)
 
 void ServerListView::itemCellTouched(CellView*, Cell* pCell)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kServerListViewClickSound, false);
     ServerCell* pServerCell = dynamic_cast<ServerCell*>(pCell);
     LoginModel* pArea = pServerCell ? pServerCell->getServerData() : nullptr;
     if (!pArea) return;

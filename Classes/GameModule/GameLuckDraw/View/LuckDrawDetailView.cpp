@@ -41,27 +41,27 @@ using namespace LotteryViewParts;
 
 namespace {
 
-const int kLotteryTipModule = 26;
-const int kClickSound = 107;
+const int kLuckDrawDetailViewLotteryTipModule = 26;
+const int kLuckDrawDetailViewClickSound = 107;
 const int kPageMusic = 114;
 const int kDrawSound = 115;
 const int kExchangeTab = 2;
 const int kExchangeShop = 5;
-const int kMainPackage = 0;
-const int kGoodsItem = 0;
-const int kRewardItem = 0;
-const int kRewardEquip = 1;
-const int kRewardHero = 14;
+const int kLuckDrawDetailViewMainPackage = 0;
+const int kLuckDrawDetailViewGoodsItem = 0;
+const int kLuckDrawDetailViewRewardItem = 0;
+const int kLuckDrawDetailViewRewardEquip = 1;
+const int kLuckDrawDetailViewRewardHero = 14;
 const int kItemPage = 3;
 const int kEquipPage = 4;
 const int kTipTargetPet = 2;
 const int kHotHeadQuality = 6;
-const float kCoolDownWidth = 106;
-const float kCoolDownHeight = 14;
+const float kLuckDrawDetailViewCoolDownWidth = 106;
+const float kLuckDrawDetailViewCoolDownHeight = 14;
 const float kHotScale = 0.85f;
 const CCPoint kHotPlace(36, 36);
-const float kLightTurn = 10;
-const float kLightTurnTime = 0.5f;
+const float kLuckDrawDetailViewLightTurn = 10;
+const float kLuckDrawDetailViewLightTurnTime = 0.5f;
 const char* const kHotButtonFrame = "grid_equip.png";
 const char* const kHotButtonSheet = "MstKing/MstKing0";
 const int kAskAgainTag = 0x10770;
@@ -100,7 +100,7 @@ bool LuckDrawDetailView::init()
     // The crystal box only.
     m_pResBar = GameResBar::create(false, false, false, false, true, false);
     if (m_pResBar) m_pPanelRes->addNode(m_pResBar);
-    m_pCoolDown = UICoolDown::create("", kCoolDownWidth, kCoolDownHeight);
+    m_pCoolDown = UICoolDown::create("", kLuckDrawDetailViewCoolDownWidth, kLuckDrawDetailViewCoolDownHeight);
     m_pCoolDown->retain();
     return true;
 }
@@ -247,7 +247,7 @@ void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultV
 {
     if (result.result != 0) {
         enableDrawButtons();
-        Singleton<TipsManager>::instance()->showNetOptTip(kLotteryTipModule, result.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(kLuckDrawDetailViewLotteryTipModule, result.result, -1);
         return;
     }
     LuckDrawResultView* pResult = LuckDrawResultView::create();
@@ -364,8 +364,8 @@ void LuckDrawDetailView::setKeyData(bool bFreeNow)
     int nKeyType = 0;
     int nKeyCost = 0;
     Singleton<LuckDrawManager>::instance()->getLotteryTypeByKey(bEnough, nKeyItem, nKeyType, nKeyCost);
-    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
-    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kGoodsItem, nKeyItem) : 0;
+    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kLuckDrawDetailViewMainPackage);
+    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kLuckDrawDetailViewGoodsItem, nKeyItem) : 0;
     m_pKeyCost->setText(std::to_string(nKeyCost));
     m_pKeyCount->setText(std::to_string(nHeld));
     m_pKeyCount->setColor(bEnough ? gGoldYellowLabelTitle : gRedColor);
@@ -404,12 +404,12 @@ void LuckDrawDetailView::showHotRows(const std::vector<LuckyDrawConfigVo*>& rows
         const LuckyDrawConfigVo* pRow = rows[i];
         const int nBaseId = Utils::converToInt(pRow->getDetail());
         CCNode* pIcon = nullptr;
-        if (pRow->getRewardType() == kRewardItem || pRow->getRewardType() == kRewardEquip) {
-            Goods* pGoods = pRow->getRewardType() == kRewardItem ? static_cast<Goods*>(ItemMo::create(nBaseId))
+        if (pRow->getRewardType() == kLuckDrawDetailViewRewardItem || pRow->getRewardType() == kLuckDrawDetailViewRewardEquip) {
+            Goods* pGoods = pRow->getRewardType() == kLuckDrawDetailViewRewardItem ? static_cast<Goods*>(ItemMo::create(nBaseId))
                                                                  : static_cast<Goods*>(EquipMo::create(nBaseId));
             if (pGoods) pIcon = GoodsIcon::create(pGoods);
             else CCLog("LuckDrawDetailView: hot reward %d names goods %d that no table has", pRow->getId(), nBaseId);
-        } else if (pRow->getRewardType() == kRewardHero) {
+        } else if (pRow->getRewardType() == kLuckDrawDetailViewRewardHero) {
             HeadIconData* pData = HeadIconData::create();
             Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, nBaseId);
             pData->setQuality(kHotHeadQuality);
@@ -442,7 +442,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
     if (nPlace >= m_hotRows.size()) return;
     const LuckyDrawConfigVo* pRow = m_hotRows[nPlace];
     const int nBaseId = Utils::converToInt(pRow->getDetail());
-    if (pRow->getRewardType() == kRewardHero) {
+    if (pRow->getRewardType() == kLuckDrawDetailViewRewardHero) {
         SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
         pTip->init();
         pTip->autorelease();
@@ -452,8 +452,8 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
         pTip->pushUIBoard(false, nullptr, false);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
-    const bool bItem = pRow->getRewardType() == kRewardItem;
+    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawDetailViewClickSound, false);
+    const bool bItem = pRow->getRewardType() == kLuckDrawDetailViewRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
     if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(bItem ? kItemPage : kEquipPage, pGoods, nullptr);
 }
@@ -476,6 +476,6 @@ void LuckDrawDetailView::setImageAction()
 {
     for (Widget* pImage : {static_cast<Widget*>(m_pBg), static_cast<Widget*>(m_pLogo), m_pMstBg, m_pMstLogo})
         pImage->stopAllActions();
-    m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnTime, kLightTurn)));
+    m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLuckDrawDetailViewLightTurnTime, kLuckDrawDetailViewLightTurn)));
     m_pMstBg->runAction(ActionFactory::createSwing());
 }

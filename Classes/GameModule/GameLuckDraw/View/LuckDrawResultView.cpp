@@ -36,10 +36,10 @@ using namespace LotteryViewParts;
 
 namespace {
 
-const int kClickSound = 107;
-const int kRewardItem = 0;
-const int kRewardEquip = 1;
-const int kRewardHero = 14;
+const int kLuckDrawResultViewClickSound = 107;
+const int kLuckDrawResultViewRewardItem = 0;
+const int kLuckDrawResultViewRewardEquip = 1;
+const int kLuckDrawResultViewRewardHero = 14;
 const int kFromLotteryTable = 1;
 const GLubyte kDimOpacity = 220;
 const float kDimTime = 0.2f;
@@ -54,8 +54,8 @@ const float kMultiMove = 0.05f;
 const int kNewHeroWait = 3;
 const float kOwnedTipTime = 0.4f;
 const float kNewHeroTipTime = 2.8f;
-const float kLightTurnTime = 3.0f;
-const float kLightTurn = 720;
+const float kLuckDrawResultViewLightTurnTime = 3.0f;
+const float kLuckDrawResultViewLightTurn = 720;
 const float kFigureDrop = -50;
 const float kFigureStartScale = 0.5f;
 const float kFigureGrowTime = 0.5f;
@@ -328,8 +328,8 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
 {
     m_bTurnedToStones[nPlace] = false;
     m_nFinalWait = 0;
-    if (reward.nType == kRewardItem || reward.nType == kRewardEquip) {
-        Goods* pGoods = reward.nType == kRewardItem ? static_cast<Goods*>(ItemMo::create(reward.nId))
+    if (reward.nType == kLuckDrawResultViewRewardItem || reward.nType == kLuckDrawResultViewRewardEquip) {
+        Goods* pGoods = reward.nType == kLuckDrawResultViewRewardItem ? static_cast<Goods*>(ItemMo::create(reward.nId))
                                                     : static_cast<Goods*>(EquipMo::create(reward.nId));
         GoodsIconExt* pIcon = pGoods ? GoodsIconExt::create(pGoods) : nullptr;
         if (!pIcon) {
@@ -343,7 +343,7 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
         m_pIcons[nPlace] = pIcon;
         return true;
     }
-    if (reward.nType != kRewardHero) {
+    if (reward.nType != kLuckDrawResultViewRewardHero) {
         CCLog("LuckDrawResultView: a reward of kind %d has nothing to show", reward.nType);
         return false;
     }
@@ -471,7 +471,7 @@ void LuckDrawResultView::showRoleRewards(int nPlace)
     m_pLight = CCSprite::create((teamSummonPath() + "pet_icon/guang.png").c_str());
     if (m_pLight) {
         m_pLight->setPosition(centre);
-        m_pLight->runAction(CCRotateTo::create(kLightTurnTime, kLightTurn));
+        m_pLight->runAction(CCRotateTo::create(kLuckDrawResultViewLightTurnTime, kLuckDrawResultViewLightTurn));
         getTopLayer()->addChild(m_pLight, 0);
     }
     m_pHeroFigure = GameUnit::create();
@@ -619,7 +619,7 @@ void LuckDrawResultView::againCallback()
     // Kept alive past the close: the controller lets the board go.
     retain();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawResultViewClickSound, false);
     if (m_pDelegate) m_pDelegate->onLuckDraw(true);
     LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
     int nTypeId = 0;
@@ -638,7 +638,7 @@ void LuckDrawResultView::againCallback()
 
 void LuckDrawResultView::submitCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawResultViewClickSound, false);
     GameNotify::postNotification(GuideEvent::LuckDrawResultView_submitCallback_SubmitUIButton,
                                  m_pBtnSubmit->getVirtualRenderer(), nullptr);
     ILuckDraw* pDelegate = m_pDelegate;

@@ -15,7 +15,7 @@ USING_NS_CC;
 
 namespace {
 const char* const kModuleName = "luckyDraw";
-const int kClickSound = 107;
+const int kLuckyDrawClickSound = 107;
 }  // namespace
 
 LuckyDraw::~LuckyDraw()
@@ -71,7 +71,7 @@ void LuckyDraw::showModuleList()
 
 void LuckyDraw::openLuckyDrawDetailView(int nModuleId)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kLuckyDrawClickSound, false);
     if (!m_pDetailView) {
         CCLog("LuckyDraw: the module page could not be built");
         return;

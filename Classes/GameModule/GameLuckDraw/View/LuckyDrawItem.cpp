@@ -21,15 +21,15 @@ using namespace cocos2d::ui;
 using namespace LotteryViewParts;
 
 namespace {
-const float kCoolDownWidth = 120;
-const float kCoolDownHeight = 24;
+const float kLuckyDrawItemCoolDownWidth = 120;
+const float kLuckyDrawItemCoolDownHeight = 24;
 const float kResetTurnTime = 0.1f;
 const float kMonsterBgScaleX = 1.2f;
 const float kMonsterDrop = -100;
 const float kMonsterTilt = 2;
 const float kMonsterTiltTime = 1;
-const float kLightTurn = 10;
-const float kLightTurnTime = 0.5f;
+const float kLuckyDrawItemLightTurn = 10;
+const float kLuckyDrawItemLightTurnTime = 0.5f;
 }  // namespace
 
 LuckyDrawItem::~LuckyDrawItem()
@@ -59,7 +59,7 @@ bool LuckyDrawItem::init(int nModuleId)
     }
     m_pBtnEnter->setTag(nModuleId);
     m_pFrame->setTag(nModuleId);
-    m_pCoolDown = UICoolDown::create("", kCoolDownWidth, kCoolDownHeight);
+    m_pCoolDown = UICoolDown::create("", kLuckyDrawItemCoolDownWidth, kLuckyDrawItemCoolDownHeight);
     m_pCoolDown->retain();
     setTouchEnable(true);
     setShowElement();
@@ -141,7 +141,7 @@ void LuckyDrawItem::setImageAction()
         pImage->runAction(CCRotateTo::create(kResetTurnTime, 0));
     }
     if (m_nModuleId != kMonsterModule) {
-        m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLightTurnTime, kLightTurn)));
+        m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLuckyDrawItemLightTurnTime, kLuckyDrawItemLightTurn)));
         return;
     }
     m_pBg->setScaleX(kMonsterBgScaleX);

@@ -9,8 +9,8 @@ USING_NS_CC;
 const float MailCountLabel::kIconSize = 28;
 
 namespace {
-const int kFontSize = 22;
-const ccColor3B kCountColor = {255, 255, 0};
+const int kMailCountLabelFontSize = 22;
+const ccColor3B kMailCountLabelCountColor = {255, 255, 0};
 }  // namespace
 
 bool MailCountLabel::init()
@@ -26,8 +26,8 @@ bool MailCountLabel::init()
     m_pIcon->setScaleX(m_pIcon->getContentSize().width > 0 ? kIconSize / m_pIcon->getContentSize().width : 1);
     m_pIcon->setScaleY(m_pIcon->getContentSize().height > 0 ? kIconSize / m_pIcon->getContentSize().height : 1);
     addChild(m_pIcon);
-    m_pLabel = CCLabelTTF::create("0", szFontName, kFontSize);
-    m_pLabel->setColor(kCountColor);
+    m_pLabel = CCLabelTTF::create("0", szFontName, kMailCountLabelFontSize);
+    m_pLabel->setColor(kMailCountLabelCountColor);
     m_pLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pLabel->setHorizontalAlignment(kCCTextAlignmentLeft);
     m_pLabel->setPosition(ccp(25, 27));

@@ -25,18 +25,18 @@ const char* const MailItemCell::kLayoutFile = "Mail/MailListItem.ExportJson";
 namespace {
 const float kRowWidth = 832;
 const float kRowHeight = 125;
-const int kFontSize = 20;
-const float kContentWidth = 520;
+const int kMailItemCellFontSize = 20;
+const float kMailItemCellContentWidth = 520;
 const float kThemeGap = 5;
 
-MailManager* mails()
+MailManager* mailItemCellMails()
 {
     return Singleton<MailManager>::instance();
 }
 
 CCLabelTTF* makeLabel(const char* pszText, const CCSize& area = CCSizeZero)
 {
-    CCLabelTTF* pLabel = CCLabelTTF::create(pszText, szFontName, kFontSize, area, kCCTextAlignmentLeft);
+    CCLabelTTF* pLabel = CCLabelTTF::create(pszText, szFontName, kMailItemCellFontSize, area, kCCTextAlignmentLeft);
     pLabel->setColor(gLightColor);
     return pLabel;
 }
@@ -120,14 +120,14 @@ CCTableViewCell* MailTouchControlDataSource::tableCellAtIndex(CCTableViewEx* pTa
     if (!pCell) pCell = MailItemCell::create(m_pTouchBox);
     // A row without its layout still takes its place in the table, empty.
     if (!pCell) return CCTableViewCell::create();
-    pCell->setMailEleVo(mails()->getMailElementVoByIdAndType(m_ids[nIndex], m_nMailType));
+    pCell->setMailEleVo(mailItemCellMails()->getMailElementVoByIdAndType(m_ids[nIndex], m_nMailType));
     return pCell;
 }
 
 void MailTouchControlDataSource::setMailType(int nType)
 {
     m_nMailType = nType;
-    mails()->getCCTableViewDataSourceByMailType(nType, m_ids);
+    mailItemCellMails()->getCCTableViewDataSourceByMailType(nType, m_ids);
 }
 
 MailItemCell::~MailItemCell()
@@ -164,7 +164,7 @@ void MailItemCell::initContentChildren()
     m_pBoxTheme->addNode(m_pSenderLabel);
     m_pBoxTheme->addNode(m_pThemeLabel);
 
-    m_pContentLabel = makeLabel("Title", CCSize(kContentWidth, 0));
+    m_pContentLabel = makeLabel("Title", CCSize(kMailItemCellContentWidth, 0));
     m_pContentLabel->setAnchorPoint(ccp(0, 1));
     m_pContentLabel->setPosition(ccp(0, m_pBoxContent->getSize().height));
     m_pBoxContent->addNode(m_pContentLabel);

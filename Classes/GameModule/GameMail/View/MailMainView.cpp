@@ -33,7 +33,7 @@ const char* const kPageList = "box_mail_normal";
 const char* const kPageSystemEmpty = "box_sys_nomail";
 const char* const kPagePrivateEmpty = "box_private_nomail";
 
-MailManager* mails()
+MailManager* mailMainViewMails()
 {
     return Singleton<MailManager>::instance();
 }
@@ -47,7 +47,7 @@ int boxOfTab(int nTab)
 
 MailMainView::~MailMainView()
 {
-    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mailMainViewMails()->m_mailUIEvents.removeNotifyInterface(this);
     if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
     if (m_pTable) m_pTable->removeFromParent();
     CC_SAFE_RELEASE(m_pTabBar);
@@ -141,7 +141,7 @@ void MailMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     m_pTouchBox->startTouch();
-    MailManager* pMail = mails();
+    MailManager* pMail = mailMainViewMails();
     if (!m_bListening) pMail->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pResBar->setVisible(false);
@@ -153,7 +153,7 @@ void MailMainView::onEnter()
 void MailMainView::onExit()
 {
     m_pTouchBox->stopTouch();
-    MailManager* pMail = mails();
+    MailManager* pMail = mailMainViewMails();
     if (m_bListening) pMail->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMail,
@@ -178,14 +178,14 @@ void MailMainView::playResFadeAction()
 void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 {
     playSound(kTabSound);
-    mails()->setMailTypeSelect(boxOfTab(nIndex));
+    mailMainViewMails()->setMailTypeSelect(boxOfTab(nIndex));
 }
 
 void MailMainView::onUIButton(Button* pButton)
 {
     playSound(kTapSound);
     const std::string strName = pButton->getName();
-    MailManager* pMail = mails();
+    MailManager* pMail = mailMainViewMails();
     if (strName == "btnRefresh") {
         pMail->mailsListHandler(pMail->getMailTypeSelect());
     } else if (strName == "btn_write_mail") {
@@ -202,7 +202,7 @@ void MailMainView::onUIButton(Button* pButton)
 
 void MailMainView::clearMailListReq()
 {
-    mails()->reqDelAllMails(mails()->getMailTypeSelect());
+    mailMainViewMails()->reqDelAllMails(mailMainViewMails()->getMailTypeSelect());
 }
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
@@ -225,20 +225,20 @@ void MailMainView::updateMailListEmptyPage(int nCount, int nType)
 
 void MailMainView::showNewMarks()
 {
-    m_pNewPrivate->setVisible(mails()->getNewPrivateMail());
-    m_pNewSystem->setVisible(mails()->getNewSystemMail());
+    m_pNewPrivate->setVisible(mailMainViewMails()->getNewPrivateMail());
+    m_pNewSystem->setVisible(mailMainViewMails()->getNewSystemMail());
 }
 
 void MailMainView::refreshDrawAll()
 {
-    const bool bCanDraw = mails()->checkMailListCanDraw(mails()->getMailTypeSelect());
+    const bool bCanDraw = mailMainViewMails()->checkMailListCanDraw(mailMainViewMails()->getMailTypeSelect());
     m_pBtnDrawAll->setVisible(bCanDraw);
     m_pBtnDrawAll->setTouchEnabled(bCanDraw);
 }
 
 void MailMainView::onUpdateMailListByTab(int nType)
 {
-    MailManager* pMail = mails();
+    MailManager* pMail = mailMainViewMails();
     if (nType != pMail->getMailTypeSelect()) return;
     m_dataSource.setMailType(nType);
     const int nCount = static_cast<int>(m_dataSource.getIds().size());
@@ -251,7 +251,7 @@ void MailMainView::onUpdateMailListByTab(int nType)
 
 void MailMainView::onUpdateMailItemById(int nType, long long llMailId)
 {
-    if (nType != mails()->getMailTypeSelect()) return;
+    if (nType != mailMainViewMails()->getMailTypeSelect()) return;
     showNewMarks();
     if (nType != m_dataSource.getMailType()) return;
     const std::vector<long long>& ids = m_dataSource.getIds();
@@ -263,7 +263,7 @@ void MailMainView::onUpdateMailItemById(int nType, long long llMailId)
 
 void MailMainView::onUpdateNewMailCount(int nType)
 {
-    MailManager* pMail = mails();
+    MailManager* pMail = mailMainViewMails();
     const int nSelected = pMail->getMailTypeSelect();
     if (nType == nSelected && pMail->getPushNewMailCountByType(nSelected) >= 1) pMail->setMailTypeSelect(nType);
     // The badge of the tab in view always reads 0.

@@ -21,9 +21,9 @@ const float MailReadBoardRewardList::kGridColumnWidth = 110;
 const float MailReadBoardRewardList::kGridLeft = 15;
 
 namespace {
-const int kFontSize = 20;
+const int kMailReadPartsFontSize = 20;
 const float kContentLeft = 15;
-const float kContentWidth = 310;
+const float kMailReadPartsContentWidth = 310;
 const float kSignatureRight = 325;
 const float kBlockGap = 10;
 const float kRowGap = 5;
@@ -69,10 +69,10 @@ bool MailReadContentNode::init()
 void MailReadContentNode::setMailContent(const std::string& strContent, const std::string& strSenderName)
 {
     m_pInner->removeAllChildren();
-    m_pContentLabel = CCLabelTTF::create(strContent.c_str(), szFontName, kFontSize, CCSize(kContentWidth, 0),
+    m_pContentLabel = CCLabelTTF::create(strContent.c_str(), szFontName, kMailReadPartsFontSize, CCSize(kMailReadPartsContentWidth, 0),
                                          kCCTextAlignmentLeft);
     m_pContentLabel->setColor(gLightWhiteLabelContent);
-    m_pSignatureLabel = CCLabelTTF::create(strSenderName.c_str(), szFontName, kFontSize);
+    m_pSignatureLabel = CCLabelTTF::create(strSenderName.c_str(), szFontName, kMailReadPartsFontSize);
     m_pSignatureLabel->setColor(gGoldYellowLabelTitle);
     m_pContentBlock = blockOf(m_pContentLabel, CCPointZero, kContentLeft);
     m_pSignatureBlock = blockOf(m_pSignatureLabel, ccp(1, 0), kSignatureRight);
@@ -128,7 +128,7 @@ void MailReadBoardRewardList::setRewardListDetail(MailElementVo* pMail)
 
     CCNode* pTitle = rowOf(kTitleHeight);
     CCLabelTTF* pTitleLabel =
-        CCLabelTTF::create(FriendViewParts::text("10_mailSubItemTitle").c_str(), szFontName, kFontSize);
+        CCLabelTTF::create(FriendViewParts::text("10_mailSubItemTitle").c_str(), szFontName, kMailReadPartsFontSize);
     pTitleLabel->setColor(gGoldYellowLabelTitle);
     pTitleLabel->setAnchorPoint(CCPointZero);
     pTitleLabel->setPosition(ccp(kContentLeft, 0));

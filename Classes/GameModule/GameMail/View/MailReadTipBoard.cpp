@@ -25,7 +25,7 @@ const float kSeparatorWidth = 340;
 const float kSeparatorHeight = 2;
 const float kPadding = 10;
 
-MailManager* mails()
+MailManager* mailReadTipBoardMails()
 {
     return Singleton<MailManager>::instance();
 }
@@ -68,7 +68,7 @@ MailReadTipBoard::MailReadTipBoard() : m_pTouchCheck(NodeTouchCheck::create(null
 
 MailReadTipBoard::~MailReadTipBoard()
 {
-    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mailReadTipBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
     m_pTouchCheck->closeCheck();
     m_pTouchCheck->setDelegate(nullptr);
     m_pTouchCheck->setNode(nullptr);
@@ -159,18 +159,18 @@ void MailReadTipBoard::onOpen()
     }
     updateBoardDetail();
     m_pTouchCheck->setupCheck();
-    if (!m_bListening) mails()->m_mailUIEvents.addNotifyInterface(this);
+    if (!m_bListening) mailReadTipBoardMails()->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
 }
 
 void MailReadTipBoard::onClose()
 {
-    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mailReadTipBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     m_pTouchCheck->closeCheck();
     // A mail without rewards is read once it was open.
     if (m_pMail && !m_pMail->hasGiftToDraw() && m_pMail->getMailState() != 1)
-        mails()->reqReadMail(m_pMail->getMailId(), m_pMail->getMailTypeId());
+        mailReadTipBoardMails()->reqReadMail(m_pMail->getMailId(), m_pMail->getMailTypeId());
     TipPanel::onClose();
 }
 
@@ -205,7 +205,7 @@ void MailReadTipBoard::onUIButton(Button* pButton)
 
 void MailReadTipBoard::checkCrystalNum()
 {
-    mails()->setCrystalNum(m_pMail ? m_pMail->getCrystalCount() : 0);
+    mailReadTipBoardMails()->setCrystalNum(m_pMail ? m_pMail->getCrystalCount() : 0);
 }
 
 void MailReadTipBoard::drawMailHandler()
@@ -214,11 +214,11 @@ void MailReadTipBoard::drawMailHandler()
     if (m_pMail->hasGiftToDraw()) {
         // The board stays until the module says the rewards are taken.
         checkCrystalNum();
-        mails()->reqReceiveMailRewards(m_pMail->getMailId(), m_pMail->getMailTypeId());
+        mailReadTipBoardMails()->reqReceiveMailRewards(m_pMail->getMailId(), m_pMail->getMailTypeId());
         return;
     }
     if (m_pMail->getMailTypeId() == MailManager::kSystemMail)
-        mails()->reqReadMail(m_pMail->getMailId(), MailManager::kSystemMail);
+        mailReadTipBoardMails()->reqReadMail(m_pMail->getMailId(), MailManager::kSystemMail);
     else
         Singleton<MailPanel>::instanceInit()->openWriteBoard(m_pMail);
     close();

@@ -29,20 +29,20 @@ using namespace FriendViewParts;
 const char* const MailWriteBoard::kLayout = "Mail/MailWriteBoard";
 
 namespace {
-const int kMailModule = 18;
+const int kMailWriteBoardMailModule = 18;
 const int kTipNoReceiver = -10002;
 const int kTipNoText = -10004;
 const float kInputWidth = 392;
 const float kInputHeight = 180;
-const float kFontSize = 22;
+const float kMailWriteBoardFontSize = 22;
 const float kInputBarDrop = 62;
-const ccColor3B kCountColor = {204, 184, 143};
+const ccColor3B kMailWriteBoardCountColor = {204, 184, 143};
 const ccColor3B kInputColor = {229, 172, 57};
 const char* const kThemeKeys[MailWriteBoard::kThemeCount] = {"10_noMailTheme", "10_chatMailTheme",
                                                               "10_holidayMailTheme", "10_askMailTheme",
                                                               "10_otherMailTheme"};
 
-MailManager* mails()
+MailManager* mailWriteBoardMails()
 {
     return Singleton<MailManager>::instance();
 }
@@ -60,7 +60,7 @@ FriendManager* friends()
 
 MailWriteBoard::~MailWriteBoard()
 {
-    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mailWriteBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
     if (m_pInputBoxField) {
         m_pInputBoxField->setDelegate(nullptr);
         m_pInputBoxField->release();
@@ -115,7 +115,7 @@ bool MailWriteBoard::initUIChildren()
     if (!(m_pFriendCount && m_pContentLength && m_pInputName && pTextFieldContent && m_pInputBox && m_pImgBgInput &&
           m_pInputBarPanel && m_pResPanel && m_pBoxFriendTable && m_pBoxPopList && pSend))
         return false;
-    m_pContentLength->setColor(kCountColor);
+    m_pContentLength->setColor(kMailWriteBoardCountColor);
     m_pContentLength->setText("0/" + std::to_string(kMaxChars));
     pTextFieldContent->setVisible(false);
     // The receiver's name is shown, never typed.
@@ -126,7 +126,7 @@ bool MailWriteBoard::initUIChildren()
     m_pImgBgInput->setTouchEnabled(true);
     m_pImgBgInput->addTouchEventListener(this, toucheventselector(MailWriteBoard::onSelectInputBg));
     m_pInputBoxField = CCTextInputBox::textFieldWithPlaceHolder(CCSize(kInputWidth, kInputHeight),
-                                                                text("0_InputMailWords").c_str(), szFontName, kFontSize,
+                                                                text("0_InputMailWords").c_str(), szFontName, kMailWriteBoardFontSize,
                                                                 kCCTextAlignmentLeft);
     if (!m_pInputBoxField) return false;
     m_pInputBoxField->retain();
@@ -141,7 +141,7 @@ bool MailWriteBoard::initUIChildren()
 void MailWriteBoard::initScrollView()
 {
     std::vector<long long> ids;
-    mails()->getMailFriendIdList(ids);
+    mailWriteBoardMails()->getMailFriendIdList(ids);
     m_pFriendTable = CCFriendTable::create(ids, m_pBoxFriendTable->getSize());
     m_pBoxFriendTable->addNode(m_pFriendTable);
 }
@@ -180,7 +180,7 @@ void MailWriteBoard::initInputBar()
 void MailWriteBoard::onEnter()
 {
     CCAutoUILayer::onEnter();
-    if (!m_bListening) mails()->m_mailUIEvents.addNotifyInterface(this);
+    if (!m_bListening) mailWriteBoardMails()->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pFriendTable->m_friendTableEvent.addNotifyInterface(this);
     const long long llFriendId = panel()->getFriendIdInMail();
@@ -191,13 +191,13 @@ void MailWriteBoard::onEnter()
             m_pFriendTable->updateFriendTableDetail();
         }
     }
-    mails()->reqGetFriendList();
+    mailWriteBoardMails()->reqGetFriendList();
     m_pPopList->setPopListDelegate(this);
 }
 
 void MailWriteBoard::onExit()
 {
-    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mailWriteBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     m_pFriendTable->m_friendTableEvent.removeNotifyInterface(this);
     m_llReceiverId = 0;
@@ -254,13 +254,13 @@ void MailWriteBoard::setMailFriendIdToApply(MailElementVo* pMail)
         }
         return;
     }
-    selectTheme(mails()->getMyPopularTheme());
+    selectTheme(mailWriteBoardMails()->getMyPopularTheme());
     setFriendIdToMail(panel()->getFriendIdInMail());
 }
 
 void MailWriteBoard::clickPopListCallBack()
 {
-    mails()->setMyPopularTheme(static_cast<MAIL_POPULARTHEME_ENUM>(m_pPopList->getSelectIdx()));
+    mailWriteBoardMails()->setMyPopularTheme(static_cast<MAIL_POPULARTHEME_ENUM>(m_pPopList->getSelectIdx()));
     m_pPopList->popBackList();
 }
 
@@ -268,15 +268,15 @@ void MailWriteBoard::sendMail()
 {
     TipsManager* pTips = Singleton<TipsManager>::instance();
     if (m_llReceiverId == 0) {
-        pTips->showNetOptTip(kMailModule, kTipNoReceiver, -1);
+        pTips->showNetOptTip(kMailWriteBoardMailModule, kTipNoReceiver, -1);
         return;
     }
     const std::string strText = m_pInputBoxField->getString();
     if (strText.empty()) {
-        pTips->showNetOptTip(kMailModule, kTipNoText, -1);
+        pTips->showNetOptTip(kMailWriteBoardMailModule, kTipNoText, -1);
         return;
     }
-    mails()->reqSendMail(m_llReceiverId, m_pPopList->getSelectIdx() + 1, strText);
+    mailWriteBoardMails()->reqSendMail(m_llReceiverId, m_pPopList->getSelectIdx() + 1, strText);
     m_editor.clear();
 }
 
@@ -289,7 +289,7 @@ void MailWriteBoard::onUpdateWriteMail()
 void MailWriteBoard::onUpdateWriteBoardFriendList()
 {
     std::vector<long long> ids;
-    mails()->getMailFriendIdList(ids);
+    mailWriteBoardMails()->getMailFriendIdList(ids);
     m_pFriendTable->setSourceFriendsList(ids);
     int nLevelSize = 0;
     friendLimit(ownLevel(), ownVip(), &nLevelSize);

@@ -19,8 +19,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameMainUI/View/BuyTiliTipBoard";
-const char* const kLayout = "MainUI/BuyTiliTipBoard.ExportJson";
+const char* const kBuyTiliTipBoardSource = "Classes/GameModule/GameMainUI/View/BuyTiliTipBoard";
+const char* const kBuyTiliTipBoardLayout = "MainUI/BuyTiliTipBoard.ExportJson";
 const char* const kCanBuyBox = "box_can_buy";
 const char* const kCannotBuyBox = "box_cannot_buy";
 const int kStaminaFormula = 10007;
@@ -87,10 +87,10 @@ bool BuyTiliTipBoard::init()
 void BuyTiliTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    m_pLayer = CCAutoUILayer::create(kLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
+    m_pLayer = CCAutoUILayer::create(kBuyTiliTipBoardLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kBuyTiliTipBoardLayout);
     m_pLabelBoughtCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_bought_count"));
     m_pLabelCrystalCost = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_crystal_cost"));
     m_pLabelTiliCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_tili_count"));
@@ -106,7 +106,7 @@ void BuyTiliTipBoard::initPanel()
                                                 {m_pBtnConfirm, "m_pBtnConfirm"},
                                                 {UIHelperX::seekWidgetWithLog(pRoot, kCanBuyBox), kCanBuyBox},
                                                 {UIHelperX::seekWidgetWithLog(pRoot, kCannotBuyBox), kCannotBuyBox}},
-                                               kSource);
+                                               kBuyTiliTipBoardSource);
     // The board stays without its box switch, which marks it as not usable.
     if (!bAll) return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();

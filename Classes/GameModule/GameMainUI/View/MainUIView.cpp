@@ -66,7 +66,7 @@ const int kSignInGroupKey = 1019;
 const int kSignInTimesKey = 1020;
 const int kSignedTodayKey = 1021;
 
-RoleDataEntry* hero()
+RoleDataEntry* mainUIViewHero()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -147,7 +147,7 @@ void MainUIView::initButtonEvents()
 
 void MainUIView::initFirstOpenFlags()
 {
-    RoleDataEntry* pHero = hero();
+    RoleDataEntry* pHero = mainUIViewHero();
     const std::string strPlayerId = pHero->valueForKeyRF(RoleKey::kPlayerId).stringValue("");
     m_bFirstOpenToday = DailyOpenSlots::markOpenToday(strPlayerId, *Singleton<Clock>::instance()->getServerUtcDateNow());
 
@@ -219,7 +219,7 @@ void MainUIView::onEnter()
     runAction(CCSequence::create(CCDelayTime::create(kRefreshDelay),
                                  CCCallFunc::create(this, callfunc_selector(MainUIView::delayTimeCallback)), nullptr));
 
-    const long long llRoleId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llRoleId = mainUIViewHero()->getLongAttribute(RoleKey::kPlayerId);
     if (!CCUserDefault::sharedUserDefault()->getBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(),
                                                            true))
         m_pSystemBar->beginGuider();
@@ -233,7 +233,7 @@ void MainUIView::onEnter()
 
 void MainUIView::logShown()
 {
-    RoleDataEntry* pHero = hero();
+    RoleDataEntry* pHero = mainUIViewHero();
     std::string strFigures;
     for (GameUnitWithStar* pFigure : m_figures) {
         if (!strFigures.empty()) strFigures += ", ";
@@ -333,7 +333,7 @@ void MainUIView::updateAttribuite()
 
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::instance();
-    const int nLevel = hero()->getIntAttribute(RoleKey::kLevel);
+    const int nLevel = mainUIViewHero()->getIntAttribute(RoleKey::kLevel);
     if (pLogin->getFirstLoginLevel() < nLevel) {
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
@@ -355,7 +355,7 @@ void MainUIView::refreshMainUIView()
 
 void MainUIView::playGuider()
 {
-    const long long llRoleId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llRoleId = mainUIViewHero()->getLongAttribute(RoleKey::kPlayerId);
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
     pDefaults->setBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(), false);
     pDefaults->flush();

@@ -52,7 +52,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kClickSound = 107;
+const int kMainUIViewButtonsClickSound = 107;
 // Indexed by a condition row's order minus 1.
 const char* const kLimitButtonNames[MainUIView::kLimitButtons] = {"btnSkill",   "btnLuckyDraw", "btnArena",
                                                                   "btnFriend",  "btnArena",     "btnSynthesis",
@@ -85,14 +85,14 @@ const int kLotteryCondition = 42;
 const float kPressedScale = 1.1f;
 const float kLuckyLabelBelow = 20.0f;
 
-CCNode* rendererOf(Widget* pWidget)
+CCNode* mainUIViewButtonsRendererOf(Widget* pWidget)
 {
     return pWidget ? pWidget->getVirtualRenderer() : nullptr;
 }
 
 void post(const char* pszEvent, Widget* pWidget)
 {
-    GameNotify::postNotification(pszEvent, rendererOf(pWidget), nullptr);
+    GameNotify::postNotification(pszEvent, mainUIViewButtonsRendererOf(pWidget), nullptr);
 }
 
 void setTip(int nId, bool bOn)
@@ -169,7 +169,7 @@ void MainUIView::onButtonOnOff(Button*)
 void MainUIView::onUIButton(Button* pButton)
 {
     if (!m_bTouchEnable || !pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
     const std::string strName = pButton->getName();
     if (strName == "btnFormation") {
         post(GuideEvent::MainUIView_onUIButton_TeamUIButton, pButton);
@@ -293,7 +293,7 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
     case TOUCH_EVENT_MOVED: m_pImageLucky->setScale(kPressedScale); break;
     case TOUCH_EVENT_CANCELED: m_pImageLucky->setScale(1.0f); break;
     case TOUCH_EVENT_ENDED: {
-        Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
         m_pImageLucky->setScale(1.0f);
         post(GuideEvent::MainUIView_onUIButton_LuckyUIButton, m_pBtnLuckyDraw);
         LuckDrawManager* pLuck = Singleton<LuckDrawManager>::instance();
@@ -312,7 +312,7 @@ void MainUIView::backGetLotteryInfo()
 void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
     Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
 }
 

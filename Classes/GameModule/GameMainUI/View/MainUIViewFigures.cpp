@@ -34,7 +34,7 @@ const int kVoiceSeconds = 2;
 const int kAttackMovement = 3;
 const int kStandMovement = 0;
 
-RoleDataEntry* hero()
+RoleDataEntry* mainUIViewFiguresHero()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -87,7 +87,7 @@ void MainUIView::addTouchDelegate()
     FormationManager* pFormation = Singleton<FormationManager>::instance();
     FormationElementVo* pElement = pFormation->getFormationDetailById(pFormation->getUserFormationId());
     DataEntry* pSites = pElement ? pElement->getFormationDetail() : nullptr;
-    RoleDataEntry* pHero = hero();
+    RoleDataEntry* pHero = mainUIViewFiguresHero();
     const long long llPlayerId = pHero->getLongAttribute(RoleKey::kPlayerId);
     MstKingManager* pKing = Singleton<MstKingManager>::instance();
     PetEnlistManager* pPets = Singleton<PetEnlistManager>::instance();
@@ -175,12 +175,12 @@ void MainUIView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
             g_lastPlayEffectTime = llNow;
             const long long llId = m_figureIds[m_nTouchedIndex];
             int nAudio = 0;
-            if (llId != hero()->getLongAttribute(RoleKey::kPlayerId)) {
+            if (llId != mainUIViewFiguresHero()->getLongAttribute(RoleKey::kPlayerId)) {
                 if (PetBaseAttrVo* pRow =
                         Singleton<PetEnlistManager>::instance()->getPetBaseVoByBaseId(static_cast<int>(llId)))
                     nAudio = pRow->getAudioId();
             } else if (MstKingVo* pKing =
-                           MstKingTable::sharedTable()->indexMstKingVoByBaseId(hero()->getIntAttribute(RoleKey::kKingId))) {
+                           MstKingTable::sharedTable()->indexMstKingVoByBaseId(mainUIViewFiguresHero()->getIntAttribute(RoleKey::kKingId))) {
                 nAudio = pKing->getAudioId();
             }
             Singleton<SoundManager>::instance()->playEffectById(nAudio, false);

@@ -27,8 +27,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameMainUI/View/PressBorad";
-const char* const kLayout = "MainUI/Press.ExportJson";
+const char* const kPressBoradSource = "Classes/GameModule/GameMainUI/View/PressBorad";
+const char* const kPressBoradLayout = "MainUI/Press.ExportJson";
 const char* const kArmatureName = "golden";
 const char* const kIdleMovement = "Gold1";
 const char* const kSuccessMovement = "Gold2";
@@ -57,7 +57,7 @@ int goldLevyAllowance(int nVipLevel)
     return pVip->getGoldLevyCnt();
 }
 
-CCNode* rendererOf(Widget* pWidget)
+CCNode* pressBoradRendererOf(Widget* pWidget)
 {
     return pWidget ? pWidget->getVirtualRenderer() : nullptr;
 }
@@ -93,10 +93,10 @@ void PressBorad::onSceneLoad()
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(armatureFile().c_str());
     CCLayerColor* pVeil = BoardWidgets::createVeil(kVeilOpacity);
     getUIRootLayer()->addChild(pVeil, -1);
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(kLayout, this, initbuttoneventselector(PressBorad::initButtons));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(kPressBoradLayout, this, initbuttoneventselector(PressBorad::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressBoradLayout);
     m_Panel_gold = UIHelperX::seekWidgetWithLog(pRoot, "panel_gold");
     m_Label_crystalCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_crystalCount"));
     m_Label_gold = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_gold"));
@@ -111,7 +111,7 @@ void PressBorad::onSceneLoad()
                                                 {m_label_message, "m_label_message"},
                                                 {m_Btn_submit, "m_Btn_submit"},
                                                 {m_pPress_res, "m_pPress_res"}},
-                                               kSource);
+                                               kPressBoradSource);
     if (!bAll) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
@@ -164,7 +164,7 @@ void PressBorad::onEnter()
     setModeuleName(kModuleName);
     displayModuleName();
     FramePanel::onEnter();
-    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, rendererOf(m_Btn_submit),
+    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, pressBoradRendererOf(m_Btn_submit),
                                  nullptr);
 }
 
@@ -287,7 +287,7 @@ void PressBorad::onSubmit(Button*)
 void PressBorad::onGetLevySuccess()
 {
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_PressUIButton,
-                                 rendererOf(m_Btn_submit), nullptr);
+                                 pressBoradRendererOf(m_Btn_submit), nullptr);
     const int nLevyCount = m_pLogin->getLevyCount() + 1;
     m_pLogin->setLevyCount(nLevyCount);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
@@ -296,7 +296,7 @@ void PressBorad::onGetLevySuccess()
     updateData();
     playArmature(kSuccessMovement);
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_CloseUIButton,
-                                 rendererOf(m_pReturnBtn), nullptr);
+                                 pressBoradRendererOf(m_pReturnBtn), nullptr);
 }
 
 void PressBorad::playArmature(const char* pszMovement)

@@ -13,8 +13,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kSource = "Classes/GameModule/GameMainUI/View/PressDialog";
-const char* const kLayout = "MainUI/PressDilaog.ExportJson";
+const char* const kPressDialogSource = "Classes/GameModule/GameMainUI/View/PressDialog";
+const char* const kPressDialogLayout = "MainUI/PressDilaog.ExportJson";
 
 }  // namespace
 
@@ -38,10 +38,10 @@ bool PressDialog::init(int nType)
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
+        CCWidgetBgLayer::create(kPressDialogLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressDialogLayout);
     m_pPanel_crystal = UIHelperX::seekWidgetWithLog(pRoot, "panel_crystal");
     m_pPanel_count = UIHelperX::seekWidgetWithLog(pRoot, "panel_count");
     m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_canel"));
@@ -52,7 +52,7 @@ bool PressDialog::init(int nType)
                                    {m_pBtnCancel, "m_pBtnCancel"},
                                    {m_pBtnSumbit, "m_pBtnSumbit"},
                                    {pClickWidget, "pClickWidget"}},
-                                  kSource))
+                                  kPressDialogSource))
         return false;
     setCheckNode(pClickWidget);
     const bool bUsedUp = nType == kPressesUsedUp;

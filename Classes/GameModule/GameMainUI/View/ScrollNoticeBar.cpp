@@ -17,7 +17,7 @@ const char* const ScrollNoticeBar::kStripSheet = "Common/NoticeBar0";
 namespace {
 
 const float kStripWidthShare = 0.75f;
-const float kStripHeight = 42.0f;
+const float kScrollNoticeBarStripHeight = 42.0f;
 const float kEdgeDelay = 0.5f;
 // Layout width per ten bytes of the message: about three characters of three bytes.
 const int kWidthPerTenBytes = 90;
@@ -39,7 +39,7 @@ bool ScrollNoticeBar::init()
     if (!CCNode::init()) return false;
     loadSheetForFrame(kStripSheet, kStripFrame);
     m_pNoticeBg = ComponentFactory::createImage(kStripFrame, kStripWidthShare * WinEnv::screenWinRect().size().width,
-                                                kStripHeight);
+                                                kScrollNoticeBarStripHeight);
     if (!m_pNoticeBg) {
         CCLOG("ScrollNoticeBar: sprite frame %s is missing; notices are not shown", kStripFrame);
         return true;

@@ -6,7 +6,7 @@
 USING_NS_CC;
 
 namespace {
-const int kFontSize = 22;
+const int kCCLabelWithAutoBgFontSize = 22;
 // Room around the text.
 const float kPadWidth = 16;
 const float kPadHeight = 2;
@@ -27,7 +27,7 @@ bool CCLabelWithAutoBg::initWithBgPath(const char* pszBgFrame, const CCSize& siz
 {
     m_strBgFrame = pszBgFrame ? pszBgFrame : "";
     m_size = size;
-    m_pLabel = ComponentFactory::createLabelTTF("", CCPointZero, gLightColor, kFontSize, kCCTextAlignmentLeft);
+    m_pLabel = ComponentFactory::createLabelTTF("", CCPointZero, gLightColor, kCCLabelWithAutoBgFontSize, kCCTextAlignmentLeft);
     addChild(m_pLabel, 1);
     return true;
 }

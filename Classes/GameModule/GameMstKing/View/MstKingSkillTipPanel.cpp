@@ -12,7 +12,7 @@
 USING_NS_CC;
 
 namespace {
-const int kFontSize = 24;
+const int kMstKingSkillTipPanelFontSize = 24;
 const float kTitlePadding = 10;
 // The word box stands this far around the text; the node background adds the title room.
 const float kWordMargin = 20;
@@ -28,7 +28,7 @@ const int kTitleQuality = 5;
 
 CCLabelTTF* retainedLabel(const char* pszPlaceholder, const ccColor3B& color)
 {
-    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(pszPlaceholder, CCPointZero, color, kFontSize,
+    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(pszPlaceholder, CCPointZero, color, kMstKingSkillTipPanelFontSize,
                                                           kCCTextAlignmentCenter);
     pLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     pLabel->retain();

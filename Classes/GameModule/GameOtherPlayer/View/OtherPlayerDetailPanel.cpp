@@ -31,14 +31,14 @@ const char* const kTabNames[] = {"tab_all", "tab_defence", "tab_attack", "tab_as
 // The tab labels carry the names of their texts.
 const char* const kTabTexts[] = {"tab_pet_all_text", "tab_pet_defence_text", "tab_pet_attack_text",
                                  "tab_pet_assist_text"};
-const int kTapSound = 107;
+const int kOtherPlayerDetailPanelTapSound = 107;
 const int kTabSound = 117;
 const int kFirstTab = 1;
 const int kRowWidth = 92;
 const int kRowHeight = 100;
 const int kEquipCardPage = GoodsInfoBoard::kPageEquipCard;
 
-ViewOtherPlayerManager* viewer()
+ViewOtherPlayerManager* otherPlayerDetailPanelViewer()
 {
     return Singleton<ViewOtherPlayerManager>::instance();
 }
@@ -98,7 +98,7 @@ Cell* FriendPetListDataSource::cellForIndex(CellView* pView, int nIndex)
 {
     long long llId = 0;
     if (nIndex == 0) {
-        RoleDataEntry* pHero = viewer()->getOtherPlayerHero();
+        RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
         llId = pHero ? pHero->getLongAttribute(RoleKey::kPlayerId) : 0;
     } else if (nIndex > 0 && nIndex < static_cast<int>(m_ids.size())) {
         llId = m_ids[nIndex];
@@ -128,7 +128,7 @@ OtherPlayerDetailPanel::OtherPlayerDetailPanel() : m_pTouchCheck(NodeTouchCheck:
 OtherPlayerDetailPanel::~OtherPlayerDetailPanel()
 {
     if (m_bListening) {
-        viewer()->m_detailEvents.removeNotifyInterface(this);
+        otherPlayerDetailPanelViewer()->m_detailEvents.removeNotifyInterface(this);
         if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
     }
     m_pTouchCheck->closeCheck();
@@ -214,7 +214,7 @@ void OtherPlayerDetailPanel::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        viewer()->m_detailEvents.addNotifyInterface(this);
+        otherPlayerDetailPanelViewer()->m_detailEvents.addNotifyInterface(this);
         m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
         m_bListening = true;
     }
@@ -223,14 +223,14 @@ void OtherPlayerDetailPanel::onEnter()
     m_pTouchCheck->setupCheck();
     m_pAttributePanel->startBtnsAction();
     m_pTabBar->setSelectPage(kFirstTab);
-    RoleDataEntry* pHero = viewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
     m_pLabelName->setText(pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string());
 }
 
 void OtherPlayerDetailPanel::onExit()
 {
     if (m_bListening) {
-        viewer()->m_detailEvents.removeNotifyInterface(this);
+        otherPlayerDetailPanelViewer()->m_detailEvents.removeNotifyInterface(this);
         m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -253,7 +253,7 @@ void OtherPlayerDetailPanel::setPetIdList(const std::vector<long long>& petIds)
 {
     m_sheetIds.clear();
     m_nSheetIndex = 0;
-    const long long llPlayerId = viewer()->getPlayerIdViewing();
+    const long long llPlayerId = otherPlayerDetailPanelViewer()->getPlayerIdViewing();
     if (llPlayerId == 0) return;
     m_sheetIds.push_back(llPlayerId);
     m_sheetIds.insert(m_sheetIds.end(), petIds.begin(), petIds.end());
@@ -266,7 +266,7 @@ void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
     playSound(kTabSound);
     if (pBar == m_pTabBar) {
         m_dataSource.setTab(nIndex - 1);
-        viewer()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());
+        otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());
         m_pPetGrid->reloadData(true);
     }
     fillSheetIds();
@@ -275,7 +275,7 @@ void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
 
 void OtherPlayerDetailPanel::fillSheetIds()
 {
-    viewer()->getPetListByTabIndex(m_sheetIds, m_dataSource.getTab());
+    otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_sheetIds, m_dataSource.getTab());
     m_pAttributePanel->resetIdVec(m_sheetIds);
 }
 
@@ -299,7 +299,7 @@ void OtherPlayerDetailPanel::showSheetEntry()
     m_pAttributePanel->setRoleTabSelect(m_nSheetIndex);
     const long long llId = m_sheetIds[m_nSheetIndex];
     // An id the profile does not know leaves the sheet as it was.
-    if (viewer()->isPetHadReqqed(llId)) setRoleAttrDetail(llId, unitTypeAt(m_nSheetIndex));
+    if (otherPlayerDetailPanelViewer()->isPetHadReqqed(llId)) setRoleAttrDetail(llId, unitTypeAt(m_nSheetIndex));
 }
 
 void OtherPlayerDetailPanel::itemCellTouched(CellView*, Cell* pCell)
@@ -318,11 +318,11 @@ void OtherPlayerDetailPanel::onUpdateViewOtherPet(long long llPetId)
 
 void OtherPlayerDetailPanel::setRoleAttrDetail(long long llUnitId, int nUnitType)
 {
-    RoleDataEntry* pHero = viewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
     if (!pHero) return;
     SheetUnit shown;
     if (nUnitType != kUnitRole) {
-        PetElementVo* pPet = viewer()->getPetDetailById(llUnitId);
+        PetElementVo* pPet = otherPlayerDetailPanelViewer()->getPetDetailById(llUnitId);
         PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
         if (!pRow) {
             CCLog("OtherPlayerDetailPanel: the profile has no pet %lld; the sheet stays as it was", llUnitId);
@@ -360,7 +360,7 @@ void OtherPlayerDetailPanel::setRoleAttrDetail(long long llUnitId, int nUnitType
     }
     m_pInfoHelper->switchSkillTouchCheck(false);
     std::vector<EquipMo*> pieces;
-    viewer()->getOtherPetEquipList(llUnitId, static_cast<signed char>(nUnitType), pieces);
+    otherPlayerDetailPanelViewer()->getOtherPetEquipList(llUnitId, static_cast<signed char>(nUnitType), pieces);
     m_pAttributePanel->showEquips(pieces, false);
     m_pAttributePanel->showButtonSite(shown.nJob);
     m_pAttributePanel->showJobIcon(shown.nJob);
@@ -404,9 +404,9 @@ void OtherPlayerDetailPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCP
 void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
 {
     if (m_sheetIds.empty()) return;
-    EquipMo* pPiece = viewer()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
+    EquipMo* pPiece = otherPlayerDetailPanelViewer()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
-    playSound(kTapSound);
+    playSound(kOtherPlayerDetailPanelTapSound);
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(kEquipCardPage, pPiece, nullptr);
 }

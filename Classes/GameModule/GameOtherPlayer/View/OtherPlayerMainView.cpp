@@ -38,7 +38,7 @@ const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.Ex
 namespace {
 const char* const kBoxFriend = "box_friend_detail";
 const char* const kBoxAddFriend = "box_add_friend";
-const int kTapSound = 107;
+const int kOtherPlayerMainViewTapSound = 107;
 const int kAttackMovement = 3;
 const int kStandMovement = 0;
 const float kKingScale = 1.1f;
@@ -46,7 +46,7 @@ const int kSiteRole = 0;
 const int kMonthCardKey = 1036;
 const int kFullBar = 100;
 
-ViewOtherPlayerManager* viewer()
+ViewOtherPlayerManager* otherPlayerMainViewViewer()
 {
     return Singleton<ViewOtherPlayerManager>::instance();
 }
@@ -63,7 +63,7 @@ OtherPlayerMainView::OtherPlayerMainView() = default;
 OtherPlayerMainView::~OtherPlayerMainView()
 {
     if (m_bListening) {
-        viewer()->m_detailEvents.removeNotifyInterface(this);
+        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
         if (ChatPanel* pChat = Singleton<ChatPanel>::peekInstance()) pChat->m_chatDataEvents.removeNotifyInterface(this);
     }
     CC_SAFE_RELEASE(m_pFriendSwitch);
@@ -133,7 +133,7 @@ void OtherPlayerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        viewer()->m_detailEvents.addNotifyInterface(this, true);
+        otherPlayerMainViewViewer()->m_detailEvents.addNotifyInterface(this, true);
         Singleton<ChatPanel>::instanceInit()->m_chatDataEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
@@ -146,7 +146,7 @@ void OtherPlayerMainView::onEnter()
 void OtherPlayerMainView::onExit()
 {
     if (m_bListening) {
-        viewer()->m_detailEvents.removeNotifyInterface(this);
+        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
         if (ChatPanel* pChat = Singleton<ChatPanel>::peekInstance()) pChat->m_chatDataEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -165,7 +165,7 @@ void OtherPlayerMainView::setTouchEnable(bool bEnable)
 void OtherPlayerMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kOtherPlayerMainViewTapSound, false);
     const std::string strName = pButton->getName();
     OtherPlayerPanel* pPanel = Singleton<OtherPlayerPanel>::instanceInit();
     if (strName == "btn_detail" || strName == "btn_detail_other")
@@ -173,9 +173,9 @@ void OtherPlayerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_msg")
         pPanel->openWriteMsgBoard();
     else if (strName == "btn_msg_board_detail" || strName == "btn_msg_board_add")
-        viewer()->reqMsgVosFromOther();
+        otherPlayerMainViewViewer()->reqMsgVosFromOther();
     else if (strName == "btn_add_friend")
-        Singleton<FriendManager>::instance()->reqAddFriendById(viewer()->getPlayerIdViewing());
+        Singleton<FriendManager>::instance()->reqAddFriendById(otherPlayerMainViewViewer()->getPlayerIdViewing());
 }
 
 void OtherPlayerMainView::clearFigures()
@@ -191,8 +191,8 @@ void OtherPlayerMainView::clearFigures()
 void OtherPlayerMainView::updateOtherTeamDetail()
 {
     clearFigures();
-    FormationElementVo* pFormation = viewer()->getOtherPlayerFormation();
-    RoleDataEntry* pHero = viewer()->getOtherPlayerHero();
+    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
+    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
     if (!pFormation || !pHero) return;
     DataEntry* pSites = pFormation->getFormationDetail();
     int nPetBox = 1;
@@ -227,7 +227,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
                 CCLog("OtherPlayerMainView: no box left for the pet of site %s", pszSite);
                 continue;
             }
-            PetElementVo* pPet = viewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
+            PetElementVo* pPet = otherPlayerMainViewViewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
             PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
             if (!pRow) {
                 CCLog("OtherPlayerMainView: site %s holds pet %s, which the profile lacks; it is not shown", pszSite,
@@ -254,7 +254,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
 
 void OtherPlayerMainView::updateOtherPlayerAttr()
 {
-    RoleDataEntry* pHero = viewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
     if (!pHero) {
         CCLog("OtherPlayerMainView: no profile is viewed (pOtherHero); the page stays as it was");
         return;
@@ -264,7 +264,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     const int nNeed = expOfLevel(nLevel);
     m_pLabelMyLevel->setText(Utils::jointString("LV", nLevel));
     m_pLabelMyName->setText(pHero->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
-    FormationElementVo* pFormation = viewer()->getOtherPlayerFormation();
+    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
     m_pFightValue->setStringValue(Utils::convertToString(pFormation ? pFormation->calcTotalFightCapacity() : 0));
 
     long long llPercent = nNeed >= 1 ? static_cast<long long>(nExp) * 100 / nNeed : 0;
@@ -291,7 +291,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
 void OtherPlayerMainView::updateIsFriendState()
 {
     const bool bFriend =
-        Singleton<FriendManager>::instance()->isPlayerIDInList(viewer()->getPlayerIdViewing(), FriendManager::kListFriends);
+        Singleton<FriendManager>::instance()->isPlayerIDInList(otherPlayerMainViewViewer()->getPlayerIdViewing(), FriendManager::kListFriends);
     m_pFriendSwitch->switchToWidgetByName(bFriend ? kBoxFriend : kBoxAddFriend);
 }
 

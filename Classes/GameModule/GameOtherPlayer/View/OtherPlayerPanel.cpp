@@ -13,7 +13,7 @@ const char* const OtherPlayerPanel::kProfileTitle = "ViewOtherTitle";
 const char* const OtherPlayerPanel::kDetailTitle = "OtherDetailTitle";
 
 namespace {
-ViewOtherPlayerManager* viewer()
+ViewOtherPlayerManager* otherPlayerPanelViewer()
 {
     return Singleton<ViewOtherPlayerManager>::instance();
 }
@@ -21,7 +21,7 @@ ViewOtherPlayerManager* viewer()
 
 OtherPlayerPanel::~OtherPlayerPanel()
 {
-    if (m_bListening) viewer()->m_detailEvents.removeNotifyInterface(this);
+    if (m_bListening) otherPlayerPanelViewer()->m_detailEvents.removeNotifyInterface(this);
     CC_SAFE_RELEASE(m_pMainView);
     CC_SAFE_RELEASE(m_pDetailPanel);
     CC_SAFE_RELEASE(m_pMsgListBoard);
@@ -68,11 +68,11 @@ void OtherPlayerPanel::onSceneUnload()
 void OtherPlayerPanel::onOpen()
 {
     FramePanel::onOpen();
-    if (viewer()->checkAutoShowPetList())
+    if (otherPlayerPanelViewer()->checkAutoShowPetList())
         openOtherAttrPanel();
     else
         openFriendInfoView();
-    if (!m_bListening) viewer()->m_detailEvents.addNotifyInterface(this, true);
+    if (!m_bListening) otherPlayerPanelViewer()->m_detailEvents.addNotifyInterface(this, true);
     m_bListening = true;
 }
 
@@ -80,8 +80,8 @@ void OtherPlayerPanel::onClose()
 {
     setWidgetLayer(nullptr);
     FramePanel::onClose();
-    viewer()->clearCurViewPlayer();
-    if (m_bListening) viewer()->m_detailEvents.removeNotifyInterface(this);
+    otherPlayerPanelViewer()->clearCurViewPlayer();
+    if (m_bListening) otherPlayerPanelViewer()->m_detailEvents.removeNotifyInterface(this);
     m_bListening = false;
 }
 
@@ -95,7 +95,7 @@ void OtherPlayerPanel::OpenMyMsgListBoard()
 void OtherPlayerPanel::openWriteMsgBoard()
 {
     makeMsgBoards();
-    m_pWriteMsgBoard->setPlayerId(viewer()->getPlayerIdViewing());
+    m_pWriteMsgBoard->setPlayerId(otherPlayerPanelViewer()->getPlayerIdViewing());
     m_pWriteMsgBoard->pushUIBoard(false, nullptr, false);
 }
 
@@ -126,7 +126,7 @@ void OtherPlayerPanel::openOtherAttrPanel()
 {
     if (m_pDetailPanel) {
         std::vector<long long> petIds;
-        viewer()->getPetIdVector(petIds);
+        otherPlayerPanelViewer()->getPetIdVector(petIds);
         m_pDetailPanel->setPetIdList(petIds);
     }
     showPage(m_pDetailPanel, kDetailTitle);

@@ -41,29 +41,29 @@ namespace {
 const int kClickSound = 107;
 const int kLearnedTalentsKey = 1035;
 const float kFrameSize = 84;
-const float kAttrIconSize = 24;
+const float kPotentialElementAttrIconSize = 24;
 const int kAttrFontSize = 20;
 
-RoleDataEntry* role()
+RoleDataEntry* potentialElementRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
 int roleInt(int nKey)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = potentialElementRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
 long long roleGold()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = potentialElementRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0;
 }
 
 std::string roleText(int nKey)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = potentialElementRole();
     const KeyValue* pValue = pRole ? pRole->valueForKey(nKey) : nullptr;
     return pValue ? pValue->getValue() : std::string();
 }
@@ -317,7 +317,7 @@ void PotentialElement::setAttrDetail()
     }
     if (m_pAttrIcon) m_pTalentAttrIcon->removeNode(m_pAttrIcon);
     if (m_pAttrLabel) m_pTalentAttrIcon->removeNode(m_pAttrLabel);
-    m_pAttrIcon = ComponentFactory::createImage(pAttribute->getIcon().c_str(), kAttrIconSize, kAttrIconSize);
+    m_pAttrIcon = ComponentFactory::createImage(pAttribute->getIcon().c_str(), kPotentialElementAttrIconSize, kPotentialElementAttrIconSize);
     if (m_pAttrIcon) {
         m_pAttrIcon->setAnchorPoint(ccp(0.5f, 0.5f));
         m_pAttrIcon->setPosition(ccp(0, 15));

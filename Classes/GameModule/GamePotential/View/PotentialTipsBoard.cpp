@@ -26,9 +26,9 @@ namespace {
 const char* const kLayout = "Potential/UpgradeTipBoard.ExportJson";
 const int kCancelSound = 106;
 const int kConfirmSound = 107;
-const float kAttrIconSize = 24;
+const float kPotentialTipsBoardAttrIconSize = 24;
 
-RoleDataEntry* role()
+RoleDataEntry* potentialTipsBoardRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -155,7 +155,7 @@ void PotentialTipBoard::onButton(Button* pButton)
         Singleton<SoundManager>::instance()->playEffectById(kConfirmSound, false);
         PotentialManager* pPotential = Singleton<PotentialManager>::instance();
         m_llUnitId = pPotential->getPlayerId();
-        if (m_llUnitId == role()->getIntAttribute(RoleKey::kKingId))
+        if (m_llUnitId == potentialTipsBoardRole()->getIntAttribute(RoleKey::kKingId))
             pPotential->reqMstKingSendRiseTalentToMax(m_nTalentType);
         else
             pPotential->reqSendRiseTalentToMax(m_llUnitId, m_nTalentType);
@@ -167,8 +167,8 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
 {
     m_nTalentType = nTalentType;
     m_nNowLevel = nNowLevel;
-    const int nGold = role()->getIntAttribute(RoleKey::kGold);
-    const int nPlayerLevel = role()->getIntAttribute(RoleKey::kLevel);
+    const int nGold = potentialTipsBoardRole()->getIntAttribute(RoleKey::kGold);
+    const int nPlayerLevel = potentialTipsBoardRole()->getIntAttribute(RoleKey::kLevel);
 
     // Buys level after level while the gold lasts and the player's level allows; the target is the last
     // row bought, never a row guessed from its id.
@@ -201,7 +201,7 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
 
     if (AttributeDescription* pDescription = findTalentAttributeDescription(nAttributeId)) {
         cocos2d::extension::CCScale9Sprite* pIcon =
-            ComponentFactory::createImage(pDescription->getIcon().c_str(), kAttrIconSize, kAttrIconSize);
+            ComponentFactory::createImage(pDescription->getIcon().c_str(), kPotentialTipsBoardAttrIconSize, kPotentialTipsBoardAttrIconSize);
         if (pIcon && m_pBoxAttrIcon) {
             pIcon->setScale(1.0f);
             pIcon->setAnchorPoint(cocos2d::CCPointZero);

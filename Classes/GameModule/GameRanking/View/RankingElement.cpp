@@ -50,7 +50,7 @@ std::tm localTimeOf(long long llMilliseconds)
     return local;
 }
 
-void show(Widget* pWidget, bool bShow)
+void rankingElementShow(Widget* pWidget, bool bShow)
 {
     if (pWidget) pWidget->setVisible(bShow);
 }
@@ -215,13 +215,13 @@ void ArenaRankingCell::onEnter()
 
 void ArenaRankingCell::onExit()
 {
-    show(m_pLightMyself, false);
+    rankingElementShow(m_pLightMyself, false);
     CCTableViewCell::onExit();
 }
 
 void ArenaRankingCell::lightIfOwn()
 {
-    show(m_pLightMyself, m_pElement && isOwnPlayer(m_pElement->playerId));
+    rankingElementShow(m_pLightMyself, m_pElement && isOwnPlayer(m_pElement->playerId));
 }
 
 void ArenaRankingCell::onUIButton(Button*)
@@ -277,12 +277,12 @@ void ArenaRankingCell::showRank(int nTab, int nRank)
 
 void ArenaRankingCell::showValuesWithCaptions()
 {
-    show(m_pPlayerLv, m_pPlayerLvImg->isVisible());
-    show(m_pTotalLv, m_pTotalText->isVisible());
-    show(m_pDamageNum, m_pDamageText->isVisible());
-    show(m_pFinishDate, m_pFinishText->isVisible());
-    show(m_pFinishTime, m_pFinishText->isVisible());
-    show(m_pVipNum, m_pVipImg->isVisible());
+    rankingElementShow(m_pPlayerLv, m_pPlayerLvImg->isVisible());
+    rankingElementShow(m_pTotalLv, m_pTotalText->isVisible());
+    rankingElementShow(m_pDamageNum, m_pDamageText->isVisible());
+    rankingElementShow(m_pFinishDate, m_pFinishText->isVisible());
+    rankingElementShow(m_pFinishTime, m_pFinishText->isVisible());
+    rankingElementShow(m_pVipNum, m_pVipImg->isVisible());
 }
 
 void ArenaRankingCell::showBlank(int nRank)
@@ -292,7 +292,7 @@ void ArenaRankingCell::showBlank(int nRank)
                             m_pLightMyself, static_cast<Widget*>(m_pVipName), static_cast<Widget*>(m_pOnlyName),
                             static_cast<Widget*>(m_pZhanli), static_cast<Widget*>(m_pRewarNum),
                             static_cast<Widget*>(m_pRewardNum_Two)})
-        show(pWidget, false);
+        rankingElementShow(pWidget, false);
     m_pHead->removeAllNodes();
     m_pHeadNode = nullptr;
     m_pRankNum->setVisible(true);
@@ -302,9 +302,9 @@ void ArenaRankingCell::showBlank(int nRank)
 
 void ArenaRankingCell::displayZhanLi()
 {
-    show(m_pPlayerLvImg, true);
-    for (Widget* pWidget : {m_pReward, m_pDamageText, m_pTotalText, m_pFinishText}) show(pWidget, false);
-    show(m_pZhanli, true);
+    rankingElementShow(m_pPlayerLvImg, true);
+    for (Widget* pWidget : {m_pReward, m_pDamageText, m_pTotalText, m_pFinishText}) rankingElementShow(pWidget, false);
+    rankingElementShow(m_pZhanli, true);
     m_pPlayerLv->setText(std::to_string(m_pElement->level));
     m_pZhanli->setText(std::to_string(m_pElement->fightCapacity));
     showNameBlock();
@@ -312,10 +312,10 @@ void ArenaRankingCell::displayZhanLi()
 
 void ArenaRankingCell::displayArena()
 {
-    show(m_pPlayerLvImg, true);
-    show(m_pReward, true);
-    for (Widget* pWidget : {m_pDamageText, m_pTotalText, m_pFinishText, m_pRewardImage_Two}) show(pWidget, false);
-    show(m_pZhanli, true);
+    rankingElementShow(m_pPlayerLvImg, true);
+    rankingElementShow(m_pReward, true);
+    for (Widget* pWidget : {m_pDamageText, m_pTotalText, m_pFinishText, m_pRewardImage_Two}) rankingElementShow(pWidget, false);
+    rankingElementShow(m_pZhanli, true);
     m_pPlayerLv->setText(std::to_string(m_pElement->level));
     m_pZhanli->setText(std::to_string(m_pElement->fightCapacity));
     showNameBlock();
@@ -323,11 +323,11 @@ void ArenaRankingCell::displayArena()
 
 void ArenaRankingCell::showFinish()
 {
-    show(m_pPlayerLvImg, false);
-    show(m_pReward, true);
-    show(m_pFinishText, true);
-    show(m_pRewardImage_Two, false);
-    show(m_pZhanli, false);
+    rankingElementShow(m_pPlayerLvImg, false);
+    rankingElementShow(m_pReward, true);
+    rankingElementShow(m_pFinishText, true);
+    rankingElementShow(m_pRewardImage_Two, false);
+    rankingElementShow(m_pZhanli, false);
     m_pFinishDate->setText(finishDate(m_pElement->finishTime));
     m_pFinishTime->setText(finishTime(m_pElement->finishTime));
 }
@@ -335,8 +335,8 @@ void ArenaRankingCell::showFinish()
 void ArenaRankingCell::displayDamage()
 {
     showFinish();
-    show(m_pDamageText, true);
-    show(m_pTotalText, false);
+    rankingElementShow(m_pDamageText, true);
+    rankingElementShow(m_pTotalText, false);
     m_pDamageNum->setText(std::to_string(m_pElement->value));
     showNameBlock();
 }
@@ -344,8 +344,8 @@ void ArenaRankingCell::displayDamage()
 void ArenaRankingCell::displayTaotalLv()
 {
     showFinish();
-    show(m_pDamageText, false);
-    show(m_pTotalText, true);
+    rankingElementShow(m_pDamageText, false);
+    rankingElementShow(m_pTotalText, true);
     m_pTotalLv->setText(std::to_string(m_pElement->value));
     showNameBlock();
 }
@@ -365,9 +365,9 @@ std::string ArenaRankingCell::finishTime(long long llMilliseconds)
 void ArenaRankingCell::showNameBlock()
 {
     const bool bVip = m_pElement->vipLevel != 0;
-    show(m_pVipImg, bVip);
-    show(m_pOnlyName, !bVip);
-    show(m_pVipName, bVip);
+    rankingElementShow(m_pVipImg, bVip);
+    rankingElementShow(m_pOnlyName, !bVip);
+    rankingElementShow(m_pVipName, bVip);
     if (bVip) {
         m_pVipNum->setStringValue(std::to_string(m_pElement->vipLevel));
         m_pVipName->setText(m_pElement->name);
@@ -379,16 +379,16 @@ void ArenaRankingCell::showNameBlock()
 void ArenaRankingCell::setCrownHat(int nRank)
 {
     createHeadUI();
-    show(m_pRankNum, false);
-    show(m_pRankImg, nRank == 1);
-    show(m_pRankSecond, nRank == 2);
-    show(m_pRankThird, nRank == 3);
+    rankingElementShow(m_pRankNum, false);
+    rankingElementShow(m_pRankImg, nRank == 1);
+    rankingElementShow(m_pRankSecond, nRank == 2);
+    rankingElementShow(m_pRankThird, nRank == 3);
 }
 
 void ArenaRankingCell::setRankNum(int nRank)
 {
-    for (Widget* pWidget : {m_pRankImg, m_pRankSecond, m_pRankThird}) show(pWidget, false);
-    show(m_pRankNum, true);
+    for (Widget* pWidget : {m_pRankImg, m_pRankSecond, m_pRankThird}) rankingElementShow(pWidget, false);
+    rankingElementShow(m_pRankNum, true);
     createHeadUI();
     m_pRankNum->setStringValue(std::to_string(nRank));
 }
@@ -417,10 +417,10 @@ void ArenaRankingCell::setRewardData(int nTab, int nRank)
 {
     m_pRewardImage->removeAllNodes();
     m_pRewardImage_Two->removeAllNodes();
-    show(m_pRewarNum, false);
-    show(m_pRewardNum_Two, false);
-    show(m_pRewardImage, false);
-    show(m_pRewardImage_Two, false);
+    rankingElementShow(m_pRewarNum, false);
+    rankingElementShow(m_pRewardNum_Two, false);
+    rankingElementShow(m_pRewardImage, false);
+    rankingElementShow(m_pRewardImage_Two, false);
     RankArenaVo* pReward = rankRewardOf(nTab, nRank);
     if (!pReward) return;
     setShowRewardOneOrTwo(pReward->getTypeVec(), pReward->getCountVec());
@@ -446,16 +446,16 @@ void ArenaRankingCell::putRewardIcon(Widget* pHolder, int nType)
 
 void ArenaRankingCell::setRewardIcon(int nType, int nCount)
 {
-    show(m_pRewardImage, true);
-    show(m_pRewarNum, true);
+    rankingElementShow(m_pRewardImage, true);
+    rankingElementShow(m_pRewarNum, true);
     m_pRewarNum->setText(std::to_string(nCount));
     putRewardIcon(m_pRewardImage, nType);
 }
 
 void ArenaRankingCell::setRewardIconTwo(int nType, int nCount)
 {
-    show(m_pRewardImage_Two, true);
-    show(m_pRewardNum_Two, true);
+    rankingElementShow(m_pRewardImage_Two, true);
+    rankingElementShow(m_pRewardNum_Two, true);
     m_pRewardNum_Two->setText(std::to_string(nCount));
     putRewardIcon(m_pRewardImage_Two, nType);
 }

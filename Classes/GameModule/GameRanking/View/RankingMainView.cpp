@@ -39,7 +39,7 @@ std::string text(const char* pszKey)
     return pszText ? pszText : "";
 }
 
-void show(Widget* pWidget, bool bShow)
+void rankingMainViewShow(Widget* pWidget, bool bShow)
 {
     if (pWidget) pWidget->setVisible(bShow);
 }
@@ -182,22 +182,22 @@ void RankingMainView::onUpdateRankListByTab(int nTab)
                           (nTab == RankManager::kTabArena && (nRank == 0 || rankRewardOf(nTab, nRank)));
     if (!bRefresh) return;
     if (nRank != 0) {
-        show(m_pRewardNone, false);
-        show(m_pSmallReward, true);
-        show(m_pRewardCount, true);
+        rankingMainViewShow(m_pRewardNone, false);
+        rankingMainViewShow(m_pSmallReward, true);
+        rankingMainViewShow(m_pRewardCount, true);
         m_pRewardCount->setText(std::to_string(getRewardNum(nTab, nRank)));
         setRankLabel(nRank);
     } else {
-        show(m_pRewardNone, true);
-        show(m_pSmallReward, false);
-        show(m_pRewardCount, false);
+        rankingMainViewShow(m_pRewardNone, true);
+        rankingMainViewShow(m_pSmallReward, false);
+        rankingMainViewShow(m_pRewardCount, false);
         setRankLabel(0);
     }
 }
 
 void RankingMainView::hide(std::initializer_list<Widget*> widgets)
 {
-    for (Widget* pWidget : widgets) show(pWidget, false);
+    for (Widget* pWidget : widgets) rankingMainViewShow(pWidget, false);
 }
 
 void RankingMainView::setRankLabel(int nRank)
@@ -221,15 +221,15 @@ void RankingMainView::showTextArena(int nTab)
 {
     const int nRank = ranks()->getMyMapRankVo(nTab);
     hide({m_pRewardImage, m_pRewardImageTwo});
-    show(m_pRewardText, true);
+    rankingMainViewShow(m_pRewardText, true);
     hide({m_pSmall_Honor, m_pTipLong});
-    show(m_pTipShort, true);
+    rankingMainViewShow(m_pTipShort, true);
     if (nRank != 0) {
         hide({m_pRewardNone, m_pRewardCount_Two, m_pSmallReward_Two, m_pSmallReward, m_pRewardCount, m_pSmall_Honor});
         getRewardNum(ranks()->gettabId(), nRank);
         setRankLabel(nRank);
     } else {
-        show(m_pRewardNone, true);
+        rankingMainViewShow(m_pRewardNone, true);
         hide({m_pSmallReward, m_pRewardCount, m_pRewardCount_Two, m_pSmallReward_Two, m_pSmall_Honor});
         setRankLabel(0);
     }
@@ -239,17 +239,17 @@ void RankingMainView::showTextEvil(int nTab)
 {
     const int nRank = ranks()->getMyMapRankVo(nTab);
     hide({m_pRewardImage, m_pRewardImageTwo});
-    show(m_pRewardText, true);
-    show(m_pSmall_Honor, false);
-    show(m_pTipLong, true);
+    rankingMainViewShow(m_pRewardText, true);
+    rankingMainViewShow(m_pSmall_Honor, false);
+    rankingMainViewShow(m_pTipLong, true);
     hide({m_pTipShort, m_pSmallReward_Two, m_pRewardCount_Two});
     if (nRank != 0) {
-        show(m_pRewardNone, false);
-        for (Widget* pWidget : {m_pSmallReward, static_cast<Widget*>(m_pRewardCount), m_pSmall_Honor}) show(pWidget, true);
+        rankingMainViewShow(m_pRewardNone, false);
+        for (Widget* pWidget : {m_pSmallReward, static_cast<Widget*>(m_pRewardCount), m_pSmall_Honor}) rankingMainViewShow(pWidget, true);
         m_pRewardCount->setText(std::to_string(getRewardNum(ranks()->gettabId(), nRank)));
         setRankLabel(nRank);
     } else {
-        show(m_pRewardNone, true);
+        rankingMainViewShow(m_pRewardNone, true);
         hide({m_pSmallReward, m_pRewardCount, m_pSmall_Honor});
         setRankLabel(0);
     }
@@ -278,6 +278,6 @@ void RankingMainView::setMainShowRewardOneOrTwo(const std::vector<int>& types, c
             pBar->setPosition(CCPointZero);
             pHolder->addNode(pBar);
         }
-        show(pHolder, true);
+        rankingMainViewShow(pHolder, true);
     }
 }

@@ -20,18 +20,18 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kCellsPerLine = 2;
-const CCSize kRowSize(808, 130);
+const int kChargeMainViewCellsPerLine = 2;
+const CCSize kChargeMainViewRowSize(808, 130);
 }  // namespace
 
 ChargeListDataSource::ChargeListDataSource()
 {
-    setCellNumOfLine(kCellsPerLine);
+    setCellNumOfLine(kChargeMainViewCellsPerLine);
 }
 
 CCSize ChargeListDataSource::cellSizeForTable(CCTableViewEx*)
 {
-    return kRowSize;
+    return kChargeMainViewRowSize;
 }
 
 unsigned int ChargeListDataSource::numberOfCellsInTableView(CCTableViewEx*)

@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kOpenAudio = 114;
+const int kMallShopPanelOpenAudio = 114;
 const int kCloseEffect = 113;
 
 }  // namespace
@@ -119,7 +119,7 @@ void MallShopPanel::onSceneUnload()
 
 void MallShopPanel::onOpen()
 {
-    Singleton<SoundManager>::instance()->playAudio(kOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(kMallShopPanelOpenAudio, false);
     UIBoard::onOpen();
     setWidgetLayer(m_pShopMstMainView);
     displayModuleName();

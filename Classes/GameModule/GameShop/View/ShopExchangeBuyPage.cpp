@@ -24,17 +24,17 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Shop/ExchangeBuyBoard";
-const int kCostGold = 1800;
+const char* const kShopExchangeBuyPageLayout = "Shop/ExchangeBuyBoard";
+const int kShopExchangeBuyPageCostGold = 1800;
 const int kCostHonour = 6;
-const int kCostSoul = 15;
+const int kShopExchangeBuyPageCostSoul = 15;
 const int kCancelSound = 106;
 const int kConfirmSound = 104;
 const int kMaxSound = 107;
 const int kDownSound = 108;
 const int kAddSound = 109;
 
-int roleValue(int nKey)
+int shopExchangeBuyPageRoleValue(int nKey)
 {
     return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
 }
@@ -50,12 +50,12 @@ bool ShopExchangeBuyPage::init()
 void ShopExchangeBuyPage::initPanel()
 {
     TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kShopExchangeBuyPageLayout) + ejExtension).c_str(), this,
                                                   initbuttoneventselector(ShopExchangeBuyPage::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopExchangeBuyPageLayout);
         return;
     }
     m_pBoxGoodsIcon = BoardWidgets::find<Widget>(pRoot, "box_goods_icon", "m_pBoxGoodsIcon");
@@ -103,9 +103,9 @@ int ShopExchangeBuyPage::ownedOfCost(int nItemId, int nResourceType)
         GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nItemId) : 0;
     }
-    case kCostGold: return roleValue(RoleKey::kGold);
-    case kCostHonour: return roleValue(RoleKey::kHonour);
-    case kCostSoul: return roleValue(RoleKey::kSoulPoint);
+    case kShopExchangeBuyPageCostGold: return shopExchangeBuyPageRoleValue(RoleKey::kGold);
+    case kCostHonour: return shopExchangeBuyPageRoleValue(RoleKey::kHonour);
+    case kShopExchangeBuyPageCostSoul: return shopExchangeBuyPageRoleValue(RoleKey::kSoulPoint);
     default: return 0;
     }
 }

@@ -20,9 +20,9 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Shop/ShopMstGoodsItem";
+const char* const kShopExchangeItemLayout = "Shop/ShopMstGoodsItem";
 const CCSize kCellSize(190, 204);
-const int kTapSound = 107;
+const int kShopExchangeItemTapSound = 107;
 }  // namespace
 
 ShopExchangeItem::~ShopExchangeItem()
@@ -49,11 +49,11 @@ Widget* ShopExchangeItem::getRoot() const
 
 void ShopExchangeItem::initContentChildren()
 {
-    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kShopExchangeItemLayout) + ejExtension).c_str(), this,
                                                  initbuttoneventselector(ShopExchangeItem::initButtonEvents));
     Widget* pRoot = getRoot();
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopExchangeItemLayout);
         m_pWidgetLayer = nullptr;
         return;
     }
@@ -110,7 +110,7 @@ void ShopExchangeItem::onUIButton(Button* pButton)
         ShopGoodsIcon::openCard(m_nTargetType == 1, m_nTargetId);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kShopExchangeItemTapSound, false);
     onBtnClick();
 }
 

@@ -28,16 +28,16 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kCellsPerLine = 3;
-const CCSize kRowSize(612, 204);
-const int kNpcPanel = 8;
-const int kOpenAudio = 114;
+const int kShopExchangeUIBoardCellsPerLine = 3;
+const CCSize kShopExchangeUIBoardRowSize(612, 204);
+const int kShopExchangeUIBoardNpcPanel = 8;
+const int kShopExchangeUIBoardOpenAudio = 114;
 const int kTabSound = 117;
 const int kCloseSound = 113;
 const float kCloseDelay = 0.4f;
-const char* const kLayout = "Shop/ExchangeMainView";
+const char* const kShopExchangeUIBoardLayout = "Shop/ExchangeMainView";
 
-int roleValue(int nKey)
+int shopExchangeUIBoardRoleValue(int nKey)
 {
     return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
 }
@@ -45,12 +45,12 @@ int roleValue(int nKey)
 
 ShopExchangeDataSource::ShopExchangeDataSource()
 {
-    setCellNumOfLine(kCellsPerLine);
+    setCellNumOfLine(kShopExchangeUIBoardCellsPerLine);
 }
 
 CCSize ShopExchangeDataSource::cellSizeForTable(CCTableViewEx*)
 {
-    return kRowSize;
+    return kShopExchangeUIBoardRowSize;
 }
 
 unsigned int ShopExchangeDataSource::numberOfCellsInTableView(CCTableViewEx*)
@@ -86,11 +86,11 @@ ShopExchangeUIBoard::~ShopExchangeUIBoard()
 bool ShopExchangeUIBoard::init()
 {
     if (!FramePanel::init()) return false;
-    m_pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    m_pLayer = CCAutoUILayer::create((std::string(kShopExchangeUIBoardLayout) + ejExtension).c_str(), this,
                                      initbuttoneventselector(ShopExchangeUIBoard::initButtonEvents));
     Widget* pRoot = m_pLayer ? m_pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopExchangeUIBoardLayout);
         return false;
     }
     m_pLayer->retain();
@@ -104,7 +104,7 @@ bool ShopExchangeUIBoard::init()
         !m_pImageGuide)
         return false;
 
-    m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, kNpcPanel);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, kShopExchangeUIBoardNpcPanel);
 
     m_pTouchBox = TouchBox::create();
     m_pTouchBox->retain();
@@ -152,7 +152,7 @@ void ShopExchangeUIBoard::onEnter()
     if (m_pImageGuide)
         GameNotify::postNotification(GuideEvent::ShopExchangeUIBoard_onEnter_GuideUIButton, m_pImageGuide->getVirtualRenderer(),
                                      nullptr);
-    Singleton<SoundManager>::instance()->playAudio(kOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(kShopExchangeUIBoardOpenAudio, false);
 }
 
 void ShopExchangeUIBoard::onExit()
@@ -269,11 +269,11 @@ void ShopExchangeUIBoard::currencyOfKind(int nKind, std::string& strIcon, int& n
     case kShopExchangeFiled2: strIcon = "icon_res_soul.png"; break;
     case kShopExchangeHonour:
         strIcon = "icon_res_honor.png";
-        nAmount = roleValue(RoleKey::kHonour);
+        nAmount = shopExchangeUIBoardRoleValue(RoleKey::kHonour);
         break;
     case kShopExchangeExchange:
         strIcon = "icon_res_soul.png";
-        nAmount = roleValue(RoleKey::kSoulPoint);
+        nAmount = shopExchangeUIBoardRoleValue(RoleKey::kSoulPoint);
         break;
     default: break;
     }

@@ -11,7 +11,7 @@
 #include "UIWidget.h"
 
 namespace {
-const int kTapSound = 107;
+const int kShopGoodsIconTapSound = 107;
 }  // namespace
 
 namespace ShopGoodsIcon {
@@ -64,7 +64,7 @@ void openCard(bool bEquip, int nBaseId)
 {
     Goods* pGoods = makeDisplayGoods(bEquip, nBaseId);
     if (!pGoods) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kShopGoodsIconTapSound, false);
     Singleton<GoodsInfoBoard>::instance()->openWithPage(bEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard,
                                                         pGoods, nullptr);
 }

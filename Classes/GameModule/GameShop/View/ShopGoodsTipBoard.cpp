@@ -11,7 +11,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Shop/ShopBuyTipBoard";
+const char* const kShopGoodsTipBoardLayout = "Shop/ShopBuyTipBoard";
 }  // namespace
 
 bool ShopGoodsTipBoard::init()
@@ -24,12 +24,12 @@ bool ShopGoodsTipBoard::init()
 void ShopGoodsTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kShopGoodsTipBoardLayout) + ejExtension).c_str(), this,
                                                   initbuttoneventselector(ShopGoodsTipBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     m_pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     if (!m_pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopGoodsTipBoardLayout);
         return;
     }
     m_pLabelNameBig = BoardWidgets::find<Label>(m_pRoot, "lb_name_big", "m_pLabelNameBig");

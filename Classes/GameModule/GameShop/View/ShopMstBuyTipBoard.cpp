@@ -22,7 +22,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kClickSound = 107;
+const int kShopMstBuyTipBoardClickSound = 107;
 }  // namespace
 
 void ShopMstBuyTipBoard::initPanel()
@@ -72,7 +72,7 @@ void ShopMstBuyTipBoard::onUIButton(Button* pButton)
 {
     if (!pButton) return;
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kShopMstBuyTipBoardClickSound, false);
     if (std::string(pButton->getName()) != "btn_confirm" || !m_pOffer) return;
     const int nPrice = m_pOffer->getCostCount();
     if (ownedAmount() >= nPrice) {

@@ -15,7 +15,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kShopModule = 8;
+const int kShopMstGoodsCompShopModule = 8;
 const int kBoughtAlreadyCode = 3;
 }  // namespace
 
@@ -88,7 +88,7 @@ void ShopMstGoodsComp::onButtonBuy(Button*)
 {
     if (!m_pOffer) return;
     if (m_pOffer->getIsBought()) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kShopModule, kBoughtAlreadyCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(kShopMstGoodsCompShopModule, kBoughtAlreadyCode, -1);
         return;
     }
     Singleton<MallShopPanel>::instanceInit()->openShopMstBuyBoard(m_pOffer);

@@ -20,7 +20,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kOpenAudio = 114;
+const int kShopMstMainViewOpenAudio = 114;
 const int kSpaceKeeper = 5;
 const int kDarkKeeper = 6;
 const int kKeeperZOrder = 2;
@@ -79,7 +79,7 @@ void ShopMstMainView::onEnter()
     MallShopManager* pShop = Singleton<MallShopManager>::instance();
     if (!m_bListening) pShop->m_shopEvents.addNotifyInterface(this, true);
     m_bListening = true;
-    Singleton<SoundManager>::instance()->playAudio(kOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(kShopMstMainViewOpenAudio, false);
     changeToState(frameShopType() == MallShopManager::kSpaceShop);
     checkShopCloseCD();
     if (pShop->checkDarkShopRefresh(Singleton<Clock>::instance()->getServerUtcTimeNow()) &&

@@ -17,7 +17,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Shop/MstRefreshTipBoard";
+const char* const kShopRefreshTipBoardLayout = "Shop/MstRefreshTipBoard";
 
 int shownShopType()
 {
@@ -35,12 +35,12 @@ bool ShopRefreshTipBoard::init()
 void ShopRefreshTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kShopRefreshTipBoardLayout) + ejExtension).c_str(), this,
                                                   initbuttoneventselector(ShopRefreshTipBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopRefreshTipBoardLayout);
         return;
     }
     m_pLabelCrystalCount = BoardWidgets::find<Label>(pRoot, "lb_crystal_lock_count", "m_pLabelCrystalCount");

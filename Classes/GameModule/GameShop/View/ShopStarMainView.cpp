@@ -21,8 +21,8 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kNpcPanel = 5;
-const char* const kLayout = "Shop/ShopStar";
+const int kShopStarMainViewNpcPanel = 5;
+const char* const kShopStarMainViewLayout = "Shop/ShopStar";
 }  // namespace
 
 ShopStarMainView::ShopStarMainView() = default;
@@ -40,11 +40,11 @@ bool ShopStarMainView::init()
 {
     if (!FramePanel::init()) return false;
     m_pLayer = CCAutoUILayer::create(
-        std::vector<std::string>{std::string(kLayout) + ejExtension, "Shop/ShopStarGoodsItem" + ejExtension}, this,
+        std::vector<std::string>{std::string(kShopStarMainViewLayout) + ejExtension, "Shop/ShopStarGoodsItem" + ejExtension}, this,
         initbuttoneventselector(ShopStarMainView::initButtonEvents));
     Widget* pRoot = m_pLayer ? m_pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kShopStarMainViewLayout);
         return false;
     }
     m_pLayer->retain();
@@ -72,7 +72,7 @@ bool ShopStarMainView::init()
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;
     m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
-    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kNpcPanel);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kShopStarMainViewNpcPanel);
     m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);
     m_pBtnRefresh->setVisible(false);
     return true;

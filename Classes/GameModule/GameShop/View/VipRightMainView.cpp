@@ -28,7 +28,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kClickSound = 107;
+const int kVipRightMainViewClickSound = 107;
 const CCSize kLineSize(564, 50);
 const float kNpcScale = 0.6f;
 }  // namespace
@@ -210,7 +210,7 @@ void VipRightMainView::playResBarFadeAction()
 void VipRightMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kVipRightMainViewClickSound, false);
     const std::string strName = pButton->getName();
     if (strName == "btn_vip_right") {
         Singleton<ChargePanel>::instance()->openChargeView();
@@ -364,7 +364,7 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     ItemMo* pItem = ItemMo::create(nItemId);
     if (!pItem) return;
     pItem->setCount(nOwned);
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kVipRightMainViewClickSound, false);
     Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem, nullptr);
 }
 

@@ -30,16 +30,16 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Task/TaskContent.ExportJson";
-const int kTurnSound = 118;
+const char* const kTaskDetailViewLayout = "Task/TaskContent.ExportJson";
+const int kTaskDetailViewTurnSound = 118;
 const int kClickSound = 107;
-const signed char kStateRewarded = 7;
+const signed char kTaskDetailViewStateRewarded = 7;
 const ccColor3B kErrorColor = {169, 255, 0};
 const CCPoint kContentAnchor(0, 1.1f);
 const int kNormalStages = 0;
 const int kEliteStages = 1;
 
-Task* book()
+Task* taskDetailViewBook()
 {
     return Singleton<Task>::instance();
 }
@@ -82,7 +82,7 @@ bool TaskDetailView::init()
     m_pBgNode = StoryBook::addSceneBackground(this);
     m_pButtonSwitch = CCWidgetBoxSwitch::create();
     m_pButtonSwitch->retain();
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(TaskDetailView::initButtonEvents))) return false;
+    if (!initWidgetLayer(kTaskDetailViewLayout, this, initbuttoneventselector(TaskDetailView::initButtonEvents))) return false;
     if (!findWidgets()) return false;
     m_leftArrowPosition = m_pBtnLeft->getPosition();
     m_rightArrowPosition = m_pBtnRight->getPosition();
@@ -152,7 +152,7 @@ bool TaskDetailView::findWidgets()
                                                {m_pBtnRight, "m_pBtnRight"},
                                                {m_pAtlasCurrcount, "m_pAtlasCurrcount"},
                                                {m_pAtlasCount, "m_pAtlasCount"}},
-                                              kLayout);
+                                              kTaskDetailViewLayout);
 }
 
 void TaskDetailView::initButtonEvents(CCWidgetLayer* pLayer)
@@ -171,7 +171,7 @@ void TaskDetailView::onEnter()
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pTab = getChildUIWidgetByName("Image_Tab");
-    if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", kLayout);
+    if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", kTaskDetailViewLayout);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Tab, pTab ? pTab->getVirtualRenderer() : nullptr,
                                  nullptr);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_BtnRevice, m_pBtnRevice->getVirtualRenderer(), nullptr);
@@ -190,7 +190,7 @@ void TaskDetailView::setTouchEnable(bool bOn)
 {
     for (int nSlot : m_touchableSlots) m_pReward[nSlot]->setTouchEnabled(bOn);
     StoryBook::enableSwipeCheck(m_pTouchCheck, this, bOn);
-    book()->showGuide();
+    taskDetailViewBook()->showGuide();
 }
 
 void TaskDetailView::showTaskType(StoryTaskType type)
@@ -207,14 +207,14 @@ void TaskDetailView::showTaskType(StoryTaskType type)
 
 void TaskDetailView::showTaskConfig(TaskConfig* pTask)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
     m_pBgPanel->setVisible(false);
     turnTo(pTask, true);
 }
 
 void TaskDetailView::turnTo(TaskConfig* pTask, bool bForward)
 {
-    book()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
+    taskDetailViewBook()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
                           bForward);
 }
 
@@ -326,13 +326,13 @@ void TaskDetailView::changeTask(bool bNext)
 
 void TaskDetailView::handlePrePage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
     changeTask(false);
 }
 
 void TaskDetailView::handleNextPage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
     changeTask(true);
 }
 
@@ -354,7 +354,7 @@ void TaskDetailView::onTouchEnd(RectTouchCheck*, bool, const CCPoint& location)
 
 void TaskDetailView::onSelectTab(CCObject* pSender, TouchEventType eType)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pTab = dynamic_cast<Widget*>(pSender);
     if (!pTab) return;
@@ -392,7 +392,7 @@ void TaskDetailView::getReward(int nResult)
     if (nResult != 0) {
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(textOf("8_error").c_str(), kErrorColor);
     } else if (m_pCurrentTask) {
-        m_pCurrentTask->setState(kStateRewarded);
+        m_pCurrentTask->setState(kTaskDetailViewStateRewarded);
         TaskConfig* pNext = findNextMisstionTask(m_pCurrentTask, true);
         setContent(m_pCurrentTask);
         if (pNext) {
@@ -442,7 +442,7 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
 
 void TaskDetailView::onCloseCallBack(Button*)
 {
-    book()->openTaskView(m_eType);
+    taskDetailViewBook()->openTaskView(m_eType);
 }
 
 void TaskDetailView::setCompletionStatus(StoryTaskType type)

@@ -21,9 +21,9 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const char* const kLayout = "Task/TaskMain.ExportJson";
+const char* const kTaskViewLayout = "Task/TaskMain.ExportJson";
 
-Task* book()
+Task* taskViewBook()
 {
     return Singleton<Task>::instance();
 }
@@ -49,7 +49,7 @@ bool TaskView::init()
 {
     if (!CCNode::init()) return false;
     m_pBgNode = StoryBook::addSceneBackground(this);
-    if (!initWidgetLayer(kLayout, this, initbuttoneventselector(TaskView::initButtonEvents))) return false;
+    if (!initWidgetLayer(kTaskViewLayout, this, initbuttoneventselector(TaskView::initButtonEvents))) return false;
     if (!findWidgets()) return false;
     m_pTask->setTag(kStoryTaskMain);
     m_pAchievement->setTag(kStoryTaskElite);
@@ -96,7 +96,7 @@ bool TaskView::findWidgets()
                                                {m_pTabAchText, "m_pTabAchText"},
                                                {m_pAtlasCurrcount, "m_pAtlasCurrcount"},
                                                {m_pAtlasCount, "m_pAtlasCount"}},
-                                              kLayout);
+                                              kTaskViewLayout);
 }
 
 void TaskView::initButtonEvents(CCWidgetLayer* pLayer)
@@ -111,7 +111,7 @@ void TaskView::onEnter()
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pItem = getChildUIWidgetByName("Image_Item");
-    if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", kLayout);
+    if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", kTaskViewLayout);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Item, pItem ? pItem->getVirtualRenderer() : nullptr,
                                  nullptr);
 }
@@ -160,7 +160,7 @@ void TaskView::showDirByTaskType(StoryTaskType type)
 
 void TaskView::backTaskView(bool bForward)
 {
-    book()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
+    taskViewBook()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
                           bForward);
 }
 
@@ -257,7 +257,7 @@ void TaskView::onSelectTab(CCObject* pSender, TouchEventType eType)
 
 void TaskView::onNewestTask(StoryTaskType type)
 {
-    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) book()->openTaskDetailView(pTask, type);
+    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) taskViewBook()->openTaskDetailView(pTask, type);
 }
 
 void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
@@ -266,7 +266,7 @@ void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pSlot = dynamic_cast<Widget*>(pSender);
     TaskConfig* pTask = pSlot ? dynamic_cast<TaskConfig*>(pSlot->getUserObject()) : nullptr;
-    if (pTask) book()->openTaskDetailView(pTask, m_eType);
+    if (pTask) taskViewBook()->openTaskDetailView(pTask, m_eType);
 }
 
 void TaskView::setCompletionStatus(StoryTaskType type)

@@ -40,9 +40,9 @@ using cocos2d::ui::Widget;
 int NewTeamPanel::s_nMaxOrder = 0;
 
 namespace {
-const char* const kLayout = "Team/NewTeam";
-const int kTabSound = 117;
-const int kTapSound = 107;
+const char* const kNewTeamPanelLayout = "Team/NewTeam";
+const int kNewTeamPanelTabSound = 117;
+const int kNewTeamPanelTapSound = 107;
 const int kTabCount = 4;
 const int kFirstTab = 1;
 // The tutorial step that leads the player to a hero of its own choosing.
@@ -53,32 +53,32 @@ const float kFillerOrder = 0;
 const float kSummonEntryOrder = -1;
 const float kLastFillerOrder = -2;
 
-RoleDataEntry* role()
+RoleDataEntry* newTeamPanelRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-int roleInt(int nKey)
+int newTeamPanelRoleInt(int nKey)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = newTeamPanelRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
 long long playerId()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = newTeamPanelRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
 }
 
-PetEnlistManager* roster()
+PetEnlistManager* newTeamPanelRoster()
 {
     return Singleton<PetEnlistManager>::instance();
 }
 
 PetElementVo* ownedEntry(int nBaseId)
 {
-    if (!roster()->checkHasPet(nBaseId)) return nullptr;
-    PetElementVo* pEntry = roster()->getPetElementVoById(nBaseId);
+    if (!newTeamPanelRoster()->checkHasPet(nBaseId)) return nullptr;
+    PetElementVo* pEntry = newTeamPanelRoster()->getPetElementVoById(nBaseId);
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -129,10 +129,10 @@ bool NewTeamPanel::init()
         }
     }
 
-    if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(kNewTeamPanelLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kLayout);
+        CCLog("pRootWidget '%s' is NULL!", kNewTeamPanelLayout);
         return false;
     }
     m_TableViewPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "table_view", "m_TableViewPanel");
@@ -189,7 +189,7 @@ void NewTeamPanel::onEnter()
     m_pTouchBox->startTouch();
     m_pCellView->setTouchEnabled(m_pTouchBox->getTouchEnabled());
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this, true);
-    roster()->m_attributeEvents.addNotifyInterface(this, true);
+    newTeamPanelRoster()->m_attributeEvents.addNotifyInterface(this, true);
     m_summonEvents.addNotifyInterface(Singleton<Team>::instanceInit(), true);
     Widget* pRoot = getRootUIWidget();
     Widget* pGuide = UIHelperX::seekWidgetWithLog(pRoot, "Image_Guide");
@@ -202,7 +202,7 @@ void NewTeamPanel::onEnter()
 void NewTeamPanel::onExit()
 {
     Singleton<BackpackManager>::instance()->m_backServeEvents.removeNotifyInterface(this);
-    roster()->m_attributeEvents.removeNotifyInterface(this);
+    newTeamPanelRoster()->m_attributeEvents.removeNotifyInterface(this);
     // The window may be going itself.
     if (Team* pTeam = Singleton<Team>::peekInstance()) m_summonEvents.removeNotifyInterface(pTeam);
     m_pTouchBox->stopTouch();
@@ -212,7 +212,7 @@ void NewTeamPanel::onExit()
 void NewTeamPanel::onSelectItem(CCTabBar*, int nIndex)
 {
     m_nSelectedTab = nIndex;
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kNewTeamPanelTabSound, false);
     getSummonPetList(nIndex >= 1 && nIndex <= kTabCount ? nIndex - 1 : kSoulStoneAll);
 }
 
@@ -245,7 +245,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
                                               pOwned->pPetServerData->m_nStar);
             s_nMaxOrder = std::max(s_nMaxOrder, static_cast<int>(fOrder));
             HeadIconData* pHead = HeadIconData::create();
-            roster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            newTeamPanelRoster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             if (pHead->getIsOnBattle()) fOrder += static_cast<float>(s_nMaxOrder);
             pRow->setSortOrder(fOrder);
             key = rankedRowKey(fOrder);
@@ -258,7 +258,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
         keyed.emplace_back(key, pRow);
     }
 
-    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(roleInt(RoleKey::kKingId));
+    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(newTeamPanelRoleInt(RoleKey::kKingId));
     if (pKing && (nFilter == kSoulStoneAll || pKing->getGenre() == nFilter)) {
         SummonPetVo* pRow = newRow();
         pRow->setMstVo(pKing);
@@ -293,7 +293,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
 void NewTeamPanel::setSummonCount()
 {
     if (!m_pSummonCountLabel) return;
-    const size_t nOwned = roster()->getAllPetsRecruited().size();
+    const size_t nOwned = newTeamPanelRoster()->getAllPetsRecruited().size();
     const unsigned int nAll = m_pPetOriginList ? m_pPetOriginList->count() : 0;
     m_pSummonCountLabel->setStringValue(std::to_string(nOwned) + "/" + std::to_string(nAll));
 }
@@ -301,14 +301,14 @@ void NewTeamPanel::setSummonCount()
 void NewTeamPanel::newFlag()
 {
     if (!m_pNewflag) return;
-    bool bFlag = roster()->checkSummonPet();
+    bool bFlag = newTeamPanelRoster()->checkSummonPet();
     HeadIconData* pHead = HeadIconData::create();
     for (SummonPetVo* pRow : m_vSummonPetList) {
         if (bFlag) break;
         if (pRow->m_bMstKing) {
-            roster()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
+            newTeamPanelRoster()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
         } else if (PetElementVo* pOwned = pRow->getPetVo() ? ownedEntry(pRow->getPetVo()->getId()) : nullptr) {
-            roster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            newTeamPanelRoster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
         } else {
             continue;
         }
@@ -402,7 +402,7 @@ void NewTeamPanel::itemCellTouched(CellView*, Cell* pCell)
     SummonPetVo* pRow = pItem->getRow();
     if (!pRow->getPetVo() && !pRow->getMstVo()) return;
     if (m_pCellView) m_pCellView->setTouchEnabled(false);
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kNewTeamPanelTapSound, false);
     pItem->runAction(CCSequence::create(CCScaleTo::create(kBounceTime, kBounceScale), CCScaleTo::create(kBounceTime, 1.0f),
                                         CCCallFuncN::create(this, callfuncN_selector(NewTeamPanel::onCellBounced)),
                                         nullptr));
@@ -419,9 +419,9 @@ void NewTeamPanel::onCellBounced(CCNode* pNode)
     if (MstKingVo* pKing = pRow->getMstVo()) {
         MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
         pHead->setBaseId(pStar ? atoi(pStar->getModel().c_str()) : 0);
-        pHead->setQuality(QualityUpgradeClientTable::getQuality(roleInt(RoleKey::kKingQuality)));
+        pHead->setQuality(QualityUpgradeClientTable::getQuality(newTeamPanelRoleInt(RoleKey::kKingQuality)));
         pHead->setIsBattle(true);
-        pHead->setCollectCount(roleInt(RoleKey::kKingId));
+        pHead->setCollectCount(newTeamPanelRoleInt(RoleKey::kKingId));
         pHead->setGenre(pKing->getGenre());
         pHead->setId(playerId());
         pHead->setIsRole(true);

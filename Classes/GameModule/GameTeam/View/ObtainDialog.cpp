@@ -37,16 +37,16 @@ using cocos2d::ui::LabelAtlas;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/Obtain.ExportJson";
+const char* const kObtainDialogLayout = "Team/Obtain.ExportJson";
 const char* const kRowLayout = "Team/ObtainItem.ExportJson";
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
 const char* const kBarFrame = "progress_Blue.png";
-const float kBarHeight = 16.0f;
+const float kObtainDialogBarHeight = 16.0f;
 const float kRowWidth = 280.0f;
 const float kRowHeight = 60.0f;
-const int kTapSound = 107;
-const GLubyte kDimmerOpacity = 120;
+const int kObtainDialogTapSound = 107;
+const GLubyte kObtainDialogDimmerOpacity = 120;
 const int kDimmerZ = -20;
 
 int mainPackageCount(int nItemId)
@@ -175,7 +175,7 @@ bool ObtainDialog::init()
 {
     if (!CCNode::init()) return false;
     // Its own veil: the pop-up's darker one is left out.
-    addChild(BoardWidgets::createVeil(kDimmerOpacity), kDimmerZ);
+    addChild(BoardWidgets::createVeil(kObtainDialogDimmerOpacity), kDimmerZ);
     initPanel();
     return true;
 }
@@ -183,7 +183,7 @@ bool ObtainDialog::init()
 void ObtainDialog::initPanel()
 {
     FramePanel::initPanel();
-    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(ObtainDialog::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(kObtainDialogLayout, this, initbuttoneventselector(ObtainDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pBgWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "panel_bg", "pBgWidget");
     m_pHeadNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "head_name", "m_pHeadNameLabel");
@@ -260,7 +260,7 @@ void ObtainDialog::doDisable()
 
 void ObtainDialog::onButtonCancel(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kObtainDialogTapSound, false);
     close();
 }
 
@@ -311,7 +311,7 @@ void ObtainDialog::showCounts(int nHave, int nNeed)
     if (m_pStoneNum) m_pStoneNum->setStringValue(std::to_string(nHave) + "/" + std::to_string(nNeed));
     if (!m_pBoxProgressBar) return;
     m_pBoxProgressBar->removeAllNodes();
-    GameLoadingBar* pBar = GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, kBarHeight);
+    GameLoadingBar* pBar = GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, kObtainDialogBarHeight);
     if (!pBar) return;
     pBar->setPercent(barFraction(nHave, nNeed));
     m_pBoxProgressBar->addNode(pBar);
@@ -423,7 +423,7 @@ void ObtainDialog::onGetWayItemClick(EnumSoulStoneGetWay eType, long long llPosi
     retain();
     close();
     m_obtainEvents.notifyInterface([](IObtainDialogEvent* pListener) { pListener->onObtainDialogClose(); });
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kObtainDialogTapSound, false);
     switch (eType) {
         case kGetWayPosition:
             if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->close();

@@ -42,31 +42,31 @@ const float PetItemCell::kWidth = 390;
 const float PetItemCell::kHeight = 120;
 
 namespace {
-const char* const kLayout = "Team/NewTeamItem";
+const char* const kPetItemCellLayout = "Team/NewTeamItem";
 const char* const kEquipState = "Panel_equip";
 const char* const kSummonState = "Panel_summon";
 const char* const kNotSummonState = "Panel_notSummon";
 const char* const kNotObtainState = "Panel_notObtain";
 const char* const kSummonArmature = "summon_button";
 const char* const kCoverFrame = "grid_cover.png";
-const int kTapSound = 107;
+const int kPetItemCellTapSound = 107;
 const int kTalentsKey = 1035;
 const int kCoverZ = 10;
 const int kBehindFace = -1;
 const GLubyte kGlowOpacity = 80;
 
-RoleDataEntry* role()
+RoleDataEntry* petItemCellRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-int roleInt(int nKey)
+int petItemCellRoleInt(int nKey)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = petItemCellRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
-PetEnlistManager* roster()
+PetEnlistManager* petItemCellRoster()
 {
     return Singleton<PetEnlistManager>::instance();
 }
@@ -74,8 +74,8 @@ PetEnlistManager* roster()
 // The owned hero of a row, null for one not owned.
 PetElementVo* ownedHero(PetBaseAttrVo* pPet)
 {
-    if (!pPet || !roster()->checkHasPet(pPet->getId())) return nullptr;
-    PetElementVo* pEntry = roster()->getPetElementVoById(pPet->getId());
+    if (!pPet || !petItemCellRoster()->checkHasPet(pPet->getId())) return nullptr;
+    PetElementVo* pEntry = petItemCellRoster()->getPetElementVoById(pPet->getId());
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -142,12 +142,12 @@ void PetItemCell::setData(SummonPetVo* pRow)
 
 void PetItemCell::initContentChildren()
 {
-    if (!build()) CCLog("PetItemCell: the layout %s lacks a widget; the cell shows what it has", kLayout);
+    if (!build()) CCLog("PetItemCell: the layout %s lacks a widget; the cell shows what it has", kPetItemCellLayout);
 }
 
 bool PetItemCell::build()
 {
-    m_pWidgetLayer = PetItemWidgetLayer::create((std::string(kLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = PetItemWidgetLayer::create((std::string(kPetItemCellLayout) + ejExtension).c_str(), this,
                                                 initbuttoneventselector(PetItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
@@ -244,13 +244,13 @@ void PetItemCell::fill(bool bRefill)
         if (m_pMstBg) m_pMstBg->setVisible(true);
         showSummonArmature(false);
         if (m_pSummonBtn) m_pSummonBtn->setTouchEnabled(false);
-        if (RoleDataEntry* pRole = role())
-            if (m_pIconNew) m_pIconNew->setVisible(roster()->checkPotential(pRole->valueForKeyRF(kTalentsKey).getValue()));
+        if (RoleDataEntry* pRole = petItemCellRole())
+            if (m_pIconNew) m_pIconNew->setVisible(petItemCellRoster()->checkPotential(pRole->valueForKeyRF(kTalentsKey).getValue()));
         if (bRefill) m_pHead->showProgress(true);
         return;
     }
     PetElementVo* pOwned = ownedHero(pPet);
-    if (m_pIconNew) m_pIconNew->setVisible(pOwned && roster()->checkPotential(pOwned->pPetServerData->m_strTalents));
+    if (m_pIconNew) m_pIconNew->setVisible(pOwned && petItemCellRoster()->checkPotential(pOwned->pPetServerData->m_strTalents));
     if (pOwned) setEquipInfo(false);
     showSummonArmature(false);
     setTip();
@@ -275,21 +275,21 @@ void PetItemCell::setHeadIcon(bool bKing)
     std::string strName;
     int nQuality = 0;
     if (bKing) {
-        const long long llPlayerId = role() ? role()->getLongAttribute(RoleKey::kPlayerId) : 0;
-        roster()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
+        const long long llPlayerId = petItemCellRole() ? petItemCellRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
+        petItemCellRoster()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
         m_pHeadData->setGenre(0);
-        strName = role() ? role()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
+        strName = petItemCellRole() ? petItemCellRole()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
         nQuality = m_pHeadData->getQuality();
         if (m_pHeadData->getUpgradeCount() >= 1) strName += "+" + std::to_string(m_pHeadData->getUpgradeCount());
     } else {
         PetBaseAttrVo* pPet = m_pRow->getPetVo();
         strName = pPet->getName();
         if (PetElementVo* pOwned = ownedHero(pPet)) {
-            roster()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            petItemCellRoster()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             nQuality = m_pHeadData->getQuality();
             if (m_pHeadData->getUpgradeCount() >= 1) strName += "+" + std::to_string(m_pHeadData->getUpgradeCount());
         } else {
-            roster()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
+            petItemCellRoster()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
             nQuality = QualityUpgradeClientTable::getQuality(pPet->getIdentity());
         }
     }
@@ -356,7 +356,7 @@ void PetItemCell::setEquipInfo(bool bKing)
     m_equips.clear();
     GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed);
     if (bKing) {
-        const long long llPlayerId = role() ? role()->getLongAttribute(RoleKey::kPlayerId) : 0;
+        const long long llPlayerId = petItemCellRole() ? petItemCellRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
         if (pWorn) pWorn->getEquipMoForId(static_cast<signed char>(kUnitRole), llPlayerId, m_equips);
     } else if (PetElementVo* pOwned = ownedHero(m_pRow->getPetVo())) {
         const long long llServerId = pOwned->pPetServerData->m_llServerId;
@@ -367,7 +367,7 @@ void PetItemCell::setEquipInfo(bool bKing)
 
 void PetItemCell::showEquipInfo(bool bMarkUsable)
 {
-    showWornEquipment(m_slots, m_equips, bMarkUsable, 0, roleInt(RoleKey::kLevel), "PetItemCell");
+    showWornEquipment(m_slots, m_equips, bMarkUsable, 0, petItemCellRoleInt(RoleKey::kLevel), "PetItemCell");
     // The cell's slots are smaller than a goods icon.
     for (EquipItemWidget* pSlot : m_slots) {
         GoodsIcon* pIcon = pSlot->getGoodsIcon();
@@ -401,7 +401,7 @@ void PetItemCell::showSummonArmature(bool bPlay)
 void PetItemCell::onSummonButton(Button*)
 {
     if (!m_bValid || !m_pRow || !m_pRow->getPetVo()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kPetItemCellTapSound, false);
     GameNotify::postNotification(GuideEvent::SummonItemCell_summonCallback_UIButton, nullptr, nullptr);
     SummonDialog* pDialog = SummonDialog::create(m_pRow->getPetVo()->getId());
     if (!pDialog) return;

@@ -24,15 +24,15 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/SummonDialog.ExportJson";
+const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
 const int kPetModule = 10;
 const int kLevelTooLowCode = 3000;
 const int kSubmitSound = 107;
 const int kCancelSound = 106;
-const GLubyte kDimmerOpacity = 120;
+const GLubyte kSummonDialogDimmerOpacity = 120;
 const ccColor3B kShortOfGold = {229, 69, 69};
 
-CCNode* rendererOf(Button* pButton)
+CCNode* summonDialogRendererOf(Button* pButton)
 {
     return pButton ? pButton->getVirtualRenderer() : nullptr;
 }
@@ -74,13 +74,13 @@ void SummonDialog::initPanel()
 {
     FramePanel::initPanel();
     const CCSize world = WinEnv::worldWinSize();
-    CCLayerColor* pDimmer = CCLayerColor::create(ccc4(0, 0, 0, kDimmerOpacity), world.width, world.height);
+    CCLayerColor* pDimmer = CCLayerColor::create(ccc4(0, 0, 0, kSummonDialogDimmerOpacity), world.width, world.height);
     pDimmer->ignoreAnchorPointForPosition(false);
     pDimmer->setAnchorPoint(CCPointZero);
     pDimmer->setPosition(CCPointZero);
     getBackLayer()->addChild(pDimmer);
 
-    setWidgetLayer(CCAutoUILayer::create(kLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(kSummonDialogLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_pSubmitBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "Btn_submit", "m_pSubmitBtn");
     m_pGoldLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "gold_num", "m_pGoldLabel");
@@ -115,7 +115,7 @@ void SummonDialog::onOpen()
 {
     UIBoard::onOpen();
     m_pTouchCheck->setupCheck();
-    GameNotify::postNotification(GuideEvent::SummonDialog_onTouchCheck, rendererOf(m_pSubmitBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::SummonDialog_onTouchCheck, summonDialogRendererOf(m_pSubmitBtn), nullptr);
 }
 
 void SummonDialog::onClose()
@@ -140,7 +140,7 @@ void SummonDialog::submitCallBack(Button*)
         RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
         const int nLevel = pRole ? pRole->getIntAttribute(RoleKey::kLevel) : 0;
         if (nLevel >= nNeed) {
-            GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, rendererOf(m_pSubmitBtn), nullptr);
+            GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, summonDialogRendererOf(m_pSubmitBtn), nullptr);
             Singleton<PetEnlistManager>::instance()->reqRecruitPetById(m_nPetBaseId);
         } else {
             Singleton<TipsManager>::instance()->showNetOptTipWithRegex(kPetModule, kLevelTooLowCode, {nNeed});

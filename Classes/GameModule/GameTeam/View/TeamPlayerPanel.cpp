@@ -37,7 +37,7 @@ using cocos2d::ui::Button;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/TeamPlayerPanel.ExportJson";
+const char* const kTeamPlayerPanelLayout = "Team/TeamPlayerPanel.ExportJson";
 const char* const kIncludeLayout = "BackPackBoard/BackPackComponent.ExportJson";
 const char* const kSheetName = "bind_board_role_attr_#1";
 const char* const kBoxEquip = "Box_Panel_Equip";
@@ -49,8 +49,8 @@ const int kTabAttr = 1;
 const int kTabInfo = 2;
 const int kTabEquip = 3;
 const int kTabCombination = 4;
-const int kTabSound = 117;
-const int kTapSound = 107;
+const int kTeamPlayerPanelTabSound = 117;
+const int kTeamPlayerPanelTapSound = 107;
 const int kUpgradeSound = 121;
 const int kCellsPerLine = 4;
 const float kCellSide = 86.0f;
@@ -60,14 +60,14 @@ const int kGoodsCardPage = 1;
 const int kAnyLevel = 1000;
 const int kEquipTypes[] = {1, 2, 3, 4, 5, 6};
 
-RoleDataEntry* role()
+RoleDataEntry* teamPlayerPanelRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-int roleValue(int nKey)
+int teamPlayerPanelRoleValue(int nKey)
 {
-    return role() ? role()->getIntAttribute(nKey) : 0;
+    return teamPlayerPanelRole() ? teamPlayerPanelRole()->getIntAttribute(nKey) : 0;
 }
 
 void playSound(int nId)
@@ -148,7 +148,7 @@ TeamPlayerPanel::~TeamPlayerPanel()
 
 bool TeamPlayerPanel::init()
 {
-    if (!initWidgetLayer(std::vector<std::string>{kLayout, kIncludeLayout}, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(std::vector<std::string>{kTeamPlayerPanelLayout, kIncludeLayout}, nullptr, nullptr)) return false;
     return bindLayout();
 }
 
@@ -165,7 +165,7 @@ bool TeamPlayerPanel::bindLayout()
     m_pLoadButton = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btn_onekey_load", "m_pLoadButton");
     if (!m_pAttributePanel || !m_pEquipLayer || !m_pAttrLayer || !m_pGrowLayer || !m_pNoEquipUILabel ||
         !m_pTeamPlayerRes || !m_pComLayer || !m_pLoadButton) {
-        CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", kLayout);
+        CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", kTeamPlayerPanelLayout);
         return true;
     }
 
@@ -272,8 +272,8 @@ void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
                                : nullptr;
         if (!pKing) CCLog("TeamPlayerPanel: king %d has no MstKingConfig row", pHead->getCollectCount());
         m_pInfoHelper->setMstKingVo(pKing);
-        m_nLevel = roleValue(RoleKey::kLevel);
-        m_nJob = roleValue(RoleKey::kJob);
+        m_nLevel = teamPlayerPanelRoleValue(RoleKey::kLevel);
+        m_nJob = teamPlayerPanelRoleValue(RoleKey::kJob);
     } else {
         PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
         PetBaseAttrVo* pPet = pRoster->getPetBaseVoByBaseId(pHead->getBaseId());
@@ -298,7 +298,7 @@ void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
 
 void TeamPlayerPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(kTabSound);
+    playSound(kTeamPlayerPanelTabSound);
     m_nTabIndex = nIndex;
     if (!m_pBoxSwitch) return;
     if (nIndex == kTabAttr) {
@@ -354,12 +354,12 @@ void TeamPlayerPanel::onUIButton(Button* pButton)
     const long long llUnit = pRoles->getCurrentPlayerId();
     const int nType = pRoles->getIsRole() ? kUnitRole : kUnitPet;
     if (strName == "btn_onekey_load") {
-        playSound(kTapSound);
+        playSound(kTeamPlayerPanelTapSound);
         Singleton<BackpackManager>::instance()->reqOneKeyLoadEquip(llUnit, nType);
         GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onUIButton_pLoadButton, nullptr, nullptr);
         if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
     } else if (strName == "btn_onekey_unload") {
-        playSound(kTapSound);
+        playSound(kTeamPlayerPanelTapSound);
         Singleton<BackpackManager>::instance()->reqOneKeyUnloadEquip(llUnit, nType);
     }
 }
@@ -369,7 +369,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_itemCellTouched_itemCell, nullptr, nullptr);
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
-    playSound(kTapSound);
+    playSound(kTeamPlayerPanelTapSound);
     Singleton<GoodsInfoBoard>::instance()->openWithPage(kGoodsCardPage, pEquip->getGoods(), nullptr);
 }
 
@@ -407,7 +407,7 @@ void TeamPlayerPanel::showHeadOf(long long llId, bool bIsRole, bool bOnBattle, i
 void TeamPlayerPanel::onChangeTeamAttrInfo(long long llUnitId, bool bIsRole)
 {
     if (bIsRole)
-        showHeadOf(roleValue(RoleKey::kKingId), true, true, 0);
+        showHeadOf(teamPlayerPanelRoleValue(RoleKey::kKingId), true, true, 0);
     else
         showHeadOf(llUnitId, false, isOnUserFormation(llUnitId), 0);
 }
@@ -452,8 +452,8 @@ void TeamPlayerPanel::initQualityUpgradeBoard()
 
 void TeamPlayerPanel::upgradeRole(long long llUnitId, UnitType eType)
 {
-    playSound(kTapSound);
-    int nBaseId = roleValue(RoleKey::kKingId);
+    playSound(kTeamPlayerPanelTapSound);
+    int nBaseId = teamPlayerPanelRoleValue(RoleKey::kKingId);
     if (eType != kUnitRole) {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);
         if (!pPet || !pPet->pPetClientData) {
@@ -476,7 +476,7 @@ void TeamPlayerPanel::backGoodsUpdate()
 
 void TeamPlayerPanel::updateAttribuite()
 {
-    m_nLevel = roleValue(RoleKey::kLevel);
+    m_nLevel = teamPlayerPanelRoleValue(RoleKey::kLevel);
     if (m_nTabIndex == kTabEquip) listEquips(m_nJob, m_nLevel);
     if (m_nTabIndex == kTabAttr && m_pHeadVo && m_pAttrHelper)
         m_pAttrHelper->setAttribute(m_pHeadVo->getId(), m_pHeadVo->getIsRole());

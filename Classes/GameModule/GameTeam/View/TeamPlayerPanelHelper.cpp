@@ -28,8 +28,8 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const int kTapSound = 107;
-const float kBarHeight = 16.0f;
+const int kTeamPlayerPanelHelperTapSound = 107;
+const float kTeamPlayerPanelHelperBarHeight = 16.0f;
 const float kBarSeconds = 0.4f;
 // Each bar grows a little faster than the one before.
 const float kBarPace[] = {1.0f, 0.8f, 0.6f};
@@ -41,7 +41,7 @@ const char* const kGrowthLabels[] = {"lb_hp_growup",      "lb_atk_growup",      
                                      "lb_hp_growup_next", "lb_atk_growup_next", "lb_def_growup_next"};
 const int kRaisedColourType = 2;
 
-RoleDataEntry* role()
+RoleDataEntry* teamPlayerPanelHelperRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -183,7 +183,7 @@ void PlayerPanelInfoHelper::setProgressBar(float fLive, float fOutput, float fAs
     for (int i = 0; i < 3; ++i) {
         if (!hosts[i]) continue;
         hosts[i]->removeAllNodes();
-        GameLoadingBar* pBar = GameLoadingBar::create(kBarFrames[i], fWidth, kBarHeight);
+        GameLoadingBar* pBar = GameLoadingBar::create(kBarFrames[i], fWidth, kTeamPlayerPanelHelperBarHeight);
         if (!pBar) continue;
         pBar->setAnchorPoint(CCPointZero);
         pBar->setPercent(values[i] / 100.0f);
@@ -248,7 +248,7 @@ void PlayerPanelInfoHelper::showSkillList(const std::vector<int>& ids)
 
 void PlayerPanelInfoHelper::onClickSkill(SkillBaseVo* pSkill)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kTeamPlayerPanelHelperTapSound, false);
     if (m_pSelected) m_pSelected->setSkillSelect(false);
     for (TeamPlayerSkill* pIcon : m_skillVec) {
         if (pSkill && pIcon->getSkillBaseId() == pSkill->getSkillId()) {
@@ -300,7 +300,7 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     RoleDataEntry* pValues = nullptr;
     int nGenre = 0;
     if (bIsRole) {
-        pValues = role();
+        pValues = teamPlayerPanelHelperRole();
         MstKingVo* pKing = pValues ? Singleton<MstKingManager>::instance()->getMstKingVoByKingId(
                                          pValues->getIntAttribute(RoleKey::kKingId))
                                    : nullptr;
@@ -317,7 +317,7 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     if (!pValues) return;
     initAddAttrMap(llUnitId, bIsRole);
     if (m_pJobLabel) m_pJobLabel->setText(Singleton<LocalString>::instance()->getCareerName(nGenre));
-    if (m_pLevelLabel) m_pLevelLabel->setText(std::to_string(role() ? role()->getIntAttribute(RoleKey::kLevel) : 0));
+    if (m_pLevelLabel) m_pLevelLabel->setText(std::to_string(teamPlayerPanelHelperRole() ? teamPlayerPanelHelperRole()->getIntAttribute(RoleKey::kLevel) : 0));
     const bool bPhysical = pValues->getIntAttribute(RoleKey::kPhysicAttack) >= 1;
     if (m_pPhyAtkImg) m_pPhyAtkImg->setVisible(bPhysical);
     if (m_pMagAtkImg) m_pMagAtkImg->setVisible(!bPhysical);

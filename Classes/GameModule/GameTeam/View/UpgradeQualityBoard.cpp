@@ -46,46 +46,46 @@ using cocos2d::ui::LabelAtlas;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/UpgradeQuality.ExportJson";
+const char* const kUpgradeQualityBoardLayout = "Team/UpgradeQuality.ExportJson";
 const char* const kBoxNormal = "box_normal_quality";
 const char* const kBoxMax = "box_max_quality";
-const char* const kGoldImage = "android/goods/item/golden.png";
+const char* const kUpgradeQualityBoardGoldImage = "android/goods/item/golden.png";
 const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
 const char* const kPetTitle = "formation/upgrade_quality_pet.png";
 const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
                                                         RoleKey::kPhysicDefence};
-const int kTapSound = 107;
-const int kGoldType = 2;
+const int kUpgradeQualityBoardTapSound = 107;
+const int kUpgradeQualityBoardGoldType = 2;
 const float kAttrPadding = 10.0f;
-const float kCostPadding = 5.0f;
-const float kFlySeconds = 0.3f;
-const float kFlyScale = 0.6f;
-const CCPoint kFlyOffset(-50.0f, -50.0f);
-const float kRowDelay = 0.1f;
+const float kUpgradeQualityBoardCostPadding = 5.0f;
+const float kUpgradeQualityBoardFlySeconds = 0.3f;
+const float kUpgradeQualityBoardFlyScale = 0.6f;
+const CCPoint kUpgradeQualityBoardFlyOffset(-50.0f, -50.0f);
+const float kUpgradeQualityBoardRowDelay = 0.1f;
 const float kEndDelay = 0.6f;
-const float kBlinkSeconds = 0.7f;
+const float kUpgradeQualityBoardBlinkSeconds = 0.7f;
 const float kMirrorScale = 0.6f;
 const float kSkillMarkScale = 0.8f;
 const int kMirrorZ = 7;
 const int kAttackMovement = 3;
 
-RoleDataEntry* role()
+RoleDataEntry* upgradeQualityBoardRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-int roleValue(int nKey)
+int upgradeQualityBoardRoleValue(int nKey)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = upgradeQualityBoardRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
-PetEnlistManager* roster()
+PetEnlistManager* upgradeQualityBoardRoster()
 {
     return Singleton<PetEnlistManager>::instance();
 }
 
-MstKingManager* kings()
+MstKingManager* upgradeQualityBoardKings()
 {
     return Singleton<MstKingManager>::instance();
 }
@@ -119,7 +119,7 @@ void blink(Label* pLabel)
     if (!pLabel) return;
     pLabel->stopAllActions();
     pLabel->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
-        CCSequence::create(CCFadeOut::create(kBlinkSeconds), CCFadeIn::create(kBlinkSeconds), nullptr))));
+        CCSequence::create(CCFadeOut::create(kUpgradeQualityBoardBlinkSeconds), CCFadeIn::create(kUpgradeQualityBoardBlinkSeconds), nullptr))));
 }
 }  // namespace
 
@@ -166,7 +166,7 @@ void UpgradeQualityBoard::initPanel()
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
     setWidgetLayer(
-        CCAutoUILayer::create(kLayout, this, initbuttoneventselector(UpgradeQualityBoard::initButtonEvents)));
+        CCAutoUILayer::create(kUpgradeQualityBoardLayout, this, initbuttoneventselector(UpgradeQualityBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     if (!linkUIChildren(pRoot)) return;
     initAttrList();
@@ -214,7 +214,7 @@ bool UpgradeQualityBoard::linkUIChildren(Widget* pRoot)
         bAll = bAll && m_BoxMaxSkillList[i] && m_BoxNormalSkillList[i];
     }
     if (!bAll) {
-        CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kLayout);
+        CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kUpgradeQualityBoardLayout);
         return false;
     }
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
@@ -287,9 +287,9 @@ void UpgradeQualityBoard::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        roster()->m_attributeEvents.addNotifyInterface(this);
+        upgradeQualityBoardRoster()->m_attributeEvents.addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-        kings()->getNotifyContainer().addNotifyInterface(this);
+        upgradeQualityBoardKings()->getNotifyContainer().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
         Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
         return;
@@ -362,14 +362,14 @@ int UpgradeQualityBoard::kingQualityOf(int nQualityIdentity)
 long long UpgradeQualityBoard::petServerId()
 {
     if (m_eTargetType != kUnitPet) return 0;
-    PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+    PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
     return pPet && pPet->isOwned() ? pPet->pPetServerData->m_llServerId : 0;
 }
 
 bool UpgradeQualityBoard::checkUpgradeQualityMax()
 {
-    if (m_eTargetType == kUnitPet) return roster()->checkPetUpgradeMax(petServerId());
-    if (m_eTargetType == kUnitRole) return kings()->checkHeroUpgradeMax(m_nPetBaseId);
+    if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->checkPetUpgradeMax(petServerId());
+    if (m_eTargetType == kUnitRole) return upgradeQualityBoardKings()->checkHeroUpgradeMax(m_nPetBaseId);
     return false;
 }
 
@@ -392,7 +392,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
     if (m_nPetBaseId == 0 || !m_pBoxSwitch) return;
     if (!m_bIsPlayingAni) showViewByQuality();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) {
             CCLog("UpgradeQualityBoard: hero %d is not owned; nothing shown", m_nPetBaseId);
             return;
@@ -401,7 +401,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
         m_nQuality = pPet->pPetServerData->m_nQuality;
         updateUnitDetail(false);
     } else if (m_eTargetType == kUnitRole) {
-        m_nQualityIdentity = roleValue(RoleKey::kKingQuality);
+        m_nQualityIdentity = upgradeQualityBoardRoleValue(RoleKey::kKingQuality);
         m_nQuality = kingQualityOf(m_nQualityIdentity);
         updateUnitDetail(true);
     }
@@ -412,8 +412,8 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
 
 int UpgradeQualityBoard::nextQualityIdentity()
 {
-    if (m_eTargetType == kUnitPet) return roster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
-    return kings()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    return upgradeQualityBoardKings()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
 }
 
 std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
@@ -424,7 +424,7 @@ std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
         return pRow ? pRow->getClientSkill() : std::string();
     }
     std::string strSkills;
-    kings()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
+    upgradeQualityBoardKings()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
     return strSkills;
 }
 
@@ -433,7 +433,7 @@ int UpgradeQualityBoard::newSkillOf(int nNextIdentity)
     const int nGrade = QualityUpgradeClientTable::getQuality(m_nQualityIdentity);
     const int nNextGrade = nNextIdentity != 0 ? QualityUpgradeClientTable::getQuality(nNextIdentity) : 0;
     if (nNextIdentity == 0 || nNextGrade <= nGrade) return 0;
-    return roster()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
+    return upgradeQualityBoardRoster()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
 }
 
 void UpgradeQualityBoard::updateUnitDetail(bool bKing)
@@ -444,12 +444,12 @@ void UpgradeQualityBoard::updateUnitDetail(bool bKing)
     float fScale = 1.0f;
     int nStar = 0;
     if (bKing) {
-        strName = role() ? role()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
-        MstKingStarVo* pStar = kings()->getMstStarVoByIdAndStar(m_nPetBaseId, roleValue(RoleKey::kStar));
+        strName = upgradeQualityBoardRole() ? upgradeQualityBoardRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
+        MstKingStarVo* pStar = upgradeQualityBoardKings()->getMstStarVoByIdAndStar(m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
         strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
-        nStar = roleValue(RoleKey::kStar);
+        nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
     } else {
-        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
         PetBaseAttrVo* pRecord = pPet->pPetClientData;
         strName = pRecord->getName();
         strModel = std::to_string(Utils::converToInt(pRecord->getModel()));
@@ -499,7 +499,7 @@ void UpgradeQualityBoard::rebuildCosts()
 void UpgradeQualityBoard::setPetAttrList()
 {
     const std::vector<int> keys(std::begin(kAttrKeys), std::end(kAttrKeys));
-    const int nLevel = roleValue(RoleKey::kLevel);
+    const int nLevel = upgradeQualityBoardRoleValue(RoleKey::kLevel);
     std::vector<int> cur;
     std::vector<int> after(kAttrCount, 0);
     int nPower = 0;
@@ -507,17 +507,17 @@ void UpgradeQualityBoard::setPetAttrList()
     // The values after come from the unit's own next quality identity.
     const int nNext = bTop ? 0 : nextQualityIdentity();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) return;
         const int nStar = pPet->pPetServerData->m_nStar;
-        roster()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
-        if (nNext != 0) roster()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        upgradeQualityBoardRoster()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
+        if (nNext != 0) upgradeQualityBoardRoster()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = pPet->getFightCapacity();
     } else {
-        const int nStar = roleValue(RoleKey::kStar);
-        kings()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, roleValue(RoleKey::kKingQuality), nStar);
-        if (nNext != 0) kings()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
-        nPower = roleValue(RoleKey::kFightCapacity);
+        const int nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
+        upgradeQualityBoardKings()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
+        if (nNext != 0) upgradeQualityBoardKings()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        nPower = upgradeQualityBoardRoleValue(RoleKey::kFightCapacity);
     }
     cur.resize(kAttrCount, 0);
     after.resize(kAttrCount, 0);
@@ -631,7 +631,7 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
     m_pBoxCostItems->addNode(pRow);
     const GrowthCost cost = GrowthCost::parse(strItems, strMoneys);
     if (cost.bMoney) {
-        ResourcesIcon* pGold = ResourcesIcon::create(kGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(kUpgradeQualityBoardGoldType);
         pGold->setCorlorRightLabelContent(std::to_string(cost.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);
@@ -651,14 +651,14 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
             m_pCostIcons->addObject(pIcon);
         }
     }
-    pRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
+    pRow->alignItemsHorizontallyWithPadding(kUpgradeQualityBoardCostPadding, true);
 }
 
 void UpgradeQualityBoard::setUpgradeState()
 {
     bool bCan = false;
-    if (m_eTargetType == kUnitPet) bCan = roster()->checkPetCanUpgrade(petServerId());
-    if (m_eTargetType == kUnitRole) bCan = kings()->checkHeroCanUpgrade(m_nPetBaseId);
+    if (m_eTargetType == kUnitPet) bCan = upgradeQualityBoardRoster()->checkPetCanUpgrade(petServerId());
+    if (m_eTargetType == kUnitRole) bCan = upgradeQualityBoardKings()->checkHeroCanUpgrade(m_nPetBaseId);
     UpgradeGlow::setPlaying(m_pButtonGlow, bCan);
     m_pBtnUpgrade->setTouchEnabled(bCan);
     m_pBtnUpgrade->setBright(bCan);
@@ -666,12 +666,12 @@ void UpgradeQualityBoard::setUpgradeState()
 
 void UpgradeQualityBoard::onButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kUpgradeQualityBoardTapSound, false);
     if (!pButton || std::string(pButton->getName()) != "Button_Upgrade" || m_bIsPlayingAni) return;
     if (m_eTargetType == kUnitPet)
-        roster()->reqPetUpgrade(petServerId());
+        upgradeQualityBoardRoster()->reqPetUpgrade(petServerId());
     else if (m_eTargetType == kUnitRole)
-        kings()->reqUpgradeHero();
+        upgradeQualityBoardKings()->reqUpgradeHero();
     GameNotify::postNotification(GuideEvent::UpgradeQualityBoard_onButton_SubmitButton, nullptr, nullptr);
 }
 
@@ -723,17 +723,17 @@ void UpgradeQualityBoard::startUpgradeSuccessAction()
     CCARRAY_FOREACH(m_pCostIcons, pObject)
     {
         CCNode* pIcon = static_cast<CCNode*>(pObject);
-        std::string strImage = kGoldImage;
+        std::string strImage = kUpgradeQualityBoardGoldImage;
         if (GoodsIconSyn* pGoods = dynamic_cast<GoodsIconSyn*>(pIcon))
             strImage = goodsPath + "item/" + (pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getImage() : "") + pngExtension;
         CCSprite* pSprite = CCSprite::create(strImage.c_str());
         if (!pSprite) pSprite = CCSprite::create();
         pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
         pIcon->addChild(pSprite);
-        const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + kFlyOffset;
+        const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + kUpgradeQualityBoardFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kFlySeconds), CCScaleTo::create(kFlySeconds, kFlyScale),
-                            CCMoveBy::create(kFlySeconds, by), nullptr),
+            CCSpawn::create(CCFadeOut::create(kUpgradeQualityBoardFlySeconds), CCScaleTo::create(kUpgradeQualityBoardFlySeconds, kUpgradeQualityBoardFlyScale),
+                            CCMoveBy::create(kUpgradeQualityBoardFlySeconds, by), nullptr),
             CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::actionCallback)), CCRemoveSelf::create(),
             nullptr));
     }
@@ -783,13 +783,13 @@ void UpgradeQualityBoard::starCountCompCallback()
     {
         UpgradeQualityCell* pCell = static_cast<UpgradeQualityCell*>(pObject);
         pCell->runAction(CCSequence::create(
-            CCDelayTime::create(nIndex * kRowDelay),
+            CCDelayTime::create(nIndex * kUpgradeQualityBoardRowDelay),
             CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)), nullptr));
         ++nIndex;
     }
     runAction(CCSequence::create(
         CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::playActiveSkillAnimation)),
-        CCDelayTime::create(m_pNormalCells->count() * kRowDelay + kRowDelay),
+        CCDelayTime::create(m_pNormalCells->count() * kUpgradeQualityBoardRowDelay + kUpgradeQualityBoardRowDelay),
         CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::delayTimeBlink)),
         CCDelayTime::create(kEndDelay), CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::endUpgradAction)),
         nullptr));
@@ -849,7 +849,7 @@ void UpgradeQualityBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoin
         const CCRect rect = Utils::getNodeWorldRect(pIcon);
         if (!rect.containsPoint(start) || !rect.containsPoint(location)) continue;
         if (Singleton<GameGuider>::instance()->getGuideState() || !m_pObtainDialog || !pIcon->getGoodsVo()) return;
-        Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(kUpgradeQualityBoardTapSound, false);
         m_pObtainDialog->setGoodsData(static_cast<int>(pIcon->getGoodsVo()->getBaseId()), pIcon->getTag());
         m_pObtainDialog->pushUIBoard(false, nullptr);
         return;

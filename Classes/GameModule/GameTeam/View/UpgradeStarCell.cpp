@@ -19,7 +19,7 @@ using cocos2d::ui::LabelAtlas;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/UpgradeStarItem.ExportJson";
+const char* const kUpgradeStarCellLayout = "Team/UpgradeStarItem.ExportJson";
 const char* const kBurst = "upgrade_stars";
 const char* const kIcons[UpgradeStarCell::kRowCount] = {"icon_hp.png",       "icon_physi_attack.png",
                                                         "icon_critical_resist.png", "icon_critical.png",
@@ -55,7 +55,7 @@ std::string UpgradeStarCell::growthText(int nAddAttribute)
 bool UpgradeStarCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    m_pLayer = CCWidgetLayer::create(kLayout);
+    m_pLayer = CCWidgetLayer::create(kUpgradeStarCellLayout);
     if (!m_pLayer) return true;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();

@@ -22,11 +22,11 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/UpgradeStarMax.ExportJson";
+const char* const kUpgradeStarMaxLayout = "Team/UpgradeStarMax.ExportJson";
 const char* const kJobFramePrefix = "Img_player_buttom";
-const float kBlinkSeconds = 0.7f;
+const float kUpgradeStarMaxBlinkSeconds = 0.7f;
 
-RoleDataEntry* role()
+RoleDataEntry* upgradeStarMaxRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
@@ -45,7 +45,7 @@ UpgradeStarMax::~UpgradeStarMax()
 
 bool UpgradeStarMax::init()
 {
-    return initBoard(kLayout, nullptr);
+    return initBoard(kUpgradeStarMaxLayout, nullptr);
 }
 
 bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent selector)
@@ -103,7 +103,7 @@ void UpgradeStarMax::blinkRows()
         if (!pLabel) continue;
         pLabel->stopAllActions();
         pLabel->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
-            CCSequence::create(CCFadeOut::create(kBlinkSeconds), CCFadeIn::create(kBlinkSeconds), nullptr))));
+            CCSequence::create(CCFadeOut::create(kUpgradeStarMaxBlinkSeconds), CCFadeIn::create(kUpgradeStarMaxBlinkSeconds), nullptr))));
     }
 }
 
@@ -119,7 +119,7 @@ void UpgradeStarMax::setBaseData()
         CCLog("UpgradeStarMax: MstKingStarConfig has no row for the current king and star; nothing shown");
         return;
     }
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = upgradeStarMaxRole();
     const int nGrade = QualityUpgradeClientTable::getQuality(pRole ? pRole->getIntAttribute(RoleKey::kKingQuality) : 0);
     m_pFigure->unloadSkin();
     m_pFigure->loadSkin(playerSkinPath, m_pStarVo->getModel());

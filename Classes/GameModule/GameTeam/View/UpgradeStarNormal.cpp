@@ -36,26 +36,26 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const char* const kLayout = "Team/UpgradeStarNormal.ExportJson";
+const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
 const char* const kFlight = "chuangdaizhuangbei";
-const char* const kGoldImage = "android/goods/item/golden.png";
-const int kTapSound = 107;
-const int kGoldType = 2;
+const char* const kUpgradeStarNormalGoldImage = "android/goods/item/golden.png";
+const int kUpgradeStarNormalTapSound = 107;
+const int kUpgradeStarNormalGoldType = 2;
 // Rise states of MstKingManager::checkCanUpgradeMst.
 const int kMoneyShort = 1;
 const int kGoodsShort = 2;
-const float kCostPadding = 5.0f;
-const float kFlySeconds = 0.5f;
-const float kFlyScale = 0.6f;
-const float kRowDelay = 0.1f;
-const CCPoint kFlyOffset(-50.0f, -50.0f);
+const float kUpgradeStarNormalCostPadding = 5.0f;
+const float kUpgradeStarNormalFlySeconds = 0.5f;
+const float kUpgradeStarNormalFlyScale = 0.6f;
+const float kUpgradeStarNormalRowDelay = 0.1f;
+const CCPoint kUpgradeStarNormalFlyOffset(-50.0f, -50.0f);
 
-RoleDataEntry* role()
+RoleDataEntry* upgradeStarNormalRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-MstKingManager* kings()
+MstKingManager* upgradeStarNormalKings()
 {
     return Singleton<MstKingManager>::instance();
 }
@@ -80,7 +80,7 @@ UpgradeStarNormal::~UpgradeStarNormal()
 
 bool UpgradeStarNormal::init()
 {
-    if (!initBoard(kLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
+    if (!initBoard(kUpgradeStarNormalLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
     m_pCostButtons = CCArray::create();
     m_pCostButtons->retain();
     m_pCostIcons = CCArray::create();
@@ -116,7 +116,7 @@ void UpgradeStarNormal::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        kings()->getNotifyContainer().addNotifyInterface(this);
+        upgradeStarNormalKings()->getNotifyContainer().addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
     } else {
@@ -180,7 +180,7 @@ void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const s
     const GrowthCost shown = GrowthCost::parse(strCostItems, strCostMoneys);
     if (shown.bMoney) {
         // Always gold, whatever the money type.
-        ResourcesIcon* pGold = ResourcesIcon::create(kGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(kUpgradeStarNormalGoldType);
         pGold->setCorlorRightLabelContent(std::to_string(shown.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);
@@ -195,7 +195,7 @@ void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const s
             m_pCostButtons->addObject(entry.pButton);
         }
     }
-    pRow->alignItemsHorizontallyWithPadding(kCostPadding, true);
+    pRow->alignItemsHorizontallyWithPadding(kUpgradeStarNormalCostPadding, true);
 }
 
 void UpgradeStarNormal::updateRiseState()
@@ -205,8 +205,8 @@ void UpgradeStarNormal::updateRiseState()
     m_Button_Upgrade->setBright(true);
     UpgradeGlow::setPlaying(m_pButtonGlow, true);
     if (m_pLabelText) m_pLabelText->setText("");
-    RoleDataEntry* pRole = role();
-    const int nState = kings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
+    RoleDataEntry* pRole = upgradeStarNormalRole();
+    const int nState = upgradeStarNormalKings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
                                                    pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
     if (nState != kGoodsShort && nState != kMoneyShort) return;
     m_Button_Upgrade->setTouchEnabled(false);
@@ -219,13 +219,13 @@ void UpgradeStarNormal::updateRiseState()
 
 bool UpgradeStarNormal::checkUpgradeStarMax() const
 {
-    return m_pStarVo && m_pStarVo->getStar() >= kings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
+    return m_pStarVo && m_pStarVo->getStar() >= upgradeStarNormalKings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
 }
 
 void UpgradeStarNormal::onButton(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
-    kings()->reqSendRiseStar();
+    Singleton<SoundManager>::instance()->playEffectById(kUpgradeStarNormalTapSound, false);
+    upgradeStarNormalKings()->reqSendRiseStar();
     GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
 }
 
@@ -233,7 +233,7 @@ void UpgradeStarNormal::onItemCallback(CCObject*, ui::TouchEventType eType)
 {
     if (eType != ui::TOUCH_EVENT_ENDED || Singleton<GameGuider>::instance()->getGuideState()) return;
     if (!m_pStarVo || !m_pObtainDialog) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kUpgradeStarNormalTapSound, false);
     m_pObtainDialog->setGoodsData(m_pStarVo->getConStoneId(), m_pStarVo->getConStoneNum());
     m_pObtainDialog->pushUIBoard(false, nullptr);
 }
@@ -258,14 +258,14 @@ void UpgradeStarNormal::updateAttribuite()
         if (!m_bRiseConfirmed) return;
     }
     // Gold, stamina or another value moved: only what the next rise costs and lacks.
-    MstKingStarVo* pCurrent = kings()->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = upgradeStarNormalKings()->getCurrentMstKingStarVo();
     if (pCurrent) setMaterialData(pCurrent->getCostItems(), pCurrent->getCostMoneys());
     updateRiseState();
 }
 
 void UpgradeStarNormal::playConfirmedRise()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = upgradeStarNormalRole();
     const int nStar = pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0;
     if (!m_pStarVo || nStar <= m_pStarVo->getStar()) return;
     m_bRiseConfirmed = false;
@@ -303,7 +303,7 @@ void UpgradeStarNormal::upgradeSuccess()
     CCARRAY_FOREACH(m_pCostIcons, pObject)
     {
         CCNode* pIcon = static_cast<CCNode*>(pObject);
-        std::string strImage = kGoldImage;
+        std::string strImage = kUpgradeStarNormalGoldImage;
         if (!dynamic_cast<ResourcesIcon*>(pIcon)) {
             ItemVo* pItem = ItemVo::sharedVo(pIcon->getTag());
             strImage = goodsPath + "item/" + (pItem ? pItem->getImage() : std::string()) + pngExtension;
@@ -312,10 +312,10 @@ void UpgradeStarNormal::upgradeSuccess()
         if (!pSprite) pSprite = CCSprite::create();
         pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
         pIcon->addChild(pSprite);
-        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kFlyOffset;
+        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kUpgradeStarNormalFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kFlySeconds), CCScaleTo::create(kFlySeconds, kFlyScale),
-                            CCMoveBy::create(kFlySeconds, by), nullptr),
+            CCSpawn::create(CCFadeOut::create(kUpgradeStarNormalFlySeconds), CCScaleTo::create(kUpgradeStarNormalFlySeconds, kUpgradeStarNormalFlyScale),
+                            CCMoveBy::create(kUpgradeStarNormalFlySeconds, by), nullptr),
             CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)), CCRemoveSelf::create(),
             nullptr));
     }
@@ -339,7 +339,7 @@ void UpgradeStarNormal::armatureCallback(CCArmature*, MovementEventType eType, c
         m_pFlight->getAnimation()->stop();
     }
     if (m_pStarRow) m_pStarRow->playLastStarAction();
-    runAction(CCSequence::create(CCDelayTime::create(kRowDelay),
+    runAction(CCSequence::create(CCDelayTime::create(kUpgradeStarNormalRowDelay),
                                  CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::starCountCompCallback)),
                                  nullptr));
 }
@@ -355,12 +355,12 @@ void UpgradeStarNormal::starCountCompCallback()
     CCARRAY_FOREACH(m_pCells, pObject)
     {
         UpgradeStarCell* pCell = static_cast<UpgradeStarCell*>(pObject);
-        pCell->runAction(CCSequence::create(CCDelayTime::create(nIndex * kRowDelay),
+        pCell->runAction(CCSequence::create(CCDelayTime::create(nIndex * kUpgradeStarNormalRowDelay),
                                             CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)),
                                             nullptr));
         ++nIndex;
     }
-    runAction(CCSequence::create(CCDelayTime::create(m_pCells->count() * kRowDelay + kRowDelay),
+    runAction(CCSequence::create(CCDelayTime::create(m_pCells->count() * kUpgradeStarNormalRowDelay + kUpgradeStarNormalRowDelay),
                                  CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::delayTimeBlink)),
                                  nullptr));
 }

@@ -19,7 +19,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kMonsterZOrder = 2;
+const int kChallengeSiteBoardMonsterZOrder = 2;
 }  // namespace
 
 ChallengeSiteBoard::~ChallengeSiteBoard()
@@ -180,7 +180,7 @@ void ChallengeSiteBoard::monsterAppear(int nModelId, int nHp, int nHpMax)
         m_pMonsterShow = EvilMonsterAppearance::create();
         m_pMonsterShow->retain();
     }
-    m_pMonsterShow->play(this, kMonsterZOrder, nModelId, nHp, nHpMax, [this]() { disable(); }, [this]() { enable(); });
+    m_pMonsterShow->play(this, kChallengeSiteBoardMonsterZOrder, nModelId, nHp, nHpMax, [this]() { disable(); }, [this]() { enable(); });
 }
 
 CCLayerColor* ChallengeSiteBoard::getMonsterCurtain() const

@@ -14,7 +14,7 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kTapSoundId = 107;
+const int kFormatPetListCompTapSoundId = 107;
 }  // namespace
 
 FormatPetListComp::FormatPetListComp()
@@ -165,7 +165,7 @@ void FormatPetListComp::btnTurnPage(int nStep)
     const int nCount = static_cast<int>(m_pages.size());
     if ((nIndex == 0 && nStep < 1) || (nIndex == nCount - 1 && nStep > 0)) return;
     m_pPageView->scrollToPage(nIndex + nStep);
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kFormatPetListCompTapSoundId, false);
     updateCurPetPage();
 }
 

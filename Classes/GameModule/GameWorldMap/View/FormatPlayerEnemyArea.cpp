@@ -16,7 +16,7 @@ using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
-const int kTapSoundId = 107;
+const int kFormatPlayerEnemyAreaTapSoundId = 107;
 }  // namespace
 
 FormatPlayerEnemyComp::FormatPlayerEnemyComp()
@@ -155,7 +155,7 @@ bool FormatPlayerEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         FormatPlayerEnemyComp* pCell = static_cast<FormatPlayerEnemyComp*>(pObject);
         if (pCell->getTargetId() == 0 || !Utils::isHitUIWidgetTarget(pCell->getImgPositionBg(), worldPoint))
             continue;
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kFormatPlayerEnemyAreaTapSoundId, false);
         SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
         pTip->init();
         pTip->autorelease();

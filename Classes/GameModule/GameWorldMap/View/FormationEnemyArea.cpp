@@ -18,8 +18,8 @@ using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
-const int kTapSoundId = 107;
-const int kBossType = 2;
+const int kFormationEnemyAreaTapSoundId = 107;
+const int kFormationEnemyAreaBossType = 2;
 const CCPoint kBossMarkPosition(0, 30);
 }  // namespace
 
@@ -54,7 +54,7 @@ void FormationEnemyComp::updateCompDetail()
     if (m_pBossMark) m_pBossMark->setVisible(false);
     m_pHeadComp->setVisible(false);
     MonsterVo* pMonster = m_nMonsterId == 0 ? nullptr : findGameRecord<MonsterVo>(MonsterConfig, m_nMonsterId);
-    const bool bBoss = pMonster && pMonster->getType() == kBossType;
+    const bool bBoss = pMonster && pMonster->getType() == kFormationEnemyAreaBossType;
     m_strBackground = bBoss ? kBossCellFrame : kCellFrame;
     loadCellFrame(m_pImgPositionBg, m_strBackground.c_str());
     if (!pMonster) return;
@@ -148,7 +148,7 @@ bool FormationEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         FormationEnemyComp* pCell = static_cast<FormationEnemyComp*>(pObject);
         if (pCell->getMonsterId() == 0 || !Utils::isHitUIWidgetTarget(pCell->getImgPositionBg(), worldPoint))
             continue;
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kFormationEnemyAreaTapSoundId, false);
         SkillShortTipBoard* pTip = SkillShortTipBoard::create();
         pTip->setTargetType(kUnitMonster);
         pTip->setMonsterId(pCell->getMonsterId());

@@ -26,14 +26,14 @@ const float kMarkSize = 86;
 const float kTipFadeSeconds = 1.0f;
 const int kDragHeadZ = 10;
 
-FormationManager* formations()
+FormationManager* formationSelfAreaFormations()
 {
     return Singleton<FormationManager>::instance();
 }
 
-FormationElementVo* userFormation()
+FormationElementVo* formationSelfAreaUserFormation()
 {
-    return formations()->getFormationDetailById(formations()->getUserFormationId());
+    return formationSelfAreaFormations()->getFormationDetailById(formationSelfAreaFormations()->getUserFormationId());
 }
 
 CCScale9Sprite* addCellMark(ImageView* pCell, Widget* pHeadBox, const char* pszFrame)
@@ -107,7 +107,7 @@ bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
 bool FormationSelfComp::checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced)
 {
     if (bSelectedIsKing || bSelectedIsPlaced) return true;
-    FormationElementVo* pFormation = userFormation();
+    FormationElementVo* pFormation = formationSelfAreaUserFormation();
     FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
     const int nLimit = pLevel ? pLevel->getLimit() : 0;
     // A full formation takes a new unit only in place of a hero.
@@ -184,13 +184,13 @@ FormationSelfComp* FormationSelfArea::makeCell(ImageView* pBackground, int nSite
 
 DataEntry* FormationSelfArea::shownSites(int nFormationId)
 {
-    FormationElementVo* pFormation = formations()->getFormationDetailById(nFormationId);
+    FormationElementVo* pFormation = formationSelfAreaFormations()->getFormationDetailById(nFormationId);
     return pFormation ? pFormation->getFormationDetail() : nullptr;
 }
 
 FormationElementVo* FormationSelfArea::editedFormation() const
 {
-    return userFormation();
+    return formationSelfAreaUserFormation();
 }
 
 void FormationSelfArea::initHeadCompFormatDragging()
@@ -293,14 +293,14 @@ bool FormationSelfArea::isHitOnArea(const CCPoint& worldPoint)
 
 void FormationSelfArea::onClickCancle()
 {
-    setFormationId(formations()->getUserFormationId());
+    setFormationId(formationSelfAreaFormations()->getUserFormationId());
     if (m_pSiteFormat) m_pSiteFormat->resetFormatState();
 }
 
 void FormationSelfArea::sendSelectedTo(int nSite, bool bFlag)
 {
-    formations()->reqUpdateFormationSite(nSite, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
-                                         formations()->getUserFormationId(), bFlag);
+    formationSelfAreaFormations()->reqUpdateFormationSite(nSite, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
+                                         formationSelfAreaFormations()->getUserFormationId(), bFlag);
     m_pSiteFormat->setLastUpdatePos(nSite);
 }
 
@@ -313,7 +313,7 @@ void FormationSelfArea::onClickFormat(FormationSelfComp* pCell)
     }
     const long long llSelectedId = m_pSiteFormat->getTargetId();
     const int nSelectedType = m_pSiteFormat->getTargetType();
-    FormationElementVo* pFormation = userFormation();
+    FormationElementVo* pFormation = formationSelfAreaUserFormation();
     const std::string strSite = Utils::convertToString(pCell->getSite());
     if (pFormation->isOnFormation(std::to_string(llSelectedId), Utils::convertToString(nSelectedType))) {
         sendSelectedTo(pCell->getSite(), false);

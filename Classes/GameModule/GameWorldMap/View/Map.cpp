@@ -49,7 +49,7 @@ const float kCaptionPulseScale = 1.1f;
 const float kCaptionPulseSeconds = 1.0f;
 const int kGoldMonsterEntrance = 3;
 const int kEvilMonsterList = 1;
-const int kMonsterZOrder = 2;
+const int kMapMonsterZOrder = 2;
 
 // The armature files of the map's animations, by their full paths.
 std::vector<std::string> worldArmatures()
@@ -395,6 +395,6 @@ void Map::MapMonsterAppear(const GoldMstManager::monsterImformation& monster)
         m_pMonsterShow = EvilMonsterAppearance::create();
         m_pMonsterShow->retain();
     }
-    m_pMonsterShow->play(this, kMonsterZOrder, monster.nModelId, monster.nHp, monster.nHpMax, [this]() { doDisable(); },
+    m_pMonsterShow->play(this, kMapMonsterZOrder, monster.nModelId, monster.nHp, monster.nHpMax, [this]() { doDisable(); },
                          [this]() { doEnable(); });
 }

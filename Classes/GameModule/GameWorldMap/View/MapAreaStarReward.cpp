@@ -28,8 +28,8 @@ using cocos2d::ui::Widget;
 
 namespace {
 
-const char* const kLayout = "Map/AreaStarRewardBar";
-const int kTapSoundId = 107;
+const char* const kMapAreaStarRewardLayout = "Map/AreaStarRewardBar";
+const int kMapAreaStarRewardTapSoundId = 107;
 const char* const kHighlightNames[MapAreaStarReward::kChestCount] = {"brlight_one", "brlight_two", "brlight_third"};
 const char* const kHighlightMembers[MapAreaStarReward::kChestCount] = {"m_pbrlight_one", "m_pbrlight_two",
                                                                        "m_pbrlight_third"};
@@ -97,7 +97,7 @@ MapAreaStarReward* MapAreaStarReward::create()
 
 bool MapAreaStarReward::init()
 {
-    if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(kMapAreaStarRewardLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     if (!findWidgets()) return false;
     Widget* pRoot = getRootUIWidget();
     for (int i = 0; i < kChestCount; ++i) {
@@ -235,7 +235,7 @@ MapAreaStarReward::ChestState MapAreaStarReward::getChestState(int nIndex) const
 
 void MapAreaStarReward::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kMapAreaStarRewardTapSoundId, false);
     bool bOpen = false;
     const int nIndex = pButton ? chestOfButton(pButton->getName(), bOpen) : -1;
     if (nIndex < 0 || nIndex >= static_cast<int>(m_chestRows.size())) return;

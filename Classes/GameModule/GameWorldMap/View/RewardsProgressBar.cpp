@@ -8,7 +8,7 @@ USING_NS_CC;
 using cocos2d::ui::Label;
 
 namespace {
-const char* const kLayout = "Map/RewardsProgressBar";
+const char* const kRewardsProgressBarLayout = "Map/RewardsProgressBar";
 }  // namespace
 
 RewardsProgressBar* RewardsProgressBar::create()
@@ -21,7 +21,7 @@ RewardsProgressBar* RewardsProgressBar::create()
 
 bool RewardsProgressBar::init()
 {
-    if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(kRewardsProgressBarLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     m_pPecent = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "lb_pecent", "m_pPecent");
     return m_pPecent != nullptr;
 }

@@ -27,19 +27,19 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kTapSoundId = 107;
+const int kSiteFormatComponentFightTapSoundId = 107;
 // Up to this guide task the editor takes no touch while a guide runs.
 const int kLastTouchlessGuideTask = 6014;
 const int kLevelTooLowCode = -22;
 
-FormationManager* formations()
+FormationManager* siteFormatComponentFightFormations()
 {
     return Singleton<FormationManager>::instance();
 }
 
-FormationElementVo* userFormation()
+FormationElementVo* siteFormatComponentFightUserFormation()
 {
-    return formations()->getFormationDetailById(formations()->getUserFormationId());
+    return siteFormatComponentFightFormations()->getFormationDetailById(siteFormatComponentFightFormations()->getUserFormationId());
 }
 
 int formationLimit(FormationElementVo* pFormation)
@@ -81,7 +81,7 @@ int kingJob()
     return pKing ? pKing->getJob() : 0;
 }
 
-bool isIn(Widget* pWidget, const CCPoint& point)
+bool siteFormatComponentFightIsIn(Widget* pWidget, const CCPoint& point)
 {
     return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
 }
@@ -99,10 +99,10 @@ void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage) return;
     m_llPositionId = pStage->getId();
-    formations()->refreshMstSpeedHelper(pStage);
+    siteFormatComponentFightFormations()->refreshMstSpeedHelper(pStage);
     if (m_pFormationEnemyArea) m_pFormationEnemyArea->setFormationEnemyDetail(pStage->getMonsterFormation());
     setWidgetText(m_pLbPowerEnemy, Utils::convertToString(pStage->calcTotalFightCapacity()));
-    if (m_pFormationSelfArea) m_pFormationSelfArea->setFormationId(formations()->getUserFormationId());
+    if (m_pFormationSelfArea) m_pFormationSelfArea->setFormationId(siteFormatComponentFightFormations()->getUserFormationId());
     setWidgetText(m_pLbTiliCost, Utils::convertToString(pStage->getExpendConsValue()));
 }
 
@@ -128,8 +128,8 @@ void SiteFormatComponent::updateSiteFormatComp()
 void SiteFormatComponent::updateMyPower()
 {
     // A damaged layout leaves the editor without its fight value; the rest still shows.
-    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(formations()->calcTotalFightCapacity());
-    FormationElementVo* pFormation = userFormation();
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(siteFormatComponentFightFormations()->calcTotalFightCapacity());
+    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
     if (!pFormation) return;
     setWidgetText(m_pLbFormatNum, Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
                                       Utils::convertToString(formationLimit(pFormation)));
@@ -137,7 +137,7 @@ void SiteFormatComponent::updateMyPower()
 
 bool SiteFormatComponent::checkFormatCanFight()
 {
-    FormationElementVo* pFormation = userFormation();
+    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
     if (!pFormation || !m_pFormatTipsBoard) return false;
     const int nCount = pFormation->getOnFormationCount();
     const int nLimit = formationLimit(pFormation);
@@ -163,13 +163,13 @@ void SiteFormatComponent::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     if (strName == "btn_fight") {
         const bool bTip = checkFormatCanFight() && m_bOpenFormatTips;
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
         if (bTip)
             openFormatTipsBoard();
         else
             onBtnFightClick();
     } else if (strName == "btn_pre_page" || strName == "btn_next_page") {
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
         if (m_pFormatPetListComp) m_pFormatPetListComp->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
     }
 }
@@ -222,7 +222,7 @@ void SiteFormatComponent::onBtnFightClick()
         Singleton<TipsManager>::instance()->showNetOptTipWithRegex(0, kLevelTooLowCode, {nStageLevel});
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
     pMap->reqSendChallenge(m_llPositionId);
     CCNode* pRenderer = rendererOf(m_pBtnFight);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ChallengeUIButton, pRenderer,
@@ -233,19 +233,19 @@ void SiteFormatComponent::onBtnFightClick()
 
 void SiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    FormationElementVo* pFormation = userFormation();
+    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
     if (m_nTargetType != kUnitPet || !pFormation) return;
     if (pFormation->isOnFormation(std::to_string(m_llTargetId), "2")) handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
 void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    FormationElementVo* pFormation = userFormation();
+    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
     if (nType == kUnitRole || !pFormation) return;
     const std::string strSite =
         pFormation->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
     if (strSite.empty()) return;
-    formations()->reqRemoveFormationSite(Utils::converToInt(strSite), formations()->getUserFormationId());
+    siteFormatComponentFightFormations()->reqRemoveFormationSite(Utils::converToInt(strSite), siteFormatComponentFightFormations()->getUserFormationId());
 }
 
 bool SiteFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
@@ -268,15 +268,15 @@ bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     if (pGuider->getGuideState() && pGuider->getGuiderCurrentTaskId() <= kLastTouchlessGuideTask) return false;
     m_touchBeganPoint = point;
-    if (!isIn(getRootUIWidget(), point)) return false;
-    if (isIn(m_pBoxFormationSelf, point)) {
+    if (!siteFormatComponentFightIsIn(getRootUIWidget(), point)) return false;
+    if (siteFormatComponentFightIsIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone || pGuider->getGuideState())
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (isIn(m_pBoxFormationEnemy, point)) return true;
+    if (siteFormatComponentFightIsIn(m_pBoxFormationEnemy, point)) return true;
     // The list's page view has the touches that begin on it.
-    if (isIn(m_pBoxPetTouch, point)) return false;
+    if (siteFormatComponentFightIsIn(m_pBoxPetTouch, point)) return false;
     return m_nFormatState != kSiteStateNone;
 }
 
@@ -287,22 +287,22 @@ void SiteFormatComponent::touchMovedAt(const CCPoint& point)
 
 void SiteFormatComponent::touchEndedAt(const CCPoint& point)
 {
-    if (!isIn(getRootUIWidget(), point)) {
+    if (!siteFormatComponentFightIsIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (isIn(m_pBoxFormationSelf, point)) {
+    if (siteFormatComponentFightIsIn(m_pBoxFormationSelf, point)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (isIn(m_pBoxFormationEnemy, point) && isIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
+    if (siteFormatComponentFightIsIn(m_pBoxFormationEnemy, point) && siteFormatComponentFightIsIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pFormationEnemyArea)
             m_pFormationEnemyArea->isHitOnArea(point);
         return;
     }
-    if (isIn(m_pBoxPetTouch, m_touchBeganPoint)) {
+    if (siteFormatComponentFightIsIn(m_pBoxPetTouch, m_touchBeganPoint)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }

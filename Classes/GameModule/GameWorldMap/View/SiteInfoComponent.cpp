@@ -42,10 +42,10 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kTapSoundId = 107;
+const int kSiteInfoComponentTapSoundId = 107;
 const int kUnlimited = -1;
 const int kThreeStars = 3;
-const int kMapModule = 9;
+const int kSiteInfoComponentMapModule = 9;
 const int kSweepRefusedCode = 5;
 const char* const kGuideHook = GuideEvent::SiteInfoComponent_onEnter_SiteInfoComponentUIButton;
 const char* const kFightHook = GuideEvent::SiteInfoComponent_onUIButton_SiteInfoComponentUIButton;
@@ -334,7 +334,7 @@ void SiteInfoComponent::showSweepTip(bool bNeedStars)
 
 void SiteInfoComponent::onButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kSiteInfoComponentTapSoundId, false);
     const std::string strName = pButton ? pButton->getName() : "";
     PositionElementVo* pElement = maps()->getSelectPositonElement();
     const bool bThreeStars = pElement && pElement->m_nStar > 2;
@@ -362,7 +362,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             // Out of tickets or fights with stamina to spare: say why. Out of stamina: the server's refusal
             // brings its own tip.
             if (hero()->getIntAttribute(RoleKey::kStamina) >= nCost) {
-                Singleton<TipsManager>::instance()->showNetOptTip(kMapModule, kSweepRefusedCode, -1);
+                Singleton<TipsManager>::instance()->showNetOptTip(kSiteInfoComponentMapModule, kSweepRefusedCode, -1);
             } else {
                 maps()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
             }
@@ -432,7 +432,7 @@ void SiteInfoComponent::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (!pSlot || !pSlot->isHitOnItem(location)) continue;
         Goods* pGoods = pSlot->getGoodsDetail();
         if (!pGoods) return;
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kSiteInfoComponentTapSoundId, false);
         const int nPage = pGoods->getGoodsVo() && pGoods->getGoodsVo()->getGoodsType() == kGoodsTypeItem
                               ? GoodsInfoBoard::kPageItemCard
                               : GoodsInfoBoard::kPageEquipCard;

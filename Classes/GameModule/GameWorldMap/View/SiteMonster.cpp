@@ -15,7 +15,7 @@ const char* const SiteMonster::kYellowFlag = "Map/map/yellow_flag.png";
 
 namespace {
 
-const int kBossType = 2;
+const int kSiteMonsterBossType = 2;
 const int kUnlimitedEntries = -1;
 
 }  // namespace
@@ -37,7 +37,7 @@ bool SiteMonster::init(PositionVo* pPosition)
         return true;
     }
     const char* pszIcon = kNormalIcon;
-    if (pPosition->getMstType() == kBossType) {
+    if (pPosition->getMstType() == kSiteMonsterBossType) {
         pszIcon = kBossIcon;
     } else if (pPosition->getEnterCount() != kUnlimitedEntries) {
         pszIcon = kLimitIcon;

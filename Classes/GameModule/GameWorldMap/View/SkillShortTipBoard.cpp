@@ -26,7 +26,7 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kTapSoundId = 107;
+const int kSkillShortTipBoardTapSoundId = 107;
 const float kSkillSpacing = 7;
 const CCPoint kSkillRowPosition(25, 25);
 
@@ -271,7 +271,7 @@ void SkillShortTipBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint
         if (m_pSelectSkill) m_pSelectSkill->setSkillSelect(false);
         m_pSelectSkill = pIcon;
         pIcon->setSkillSelect(true);
-        Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+        Singleton<SoundManager>::instance()->playEffectById(kSkillShortTipBoardTapSoundId, false);
         m_pSkillDetail->updateSkillDetail(pIcon->getSkillVo());
         return;
     }

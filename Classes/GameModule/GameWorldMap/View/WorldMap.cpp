@@ -38,7 +38,7 @@ namespace {
 const int kFingerZ = 101;
 const float kMarkerScale = 0.75f;
 
-MapManager* mapManager()
+MapManager* worldMapMapManager()
 {
     return Singleton<MapManager>::instance();
 }
@@ -63,7 +63,7 @@ int edgeCorrection(float fScreen, int nMid)
 
 WorldMap::WorldMap()
 {
-    mapManager()->m_mapEvents.addNotifyInterface(this, true);
+    worldMapMapManager()->m_mapEvents.addNotifyInterface(this, true);
     m_chapterEvents.addNotifyInterface(this, true);
     setContentSize(WinEnv::screenWinRect().size());
 }
@@ -109,7 +109,7 @@ bool WorldMap::init()
     m_pSysBar->setPosition(ccp(getContentSize().width, 0));
     addChild(m_pSysBar);
 
-    m_chapterMaps = mapManager()->getMapVoListByType(MapVo::kMapTypeWorld);
+    m_chapterMaps = worldMapMapManager()->getMapVoListByType(MapVo::kMapTypeWorld);
 
     const CCSize size = getContentSize();
     m_pLeftButton = ComponentFactory::createUIButton("", "btn_green_page.png", "btn_green_page.png", this,
@@ -164,7 +164,7 @@ bool WorldMap::playFirstMovement(CCArmature* pArmature)
 
 int WorldMap::areaIndexOf(int nWorldMapId, int nAreaId)
 {
-    const int nIndex = mapManager()->getAreaIndexByWorldMapIdAndAreaId(nWorldMapId, nAreaId);
+    const int nIndex = worldMapMapManager()->getAreaIndexByWorldMapIdAndAreaId(nWorldMapId, nAreaId);
     return nIndex < 0 ? 0 : nIndex;
 }
 
@@ -182,7 +182,7 @@ CCPoint WorldMap::getOffsetPoint(WorldPositionVo* pArea) const
 
 void WorldMap::centreArea(int nAreaId)
 {
-    m_pMapLayer->setPosition(getOffsetPoint(mapManager()->getWorldPositionByAreaId(nAreaId)));
+    m_pMapLayer->setPosition(getOffsetPoint(worldMapMapManager()->getWorldPositionByAreaId(nAreaId)));
 }
 
 void WorldMap::loadWorldMap(int nWorldMapId)
@@ -211,7 +211,7 @@ void WorldMap::loadWorldMap(int nWorldMapId)
         m_pMapLayer->addChild(pRow);
     }
     m_pMapLayer->alignItemsVerticallyWithPadding(0, false);
-    centreArea(mapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex));
+    centreArea(worldMapMapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex));
 }
 
 SiteMonster* WorldMap::addMarker(PositionVo* pPosition)
@@ -227,7 +227,7 @@ void WorldMap::loadWorldPosition(int nWorldMapId)
 {
     m_monsters.clear();
     m_pPressedMonster = nullptr;
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     std::vector<int> areas;
     pMap->getMapAreaByMapId(nWorldMapId, areas);
     for (int nAreaId : areas) {
@@ -254,7 +254,7 @@ void WorldMap::loadWorldPosition(int nWorldMapId)
 
 void WorldMap::addNextPositionToList(int nWorldMapId)
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     const int nNextId = pMap->nextChallengePositionId();
     // -1: past the final stage; 0: the last passed stage is not in its list, so there is no next one.
     if (nNextId == -1 || nNextId == 0) return;
@@ -269,13 +269,13 @@ void WorldMap::initMap(int nWorldMapId)
 {
     m_nWorldMapId = nWorldMapId;
     std::vector<int> areas;
-    mapManager()->getMapAreaByMapId(nWorldMapId, areas);
+    worldMapMapManager()->getMapAreaByMapId(nWorldMapId, areas);
     m_nAreaCount = static_cast<int>(areas.size());
     loadWorldMap(nWorldMapId);
     loadWorldPosition(nWorldMapId);
     addNextPositionToList(nWorldMapId);
     addHeroElement(nWorldMapId);
-    const int nAreaId = mapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex);
+    const int nAreaId = worldMapMapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex);
     setStarRewardMenu(nAreaId);
     setAreaName(nAreaId);
     updatePositionTypeMenu();
@@ -298,7 +298,7 @@ void WorldMap::addFingerHint(PositionVo* pPosition)
 
 void WorldMap::showMapAndArea(int nWorldMapId, int nAreaId, int nPositionId)
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     PositionVo* pPosition = pMap->getPositionById(nPositionId);
     if (pPosition) pMap->setMapCurPositionType(pPosition->getGamePosType());
     m_nAreaIndex = areaIndexOf(nWorldMapId, nAreaId);
@@ -309,7 +309,7 @@ void WorldMap::showMapAndArea(int nWorldMapId, int nAreaId, int nPositionId)
 
 void WorldMap::changePosTypeById(long long llPositionId)
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     PositionVo* pPosition = pMap->getIsFromFight() ? pMap->getPositionById(llPositionId) : nullptr;
     if (!pPosition) pPosition = pMap->getNexChallengetPosition();
     if (!pPosition) {
@@ -332,7 +332,7 @@ void WorldMap::showTargetStonePosId()
     const long long llTarget = pPanel->getTargetStonePosId();
     PositionVo* pPosition = findGameRecord<PositionVo>(PositionConfig, static_cast<int>(llTarget));
     if (!pPosition) return;
-    WorldPositionVo* pArea = mapManager()->getWorldPositionByAreaId(pPosition->getMapAreaId());
+    WorldPositionVo* pArea = worldMapMapManager()->getWorldPositionByAreaId(pPosition->getMapAreaId());
     if (!pArea) return;
     showMapAndArea(pArea->getWorldMapId(), pArea->getAreaId(), pPosition->getId());
 }
@@ -351,7 +351,7 @@ void WorldMap::postMonsterEvents(const char* const* ppszNames, int nCount)
 
 void WorldMap::onEnter()
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     if (pMap->getHeroUnitMove()) {
         const int nAreaId = pMap->getCurrMapArea();
         WorldPositionVo* pArea = pMap->getWorldPositionByAreaId(nAreaId);
@@ -466,7 +466,7 @@ void WorldMap::onChallenge(int nResult)
 void WorldMap::onReceiveAreaStarReward(int nResult)
 {
     if (nResult != 0) return;
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapMapManager();
     if (pMap->getIsHasPet()) {
         if (!m_pPetBoard) {
             m_pPetBoard = new AcquirePetAniBoard();

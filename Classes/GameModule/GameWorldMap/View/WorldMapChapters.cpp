@@ -19,7 +19,7 @@ USING_NS_CC;
 
 namespace {
 
-const int kTapSound = 107;
+const int kWorldMapChaptersTapSound = 107;
 const int kEliteGuideState = 1002;
 const float kToggleWidth = 105;
 const float kToggleHeight = 119;
@@ -122,7 +122,7 @@ void WorldMap::updatePositionTypeMenu()
 
 void WorldMap::clickPopListCallBack()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWorldMapChaptersTapSound, false);
     const int nIndex = m_pChapterList ? m_pChapterList->getSelectIdx() : 0;
     if (nIndex < 0 || nIndex >= static_cast<int>(m_chapterMaps.size())) return;
     const int nWorldMapId = m_chapterMaps[nIndex]->getId();
@@ -147,7 +147,7 @@ void WorldMap::clickTypeDelayCallTick(float)
 
 void WorldMap::clickTypeDelayCall()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWorldMapChaptersTapSound, false);
     CCNode* pToggle = dynamic_cast<CCNode*>(m_pPressedToggle);
     const int nKind = pToggle ? pToggle->getTag() : 0;
     m_chapterEvents.notifyInterface([nKind](IChapterMenuChange* p) { p->onTypeMenuChange(nKind); });

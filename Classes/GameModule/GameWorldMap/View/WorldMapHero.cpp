@@ -25,14 +25,14 @@ const float kTransferDelay = 0.15f;
 const float kChangeMapWait = 0.5f;
 const float kChangeMapFade = 1.0f;
 
-MapManager* mapManager()
+MapManager* worldMapHeroMapManager()
 {
     return Singleton<MapManager>::instance();
 }
 
 int worldMapOfArea(int nAreaId)
 {
-    WorldPositionVo* pArea = mapManager()->getWorldPositionByAreaId(nAreaId);
+    WorldPositionVo* pArea = worldMapHeroMapManager()->getWorldPositionByAreaId(nAreaId);
     return pArea ? pArea->getWorldMapId() : 0;
 }
 
@@ -58,7 +58,7 @@ void WorldMap::loadHeroSkin()
 
 void WorldMap::addHeroElement(int nWorldMapId)
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapHeroMapManager();
     const int nNextId = pMap->nextChallengePositionId();
     PositionVo* pNext = nNextId > 0 ? pMap->getPositionById(nNextId) : nullptr;
     const long long llCurrent = pMap->getCurChallengePositionId();
@@ -138,7 +138,7 @@ void WorldMap::heroMoveOverEvent()
 {
     m_bMoving = false;
     m_pHero->playMovement(0);
-    mapManager()->setHeroUnitMove(false);
+    worldMapHeroMapManager()->setHeroUnitMove(false);
     showChallengeMarker();
 }
 
@@ -157,7 +157,7 @@ void WorldMap::delayTimeTransfer()
 void WorldMap::overTransfer(CCArmature* pArmature, MovementEventType eType, const char*)
 {
     if (eType != COMPLETE || !pArmature) return;
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapHeroMapManager();
     if (pArmature->getTag() == kDepartureTag) {
         pArmature->removeFromParentAndCleanup(false);
         m_pHero->removeFromParentAndCleanup(false);
@@ -187,7 +187,7 @@ void WorldMap::changeMapTick(float)
 
 void WorldMap::changeMap()
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapHeroMapManager();
     m_bMoving = true;
     m_pTypeMenu->setTouchEnabled(false);
     m_nAreaIndex = 0;
@@ -208,7 +208,7 @@ void WorldMap::changeMap()
 
 void WorldMap::arriveIfTransferring()
 {
-    MapManager* pMap = mapManager();
+    MapManager* pMap = worldMapHeroMapManager();
     const long long llCurrent = pMap->getCurChallengePositionId();
     if (llCurrent == 0 || !pMap->getHeroUnitMove() || !isBoss(pMap->getPositionById(llCurrent))) return;
     PositionVo* pNext = pMap->getNexChallengetPosition();

@@ -20,7 +20,7 @@ USING_NS_CC;
 
 namespace {
 
-const int kTapSound = 107;
+const int kWorldMapPagingTapSound = 107;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void WorldMap::ccTouchEnded(CCTouch* pTouch, CCEvent*)
 void WorldMap::onBtnLeftCallback(CCObject*)
 {
     if (m_bMoving || m_nAreaCount <= 0) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
     m_nAreaIndex = ((m_nAreaIndex - 1) % m_nAreaCount + m_nAreaCount) % m_nAreaCount;
     moveLayer();
 }
@@ -77,7 +77,7 @@ void WorldMap::onBtnLeftCallback(CCObject*)
 void WorldMap::onBtnRightCallback(CCObject*)
 {
     if (m_bMoving || m_nAreaCount <= 0) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
     m_nAreaIndex = (m_nAreaIndex + 1) % m_nAreaCount;
     moveLayer();
 }
@@ -116,7 +116,7 @@ void WorldMap::tapStage(SiteMonster* pMarker)
 {
     for (const char* pszHook : GuideEvent::kMapPositionInfo)
         GameNotify::postNotification(pszHook, nullptr, nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kTapSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->setSelectPositon(pMarker->getSitePositionVo());
     GameNotify::postNotification(GuideEvent::WorldMap_ccTouchEnded_Elite, nullptr, nullptr);

@@ -25,7 +25,7 @@ USING_NS_CC;
 
 namespace {
 
-const char* const kLayout = "GoodsInfoNode/GoodsInfoComponent.ExportJson";
+const char* const kGoodsInfoLayout = "GoodsInfoNode/GoodsInfoComponent.ExportJson";
 const char* const kSheet = "GoodsInfoNode/GoodsInfoNode0.plist";
 // A piece of this tree fits every pet, and a role only of that job.
 const int kEveryTree = 0;
@@ -91,7 +91,7 @@ void GoodsInfoBoard::initShowStyle()
 
 void GoodsInfoBoard::onSceneLoad()
 {
-    Singleton<GuiFileCache>::instance()->loadResouces(kLayout);
+    Singleton<GuiFileCache>::instance()->loadResouces(kGoodsInfoLayout);
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + kSheet).c_str());
     init();
     initPageGroup();

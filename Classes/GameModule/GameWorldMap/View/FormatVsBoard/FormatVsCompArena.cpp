@@ -17,10 +17,10 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kTapSoundId = 107;
+const int kFormatVsCompArenaTapSoundId = 107;
 const int kArenaModule = 16;
 
-bool isIn(Widget* pWidget, const CCPoint& point)
+bool formatVsCompArenaIsIn(Widget* pWidget, const CCPoint& point)
 {
     return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
 }
@@ -101,7 +101,7 @@ void FormatVsCompArena::onBtnFightClick()
 {
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ArenaChallenge, nullptr,
                                  nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kFormatVsCompArenaTapSoundId, false);
     Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
 }
 
@@ -139,28 +139,28 @@ void FormatVsCompArena::onArenaAlert(ArenaAlertBoard*, bool bConfirmed)
 bool FormatVsCompArena::touchBeganAt(const CCPoint& point)
 {
     m_touchBeganPoint = point;
-    if (!isIn(getRootUIWidget(), point)) return false;
-    if (isIn(m_pBoxFormationSelf, point)) {
+    if (!formatVsCompArenaIsIn(getRootUIWidget(), point)) return false;
+    if (formatVsCompArenaIsIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone)
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (isIn(m_pBoxFormationEnemy, point) || isIn(m_pBoxPetTouch, point)) return true;
+    if (formatVsCompArenaIsIn(m_pBoxFormationEnemy, point) || formatVsCompArenaIsIn(m_pBoxPetTouch, point)) return true;
     return m_nFormatState != kSiteStateNone;
 }
 
 void FormatVsCompArena::touchEndedAt(const CCPoint& point)
 {
     const CCPoint began = m_touchBeganPoint;
-    if (!isIn(getRootUIWidget(), point)) {
+    if (!formatVsCompArenaIsIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (isIn(m_pBoxFormationSelf, point) && isIn(m_pBoxFormationSelf, began)) {
+    if (formatVsCompArenaIsIn(m_pBoxFormationSelf, point) && formatVsCompArenaIsIn(m_pBoxFormationSelf, began)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (isIn(m_pBoxFormationEnemy, point) && isIn(m_pBoxFormationEnemy, began)) {
+    if (formatVsCompArenaIsIn(m_pBoxFormationEnemy, point) && formatVsCompArenaIsIn(m_pBoxFormationEnemy, began)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pPlayerEnemyArea)
@@ -168,7 +168,7 @@ void FormatVsCompArena::touchEndedAt(const CCPoint& point)
         return;
     }
     // Drags from the pet list end through the list's own events.
-    if (isIn(m_pBoxPetTouch, began)) return;
+    if (formatVsCompArenaIsIn(m_pBoxPetTouch, began)) return;
     onTouchMoveHandleUnloadFormat();
     if (m_nTargetType == kUnitRole) resetFormatState();
 }

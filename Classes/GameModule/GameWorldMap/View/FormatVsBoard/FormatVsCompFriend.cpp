@@ -6,7 +6,7 @@
 USING_NS_CC;
 
 namespace {
-const int kTapSoundId = 107;
+const int kFormatVsCompFriendTapSoundId = 107;
 }  // namespace
 
 FormatVsCompFriend* FormatVsCompFriend::create()
@@ -31,7 +31,7 @@ void FormatVsCompFriend::onExit()
 
 void FormatVsCompFriend::onBtnFightClick()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kFormatVsCompFriendTapSoundId, false);
     Singleton<FriendManager>::instance()->reqFightWithFriendById(m_llPositionId);
 }
 

@@ -8,7 +8,7 @@
 #include "UIWidget.h"
 
 namespace {
-const int kTapSoundId = 107;
+const int kFormatVsTimeDungeonTapSoundId = 107;
 }  // namespace
 
 FormatVsTimeDungeon* FormatVsTimeDungeon::create()
@@ -39,7 +39,7 @@ void FormatVsTimeDungeon::setFormatDetailStr(const std::string& strFormat)
 
 void FormatVsTimeDungeon::onBtnFightClick()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(kFormatVsTimeDungeonTapSoundId, false);
     Singleton<TimeDungeonManager>::instance()->reqSendFight(m_nTimeDungeonId);
 }
 
