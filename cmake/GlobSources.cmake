@@ -10,6 +10,16 @@ endfunction()
 
 set(GAME_TEST_SOURCES_PER_SHARD 8 CACHE STRING "Test sources of a folder per CTest entry of its program")
 
+# Names a path for the test program's TestPaths.h: game_test_paths(target NAME value [NAME value ...]); a
+# value may be a generator expression (a program's file).
+function(game_test_paths target)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args name value)
+    set_property(TARGET ${target} APPEND PROPERTY GAME_TEST_PATHS "#define ${name} \"${value}\"")
+  endwhile()
+endfunction()
+
 # One test executable per folder, registered with CTest under the folder's name (and a share number when
 # the folder is large).
 # Extra arguments are libraries to link.
@@ -23,11 +33,18 @@ function(game_add_test_folder prefix dir)
   add_executable(${target} ${srcs})
   game_test_build_options(${target})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    GAME_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
-    GAME_RESOURCE_ROOT="${GAME_RESOURCE_ROOT}"
-    GAME_EDITOR_FIXTURES="${GAME_EDITOR_FIXTURES}"
-    GAME_TEST_DIR="${dir}")
+  game_test_paths(${target}
+    GAME_SOURCE_ROOT "${CMAKE_SOURCE_DIR}"
+    GAME_RESOURCE_ROOT "${GAME_RESOURCE_ROOT}"
+    GAME_EDITOR_FIXTURES "${GAME_EDITOR_FIXTURES}"
+    GAME_TEST_DIR "${dir}")
+  # The paths a test program reads stand in a header of its own (TestPaths.h), which only the sources that
+  # use them include: on the compile line they would differ between two checkouts and keep the compiler
+  # cache from sharing any test object between them.
+  set(paths_dir "${CMAKE_CURRENT_BINARY_DIR}/paths/${target}")
+  file(GENERATE OUTPUT "${paths_dir}/TestPaths.h"
+       CONTENT "#pragma once\n\n// Where this test program finds its files; written by the build.\n$<JOIN:$<TARGET_GENEX_EVAL:${target},$<TARGET_PROPERTY:${target},GAME_TEST_PATHS>>,\n>\n")
+  target_include_directories(${target} PRIVATE "${paths_dir}")
   # A large folder runs as several CTest entries, each a share of its tests (GoogleTest's sharding), so
   # ctest -j spreads it over the cores; a share still loads the tables once for all of its tests.
   # A folder whose tests are few sources but long runs (the scenarios) names its own count.

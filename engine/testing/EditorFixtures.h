@@ -4,12 +4,15 @@
 // The editor's own sample files are not part of this tree: the build points GAME_EDITOR_FIXTURES at the
 // folder beside it and says so once at configuration when it is missing. A test that reads one of them
 // starts with SKIP_WITHOUT_EDITOR_FILE("armature/horse.ExportJson"), so a clone without the folder skips
-// it with the full path of the file it missed, never as a silent pass. Only test targets define the folder.
+// it with the full path of the file it missed, never as a silent pass. Only test programs know the folder
+// (their TestPaths.h).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <sys/stat.h>
+
+#include "TestPaths.h"
 
 namespace cocos2d {
 namespace testing {

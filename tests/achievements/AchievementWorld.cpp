@@ -10,6 +10,7 @@
 #include "support/FeatureWorld.h"
 #include "support/OwnedPets.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

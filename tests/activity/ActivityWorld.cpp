@@ -25,6 +25,7 @@
 #include "support/Hex.h"
 #include "support/RequestLog.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

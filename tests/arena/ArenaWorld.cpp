@@ -11,6 +11,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
+#include "TestPaths.h"
 
 void RecordingArenaEvents::backRemoveFightCd()
 {

@@ -21,6 +21,7 @@
 #include "StateFixture.h"
 #include "support/GoldenText.h"
 #include "support/StateTreeText.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 using namespace FightProtocol;

@@ -6,6 +6,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 BattleWorld::BattleWorld()
 {

@@ -28,6 +28,7 @@
 #include "LiveBattleFixture.h"
 #include "support/BoardWorld.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -15,6 +15,7 @@
 #include "StateFixture.h"
 #include "support/GoldenText.h"
 #include "support/StateTrace.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 using namespace FightProtocol;

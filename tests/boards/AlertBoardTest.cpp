@@ -11,6 +11,7 @@
 #include "render/CCRenderImage.h"
 #include "support/BoardLooks.h"
 #include "support/NodeText.h"
+#include "TestPaths.h"
 
 #include <cstdlib>
 

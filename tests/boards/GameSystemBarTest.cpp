@@ -11,6 +11,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "PanelTestSupport.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UIImageView.h"
 

@@ -7,6 +7,7 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

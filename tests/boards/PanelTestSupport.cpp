@@ -9,6 +9,7 @@
 #include "SimpleAudioEngine.h"
 #include "support/AudioCalls.h"
 #include "support/BoardWorld.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -16,6 +16,7 @@
 #include "render/CCRenderImage.h"
 #include "support/GameWorld.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "cocos-ext.h"
 #include "testing/HarnessTest.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

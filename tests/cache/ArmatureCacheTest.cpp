@@ -5,6 +5,7 @@
 #include "cocos-ext.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

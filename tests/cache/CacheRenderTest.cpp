@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameCache/UnitSkinCache.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"

@@ -2,6 +2,7 @@
 #include "CallCounter.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "TestPaths.h"
 #include "UIImageView.h"
 #include "UILayout.h"
 #include "UIHelper.h"

@@ -3,6 +3,7 @@
 #include "testing/Harness.h"
 #include "testing/PngFixture.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "support/TablesOnce.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 GameModuleData* loadCampaignWorld(cocos2d::testing::Harness& harness)
 {

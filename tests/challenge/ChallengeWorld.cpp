@@ -12,6 +12,7 @@
 #include "GameModule/RecordLookup.h"
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -7,6 +7,7 @@
 #include "GameData/Countdown.h"
 #include "GameData/TimeFormat.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 // Records every call of the countdown's actions with the seconds left and the digital text then.

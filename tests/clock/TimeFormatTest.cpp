@@ -6,6 +6,7 @@
 
 #include "GameData/TimeFormat.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 class TimeFormatTest : public ::testing::Test

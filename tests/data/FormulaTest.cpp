@@ -13,6 +13,7 @@
 #include "support/GameWorld.h"
 #include "lua.hpp"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 class FormulaTest : public ::testing::Test

@@ -12,6 +12,7 @@
 #include "GameData/TableNames.h"
 #include "ScopedRecordClass.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using namespace cocos2d;
 

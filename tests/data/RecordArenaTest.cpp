@@ -15,6 +15,7 @@
 #include "ScopedRecordClass.h"
 #include "support/JsonRow.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using namespace cocos2d;
 

@@ -11,6 +11,7 @@
 #include "ShippedResources.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 

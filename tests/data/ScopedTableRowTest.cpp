@@ -14,6 +14,7 @@
 #include "support/ScopedTableRow.h"
 #include "support/TablesOnce.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

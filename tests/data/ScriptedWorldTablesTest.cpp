@@ -14,6 +14,7 @@
 #include "support/StandInWorld.h"
 #include "support/TablesOnce.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

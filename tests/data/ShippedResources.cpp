@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "CSJsonReader.h"
+#include "TestPaths.h"
 
 namespace shippedresources {
 

@@ -18,6 +18,7 @@
 #include "GameLuaExport/FormulaModel.h"
 #include "GameRoot/GameDataSetup.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using namespace cocos2d;
 

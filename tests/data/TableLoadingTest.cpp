@@ -13,6 +13,7 @@
 #include "GameModule/GameChat/MaskWordModel.h"
 #include "ScopedRecordClass.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using namespace cocos2d;
 

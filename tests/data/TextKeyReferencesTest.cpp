@@ -8,6 +8,7 @@
 
 #include "GameData/LanguageManager.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

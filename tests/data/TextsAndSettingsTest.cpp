@@ -5,6 +5,7 @@
 
 #include "GameData/LanguageManager.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 class TextsAndSettingsTest : public ::testing::Test

@@ -1,6 +1,7 @@
 #include "ScenarioRun.h"
 
 #include "support/ChildProgram.h"
+#include "TestPaths.h"
 
 namespace {
 

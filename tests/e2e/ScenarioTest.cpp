@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScenarioRun.h"
+#include "TestPaths.h"
 
 namespace {
 

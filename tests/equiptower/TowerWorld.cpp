@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TowerWorld.h"
 
 #include "Common/Singleton.h"

@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 FigureWorld::FigureWorld(cocos2d::testing::Harness& harness)
 {

@@ -24,6 +24,7 @@
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -15,6 +15,7 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "support/JsonRow.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "support/FeatureWorld.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

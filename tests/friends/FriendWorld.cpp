@@ -8,6 +8,7 @@
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
 #include "support/LoopbackNet.h"
+#include "TestPaths.h"
 
 using testsupport::ScriptedGameServer;
 

@@ -16,6 +16,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GoldMstFightList.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GoldMonsterTesting.h"

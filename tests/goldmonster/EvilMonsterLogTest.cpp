@@ -11,6 +11,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameGoldMonster/View/ChallengeList.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/BoardLooks.h"

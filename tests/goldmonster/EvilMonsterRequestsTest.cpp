@@ -12,6 +12,7 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "GameModule/GameGoldMonster/View/MonsterCell.h"
 #include "GameModule/GameGoldMonster/View/MonsterItem.h"
 #include "GameUI/Component/SimpleAttrBar.h"
+#include "TestPaths.h"
 #include "UIHelper.h"
 #include "UILabel.h"
 #include "support/FeatureWorld.h"

@@ -21,6 +21,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/Component/GameLoadingBar.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/BoardLooks.h"

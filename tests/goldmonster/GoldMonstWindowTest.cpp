@@ -25,6 +25,7 @@
 #include "support/GoldMstScript.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -16,6 +16,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMstRewardBoard.h"
 #include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameUI/Component/Head.h"
+#include "TestPaths.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "support/BoardLooks.h"

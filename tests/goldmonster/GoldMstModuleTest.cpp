@@ -16,6 +16,7 @@
 #include "support/Hex.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "GameModule/GameGoldMonster/View/IHCell.h"
 #include "GameModule/GameGoldMonster/View/IllustratedHandbook.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/FeatureWorld.h"

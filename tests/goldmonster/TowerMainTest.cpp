@@ -25,6 +25,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GoldMonsterTesting.h"

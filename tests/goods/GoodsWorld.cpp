@@ -6,6 +6,7 @@
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "cocos2d.h"
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 namespace goodstest {
 

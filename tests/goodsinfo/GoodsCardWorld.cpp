@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "TestPaths.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "support/GameWorld.h"

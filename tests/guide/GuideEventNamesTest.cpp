@@ -10,6 +10,7 @@
 
 #include "GameGuider/GuiderStep.h"
 #include "ScriptWorld.h"
+#include "TestPaths.h"
 
 namespace {
 

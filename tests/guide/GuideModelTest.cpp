@@ -7,6 +7,7 @@
 #include "support/TablesOnce.h"
 #include "testing/Harness.h"
 #include "support/JsonRow.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "GameGuider/GuideModel.h"
 #include "support/TablesOnce.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "support/FeatureWorld.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include "support/FeatureWorld.h"
 #include "support/RecordingAnalytics.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

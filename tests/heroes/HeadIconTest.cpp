@@ -22,6 +22,7 @@
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "HeroWorld.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

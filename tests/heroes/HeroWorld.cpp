@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 GameModuleData* loadHeroWorld(cocos2d::testing::Harness& harness)
 {

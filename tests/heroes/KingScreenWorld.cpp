@@ -5,6 +5,7 @@
 #include "cocos-ext.h"
 #include "support/AudioCalls.h"
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 namespace kingscreen {
 

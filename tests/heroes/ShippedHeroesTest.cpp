@@ -8,6 +8,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "support/GameWorld.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

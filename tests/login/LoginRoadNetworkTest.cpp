@@ -21,6 +21,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using testsupport::ScriptedGameServer;
 

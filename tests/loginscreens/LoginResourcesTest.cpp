@@ -17,6 +17,7 @@
 #include "cocos-ext.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -12,6 +12,7 @@
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 
 USING_NS_CC;

@@ -14,6 +14,7 @@
 #include "support/ScopedTableRow.h"
 #include "support/ScriptedRandom.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

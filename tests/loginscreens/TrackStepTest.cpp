@@ -10,6 +10,7 @@
 #include "support/GameWorld.h"
 #include "support/RecordingAnalytics.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -15,6 +15,7 @@
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

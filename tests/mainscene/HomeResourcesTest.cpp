@@ -22,6 +22,7 @@
 #include "HomeScreenFixture.h"
 #include "support/BoardWorld.h"
 #include "cocos-ext.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

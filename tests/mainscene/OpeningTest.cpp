@@ -16,6 +16,7 @@
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "MainSceneFixture.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "support/BoardWorld.h"

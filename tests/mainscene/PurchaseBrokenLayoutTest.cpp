@@ -9,6 +9,7 @@
 #include "GameModule/GameMainUI/View/PressBorad.h"
 #include "MainSceneFixture.h"
 #include "support/BoardWorld.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -24,6 +24,7 @@
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "PlatformTestSupport.h"
 #include "StandInDataMode.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "support/AudioCalls.h"
 #include "support/FeatureWorld.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -8,6 +8,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 class PrestigeTest : public ::testing::Test

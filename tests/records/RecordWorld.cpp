@@ -1,6 +1,7 @@
 #include "RecordWorld.h"
 
 #include "support/TablesOnce.h"
+#include "TestPaths.h"
 
 GameModuleData* loadRecordWorld(cocos2d::testing::Harness& harness)
 {

@@ -12,6 +12,7 @@
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 #include "GameModule/RecordText.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 using namespace cocos2d;
 

@@ -14,6 +14,7 @@
 #include "support/Hex.h"
 #include "support/TruncationSweep.h"
 #include "testing/HarnessTest.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

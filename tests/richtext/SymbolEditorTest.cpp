@@ -7,6 +7,7 @@
 #include "GameUI/RichText/CCSymbolPhiz.h"
 #include "RichTextProbe.h"
 #include "testing/HarnessTest.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

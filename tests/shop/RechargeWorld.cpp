@@ -10,6 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "support/FeatureWorld.h"
+#include "TestPaths.h"
 
 RechargeWorld::RechargeWorld()
 {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/ChildProgram.h"
+#include "TestPaths.h"
 
 ClientProgramFixture::ClientProgramFixture()
 {

@@ -19,6 +19,7 @@
 #include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -40,6 +40,7 @@
 #include "EntryHooks.h"
 #include "StartupFixture.h"
 #include "cocos2d.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -9,6 +9,7 @@
 #include "cocos2d.h"
 #include "testing/Harness.h"
 #include "testing/TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "support/ScriptedReplies.h"
 #include "support/Settings.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 
 using testsupport::ScriptedGameServer;

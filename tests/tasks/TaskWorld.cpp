@@ -11,6 +11,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "support/TablesOnce.h"
+#include "TestPaths.h"
 
 std::string idsOf(const std::vector<TaskConfig*>& tasks)
 {

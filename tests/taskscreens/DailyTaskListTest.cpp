@@ -13,6 +13,7 @@
 #include "support/FeatureWorld.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 namespace {
 

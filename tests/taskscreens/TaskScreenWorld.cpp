@@ -21,6 +21,7 @@
 #include "support/Hex.h"
 #include "support/RequestLog.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -21,6 +21,7 @@
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
 #include "support/ScriptedReplies.h"
+#include "TestPaths.h"
 
 TeamWorld::TeamWorld()
 {

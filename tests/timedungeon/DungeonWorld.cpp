@@ -10,6 +10,7 @@
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
 #include "support/ShownTip.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -14,6 +14,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "support/JsonRow.h"
+#include "TestPaths.h"
 
 namespace {
 

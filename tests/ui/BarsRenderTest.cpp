@@ -15,6 +15,7 @@
 #include "GameUI/Component/UITipTab.h"
 #include "support/RenderChecks.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

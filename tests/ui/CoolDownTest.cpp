@@ -10,6 +10,7 @@
 #include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
 #include "GameUI/Component/GameLoadingBar.h"
+#include "TestPaths.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"

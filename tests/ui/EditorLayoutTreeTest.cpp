@@ -2,6 +2,7 @@
 // names, classes, sizes and positions, widget by widget.
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"

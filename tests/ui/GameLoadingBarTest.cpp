@@ -4,6 +4,7 @@
 
 #include "cocos-ext.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -9,6 +9,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameButton.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"

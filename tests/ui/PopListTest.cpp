@@ -10,6 +10,7 @@
 #include "GameData/LanguageManager.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

@@ -9,6 +9,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 #include "testing/HarnessTest.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

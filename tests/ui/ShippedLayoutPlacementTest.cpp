@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"

@@ -10,6 +10,7 @@
 #include "GameUI/Component/SimpleAttrBar.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

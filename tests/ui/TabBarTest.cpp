@@ -14,6 +14,7 @@
 #include "cocos-ext.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

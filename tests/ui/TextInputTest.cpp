@@ -5,6 +5,7 @@
 #include "cocos-ext.h"
 #include "testing/HarnessTest.h"
 #include "testing/TouchDriver.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

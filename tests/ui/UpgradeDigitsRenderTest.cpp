@@ -10,6 +10,7 @@
 #include "Common/Common.h"
 #include "GameUI/Component/IconParts.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

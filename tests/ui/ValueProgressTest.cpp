@@ -14,6 +14,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "testing/Harness.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 

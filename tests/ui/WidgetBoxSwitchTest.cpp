@@ -2,6 +2,7 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"

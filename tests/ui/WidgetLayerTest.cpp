@@ -7,6 +7,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "CCOffscreenRenderer.h"
+#include "TestPaths.h"
 #include "UIButton.h"
 #include "UIHelper.h"
 #include "UILayout.h"

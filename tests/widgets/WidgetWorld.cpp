@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "WidgetWorld.h"
 
 #include "Common/Common.h"

@@ -10,6 +10,7 @@
 
 #include "ClientProgramFixture.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "TestPaths.h"
 #include "VirtualDisplay.h"
 #include "support/DefaultScript.h"
 #include "support/LocalHttpServer.h"

@@ -10,6 +10,7 @@
 #include "CCOffscreenRenderer.h"
 #include "Common/Common.h"
 #include "DesktopWindow.h"
+#include "TestPaths.h"
 #include "VirtualDisplay.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"

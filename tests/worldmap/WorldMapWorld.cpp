@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "WorldMapWorld.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "KnightFixture.h"
 
 #include "testing/PngFixture.h"
+#include "TestPaths.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,7 @@
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "testing/HarnessTest.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // classes, relative layout parameters, null paths, old and newer schemas, absent images and fonts.
 
 #include "GUIReader.h"
+#include "TestPaths.h"
 #include "UIHelper.h"
 #include "UILayout.h"
 #include "UIPageView.h"

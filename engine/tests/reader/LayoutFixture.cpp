@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 
 #include "GUIReader.h"
+#include "TestPaths.h"
 #include "UIHelper.h"
 #include "UIWidget.h"
 #include "testing/PngFixture.h"

@@ -8,6 +8,7 @@
 #include "CCOffscreenRenderer.h"
 #include "CCScene.h"
 #include "GUIReader.h"
+#include "TestPaths.h"
 #include "UIWidget.h"
 #include "testing/HarnessTest.h"
 

@@ -7,6 +7,7 @@
 #include "CCFileUtils.h"
 #include "testing/HarnessTest.h"
 #include "testing/PngFixture.h"
+#include "TestPaths.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "testing/EditorFixtures.h"
 #include "testing/TempDir.h"
 #include "SheetTestSupport.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
