@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,28 @@ TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
         << run.log;
     // The chest's bar is shown, under the stage's panel.
     EXPECT_NE(std::string::npos, run.log.find("Map/AreaStarRewardBar, Map/RewardsProgressBar, Map/ChallengeSite")) << run.log;
+}
+
+TEST(ScenarioDriverTest, ATextAPictureOfItsBoardPartlyCoversFailsTheReadableStepNamingTextAndPicture)
+{
+    cocos2d::testing::TempDir dir;
+    // The login layout from the update folder, with the pictures it names beside it as an update ships them.
+    namespace fs = std::filesystem;
+    const fs::path update = fs::path(dir.file("writable")) / "update/android/ui/login2";
+    fs::create_directories(update);
+    for (const char* pszPicture : {"login_area_bg.png", "btn_login_enter_default.png", "btn_login_enter_down.png"})
+        fs::copy_file(fs::path(GAME_RESOURCE_ROOT) / "android/ui/login2" / pszPicture, update / pszPicture);
+    fs::copy_file(fs::path(GAME_TEST_DIR) / "fixtures/covered-text/login.ExportJson", update / "login.ExportJson");
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-text.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 6: expect readable within 10): not within 10 frames: "
+                           "text \"Silver Coast\" of lab_areaName: "))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("of its letters lie under cocos2d::ui::ImageView \"login_area_bg.png\" of img_stamp"))
+        << run.log;
+    // The texts the picture leaves alone read: they are not named.
+    EXPECT_EQ(std::string::npos, run.log.find("text \"Enter\"")) << run.log;
 }
 
 TEST(ScenarioDriverTest, AControlTheScreenDoesNotShowFailsItsTapStepNamingWhatItStandsFor)

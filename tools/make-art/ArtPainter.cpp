@@ -194,9 +194,10 @@ void drawTrough(cairo_t* cr, double w, double h)
     plate(cr, w, h, h / 2, {0.1, 0.1, 0.12}, 0.9, 1);
 }
 
+// Opaque, as a board's own picture is: the texts of a board beneath it must not show through.
 void drawPanel(cairo_t* cr, double w, double h, const std::string& name)
 {
-    plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 0.94, 2);
+    plate(cr, w, h, std::min(16.0, std::min(w, h) / 8), tint(hueOf(name), 0.1, 0.06), 1, 2);
 }
 
 void drawFlag(cairo_t* cr, double w, double h, const std::string& name)

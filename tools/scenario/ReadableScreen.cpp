@@ -37,6 +37,10 @@ const double kUnchanged = 0.02;
 // screen keeps the ground's colour within the second step.
 const int kDistinctColour = 40;
 const int kSameColour = 6;
+// A text may have this share of its letters' pixels under a picture of its own board (an edge's touch);
+// from the second share on it is wholly hidden (a bar over the keyboard laid over the top strip), not shown.
+const double kMaxCoveredShare = 0.03;
+const double kHiddenShare = 0.95;
 
 double channel(GLubyte value)
 {
@@ -132,56 +136,189 @@ std::string percent(double share)
     return text;
 }
 
-// Judges one label against the screen drawn without any text (ground), with all of it (shown) and with
-// its own board on top (own: the boards opened after it left out).
-std::string judgeText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown,
-                      const CCRenderImage& own)
+bool isWithin(CCNode* pNode, CCNode* pAncestor)
 {
+    for (; pNode; pNode = pNode->getParent())
+        if (pNode == pAncestor) return true;
+    return false;
+}
+
+// The picture a node draws, by its frame or file name; "" when it draws none of its own.
+std::string pictureOf(CCNode* pNode)
+{
+    std::string strName;
+    CCSprite* pSprite = dynamic_cast<CCSprite*>(pNode);
+    if (ui::ImageView* pImage = dynamic_cast<ui::ImageView*>(pNode))
+        strName = pImage->getTextureName();
+    else if (ui::Button* pButton = dynamic_cast<ui::Button*>(pNode))
+        strName = pButton->getCurrentTextureName();
+    else if (pSprite)
+        strName = pSprite->getFrameName().empty() ? pSprite->getTextureFilePath() : pSprite->getFrameName();
+    // The file's name, without the folders.
+    return strName.substr(strName.find_last_of('/') + 1);
+}
+
+// A node drawn over a text, for the message: its picture, its class and the widget it belongs to.
+std::string describeCover(CCNode* pNode)
+{
+    std::string strPicture = pictureOf(pNode);
+    std::string strWidget;
+    for (CCNode* pUp = pNode; pUp && strWidget.empty(); pUp = pUp->getParent()) {
+        if (ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pUp)) {
+            strWidget = pWidget->getName();
+            if (strPicture.empty()) strPicture = pictureOf(pWidget);
+        }
+    }
+    std::string strText = nodeClassName(pNode);
+    if (!strPicture.empty()) strText += " \"" + strPicture + "\"";
+    if (!strWidget.empty()) strText += " of " + strWidget;
+    return strText;
+}
+
+// What a label's letters look like on the screen: the box they are judged in and the counts of the
+// letters' pixels, each against the screen drawn without any text (ground).
+struct TextPixels
+{
+    PixelBox box;
+    int nGlyph = 0;
+    // Glyph pixels that stand out from the ground by contrast.
+    int nReads = 0;
+    // Glyph pixels that can tell whether the text shows: it reads there, or its colour differs from the ground's.
+    int nTelling = 0;
+    // Telling pixels where the shown screen kept the ground: something is drawn over them.
+    int nCovered = 0;
+    // Pixels of the box where a later board or its dimmer lies over it.
+    int nOvercast = 0;
+    // Telling pixels that the text's own board draws over (the screen with that board on top kept the
+    // ground there), from the top left of the frame.
+    std::vector<std::pair<int, int>> coveredInBoard;
+    std::vector<double> groundLevels;
+};
+
+// Whether the image kept the ground's pixel where the text, telling as given, would show.
+bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bool bDistinct)
+{
+    return (bReads && std::fabs(luminance(shown) - luminance(ground)) < kUnchanged) ||
+           (bDistinct && colourStep(shown, ground) <= kSameColour);
+}
+
+// Reads the label's pixels off the screen drawn without any text (ground), with all of it (shown) and
+// with its own board on top (own: the boards opened after it left out).
+TextPixels readText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown, const CCRenderImage& own)
+{
+    TextPixels pixels;
     const PixelBox box = shownBoxOf(pLabel, ground);
-    if (box.empty()) return "";
+    pixels.box = box;
+    if (box.empty()) return pixels;
     // Only the label's box is read: the label drawn alone into an image of the box's size.
     const CCRenderImage alone =
         CCOffscreenRenderer::renderNodeInBox(pLabel, box.left, box.top, box.right - box.left, box.bottom - box.top);
-    if (alone.isEmpty()) return "";
-    // Glyph pixels that can tell whether the text shows (it reads there, or its colour differs from the
-    // ground's), and those of them where the shown screen kept the ground: something is drawn over them.
-    int nGlyph = 0, nReads = 0, nTelling = 0, nCovered = 0, nOvercast = 0;
-    std::vector<double> groundLevels;
+    if (alone.isEmpty()) return pixels;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
-            const double dGround = luminance(groundColour);
-            groundLevels.push_back(dGround);
-            // Where a later board or its dimmer lies over the text's box.
+            pixels.groundLevels.push_back(luminance(groundColour));
             if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged)
-                ++nOvercast;
+                ++pixels.nOvercast;
             const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (text.a < kGlyphAlpha) continue;
-            ++nGlyph;
-            const ccColor4B shownColour = shown.pixelAtTopLeft(x, y);
-            const bool bReads = contrast(luminance(text), dGround) >= kMinContrast;
+            ++pixels.nGlyph;
+            const bool bReads = contrast(luminance(text), luminance(groundColour)) >= kMinContrast;
             const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
-            nReads += bReads ? 1 : 0;
+            pixels.nReads += bReads ? 1 : 0;
             if (!bReads && !bDistinct) continue;
-            ++nTelling;
-            if ((bReads && std::fabs(luminance(shownColour) - dGround) < kUnchanged) ||
-                (bDistinct && colourStep(shownColour, groundColour) <= kSameColour))
-                ++nCovered;
+            ++pixels.nTelling;
+            if (keptGround(shown.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct)) ++pixels.nCovered;
+            if (keptGround(own.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct))
+                pixels.coveredInBoard.emplace_back(x, y);
         }
     }
+    return pixels;
+}
+
+// A node of the board the text stands in that can be drawn over it: no text, neither the label nor a node
+// it stands in or on (its own button's or plate's ground, drawn by the widget that holds it), and its box
+// reaching into the area.
+bool mayCover(CCNode* pNode, CCLabelTTF* pLabel, CCNode* pBoard, const PixelBox& area, const CCRenderImage& frame)
+{
+    if (dynamic_cast<CCLabelTTF*>(pNode) || !isWithin(pNode, pBoard) || isWithin(pLabel, pNode) || isWithin(pNode, pLabel))
+        return false;
+    const bool bOwnGround = pNode->getParent() == pLabel->getParent() && !dynamic_cast<ui::Widget*>(pNode) &&
+                            dynamic_cast<ui::Widget*>(pLabel->getParent());
+    if (bOwnGround) return false;
+    const PixelBox box = pixelBoxOf(pNode, frame);
+    return !box.empty() && box.left < area.right && area.left < box.right && box.top < area.bottom && area.top < box.bottom;
+}
+
+// The node of the text's board drawn over the covered letter pixels: the one whose leaving out shows most
+// of them again, the smallest of those (the picture itself rather than the panel holding it); null when
+// leaving out none of them does (the letters are cut by a clip, not covered).
+CCNode* coveringNode(CCLabelTTF* pLabel, CCNode* pBoard, const std::vector<std::pair<int, int>>& covered,
+                     const CCRenderImage& frame)
+{
+    PixelBox area{frame.getWidth(), frame.getHeight(), 0, 0};
+    for (const auto& pixel : covered) {
+        area.left = std::min(area.left, pixel.first);
+        area.top = std::min(area.top, pixel.second);
+        area.right = std::max(area.right, pixel.first + 1);
+        area.bottom = std::max(area.bottom, pixel.second + 1);
+    }
+    const int nWidth = area.right - area.left;
+    const int nHeight = area.bottom - area.top;
+    if (nWidth <= 0 || nHeight <= 0) return nullptr;
+    std::vector<CCNode*> candidates;
+    forEachShownNode([&](CCNode* pNode) {
+        if (mayCover(pNode, pLabel, pBoard, area, frame)) candidates.push_back(pNode);
+    });
+    const CCRenderImage before = CCOffscreenRenderer::renderNodeInBox(pBoard, area.left, area.top, nWidth, nHeight);
+    CCNode* pBest = nullptr;
+    int nBestShown = 0;
+    double dBestArea = 0;
+    for (CCNode* pNode : candidates) {
+        pNode->setVisible(false);
+        const CCRenderImage without = CCOffscreenRenderer::renderNodeInBox(pBoard, area.left, area.top, nWidth, nHeight);
+        pNode->setVisible(true);
+        int nShown = 0;
+        for (const auto& pixel : covered) {
+            const int x = pixel.first - area.left;
+            const int y = pixel.second - area.top;
+            if (colourStep(before.pixelAtTopLeft(x, y), without.pixelAtTopLeft(x, y)) > kSameColour) ++nShown;
+        }
+        const PixelBox box = pixelBoxOf(pNode, frame);
+        const double dArea = static_cast<double>(box.right - box.left) * (box.bottom - box.top);
+        if (nShown > nBestShown || (nShown > 0 && nShown == nBestShown && dArea <= dBestArea)) {
+            pBest = pNode;
+            nBestShown = nShown;
+            dBestArea = dArea;
+        }
+    }
+    return pBest;
+}
+
+// Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now).
+std::string judgeText(CCLabelTTF* pLabel, const TextPixels& pixels, CCNode* pBoard, const CCRenderImage& frame)
+{
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
-    if (nGlyph == 0 || (nTelling > 0 && nCovered * 2 >= nTelling) ||
-        nOvercast * 2 >= static_cast<int>(groundLevels.size()))
-        return "";
-    const double dReads = static_cast<double>(nReads) / nGlyph;
+    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
+    // A picture of its own board drawn over some of its letters hides them from the player.
+    const double dCovered =
+        pixels.nTelling > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nTelling : 0;
+    if (dCovered >= kHiddenShare) return "";
+    if (dCovered > kMaxCoveredShare) {
+        if (CCNode* pCover = coveringNode(pLabel, pBoard, pixels.coveredInBoard, frame))
+            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeCover(pCover);
+    }
+    if (pixels.nTelling > 0 && pixels.nCovered * 2 >= pixels.nTelling) return "";
+    const double dReads = static_cast<double>(pixels.nReads) / pixels.nGlyph;
     if (dReads < kMinContrastShare)
         return describe(pLabel) + ": only " + percent(dReads) + " of its pixels stand out from the ground";
-    std::nth_element(groundLevels.begin(), groundLevels.begin() + groundLevels.size() / 2, groundLevels.end());
-    const double dMedian = groundLevels[groundLevels.size() / 2];
-    const double dCluttered = static_cast<double>(std::count_if(groundLevels.begin(), groundLevels.end(), [dMedian](double d) {
+    std::vector<double> levels = pixels.groundLevels;
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    const double dMedian = levels[levels.size() / 2];
+    const double dCluttered = static_cast<double>(std::count_if(levels.begin(), levels.end(), [dMedian](double d) {
                                   return std::fabs(d - dMedian) > kClutterStep;
                               })) /
-                              groundLevels.size();
+                              levels.size();
     if (dCluttered > kMaxClutterShare)
         return describe(pLabel) + ": " + percent(dCluttered) + " of the ground under it is other drawing";
     return "";
@@ -260,7 +397,7 @@ std::vector<std::string> unreadableTexts()
         CCNode* pBoard = boardOf(pLabel);
         auto it = ownBoards.find(pBoard);
         if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard)).first;
-        const std::string strFault = judgeText(pLabel, ground, shown, it->second);
+        const std::string strFault = judgeText(pLabel, readText(pLabel, ground, shown, it->second), pBoard, ground);
         if (!strFault.empty()) faults.push_back(strFault);
     }
     return faults;

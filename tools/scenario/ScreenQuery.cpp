@@ -77,15 +77,26 @@ CCPoint framePixelOf(const CCPoint& world)
     return pDirector->getOpenGLView()->viewToFrame(pDirector->convertToUI(world));
 }
 
+namespace {
+
+std::string demangled(const char* pszMangled)
+{
+    int nStatus = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(pszMangled, nullptr, nullptr, &nStatus), std::free);
+    return nStatus == 0 && name ? name.get() : pszMangled;
+}
+
+}  // namespace
+
 std::string runningSceneName()
 {
     IGameScene* pScene = Singleton<GameController>::instance()->getRunScene();
-    if (!pScene) return "";
-    const char* pszMangled = typeid(*pScene).name();
-    int nStatus = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(pszMangled, nullptr, nullptr, &nStatus),
-                                                     std::free);
-    return nStatus == 0 && demangled ? demangled.get() : pszMangled;
+    return pScene ? demangled(typeid(*pScene).name()) : "";
+}
+
+std::string nodeClassName(CCNode* pNode)
+{
+    return demangled(typeid(*pNode).name());
 }
 
 std::string layoutName(const CCWidgetLayer* pLayer)

@@ -23,6 +23,9 @@ cocos2d::CCPoint framePixelOf(const cocos2d::CCPoint& world);
 // The class name of the game's running scene ("SceneLogin", "SceneMain", ...), "" when none.
 std::string runningSceneName();
 
+// The class of a node as the code names it ("cocos2d::CCSprite", "cocos2d::ui::ImageView").
+std::string nodeClassName(cocos2d::CCNode* pNode);
+
 // A layout's name: its file under the UI folder without the extension ("MainUI/MainUI").
 std::string layoutName(const CCWidgetLayer* pLayer);
 // True when the name is the layout's whole name or its last parts ("MainUI" for "MainUI/MainUI").
