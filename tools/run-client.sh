@@ -18,7 +18,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
 
-build="$root/build/client"
+# GAME_CLIENT_BUILD names a build tree of one's own to build in instead (one configured with the tests),
+# so a machine shared by several people keeps one tree each.
+build=${GAME_CLIENT_BUILD:-$root/build/client}
 # The scripted server is the test-support library's, so the tests are configured (only these build).
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target client scripted_game_server scenario_runner

@@ -4,12 +4,13 @@
 # a display without a screen (the window suite's program test) and copies what the window showed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# GAME_CLIENT_BUILD: another build tree, as for run-client.sh.
+build=${GAME_CLIENT_BUILD:-$root/build/client}
 "$root/tools/run-client.sh"
 mkdir -p "$root/docs"
 for name in login main result backpack; do
-  cp "$root/build/client/shots/$name.png" "$root/docs/$name.png"
+  cp "$build/shots/$name.png" "$root/docs/$name.png"
 done
-build="$root/build/client"
 cmake --build "$build" -j "$(nproc)" --target game_window_tests client >/dev/null
 (cd "$root/tests/window" && "$build/tests/game_window_tests" --gtest_filter='ClientWindowTest.*' --gtest_brief=1)
 cp "$build/tests/window/window-main.png" "$root/docs/window.png"

@@ -80,8 +80,11 @@ TEST_F(WidgetRenderTest, IconsHeadsStarsAndFriendRowsDraw)
     expectDrawnAt(image, 640, 500);
     // The soul-stone bar under the head.
     expectDrawnAt(image, 620, 456);
-    const CCRect starBox = pStars->boundingBox();
-    expectDrawnAt(image, static_cast<int>(starBox.getMidX()), static_cast<int>(starBox.getMidY()));
+    // A star's middle: the row's middle may fall between two star shapes.
+    CCNode* pFirstStar = static_cast<CCNode*>(pStars->getChildren()->objectAtIndex(0));
+    const CCPoint starMiddle = pFirstStar->convertToWorldSpace(
+        ccp(pFirstStar->getContentSize().width / 2, pFirstStar->getContentSize().height / 2));
+    expectDrawnAt(image, static_cast<int>(starMiddle.x), static_cast<int>(starMiddle.y));
     expectDrawnAt(image, 500 + 58, 100 + 58);
     expectDrawnAt(image, 500 + 250, 100 + 20);
     // Between the icon and the head nothing is drawn.

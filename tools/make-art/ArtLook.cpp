@@ -24,7 +24,7 @@ bool contains(const std::string& text, const char* part)
 // whose "_fill" would otherwise read as a bar's fill and hide the title or figure under it.
 const char* const kOverlays[] = {"slot_mark",          "guide_mark",
                                  "head_slot",          "mk_head_slot",
-                                 "target_cursor_animation", "guideranimation_animation",
+                                 "target_cursor_animation",
                                  "summon_button_fill", "choose_protagonist_fill",
                                  "task_tab_mark"};
 
@@ -46,7 +46,9 @@ bool isGlow(const std::string& name)
 const char* const kBackgrounds[] = {"bg", "bg1", "bg2", "a", "b", "c", "d", "login", "loading"};
 
 // Pictures that are words or signs, whose names do not spell them: the card's worn mark, the result
-// board's verdict, the count boxes' step buttons, the arrow from a level to the next.
+// board's verdict, the count boxes' step buttons, the arrow from a level to the next, the windows' close
+// and return buttons, the windows' titles at the top left of their frames and the plates under a skill's
+// icon that name its kind (the texts of the kinds' keys "1_zhudongSkin" to "1_talentSkill").
 const struct
 {
     const char* name;
@@ -56,7 +58,51 @@ const struct
                {"result_encourage_failure", "Defeated"},
                {"btn_minus", "-"},
                {"btn_plus", "+"},
-               {"arrow_next", ">"}};
+               {"arrow_next", ">"},
+               {"btn_cross_1_defalut", "X"},
+               {"btn_cross_1_down", "X"},
+               {"btn_return_1_defalut", "<"},
+               {"btn_return_1_down", "<"},
+               {"Activity", "Activities"},
+               {"BannedBook", "Story Book"},
+               {"Battlespace", "Battles"},
+               {"DailyTask", "Daily Tasks"},
+               {"EquipCtrlTitle", "Forge"},
+               {"EquipTowerTitle", "Equip Tower"},
+               {"ModuleArenaTitle", "Arena"},
+               {"ModuleChargeTitle", "Recharge"},
+               {"ModuleFriendTitle", "Friends"},
+               {"ModuleMail", "Mail"},
+               {"ModuleVipRightTitle", "VIP Rights"},
+               {"MstKing", "Monster King"},
+               {"OtherDetailTitle", "Hero Details"},
+               {"ViewOtherTitle", "Profile"},
+               {"PotentialTitle", "Talents"},
+               {"Press", "Gold Press"},
+               {"RankingListTitle", "Rankings"},
+               {"ShopDarkTitle", "Dark Shop"},
+               {"ShopSpaceTitle", "Space Shop"},
+               {"ShopExchangeTitle", "Exchange"},
+               {"ShopHonorTitle", "Honour Shop"},
+               {"ShopJadeTitle", "Jade Shop"},
+               {"StarStoreTitle", "Star Shop"},
+               {"Synthesis", "Synthesis"},
+               {"TeamAchievement", "Achievements"},
+               {"Teams", "Heroes"},
+               {"TeamMessage", "Hero Details"},
+               {"TowerMain", "Gold Monster"},
+               {"intruder", "Intruders"},
+               {"Variation", "Evil Monster"},
+               {"WeekLoginTitle", "7-Day Login"},
+               {"backpack", "Backpack"},
+               {"defenseFormat", "Defence"},
+               {"limitActivity", "Dungeons"},
+               {"luckyDraw", "Lottery"},
+               {"skillTitle_1", "Active"},
+               {"skillTitle_2", "Passive"},
+               {"skillTitle_3", "Ultimate"},
+               {"skillTitle_4", "Combo"},
+               {"skillTitle_5", "Talent"}};
 
 }  // namespace
 
@@ -75,9 +121,13 @@ ArtLook artLookOf(const std::string& stem)
         endsWith(stem, "Bg"))
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
+    if (name == "guideranimation_animation") return kLookFinger;
+    if (startsWith(name, "icon_star_") || name == "result_star" || name == "site_star" || name == "star_small")
+        return kLookStar;
     if (!wordOf(stem).empty()) return kLookWord;
     if (isGlow(name)) return kLookGlow;
-    if (endsWith(name, "_flag")) return kLookFlag;
+    // A stage's flag; the goods card's marks ("icon_equip_flag") are small tiles.
+    if (endsWith(name, "_flag") && !startsWith(name, "icon_")) return kLookFlag;
     if (endsWith(name, "_num_stick")) return kLookDash;
     // The story book writes in dark ink on its pages and its chosen bookmark, and in light ink on the
     // other bookmarks, which are dark leather.

@@ -40,6 +40,11 @@ enum ArtLook
     kLookPointer,
     // A ruled line a text stands on: a thin rule along the bottom, clear above, so the text reads.
     kLookRule,
+    // The guide's finger, centred on what it points at: an arrow in the top of the picture pointing down
+    // at the middle, which it leaves clear with the target's texts.
+    kLookFinger,
+    // A star a unit, a stage or a fight has won: a five-pointed star, gold, or grey where the name says so.
+    kLookStar,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

@@ -27,6 +27,11 @@ const double kGlyphCellShare = 0.95;
 const double kMaxFrameLine = 6;
 // A glow's opacity in its middle: faint enough that a text under it still reads.
 const double kGlowAlpha = 0.35;
+// The guide's finger ends this far above the middle of its picture, where the target's centre lies; the
+// finger bobs 12 points towards it.
+const double kFingerTipGap = 36;
+// Word plates this high or higher are titles and verdicts.
+const double kTitleHeight = 40;
 
 struct Rgb
 {
@@ -313,10 +318,13 @@ void centredText(cairo_t* cr, const std::string& text, double w, double h, doubl
     drawMask(cr, block, 0, 0);
 }
 
+// A word fills a small plate; on a plate of a window title's height it keeps to a title's size, so
+// the titles of the windows read alike.
 void drawWord(cairo_t* cr, double w, double h, const std::string& word)
 {
     plate(cr, w, h, std::min(w, h) / 4, {0.2, 0.3, 0.22}, 1, 1);
-    centredText(cr, word, w, h, std::min(h * 0.8, (w - 2) / (0.6 * word.size())), 4);
+    const double heightShare = h >= kTitleHeight ? 0.55 : 0.8;
+    centredText(cr, word, w, h, std::min(h * heightShare, (w - 2) / (0.6 * word.size())), 4);
 }
 
 void drawGoods(cairo_t* cr, double w, double h, const std::string& name)
@@ -361,6 +369,55 @@ void drawPointer(cairo_t* cr, double w, double h)
     cairo_line_to(cr, w / 2 - radius * 0.35, h / 2 + radius * 0.5);
     cairo_close_path(cr);
     cairo_fill(cr);
+}
+
+// Fills the current path in the colour and strokes it with a dark outline of the given width.
+void fillOutlined(cairo_t* cr, const Rgb& fill, double outline)
+{
+    setSource(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+    cairo_stroke(cr);
+}
+
+// A light arrow in a dark outline from the top edge down to well above the middle, where the target's
+// centre lies: it points at the target and stays clear of the target's title and captions while it bobs.
+void drawFinger(cairo_t* cr, double w, double h)
+{
+    const double tip = h / 2 - kFingerTipGap;
+    if (tip < 8) return;
+    const double shaft = w * 0.22;
+    const double headWidth = w * 0.7;
+    const double headLength = std::min(tip * 0.45, headWidth * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, (w - shaft) / 2, 2);
+    cairo_line_to(cr, (w + shaft) / 2, 2);
+    cairo_line_to(cr, (w + shaft) / 2, tip - headLength);
+    cairo_line_to(cr, (w + headWidth) / 2, tip - headLength);
+    cairo_line_to(cr, w / 2, tip);
+    cairo_line_to(cr, (w - headWidth) / 2, tip - headLength);
+    cairo_line_to(cr, (w - shaft) / 2, tip - headLength);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.98, 0.88, 0.45}, 2);
+}
+
+// Five points round the middle, in a dark outline so the star reads on light and dark grounds alike.
+void drawStar(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const double outer = std::min(w, h) / 2 - 1.5;
+    if (outer < 3) return;
+    const double inner = outer * 0.45;
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? outer : inner;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        cairo_line_to(cr, w / 2 + radius * std::cos(angle), h / 2 + radius * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    const bool grey = name.find("gray") != std::string::npos;
+    fillOutlined(cr, grey ? Rgb{0.45, 0.45, 0.45} : Rgb{1.0, 0.82, 0.25}, std::max(1.0, outer / 10));
 }
 
 void drawRule(cairo_t* cr, double w, double h)
@@ -418,6 +475,12 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookRule:
             drawRule(cr, w, h);
+            break;
+        case kLookFinger:
+            drawFinger(cr, w, h);
+            break;
+        case kLookStar:
+            drawStar(cr, w, h, name);
             break;
         default:
             drawTile(cr, w, h, name, lettered);

@@ -66,6 +66,11 @@ public:
         found->second.width = std::max(found->second.width, request.width);
         found->second.height = std::max(found->second.height, request.height);
         found->second.lettered = found->second.lettered && request.lettered;
+        // A table that knows the word a picture spells tells more than the layout that shows it.
+        if (request.kind == kArtWord) {
+            found->second.kind = kArtWord;
+            found->second.word = request.word;
+        }
     }
     const std::map<std::string, ArtRequest>& all() const { return m_requests; }
     bool has(const fs::path& path) const { return m_requests.count(path.lexically_normal().string()) > 0; }
@@ -332,7 +337,8 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
 
 // Pictures of the common folder that code names: the settings rows' icons (the "image" column of
 // ClientSetConfig), the settings switch's knob, the module titles of the gold press, the backpack, the
-// battle hub, the arena defence and the forge, and the gold digits of a quality upgrade, whose "/" cell draws the plus sign.
+// battle hub, the arena defence, the forge, the arena and the synthesis, and the gold digits of a quality
+// upgrade, whose "/" cell draws the plus sign.
 void wishCommonUi(const fs::path& root, Wishes& wishes)
 {
     const fs::path common = root / "android/ui/Common";
@@ -357,6 +363,8 @@ void wishCommonUi(const fs::path& root, Wishes& wishes)
     tileOf("Battlespace", 160, 48);
     tileOf("defenseFormat", 160, 48);
     tileOf("EquipCtrlTitle", 160, 48);
+    tileOf("ModuleArenaTitle", 220, 56);
+    tileOf("Synthesis", 180, 56);
     ArtRequest upgrade = charMap(16, 19, '/');
     upgrade.firstGlyph = "+";
     wishes.add(common / "altas_stren_gold.png", upgrade);
@@ -588,14 +596,30 @@ void wishGoldMonster(const fs::path& root, Wishes& wishes)
         wishes.add(root / "android/ui/Common" / (std::string(title) + ".png"), plainTile(160, 48));
 }
 
-// The lottery's pictures that the module table and code name: each module's title, logo and slogan, the
-// card and page backgrounds, the chests, the window's title and the chest key.
+// The lottery's pictures that the module table and code name: each module's title (its name spelt), logo
+// and slogan, the card and page backgrounds, the chests, the window's title and the chest key.
 void wishLottery(const fs::path& root, Wishes& wishes)
 {
     const fs::path folder = root / "android/ui/LuckyDraw";
+    // A module's title picture ("title" of LotteryModuleConfig) spells the module's name.
+    std::map<int, std::string> names;
+    rapidjson::Document modules;
+    modules.Parse(readText(root / "data/LotteryModuleConfig.json").c_str());
+    if (!modules.HasParseError() && modules.IsArray()) {
+        for (const rapidjson::Value& row : modules.GetArray()) {
+            if (row.IsObject() && row.HasMember("title") && row["title"].IsInt() && row.HasMember("name") &&
+                row["name"].IsString())
+                names[row["title"].GetInt()] = row["name"].GetString();
+        }
+    }
     for (int n = 1; n <= 3; ++n) {
         const std::string number = std::to_string(n);
-        wishes.add(folder / ("title" + number + ".png"), plainTile(160, 48));
+        ArtRequest title = plainTile(160, 48);
+        if (!names[n].empty()) {
+            title.kind = kArtWord;
+            title.word = names[n];
+        }
+        wishes.add(folder / ("title" + number + ".png"), title);
         wishes.add(folder / ("logo" + number + ".png"), plainTile(200, 200));
         wishes.add(folder / ("publicity" + number + ".png"), plainTile(360, 60));
     }
