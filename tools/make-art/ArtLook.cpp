@@ -135,6 +135,7 @@ ArtLook artLookOf(const std::string& stem)
     // The story book's marks at the end of a task's line, and the ruled line under the first.
     if (name == "enter" || name == "btn_play") return kLookPointer;
     if (name == "paper_line") return kLookRule;
+    if (name == "grid_cover") return kLookShade;
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // The sign-in day's VIP ribbon carries its caption in dark red.
     if (name == "sign_vip_mark") return kLookPaper;

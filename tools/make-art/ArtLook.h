@@ -45,6 +45,9 @@ enum ArtLook
     kLookFinger,
     // A star a unit, a stage or a fight has won: a five-pointed star, gold, or grey where the name says so.
     kLookStar,
+    // A veil the code lays over a unit's head without an opacity of its own (a dead or unowned unit): a
+    // translucent dark square, so the head and the figures on it stay in sight, dimmed.
+    kLookShade,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

@@ -32,6 +32,8 @@ const double kGlowAlpha = 0.35;
 const double kFingerTipGap = 36;
 // Word plates this high or higher are titles and verdicts.
 const double kTitleHeight = 40;
+// A shade's opacity: it dims what it lies over, which stays in sight.
+const double kShadeAlpha = 0.5;
 
 struct Rgb
 {
@@ -427,6 +429,13 @@ void drawRule(cairo_t* cr, double w, double h)
     cairo_fill(cr);
 }
 
+void drawShade(cairo_t* cr, double w, double h)
+{
+    roundedRect(cr, 0, 0, w, h, std::min(w, h) / 8);
+    cairo_set_source_rgba(cr, 0, 0, 0, kShadeAlpha);
+    cairo_fill(cr);
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
 void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind, bool lettered)
 {
@@ -481,6 +490,9 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookStar:
             drawStar(cr, w, h, name);
+            break;
+        case kLookShade:
+            drawShade(cr, w, h);
             break;
         default:
             drawTile(cr, w, h, name, lettered);

@@ -37,6 +37,8 @@ const double kUnchanged = 0.02;
 // screen keeps the ground's colour within the second step.
 const int kDistinctColour = 40;
 const int kSameColour = 6;
+// A glyph pixel this far from the ground's colour still differs from it under a half-dark veil.
+const int kStarkColour = 64;
 // A text may have this share of its letters' pixels under a picture of its own board (an edge's touch);
 // from the second share on it is wholly hidden (a bar over the keyboard laid over the top strip), not shown.
 const double kMaxCoveredShare = 0.03;
@@ -114,19 +116,32 @@ PixelBox shownBoxOf(CCNode* pNode, const CCRenderImage& image)
     return box;
 }
 
-bool hasText(CCLabelTTF* pLabel)
+// What a label (of a font or a character map) reads; "" for other nodes.
+std::string textOf(CCNode* pNode)
 {
-    const char* pszText = pLabel->getString();
-    return pszText && std::string(pszText).find_first_not_of(" \t\n") != std::string::npos &&
-           pLabel->getDisplayedOpacity() > 0;
+    CCLabelProtocol* pLabel = dynamic_cast<CCLabelProtocol*>(pNode);
+    const char* pszText = pLabel ? pLabel->getString() : nullptr;
+    return pszText ? pszText : "";
 }
 
-std::string describe(CCLabelTTF* pLabel)
+bool isText(CCNode* pNode)
+{
+    return dynamic_cast<CCLabelTTF*>(pNode) || dynamic_cast<CCLabelAtlas*>(pNode);
+}
+
+bool hasText(CCNode* pNode)
+{
+    CCNodeRGBA* pColoured = dynamic_cast<CCNodeRGBA*>(pNode);
+    return textOf(pNode).find_first_not_of(" \t\n") != std::string::npos && pColoured &&
+           pColoured->getDisplayedOpacity() > 0;
+}
+
+std::string describe(CCNode* pLabel)
 {
     std::string strName;
     for (CCNode* pNode = pLabel->getParent(); pNode && strName.empty(); pNode = pNode->getParent())
         if (ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pNode)) strName = pWidget->getName();
-    return "text \"" + std::string(pLabel->getString()) + "\"" + (strName.empty() ? "" : " of " + strName);
+    return "text \"" + textOf(pLabel) + "\"" + (strName.empty() ? "" : " of " + strName);
 }
 
 std::string percent(double share)
@@ -158,8 +173,9 @@ std::string pictureOf(CCNode* pNode)
     return strName.substr(strName.find_last_of('/') + 1);
 }
 
-// A node drawn over a text, for the message: its picture, its class and the widget it belongs to.
-std::string describeCover(CCNode* pNode)
+// A node drawn over a text, for the message: its class, its picture, the widget it belongs to and where it
+// lies on the screen.
+std::string describeCover(CCNode* pNode, const CCRenderImage& frame)
 {
     std::string strPicture = pictureOf(pNode);
     std::string strWidget;
@@ -172,7 +188,10 @@ std::string describeCover(CCNode* pNode)
     std::string strText = nodeClassName(pNode);
     if (!strPicture.empty()) strText += " \"" + strPicture + "\"";
     if (!strWidget.empty()) strText += " of " + strWidget;
-    return strText;
+    const PixelBox box = pixelBoxOf(pNode, frame);
+    char where[64];
+    std::snprintf(where, sizeof where, " at pixels %d,%d to %d,%d", box.left, box.top, box.right, box.bottom);
+    return strText + where;
 }
 
 // What a label's letters look like on the screen: the box they are judged in and the counts of the
@@ -189,8 +208,10 @@ struct TextPixels
     int nCovered = 0;
     // Pixels of the box where a later board or its dimmer lies over it.
     int nOvercast = 0;
-    // Telling pixels that the text's own board draws over (the screen with that board on top kept the
-    // ground there), from the top left of the frame.
+    // Glyph pixels far apart from the ground in colour, which a translucent veil over the text (a dimmer,
+    // a shade) leaves told apart; and those of them that the text's own board draws over (the screen with
+    // that board on top kept the ground's colour there), from the top left of the frame.
+    int nStark = 0;
     std::vector<std::pair<int, int>> coveredInBoard;
     std::vector<double> groundLevels;
 };
@@ -204,7 +225,7 @@ bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bo
 
 // Reads the label's pixels off the screen drawn without any text (ground), with all of it (shown) and
 // with its own board on top (own: the boards opened after it left out).
-TextPixels readText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRenderImage& shown, const CCRenderImage& own)
+TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderImage& shown, const CCRenderImage& own)
 {
     TextPixels pixels;
     const PixelBox box = shownBoxOf(pLabel, ground);
@@ -229,8 +250,9 @@ TextPixels readText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRen
             if (!bReads && !bDistinct) continue;
             ++pixels.nTelling;
             if (keptGround(shown.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct)) ++pixels.nCovered;
-            if (keptGround(own.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct))
-                pixels.coveredInBoard.emplace_back(x, y);
+            if (colourStep(text, groundColour) <= kStarkColour) continue;
+            ++pixels.nStark;
+            if (colourStep(own.pixelAtTopLeft(x, y), groundColour) <= kSameColour) pixels.coveredInBoard.emplace_back(x, y);
         }
     }
     return pixels;
@@ -239,9 +261,9 @@ TextPixels readText(CCLabelTTF* pLabel, const CCRenderImage& ground, const CCRen
 // A node of the board the text stands in that can be drawn over it: no text, neither the label nor a node
 // it stands in or on (its own button's or plate's ground, drawn by the widget that holds it), and its box
 // reaching into the area.
-bool mayCover(CCNode* pNode, CCLabelTTF* pLabel, CCNode* pBoard, const PixelBox& area, const CCRenderImage& frame)
+bool mayCover(CCNode* pNode, CCNode* pLabel, CCNode* pBoard, const PixelBox& area, const CCRenderImage& frame)
 {
-    if (dynamic_cast<CCLabelTTF*>(pNode) || !isWithin(pNode, pBoard) || isWithin(pLabel, pNode) || isWithin(pNode, pLabel))
+    if (isText(pNode) || !isWithin(pNode, pBoard) || isWithin(pLabel, pNode) || isWithin(pNode, pLabel))
         return false;
     const bool bOwnGround = pNode->getParent() == pLabel->getParent() && !dynamic_cast<ui::Widget*>(pNode) &&
                             dynamic_cast<ui::Widget*>(pLabel->getParent());
@@ -253,7 +275,7 @@ bool mayCover(CCNode* pNode, CCLabelTTF* pLabel, CCNode* pBoard, const PixelBox&
 // The node of the text's board drawn over the covered letter pixels: the one whose leaving out shows most
 // of them again, the smallest of those (the picture itself rather than the panel holding it); null when
 // leaving out none of them does (the letters are cut by a clip, not covered).
-CCNode* coveringNode(CCLabelTTF* pLabel, CCNode* pBoard, const std::vector<std::pair<int, int>>& covered,
+CCNode* coveringNode(CCNode* pLabel, CCNode* pBoard, const std::vector<std::pair<int, int>>& covered,
                      const CCRenderImage& frame)
 {
     PixelBox area{frame.getWidth(), frame.getHeight(), 0, 0};
@@ -295,20 +317,21 @@ CCNode* coveringNode(CCLabelTTF* pLabel, CCNode* pBoard, const std::vector<std::
     return pBest;
 }
 
-// Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now).
-std::string judgeText(CCLabelTTF* pLabel, const TextPixels& pixels, CCNode* pBoard, const CCRenderImage& frame)
+// Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now). Digits
+// of a character map are judged only for what covers them: their pictures carry their own outline.
+std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, const CCRenderImage& frame)
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
     if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
     // A picture of its own board drawn over some of its letters hides them from the player.
     const double dCovered =
-        pixels.nTelling > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nTelling : 0;
+        pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
     if (dCovered >= kHiddenShare) return "";
     if (dCovered > kMaxCoveredShare) {
         if (CCNode* pCover = coveringNode(pLabel, pBoard, pixels.coveredInBoard, frame))
-            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeCover(pCover);
+            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeCover(pCover, frame);
     }
-    if (pixels.nTelling > 0 && pixels.nCovered * 2 >= pixels.nTelling) return "";
+    if ((pixels.nTelling > 0 && pixels.nCovered * 2 >= pixels.nTelling) || dynamic_cast<CCLabelAtlas*>(pLabel)) return "";
     const double dReads = static_cast<double>(pixels.nReads) / pixels.nGlyph;
     if (dReads < kMinContrastShare)
         return describe(pLabel) + ": only " + percent(dReads) + " of its pixels stand out from the ground";
@@ -373,14 +396,24 @@ CCRenderImage renderWithBoardOnTop(CCNode* pBoard)
     return image;
 }
 
+// The screen with those nodes left out.
+CCRenderImage renderWithout(const std::vector<CCNode*>& nodes)
+{
+    for (CCNode* pNode : nodes) pNode->setVisible(false);
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    for (CCNode* pNode : nodes) pNode->setVisible(true);
+    return image;
+}
+
 std::vector<std::string> unreadableTexts()
 {
     // A label widget's or a button's text is a renderer node, a child the widget's own child list leaves out.
-    std::set<CCLabelTTF*> seen;
-    std::vector<CCLabelTTF*> labels;
+    std::set<CCNode*> seen;
+    std::vector<CCNode*> labels;
     const auto take = [&seen, &labels](CCObject* pObject) {
-        CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pObject);
-        if (pLabel && pLabel->isVisible() && hasText(pLabel) && seen.insert(pLabel).second) labels.push_back(pLabel);
+        CCNode* pLabel = dynamic_cast<CCNode*>(pObject);
+        if (pLabel && isText(pLabel) && pLabel->isVisible() && hasText(pLabel) && seen.insert(pLabel).second)
+            labels.push_back(pLabel);
     };
     forEachShownNode([&take](CCNode* pNode) {
         take(pNode);
@@ -388,16 +421,21 @@ std::vector<std::string> unreadableTexts()
         CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild) { take(pChild); }
     });
     const CCRenderImage shown = CCOffscreenRenderer::renderScene();
-    for (CCLabelTTF* pLabel : labels) pLabel->setVisible(false);
-    const CCRenderImage ground = CCOffscreenRenderer::renderScene();
-    for (CCLabelTTF* pLabel : labels) pLabel->setVisible(true);
+    // The ground under a font's text keeps the digits: lettering under a text is clutter.
+    std::vector<CCNode*> fonts, digits;
+    for (CCNode* pLabel : labels) (dynamic_cast<CCLabelAtlas*>(pLabel) ? digits : fonts).push_back(pLabel);
+    const CCRenderImage ground = renderWithout(fonts);
+    std::vector<CCNode*> all = fonts;
+    all.insert(all.end(), digits.begin(), digits.end());
+    const CCRenderImage bare = digits.empty() ? ground : renderWithout(all);
     std::map<CCNode*, CCRenderImage> ownBoards;
     std::vector<std::string> faults;
-    for (CCLabelTTF* pLabel : labels) {
+    for (CCNode* pLabel : labels) {
         CCNode* pBoard = boardOf(pLabel);
         auto it = ownBoards.find(pBoard);
         if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard)).first;
-        const std::string strFault = judgeText(pLabel, readText(pLabel, ground, shown, it->second), pBoard, ground);
+        const CCRenderImage& under = dynamic_cast<CCLabelAtlas*>(pLabel) ? bare : ground;
+        const std::string strFault = judgeText(pLabel, readText(pLabel, under, shown, it->second), pBoard, under);
         if (!strFault.empty()) faults.push_back(strFault);
     }
     return faults;
