@@ -150,11 +150,28 @@ TEST_F(ActivityCentreTest, ANoticeGoneSinceTheListWasBuiltShowsAnEmptyPage)
     NoticeActivityCell* pCell = entryAt(1);
     ASSERT_NE(pCell, nullptr);
     // Deleted without the list hearing of it yet.
+    NotifyContainer<IUpdateNotice>& events = Singleton<NoticeManager>::instance()->m_noticeEvents;
+    events.removeNotifyInterface(board());
     Singleton<NoticeManager>::instance()->respSendPushDeleteToPlayers(501);
+    events.addNotifyInterface(board(), false);
     board()->tableCellTouched(board()->getTable(), pCell);
     EXPECT_EQ(board()->getShownPage(), board()->getNoticeView());
     EXPECT_EQ(std::string(board()->getActivityTitleLabel()->getStringValue()), "");
     EXPECT_EQ(testsupport::collectText(board()->getNoticeView()->getContent()), "");
+}
+
+// The list of an open centre follows the server's withdrawals, the last one too.
+TEST_F(ActivityCentreTest, WithdrawnNoticesLeaveTheOpenList)
+{
+    addActivityNotice(601, "7$$Feast", "Text");
+    addActivityNotice(602, "7$$Fair", "Text");
+    openActivity();
+    ASSERT_EQ(board()->getEntryIds().size(), 3u);
+    Singleton<NoticeManager>::instance()->respSendPushDeleteToPlayers(601);
+    EXPECT_EQ(board()->getEntryIds(), std::vector<long long>({ActivityEntry::kSignInEntry, 602}));
+    Singleton<NoticeManager>::instance()->respSendPushDeleteToPlayers(602);
+    EXPECT_EQ(board()->getEntryIds(), std::vector<long long>({ActivityEntry::kSignInEntry}));
+    EXPECT_EQ(entryAt(1), nullptr);
 }
 
 }  // namespace

@@ -137,6 +137,35 @@ TEST_F(NoticeTest, PushesAddReplaceAndDeleteThroughTheModule)
     EXPECT_EQ(messageOf(5), "<none>");
 }
 
+// The screens of a kind hear of every delete that leaves notices of it, and of the one that takes its last:
+// a list that is not told keeps showing a notice the server withdrew.
+TEST_F(NoticeTest, DeletingTheLastNoticeOfAKindTellsItsScreens)
+{
+    const struct
+    {
+        int m_nType;
+        const char* m_pszEvent;
+    } kinds[] = {{kNoticeChatBox, "chat"}, {kNoticeActivity, "activity"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.m_pszEvent);
+        m_pNotices->respSendPushAddToPlayers(notice(31, kind.m_nType));
+        m_pNotices->respSendPushAddToPlayers(notice(32, kind.m_nType));
+        m_listener.m_events.clear();
+        m_pNotices->respSendPushDeleteToPlayers(31);
+        EXPECT_EQ(m_listener.m_events, std::vector<std::string>({kind.m_pszEvent}));
+        m_listener.m_events.clear();
+        m_pNotices->respSendPushDeleteToPlayers(32);
+        EXPECT_EQ(m_listener.m_events, std::vector<std::string>({kind.m_pszEvent}));
+        std::vector<NoticeElement*> elements;
+        m_pNotices->getNoticeListByType(elements, kind.m_nType);
+        EXPECT_TRUE(elements.empty());
+        // A delete of a notice no longer held announces nothing of an empty kind.
+        m_listener.m_events.clear();
+        m_pNotices->respSendPushDeleteToPlayers(32);
+        EXPECT_TRUE(m_listener.m_events.empty());
+    }
+}
+
 TEST_F(NoticeTest, IdsDifferingAboveBit31AreTwoNotices)
 {
     m_pNotices->respSendPushAddToPlayers(notice(5, 1));

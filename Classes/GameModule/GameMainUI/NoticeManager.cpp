@@ -200,8 +200,13 @@ void NoticeManager::respSendPushUpdateToPlayers(const NoticeProtocol::NoticeVO& 
 
 void NoticeManager::respSendPushDeleteToPlayers(long long llNoticeId)
 {
-    if (NoticeElement* pElement = getNoticeEleById(llNoticeId)) removeElement(pElement);
-    updateTotalNoticeMap();
+    const CCDictionary* pEmptied = nullptr;
+    if (NoticeElement* pElement = getNoticeEleById(llNoticeId)) {
+        const CCDictionary* pKind = tableOfType(pElement->getNoticeType());
+        removeElement(pElement);
+        if (pKind->count() == 0) pEmptied = pKind;
+    }
+    announceKinds(pEmptied);
 }
 
 bool NoticeManager::checkSelfLightNotice(const NoticeProtocol::PlayerEventNoticeVO& event) const
@@ -262,7 +267,13 @@ void NoticeManager::removeUpdateNotice(NoticeElement* pElement)
 
 void NoticeManager::updateTotalNoticeMap()
 {
-    if (m_pUpdateNotices->count() > 0) {
+    announceKinds(nullptr);
+}
+
+void NoticeManager::announceKinds(const CCDictionary* pEmptied)
+{
+    auto announced = [pEmptied](const CCDictionary* pTable) { return pTable->count() > 0 || pTable == pEmptied; };
+    if (announced(m_pUpdateNotices)) {
         NoticeElement* pShown = nullptr;
         forEachElement(m_pUpdateNotices, [&pShown](NoticeElement* pElement) {
             if (!pShown && pElement->checkActivityNoticeAvailable()) pShown = pElement;
@@ -270,10 +281,10 @@ void NoticeManager::updateTotalNoticeMap()
         if (pShown)
             m_noticeEvents.notifyInterface([pShown](IUpdateNotice* pListener) { pListener->pushUpdateNotice(pShown); });
     }
-    if (m_pLightNotices->count() > 0) updateNoticeLightList();
-    if (m_pActivityNotices->count() > 0)
+    if (announced(m_pLightNotices)) updateNoticeLightList();
+    if (announced(m_pActivityNotices))
         m_noticeEvents.notifyInterface([](IUpdateNotice* pListener) { pListener->updateActivityNotice(); });
-    if (m_pChatBoxNotices->count() > 0)
+    if (announced(m_pChatBoxNotices))
         m_noticeEvents.notifyInterface([](IUpdateNotice* pListener) { pListener->updateChatNotice(); });
 }
 

@@ -105,6 +105,9 @@ private:
     void fileNotice(const NoticeProtocol::NoticeVO& notice);
     void fileElement(NoticeElement* pElement);
     void removeElement(NoticeElement* pElement);
+    // Tells the screens of every kind that holds notices, and of the kind a change has just emptied (null
+    // when none), so they drop what they showed of it.
+    void announceKinds(const cocos2d::CCDictionary* pEmptied);
 
     cocos2d::CCDictionary* m_pAllNotices;
     cocos2d::CCDictionary* m_pChatBoxNotices;
