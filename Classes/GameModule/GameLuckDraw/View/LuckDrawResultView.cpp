@@ -112,17 +112,6 @@ LuckDrawResultView::~LuckDrawResultView()
     dropArmatureFiles();
 }
 
-LuckDrawResultView* LuckDrawResultView::create()
-{
-    LuckDrawResultView* pView = new LuckDrawResultView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool LuckDrawResultView::init()
 {
     if (!FramePanel::init()) return false;

@@ -4,20 +4,13 @@
 #include <vector>
 
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameUI/CocoStudioUI/UIWidgetDecl.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-ext.h"
 
 class GameUnit;
 class GoodsIconExt;
 class HeadExt;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The board that plays out one draw: the screen dims, the chest opens, the rewards come to their places one
 // after another (items and equipment as icons, heroes as heads), a new hero is presented with its figure, an
@@ -33,7 +26,7 @@ public:
     ~LuckDrawResultView() override;
 
     // Null (logged) when the layout lacks a widget the board needs.
-    static LuckDrawResultView* create();
+    CREATE_FUNC(LuckDrawResultView);
     bool init() override;
     virtual void setDelegate(ILuckDraw* pDelegate) { m_pDelegate = pDelegate; }
     // The module and kind of the draw; the rewards are read from the lottery module when they come.

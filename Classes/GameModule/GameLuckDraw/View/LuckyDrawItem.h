@@ -2,16 +2,8 @@
 #define GAMEMODULE_GAMELUCKDRAW_VIEW_LUCKYDRAWITEM_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/UIWidgetDecl.h"
 #include "GameUI/Component/UICoolDown.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One card of the module list: the module's pictures and description, the price of a single draw (free,
 // crystal or key items) with the countdown to the next free draw, and the button that opens its page.
