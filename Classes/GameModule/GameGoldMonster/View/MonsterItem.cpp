@@ -35,19 +35,16 @@ std::string monsterItemText(const char* pszKey)
 }
 }  // namespace
 
+MonsterItem::MonsterItem() : m_countdown(this, schedule_selector(MonsterItem::updateTime), kMonsterItemTickSeconds)
+{
+}
+
 MonsterItem::~MonsterItem()
 {
-    stopCountdown();
+    m_countdown.stop();
     CC_SAFE_RELEASE(m_pRewardSwitch);
     CC_SAFE_RELEASE(m_pNewSwitch);
     CC_SAFE_RELEASE(m_pStateSwitch);
-}
-
-MonsterItem* MonsterItem::create()
-{
-    MonsterItem* pItem = new MonsterItem();
-    pItem->autorelease();
-    return pItem->init() ? pItem : nullptr;
 }
 
 bool MonsterItem::init()
@@ -158,49 +155,25 @@ void MonsterItem::setFightLeftTime(long lSeconds)
 {
     m_pTimeLabel->setText(formatMonthDayTime(lSeconds));
     m_nLeftTime = static_cast<int>(lSeconds);
-    if (lSeconds >= 1) startCountdown();
+    if (lSeconds >= 1) m_countdown.start();
 }
 
 void MonsterItem::onEnter()
 {
     CCWidgetLayer::onEnter();
-    if (m_bCountOnEnter) startCountdown();
-    m_bCountOnEnter = false;
+    if (m_countdown.takeDueOnEnter()) m_countdown.start();
 }
 
 void MonsterItem::onExit()
 {
-    const bool bCounting = m_bCounting;
-    stopCountdown();
-    m_bCountOnEnter = bCounting;
+    m_countdown.onExit();
     CCWidgetLayer::onExit();
-}
-
-void MonsterItem::startCountdown()
-{
-    // The scheduler holds what it calls: a row off stage starts counting when it enters.
-    if (!isRunning()) {
-        m_bCountOnEnter = true;
-        return;
-    }
-    // A second start only restarts the interval.
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(MonsterItem::updateTime), this,
-                                                                   kMonsterItemTickSeconds, false);
-    m_bCounting = true;
-}
-
-void MonsterItem::stopCountdown()
-{
-    m_bCountOnEnter = false;
-    if (!m_bCounting) return;
-    m_bCounting = false;
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(MonsterItem::updateTime), this);
 }
 
 void MonsterItem::updateTime(float)
 {
     --m_nLeftTime;
-    if (m_nLeftTime <= 0) stopCountdown();
+    if (m_nLeftTime <= 0) m_countdown.stop();
 }
 
 void MonsterItem::touchItem()

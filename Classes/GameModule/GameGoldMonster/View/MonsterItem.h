@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 class CCWidgetBoxSwitch;
@@ -27,13 +28,13 @@ public:
         kStateRewardWaiting = 2,
     };
 
-    MonsterItem() = default;
-    // The scheduler holds the row while its countdown runs: off stage it stops, and starts again on entering.
+    MonsterItem();
+    // The countdown runs while the row is on stage, and starts again on entering.
     void onEnter() override;
     void onExit() override;
     ~MonsterItem() override;
     // Null (logged) when the row's layout lacks a widget.
-    static MonsterItem* create();
+    CREATE_FUNC(MonsterItem);
     bool init() override;
     void initButtonEvents(CCWidgetLayer*) {}
 
@@ -60,9 +61,6 @@ public:
     cocos2d::ui::Widget* getHeadLayer() const { return m_pHeadLayer; }
 
 private:
-    void startCountdown();
-    void stopCountdown();
-
     CCWidgetBoxSwitch* m_pRewardSwitch = nullptr;
     CCWidgetBoxSwitch* m_pNewSwitch = nullptr;
     CCWidgetBoxSwitch* m_pStateSwitch = nullptr;
@@ -76,8 +74,7 @@ private:
     int m_nLeftTime = 0;
     cocos2d::ui::Widget* m_pHeadLayer = nullptr;
     int m_nItemState = kStateOver;
-    bool m_bCounting = false;
-    bool m_bCountOnEnter = false;
+    StageTick m_countdown;
 };
 
 #endif

@@ -73,6 +73,7 @@ FormatAlterTipBoard* keepFormatBoard()
 }  // namespace
 
 VariationMstView::VariationMstView()
+    : m_countdown(this, schedule_selector(VariationMstView::updateTime), kVariationMstViewTickSeconds)
 {
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this, false);
 }
@@ -81,17 +82,10 @@ VariationMstView::~VariationMstView()
 {
     if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance())
         pGold->m_goldMstEvents.removeNotifyInterface(this);
-    stopCountdown();
+    m_countdown.stop();
     CC_SAFE_RELEASE(m_pMstWidget);
     CC_SAFE_RELEASE(m_pFormatTipBoard);
     CC_SAFE_RELEASE(m_pZhanyiTip);
-}
-
-VariationMstView* VariationMstView::create()
-{
-    VariationMstView* pView = new VariationMstView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
 }
 
 bool VariationMstView::init()
@@ -181,12 +175,11 @@ void VariationMstView::onEnter()
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
     m_pDamage_panel->setTouchEnabled(false);
-    if (m_bCountOnEnter) {
+    if (m_countdown.takeDueOnEnter()) {
         // The time went on while the screen was away.
-        m_bCountOnEnter = false;
         m_nLeftTime = static_cast<int>(m_record.endTime / 1000 - Singleton<Clock>::instance()->getServerUtcTimeNow()) + 1;
         updateTime(0);
-        if (m_nLeftTime >= 1) startCountdown();
+        if (m_nLeftTime >= 1) m_countdown.start();
     }
     GameNotify::postNotification(GuideEvent::VariationMstView_onEnter_PercentUIButton, rendererOf(this, "btn_percent"),
                                  nullptr);
@@ -194,9 +187,7 @@ void VariationMstView::onEnter()
 
 void VariationMstView::onExit()
 {
-    const bool bCounting = m_bCounting;
-    stopCountdown();
-    m_bCountOnEnter = bCounting;
+    m_countdown.onExit();
     CCWidgetBgLayer::onExit();
     if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
 }
@@ -305,30 +296,9 @@ void VariationMstView::setEvilMst(const GoldMstProtocol::EvilMstInfoVO& info)
         static_cast<int>(m_record.endTime / 1000 - static_cast<long long>(Singleton<Clock>::instance()->getServerUtcTimeNow()));
     if (m_nLeftTime >= 1) {
         updateTime(0);
-        startCountdown();
+        m_countdown.start();
     }
     m_pLastExp->setText(std::to_string(info.exp));
-}
-
-void VariationMstView::startCountdown()
-{
-    if (!isRunning()) {
-        m_bCountOnEnter = true;
-        return;
-    }
-    // A second start only restarts the interval.
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(VariationMstView::updateTime), this,
-                                                                   kVariationMstViewTickSeconds, false);
-    m_bCounting = true;
-}
-
-void VariationMstView::stopCountdown()
-{
-    m_bCountOnEnter = false;
-    if (!m_bCounting) return;
-    m_bCounting = false;
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(VariationMstView::updateTime),
-                                                                     this);
 }
 
 void VariationMstView::updateTime(float)
@@ -338,7 +308,7 @@ void VariationMstView::updateTime(float)
         m_LeftTimeLabel->setText(getTimeFormate(m_nLeftTime, 0));
         return;
     }
-    stopCountdown();
+    m_countdown.stop();
     m_LeftTimeLabel->setText(kNoTime);
     Singleton<GoldMstManager>::instance()->resetFightFightEvilVo();
 }

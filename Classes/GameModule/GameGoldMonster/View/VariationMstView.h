@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -30,7 +31,7 @@ public:
     VariationMstView();
     ~VariationMstView() override;
     // Null (logged) when the layout lacks a widget the screen binds.
-    static VariationMstView* create();
+    CREATE_FUNC(VariationMstView);
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     // Every button of the screen comes here.
@@ -77,8 +78,6 @@ public:
 
 private:
     void setDamageButtonsEnabled(bool bEnabled);
-    void startCountdown();
-    void stopCountdown();
 
     int m_nPreViewType = 0;
     cocos2d::ui::Label* m_LeftTimeLabel = nullptr;
@@ -101,9 +100,8 @@ private:
     GameResBar* m_pResBar = nullptr;
     InterActTimeTip* m_pZhanyiTip = nullptr;
     FormatAlterTipBoard* m_pFormatTipBoard = nullptr;
-    // The scheduler holds what it calls: off stage the countdown stops, and resumes from the end time.
-    bool m_bCounting = false;
-    bool m_bCountOnEnter = false;
+    // Runs while the screen is on stage; on coming back it resumes from the end time.
+    StageTick m_countdown;
 };
 
 #endif
