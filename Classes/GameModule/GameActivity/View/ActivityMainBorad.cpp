@@ -47,52 +47,31 @@ bool sortActivityTab(ActivityTabConfigVo* pFirst, ActivityTabConfigVo* pSecond)
     return pFirst->getOrder() < pSecond->getOrder();
 }
 
+ActivityMainBorad::ActivityMainBorad() : SideListBoard(kActivityMainBoradCellSize) {}
+
 ActivityMainBorad::~ActivityMainBorad()
 {
     listen(false);
-    CC_SAFE_RELEASE(m_pTable);
     CC_SAFE_RELEASE(m_pPageSwitch);
-}
-
-ActivityMainBorad* ActivityMainBorad::create()
-{
-    ActivityMainBorad* pBoard = new ActivityMainBorad();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
 }
 
 bool ActivityMainBorad::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res", "m_pBoxRes");
-    m_pBoxLeft = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_left", "m_pBoxLeft");
-    m_pBoxRight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_right", "m_pBoxRight");
     m_pLabCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Times", "m_pLabCount");
     m_pLabMonth = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Month", "m_pLabMonth");
     m_pLabelActivityTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_activity_title", "m_pLabelActivityTitle");
     m_pLabelGiftCenterTitle =
         UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_gift_center_title", "m_pLabelGiftCenterTitle");
-    return m_pBoxRes && m_pBoxLeft && m_pBoxRight && m_pLabCount && m_pLabMonth && m_pLabelActivityTitle &&
-           m_pLabelGiftCenterTitle;
+    return m_pLabCount && m_pLabMonth && m_pLabelActivityTitle && m_pLabelGiftCenterTitle;
 }
 
 bool ActivityMainBorad::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kActivityMainBoradLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initSideList(kActivityMainBoradLayout) || !findWidgets()) return false;
     forEachGameRecord<ActivityTabConfigVo>(ActivityTabConfig,
                                            [this](ActivityTabConfigVo* pRow) { m_tabRows.push_back(pRow); });
     std::stable_sort(m_tabRows.begin(), m_tabRows.end(), sortActivityTab);
-
-    m_pTable = CCTableViewEx::create(this, m_pBoxLeft->getSize());
-    m_pTable->setAnchorPoint(CCPointZero);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTable->retain();
-    m_pBoxLeft->addNode(m_pTable);
 
     m_pSignInView = SignInView::create();
     m_pNoticeView = ActivityNoticeView::create();
@@ -117,8 +96,7 @@ bool ActivityMainBorad::init()
         m_pPageSwitch->registerUIWidgetByName(pszGroup, getRootUIWidget());
     m_pPageSwitch->hideAllWidget();
 
-    m_pResBar = GameResBar::create(false, false, true, true, true, false);
-    if (m_pResBar) m_pBoxRes->addNode(m_pResBar);
+    addResBar(GameResBar::create(false, false, true, true, true, false));
     return true;
 }
 
@@ -170,9 +148,7 @@ void ActivityMainBorad::onExit()
 void ActivityMainBorad::setTouchEnable(bool bEnable)
 {
     CCAutoUILayer::setTouchEnable(bEnable);
-    m_pTable->setTouchEnabled(bEnable);
-    if (IPageCtrl* pPage = m_pageGroup.getShownPage()) pPage->setPageTouchEnable(bEnable);
-    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    SideListBoard::setTouchEnable(bEnable);
 }
 
 void ActivityMainBorad::setSelectTab(int nTabId)
@@ -216,11 +192,6 @@ void ActivityMainBorad::updateActivityList()
     m_pTable->reloadData(false);
 }
 
-CCSize ActivityMainBorad::cellSizeForTable(CCTableViewEx*)
-{
-    return kActivityMainBoradCellSize;
-}
-
 unsigned int ActivityMainBorad::numberOfCellsInTableView(CCTableViewEx*)
 {
     return static_cast<unsigned int>(m_entryIds.size());
@@ -231,13 +202,8 @@ CCTableViewCell* ActivityMainBorad::tableCellAtIndex(CCTableViewEx* pTable, unsi
     NoticeActivityCell* pCell = dynamic_cast<NoticeActivityCell*>(pTable->dequeueCell());
     if (!pCell) pCell = NoticeActivityCell::create();
     if (!pCell) return CCTableViewCell::create();
-    pCell->setSelected(false);
-    if (m_pSelectedCell == pCell) m_pSelectedCell = nullptr;
     if (uIndex < m_entryIds.size()) pCell->setNoticeActivityId(m_entryIds[uIndex]);
-    if (static_cast<int>(uIndex) == m_nSelectIndex) {
-        m_pSelectedCell = pCell;
-        pCell->setSelected(true);
-    }
+    markCell(pCell, static_cast<int>(uIndex) == m_nSelectIndex);
     return pCell;
 }
 
@@ -247,9 +213,7 @@ void ActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
     Singleton<SoundManager>::instance()->playEffectById(kActivityMainBoradTapSound, false);
     NoticeActivityCell* pEntry = dynamic_cast<NoticeActivityCell*>(pCell);
     if (!pEntry) return;
-    if (m_pSelectedCell) m_pSelectedCell->setSelected(false);
-    m_pSelectedCell = pEntry;
-    pEntry->setSelected(true);
+    selectCell(pEntry);
     m_nSelectIndex = static_cast<int>(pEntry->getIdx());
     if (m_nSelectIndex == 0) {
         showPageOrSignIn(kSignInPage);

@@ -3,27 +3,22 @@
 
 #include <vector>
 
-#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "GameModule/GameActivity/View/NoticeActivityCell.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameTask/TaskFace.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/SideListBoard.h"
 #include "cocos-ext.h"
 
 class ActivityNoticeView;
 class ActivityTabConfigVo;
 class CCWidgetBoxSwitch;
-class GameResBar;
-class NoticeActivityCell;
 class SignInView;
 
 // The activity centre's content: on the left the entries (the sign-in first, then every activity notice
 // of the server whose time window holds now), on the right the sign-in page or the touched notice, over
 // them the month and the month's sign-in count. The list is rebuilt on every notice update.
-class ActivityMainBorad : public CCAutoUILayer,
-                          public cocos2d::extension::CCTableViewDelegateEx,
-                          public cocos2d::extension::CCTableViewDataSourceEx,
+class ActivityMainBorad : public SideListBoard<NoticeActivityCell>,
                           public IUpdateTaskServeData,
                           public IUpdateAttribute,
                           public IUpdateNotice
@@ -32,20 +27,18 @@ public:
     // The page tags: the sign-in page's is the order of tab row 1 less one.
     static const int kNoticePage = 2;
 
-    ActivityMainBorad() = default;
+    ActivityMainBorad();
     ~ActivityMainBorad() override;
-    static ActivityMainBorad* create();
+    CREATE_FUNC(ActivityMainBorad);
     bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    virtual void setTouchEnable(bool bEnable);
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    // The layer's touches too.
+    void setTouchEnable(bool bEnable) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int uIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
                           cocos2d::extension::CCTableViewCell* pCell) override;
     void backActivityTask() override;
@@ -61,10 +54,8 @@ public:
     int getSelectIndex() const { return m_nSelectIndex; }
     const std::vector<long long>& getEntryIds() const { return m_entryIds; }
     const std::vector<ActivityTabConfigVo*>& getTabRows() const { return m_tabRows; }
-    cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     SignInView* getSignInView() const { return m_pSignInView; }
     ActivityNoticeView* getNoticeView() const { return m_pNoticeView; }
-    NoticeActivityCell* getSelectedCell() const { return m_pSelectedCell; }
     IPageCtrl* getShownPage() { return m_pageGroup.getShownPage(); }
     cocos2d::ui::Widget* getMonthLabel() const { return m_pLabMonth; }
     cocos2d::ui::Widget* getCountLabel() const { return m_pLabCount; }
@@ -78,20 +69,13 @@ private:
     void refreshMonthAndCount();
     void showNoticeOfEntry(unsigned int uIndex);
 
-    cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
-    PageGroup m_pageGroup;
     SignInView* m_pSignInView = nullptr;
     ActivityNoticeView* m_pNoticeView = nullptr;
-    GameResBar* m_pResBar = nullptr;
-    NoticeActivityCell* m_pSelectedCell = nullptr;
     CCWidgetBoxSwitch* m_pPageSwitch = nullptr;
     cocos2d::ui::LabelAtlas* m_pLabMonth = nullptr;
     cocos2d::ui::LabelAtlas* m_pLabCount = nullptr;
     cocos2d::ui::Label* m_pLabelGiftCenterTitle = nullptr;
     cocos2d::ui::Label* m_pLabelActivityTitle = nullptr;
-    cocos2d::ui::Widget* m_pBoxRes = nullptr;
-    cocos2d::ui::Widget* m_pBoxLeft = nullptr;
-    cocos2d::ui::Widget* m_pBoxRight = nullptr;
     std::vector<ActivityTabConfigVo*> m_tabRows;
     int m_nSelectIndex = 0;
     std::vector<long long> m_entryIds;

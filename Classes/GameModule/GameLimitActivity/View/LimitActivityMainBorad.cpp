@@ -28,6 +28,8 @@ const int kLimitActivityMainBoradTapSound = 107;
 const char* const kBannerImage = "LimitActivity/11";
 }  // namespace
 
+LimitActivityMainBorad::LimitActivityMainBorad() : SideListBoard(kLimitActivityMainBoradCellSize) {}
+
 LimitActivityMainBorad* LimitActivityMainBorad::create(LimitActivity* pPanel)
 {
     LimitActivityMainBorad* pBoard = new LimitActivityMainBorad();
@@ -39,28 +41,14 @@ LimitActivityMainBorad* LimitActivityMainBorad::create(LimitActivity* pPanel)
     return pBoard;
 }
 
-LimitActivityMainBorad::~LimitActivityMainBorad()
-{
-    CC_SAFE_RELEASE(m_pTable);
-}
+LimitActivityMainBorad::~LimitActivityMainBorad() = default;
 
 bool LimitActivityMainBorad::initWithPanel(LimitActivity* pPanel)
 {
     m_pPanel = pPanel;
-    if (!initWidgetLayer(("LimitActivity/LimitActivity" + ejExtension).c_str(), nullptr, nullptr)) return false;
-    Widget* pRoot = getRootUIWidget();
-    m_pResWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res", "m_pResWidget");
-    m_pBoxLeft = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_left", "m_pBoxLeft");
-    m_pBoxRight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_right", "m_pBoxRight");
-    m_pActivityName = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ActivityName", "m_pActivityName");
-    if (!m_pResWidget || !m_pBoxLeft || !m_pBoxRight || !m_pActivityName) return false;
-
-    m_pTable = CCTableViewEx::create(this, m_pBoxLeft->getSize());
-    m_pTable->setAnchorPoint(ccp(0, 0));
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTable->retain();
-    m_pBoxLeft->addNode(m_pTable);
+    if (!initSideList("LimitActivity/LimitActivity" + ejExtension)) return false;
+    m_pActivityName = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "ActivityName", "m_pActivityName");
+    if (!m_pActivityName) return false;
 
     m_pStageView = LimitActivityView::create();
     m_pBoxRight->addNode(m_pStageView);
@@ -68,8 +56,7 @@ bool LimitActivityMainBorad::initWithPanel(LimitActivity* pPanel)
     m_pageGroup.showPage(kStagePage);
 
     showOnlyImage(m_pActivityName, uiPath + kBannerImage + pngExtension);
-    m_pResBar = GameResBar::create(false, false, true, true, false, false);
-    if (m_pResBar) m_pResWidget->addNode(m_pResBar);
+    addResBar(GameResBar::create(false, false, true, true, false, false));
     return true;
 }
 
@@ -92,13 +79,6 @@ void LimitActivityMainBorad::onExit()
     m_pSelectedCell = nullptr;
     unschedule(schedule_selector(LimitActivityMainBorad::updateRefreshTime));
     m_nRefreshTime = -1;
-}
-
-void LimitActivityMainBorad::setTouchEnable(bool bEnable)
-{
-    m_pTable->setTouchEnabled(bEnable);
-    m_pStageView->setPageTouchEnable(bEnable);
-    if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
 }
 
 void LimitActivityMainBorad::loadTabData()
@@ -159,11 +139,6 @@ void LimitActivityMainBorad::updateRefreshTime(float)
     computeTime();
 }
 
-CCSize LimitActivityMainBorad::cellSizeForTable(CCTableViewEx*)
-{
-    return kLimitActivityMainBoradCellSize;
-}
-
 unsigned int LimitActivityMainBorad::numberOfCellsInTableView(CCTableViewEx*)
 {
     return static_cast<unsigned int>(m_dungeons.size());
@@ -174,29 +149,16 @@ CCTableViewCell* LimitActivityMainBorad::tableCellAtIndex(CCTableViewEx* pTable,
     LimitActivityCell* pCell = dynamic_cast<LimitActivityCell*>(pTable->dequeueCell());
     if (!pCell) pCell = LimitActivityCell::create(0);
     if (uIndex < m_dungeons.size()) pCell->setTimeDungeonData(m_dungeons[uIndex]);
-    pCell->setSelected(false);
-    if (m_pPanel && static_cast<int>(uIndex) == m_pPanel->getSelectTab()) {
-        m_pSelectedCell = pCell;
-        pCell->setSelected(true);
-    } else if (m_pSelectedCell == pCell) {
-        // A reused cell no longer shows the selected dungeon.
-        m_pSelectedCell = nullptr;
-    }
+    markCell(pCell, m_pPanel && static_cast<int>(uIndex) == m_pPanel->getSelectTab());
     return pCell;
 }
-
-void LimitActivityMainBorad::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void LimitActivityMainBorad::scrollViewDidZoom(CCScrollViewEx*) {}
 
 void LimitActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     LimitActivityCell* pDungeonCell = dynamic_cast<LimitActivityCell*>(pCell);
     if (!pDungeonCell) return;
     Singleton<SoundManager>::instance()->playEffectById(kLimitActivityMainBoradTapSound, false);
-    if (m_pSelectedCell) m_pSelectedCell->setSelected(false);
-    m_pSelectedCell = pDungeonCell;
-    pDungeonCell->setSelected(true);
+    selectCell(pDungeonCell);
     const int nIndex = static_cast<int>(pDungeonCell->getIdx());
     if (m_pPanel) m_pPanel->setSelectTab(nIndex);
     m_pageGroup.showPage(kStagePage);

@@ -3,15 +3,12 @@
 
 #include <vector>
 
-#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
+#include "GameModule/GameLimitActivity/View/LimitActivityCell.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CommonUI/SideListBoard.h"
 
-class GameResBar;
 class LimitActivity;
-class LimitActivityCell;
 class LimitActivityView;
 class TimeDungeonConfigVo;
 class TimeDungeonCustomConfigVo;
@@ -19,9 +16,7 @@ class TimeDungeonCustomConfigVo;
 // The content of the dungeon panel: on the left the dungeons that can be shown (weekly ones always, a dated
 // one while open), above the right the selected dungeon's banner and below it its stage list. The list is
 // built again whenever a dungeon's opening time passes, by a countdown to the next such instant.
-class LimitActivityMainBorad : public CCAutoUILayer,
-                               public cocos2d::extension::CCTableViewDelegateEx,
-                               public cocos2d::extension::CCTableViewDataSourceEx,
+class LimitActivityMainBorad : public SideListBoard<LimitActivityCell>,
                                public ITimeDungeonEvent,
                                public IUpdateAttribute
 {
@@ -33,13 +28,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    virtual void setTouchEnable(bool bEnable);
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int uIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void backListCustoms(int nDungeonId) override;
     void updateAttribuite() override {}
@@ -54,25 +45,17 @@ public:
     const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages; }
     int getRefreshTime() const { return m_nRefreshTime; }
     LimitActivityView* getStageView() const { return m_pStageView; }
-    cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
-    LimitActivityCell* getSelectedCell() const { return m_pSelectedCell; }
     cocos2d::ui::Widget* getActivityName() const { return m_pActivityName; }
 
 private:
+    LimitActivityMainBorad();
     bool initWithPanel(LimitActivity* pPanel);
     // Banner, stages and stage-list request of the shown dungeon at the index; with none, an empty list.
     void selectDungeon(int nIndex);
 
     LimitActivity* m_pPanel = nullptr;
-    cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
-    PageGroup m_pageGroup;
     LimitActivityView* m_pStageView = nullptr;
-    cocos2d::ui::Widget* m_pResWidget = nullptr;
-    cocos2d::ui::Widget* m_pBoxLeft = nullptr;
-    cocos2d::ui::Widget* m_pBoxRight = nullptr;
     cocos2d::ui::Widget* m_pActivityName = nullptr;
-    GameResBar* m_pResBar = nullptr;
-    LimitActivityCell* m_pSelectedCell = nullptr;
     std::vector<TimeDungeonConfigVo*> m_dungeons;
     std::vector<TimeDungeonCustomConfigVo*> m_stages;
     int m_nRefreshTime = -1;
