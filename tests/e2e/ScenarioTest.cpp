@@ -129,7 +129,7 @@ TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
     EXPECT_NE(std::string::npos, run.log.find("Map/AreaStarRewardBar, Map/RewardsProgressBar, Map/ChallengeSite")) << run.log;
 }
 
-TEST(ScenarioDriverTest, ATextAPictureOfItsBoardPartlyCoversFailsTheReadableStepNamingTextAndPicture)
+TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNamingTextAndPicture)
 {
     cocos2d::testing::TempDir dir;
     // The login layout from the update folder, with the pictures it names beside it as an update ships them.
@@ -142,10 +142,15 @@ TEST(ScenarioDriverTest, ATextAPictureOfItsBoardPartlyCoversFailsTheReadableStep
     const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-text.scenario", dir);
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
-              run.log.find("scenario: FAILED at step 3 (line 6: expect readable within 10): not within 10 frames: "
+              run.log.find("scenario: FAILED at step 3 (line 7: expect readable within 10): not within 10 frames: "
                            "text \"Silver Coast\" of lab_areaName: "))
         << run.log;
     EXPECT_NE(std::string::npos, run.log.find("of its letters lie under cocos2d::ui::ImageView \"login_area_bg.png\" of img_stamp"))
+        << run.log;
+    // A text wholly hidden under a small picture is a misplaced picture too.
+    EXPECT_NE(std::string::npos,
+              run.log.find("text \"New\" of area_state: 100% of its letters lie under cocos2d::ui::ImageView "
+                           "\"login_area_bg.png\" of img_seal"))
         << run.log;
     // The texts the picture leaves alone read: they are not named.
     EXPECT_EQ(std::string::npos, run.log.find("text \"Enter\"")) << run.log;

@@ -39,10 +39,14 @@ const int kDistinctColour = 40;
 const int kSameColour = 6;
 // A glyph pixel this far from the ground's colour still differs from it under a half-dark veil.
 const int kStarkColour = 64;
-// A text may have this share of its letters' pixels under a picture of its own board (an edge's touch);
-// from the second share on it is wholly hidden (a bar over the keyboard laid over the top strip), not shown.
+// A text may have this share of its letters' pixels under a picture of its own board (an edge's touch).
+// From the second share on it is wholly hidden: by design when the picture is a strip or a panel reaching
+// over this share of the screen's width or height (the bar over the keyboard laid over the top strip) or a
+// figure standing on its marker (the king on the world map's stage, over its flag), by a misplaced picture
+// (a close button over a resource's count) when it is another, smaller one.
 const double kMaxCoveredShare = 0.03;
 const double kHiddenShare = 0.95;
+const double kOverlayShare = 0.25;
 
 double channel(GLubyte value)
 {
@@ -155,6 +159,14 @@ bool isWithin(CCNode* pNode, CCNode* pAncestor)
 {
     for (; pNode; pNode = pNode->getParent())
         if (pNode == pAncestor) return true;
+    return false;
+}
+
+// A bone of an animated figure (a unit, the king).
+bool isFigure(CCNode* pNode)
+{
+    for (; pNode; pNode = pNode->getParent())
+        if (dynamic_cast<extension::CCArmature*>(pNode)) return true;
     return false;
 }
 
@@ -326,11 +338,15 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
     // A picture of its own board drawn over some of its letters hides them from the player.
     const double dCovered =
         pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
-    if (dCovered >= kHiddenShare) return "";
     if (dCovered > kMaxCoveredShare) {
-        if (CCNode* pCover = coveringNode(pLabel, pBoard, pixels.coveredInBoard, frame))
+        CCNode* pCover = coveringNode(pLabel, pBoard, pixels.coveredInBoard, frame);
+        const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
+        const bool bOverlay = cover.right - cover.left >= kOverlayShare * frame.getWidth() ||
+                              cover.bottom - cover.top >= kOverlayShare * frame.getHeight() || isFigure(pCover);
+        if (pCover && (dCovered < kHiddenShare || !bOverlay))
             return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeCover(pCover, frame);
     }
+    if (dCovered >= kHiddenShare) return "";
     if ((pixels.nTelling > 0 && pixels.nCovered * 2 >= pixels.nTelling) || dynamic_cast<CCLabelAtlas*>(pLabel)) return "";
     const double dReads = static_cast<double>(pixels.nReads) / pixels.nGlyph;
     if (dReads < kMinContrastShare)
