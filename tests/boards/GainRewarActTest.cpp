@@ -138,8 +138,9 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     m_harness.step();
     EXPECT_EQ(litFires(), 2);
 
-    // Meanwhile the background faded in and the icons popped in on the ten slots.
-    EXPECT_EQ(m_pAct->getImgBg()->getOpacity(), 220);
+    // Meanwhile the background faded in whole (the board beneath does not show through; the veil alone is
+    // translucent) and the icons popped in on the ten slots.
+    EXPECT_EQ(m_pAct->getImgBg()->getOpacity(), 255);
     EXPECT_TRUE(layout("Panel_Reward_One")->isVisible());
     EXPECT_FALSE(layout("Panel_Reward_Two")->isVisible());
     ASSERT_EQ(m_pAct->getShowRewards().size(), 3u);

@@ -184,7 +184,8 @@ void GainRewarAct::callBackStartAction()
         return;
     }
     m_pImgBg->setVisible(true);
-    m_pImgBg->runAction(CCSequence::create(CCFadeInEx::create(kFadeSeconds), pShow, NULL));
+    // The board's ground comes in whole: the board beneath must not show through it; only the veil stays translucent.
+    m_pImgBg->runAction(CCSequence::create(CCFadeIn::create(kFadeSeconds), pShow, NULL));
 }
 
 std::vector<CRewardVo> GainRewarAct::mergeRewards(const std::vector<CRewardVo>& vecRewards)
@@ -247,7 +248,7 @@ void GainRewarAct::showRewardItem()
         pSlot->addNode(pIcon);
         pIcon->setScale(0);
         pIcon->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeInEx::create(0.3f), CCScaleTo::create(0.3f, 1.2f), NULL),
+            CCSpawn::create(CCFadeIn::create(0.3f), CCScaleTo::create(0.3f, 1.2f), NULL),
             CCScaleTo::create(0.2f, 0.8f), CCScaleTo::create(0.2f, 1.0f), NULL));
     }
 }

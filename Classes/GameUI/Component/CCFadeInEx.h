@@ -3,7 +3,7 @@
 
 #include "cocos2d.h"
 
-// A fade-in that stops at opacity 220, so a veil or a background still lets the scene show through.
+// A fade-in that stops at opacity 220, so a veil still lets the scene show through (a board's ground fades in whole).
 class CCFadeInEx : public cocos2d::CCFadeIn
 {
 public:
