@@ -63,6 +63,21 @@ const struct
                {"btn_cross_1_down", "X"},
                {"btn_return_1_defalut", "<"},
                {"btn_return_1_down", "<"},
+               // The system bar's fold button: the folded panel comes in from the right, the open one goes.
+               {"Components/btn_open", "<"},
+               {"Components/btn_close", ">"},
+               // The system bar's module buttons (the synthesis button's picture is also the synthesis
+               // board's titled buttons, so it stays a face).
+               {"btn_arena", "Arena"},
+               {"btn_relic", "Tower"},
+               {"btn_diary", "Daily"},
+               {"btn_task", "Tasks"},
+               {"btn_forge", "Forge"},
+               {"btn_backpack", "Bag"},
+               {"btn_team", "Heroes"},
+               {"btn_devils", "King"},
+               {"btn_goldmst", "Gold"},
+               {"btn_contact", "Friends"},
                {"Activity", "Activities"},
                {"BannedBook", "Story Book"},
                {"Battlespace", "Battles"},

@@ -53,7 +53,8 @@ enum ArtLook
 // The look of a picture by its file or frame name without folder and extension.
 ArtLook artLookOf(const std::string& stem);
 
-// The word a word picture spells (kLookWord), by the same name; empty for any other picture.
+// The word a word picture spells (kLookWord), by the same name (a sheet's frame also by its folder and
+// name); empty for any other picture.
 std::string wordOf(const std::string& stem);
 
 #endif

@@ -34,6 +34,8 @@ const double kFingerTipGap = 36;
 const double kTitleHeight = 40;
 // A shade's opacity: it dims what it lies over, which stays in sight.
 const double kShadeAlpha = 0.5;
+// The largest size of a word of three or more characters on a square button.
+const double kLargestCaptionSize = 22;
 
 struct Rgb
 {
@@ -320,13 +322,16 @@ void centredText(cairo_t* cr, const std::string& text, double w, double h, doubl
     drawMask(cr, block, 0, 0);
 }
 
-// A word fills a small plate; on a plate of a window title's height it keeps to a title's size, so
-// the titles of the windows read alike.
+// A word fills a small plate; on a plate of a window title's height it keeps to a title's size, and on
+// a square button to a caption's, so the titles, and the buttons that stand side by side, read alike. A
+// sign of one or two characters fills its plate.
 void drawWord(cairo_t* cr, double w, double h, const std::string& word)
 {
     plate(cr, w, h, std::min(w, h) / 4, {0.2, 0.3, 0.22}, 1, 1);
     const double heightShare = h >= kTitleHeight ? 0.55 : 0.8;
-    centredText(cr, word, w, h, std::min(h * heightShare, (w - 2) / (0.6 * word.size())), 4);
+    double fontSize = std::min(h * heightShare, (w - 2) / (0.6 * word.size()));
+    if (word.size() > 2 && w < 2 * h) fontSize = std::min(fontSize, kLargestCaptionSize);
+    centredText(cr, word, w, h, fontSize, 4);
 }
 
 void drawGoods(cairo_t* cr, double w, double h, const std::string& name)
@@ -516,7 +521,12 @@ void drawSheet(cairo_t* cr, const ArtRequest& request)
         }
         cairo_rectangle(cr, 0, 0, w, h);
         cairo_clip(cr);
-        drawPicture(cr, w, h, stem(frame.name), kArtImage, false);
+        // A frame's folder can tell a sign from a picture of the same name elsewhere.
+        const std::string folderWord = wordOf(std::filesystem::path(frame.name).replace_extension().string());
+        if (!folderWord.empty())
+            drawWord(cr, w, h, folderWord);
+        else
+            drawPicture(cr, w, h, stem(frame.name), kArtImage, false);
         cairo_restore(cr);
     }
 }
