@@ -317,7 +317,8 @@ TEST_F(FriendBoardsTest, TheRemoveConfirmationReadsPreNameAndTailInOneCentredRow
         EXPECT_TRUE(sameColour(pLabel->getColor(), colours[i])) << i;
         const float fLeft = pLabel->getPositionX() - pLabel->getContentSize().width * 0.5f;
         if (i > 0) {
-            EXPECT_NEAR(fLeft - fRight, 1, 0.01) << i;
+            // A space apart, as words are: the row's font is 20 points, a space 0.6 of it.
+            EXPECT_NEAR(fLeft - fRight, 12, 0.01) << i;
         }
         fRight = fLeft + pLabel->getContentSize().width;
     }

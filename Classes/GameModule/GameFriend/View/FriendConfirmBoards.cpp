@@ -20,7 +20,9 @@ using namespace FriendViewParts;
 
 namespace {
 const int kRowFontSize = 20;
-const float kRowGap = 1;
+// The parts of the removal question (words, the friend's name, words) stand a space apart: a space of the
+// shipped face is 0.6 of its size.
+const float kRowGap = kRowFontSize * 0.6f;
 
 template <class Board>
 Board* createBoard()
