@@ -31,7 +31,10 @@ const char* const kOverlays[] = {"slot_mark",          "guide_mark",
 // Words of lights and bursts that effects play; and the lights behind a chest or a box, which name the
 // light plainly.
 const char* const kGlowWords[] = {"glow", "lumin", "firework", "flash", "halo", "guang"};
-const char* const kGlowLights[] = {"light", "star_chest_light", "loop_box_light", "openeyes_light", "sweep_finish_light"};
+const char* const kGlowLights[] = {"light",          "star_chest_light",  "loop_box_light",
+                                   "openeyes_light", "sweep_finish_light",
+                                   // the burst the result board plays above its verdict on a win
+                                   "newanimation1_body"};
 
 bool isGlow(const std::string& name)
 {
@@ -56,6 +59,7 @@ const struct
 } kWords[] = {{"goodsinfo_equip_mark", "Worn"},
                {"result_encourage", "Victory!"},
                {"result_encourage_failure", "Defeated"},
+               {"gain_title", "Rewards"},
                {"btn_minus", "-"},
                {"btn_plus", "+"},
                {"arrow_next", ">"},
