@@ -22,6 +22,79 @@ set(CMAKE_REQUIRED_LINK_OPTIONS "-fuse-ld=lld")
 check_cxx_source_runs("int main() { return 0; }" GAME_LINK_WITH_LLD)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
+# The test programs of the game link the engine and the game as one shared library when
+# GAME_SHARED_TEST_LIBRARY is on (CI): the 46 game test programs, the scenario runner and the scripted server
+# each linked both static libraries whole, 268 s of CPU together under the sanitizers, and 67 s so (the
+# library's own link included). The library holds the engine, the network library and the game together, so no singleton
+# or static of theirs exists twice in a program; they are compiled position-independent for it. Programs
+# that take it are marked with game_takes_shared_library; the engine's and the network's suites, the client
+# and the other tools link the static libraries as before.
+option(GAME_SHARED_TEST_LIBRARY "Link the game's test programs to the engine and the game as one shared library" OFF)
+
+# The link items for the given libraries among engine, game_network and game: the shared library for a
+# program marked by game_takes_shared_library, the static libraries otherwise. A library of test tools links
+# these, so each program that links it gets the form it takes.
+function(game_runtime_libraries out_var)
+  if(NOT GAME_SHARED_TEST_LIBRARY)
+    set(${out_var} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  set(items)
+  foreach(library IN LISTS ARGN)
+    list(APPEND items "$<IF:$<BOOL:$<TARGET_PROPERTY:GAME_SHARED_RUNTIME>>,game_runtime,${library}>")
+  endforeach()
+  set(${out_var} ${items} PARENT_SCOPE)
+endfunction()
+
+function(game_takes_shared_library target)
+  set_target_properties(${target} PROPERTIES GAME_SHARED_RUNTIME ON)
+endfunction()
+
+# The shared library game_runtime of the given static libraries, whole, with their usage requirements, when
+# GAME_SHARED_TEST_LIBRARY is on. Called once they are all defined.
+function(game_add_shared_runtime)
+  if(NOT GAME_SHARED_TEST_LIBRARY)
+    return()
+  endif()
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/game_runtime.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// The engine and the game as one shared library: its objects come whole from their static libraries.\n")
+  add_library(game_runtime SHARED "${source}")
+  set_target_properties(game_runtime PROPERTIES GAME_TEST_PROGRAM ON)
+  if(GAME_LINK_WITH_LLD)
+    target_link_options(game_runtime PRIVATE -fuse-ld=lld)
+  endif()
+  set(archives)
+  foreach(library IN LISTS ARGN)
+    list(APPEND archives "$<TARGET_FILE:${library}>")
+  endforeach()
+  list(JOIN archives "," archives)
+  # The archives come whole before the libraries that CMake lists (for their dependencies and the order
+  # of the build), which then add nothing.
+  target_link_options(game_runtime PRIVATE "LINKER:--whole-archive,${archives},--no-whole-archive")
+  target_link_libraries(game_runtime PRIVATE ${ARGN})
+  # What a program that links the library needs to compile and link against it: the include folders and
+  # definitions of the static libraries, and the system libraries they link (as their own targets, so their
+  # headers stay system headers).
+  foreach(library IN LISTS ARGN)
+    foreach(property INCLUDE_DIRECTORIES SYSTEM_INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      get_target_property(values ${library} INTERFACE_${property})
+      if(values)
+        set_property(TARGET game_runtime APPEND PROPERTY INTERFACE_${property} ${values})
+      endif()
+    endforeach()
+    get_target_property(dependencies ${library} INTERFACE_LINK_LIBRARIES)
+    list(REMOVE_ITEM dependencies ${ARGN})
+    target_link_libraries(game_runtime INTERFACE ${dependencies})
+  endforeach()
+endfunction()
+
+# Compiled position-independent when they go into the shared library.
+function(game_shared_library_part target)
+  if(GAME_SHARED_TEST_LIBRARY)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+endfunction()
+
 # The options of a test program or test library: the fast linker, and in a sanitized build no optimising
 # of the test sources themselves. The game and the engine under test keep the sanitized build's
 # optimisation, so the tests run as fast; the test sources, with the test framework's macros, cost about

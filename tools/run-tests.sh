@@ -10,7 +10,7 @@ jobs=$(nproc)
 if [[ "${CI:-}" == "true" ]]; then
   build="$root/build/ci"
   config=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=address,undefined -DGAME_WARNINGS_AS_ERRORS=ON
-          -DGAME_UNITY_BUILD=ON)
+          -DGAME_UNITY_BUILD=ON -DGAME_SHARED_TEST_LIBRARY=ON)
   export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
