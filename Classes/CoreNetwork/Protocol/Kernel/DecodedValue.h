@@ -5,6 +5,12 @@
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GAME_DECODE_FLATTEN
+#else
+#define GAME_DECODE_FLATTEN [[gnu::flatten]]
+#endif
+
 namespace protocol {
 
 // The value one message or reply is decoded into. Each thread keeps one value per type and decodes every
@@ -40,8 +46,10 @@ public:
     // Reads the whole value; false when the message ends inside it.
     // The whole read is one function (flatten) working on a copy of the reader that nothing else sees,
     // so the cursor stays in a register instead of going through memory at every value: the 10-round
-    // replay decodes 1.5x faster (1.10 GB/s against 0.72), for 60 kB more code in the client.
-    [[gnu::flatten]] bool read(ByteCompressReader& reader)
+    // replay decodes 1.5x faster (1.10 GB/s against 0.72), for 60 kB more code in the client. The
+    // sanitizer builds, which time nothing, read without it: flattened under the sanitizers, the fight
+    // module's reads alone cost 20 s of CPU to compile instead of 6 (its batch of sources: 49 s, not 40).
+    GAME_DECODE_FLATTEN bool read(ByteCompressReader& reader)
     {
         ByteCompressReader local = reader;
         const std::size_t start = local.getPosition();
