@@ -8,17 +8,18 @@
 #include "support/GameWorld.h"
 #include "TestPaths.h"
 
-BattleWorld::BattleWorld()
+BattleWorld::BattleWorld(bool bAdaptScreen)
 {
     testsupport::WorldOptions options;
     options.resourceRoot = GAME_RESOURCE_ROOT;
     options.tables = testsupport::WorldTables::kShipped;
     options.frameSeconds = kFrame;
+    options.adaptScreen = bAdaptScreen;
+    options.scene = true;
     testsupport::startGameWorld(m_harness, options);
     // Held: a test may switch the director to the game's own scenes.
-    m_pScene = cocos2d::CCScene::create();
+    m_pScene = testsupport::runningScene();
     m_pScene->retain();
-    m_harness.runScene(m_pScene);
     m_harness.captureLog().clear();
 }
 

@@ -4,13 +4,14 @@
 #include "cocos2d.h"
 #include "testing/Harness.h"
 
-// A battle on the stepped director: the shipped tables, a running scene and frames of exactly 1/32 s,
-// so no timer or action boundary moves by a frame through rounding. The battle manager is fresh per
-// world and goes before the engine does.
+// A battle on the stepped director: the shipped tables, the world's running scene and frames of exactly
+// 1/32 s, so no timer or action boundary moves by a frame through rounding. The battle manager is fresh
+// per world and goes before the engine does.
 class BattleWorld
 {
 public:
-    BattleWorld();
+    // With bAdaptScreen the screen is adapted as the game adapts it, for the game's own scenes and boards.
+    explicit BattleWorld(bool bAdaptScreen = false);
     ~BattleWorld();
 
     cocos2d::testing::Harness& harness() { return m_harness; }

@@ -31,10 +31,9 @@
 USING_NS_CC;
 using testsupport::Bytes;
 
-LiveBattleFixture::LiveBattleFixture(bool bRecordRequests)
+LiveBattleFixture::LiveBattleFixture(bool bRecordRequests) : m_world(true)
 {
     if (bRecordRequests) m_pSink.reset(new testsupport::RecordingRequestSink());
-    Singleton<GameController>::instance()->autoScreenAdapt();
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_notes);
     // The scripted role: level 20, king 10101 at quality step 1, arena rank 120, in a battle.
     testsupport::updateOwnAttributes(

@@ -17,8 +17,8 @@ class ResultBoard;
 class SkillOptBar;
 
 // A live battle on the stepped director (frames of 1/32 s): the shipped tables and resources, the scenes
-// and boards, the role of the scripted server with its king, the stage battle's stage selected, and the
-// requests caught by the recording seam.
+// and boards on the adapted screen, the role of the scripted server with its king, the stage battle's
+// stage selected, and the requests caught by the recording seam.
 class LiveBattleFixture : public ::testing::Test
 {
 protected:

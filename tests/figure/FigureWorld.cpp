@@ -1,14 +1,15 @@
 #include "FigureWorld.h"
 
-#include "Common/Singleton.h"
-#include "GameData/GameData.h"
 #include "support/GameWorld.h"
 #include "TestPaths.h"
 
 FigureWorld::FigureWorld(cocos2d::testing::Harness& harness)
 {
-    testsupport::loadWorldTables(harness, GAME_RESOURCE_ROOT);
+    testsupport::WorldOptions options;
+    options.resourceRoot = GAME_RESOURCE_ROOT;
+    options.tables = testsupport::WorldTables::kShipped;
+    options.scene = true;
+    testsupport::startGameWorld(harness, options);
     harness.captureLog().clear();
-    m_pScene = cocos2d::CCScene::create();
-    harness.runScene(m_pScene);
+    m_pScene = testsupport::runningScene();
 }

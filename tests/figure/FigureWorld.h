@@ -3,8 +3,8 @@
 #include "cocos2d.h"
 #include "testing/Harness.h"
 
-// The shipped resources and data tables for the figure, bubble and bar suites, and a running scene to
-// hang the nodes under test in.
+// The shipped resources and data tables for the figure, bubble and bar suites, and the world's running
+// scene to hang the nodes under test in.
 class FigureWorld
 {
 public:

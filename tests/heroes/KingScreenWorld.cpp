@@ -1,8 +1,5 @@
 #include "KingScreenWorld.h"
 
-#include "Common/Singleton.h"
-#include "HeroWorld.h"
-#include "cocos-ext.h"
 #include "support/AudioCalls.h"
 #include "support/GameWorld.h"
 #include "TestPaths.h"
@@ -11,13 +8,14 @@ namespace kingscreen {
 
 void openStage(cocos2d::testing::Harness& harness)
 {
-    loadHeroWorld(harness);
-    // Layouts, sheets and armatures come from the shipped resources; the tables stay the hero world's.
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(GAME_RESOURCE_ROOT);
-    cocos2d::extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
-        "android/animation/equip/mirror.ExportJson");
+    const std::string strHeroes = std::string(GAME_TEST_DIR) + "/fixtures/heroes/";
     testsupport::WorldOptions options;
-    options.resourceRoot = std::string(GAME_TEST_DIR) + "/fixtures/heroes/";
+    options.resourceRoot = strHeroes;
+    // The hero world's tables; layouts, sheets and armatures come from the shipped resources behind it.
+    options.tables = testsupport::WorldTables::kFixture;
+    options.tablesRoot = strHeroes;
+    options.searchedAfter = {GAME_RESOURCE_ROOT};
+    options.armatures = {"android/animation/equip/mirror.ExportJson"};
     options.stage = true;
     testsupport::startGameWorld(harness, options);
     harness.captureLog().clear();

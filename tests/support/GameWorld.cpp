@@ -101,6 +101,8 @@ UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOpti
         break;
     }
     harness.setResourceRoot(options.resourceRoot);
+    for (const std::string& strFolder : options.searchedAfter)
+        CCFileUtils::sharedFileUtils()->addSearchPath(strFolder.c_str());
     CCDirector::sharedDirector()->setFixedDeltaTime(options.frameSeconds);
     if (options.commonSheets) {
         CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
@@ -122,7 +124,10 @@ UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOpti
         setSetting("port", std::to_string(options.pServer->port()));
     }
     if (options.stage || options.adaptScreen) Singleton<GameController>::instance()->autoScreenAdapt();
-    if (!options.stage) return nullptr;
+    if (!options.stage) {
+        if (options.scene) harness.runScene(CCScene::create());
+        return nullptr;
+    }
     UIController* pCtrl = Singleton<UIController>::instance();
     CCScene* pScene = CCScene::create();
     TouchRouteNode* pRoute = TouchRouteNode::create();
@@ -130,6 +135,11 @@ UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOpti
     pCtrl->joinToRootNode(pRoute);
     harness.runScene(pScene);
     return pCtrl;
+}
+
+CCScene* runningScene()
+{
+    return CCDirector::sharedDirector()->getRunningScene();
 }
 
 void setOwnAttribute(int nKey, long long llValue)

@@ -14,6 +14,7 @@
 class GameModuleData;
 class UIController;
 namespace cocos2d {
+class CCScene;
 namespace testing {
 class Harness;
 }
@@ -35,6 +36,9 @@ struct WorldOptions
 {
     // Where files are read from (ends with "/").
     std::string resourceRoot;
+    // Folders searched after the resource root, for the files it lacks (a fixture world's layouts, sheets
+    // and armatures from the shipped resources).
+    std::vector<std::string> searchedAfter;
     WorldTables tables = WorldTables::kUntouched;
     // For kFixture: the folder whose "data/" holds the tables, and the tables (name and key column) to read
     // from it when not the whole catalogue.
@@ -47,6 +51,8 @@ struct WorldOptions
     // A running scene whose route node holds the board controller's tree, so touches reach widgets as in
     // the game's scenes; the screen adapted as the game adapts it.
     bool stage = false;
+    // A plain running scene to hang the nodes under test in, for a world without the stage.
+    bool scene = false;
     // The screen adapted as the game adapts it, for a world without the stage (the stage adapts it always).
     bool adaptScreen = false;
     // The common sprite sheets the boards draw from.
@@ -63,6 +69,9 @@ struct WorldOptions
 
 // Builds the world on the harness. Returns the board controller when a stage was asked, else null.
 UIController* startGameWorld(cocos2d::testing::Harness& harness, const WorldOptions& options);
+
+// The scene the director runs: the world's stage or plain scene, until a test switches scenes.
+cocos2d::CCScene* runningScene();
 
 // Writes values straight into the own role's record by key; no listener is told.
 void setOwnAttribute(int nKey, long long llValue);

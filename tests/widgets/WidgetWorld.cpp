@@ -17,10 +17,10 @@ WidgetWorld::WidgetWorld(cocos2d::testing::Harness& harness)
     options.sheets = {uiPath + "Common/Common1.plist", uiPath + "Common/Widgets0.plist"};
     for (const char* pszGlitter : {"sanxing", "sixing", "wuxing"})
         options.armatures.push_back(animationPath + "ui/hero_star/" + pszGlitter + ejExtension);
+    options.scene = true;
     testsupport::startGameWorld(harness, options);
     harness.captureLog().clear();
-    m_pScene = CCScene::create();
-    harness.runScene(m_pScene);
+    m_pScene = testsupport::runningScene();
 }
 
 std::string labelText(CCNode* pLabel)
