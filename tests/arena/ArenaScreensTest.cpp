@@ -29,6 +29,7 @@
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/BoardSteps.h"
+#include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
 #include "testing/TouchDriver.h"
@@ -37,17 +38,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-
-// Writes every UI event posted through the broadcast with the object it names.
-class HookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject* pObject, void*) override
-    {
-        m_hooks.emplace_back(pszName, pObject);
-    }
-    std::vector<std::pair<std::string, CCObject*>> m_hooks;
-};
 
 ArenaProtocol::ArenaPlayerVO opponent(long long llId, int nRank, const std::string& strSlogan = "")
 {
@@ -143,7 +133,7 @@ protected:
     }
     std::string labelText(Label* pLabel) { return pLabel ? pLabel->getStringValue() : "<none>"; }
 
-    HookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::TouchDriver m_touches;
     ArenaMainView* m_pView = nullptr;
 };
@@ -168,9 +158,9 @@ TEST_F(ArenaScreensTest, OpponentsStandInAnArchWithTheBestPlacedSelected)
     EXPECT_EQ(playerOfRank(40)->getPlayerState(), kArenaPlayerIdle);
     Widget* pChallenge = UIHelper::seekWidgetByName(pBest->getRootUIWidget(), "Box_Button_Challenge");
     bool bHooked = false;
-    for (const auto& hook : m_hooks.m_hooks)
-        bHooked = bHooked || (hook.first == "ArenaMainView::setPlayerList-PlayerUIButton" &&
-                              hook.second == pChallenge->getVirtualRenderer());
+    for (std::size_t i = 0; i < m_hooks.names.size(); ++i)
+        bHooked = bHooked || (m_hooks.names[i] == "ArenaMainView::setPlayerList-PlayerUIButton" &&
+                              m_hooks.objects[i] == pChallenge->getVirtualRenderer());
     EXPECT_TRUE(bHooked);
 }
 
@@ -179,7 +169,7 @@ TEST_F(ArenaScreensTest, NoOpponentsMakeNoWidgetAndOneStandsAtTheOrigin)
     loadPage({});
     showView();
     EXPECT_TRUE(m_pView->getPlayers().empty());
-    for (const auto& hook : m_hooks.m_hooks) EXPECT_NE(hook.first, "ArenaMainView::setPlayerList-PlayerUIButton");
+    EXPECT_FALSE(m_hooks.has("ArenaMainView::setPlayerList-PlayerUIButton"));
     m_pView->updatePlayerBubble(0);
 
     loadPage({opponent(1, 9)});

@@ -132,7 +132,7 @@ TEST_F(FramePanelTest, ReturnTapClosesWithTheCloseSound)
     EXPECT_FALSE(m_panel->isOpened());
     EXPECT_EQ(takeAudio("playEffect", "close.mp3"), 1);
     EXPECT_EQ(m_panel->getReturnBtn()->getCurrentTextureName(), "btn_return_1_defalut.png");
-    EXPECT_TRUE(m_hooks.m_hooks.empty()) << "only the cross button tells the tutorial";
+    EXPECT_TRUE(m_hooks.names.empty()) << "only the cross button tells the tutorial";
 }
 
 TEST_F(FramePanelTest, CrossTapTellsTheTutorialInOrderThenCloses)
@@ -144,14 +144,14 @@ TEST_F(FramePanelTest, CrossTapTellsTheTutorialInOrderThenCloses)
         "FramePanel::onCloseButton-TaskUIButton",  "FramePanel::onCloseButton-PressUIButton",
         "FramePanel::onCloseButton-UIButton",      "FramePanel::onCloseButton-CloseButton",
         "Team::onCloseButton"};
-    EXPECT_EQ(m_hooks.m_hooks, expected);
-    ASSERT_EQ(m_hooks.m_objects.size(), expected.size());
+    EXPECT_EQ(m_hooks.names, expected);
+    ASSERT_EQ(m_hooks.objects.size(), expected.size());
     // The picture the button showed at the time.
-    CCObject* pRenderer = m_hooks.m_objects[0];
+    CCObject* pRenderer = m_hooks.objects[0];
     EXPECT_NE(pRenderer, nullptr);
-    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(m_hooks.m_objects[i], pRenderer);
-    EXPECT_EQ(m_hooks.m_objects[5], nullptr);
-    EXPECT_EQ(m_hooks.m_objects[6], nullptr);
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(m_hooks.objects[i], pRenderer);
+    EXPECT_EQ(m_hooks.objects[5], nullptr);
+    EXPECT_EQ(m_hooks.objects[6], nullptr);
     EXPECT_FALSE(shown(m_panel.get()));
     EXPECT_EQ(takeAudio("playEffect", "close.mp3"), 1);
 }

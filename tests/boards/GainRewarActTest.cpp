@@ -127,9 +127,9 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     // The light ends: fireworks every 0.5 s from now, the button and its hook at once.
     stepUntilButton();
     ASSERT_TRUE(m_pAct->getButtonPanel()->isVisible());
-    ASSERT_FALSE(m_hooks.m_hooks.empty());
-    EXPECT_EQ(m_hooks.m_hooks.back(), "GainRewarAct::showFirework-UIbutton");
-    EXPECT_NE(m_hooks.m_objects.back(), nullptr);
+    ASSERT_FALSE(m_hooks.names.empty());
+    EXPECT_EQ(m_hooks.names.back(), "GainRewarAct::showFirework-UIbutton");
+    EXPECT_NE(m_hooks.objects.back(), nullptr);
     EXPECT_EQ(litFires(), 0);
     // Actions started in a frame take their first step in the next one.
     m_harness.step();
@@ -153,7 +153,7 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     // Confirm now: the last two stay dark, the listener is told once.
     Widget* pConfirm = layout("Button_28");
     m_touches.tap(pConfirm->convertToWorldSpace(ccp(pConfirm->getSize().width / 2, pConfirm->getSize().height / 2)));
-    EXPECT_EQ(m_hooks.m_hooks.back(), "GainRewarAct::btnConfirm-UIbutton");
+    EXPECT_EQ(m_hooks.names.back(), "GainRewarAct::btnConfirm-UIbutton");
     m_harness.advance(2.0);
     EXPECT_EQ(m_closes.m_nCloses, 1);
     EXPECT_FALSE(shown(m_pAct));

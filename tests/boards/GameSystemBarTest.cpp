@@ -152,9 +152,7 @@ TEST_F(GameSystemBarTest, NavigationFoldsAndUnfoldsAfterTheSlide)
     EXPECT_FLOAT_EQ(m_pBar->getFuncPanel()->getPositionX(), fPanelX);
     EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnArena)->isTouchEnabled());
     EXPECT_FALSE(pHidden->isVisible());
-    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(),
-                        "GameSystemBar::callBackSetVisble-TaskButton"),
-              m_hooks.m_hooks.end());
+    EXPECT_TRUE(m_hooks.has("GameSystemBar::callBackSetVisble-TaskButton"));
     pHidden->removeFromParent();
 }
 

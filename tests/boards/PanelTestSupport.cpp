@@ -13,12 +13,6 @@
 
 USING_NS_CC;
 
-void HookRecorder::postNotification(const char* pszName, CCObject* pObject, void*)
-{
-    m_hooks.push_back(pszName);
-    m_objects.push_back(pObject);
-}
-
 PanelTest::PanelTest()
 {
     m_ctrl = startBoardWorld(m_harness, GAME_RESOURCE_ROOT, kFrame);

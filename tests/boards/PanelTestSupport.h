@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
-#include "GameGuider/GameNotify.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 #include "support/BoardLooks.h"
+#include "support/PostedHooks.h"
 
 #include <gtest/gtest.h>
 
 class UIController;
-
-// Writes every UI event posted through the broadcast as "name" or "name@object".
-class HookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
-
-    std::vector<std::string> m_hooks;
-    std::vector<cocos2d::CCObject*> m_objects;
-};
 
 // The shipped resources and tables, the framework's sprite sheets, a running scene holding the board
 // controller's tree, and a 1/40 s frame, so the pop-up animations end on whole frames.
@@ -45,7 +35,7 @@ protected:
     // Loaded and shown within the call.
     void pushNow(UIBoard* pBoard);
 
-    HookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
     UIController* m_ctrl = nullptr;

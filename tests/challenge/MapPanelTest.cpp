@@ -21,6 +21,7 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
+#include "support/PostedHooks.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -28,18 +29,6 @@ USING_NS_CC_EXT;
 namespace {
 
 const long kServerNow = 1800000000;
-
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject* pObject, void*) override
-    {
-        m_names.push_back(pszName);
-        m_objects.push_back(pObject);
-    }
-    std::vector<std::string> m_names;
-    std::vector<CCObject*> m_objects;
-};
 
 GoldMstProtocol::EvilMstVO evilMonster(long long llEndSeconds, int nHp)
 {
@@ -85,7 +74,7 @@ protected:
     CCPoint home() const { return WinEnv::screenWinRect().rightTop(); }
 
     Map* m_pMap;
-    PostedHooks m_hooks;
+    testsupport::PostedHooks m_hooks;
 };
 
 TEST_F(MapPanelTest, TheTipButtonSlidesInOnceAndOutAfterItsRest)
@@ -255,11 +244,10 @@ TEST_F(MapPanelTest, APendingEvilMonsterPlaysOnceOnEntryAndIsCleared)
 TEST_F(MapPanelTest, TheLevelUpShowsEndPostsTheGuideHooks)
 {
     open();
-    m_hooks.m_names.clear();
-    m_hooks.m_objects.clear();
+    m_hooks.clear();
     m_pMap->upgredeActionOver();
-    ASSERT_EQ(m_hooks.m_names, (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
-    EXPECT_EQ(m_hooks.m_objects[0], nullptr);
+    ASSERT_EQ(m_hooks.names, (std::vector<std::string>{"Map::onEnter-TeamToggle", "Map::onEnter-UIButton"}));
+    EXPECT_EQ(m_hooks.objects[0], nullptr);
 }
 
 TEST_F(MapPanelTest, TheTitleShowsTheAreaNumberNameAndKind)

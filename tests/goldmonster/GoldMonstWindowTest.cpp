@@ -22,6 +22,7 @@
 #include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/PostedHooks.h"
 #include "support/GoldMstScript.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
@@ -32,7 +33,6 @@ USING_NS_CC;
 namespace {
 
 using goldmonstertest::kServerNow;
-using goldmonstertest::PostedHooks;
 
 class GoldMonstWindowTest : public ::testing::Test
 {
@@ -169,7 +169,7 @@ TEST_F(GoldMonstWindowTest, AForcedListFromTheHomeScreenPreparesTheMonstersScree
 
 TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows)
 {
-    PostedHooks hooks;
+    testsupport::PostedHooks hooks;
     Singleton<GameNotify>::instance()->addNotifyInterface(&hooks);
     m_pWindow->setOpenType(GoldMonst::kViewTower);
     m_pWindow->pushUIBoard(true, nullptr);
@@ -180,7 +180,7 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     EXPECT_EQ(m_pWindow->getHandbook()->getParent(), m_pWindow->getUIRootLayer());
     EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
 
-    hooks.names.clear();
+    hooks.clear();
     m_pWindow->onClickCallback(0, 40002, 1);
     ASSERT_FALSE(hooks.names.empty());
     EXPECT_EQ(hooks.names.front(), "GoldMonst::onClickCallback-UIButton");

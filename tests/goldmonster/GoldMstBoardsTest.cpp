@@ -21,6 +21,7 @@
 #include "cocos-ext.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/PostedHooks.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 
@@ -49,36 +50,13 @@ public:
     int m_nCalls = 0;
 };
 
-// The hooks posted, each with the number of requests sent before it.
-class HookRecorder : public IGameNotify
-{
-public:
-    explicit HookRecorder(const testsupport::RecordingRequestSink& sink) : m_sink(sink) {}
-    void postNotification(const char* pszName, CCObject* pObject, void*) override
-    {
-        m_hooks.push_back(pszName);
-        m_requestsBefore.push_back(m_sink.requests().size());
-        m_objects.push_back(pObject);
-    }
-    int count(const char* pszName) const
-    {
-        int n = 0;
-        for (const std::string& strHook : m_hooks) n += strHook == pszName ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> m_hooks;
-    std::vector<std::size_t> m_requestsBefore;
-    std::vector<CCObject*> m_objects;
-
-private:
-    const testsupport::RecordingRequestSink& m_sink;
-};
-
 class GoldMstBoardsTest : public ::testing::Test
 {
 protected:
-    GoldMstBoardsTest() : m_hooks(m_sink)
+    GoldMstBoardsTest()
     {
+        // Each hook is posted with the number of requests sent before it.
+        m_hooks.stamp = [this]() { return m_sink.requests().size(); };
         testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 32, 777);
         Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks, false);
     }
@@ -98,7 +76,7 @@ protected:
     }
 
     testsupport::RecordingRequestSink m_sink;
-    HookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::Harness m_harness;
 };
 
@@ -214,8 +192,8 @@ TEST_F(GoldMstBoardsTest, TheFriendBoardShowsTheKingsHeadAndAsksAfterItsHook)
 
     m_sink.clear();
     pBoard->handleAddFriend(nullptr);
-    ASSERT_EQ(m_hooks.m_hooks.back(), GuideEvent::AddFriendBoard_handleAddFriend_AddFriend);
-    EXPECT_EQ(m_hooks.m_requestsBefore.back(), 0u);
+    ASSERT_EQ(m_hooks.names.back(), GuideEvent::AddFriendBoard_handleAddFriend_AddFriend);
+    EXPECT_EQ(m_hooks.stamps.back(), 0u);
     ASSERT_EQ(m_sink.requests().size(), 1u);
     EXPECT_EQ(m_sink.last().module, kFriendModule);
     // The whole 64-bit id: 2^36 + 1.

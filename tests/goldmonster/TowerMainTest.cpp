@@ -31,6 +31,7 @@
 #include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/PostedHooks.h"
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
@@ -41,7 +42,6 @@ using namespace cocos2d::ui;
 namespace {
 
 using goldmonstertest::kServerNow;
-using goldmonstertest::PostedHooks;
 // A skin with the figure bone, so that its figure has a hit rectangle, and an attack movement.
 const int kEvilMonster = 40002;
 
@@ -149,16 +149,10 @@ protected:
         return nLocks;
     }
     static int lockCount() { return Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(); }
-    int postedCount(const std::string& strName) const
-    {
-        int n = 0;
-        for (const std::string& strPosted : m_hooks.names) n += strPosted == strName;
-        return n;
-    }
 
     // Above 2^31, so a 32-bit read would give another player.
     static const long long kPlayerId = 5000000123LL;
-    PostedHooks m_hooks;
+    testsupport::PostedHooks m_hooks;
     RecordingTowerCB m_callbacks;
     cocos2d::testing::Harness m_harness;
     cocos2d::testing::TouchDriver m_touches;
@@ -255,8 +249,8 @@ TEST_F(TowerMainTest, ADropOnTheDoorPostsItsHooksAndEndsTheGesture)
     m_touches.began(0, from);
     m_touches.moved(0, door);
     m_touches.ended(0, door);
-    EXPECT_EQ(postedCount("MstSitWidgetBox::ccTouchEnded-InteractFriendEnd"), 1);
-    EXPECT_EQ(postedCount("MstSitWidgetBox::ccTouchEnded-InteractEnd"), 1);
+    EXPECT_EQ(m_hooks.count("MstSitWidgetBox::ccTouchEnded-InteractFriendEnd"), 1);
+    EXPECT_EQ(m_hooks.count("MstSitWidgetBox::ccTouchEnded-InteractEnd"), 1);
     EXPECT_EQ(testsupport::takeShownTip(), "");
     EXPECT_TRUE(pFirst->getMstUnit()->getPosition().equals(CCPointZero));
     EXPECT_FALSE(gold()->getIsSelectMst());
@@ -298,7 +292,7 @@ TEST_F(TowerMainTest, APickedMonsterShowsTheArrowOnOpenSeatsOnly)
     EXPECT_TRUE(m_pView->getSitBox(1)->getPutArrow()->isVisible());
     EXPECT_FALSE(m_pView->getSitBox(4)->getPutArrow()->isVisible());
     m_touches.tap(testsupport::widgetWorldCentre(m_pView->getSitBox(1)->getBottumPanel()));
-    EXPECT_EQ(postedCount("MstSitWidgetBox::ccTouchEnded-PanelBottum"), 1);
+    EXPECT_EQ(m_hooks.count("MstSitWidgetBox::ccTouchEnded-PanelBottum"), 1);
     m_pView->backSelectIHBook();
     EXPECT_FALSE(m_pView->getSitBox(1)->getPutArrow()->isVisible());
 }
@@ -338,7 +332,7 @@ TEST_F(TowerMainTest, AnOnTimeArrivalHoldsTheLockUntilTheAttackEnds)
     EXPECT_FALSE(m_pView->isArriving());
     EXPECT_EQ(lockCount(), nLocks);
     EXPECT_NE(m_pView->getFingerWave(), nullptr);
-    EXPECT_EQ(postedCount("TowerMainView::callActionDefault-Monster"), 1);
+    EXPECT_EQ(m_hooks.count("TowerMainView::callActionDefault-Monster"), 1);
     EXPECT_TRUE(m_pView->getSitBox(1)->getRootUIWidget()->isVisible());
 
     // A tap on the monster asks for its screen with the player's whole id.
@@ -436,7 +430,7 @@ TEST_F(TowerMainTest, RedDotsFollowTheTipsAndButtonsTellTheWindow)
     for (const char* pszButton : {"btnChallenge", "Button_MstChip"})
         m_pView->onUIButton(dynamic_cast<Button*>(m_pView->getChildUIWidgetByName(pszButton)));
     EXPECT_EQ(m_callbacks.m_calls, (std::vector<std::string>{"list", "stone"}));
-    EXPECT_EQ(postedCount("TowerMainView::handleOpenChip-MstChipUIButton"), 1);
+    EXPECT_EQ(m_hooks.count("TowerMainView::handleOpenChip-MstChipUIButton"), 1);
 }
 
 TEST_F(TowerMainTest, SeatEventsOutsideTheSeatsAreIgnored)
@@ -447,12 +441,12 @@ TEST_F(TowerMainTest, SeatEventsOutsideTheSeatsAreIgnored)
         m_pView->backSiteInfo(nSeat, kServerNow);
         m_pView->backCropGold(nSeat);
     }
-    EXPECT_EQ(postedCount("TowerMainView::updateSitInfo-InteractFriendBegin"), 0);
+    EXPECT_EQ(m_hooks.count("TowerMainView::updateSitInfo-InteractFriendBegin"), 0);
     seatVo(2)->m_nMonsterId = kEvilMonster;
     seatVo(2)->m_llStartTime = kServerNow;
     m_pView->updateSitInfo(2);
     EXPECT_EQ(m_pView->getSitBox(2)->getMstSitStage(), kMstSitGrowing);
-    EXPECT_EQ(postedCount("TowerMainView::updateSitInfo-InteractFriendBegin"), 1);
+    EXPECT_EQ(m_hooks.count("TowerMainView::updateSitInfo-InteractFriendBegin"), 1);
 }
 
 TEST_F(TowerMainTest, TheScreenShowsThePlayersValues)
@@ -463,8 +457,8 @@ TEST_F(TowerMainTest, TheScreenShowsThePlayersValues)
     setRole(1806, -3);
     m_pView->updateAttribuite();
     EXPECT_EQ(std::string(m_pView->getInterActLabel()->getStringValue()), "0");
-    EXPECT_EQ(postedCount("TowerMainView::onEnter-MstChipUIButton"), 1);
-    EXPECT_EQ(postedCount("TowerMainView::onEnter-PanelBottum"), 1);
+    EXPECT_EQ(m_hooks.count("TowerMainView::onEnter-MstChipUIButton"), 1);
+    EXPECT_EQ(m_hooks.count("TowerMainView::onEnter-PanelBottum"), 1);
 }
 
 TEST_F(TowerMainTest, TheRewardBoxTakesTheTapsWhileItIsShown)

@@ -7,6 +7,7 @@
 #include "GoodsCardWorld.h"
 #include "UIButton.h"
 #include "support/NodeText.h"
+#include "support/PostedHooks.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -28,18 +29,6 @@ public:
     void first() { calls->push_back("first"); }
     void second() { calls->push_back("second"); }
     std::vector<std::string>* calls = nullptr;
-};
-
-class HookLog : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject* pObject, void*) override
-    {
-        hooks.push_back(pszName);
-        objects.push_back(pObject);
-    }
-    std::vector<std::string> hooks;
-    std::vector<CCObject*> objects;
 };
 
 class GoodsInfoTailTest : public ::testing::Test
@@ -83,7 +72,7 @@ protected:
 
     // Declared first: the tails' actions still hold it when the harness lets the scene go.
     ActionLog m_actions;
-    HookLog m_hooks;
+    testsupport::PostedHooks m_hooks;
     cocos2d::testing::Harness m_harness;
     GoodsCardWorld m_world;
     cocos2d::testing::TouchDriver m_touches;
@@ -147,8 +136,8 @@ TEST_F(GoodsInfoTailTest, ATapClosesThePageBeforeTheButtonsActionRuns)
     tap(pTail->getFirstBtn());
     tap(pTail->getSecondBtn());
     EXPECT_EQ(m_world.host().calls, (std::vector<std::string>{"closePage", "first", "closePage", "second"}));
-    ASSERT_FALSE(m_hooks.hooks.empty());
-    EXPECT_EQ(m_hooks.hooks.back(), "GoodsInfoTailNodeBase::onUIButton-UIButton");
+    ASSERT_FALSE(m_hooks.names.empty());
+    EXPECT_EQ(m_hooks.names.back(), "GoodsInfoTailNodeBase::onUIButton-UIButton");
     EXPECT_EQ(m_hooks.objects.back(), pTail->getSecondBtn()->getVirtualRenderer());
 
     // The one box routes the same way: its centre button the first action, the one beside it the second.
@@ -204,17 +193,17 @@ TEST_F(GoodsInfoTailTest, TheEnterHookComesAfterFourTenthsOfASecond)
     makeTail();
     m_harness.step();
     m_harness.advance(0.3);
-    EXPECT_TRUE(m_hooks.hooks.empty());
+    EXPECT_TRUE(m_hooks.names.empty());
     m_harness.advance(0.15);
-    EXPECT_EQ(m_hooks.hooks, (std::vector<std::string>{"GoodsInfoTailNodeBase::onEnter-UIButton"}));
+    EXPECT_EQ(m_hooks.names, (std::vector<std::string>{"GoodsInfoTailNodeBase::onEnter-UIButton"}));
 
     // A tail removed with clean-up before the delay ends posts nothing.
-    m_hooks.hooks.clear();
+    m_hooks.clear();
     GoodsInfoTailNodeBase* pGone = makeTail();
     m_harness.step();
     pGone->removeFromParentAndCleanup(true);
     m_harness.advance(0.5);
-    EXPECT_TRUE(m_hooks.hooks.empty());
+    EXPECT_TRUE(m_hooks.names.empty());
 }
 
 TEST_F(GoodsInfoTailTest, HidingTheTailHidesAllItsButtons)

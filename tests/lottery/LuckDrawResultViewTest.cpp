@@ -15,6 +15,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
+#include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 
 USING_NS_CC;
@@ -22,13 +23,6 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-
-class HookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_hooks.push_back(pszName); }
-    std::vector<std::string> m_hooks;
-};
 
 class RecordingPage : public ILuckDraw
 {
@@ -87,7 +81,7 @@ protected:
         return std::fabs(target.x - now.x) < 0.5f && std::fabs(target.y - now.y) < 0.5f;
     }
 
-    HookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
     RecordingPage m_page;
 };
 
@@ -201,12 +195,10 @@ TEST_F(LuckDrawResultViewTest, ConfirmPostsOneHookClosesAndGivesThePageItsButton
     LuckDrawResultView* pView = openResult(1, kLuckDrawSingle, {{0, 1, kLuckStoneRow, 1}});
     m_harness.advance(3);
     m_page.m_calls.clear();
-    m_hooks.m_hooks.clear();
+    m_hooks.clear();
     ASSERT_TRUE(tap(pView->getSubmitButton()));
     m_harness.step(10);
-    EXPECT_EQ(std::count(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(),
-                         std::string("LuckDrawResultView::submitCallback-SubmitUIButton")),
-              1);
+    EXPECT_EQ(m_hooks.count("LuckDrawResultView::submitCallback-SubmitUIButton"), 1);
     EXPECT_EQ(m_page.m_calls, std::vector<bool>{false});
     EXPECT_EQ(dynamic_cast<LuckDrawResultView*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);
 }

@@ -44,12 +44,7 @@ protected:
         }
         return heights;
     }
-    bool guideStarted() const
-    {
-        for (const std::string& strName : m_hooks.names)
-            if (strName == kGuideHook) return true;
-        return false;
-    }
+    bool guideStarted() const { return m_hooks.has(kGuideHook); }
     bool openFightDue()
     {
         return CCUserDefault::sharedUserDefault()->getBoolForKey("10002_OpenFight", true);
@@ -60,24 +55,14 @@ protected:
     }
 };
 
-// Told of the guide's hook: whether the opening board was still shown then.
-struct HookWatch : IGameNotify
-{
-    void postNotification(const char* pszName, CCObject*, void*) override
-    {
-        if (std::string(pszName) == kGuideHook) m_bBoardShown = m_isShown();
-    }
-    std::function<bool()> m_isShown;
-    bool m_bBoardShown = true;
-};
-
 TEST_F(OpeningTest, ThreeStepsInOrderThenTheBoardClosesThenTheGuideStarts)
 {
     enterMainScene();
     OpenEyesBorad* pBoard = OpenEyesBorad::create();
     pBoard->retain();
-    HookWatch watch;
-    watch.m_isShown = [&]() { return shown(pBoard); };
+    // Each hook with whether the opening board was still shown then.
+    testsupport::PostedHooks watch;
+    watch.stamp = [&]() -> std::size_t { return shown(pBoard) ? 1 : 0; };
     Singleton<GameNotify>::instance()->addNotifyInterface(&watch);
     pBoard->pushUIBoard(false, nullptr, true, true);
     ASSERT_TRUE(openFightDue());
@@ -85,7 +70,9 @@ TEST_F(OpeningTest, ThreeStepsInOrderThenTheBoardClosesThenTheGuideStarts)
     const std::vector<float> heights = playOpening(pBoard, 200);
     Singleton<GameNotify>::instance()->removeNotifyInterface(&watch);
     ASSERT_TRUE(guideStarted());
-    EXPECT_FALSE(watch.m_bBoardShown) << "the guide starts after the close";
+    const int nGuideHook = watch.lastIndexOf(kGuideHook);
+    ASSERT_GE(nGuideHook, 0);
+    EXPECT_EQ(watch.stamps[static_cast<std::size_t>(nGuideHook)], 0u) << "the guide starts after the close";
     EXPECT_FALSE(shown(pBoard));
     EXPECT_FALSE(openFightDue());
     // Step 0 lifts the lid to 560, step 1 lowers it to 500, step 2 lifts it out of sight.

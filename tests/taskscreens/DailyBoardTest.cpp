@@ -17,19 +17,13 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/NodeText.h"
+#include "support/PostedHooks.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-
-class HookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_hooks.push_back(pszName); }
-    std::vector<std::string> m_hooks;
-};
 
 class DailyBoardTest : public TaskScreenWorld
 {
@@ -74,7 +68,7 @@ protected:
                       : testsupport::collectNodesText(pWidget);
     }
 
-    HookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
 };
 
 TEST_F(DailyBoardTest, TheRowsAreOrderedReceivableOpenThenDrawnWithTheirStateWidgets)
@@ -148,8 +142,7 @@ TEST_F(DailyBoardTest, ReceivingHandsTheRewardsOverAndTheRewardRefillsAndShowsTh
     reply(11, 7, "07 00");
     m_harness.step(5);
     EXPECT_EQ(shownIds(), "81009,81003");
-    EXPECT_NE(std::find(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "DailyTaskView::getReward-ButtonGet"),
-              m_hooks.m_hooks.end());
+    EXPECT_TRUE(m_hooks.has("DailyTaskView::getReward-ButtonGet"));
     EXPECT_NE(dynamic_cast<GainRewarAct*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "support/AudioCalls.h"
+#include "support/PostedHooks.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -25,19 +26,6 @@ class Midpoint : public CCObject
 public:
     void run() { ++m_nRuns; }
     int m_nRuns = 0;
-};
-
-class StoryHookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject*, void*) override { m_hooks.push_back(pszName); }
-    int count(const std::string& strName) const
-    {
-        int nCount = 0;
-        for (const std::string& strHook : m_hooks) nCount += strHook == strName;
-        return nCount;
-    }
-    std::vector<std::string> m_hooks;
 };
 
 class StoryBookPanelTest : public TaskScreenWorld
@@ -62,7 +50,7 @@ protected:
         return nodes;
     }
 
-    StoryHookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
 };
 
 TEST_F(StoryBookPanelTest, OpensOnTheTargetOrTheFirstWaitingTaskOrTheLastStoryTask)
@@ -184,7 +172,7 @@ TEST_F(StoryBookPanelTest, EnablingOrDisablingTheBookTellsTheGuideOfItsCloseButt
 {
     reportStory({{80001, kWaiting}});
     openBook();
-    m_hooks.m_hooks.clear();
+    m_hooks.clear();
     book()->doDisable();
     book()->doEnable();
     EXPECT_EQ(m_hooks.count("Task::showGuide-CloseUIButton"), 2);

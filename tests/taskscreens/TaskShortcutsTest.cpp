@@ -25,15 +25,9 @@
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "support/AudioCalls.h"
+#include "support/PostedHooks.h"
 
 namespace {
-
-class ShortcutHookRecorder : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, cocos2d::CCObject*, void*) override { m_hooks.push_back(pszName); }
-    std::vector<std::string> m_hooks;
-};
 
 template <class Board>
 bool isOpen()
@@ -88,7 +82,7 @@ protected:
         return strResult;
     }
 
-    ShortcutHookRecorder m_hooks;
+    testsupport::PostedHooks m_hooks;
 };
 
 TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)
@@ -231,10 +225,9 @@ TEST_F(TaskShortcutsTest, TheDailyCampaignShortcutFollowsTheTutorialUntilItsLast
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_nStep);
         if (c.m_nStep) setGuideStep(c.m_nStep);
-        m_hooks.m_hooks.clear();
+        m_hooks.clear();
         EXPECT_EQ(follow(9, TaskShortcuts::kDailyCell), c.m_pszResult);
-        EXPECT_EQ(std::count(m_hooks.m_hooks.begin(), m_hooks.m_hooks.end(), "DialyTaskCell::onButton-ButtonGo"),
-                  c.m_nHooks);
+        EXPECT_EQ(m_hooks.count("DialyTaskCell::onButton-ButtonGo"), c.m_nHooks);
     }
     EXPECT_EQ(follow(9, TaskShortcuts::kLoopCell), "9.1 00 | ") << "the loop cell enters at once";
 }

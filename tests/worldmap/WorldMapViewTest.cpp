@@ -15,6 +15,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/GameButton.h"
 #include "GameUI/Component/UIPopList.h"
+#include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 #include "cocos2d.h"
 
@@ -303,32 +304,24 @@ TEST_F(WorldMapViewTest, AChapterWithoutAreasOfTheKindIgnoresPaging)
 
 namespace {
 
-// The names the view posts to the guide, with whether an object came along.
-class PostedHooks : public IGameNotify
-{
-public:
-    void postNotification(const char* pszName, CCObject* pObject, void*) override
-    {
-        m_hooks.push_back(std::string(pszName) + (pObject ? "+" : ""));
-    }
-    std::vector<std::string> m_hooks;
-};
-
 class WorldMapHooksTest : public WorldMapViewTest
 {
 protected:
     WorldMapHooksTest() { Singleton<GameNotify>::instance()->addNotifyInterface(&m_posted); }
     ~WorldMapHooksTest() override { Singleton<GameNotify>::instance()->removeNotifyInterface(&m_posted); }
+    // The names the view posted that start with the prefix, each with a "+" when an object came along.
     std::vector<std::string> posted(const std::string& strPrefix)
     {
         std::vector<std::string> names;
-        for (const std::string& strName : m_posted.m_hooks) {
-            if (strName.compare(0, strPrefix.size(), strPrefix) == 0) names.push_back(strName);
+        for (std::size_t i = 0; i < m_posted.names.size(); ++i) {
+            const std::string& strName = m_posted.names[i];
+            if (strName.compare(0, strPrefix.size(), strPrefix) == 0)
+                names.push_back(strName + (m_posted.objects[i] ? "+" : ""));
         }
         return names;
     }
 
-    PostedHooks m_posted;
+    testsupport::PostedHooks m_posted;
 };
 
 TEST_F(WorldMapHooksTest, EnteringPostsTheHooksOfTheMarkersThatExist)
@@ -339,7 +332,7 @@ TEST_F(WorldMapHooksTest, EnteringPostsTheHooksOfTheMarkersThatExist)
     EXPECT_EQ(posted("WorldMap::onEnter"), (std::vector<std::string>{"WorldMap::onEnter-MonsterList[0]+",
                                                                      "WorldMap::onEnter-MonsterList[2]+",
                                                                      "WorldMap::onEnter-MonsterList[4]+"}));
-    m_posted.m_hooks.clear();
+    m_posted.clear();
     pView->setEnable(true);
     EXPECT_EQ(posted("WorldMap::setEnable"), (std::vector<std::string>{"WorldMap::setEnable-MonsterList[1]+",
                                                                        "WorldMap::setEnable-MonsterList[3]+",
@@ -350,7 +343,7 @@ TEST_F(WorldMapHooksTest, AStageTapPostsItsHooksWithoutObjects)
 {
     passUpTo(1010);
     enter();
-    m_posted.m_hooks.clear();
+    m_posted.clear();
     m_touches.tap(markerOnScreen(1020));
     const std::vector<std::string> hooks = posted("WorldMap::");
     ASSERT_EQ(hooks.size(), 10u);
