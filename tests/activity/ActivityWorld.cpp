@@ -39,8 +39,7 @@ const long kDayStart = 1772409600L - kZoneHours * 3600L;
 ActivityWorld::ActivityWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 777);
-    setAttribute(RoleKey::kKingId, 1);
-    setAttribute(SignInKey::kGroup, 1);
+    testsupport::setOwnAttributes({{RoleKey::kKingId, 1}, {SignInKey::kGroup, 1}});
     setSignIn(3, 0, 0);
     setServerZoneTime(10, 0);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
@@ -55,16 +54,10 @@ ActivityWorld::~ActivityWorld()
     if (m_bEngineRunning) Singleton<TaskManager>::instance()->stopRun();
 }
 
-void ActivityWorld::setAttribute(int nKey, long long llValue)
-{
-    testsupport::setOwnAttribute(nKey, llValue);
-}
-
 void ActivityWorld::setSignIn(int nCount, int nState, int nVip)
 {
-    setAttribute(SignInKey::kCount, nCount);
-    setAttribute(SignInKey::kToday, nState);
-    setAttribute(RoleKey::kVipLevel, nVip);
+    testsupport::setOwnAttributes(
+        {{SignInKey::kCount, nCount}, {SignInKey::kToday, nState}, {RoleKey::kVipLevel, nVip}});
 }
 
 void ActivityWorld::setServerZoneTime(int nHour, int nMinute, int nSecond)

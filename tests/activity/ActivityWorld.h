@@ -12,9 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/GameWorld.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class Activity;
 class ActivityMainBorad;
@@ -32,8 +36,6 @@ protected:
     ActivityWorld();
     ~ActivityWorld() override;
 
-    // Role attributes of the own role.
-    void setAttribute(int nKey, long long llValue);
     // Sign-in count (1020), today's state (1021) and VIP level (2016).
     void setSignIn(int nCount, int nState, int nVip);
     // The server clock at that time of the server zone (8 hours ahead of UTC) on 2026-03-02.

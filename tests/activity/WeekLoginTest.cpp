@@ -128,7 +128,7 @@ TEST_F(WeekLoginTest, AnItemsNameTakesItsCountFromTwoOn)
 
 TEST_F(WeekLoginTest, AHerosDayShowsItsFigureStarsAndTheSkillsOfShownKinds)
 {
-    setAttribute(RoleKey::kKingId, kHeroKing);
+    setOwnAttribute(RoleKey::kKingId, kHeroKing);
     reportWeek({{83001, kWaiting}});
     openWeekLogin();
     // Day 7: hero 10001, whose quality-5 skills are of icon types 1, 2, 3 and 1.
@@ -178,7 +178,7 @@ TEST_F(WeekLoginTest, ADayWithoutAnApplicableDropShowsEmptyHoldersAndGrid)
 
 TEST_F(WeekLoginTest, ReceivingAnOwnedHeroShowsTheHeroBoardForThreeSeconds)
 {
-    setAttribute(RoleKey::kKingId, kHeroKing);
+    setOwnAttribute(RoleKey::kKingId, kHeroKing);
     testsupport::ownPet(10001, 5001, 1);
     reportWeek({{83001, kDrawn}, {83002, kDrawn}, {83003, kDrawn}, {83004, kDrawn}, {83005, kDrawn},
                 {83006, kDrawn}, {83007, kWaiting}});
@@ -239,7 +239,7 @@ TEST_F(WeekLoginTest, TheGridHasTwoColumnsFromTheTopAndOnlyApplicableDrops)
 
 TEST_F(WeekLoginTest, AGoodsOfTheGridOpensItsCardAndAHeroHeadNothing)
 {
-    setAttribute(RoleKey::kKingId, kHeroKing);
+    setOwnAttribute(RoleKey::kKingId, kHeroKing);
     ScopedTable drops(TaskDropConfig);
     drops.setRow(71050, R"({"id": 71050, "rewardId": 70004, "num": "1", "filterCondition": ""})");
     reportWeek({{83001, kWaiting}});

@@ -9,7 +9,6 @@
 #include "BattlefieldFixture.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "CoreData/KeyValue.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
 #include "GameModule/GameFight/View/SkillDescBar.h"
 #include "GameModule/GameFight/View/SkillDescNode.h"
@@ -17,7 +16,6 @@
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -27,6 +25,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "support/OwnedPets.h"
+#include "support/GameWorld.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -40,9 +39,8 @@ class FightSkillLayerTest : public BattlefieldFixture
 protected:
     FightSkillLayerTest()
     {
-        RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kKingId), kKingId));
-        pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kRoleName), "Rowan"));
+        testsupport::setOwnAttribute(RoleKey::kKingId, kKingId);
+        testsupport::setOwnText(RoleKey::kRoleName, "Rowan");
     }
     ~FightSkillLayerTest() override
     {

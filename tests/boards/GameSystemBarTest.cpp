@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
-#include "CoreData/KeyValue.h"
 #include "GameData/GameData.h"
 #include "support/GameWorld.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/Component/GameSystemBar.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "PanelTestSupport.h"
 #include "TestPaths.h"
 #include "UIButton.h"
@@ -30,7 +29,7 @@ protected:
         // The fixture's unlock table is found first.
         testsupport::loadWorldTables(
             m_harness, testsupport::TablesSource{GAME_RESOURCE_ROOT, std::string(GAME_TEST_DIR) + "/fixtures/systembar/", {}});
-        setLevel(15);
+        testsupport::updateOwnAttributes({{RoleKey::kLevel, 15}});
         m_harness.captureLog().clear();
     }
     void TearDown() override
@@ -39,10 +38,6 @@ protected:
         PanelTest::TearDown();
     }
 
-    static void setLevel(int nLevel)
-    {
-        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2006", nLevel)});
-    }
     GameSystemBar* makeBar(int nViewType, bool bUnfolded)
     {
         m_pBar = GameSystemBar::create();
@@ -90,7 +85,7 @@ TEST_F(GameSystemBarTest, MainScreenShowsWhatTheLevelUnlocksOnTheSlotsInOrder)
 
 TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
 {
-    setLevel(20);
+    testsupport::updateOwnAttributes({{RoleKey::kLevel, 20}});
     struct Case
     {
         int nView;
@@ -112,11 +107,11 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
     }
 
     // A player exactly at the arena's level sees it; one below does not.
-    setLevel(10);
+    testsupport::updateOwnAttributes({{RoleKey::kLevel, 10}});
     makeBar(GameSystemBar::kViewMain, true);
     EXPECT_TRUE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());
     EXPECT_TRUE(m_pBar->getMapAni()->isVisible());
-    setLevel(9);
+    testsupport::updateOwnAttributes({{RoleKey::kLevel, 9}});
     m_pBar->hideButton();
     EXPECT_FALSE(m_pBar->getFuncButton(Bar::kBtnArena)->isVisible());
     EXPECT_TRUE(shownAt(Bar::kBtnDiary, m_pBar->getSlot(0)));

@@ -7,7 +7,6 @@
 #include "CoreController/UIController.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameUI/CommonUI/TipNode.h"
@@ -41,9 +40,7 @@ void RecordingMapEvents::onViewTips(const std::vector<MapProtocol::MapTipsVO>& t
 MapFixture::MapFixture()
 {
     loadCampaignWorld(m_harness);
-    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    pRole->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kPlayerId), 777LL));
-    setOwnLevel(20);
+    testsupport::setOwnAttributes({{RoleKey::kPlayerId, 777}, {RoleKey::kLevel, 20}});
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     m_pMap = Singleton<MapManager>::instance();
     m_pMap->m_mapEvents.addNotifyInterface(&m_events);
@@ -57,11 +54,6 @@ MapFixture::~MapFixture()
         pMap->stopRun();
     }
     m_harness.drainPool();
-}
-
-void MapFixture::setOwnLevel(int nLevel)
-{
-    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 std::string MapFixture::takeTip()

@@ -15,6 +15,10 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class MapManager;
 class PositionElementVo;
@@ -69,7 +73,6 @@ protected:
     MapFixture();
     ~MapFixture() override;
 
-    void setOwnLevel(int nLevel);
     // The floating tip on show, hidden once read; "" when none is.
     std::string takeTip();
     // Delivers the reply (command byte, then the body, as hex) to the last request of that method.

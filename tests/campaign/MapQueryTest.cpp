@@ -7,6 +7,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
@@ -139,11 +140,11 @@ TEST_F(MapQueryTest, AnEliteStageNeedsItsPrerequisitesPassedAndItsLevel)
         SCOPED_TRACE(c.m_pszName);
         enterWithLast(kPositionElite, c.m_llLastElite);
         enterWithLast(kPositionNormal, c.m_llLastNormal);
-        setOwnLevel(c.m_nLevel);
+        setOwnAttribute(RoleKey::kLevel, c.m_nLevel);
         EXPECT_EQ(m_pMap->checkElitePosIdCanFight(c.m_llStage), c.m_bOpen);
     }
     enterWithLast(kPositionNormal, 1010);
-    setOwnLevel(10);
+    setOwnAttribute(RoleKey::kLevel, 10);
     EXPECT_FALSE(m_pMap->checkMinElitePosIdActive());
     enterWithLast(kPositionNormal, 1020);
     EXPECT_TRUE(m_pMap->checkMinElitePosIdActive());

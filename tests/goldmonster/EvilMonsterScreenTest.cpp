@@ -8,7 +8,6 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
-#include "CoreData/KeyValue.h"
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -18,7 +17,6 @@
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
 #include "GameModule/GameGoldMonster/View/VariationMstWidget.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "TestPaths.h"
@@ -26,6 +24,7 @@
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
@@ -38,6 +37,8 @@ namespace {
 const long kScreenServerNow = 1772668800;
 const int kScreenMonster = 40001;
 const int kOtherMonster = 40002;
+// The own role's interaction points.
+const int kScreenVigourKey = 2017;
 
 std::string layerSizeRow(const char* pszSize)
 {
@@ -95,10 +96,6 @@ protected:
         result.evilMst = vo;
         result.exp = 320;
         return result;
-    }
-    static void setVigour(long long llVigour)
-    {
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(2017), llVigour));
     }
     static std::string text(const char* pszKey) { return Singleton<LocalString>::instance()->getStringByKey(pszKey); }
     static std::string textOf(Label* pLabel) { return pLabel->getStringValue(); }
@@ -168,7 +165,7 @@ TEST_F(EvilMonsterScreenTest, TheBarShowsTheCurrentLayerOverTheTintOfTheOneBenea
 
 TEST_F(EvilMonsterScreenTest, AMultiplierThePlayerCannotPayForKeepsTheRateInForce)
 {
-    setVigour(5);
+    testsupport::setOwnAttribute(kScreenVigourKey, 5);
     VariationMstView* pView = shownView();
     ASSERT_NE(pView, nullptr);
     const int kCosts[VariationMstView::kRates] = {1, 3, 6, 9, 12};
@@ -258,7 +255,7 @@ TEST_F(EvilMonsterScreenTest, AnotherFightUnderWayShowsItsMonsterWithAnEmptyBar)
 
 TEST_F(EvilMonsterScreenTest, TheFightOpensTheEvilMonsterFormationWithTheRateAndTheMonster)
 {
-    setVigour(20);
+    testsupport::setOwnAttribute(kScreenVigourKey, 20);
     VariationMstView* pView = shownView();
     ASSERT_NE(pView, nullptr);
     GoldMstProtocol::EvilMstVO vo = monster((1LL << 36) + 1, 2500, 4000, 600, kOtherMonster);

@@ -23,7 +23,6 @@
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "TestPaths.h"
 #include "UIButton.h"
@@ -31,6 +30,7 @@
 #include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/GameWorld.h"
 #include "support/PostedHooks.h"
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
@@ -66,7 +66,7 @@ protected:
         Singleton<Clock>::instance()->adjustServerTime(kServerNow);
         gold()->startRun();
         clearSeats();
-        setRole(1806, 5);
+        testsupport::setOwnAttribute(1806, 5);
         Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
     }
     ~TowerMainTest() override
@@ -81,10 +81,6 @@ protected:
     }
 
     static GoldMstManager* gold() { return Singleton<GoldMstManager>::instance(); }
-    static void setRole(int nKey, long long llValue)
-    {
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(nKey), llValue));
-    }
     // The seat records belong to the shared tables: every test starts and ends with empty seats.
     static void clearSeats()
     {
@@ -256,7 +252,7 @@ TEST_F(TowerMainTest, ADropOnTheDoorPostsItsHooksAndEndsTheGesture)
     EXPECT_FALSE(gold()->getIsSelectMst());
 
     // The next seat can start its own drag; without points left the drop says so.
-    setRole(1806, 0);
+    testsupport::setOwnAttribute(1806, 0);
     const CCPoint second = figureCentre(pSecond);
     m_touches.began(0, second);
     EXPECT_TRUE(pSecond->isDragging());
@@ -451,10 +447,10 @@ TEST_F(TowerMainTest, SeatEventsOutsideTheSeatsAreIgnored)
 
 TEST_F(TowerMainTest, TheScreenShowsThePlayersValues)
 {
-    setRole(1800, 4321);
+    testsupport::setOwnAttribute(1800, 4321);
     ASSERT_NE(shownView(), nullptr);
     EXPECT_EQ(std::string(m_pView->getGoldLabel()->getStringValue()), "4321");
-    setRole(1806, -3);
+    testsupport::setOwnAttribute(1806, -3);
     m_pView->updateAttribuite();
     EXPECT_EQ(std::string(m_pView->getInterActLabel()->getStringValue()), "0");
     EXPECT_EQ(m_hooks.count("TowerMainView::onEnter-MstChipUIButton"), 1);

@@ -47,7 +47,6 @@ protected:
         manager()->setUpgradeWithCrystal(false);
     }
 
-    static void setRoleLevel(int nLevel) { testsupport::setOwnAttributes({{RoleKey::kLevel, nLevel}}); }
     static EquipManager* manager() { return Singleton<EquipManager>::instance(); }
     static Widget* widget(EquipCtrlTabComp* pTab, const char* pszName)
     {
@@ -530,7 +529,7 @@ TEST_F(EquipCtrlTabsTest, TheSmeltTabFillsItsSlotsUpToTheLimitAndSmeltsAFullSele
 
 TEST_F(EquipCtrlTabsTest, TheRefineTabHintsAtTheRolesLevelAndStillSends)
 {
-    setRoleLevel(2);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 2);
     piece("1_43")->setRefineLevel(2);
     EquipCtrlMainView* pView = open(EquipCtrl::kEnterRefine);
     ASSERT_NE(pView, nullptr);

@@ -393,7 +393,7 @@ TEST_F(RoleSheetTest, TalentGlowNeedsTheSystemAndATalentBelowTheLevel)
     };
     for (const Case& c : cases) {
         testsupport::setOwnAttributes({{RoleKey::kLevel, c.nLevel}, {RoleKey::kVipLevel, c.nVip}});
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1035), c.pszTalents));
+        testsupport::setOwnText(1035, c.pszTalents);
         showTeam();
         m_pSheet->updateRoleUpgradeState();
         EXPECT_EQ(m_pSheet->getTalentLevels(), c.levels) << c.pszTalents;

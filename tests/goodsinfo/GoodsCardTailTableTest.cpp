@@ -14,6 +14,7 @@
 #include "GameUI/GoodsInfo/ItemInfoNodePage.h"
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "GoodsCardWorld.h"
+#include "support/GameWorld.h"
 #include "UIButton.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,6 @@ public:
     GoodsCardTailTableTest() : m_world(m_harness) {}
 
     void showPackage(int nPackageType) { Singleton<BackpackManager>::instance()->setCurrentPackget(nPackageType); }
-    void setRoleLevel(int nLevel)
-    {
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(kLevelKey), nLevel));
-    }
     ItemInfoNodePage* itemCard(Goods* pGoods)
     {
         ItemInfoNodePage* pCard = ItemInfoNodePage::create();
@@ -164,7 +161,7 @@ TEST_F(GoodsCardTailTableTest, TheWearerLevelAndPackageChooseTheEquipmentButtons
     for (const EquipTailRow& row : rows) {
         SCOPED_TRACE(row.pszCase);
         showPackage(row.nPackage);
-        setRoleLevel(row.nRoleLevel);
+        testsupport::setOwnAttribute(kLevelKey, row.nRoleLevel);
         m_world.host().vocationFits = row.bVocationFits;
         EquipMo* pEquip = GoodsCardWorld::equip(30001, 0, 0);
         pEquip->setDeressingId(row.llWearer);
@@ -235,7 +232,7 @@ TEST_F(GoodsCardTailTableTest, ATapClosesThePageThenRunsTheCardsAction)
     auto equip = [](long long llWearer, int nPackage, int nIndex) {
         return [=](GoodsCardTailTableTest& test) -> GoodsInfoNodeBase* {
             test.showPackage(nPackage);
-            test.setRoleLevel(20);
+            testsupport::setOwnAttribute(kLevelKey, 20);
             EquipMo* pEquip = GoodsCardWorld::equip(30001, 0, 0);
             pEquip->setDeressingId(llWearer);
             return test.equipCard(onGrid(pEquip, nPackage, nIndex));

@@ -15,6 +15,7 @@
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "ScriptWorld.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(GroupATest, TheScriptHoldsItsGroupsStepsDialoguesAndFingers)
 
 TEST_F(GroupATest, AStartAfterAStopBuildsAFreshScript)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     startScript();
     postStart(E::GameSystemBar_beginGuider_MapButton);
     postEnd(E::GameSystemBar_btnMapCallBack_MapButton);
@@ -104,7 +105,7 @@ TEST_F(GroupATest, AStartAfterAStopBuildsAFreshScript)
 // every analytics step is reported begun and ended once, and the guide ends off with no lock held.
 TEST_F(GroupATest, TheMainLineCarriesANewPlayerFrom6001To6018)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     startScript();
     guider()->setGuideState(true);
     const int nLockBefore = lockCount();
@@ -153,7 +154,7 @@ TEST_F(GroupATest, TheMainLineCarriesANewPlayerFrom6001To6018)
 // A played round posts all four round names; each skill prompt ends on the skill chosen in its own turn.
 TEST_F(GroupATest, EachSkillPromptEndsOnlyOnItsOwnTurn)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     startScript();
     for (int s = 0; s < 4; ++s) playStep(group(2)->getSteps().front());
     const auto playRound = [this]() {
@@ -187,7 +188,7 @@ TEST_F(GroupATest, EachSkillPromptEndsOnlyOnItsOwnTurn)
 
 TEST_F(GroupATest, TheLuckyDrawsSecondStepIsLiveAsSoonAsTheFirstEnds)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     setpGuiderProgress(6003);
     startScript();
     postStart(E::MainUIView_newSystemUIActionOver_LuckyUIButton);
@@ -201,13 +202,13 @@ TEST_F(GroupATest, TheLuckyDrawsSecondStepIsLiveAsSoonAsTheFirstEnds)
 
 TEST_F(GroupATest, MainLineGroupsStartOnlyBelowLevel15)
 {
-    setLevel(14);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 14);
     startScript();
     postStart(E::GameSystemBar_beginGuider_MapButton);
     EXPECT_EQ(guider()->getActiveGroup(), group(2)) << "no saved progress reads 6001";
     guider()->stopGuider();
 
-    setLevel(15);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 15);
     guider()->startGuider();
     guider()->setReStartState(true);
     std::vector<GuiderGroup*> groups = guider()->getGroups();
@@ -223,7 +224,7 @@ TEST_F(GroupATest, MainLineGroupsStartOnlyBelowLevel15)
         EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "restart at " << nProgress;
     }
 
-    setLevel(40);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 40);
     setpGuiderProgress(6017);
     postStart(E::GameSystemBar_assistGuider_DaliyTaskUIButton);
     EXPECT_EQ(guider()->getActiveGroup(), groups[16]) << "the daily tasks test no level";
@@ -254,7 +255,7 @@ TEST_F(GroupATest, TheArenaGuideNeedsTheLevelWindowAndAGuideNotPassed)
     const std::vector<std::pair<int, bool>> cases = {
         {9, false}, {10, true}, {15, true}, {20, true}, {21, false}};
     for (const auto& c : cases) {
-        setLevel(c.first);
+        testsupport::setOwnAttribute(RoleKey::kLevel, c.first);
         guider()->setFuncState(false);
         EXPECT_EQ(pGroup->isDo(), c.second) << "level " << c.first;
         EXPECT_FALSE(guider()->getFuncState()) << "the group's own condition leaves the function state";
@@ -262,11 +263,10 @@ TEST_F(GroupATest, TheArenaGuideNeedsTheLevelWindowAndAGuideNotPassed)
         EXPECT_EQ(guider()->getFuncState(), c.second) << "level " << c.first;
     }
 
-    setLevel(12);
-    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    pHero->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_1001_"));
+    testsupport::setOwnAttribute(RoleKey::kLevel, 12);
+    testsupport::setOwnText(1025, "1002_1001_");
     EXPECT_FALSE(pGroup->isDo()) << "the arena guide is passed";
-    pHero->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_"));
+    testsupport::setOwnText(1025, "1002_");
     EXPECT_TRUE(pGroup->isDo());
 
     for (const char* pszBroken : {"10", "", "ten_20", "_20"}) {
@@ -280,7 +280,7 @@ TEST_F(GroupATest, TheArenaGuideNeedsTheLevelWindowAndAGuideNotPassed)
 
 TEST_F(GroupATest, RestartGroupsAcceptOnlyTheirOwnProgress)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     startScript();
     std::vector<GuiderGroup*> groups = guider()->getGroups();
     guider()->setReStartState(true);
@@ -308,7 +308,7 @@ TEST_F(GroupATest, RestartGroupsAcceptOnlyTheirOwnProgress)
 
 TEST_F(GroupATest, OnlyItsOwnNameStartsAGroup)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     setpGuiderProgress(6015);
     startScript();
     postStart(E::WorldMap_setEnable_MonsterList7);
@@ -330,18 +330,18 @@ TEST_F(GroupATest, TheEliteGuideNeedsAnOpenEliteStage)
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->startRun();
     pMap->respSendPlayerEnter(1030);
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     for (int nTime = 0; nTime < 2; ++nTime) {
         guider()->setFuncState(false);
         EXPECT_TRUE(pGroup->isDo());
         EXPECT_TRUE(guider()->getFuncState()) << "each time the condition holds";
     }
-    setLevel(4);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 4);
     guider()->setFuncState(false);
     EXPECT_FALSE(pGroup->isDo());
     EXPECT_FALSE(guider()->getFuncState());
-    setLevel(5);
-    Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1025), "1002_"));
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
+    testsupport::setOwnText(1025, "1002_");
     EXPECT_FALSE(pGroup->isDo()) << "the elite guide is passed";
     pMap->stopRun();
 }
@@ -366,7 +366,7 @@ TEST_F(GroupATest, MarksAndFunctionStateOfTheArenaAndEliteSteps)
 // the screen back from the group that no longer starts.
 TEST_F(GroupATest, ALevelThatStopsTheMainLineReleasesTheGuidesLock)
 {
-    setLevel(5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
     setpGuiderProgress(6005);
     startScript();
     const int nLockBefore = lockCount();
@@ -379,7 +379,7 @@ TEST_F(GroupATest, ALevelThatStopsTheMainLineReleasesTheGuidesLock)
     m_harness.step(120);
     EXPECT_EQ(lockCount(), nLockBefore + 1);
 
-    setLevel(15);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 15);
     postStart(E::GameSystemBar_assistGuider_UpgradeTeamUIButton);
     EXPECT_EQ(guider()->getActiveGroup(), nullptr);
     EXPECT_FALSE(guider()->isLockHeld());

@@ -48,12 +48,6 @@ protected:
         cocos2d::CCDirector::sharedDirector()->getRunningScene()->addChild(m_pTarget);
     }
 
-    void setLevel(int nLevel)
-    {
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(
-            KeyValue(KeyValue::IntKey(RoleKey::kLevel), static_cast<long long>(nLevel)));
-    }
-
     GameGuider* guider() { return Singleton<GameGuider>::instance(); }
 
     void startScript()

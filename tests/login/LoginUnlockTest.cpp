@@ -5,7 +5,7 @@
 #include "CoreData/ByteCompressReader.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
 
 using testsupport::Bytes;
@@ -26,10 +26,6 @@ protected:
     {
         setOwnAttributes({{2006, nLevel}, {2016, nVip}});
         return m_pLogin->checkSystemOpenById(nId);
-    }
-    void setGuideText(const std::string& strText)
-    {
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1025), strText));
     }
     // The text of the last guide-state request.
     std::string sentGuideText()
@@ -75,7 +71,7 @@ TEST_F(LoginUnlockTest, ShippedLoopTaskRowOpensAtTwelveAndAMissingRowIsLoggedClo
 
 TEST_F(LoginUnlockTest, CompletedGuidesAreTheWholeNumbersOfTheText)
 {
-    setGuideText("1001_1002_");
+    testsupport::setOwnText(1025, "1001_1002_");
     EXPECT_TRUE(m_pLogin->checkGuideStatePass(1001));
     EXPECT_TRUE(m_pLogin->checkGuideStatePass(1002));
     EXPECT_FALSE(m_pLogin->checkGuideStatePass(100));
@@ -99,7 +95,7 @@ TEST_F(LoginUnlockTest, AbsentTextPassesNothingAndStartsTheRecord)
 
 TEST_F(LoginUnlockTest, MalformedPiecesAreLoggedAndPassNothing)
 {
-    setGuideText("1001_12x__-_99999999999_");
+    testsupport::setOwnText(1025, "1001_12x__-_99999999999_");
     EXPECT_TRUE(m_pLogin->checkGuideStatePass(1001));
     EXPECT_FALSE(m_pLogin->checkGuideStatePass(12));
     EXPECT_FALSE(m_pLogin->checkGuideStatePass(0));

@@ -7,7 +7,6 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
 #include "support/ScriptedReplies.h"
 #include "support/ScopedTableRow.h"
 
@@ -69,7 +68,7 @@ protected:
     {
         serverTime(1000);
         setOwnAttributes({{1005, 10002}});
-        Singleton<RoleManager>::instance()->getHero()->addKeyValue(KeyValue(KeyValue::IntKey(1002), "Aria"));
+        testsupport::setOwnText(RoleKey::kRoleName, "Aria");
         m_pNotices->m_noticeEvents.addNotifyInterface(&m_listener);
     }
     ~NoticeTest() override { m_pNotices->m_noticeEvents.removeNotifyInterface(&m_listener); }

@@ -28,7 +28,7 @@ LotteryWorld::LotteryWorld()
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, kOwnId);
     Singleton<Clock>::instance()->adjustServerTime(kNow);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
-    setKing(1);
+    setOwnAttribute(RoleKey::kKingId, 1);
     lottery()->startRun();
     lottery()->m_luckDrawEvents.addNotifyInterface(&m_events);
     m_harness.captureLog().clear();
@@ -117,21 +117,6 @@ std::vector<std::string> LotteryWorld::takeRequests()
                        (strBody.empty() ? "" : " " + strBody));
     }
     return sent;
-}
-
-void LotteryWorld::setCrystal(int nCrystal)
-{
-    testsupport::setOwnAttribute(RoleKey::kCrystal, nCrystal);
-}
-
-void LotteryWorld::setKing(int nKingId)
-{
-    testsupport::setOwnAttribute(RoleKey::kKingId, nKingId);
-}
-
-void LotteryWorld::setLevel(int nLevel)
-{
-    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void LotteryWorld::ownKeys(int nCount)

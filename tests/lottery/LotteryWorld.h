@@ -16,6 +16,10 @@
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class UIBoard;
 namespace cocos2d {
@@ -85,9 +89,6 @@ protected:
     // "module.method body" of the requests since the last call.
     std::vector<std::string> takeRequests();
 
-    void setCrystal(int nCrystal);
-    void setKing(int nKingId);
-    void setLevel(int nLevel);
     // The chest keys of the sample in the item package.
     void ownKeys(int nCount);
 

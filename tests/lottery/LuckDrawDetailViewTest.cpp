@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Common/Singleton.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -136,7 +137,7 @@ TEST_F(LuckDrawDetailViewTest, AHotRowOfAKingAndAJobShowsOnceForEither)
     } cases[] = {{5, "1"}, {10103, "1"}, {1, ""}, {99, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nKing);
-        setKing(c.nKing);
+        setOwnAttribute(RoleKey::kKingId, c.nKing);
         EXPECT_EQ(hotIds(openPage(1)), c.pszShown);
         closeAll();
     }
@@ -164,7 +165,7 @@ TEST_F(LuckDrawDetailViewTest, TheEquipmentPageShowsTheRowsOfTheRolesLevel)
                                   R"({"id": 90, "poolId": 3, "group": 201, "rewardType": 1, "detail": "30001", "hot": 1, "condition": "0_5"})");
     for (int nLevel : {10, 30, 70}) {
         SCOPED_TRACE(nLevel);
-        setLevel(nLevel);
+        setOwnAttribute(RoleKey::kLevel, nLevel);
         m_harness.captureLog().clear();
         EXPECT_EQ(hotIds(openPage(3)), nLevel == 10 ? "11,13" : nLevel == 30 ? "11,12,13" : "13");
         EXPECT_TRUE(m_harness.captureLog().contains("id = 90 condition \"0_5\" is not three numbers"));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Common/Singleton.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "Common/Units/ColorUtils.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
@@ -173,7 +174,7 @@ TEST_F(LuckDrawResultViewTest, ANewHeroIsPresentedAndItsFilesGoAfterwards)
 
 TEST_F(LuckDrawResultViewTest, AKindWithoutAMultipleTypeShowsOneRewardAndThePriceIsRedWhenShort)
 {
-    setCrystal(100);
+    setOwnAttribute(RoleKey::kCrystal, 100);
     {
         ScopedTableRow single(LotteryTypeConfig, 2, R"({"id": 2, "moduleId": 1, "poolId": 1, "count": 1, "free": false, "costType": 3, "costCount": 280})");
         LuckDrawResultView* pView = openResult(1, kLuckDrawMulti, {{0, 1, kLuckStoneRow, 1}, {0, 1, kLuckStoneRow, 1}});
@@ -185,7 +186,7 @@ TEST_F(LuckDrawResultViewTest, AKindWithoutAMultipleTypeShowsOneRewardAndThePric
     const ccColor3B color = pTen->getCostLabel()->getColor();
     EXPECT_TRUE(color.r == gGoldYellowLabelTitle.r && color.g == gGoldYellowLabelTitle.g);
     closeAll();
-    setCrystal(10);
+    setOwnAttribute(RoleKey::kCrystal, 10);
     pTen = openResult(1, kLuckDrawSingle, {{0, 1, kLuckStoneRow, 1}});
     EXPECT_TRUE(pTen->getCostLabel()->getColor().r == gRedColor.r && pTen->getCostLabel()->getColor().g == gRedColor.g);
 }

@@ -3,6 +3,7 @@
 #include "LotteryWorld.h"
 
 #include "Common/Singleton.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
@@ -79,7 +80,7 @@ TEST_F(LuckyDrawWindowTest, AModuleWithoutItsRowIsLeftOutWithALogLine)
 
 TEST_F(LuckyDrawWindowTest, AFreeDrawLeftShowsFreeAndTheMarkWhateverTheCrystal)
 {
-    setCrystal(0);
+    setOwnAttribute(RoleKey::kCrystal, 0);
     openWindow(sampleModules());
     LuckyDrawItem* pHero = cards()[0];
     EXPECT_EQ(text(pHero, "price"), "Free");
@@ -90,7 +91,7 @@ TEST_F(LuckyDrawWindowTest, AFreeDrawLeftShowsFreeAndTheMarkWhateverTheCrystal)
 
 TEST_F(LuckyDrawWindowTest, WithoutAFreeDrawTheCardCountsDownAndShowsThePrice)
 {
-    setCrystal(10);
+    setOwnAttribute(RoleKey::kCrystal, 10);
     openWindow(sampleModules());
     LuckyDrawItem* pMonster = cards()[1];
     EXPECT_EQ(text(pMonster, "price"), "20");
@@ -102,7 +103,7 @@ TEST_F(LuckyDrawWindowTest, WithoutAFreeDrawTheCardCountsDownAndShowsThePrice)
     EXPECT_FLOAT_EQ(pMonster->getCoolDown()->getTotalTime(), 3600);
     EXPECT_EQ(pMonster->getCoolDown()->getParent(), part(pMonster, "Label_time"));
     closeAll();
-    setCrystal(20);
+    setOwnAttribute(RoleKey::kCrystal, 20);
     push(Singleton<LuckyDraw>::instance());
     EXPECT_TRUE(sameColor(part(cards()[1], "price")->getColor(), gGoldYellowLabelTitle));
 }
@@ -110,7 +111,7 @@ TEST_F(LuckyDrawWindowTest, WithoutAFreeDrawTheCardCountsDownAndShowsThePrice)
 TEST_F(LuckyDrawWindowTest, EnoughKeysOnTheEquipmentCardShowTheKeyPrice)
 {
     ownKeys(1);
-    setCrystal(0);
+    setOwnAttribute(RoleKey::kCrystal, 0);
     openWindow(sampleModules());
     LuckyDrawItem* pEquip = cards()[2];
     EXPECT_TRUE(part(pEquip, "Img_item")->isVisible());

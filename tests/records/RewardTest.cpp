@@ -5,10 +5,11 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
 
 namespace {
 struct Expected
@@ -32,10 +33,6 @@ class RewardTest : public ::testing::Test
 protected:
     RewardTest() : m_pRewards(Singleton<RewardManager>::instance()) { loadRecordWorld(m_harness); }
 
-    void setKing(int nKingId)
-    {
-        Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2020", nKingId)});
-    }
     bool logged(const std::string& strText) { return m_harness.captureLog().contains(strText); }
 
     cocos2d::testing::Harness m_harness;
@@ -203,7 +200,7 @@ TEST_F(RewardTest, DropConditionsFollowKingAndJob)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_nDropId << " king " << c.m_nKingId);
-        setKing(c.m_nKingId);
+        testsupport::updateOwnAttributes({{RoleKey::kKingId, c.m_nKingId}});
         EXPECT_EQ(m_pRewards->checkTastDropCondition(c.m_nDropId), c.m_bApplies);
     }
 }

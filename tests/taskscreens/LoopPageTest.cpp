@@ -3,6 +3,7 @@
 #include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameActivity/View/DailyTaskView.h"
@@ -117,7 +118,7 @@ protected:
 
 TEST_F(LoopPageTest, WhileTheLoopTasksAreClosedOnlyTheEmptyBoxShows)
 {
-    setRoleLevel(5);
+    setOwnAttribute(RoleKey::kLevel, 5);
     reportLoop(drawnThenAccepted(3));
     reportLoopRound(1, {}, roundOf15());
     openLoopPage();

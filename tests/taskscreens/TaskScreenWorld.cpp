@@ -28,7 +28,7 @@ USING_NS_CC;
 TaskScreenWorld::TaskScreenWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 777);
-    setKing(1);
+    setOwnAttribute(RoleKey::kKingId, 1);
     CocosDenshion::SimpleAudioEngine::sharedEngine()->clearCallLog();
     m_harness.captureLog().clear();
 }
@@ -130,16 +130,6 @@ std::vector<std::string> TaskScreenWorld::takeRequests()
 void TaskScreenWorld::reply(int nModule, int nMethod, const std::string& strHex)
 {
     testsupport::replyToLatest(m_sink, nModule, nMethod, testsupport::fromHex(strHex));
-}
-
-void TaskScreenWorld::setKing(int nKingId)
-{
-    testsupport::setOwnAttribute(RoleKey::kKingId, nKingId);
-}
-
-void TaskScreenWorld::setRoleLevel(int nLevel)
-{
-    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void TaskScreenWorld::enterNormalStagesAt(long long llLastStage)

@@ -17,6 +17,10 @@
 #include "support/RecordingRequestSink.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class Task;
 class TaskConfig;
@@ -62,8 +66,6 @@ protected:
     std::vector<std::string> takeRequests();
     // The reply (command byte and body as hex) to the last request of that module and method.
     void reply(int nModule, int nMethod, const std::string& strHex);
-    void setKing(int nKingId);
-    void setRoleLevel(int nLevel);
     // The first normal stage entered last, so the first elite stage can (or cannot) be fought.
     void enterNormalStagesAt(long long llLastStage);
 

@@ -185,15 +185,15 @@ TEST_F(GrowthBoardsTest, TheRiseIsHeroMethodSixWithAnEmptyBodyAndPostsItsHooks)
 TEST_F(GrowthBoardsTest, AConfirmedRisePlaysOnceWhicheverOfReplyAndStarComesLast)
 {
     for (bool bReplyFirst : {true, false}) {
-        setRole(RoleKey::kStar, 1);
+        setOwnAttribute(RoleKey::kStar, 1);
         UpgradeStarNormal* pBoard = openStarBoard();
         if (bReplyFirst) {
             pBoard->backUpgradeStarHero(0);
             EXPECT_EQ(pBoard->getRiseEffects(), 0) << "the star has not arrived";
-            setRole(RoleKey::kStar, 2);
+            setOwnAttribute(RoleKey::kStar, 2);
             pBoard->updateAttribuite();
         } else {
-            setRole(RoleKey::kStar, 2);
+            setOwnAttribute(RoleKey::kStar, 2);
             pBoard->updateAttribuite();
             EXPECT_EQ(pBoard->getRiseEffects(), 0) << "no rise was confirmed";
             pBoard->backUpgradeStarHero(0);
@@ -212,7 +212,7 @@ TEST_F(GrowthBoardsTest, AConfirmedRisePlaysOnceWhicheverOfReplyAndStarComesLast
 TEST_F(GrowthBoardsTest, AnAttributeUpdateWithoutAConfirmedRiseOnlyRefreshesTheCost)
 {
     UpgradeStarNormal* pBoard = openStarBoard();
-    setRole(RoleKey::kGold, 100000);
+    setOwnAttribute(RoleKey::kGold, 100000);
     pBoard->updateAttribuite();
     EXPECT_EQ(pBoard->getRiseEffects(), 0);
     EXPECT_EQ(text(pBoard->getStateLabel()), textOf("18_material")) << "gold enough, the stone still short";
@@ -221,7 +221,7 @@ TEST_F(GrowthBoardsTest, AnAttributeUpdateWithoutAConfirmedRiseOnlyRefreshesTheC
 TEST_F(GrowthBoardsTest, ARiseReplyWithAnErrorChangesNothing)
 {
     UpgradeStarNormal* pBoard = openStarBoard();
-    setRole(RoleKey::kStar, 2);
+    setOwnAttribute(RoleKey::kStar, 2);
     Singleton<MstKingManager>::instance()->respSendRiseStar(5);
     pBoard->updateAttribuite();
     EXPECT_EQ(pBoard->getRiseEffects(), 0);
@@ -230,10 +230,10 @@ TEST_F(GrowthBoardsTest, ARiseReplyWithAnErrorChangesNothing)
 
 TEST_F(GrowthBoardsTest, TheRiseToTheTopStarGivesWayToTheTopBoardOfTheSameKing)
 {
-    setRole(RoleKey::kStar, 4);
+    setOwnAttribute(RoleKey::kStar, 4);
     UpgradeStarNormal* pBoard = openStarBoard();
     pBoard->backUpgradeStarHero(0);
-    setRole(RoleKey::kStar, 5);
+    setOwnAttribute(RoleKey::kStar, 5);
     pBoard->updateAttribuite();
     EXPECT_EQ(pBoard->getRiseEffects(), 1);
     pumpFrames(150);
@@ -346,10 +346,10 @@ TEST_F(GrowthBoardsTest, TheAfterValuesComeFromTheUnitsOwnNextQuality)
 
 TEST_F(GrowthBoardsTest, TheUpgradeToTheTopKeepsTheNormalViewThroughItsEffect)
 {
-    setRole(RoleKey::kKingQuality, 2);
+    setOwnAttribute(RoleKey::kKingQuality, 2);
     UpgradeQualityBoard* pBoard = openQualityBoard(kUnitRole, kKing);
     EXPECT_FALSE(pBoard->isTopViewShown());
-    setRole(RoleKey::kKingQuality, 3);
+    setOwnAttribute(RoleKey::kKingQuality, 3);
     pBoard->backUpgradeHero(2, 3, kKing);
     EXPECT_TRUE(pBoard->getIsPlayingAni());
     EXPECT_EQ(pBoard->getSuccessEffects(), 1);

@@ -116,7 +116,7 @@ TEST_F(TeamBoardsTest, DisablingTheWindowStopsTheListsTouchesAndEnablingBringsTh
 
 TEST_F(TeamBoardsTest, ALevelEqualToTheHerosSummonsIt)
 {
-    setRole(RoleKey::kLevel, PetBaseAttrTable::indexRecord(kThornWolf)->getLevel());
+    setOwnAttribute(RoleKey::kLevel, PetBaseAttrTable::indexRecord(kThornWolf)->getLevel());
     SummonDialog* pDialog = openDialog();
     EXPECT_TRUE(m_hooks.has("SummonDialog::onTouchCheck"));
     pDialog->submitCallBack(pDialog->getSubmitButton());
@@ -132,7 +132,7 @@ TEST_F(TeamBoardsTest, ALevelEqualToTheHerosSummonsIt)
 
 TEST_F(TeamBoardsTest, ALowerLevelShowsTheNeededLevelAndSendsNothing)
 {
-    setRole(RoleKey::kLevel, 0);
+    setOwnAttribute(RoleKey::kLevel, 0);
     SummonDialog* pDialog = openDialog();
     pDialog->submitCallBack(pDialog->getSubmitButton());
     EXPECT_TRUE(m_sink.requests().empty());
@@ -141,13 +141,13 @@ TEST_F(TeamBoardsTest, ALowerLevelShowsTheNeededLevelAndSendsNothing)
 
 TEST_F(TeamBoardsTest, GoldEqualToThePriceLeavesTheSummonOnLessTurnsItOff)
 {
-    setRole(RoleKey::kGold, 10);
+    setOwnAttribute(RoleKey::kGold, 10);
     SummonDialog* pEnough = openDialog();
     EXPECT_EQ(std::string(pEnough->getGoldLabel()->getStringValue()), "10");
     EXPECT_TRUE(pEnough->getSubmitButton()->isBright());
     EXPECT_TRUE(pEnough->getSubmitButton()->isTouchEnabled());
     pEnough->close();
-    setRole(RoleKey::kGold, 9);
+    setOwnAttribute(RoleKey::kGold, 9);
     SummonDialog* pShort = openDialog();
     EXPECT_FALSE(pShort->getSubmitButton()->isBright());
     EXPECT_FALSE(pShort->getSubmitButton()->isTouchEnabled());

@@ -27,10 +27,10 @@ TeamWorld::TeamWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, 1.0f / 30, testsupport::kScriptedRoleId);
     Singleton<GameNotify>::instance()->addNotifyInterface(&m_hooks);
-    setRole(RoleKey::kKingId, 1);
-    setRole(RoleKey::kStar, 1);
-    setRole(RoleKey::kKingQuality, 1);
-    setRole(RoleKey::kGold, testsupport::kScriptedRoleGold);
+    testsupport::setOwnAttributes({{RoleKey::kKingId, 1},
+                                   {RoleKey::kStar, 1},
+                                   {RoleKey::kKingQuality, 1},
+                                   {RoleKey::kGold, testsupport::kScriptedRoleGold}});
     for (const std::string& strFile : Team::armatureFiles())
         cocos2d::extension::CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(strFile.c_str());
     ItemProtocol::SendListPackageGoods().send(
@@ -74,11 +74,6 @@ void TeamWorld::ownScriptedHeroes()
 std::string TeamWorld::textOf(const char* pszKey)
 {
     return Singleton<LocalString>::instance()->getStringByKey(pszKey);
-}
-
-void TeamWorld::setRole(int nKey, long long llValue)
-{
-    testsupport::setOwnAttribute(nKey, llValue);
 }
 
 NewTeamPanel* TeamWorld::openList()

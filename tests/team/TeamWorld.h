@@ -12,6 +12,10 @@
 #include "testing/Harness.h"
 #include "support/BoardLooks.h"
 #include "support/PostedHooks.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 class NewTeamPanel;
 class UIBoard;
@@ -41,8 +45,6 @@ protected:
     // Replies to the request of that index with the body.
     void reply(std::size_t nIndex, const testsupport::Bytes& body);
     void ownScriptedHeroes();
-    // Sets a role attribute.
-    static void setRole(int nKey, long long llValue);
     // A hero list built and kept for the test, in the running scene.
     NewTeamPanel* openList();
     // The row of a PetConfig id, or the king's (0); null when the list lacks it.

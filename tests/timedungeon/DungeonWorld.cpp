@@ -17,7 +17,7 @@ USING_NS_CC;
 DungeonWorld::DungeonWorld()
 {
     testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, kFrame, 777);
-    setOwnLevel(20);
+    setOwnAttribute(RoleKey::kLevel, 20);
     Singleton<Clock>::instance()->setServerTimeZoneDiff(kServerZoneHours);
     setServerTime(2015, 4, 29, 12);
     TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::instance();
@@ -31,11 +31,6 @@ DungeonWorld::~DungeonWorld()
 {
     if (TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::peekInstance())
         pManager->m_timeDungeonEvents.removeNotifyInterface(&m_events);
-}
-
-void DungeonWorld::setOwnLevel(int nLevel)
-{
-    testsupport::setOwnAttribute(RoleKey::kLevel, nLevel);
 }
 
 void DungeonWorld::setServerTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, int nSecond)

@@ -15,6 +15,10 @@
 #include "support/RecordingRequestSink.h"
 #include "support/ZoneInstant.h"
 #include "testing/Harness.h"
+#include "support/GameWorld.h"
+
+// The own role's attributes by key (support/GameWorld.h).
+using testsupport::setOwnAttribute;
 
 // Writes every time-dungeon event by its name, with its dungeon.
 class RecordingDungeonEvents : public ITimeDungeonEvent
@@ -35,7 +39,6 @@ protected:
     DungeonWorld();
     ~DungeonWorld() override;
 
-    void setOwnLevel(int nLevel);
     // The server clock now reads that calendar time of the server's zone.
     void setServerTime(int nYear, int nMonth, int nDay, int nHour, int nMinute = 0, int nSecond = 0);
     // Delivers the reply (command byte, then the body, as hex) to the request of that index.

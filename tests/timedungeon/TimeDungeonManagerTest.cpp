@@ -9,6 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameData/TipVo.h"
@@ -61,17 +62,17 @@ TEST_F(TimeDungeonManagerTest, TheLevelIsTestedBeforeThePreviousStage)
         {3, 29, 2}, {3, 30, 1},  // no stage records yet
     };
     for (const auto& c : cases) {
-        setOwnLevel(c.m_nLevel);
+        setOwnAttribute(RoleKey::kLevel, c.m_nLevel);
         EXPECT_EQ(m_pManager->checkTimeDungenCustom(c.m_nStage), c.m_nState)
             << "stage " << c.m_nStage << " at level " << c.m_nLevel;
     }
 
     m_pManager->reqSendListCustoms(1);
     replyTo(0, kDungeonOneList);
-    setOwnLevel(30);
+    setOwnAttribute(RoleKey::kLevel, 30);
     EXPECT_EQ(m_pManager->checkTimeDungenCustom(3), 0) << "stage 2 is passed";
     EXPECT_EQ(m_pManager->checkTimeDungenCustom(2), 1) << "stage 1 is not";
-    setOwnLevel(29);
+    setOwnAttribute(RoleKey::kLevel, 29);
     EXPECT_EQ(m_pManager->checkTimeDungenCustom(3), 2);
 }
 
