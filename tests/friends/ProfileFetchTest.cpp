@@ -42,12 +42,18 @@ protected:
 
     static ViewOtherPlayerManager* viewer() { return Singleton<ViewOtherPlayerManager>::instance(); }
 
+    // Runs until the server has read that many requests, counted as allRequests() counts them: the
+    // login and the heartbeats are frames too, so a count of frames would be reached before the request.
+    bool serverRead(std::size_t nRequests)
+    {
+        return runUntilNet([this, nRequests]() { return allRequests().size() >= nRequests; });
+    }
     // Waits for the request to reach the server, gives the client time to send anything else, and
     // checks that nothing else came.
     void expectOnlyNew(const std::string& strRequest)
     {
         const std::size_t nBefore = m_nSeen;
-        ASSERT_TRUE(m_server.waitForFrames(nBefore + 1));
+        ASSERT_TRUE(serverRead(nBefore + 1));
         for (int i = 0; i < 10; ++i) {
             m_ctrl.waitForMainWork(2);
             m_harness.step(1);
@@ -180,8 +186,9 @@ TEST_F(ProfileFetchTest, AnAttributesMessageByBothRoadsEndsTheStepOnce)
     UserProtocol::msgContainer().notifyInterface(
         [&attributes](UserProtocol::IMsgEvent* p) { p->msgSendAttributes(attributes); });
     // The request's own reply comes next, through its callback; the heroes are asked for once.
-    ASSERT_TRUE(m_server.waitForFrames(2));
+    ASSERT_TRUE(serverRead(1));
     ASSERT_TRUE(runUntilNet([this]() { return m_ctrl.getReceivedCount() == 0 && m_server.waitForAnswered(2, 0); }));
+    ASSERT_TRUE(serverRead(2));
     for (int i = 0; i < 10; ++i) {
         m_ctrl.waitForMainWork(2);
         m_harness.step(1);
