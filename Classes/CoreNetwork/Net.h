@@ -190,6 +190,8 @@ public:
     size_t getReceivedBytes();
     // Tasks queued for the network thread and not yet taken.
     size_t getNetTaskCount();
+    // The sequence number the next request on this connection takes: how many it sent, modulo 256.
+    unsigned char getNextSequence() const { return m_sequence.load(); }
     const NetSettings& getSettings() const { return m_settings; }
 
     NotifyContainer<INetEvent> m_netEvents;

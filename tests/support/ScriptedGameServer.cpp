@@ -238,6 +238,13 @@ bool ScriptedGameServer::waitForConnections(int count, int milliseconds) const
     return waitFor(milliseconds, [this, count]() { return m_nConnections >= count; });
 }
 
+bool ScriptedGameServer::isDoneWith(unsigned char nextSequence) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nReadSequence == nextSequence && m_nAnswered == m_frames.size() && m_commands.empty() &&
+           !m_bRunningCommand;
+}
+
 bool ScriptedGameServer::waitForClientClosed(int milliseconds) const
 {
     return waitFor(milliseconds, [this]() { return !m_bClientConnected; });
@@ -288,9 +295,11 @@ void ScriptedGameServer::runCommands()
         std::function<void()> command;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            m_bRunningCommand = false;
             if (m_commands.empty()) return;
             command = std::move(m_commands.front());
             m_commands.pop_front();
+            m_bRunningCommand = true;
         }
         command();
     }
@@ -308,6 +317,7 @@ void ScriptedGameServer::acceptClient()
     m_nExpectedSequence = 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nConnections;
+    m_nReadSequence = 0;
     m_bClientConnected = true;
     m_changed.notify_all();
 }
@@ -392,6 +402,7 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
+        m_nReadSequence = static_cast<unsigned char>(frame.sequence + 1);
         const std::string strFault = m_requestCheck ? m_requestCheck(frame) : std::string();
         if (!strFault.empty()) {
             m_errors.push_back("request " + std::to_string(frame.module) + "/" + std::to_string(frame.method) +

@@ -124,6 +124,10 @@ public:
     bool waitForAnswered(std::size_t count, int milliseconds = 10000) const;
     bool waitForConnections(int count, int milliseconds = 10000) const;
     bool waitForClientClosed(int milliseconds = 10000) const;
+    // Whether the server is done with all the client sent on the current connection, which the client
+    // numbered up to (not including) nextSequence: every frame read and its answer written, and nothing
+    // the test asked for left to write. Whatever it wrote is then on its way, or read.
+    bool isDoneWith(unsigned char nextSequence) const;
 
 private:
     void run();
@@ -156,8 +160,11 @@ private:
     RequestCheck m_requestCheck;
     OutputFilter m_outputFilter;
     std::deque<std::function<void()>> m_commands;
+    bool m_bRunningCommand = false;
     std::vector<ClientFrame> m_frames;
     std::size_t m_nAnswered = 0;
+    // The sequence number after the last frame read on the current connection, 0 on a new one.
+    unsigned char m_nReadSequence = 0;
     std::vector<std::string> m_errors;
     int m_nConnections = 0;
     bool m_bClientConnected = false;

@@ -27,9 +27,11 @@ namespace scenario {
 
 namespace {
 
-// The longest a frame waits for the network thread; a server that stays silent costs this per frame.
-const int kNetworkWaitMs = 100;
+// The network thread's rest between passes while a scenario runs.
 const int kNetworkLoopMs = 2;
+// A wait for the network thread or the server that lasts this long finds them stalled, not slow: the
+// frame goes on, and the step that waits for the answer fails in its turn.
+const int kNetworkStallMs = 20000;
 // Links of a chain of requests handled before one frame; a server that pushes without end gets a frame
 // in between.
 const int kLinksPerFrame = 32;
@@ -388,16 +390,25 @@ void ScenarioDriver::waitForAnswers(NetWorkCtrl* pNet)
     // The network thread passes its loop every few milliseconds, and each wait is for two passes:
     // whatever the thread would see by now (a reply, the peer's close) it has seen before the frame.
     pNet->setLoopInterval(kNetworkLoopMs);
-    pNet->waitForNetPasses(2, kNetworkWaitMs);
+    pNet->waitForNetPasses(2, kNetworkStallMs);
     // Requests queued while there is no connection wait for the game, not for the network thread.
     auto outstanding = [pNet]() {
         const NetEnvState eState = pNet->getNetState();
         return pNet->isTrans() || pNet->getNetTaskCount() > 0 || eState == NetEnvState::eConnecting ||
                eState == NetEnvState::eLoggingIn || eState == NetEnvState::eReconnecting;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNetworkWaitMs);
+    // What is outstanding comes as main work, however long the machine takes, unless the server is done
+    // with all the client sent and the network thread has read what it wrote: then it stays silent. A
+    // connection being made is the network thread's to finish, whatever the server did.
+    auto silent = [this, pNet]() {
+        if (pNet->getNetTaskCount() > 0 || pNet->getNetState() == NetEnvState::eConnecting) return false;
+        if (!m_server.isDoneWith(pNet->getNextSequence())) return false;
+        pNet->waitForNetPasses(2, kNetworkStallMs);
+        return !pNet->waitForMainWork(0);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNetworkStallMs);
     while (outstanding()) {
-        if (pNet->waitForMainWork(5) || std::chrono::steady_clock::now() > deadline) return;
+        if (pNet->waitForMainWork(5) || silent() || std::chrono::steady_clock::now() > deadline) return;
     }
 }
 
