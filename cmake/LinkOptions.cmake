@@ -23,12 +23,12 @@ check_cxx_source_runs("int main() { return 0; }" GAME_LINK_WITH_LLD)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
 # The test programs of the game link the engine and the game as one shared library when
-# GAME_SHARED_TEST_LIBRARY is on (CI): the 46 game test programs, the scenario runner and the scripted server
-# each linked both static libraries whole, 268 s of CPU together under the sanitizers, and 67 s so (the
-# library's own link included). The library holds the engine, the network library and the game together, so no singleton
-# or static of theirs exists twice in a program; they are compiled position-independent for it. Programs
-# that take it are marked with game_takes_shared_library; the engine's and the network's suites, the client
-# and the other tools link the static libraries as before.
+# GAME_SHARED_TEST_LIBRARY is on (CI): the 46 game test programs, the scenario runner and the scripted
+# server each linked both static libraries whole, 268 s of CPU together under the sanitizers, and 67 s so
+# (the library's own link included). The library holds the engine, the network library and the game
+# together, so no singleton or static of theirs exists twice in a program; they are compiled
+# position-independent for it. Programs that take it are marked with game_takes_shared_library; the
+# engine's and the network's suites, the client and the other tools link the static libraries as before.
 option(GAME_SHARED_TEST_LIBRARY "Link the game's test programs to the engine and the game as one shared library" OFF)
 
 # The link items for the given libraries among engine, game_network and game: the shared library for a
