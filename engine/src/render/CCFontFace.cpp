@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -16,6 +17,7 @@ NS_CC_BEGIN
 namespace {
 
 const char* const kFamily = "DejaVu Sans Mono";
+std::atomic<unsigned int> g_lookups(0);
 // A fallback glyph's em as a share of the font size.
 const double kWideGlyphEm = 0.9;
 const char* const kKnownPaths[] = {
@@ -88,6 +90,7 @@ std::string fontconfigMatch()
 
 std::string findFontFile()
 {
+    g_lookups.fetch_add(1, std::memory_order_relaxed);
     const char* chosen = std::getenv("ENGINE_FONT_FILE");
     if (chosen && isFile(chosen)) return chosen;
     if (chosen && *chosen) CCLOG("cocos2d: CCFontFace: ENGINE_FONT_FILE %s is no file; looking further", chosen);
@@ -117,6 +120,7 @@ CCFontLookup fallbackFontLookup()
 
 CCFontFile findFontCovering(const CCFontLookup& lookup)
 {
+    g_lookups.fetch_add(1, std::memory_order_relaxed);
     const auto covers = [&lookup](const CCFontFile& file) {
         return isFile(file.path) && holdsGlyph(file, lookup.codePoint);
     };
@@ -140,11 +144,16 @@ CCFontFile findFontCovering(const CCFontLookup& lookup)
     return CCFontFile();
 }
 
+unsigned int fontLookupCount()
+{
+    return g_lookups.load(std::memory_order_relaxed);
+}
+
 CCFontFace* CCFontFace::shared()
 {
-    CCFontFile file;
-    file.path = findFontFile();
-    static CCFontFace s_face(file, true,
+    // The look-up starts fontconfig and reads its whole configuration (over 10 ms): it runs inside the
+    // static's initialiser, so only the first call pays it.
+    static CCFontFace s_face(CCFontFile{findFontFile(), 0}, true,
                              "no DejaVu Sans Mono font found (Debian package fonts-dejavu-core, or set "
                              "ENGINE_FONT_FILE); labels draw a box per character");
     return &s_face;

@@ -63,6 +63,10 @@ struct CCFontLookup
     unsigned int codePoint;
 };
 
+// How many look-ups (findFontFile and findFontCovering) the process has made so far: each costs a
+// fontconfig start-up, so drawing a text must not make one once the fonts are loaded.
+unsigned int fontLookupCount();
+
 // The fallback font's lookup: one with the common Chinese characters.
 CCFontLookup fallbackFontLookup();
 // The font file the lookup finds, an empty path when none has the character.

@@ -187,6 +187,31 @@ TEST_F(LabelRenderTest, CharactersTheMainFontLacksDrawWithTheFallbackFont)
     EXPECT_FALSE(images[0] == images[2]);
 }
 
+TEST_F(LabelRenderTest, NewTextsLookTheFontsUpNoMore)
+{
+    // Characters of both fonts, so that the fallback is loaded too when there is one.
+    const char* const texts[] = {"Gold 100", "\xe4\xbd\xa0\xe5\xa5\xbd", "Level 7 \xe9\xbe\x99", "Chat: hi",
+                                 "\xe5\x8f\x8b friends 3/50"};
+    const auto draw = [this](const char* text) {
+        CCScene* scene = CCScene::create();
+        CCLabelTTF* pLabel = CCLabelTTF::create(text, "Arial", 24);
+        pLabel->setPosition(CCPoint(300, 300));
+        scene->addChild(pLabel);
+        return drawnPixels(render(scene)).count;
+    };
+    const unsigned int before = fontLookupCount();
+    ASSERT_GT(draw("First \xe5\xad\x97"), 20) << "the first text left no pixels";
+    // Whatever earlier tests of this process loaded, the first text loads each font at most once.
+    EXPECT_LE(fontLookupCount() - before, 2u);
+
+    const unsigned int loaded = fontLookupCount();
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_GT(draw(text), 20) << "the text left no pixels";
+        EXPECT_EQ(fontLookupCount(), loaded) << "a new text looked a font up again";
+    }
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace cocos2d
