@@ -1,10 +1,8 @@
 #include "CCRenderImage.h"
 
-#include "CCDrawingLibraries.h"
-
 #include "CCConsole.h"
+#include "CCPngWriter.h"
 
-#include <cairo.h>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -133,15 +131,9 @@ bool CCRenderImage::saveToPNG(const std::string& path) const
         CCLOG("cocos2d: CCRenderImage: nothing to write to %s", path.c_str());
         return false;
     }
-    // Cairo only reads the words while writing.
-    unsigned char* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(m_pixels.get()));
-    cairo_surface_t* surface = drawLibs().cairo_image_surface_create_for_data(
-        data, CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight, getStride());
-    const cairo_status_t status = drawLibs().cairo_surface_write_to_png(surface, path.c_str());
-    drawLibs().cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        CCLOG("cocos2d: CCRenderImage: cannot write %s: %s", path.c_str(),
-              drawLibs().cairo_status_to_string(status));
+    std::string error;
+    if (!ccWritePng(path, m_pixels.get(), m_nWidth, m_nHeight, error)) {
+        CCLOG("cocos2d: CCRenderImage: cannot write %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -5,7 +5,9 @@
 #include "CCDirector.h"
 #include "CCDrawNode.h"
 #include "CCEGLView.h"
+#include "CCDrawingLibraries.h"
 #include "CCFileUtils.h"
+#include "CCImageDecoder.h"
 #include "CCLabelTTF.h"
 #include "CCLayer.h"
 #include "CCSprite.h"
@@ -143,6 +145,46 @@ TEST_F(RenderOutputTest, RenderingTwiceGivesTheSameBytesAndAPngThatDecodesBack)
     EXPECT_FALSE(texture->getPixels()->isPlaceholder());
     EXPECT_TRUE(CCOffscreenRenderer::saveScreenshot(m_harness.writablePath() + "again.png"));
     EXPECT_FALSE(first.saveToPNG(m_harness.writablePath() + "no/such/folder/shot.png"));
+}
+
+TEST_F(RenderOutputTest, AWrittenPictureDecodesToTheSameWords)
+{
+    // Opaque, translucent (premultiplied) and clear pixels, on sizes of one pixel, odd ones and a
+    // screen's, with rows that repeat and rows that do not.
+    const int sizes[][2] = {{1, 1}, {7, 5}, {960, 640}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        CCRenderImage image(size[0], size[1]);
+        uint32_t seed = 12345;
+        for (size_t i = 0; i < image.wordCount(); ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const uint32_t alpha = (i / static_cast<size_t>(size[0])) % 3 == 0 ? 255 : (seed >> 24);
+            const auto channel = [&](int shift) { return ((seed >> shift) & 0xff) * alpha / 255; };
+            image.words()[i] = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+        const std::string path = m_harness.writablePath() + "words.png";
+        ASSERT_TRUE(image.saveToPNG(path));
+        std::string bytes;
+        ASSERT_TRUE(CCFileUtils::sharedFileUtils()->getFileContents(path, bytes));
+        std::string error;
+        cairo_surface_t* surface = decodeImageBytes(bytes, error);
+        ASSERT_NE(surface, nullptr) << error;
+        ASSERT_EQ(drawLibs().cairo_image_surface_get_width(surface), size[0]);
+        ASSERT_EQ(drawLibs().cairo_image_surface_get_height(surface), size[1]);
+        const unsigned char* data = drawLibs().cairo_image_surface_get_data(surface);
+        const int stride = drawLibs().cairo_image_surface_get_stride(surface);
+        int differing = 0;
+        for (int y = 0; y < size[1]; ++y) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < size[0]; ++x) {
+                const uint32_t written = image.words()[static_cast<size_t>(y) * size[0] + x];
+                // A clear pixel keeps no colour.
+                if (row[x] != (written >> 24 ? written : 0)) ++differing;
+            }
+        }
+        drawLibs().cairo_surface_destroy(surface);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(RenderOutputTest, ANodeRendersAloneAtItsWorldPlaceOnTransparency)
