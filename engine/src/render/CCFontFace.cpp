@@ -94,12 +94,13 @@ std::string findFontFile()
     const char* chosen = std::getenv("ENGINE_FONT_FILE");
     if (chosen && isFile(chosen)) return chosen;
     if (chosen && *chosen) CCLOG("cocos2d: CCFontFace: ENGINE_FONT_FILE %s is no file; looking further", chosen);
-    const std::string matched = fontconfigMatch();
-    if (isFile(matched)) return matched;
+    // The usual files first: one costs a status read, where fontconfig's start reads its whole
+    // configuration and font cache (over 10 ms, on the first frame that draws a text).
     for (const char* path : kKnownPaths) {
         if (isFile(path)) return path;
     }
-    return std::string();
+    const std::string matched = fontconfigMatch();
+    return isFile(matched) ? matched : std::string();
 }
 
 CCFontLookup fallbackFontLookup()
@@ -132,14 +133,15 @@ CCFontFile findFontCovering(const CCFontLookup& lookup)
         CCLOG("cocos2d: CCFontFace: %s %s is no font with the character U+%04X; looking further",
               lookup.environmentVariable, chosen, lookup.codePoint);
     }
-    if (lookup.fontconfigPattern) {
-        const CCFontFile matched = fontconfigBest(lookup.fontconfigPattern);
-        if (covers(matched)) return matched;
-    }
+    // Known files before fontconfig, as for the main font.
     for (const std::string& path : lookup.knownPaths) {
         CCFontFile file;
         file.path = path;
         if (covers(file)) return file;
+    }
+    if (lookup.fontconfigPattern) {
+        const CCFontFile matched = fontconfigBest(lookup.fontconfigPattern);
+        if (covers(matched)) return matched;
     }
     return CCFontFile();
 }

@@ -2,10 +2,10 @@
 #define ENGINE_RENDER_CCFONTFACE_H
 
 // The fonts labels are drawn with. The main one is DejaVu Sans Mono, whose equal advances fit the text
-// metric's half-size cells; it is found through $ENGINE_FONT_FILE, then fontconfig, then the usual Debian
-// paths. Characters it lacks (Chinese, Japanese, Korean) are drawn with a fallback font that has them,
-// found through $ENGINE_FALLBACK_FONT_FILE, then fontconfig, then the usual Debian paths. When a font is
-// missing a log line says so and its characters draw a box each.
+// metric's half-size cells; it is found through $ENGINE_FONT_FILE, then the usual Debian paths, then
+// fontconfig. Characters it lacks (Chinese, Japanese, Korean) are drawn with a fallback font that has
+// them, found through $ENGINE_FALLBACK_FONT_FILE, then the usual Debian paths, then fontconfig. When a
+// font is missing a log line says so and its characters draw a box each.
 
 #include "CCPlatformMacros.h"
 
@@ -53,8 +53,8 @@ private:
 // The main font file the lookup finds, "" when there is none.
 std::string findFontFile();
 
-// Where to look for a font that has a character: a file named by an environment variable, fontconfig's
-// best match for a pattern, then known files. The first that holds a glyph for the character wins.
+// Where to look for a font that has a character: a file named by an environment variable, known files,
+// then fontconfig's best match for a pattern. The first that holds a glyph for the character wins.
 struct CCFontLookup
 {
     const char* environmentVariable;

@@ -44,6 +44,20 @@ TEST_F(FontLookupTest, TakesTheFirstPlaceWhoseFontHasTheCharacter)
     EXPECT_EQ(findFontCovering(lookup).path, m_strMain) << "missing files and files that are no font are passed by";
 }
 
+TEST_F(FontLookupTest, AKnownFileComesBeforeFontconfig)
+{
+    // Fontconfig's best font for Chinese, which has the Latin letter A too.
+    CCFontLookup lookup = {NULL, ":lang=zh-cn", {}, 'A'};
+    const std::string fontconfigChoice = findFontCovering(lookup).path;
+    if (fontconfigChoice.empty() || fontconfigChoice == m_strMain)
+        GTEST_SKIP() << "fontconfig knows no font for Chinese other than the main font on this machine "
+                        "(tools/setup-deps.sh installs fonts-wqy-microhei): the order cannot be told";
+    lookup.knownPaths = {"/no/such/font.ttf", m_strMain};
+    EXPECT_EQ(findFontCovering(lookup).path, m_strMain);
+    lookup.codePoint = 0x4E00;
+    EXPECT_EQ(findFontCovering(lookup).path, fontconfigChoice) << "fontconfig still answers when no known file has it";
+}
+
 TEST_F(FontLookupTest, FindsNothingWhenNoFontHasTheCharacter)
 {
     setenv("FONT_LOOKUP_TEST_FILE", m_strMain.c_str(), 1);
