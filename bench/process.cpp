@@ -1,4 +1,6 @@
-// Start-up as a whole process: the client launched for one frame in virtual time (settings, texts,
+// Start-up as a whole process: the client's first drawn frame (the login scene) in CPU time, beside the
+// floors under it (an empty program loading the same libraries, the client asked for its usage); and the
+// client launched for one frame in virtual time (settings, texts,
 // every table, modules, scripts and the first scene, then exit) against a program that only reads and
 // parses the same setting, text and table files, each a fresh process, in CPU time (user + system) of
 // the child. Runs alternate between the two so that a busy moment of the machine falls on both. Two
@@ -30,6 +32,8 @@
 namespace {
 
 const int kFactors[] = {100, 1000};
+// The first login frame is drawn within this much CPU time on a quiet machine.
+const double kFirstFrameGoalSeconds = 0.060;
 // Start-up may cost at most this much more CPU than parsing its files, on the generated tables.
 const bench::Goal kProcessGoal{1.2, 0};
 
@@ -102,6 +106,23 @@ Command clientStartUp(const std::string& root, const std::string& writable)
              "127.0.0.1:9"}};
 }
 
+// The client until the login scene is first drawn (the second frame: the first runs the scene change),
+// on the shipped data, the frame written as a picture.
+Command firstFrame(const std::string& writable)
+{
+    return {{GAME_CLIENT_PATH, "--resources", GAME_RESOURCE_ROOT "/", "--writable", writable, "--frames", "2", "--fast",
+             "--server", "127.0.0.1:9", "--screenshot", "2:" + writable + "/first-frame.png"}};
+}
+
+// A command timed on its own, against an absolute goal or none.
+struct Solo
+{
+    std::string label;
+    Command command;
+    std::vector<double> seconds;
+    std::vector<double> faults;
+};
+
 Pair startUpPair(const std::string& label, const std::string& root, const std::string& writable, bool judged)
 {
     Pair pair{label, clientStartUp(root, writable), {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}, {}, {}};
@@ -117,6 +138,27 @@ bool writeResources(const std::string& shipped, const std::string& root, const b
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
                           error);
     return !error && bench::writeScaledData(shipped, root, size);
+}
+
+// "first drawn login frame ... | floors: ... | CPU 52.1 ms [..] n=15, goal <= 60 ms met"; the last solo is
+// the frame, the ones before it its floors.
+void printFirstFrame(const std::vector<Solo>& solos)
+{
+    const auto median = [](const std::vector<double>& values) { return bench::spreadOf(values).median; };
+    std::string floors = "floors:";
+    for (std::size_t i = 0; i + 1 < solos.size(); ++i) {
+        floors += (i ? ", " : " ") + solos[i].label + " " + bench::formatSeconds(median(solos[i].seconds));
+    }
+    const Solo& frame = solos.back();
+    const bench::Spread spread = bench::spreadOf(frame.seconds);
+    char text[160];
+    std::snprintf(text, sizeof text, "CPU %.1f ms [%.1f .. %.1f] n=%zu, goal <= %.0f ms %s", spread.median * 1e3,
+                  spread.min * 1e3, spread.max * 1e3, spread.count, kFirstFrameGoalSeconds * 1e3,
+                  spread.median <= kFirstFrameGoalSeconds ? "met" : "MISSED");
+    bench::printFigureLine("first drawn login frame, shipped data",
+                           "client " + bench::formatSeconds(spread.median) + " (" +
+                               std::to_string(static_cast<long>(median(frame.faults))) + " faults)",
+                           floors, text);
 }
 
 }  // namespace
@@ -155,7 +197,21 @@ int main(int argc, char** argv)
                                         root, writable.path(), true));
         }
     }
+    // The first drawn frame, with the floors under it: an empty program loading the same libraries as the
+    // client, and the client asked for its usage (its own code loaded and its statics made).
+    std::vector<Solo> frame = {{"empty program", {{GAME_EMPTY_PROGRAM_PATH}}, {}, {}},
+                               {"client --help", {{GAME_CLIENT_PATH, "--help"}}, {}, {}},
+                               {"first frame", firstFrame(writable.path()), {}, {}}};
     for (int run = 0; run < runs; ++run) {
+        for (Solo& solo : frame) {
+            const RunCost cost = costOf(solo.command);
+            if (cost.seconds < 0) {
+                std::fprintf(stderr, "%s: the command failed or could not run\n", solo.label.c_str());
+                return 1;
+            }
+            solo.seconds.push_back(cost.seconds);
+            solo.faults.push_back(cost.faults);
+        }
         for (Pair& pair : pairs) {
             // Which of the two goes first alternates from run to run.
             const bool measuredFirst = run % 2 == 0;
@@ -201,5 +257,6 @@ int main(int argc, char** argv)
             "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
                                                     pair.judged ? kProcessGoal : bench::Goal()));
     }
+    printFirstFrame(frame);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Cost of rendering one 960 x 640 screen off screen: a board of a few dozen widgets (scale-9 buttons
 // with titles, images, labels, loading bars, check boxes) on a background panel, as a share of the
 // 33.3 ms frame budget of 30 frames per second; and of a windowed frame, the same render copied to the
-// client's desktop window, when a display is there (tools/run-bench.sh gives it one without a screen).
+// client's desktop window, when a display is there (tools/run-bench.sh gives it one without a screen); and
+// of the first render of a board whose texts are all new, each drawn from the font.
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,28 @@ CCScene* makeBoard()
     return scene;
 }
 
+// 8 rows of 6 labels, their texts new on every call (Latin, and Chinese drawn with the fallback font),
+// so each is drawn from the font as on the first render of a board the player opens.
+const int kNewTexts = 48;
+
+CCScene* makeBoardOfNewTexts(unsigned int serial)
+{
+    Layout* board = Layout::create();
+    board->setSize(CCSize(960, 640));
+    for (int i = 0; i < kNewTexts; ++i) {
+        Label* text = Label::create();
+        // "Hero", "Level" in Chinese on every other text.
+        text->setText((i % 2 ? "\xe8\x8b\xb1\xe9\x9b\x84 " : "Level ") + std::to_string(serial) + "-" +
+                      std::to_string(i));
+        text->setFontSize(18);
+        text->setPosition(CCPoint(80 + (i % 6) * 160, 40 + (i / 6) * 76));
+        board->addChild(text);
+    }
+    CCScene* scene = CCScene::create();
+    scene->addChild(board);
+    return scene;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +142,17 @@ int main(int argc, char** argv)
             benchmark::DoNotOptimize(CCOffscreenRenderer::renderScene());
         }
     });
+    benchmark::RegisterBenchmark("render board of new texts", [&harness](benchmark::State& state) {
+        CCScene* previous = CCDirector::sharedDirector()->getRunningScene();
+        previous->retain();
+        static unsigned int s_serial = 0;
+        for (auto _ : state) {
+            harness.runScene(makeBoardOfNewTexts(++s_serial));
+            benchmark::DoNotOptimize(CCOffscreenRenderer::renderScene());
+        }
+        harness.runScene(static_cast<CCScene*>(previous));
+        previous->release();
+    });
     std::string why;
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(960, 640, why);
     if (window) {
@@ -131,6 +165,8 @@ int main(int argc, char** argv)
     const std::vector<bench::Figure> figures = {
         {"render of a 960x640 board of 110 widgets", "render 960x640 board", "frame budget",
          bench::Compare::FrameBudget, "", 1.0},
+        {"first render of a board of 48 new texts", "render board of new texts", "frame budget",
+         bench::Compare::FrameBudget, "", 1.0, {1.0, 0}},
         {"windowed frame (render + copy to a window)", "render 960x640 board to a window",
          "frame budget", bench::Compare::FrameBudget, "", 1.0}};
     const int status = bench::runFigures(argc, argv, figures);
