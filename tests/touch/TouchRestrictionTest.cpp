@@ -1,5 +1,6 @@
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchChecks.h"
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "TouchRecorder.h"
@@ -193,6 +194,47 @@ TEST_F(TouchCheckTest, RectCheckReportsBeginAndEndOnlyWhileEnabled)
 
     pCheck->closeCheck();
     EXPECT_FALSE(CCDirector::sharedDirector()->getTouchDispatcher()->isRegistered(pCheck));
+}
+
+TEST_F(TouchCheckTest, TheSetUpChecksAreListedAndTellWhereATouchWouldBegin)
+{
+    RectTouchCheck* pRect = RectTouchCheck::create(CCRect(0, 0, 100, 100));
+    NodeTouchCheck* pNode = NodeTouchCheck::create(m_pButton);
+    NodeTouchCheck* pGone = NodeTouchCheck::create(NULL);
+    EXPECT_TRUE(setUpRectTouchChecks().empty());
+    for (RectTouchCheck* pCheck : {pRect, static_cast<RectTouchCheck*>(pNode), static_cast<RectTouchCheck*>(pGone)}) {
+        pCheck->setDelegate(&m_listener);
+        pCheck->setupCheck();
+    }
+    EXPECT_EQ(setUpRectTouchChecks(), (std::vector<RectTouchCheck*>{pRect, pNode, pGone}));
+
+    struct Case
+    {
+        RectTouchCheck* pCheck;
+        CCPoint location;
+        bool bInside;
+    };
+    const Case cases[] = {
+        {pRect, CCPoint(100, 100), true},  {pRect, CCPoint(101, 50), false},
+        {pNode, CCPoint(150, 120), true},  {pNode, CCPoint(50, 50), false},
+        // A node check whose node is gone finds every touch outside.
+        {pGone, CCPoint(150, 120), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rectTouchCheckHolds(c.pCheck, c.location), c.bInside) << c.location.x << "," << c.location.y;
+        // The check reports the same when the touch comes.
+        m_listener.reports.clear();
+        for (RectTouchCheck* pOther : setUpRectTouchChecks()) pOther->setTouchEnable(pOther == c.pCheck);
+        m_touches.tap(c.location);
+        ASSERT_FALSE(m_listener.reports.empty());
+        EXPECT_EQ(m_listener.reports[0].bInside, c.bInside);
+    }
+
+    pNode->closeCheck();
+    EXPECT_EQ(setUpRectTouchChecks(), (std::vector<RectTouchCheck*>{pRect, pGone}));
+    pRect->closeCheck();
+    pGone->closeCheck();
+    EXPECT_TRUE(setUpRectTouchChecks().empty());
 }
 
 TEST_F(TouchCheckTest, RectByNodeIsTheNodesWorldOriginAndContentSize)

@@ -1,10 +1,13 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 
+#include <algorithm>
+
 #include "CCDirector.h"
 #include "CCSet.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Utils/RectTouchChecks.h"
 #include "ccCreateHelpers.h"
 
 using cocos2d::CCDirector;
@@ -19,6 +22,18 @@ namespace {
 
 // Off screen in view coordinates: no node finds a touch there inside itself.
 const float kOffScreen = -100.f;
+
+std::vector<RectTouchCheck*>& setUpList()
+{
+    static std::vector<RectTouchCheck*> checks;
+    return checks;
+}
+
+void dropFromSetUpList(RectTouchCheck* pCheck)
+{
+    std::vector<RectTouchCheck*>& checks = setUpList();
+    checks.erase(std::remove(checks.begin(), checks.end(), pCheck), checks.end());
+}
 
 }  // namespace
 
@@ -38,7 +53,25 @@ void IRectTouchCheckEvent::onTouchEnd(RectTouchCheck* pCheck, bool bInside, cons
 
 RectTouchCheck::RectTouchCheck() : m_pDelegate(NULL), m_bSetup(false), m_bTouchEnable(true) {}
 
-RectTouchCheck::~RectTouchCheck() {}
+RectTouchCheck::~RectTouchCheck()
+{
+    // The dispatcher holds a set-up check: one dies set up only when the dispatcher lets all go.
+    dropFromSetUpList(this);
+}
+
+const std::vector<RectTouchCheck*>& setUpRectTouchChecks()
+{
+    return setUpList();
+}
+
+bool rectTouchCheckHolds(RectTouchCheck* pCheck, const CCPoint& location)
+{
+    if (NodeTouchCheck* pNodeCheck = dynamic_cast<NodeTouchCheck*>(pCheck)) {
+        CCNode* pNode = pNodeCheck->getNode();
+        return pNode && pNode->isRunning() && Utils::getNodeWorldRect(pNode).containsPoint(location);
+    }
+    return pCheck->getRect().containsPoint(location);
+}
 
 RectTouchCheck* RectTouchCheck::create(const CCRect& rect)
 {
@@ -58,6 +91,7 @@ void RectTouchCheck::setupCheck()
     if (m_bSetup) return;
     CCDirector::sharedDirector()->getTouchDispatcher()->addStandardDelegate(this, 0);
     m_bSetup = true;
+    setUpList().push_back(this);
 }
 
 void RectTouchCheck::closeCheck()
@@ -65,6 +99,7 @@ void RectTouchCheck::closeCheck()
     if (!m_bSetup) return;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     m_bSetup = false;
+    dropFromSetUpList(this);
 }
 
 void RectTouchCheck::setRectByNode(CCNode* pNode)
@@ -102,7 +137,7 @@ void RectTouchCheck::checkTouch(CCTouch* pTouch, CheckPhase phase)
     // A plain rectangle reports begins and ends only.
     if (phase == kCheckMoved) return;
     const CCPoint location = pTouch->getLocation();
-    report(phase, m_rect.containsPoint(location), location);
+    report(phase, rectTouchCheckHolds(this, location), location);
 }
 
 void RectTouchCheck::report(CheckPhase phase, bool bInside, const CCPoint& location)
@@ -134,11 +169,9 @@ NodeTouchCheck* NodeTouchCheck::create(CCNode* pNode)
 void NodeTouchCheck::checkTouch(CCTouch* pTouch, CheckPhase phase)
 {
     const CCPoint location = pTouch->getLocation();
-    if (!m_pNode || !m_pNode->isRunning()) {
-        report(phase, false, location);
-        return;
-    }
-    const bool bInside = Utils::getNodeWorldRect(m_pNode).containsPoint(location);
+    const bool bInside = rectTouchCheckHolds(this, location);
     report(phase, bInside, location);
-    if (!bInside && m_bRestrict) pTouch->setTouchInfo(pTouch->getID(), kOffScreen, kOffScreen);
+    // A check whose node is gone blocks nothing.
+    if (!bInside && m_bRestrict && m_pNode && m_pNode->isRunning())
+        pTouch->setTouchInfo(pTouch->getID(), kOffScreen, kOffScreen);
 }
