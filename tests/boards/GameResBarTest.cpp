@@ -135,4 +135,16 @@ TEST_F(GameResBarTest, RecoveryTipIsMadeOnceAndHidesAfterTheTouch)
     m_touches.ended(0, centre(m_pBar->getResPanel(5)));
 }
 
+TEST_F(GameResBarTest, RecoveryTipHidesWhenThePressIsTakenAway)
+{
+    makeBar(true, true, true, true, true, true);
+    Widget* pStamina = m_pBar->getResPanel(3);
+    m_touches.began(0, centre(pStamina));
+    ASSERT_NE(m_pBar->getTiliTip(), nullptr);
+    EXPECT_TRUE(m_pBar->getTiliTip()->isVisible());
+    m_touches.cancelled(0, centre(pStamina));
+    m_harness.advance(0.3);
+    EXPECT_FALSE(m_pBar->getTiliTip()->isVisible());
+}
+
 }  // namespace

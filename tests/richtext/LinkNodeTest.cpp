@@ -83,6 +83,16 @@ TEST_F(LinkNodeTest, TouchOutsideOrLeavingTheLinkReportsNothing)
     EXPECT_TRUE(m_recorder.hits.empty());
 }
 
+TEST_F(LinkNodeTest, APressTakenAwayDimsTheLinkAndReportsNothing)
+{
+    CCLinkNode* pLink = addLink("gem", ccp(100, 100));
+    m_touches.began(0, ccp(110, 110));
+    EXPECT_TRUE(pLink->getColorLayer()->isVisible());
+    m_touches.cancelled(0, ccp(110, 110));
+    EXPECT_FALSE(pLink->getColorLayer()->isVisible());
+    EXPECT_TRUE(m_recorder.hits.empty());
+}
+
 TEST_F(LinkNodeTest, OverlappingLinksAreReportedInRegistrationOrder)
 {
     CCLinkNode* pFirst = addLink("first", ccp(100, 100));

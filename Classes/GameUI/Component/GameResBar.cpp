@@ -247,7 +247,8 @@ void GameResBar::touchTip(CCNode*& pTip, int nAttributeKey, TouchEventType eType
     if (eType == TOUCH_EVENT_BEGAN) {
         pTip->setVisible(true);
         ActionFactory::fadeInDiGui(pTip);
-    } else if (eType == TOUCH_EVENT_ENDED) {
+    } else if (eType == TOUCH_EVENT_ENDED || eType == TOUCH_EVENT_CANCELED) {
+        // The tip shows while the finger holds the box, also when the system takes the finger away.
         ActionFactory::fadeOutDiGui(pTip);
         CCScheduler* pScheduler = CCDirector::sharedDirector()->getScheduler();
         pScheduler->unscheduleSelector(schedule_selector(GameResBar::deleteTips), this);

@@ -125,6 +125,8 @@ void CCLinkNode::ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
 {
     CC_UNUSED_PARAM(pTouch);
     CC_UNUSED_PARAM(pEvent);
+    // A press the system takes away is no press: the light goes, nothing is reported.
+    normalLight();
 }
 
 CCLinkNodeGoods::CCLinkNodeGoods() : m_llGoodsId(0)
