@@ -60,6 +60,18 @@ std::vector<std::string> missingPictureLines(const std::string& strLog)
     return lines;
 }
 
+// The login layout of a fixture folder in the update folder, with the pictures it names beside it as an
+// update ships them.
+void installUpdatedLogin(const cocos2d::testing::TempDir& dir, const std::string& strFixture)
+{
+    namespace fs = std::filesystem;
+    const fs::path update = fs::path(dir.file("writable")) / "update/android/ui/login2";
+    fs::create_directories(update);
+    for (const char* pszPicture : {"login_area_bg.png", "btn_login_enter_default.png", "btn_login_enter_down.png"})
+        fs::copy_file(fs::path(GAME_RESOURCE_ROOT) / "android/ui/login2" / pszPicture, update / pszPicture);
+    fs::copy_file(fs::path(GAME_TEST_DIR) / "fixtures" / strFixture / "login.ExportJson", update / "login.ExportJson");
+}
+
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
 {
 };
@@ -132,13 +144,7 @@ TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
 TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNamingTextAndPicture)
 {
     cocos2d::testing::TempDir dir;
-    // The login layout from the update folder, with the pictures it names beside it as an update ships them.
-    namespace fs = std::filesystem;
-    const fs::path update = fs::path(dir.file("writable")) / "update/android/ui/login2";
-    fs::create_directories(update);
-    for (const char* pszPicture : {"login_area_bg.png", "btn_login_enter_default.png", "btn_login_enter_down.png"})
-        fs::copy_file(fs::path(GAME_RESOURCE_ROOT) / "android/ui/login2" / pszPicture, update / pszPicture);
-    fs::copy_file(fs::path(GAME_TEST_DIR) / "fixtures/covered-text/login.ExportJson", update / "login.ExportJson");
+    installUpdatedLogin(dir, "covered-text");
     const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-text.scenario", dir);
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
@@ -154,6 +160,21 @@ TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNaming
         << run.log;
     // The texts the picture leaves alone read: they are not named.
     EXPECT_EQ(std::string::npos, run.log.find("text \"Enter\"")) << run.log;
+}
+
+TEST(ScenarioDriverTest, AControlAnotherNodeOfItsBoardCoversFailsTheTouchSweepNamingBoardControlAndCover)
+{
+    cocos2d::testing::TempDir dir;
+    installUpdatedLogin(dir, "covered-control");
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-control.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): not within 10 frames: "
+                           "board login2/login: button btn_enter at (480,540) took no touch: "
+                           "cocos2d::ui::ImageView img_cover of login2/login took it"))
+        << run.log;
+    // The press was taken away: the enter button never acted, so no role was asked for.
+    EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
 TEST(ScenarioDriverTest, AControlTheScreenDoesNotShowFailsItsTapStepNamingWhatItStandsFor)

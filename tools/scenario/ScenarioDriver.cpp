@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "CCIMEDispatcher.h"
@@ -14,7 +15,9 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "ReadableScreen.h"
 #include "ScreenQuery.h"
+#include "ScreenTouch.h"
 #include "ShownControls.h"
+#include "TouchSweep.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "support/LocalHttpServer.h"
@@ -37,6 +40,8 @@ const int kNetworkStallMs = 20000;
 const int kLinksPerFrame = 32;
 const size_t kLogLinesShown = 25;
 const size_t kTextsShown = 12;
+// A drag's moves, one a frame: a finger crosses a list in about a fifth of a second.
+const int kDragFrames = 12;
 
 bool anyLayoutNamed(const std::string& strName)
 {
@@ -227,6 +232,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
         return faults.empty() ? Outcome::kDone : Outcome::kPending;
     }
+    if (strKind == "touchable") return attemptTouchable(strWhy);
+    if (strKind == "scrolled") return attemptScrolled(step, strWhy);
     if (strKind == "goods") {
         std::string strShown;
         if (!shownControlText(strKind, step.words[2], strShown, strWhy)) return Outcome::kPending;
@@ -246,6 +253,36 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
     }
     strWhy = "label " + step.words[2] + " reads \"" + strText + "\"";
     return strText == step.words[3] ? Outcome::kDone : Outcome::kPending;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptTouchable(std::string& strWhy)
+{
+    TouchSweep sweep;
+    if (!sweepTouches(sweep, strWhy)) return Outcome::kPending;
+    strWhy.clear();
+    for (const std::string& strFault : sweep.faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
+    if (!sweep.faults.empty()) return Outcome::kPending;
+    CCLog("scenario: touch sweep: %s", sweepSummary(sweep).c_str());
+    return Outcome::kDone;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptScrolled(const Step& step, std::string& strWhy)
+{
+    ui::Widget* pHolder = findShownWidget(step.words[2]);
+    if (!pHolder) {
+        strWhy = "no shown widget is named " + step.words[2];
+        return Outcome::kPending;
+    }
+    float fMovedX = 0;
+    float fMovedY = 0;
+    if (!m_listsBeforeDrag.movedSinceNote(pHolder, fMovedX, fMovedY, strWhy)) return Outcome::kFailed;
+    // Less than a point is a list at rest that rounding moved.
+    if (std::fabs(fMovedX) < 1 && std::fabs(fMovedY) < 1) {
+        strWhy = "the list in " + step.words[2] + " stands where it stood before the last drag";
+        return Outcome::kPending;
+    }
+    CCLog("scenario: the list in %s moved by (%.0f, %.0f)", step.words[2].c_str(), fMovedX, fMovedY);
+    return Outcome::kDone;
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::string& strWhy)
@@ -321,17 +358,54 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTap(const Step& step, std::string
 
 ScenarioDriver::Outcome ScenarioDriver::attemptDrag(const Step& step, std::string& strWhy)
 {
-    ui::Widget* pFrom = findShownWidget(step.words[1]);
-    ui::Widget* pTo = findShownWidget(step.words[2]);
-    if (!pFrom || !pTo) {
-        strWhy = "no shown widget is named " + step.words[pFrom ? 2 : 1];
-        return Outcome::kPending;
-    }
+    if (m_nDragFrame >= 0) return moveDrag();
     if (!isTouchDispatchOn()) {
         strWhy = "the touches are locked";
         return Outcome::kPending;
     }
-    return dragWidget(pFrom, pTo, strWhy) ? Outcome::kDone : Outcome::kFailed;
+    if (step.words[1] == "at") {
+        for (int i = 0; i < 2; ++i) {
+            m_dragFrom[i] = std::stof(step.words[2 + i]);
+            m_dragTo[i] = std::stof(step.words[4 + i]);
+        }
+    } else {
+        ui::Widget* pFrom = findShownWidget(step.words[1]);
+        ui::Widget* pTo = findShownWidget(step.words[2]);
+        if (!pFrom || !pTo) {
+            strWhy = "no shown widget is named " + step.words[pFrom ? 2 : 1];
+            return Outcome::kPending;
+        }
+        CCPoint from;
+        CCPoint to;
+        if (!widgetPixel(pFrom, from, strWhy) || !widgetPixel(pTo, to, strWhy)) return Outcome::kFailed;
+        m_dragFrom[0] = from.x;
+        m_dragFrom[1] = from.y;
+        m_dragTo[0] = to.x;
+        m_dragTo[1] = to.y;
+    }
+    strWhy = "the finger is on its way";
+    if (step.frameLimit < kDragFrames + 1) {
+        strWhy = "a drag takes " + std::to_string(kDragFrames + 1) + " frames";
+        return Outcome::kFailed;
+    }
+    m_nDragFrame = 0;
+    m_listsBeforeDrag.note();
+    touchScreenDown(m_dragFrom[0], m_dragFrom[1]);
+    return Outcome::kPending;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::moveDrag()
+{
+    // Dispatch off drops the moves; the lift still clears the finger.
+    ++m_nDragFrame;
+    const float fDone = static_cast<float>(m_nDragFrame) / kDragFrames;
+    const float fX = m_dragFrom[0] + (m_dragTo[0] - m_dragFrom[0]) * fDone;
+    const float fY = m_dragFrom[1] + (m_dragTo[1] - m_dragFrom[1]) * fDone;
+    touchScreenMove(fX, fY);
+    if (m_nDragFrame < kDragFrames) return Outcome::kPending;
+    touchScreenUp(fX, fY);
+    m_nDragFrame = -1;
+    return Outcome::kDone;
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::string& strWhy)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ClientShell.h"
+#include "ListPositions.h"
 #include "ScenarioScript.h"
 #include "support/RequestShapes.h"
 
@@ -53,11 +54,15 @@ private:
     Outcome attempt(const Step& step, std::string& strWhy);
     Outcome attemptWait(const Step& step, std::string& strWhy);
     Outcome attemptExpect(const Step& step, std::string& strWhy);
+    Outcome attemptTouchable(std::string& strWhy);
+    Outcome attemptScrolled(const Step& step, std::string& strWhy);
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);
     Outcome attemptDrag(const Step& step, std::string& strWhy);
     Outcome attemptShot(const Step& step, std::string& strWhy);
     Outcome attemptType(const Step& step, std::string& strWhy);
+    // Moves the finger of the drag under way one frame further.
+    Outcome moveDrag();
     // Whether the step fails on the faults the server found in the client's requests: a step that waits fails
     // on any; a step that holds only on a fault in the request it expects.
     static bool failsOnServerFaults(const Step& step, Outcome outcome,
@@ -84,6 +89,12 @@ private:
     std::mutex m_logMutex;
     std::vector<std::string> m_log;
     size_t m_nLogSeen = 0;
+    // The drag under way: its frame (-1 before the finger is down) and its ends in frame pixels.
+    int m_nDragFrame = -1;
+    float m_dragFrom[2] = {0, 0};
+    float m_dragTo[2] = {0, 0};
+    // Where the lists stood when the last drag began.
+    ListPositions m_listsBeforeDrag;
     std::string m_strSeenScene;
     std::vector<std::string> m_seenLayouts;
     bool m_bFailed = false;

@@ -58,7 +58,9 @@ const std::map<std::string, Shape>& stepShapes()
         {"expect body", {5, 2}},
         {"expect label", {4, 0}},
         {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"expect readable", {2, 0}},
+        {"expect touchable", {2, 0}},  {"expect scrolled", {3, 0}},
         {"shot", {2, 0}},           {"type", {2, 0}},           {"drag", {3, 0}},
+        {"drag at", {6, 4}},
         {"server close", {2, 0}},   {"server kick", {3, 1}},    {"server expects", {5, 0}},
         {"server damage", {5, 2}},  {"server mutate", {4, 2}},
     };

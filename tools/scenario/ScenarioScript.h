@@ -27,8 +27,10 @@
 //                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
 //                                       "tap link 800001" (a chat line's goods link),
 //                                       "tap image btn_return_1_defalut.png" (an unnamed button)
-//   drag WIDGET WIDGET                  a finger goes down on the first shown widget's centre, moves and
-//                                       comes up on the second's (a unit moved on a formation grid)
+//   drag WIDGET WIDGET                  a finger goes down on the first shown widget's centre, moves over
+//                                       a few frames and comes up on the second's (a unit moved on a
+//                                       formation grid)
+//   drag at X1 Y1 X2 Y2                 the same between two pixels from the top left (a list scrolled)
 //   expect request MODULE METHOD        the server received that request, its bytes as it expects
 //   expect body MODULE METHOD SHAPE     the same, of a request whose body fits SHAPE ("i=0": the request
 //                                       naming 0), e.g. one kind of the lists a method serves
@@ -39,6 +41,11 @@
 //   expect readable                     every shown text stands out from its ground with no other
 //                                       lettering under it, and frames leave their pictures' middles in
 //                                       sight (ReadableScreen.h)
+//   expect touchable                    every control shown takes a press at the pixel of its centre
+//                                       itself, or lies under a board above or a cover listed on
+//                                       purpose (TouchSweep.h, CoveredControls.h)
+//   expect scrolled WIDGET              the list inside the shown widget stands elsewhere than when the
+//                                       last drag began
 //   shot NAME                           writes the screen to NAME.png in the pictures folder
 //   type TEXT                           types the text on the keyboard into the field that has it (a
 //                                       tap on a text box brings the keyboard up)

@@ -208,13 +208,17 @@ std::string pixelText(const CCPoint& pixel)
 
 }  // namespace
 
+bool widgetPixel(Widget* pWidget, CCPoint& pixel, std::string& strWhy)
+{
+    if (centrePixel(pWidget, pWidget->getSize(), pixel)) return true;
+    strWhy = std::string("widget ") + pWidget->getName() + " lies off the window at " + pixelText(pixel);
+    return false;
+}
+
 bool tapWidget(Widget* pWidget, std::string& strWhy)
 {
     CCPoint pixel;
-    if (!centrePixel(pWidget, pWidget->getSize(), pixel)) {
-        strWhy = std::string("widget ") + pWidget->getName() + " lies off the window at " + pixelText(pixel);
-        return false;
-    }
+    if (!widgetPixel(pWidget, pixel, strWhy)) return false;
     // The widget holds the finger between down and up when the dispatch gave it the touch.
     CCKeepAlive keep(pWidget);
     touchScreenDown(pixel.x, pixel.y);
@@ -225,23 +229,6 @@ bool tapWidget(Widget* pWidget, std::string& strWhy)
                  ": another node above it took the touch";
         return false;
     }
-    return true;
-}
-
-bool dragWidget(Widget* pFrom, Widget* pTo, std::string& strWhy)
-{
-    CCPoint from;
-    CCPoint to;
-    for (Widget* pWidget : {pFrom, pTo}) {
-        CCPoint& pixel = pWidget == pFrom ? from : to;
-        if (centrePixel(pWidget, pWidget->getSize(), pixel)) continue;
-        strWhy = std::string("widget ") + pWidget->getName() + " lies off the window at " + pixelText(pixel);
-        return false;
-    }
-    touchScreenDown(from.x, from.y);
-    touchScreenMove((from.x + to.x) / 2, (from.y + to.y) / 2);
-    touchScreenMove(to.x, to.y);
-    touchScreenUp(to.x, to.y);
     return true;
 }
 

@@ -58,9 +58,8 @@ void forEachShownNode(const std::function<void(cocos2d::CCNode*)>& visit);
 // wherever the dispatch sends it (a board on top takes it first). False, with why in strWhy, when the
 // pixel is off the window or the widget takes touches and another node above it took this one.
 bool tapWidget(cocos2d::ui::Widget* pWidget, std::string& strWhy);
-// Puts a finger down at the centre of the first widget, moves it halfway and then onto the centre of the
-// second, and lifts it there; false (why in strWhy) when either lies off the window.
-bool dragWidget(cocos2d::ui::Widget* pFrom, cocos2d::ui::Widget* pTo, std::string& strWhy);
+// The frame pixel of the widget's centre; false (why in strWhy) when it lies off the window.
+bool widgetPixel(cocos2d::ui::Widget* pWidget, cocos2d::CCPoint& pixel, std::string& strWhy);
 // Taps the pixel of the centre of the node's content box the same way; false when that pixel is off the
 // window.
 bool tapNodeCentre(cocos2d::CCNode* pNode);

@@ -1,0 +1,28 @@
+#pragma once
+
+// The controls that lie under another node on purpose, each with its reason, in one place: the touch
+// sweep (TouchSweep.h) counts a press of one of them that the named cover takes as covered, not as a
+// fault. Every other control that does not take its own touch fails the sweep.
+
+#include <string>
+
+namespace scenario {
+
+struct CoveredControl
+{
+    // The board the control is on as the sweep names it (its layout, "Chat/ChatPanel"); "*" for any.
+    const char* board;
+    // The control as the sweep names it (the widget's name, or the class of a control that has none);
+    // "*" for any.
+    const char* control;
+    // The board of the node that takes the touch instead, named the same way.
+    const char* cover;
+    const char* reason;
+};
+
+// The entry for that control of that board under a node of that board, or null when it is not covered
+// on purpose.
+const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::string& strControl,
+                                       const std::string& strCover);
+
+}  // namespace scenario
