@@ -9,6 +9,10 @@ const CoveredControl kCovered[] = {
      "while the guide points at a control, it keeps every touch elsewhere from the screen"},
     {"*", "*", "InputFrame/InputFrame",
      "while the keyboard is up, the typing bar lies over the top of the screen and takes its touches"},
+    {"EquipCtrl/EquipCtrlMainView", "tab_bg", "EquipCtrl/EquipCtrlMainView",
+     "the ground of the tabs: the tabs lie on it and take the taps at its middle"},
+    {"Shop/ExchangeBuyBoard", "img_input_bg", "Shop/ExchangeBuyBoard",
+     "the ground of the count box: the text box on it takes the tap and brings the keyboard"},
 };
 
 bool matches(const char* pszPattern, const std::string& strName)
