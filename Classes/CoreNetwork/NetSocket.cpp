@@ -15,7 +15,24 @@
 #include "CoreNetwork/NetNameToIp.h"
 #include "cocos2d.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 namespace {
+
+// The system the client runs on, as the network's warnings name it.
+#if defined(__ANDROID__)
+const char* const kPlatformName = "Android";
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+const char* const kPlatformName = "IOS";
+#elif defined(__APPLE__)
+const char* const kPlatformName = "macOS";
+#elif defined(__linux__)
+const char* const kPlatformName = "Linux";
+#else
+const char* const kPlatformName = "an unknown system";
+#endif
 
 #ifdef MSG_NOSIGNAL
 const int kSendFlags = MSG_NOSIGNAL;
@@ -120,7 +137,7 @@ int NetSocket::Recv(char* buffer, int size, int)
         result = recv(m_sock, buffer, static_cast<size_t>(size), 0);
     } while (result < 0 && errno == EINTR);
     if (result > 0) return static_cast<int>(result);
-    cocos2d::CCLog("!!!!-WARNING--:an network error occurred on IOS when recv: code:%d last error:%d",
+    cocos2d::CCLog("!!!!-WARNING--:an network error occurred on %s when recv: code:%d last error:%d", kPlatformName,
                    static_cast<int>(result), result < 0 ? errno : 0);
     return -1;
 }

@@ -69,7 +69,8 @@ TEST_F(NetSocketTest, PeerCloseIsAReadErrorWithCodeZero)
     // The close may take a moment to reach this end; each poll returns at once.
     for (int i = 0; i < 100000 && result == 0; ++i) result = m_socket.Recv(buffer, sizeof(buffer), 0);
     EXPECT_EQ(-1, result);
-    EXPECT_TRUE(m_log.contains("when recv: code:0 last error:0")) << m_log.joined();
+    // The warning names the system the client runs on.
+    EXPECT_TRUE(m_log.contains("an network error occurred on Linux when recv: code:0 last error:0")) << m_log.joined();
 }
 
 TEST_F(NetSocketTest, SendToAClosedPeerFailsAndTheProcessLives)
