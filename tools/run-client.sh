@@ -13,6 +13,8 @@
 # --window shows the client in a window to play in with the mouse, until the window is closed.
 # The player's tap on the login view's enter button comes 3 s in (frame 90, where the button is in the
 # default 960x640 frame) unless the arguments bring taps of their own, or a window, whose player clicks.
+# --world NAME (or GAME_WORLD=NAME) picks the stand-in world the server plays, as a scenario's "world"
+# line does: default (the level-15 role), new-player, vip or grower (README, "Playing in a window").
 # GAME_SERVER_SCRIPT=no-role gives an account without a role, which stops on the role creation board.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,11 +64,35 @@ if [[ ${1:0:2} != -- ]]; then
   finish $status
 fi
 
-# GAME_ROLE_LEVEL sets the scripted role's level (1: a new player, through the opening battle);
-# GAME_SERVER_SCRIPT=no-role gives an account without a role. A value the server cannot use is named.
-level=${GAME_ROLE_LEVEL:-15}
+# The world: --world NAME among the client options (taken out of them), or GAME_WORLD.
+world=${GAME_WORLD:-default}
+client_args=()
+while [[ $# -gt 0 ]]; do
+  if [[ $1 == --world ]]; then
+    if [[ $# -lt 2 ]]; then
+      echo "run-client: --world needs a world's name (default, new-player, vip or grower)" >&2
+      exit 2
+    fi
+    world=$2
+    shift 2
+  else
+    client_args+=("$1")
+    shift
+  fi
+done
+set -- ${client_args[@]+"${client_args[@]}"}
+worlds=(default new-player vip grower)
+if [[ " ${worlds[*]} " != *" $world "* ]]; then
+  echo "run-client: $world is not a world of the scripted server (default, new-player, vip or grower)" >&2
+  exit 2
+fi
+
+# GAME_ROLE_LEVEL sets the role's level in place of the world's (1: a new player, through the opening
+# battle); GAME_SERVER_SCRIPT=no-role gives an account without a role. A value the server cannot use is
+# named.
+level=${GAME_ROLE_LEVEL:-}
 script=${GAME_SERVER_SCRIPT:-default}
-if [[ ! $level =~ ^[1-9][0-9]{0,2}$ ]]; then
+if [[ -n $level && ! $level =~ ^[1-9][0-9]{0,2}$ ]]; then
   echo "run-client: GAME_ROLE_LEVEL=$level is not a role level (a whole number from 1)" >&2
   exit 2
 fi
@@ -74,11 +100,18 @@ if [[ $script != default && $script != no-role ]]; then
   echo "run-client: GAME_SERVER_SCRIPT=$script is not a server script (default or no-role)" >&2
   exit 2
 fi
+if [[ $script == no-role && $world != default ]]; then
+  echo "run-client: GAME_SERVER_SCRIPT=no-role is a world of its own; it takes no --world $world" >&2
+  exit 2
+fi
+server_args=(--world "$world")
+if [[ $script == no-role ]]; then server_args=(--script no-role); fi
+if [[ -n $level ]]; then server_args+=(--role-level "$level"); fi
 
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
-coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" --role-level "$level" --script "$script"; }
+coproc SERVER { exec "$build/tools/scripted_game_server" 0 --version-document "$version" "${server_args[@]}"; }
 server_pid=$SERVER_PID
 read -r first <&"${SERVER[0]}"
 read -r second <&"${SERVER[0]}"

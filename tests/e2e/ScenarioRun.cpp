@@ -9,13 +9,15 @@ const int kRunSeconds = 240;
 
 }  // namespace
 
-ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir)
+ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir,
+                        const std::vector<std::string>& runnerOptions)
 {
     ScenarioRun run;
     const std::string strLog = dir.file("scenario.log");
-    const pid_t pid = testsupport::startProgram(
-        {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots"), strFile, "--writable", dir.file("writable")}, {},
-        strLog);
+    std::vector<std::string> args = {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots")};
+    args.insert(args.end(), runnerOptions.begin(), runnerOptions.end());
+    args.insert(args.end(), {strFile, "--writable", dir.file("writable")});
+    const pid_t pid = testsupport::startProgram(args, {}, strLog);
     if (pid <= 0) {
         run.log = "cannot start " + std::string(GAME_SCENARIO_PROGRAM);
         return run;

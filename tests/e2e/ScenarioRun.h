@@ -3,6 +3,7 @@
 // One run of the scenario runner on a scenario file, as a child process with its log in a file.
 
 #include <string>
+#include <vector>
 
 #include "testing/TempDir.h"
 
@@ -12,8 +13,9 @@ struct ScenarioRun
     std::string log;
 };
 
-// Pictures and the writable folder go into dir.
-ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir);
+// Pictures and the writable folder go into dir; the runner's own options (--relay HOST:PORT) come first.
+ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir,
+                        const std::vector<std::string>& runnerOptions = {});
 
 // As runScenario, on a scenario written out from its text.
 ScenarioRun runScenarioText(const std::string& strText, const cocos2d::testing::TempDir& dir);

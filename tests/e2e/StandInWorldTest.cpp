@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "support/Hex.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
+#include "support/StandInArena.h"
 #include "support/StandInWorld.h"
 
 namespace {
@@ -104,6 +106,70 @@ TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
     world.challenge(stage1030);
     world.winChallenged(1);
     EXPECT_EQ(2, world.getStageStars()[1030]);
+}
+
+TEST(StandInWorldTest, AGuideRecordedIsTheRolesInTheNextAttributesAndAnUnreadableRecordIsRefused)
+{
+    testsupport::StandInWorld world(15, true);
+    EXPECT_FALSE(holds(world.attributesReply(0), "1001_"));
+    EXPECT_EQ(testsupport::fromHex("00"), world.recordGuides(testsupport::fromHex("05 31 30 30 31 5F")));  // "1001_"
+    EXPECT_TRUE(holds(world.attributesReply(0), "1001_"));
+    EXPECT_EQ(testsupport::fromHex("01"                 // attributes present
+                                   "00 00"              // no int or long values
+                                   "01 01 81 08"        // one text: present, key 1025
+                                   "05 31 30 30 31 5F"  // "1001_"
+                                   "01 91 4E 00"),      // the scripted role (10001), kind 0
+              world.guidesPush());
+    // A count past the body's end is no text: refused, and the guides stay as they were.
+    EXPECT_EQ(testsupport::fromHex("01"), world.recordGuides(testsupport::fromHex("09 31 30")));
+    EXPECT_TRUE(holds(world.attributesReply(0), "1001_"));
+}
+
+TEST(StandInWorldTest, TheArenaTakesAChallengeOfAShownOpponentAtItsRankAndAWonBattleMovesTheRoleUp)
+{
+    struct Case
+    {
+        const char* what;
+        const char* request;  // player id, rank as seen
+        const char* reply;
+        int fightsUsed;
+    };
+    const Case cases[] = {
+        {"a player not on the page", "B9 EA 01 74", "FF FF FF FF 0F", 0},   // 30009: not shown yet
+        {"an opponent that moved", "B5 EA 01 7C", "74", 0},                 // Garrick seen at 124, stands at 116
+        {"a body that is no challenge", "B5 EA", "FF FF FF FF 0F", 0},
+        {"the opponent at its rank", "B5 EA 01 74", "00", 1},              // Garrick at 116
+    };
+    testsupport::StandInArena arena;
+    for (const Case& c : cases) {
+        EXPECT_EQ(testsupport::fromHex(c.reply), arena.challenge(testsupport::fromHex(c.request))) << c.what;
+        EXPECT_EQ(c.fightsUsed, arena.getFightsUsed()) << c.what;
+    }
+    EXPECT_EQ(testsupport::kScriptedArenaRank, arena.getRank());
+    // The battle that starts is the challenge's, once; a won one puts the role at Garrick's 116.
+    EXPECT_TRUE(arena.startBattle());
+    arena.winBattle();
+    EXPECT_EQ(116, arena.getRank());
+    EXPECT_FALSE(arena.startBattle()) << "a second battle without a challenge is no arena battle";
+    EXPECT_EQ(testsupport::arenaPageReply(
+                  {{30001, 124, "Rowan", 1, 1, "Try me"}, {30002, 122, "Mira", 10101, 1, ""},
+                   {30003, 120, "Tobin", 1, 3, "No mercy"}, {30004, 118, "Ilse", 10101, 2, ""},
+                   {30005, 126, "Garrick", 1, 5, "Top ten soon"}},
+                  1, 116),
+              arena.pageReply());
+
+    // A stage challenged drops the arena's challenge waiting; new opponents are the other five, then back.
+    EXPECT_EQ(testsupport::fromHex("00"), arena.challenge(testsupport::fromHex("B1 EA 01 7C")));  // Rowan at 124
+    arena.dropChallenge();
+    EXPECT_FALSE(arena.startBattle());
+    EXPECT_EQ(testsupport::arenaOpponentsReply({std::begin(testsupport::kScriptedOtherOpponents),
+                                                std::end(testsupport::kScriptedOtherOpponents)}),
+              arena.changeOpponents());
+    EXPECT_EQ(testsupport::fromHex("FF FF FF FF 0F"), arena.challenge(testsupport::fromHex("B1 EA 01 7C")))
+        << "Rowan is no longer shown";
+    EXPECT_EQ(testsupport::fromHex("00"), arena.challenge(testsupport::fromHex("B9 EA 01 77")));  // Emory at 119
+    arena.changeOpponents();
+    EXPECT_EQ(testsupport::fromHex("00"), arena.challenge(testsupport::fromHex("B1 EA 01 7C")));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ const int kScriptedSignInCount = 3;
 const int kScriptedSignInToday = 0;
 
 // The attributes reply of the scripted role (roleAttributesReply) with its sign-in at the count and
-// today's state given.
+// today's state given, and its text of guides passed (each id followed by "_").
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold,
-                          int vipLevel, int signInCount, int signInToday);
+                          int vipLevel, int signInCount, int signInToday, const std::string& guidesPassed = "");
 // The notice module's push of the feast's activity notice alone (command 101): row 7 of
 // "ActivityIconConfig", its list title and its page title.
 Bytes activityNoticePush(long long serverMilliseconds);

@@ -25,7 +25,7 @@ std::string variableName(const std::string& strEntry)
 }  // namespace
 
 pid_t startProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                   const std::string& strLogFile)
+                   const std::string& strLogFile, bool bOutputToLog)
 {
     if (args.empty()) return -1;
     std::vector<std::string> argStore = args;
@@ -45,8 +45,11 @@ pid_t startProgram(const std::vector<std::string>& args, const std::vector<std::
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, strLogFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (bOutputToLog)
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int nError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

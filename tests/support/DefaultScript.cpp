@@ -107,8 +107,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(Module_Map, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Map, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
     server.on(Module_Map, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
-    // The arena page, and its purchases of a fight, cool-down removals and slogans, all accepted.
-    server.on(Module_Arena, 1, wrap(ScriptedGameServer::replyWith(arenaPageReply())));
+    // The arena's purchases of a fight, cool-down removals and slogans, all accepted (its page, opponents
+    // and challenges are the stand-in world's).
     for (int nMethod : {4, 10, 11}) server.on(Module_Arena, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Every opponent can be fought; the fight records.
     server.on(Module_Arena, 14, wrap(ScriptedGameServer::replyWith(resultReply(0))));

@@ -152,7 +152,9 @@ const RequestShapes& defaultRequestShapes()
         {{6, 8}, "s"},
         {{15, 6}, ""},
         {{16, 1}, ""},
+        {{16, 3}, ""},
         {{16, 4}, ""},
+        {{16, 6}, "i i"},
         {{16, 10}, ""},
         {{16, 11}, "s"},
         {{16, 14}, "i"},
@@ -191,6 +193,7 @@ const RequestShapes& defaultRequestShapes()
         {{11, 9}, ""},
         // The sign-in carries nothing: the server knows the day.
         {{1, 16}, ""},
+        {{1, 18}, "s"},
         {{11, 10}, ""},
         {{11, 11}, "i"},
         {{7, 1}, "s i s"},

@@ -17,7 +17,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
 }
 
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel,
-                          int signInCount, int signInToday)
+                          int signInCount, int signInToday, const std::string& guidesPassed)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -50,7 +50,10 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
     body.count(longs.size());
     for (int key : longs) body.int8(1).int32(key).int64(key == 1005 ? kScriptedRoleId : serverMilliseconds);
     body.count(texts.size());
-    for (int key : texts) body.int8(1).int32(key).string(key == 1002 ? roleName : "");
+    for (int key : texts) {
+        const std::string strText = key == 1002 ? roleName : key == 1025 ? guidesPassed : "";
+        body.int8(1).int32(key).string(strText);
+    }
     return body.int8(1).int64(kScriptedRoleId).int32(0).bytes();
 }
 

@@ -406,17 +406,39 @@ Bytes rankListReply(int nMethod)
     return body.bytes();
 }
 
-Bytes arenaPageReply()
+namespace {
+// The opponents' count and records: present, capacity, king, level, name, id, prestige, value1, rank,
+// slogan, star, value2.
+ReplyBody& arenaOpponents(ReplyBody& reply, const std::vector<ScriptedOpponent>& opponents)
 {
-    // present, opponents (present, capacity, king, level, name, id, prestige, value1, rank, slogan, star,
-    // value2), used, bought, next fight time, rank, cool-down price, slogan
-    ReplyBody reply;
-    reply.int8(1).count(sizeof kScriptedOpponents / sizeof kScriptedOpponents[0]);
-    for (const ScriptedOpponent& opponent : kScriptedOpponents)
+    reply.count(opponents.size());
+    for (const ScriptedOpponent& opponent : opponents)
         reply.int8(1).int32(800 + opponent.rank).int32(opponent.kingId).int32(20).string(opponent.name)
             .int64(opponent.playerId).int32(150).int32(0).int32(opponent.rank).string(opponent.slogan)
             .int32(opponent.star).int32(0);
-    return reply.int32(0).int32(0).int64(0).int32(126).int32(10).string(kScriptedArenaSlogan).bytes();
+    return reply;
+}
+}  // namespace
+
+Bytes arenaPageReply()
+{
+    return arenaPageReply({std::begin(kScriptedOpponents), std::end(kScriptedOpponents)}, 0, kScriptedArenaRank);
+}
+
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank)
+{
+    // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
+    ReplyBody reply;
+    arenaOpponents(reply.int8(1), opponents);
+    return reply.int32(nFightsUsed).int32(0).int64(0).int32(nRank).int32(10).string(kScriptedArenaSlogan).bytes();
+}
+
+Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents)
+{
+    // present, opponents, result
+    ReplyBody reply;
+    arenaOpponents(reply.int8(1), opponents);
+    return reply.int32(0).bytes();
 }
 
 Bytes arenaFightLogReply()

@@ -156,9 +156,11 @@ const int kScriptedPowerListRank = 3;
 const long long kScriptedRankedRival = 900003;
 Bytes rankListReply(int nMethod);
 
-// The arena page of the scripted role: no opponents offered, no fight used or bought today, no cool-down,
-// rank 120, a cool-down price of 10 and a slogan holding a masked word of the sample ("cheat").
+// The arena page of the scripted role: the opponents of kScriptedOpponents, no fight used or bought today,
+// no cool-down, rank 126, a cool-down price of 10 and a slogan holding a masked word of the sample
+// ("cheat").
 const char* const kScriptedArenaSlogan = "Icheat";
+const int kScriptedArenaRank = 126;
 // The stored battle of the first fight record.
 const long long kScriptedArenaFightId = 70001;
 Bytes arenaPageReply();
@@ -178,6 +180,10 @@ const ScriptedOpponent kScriptedOpponents[] = {
     {30003, 120, "Tobin", 1, 3, "No mercy"},     {30004, 118, "Ilse", 10101, 2, ""},
     {30005, 116, "Garrick", 1, 5, "Top ten soon"},
 };
+// The arena page with those opponents, fights used today and the role's rank; the rest as arenaPageReply.
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank);
+// The opponents offered anew (16/3): those opponents, result 0.
+Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents);
 // The fightable check (16/14): 0, the opponent can be fought.
 // The fight records (16/15): a lost defence against the first opponent, a won challenge of the second.
 Bytes arenaFightLogReply();

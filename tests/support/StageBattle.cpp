@@ -122,29 +122,40 @@ Bytes playbackBody(const FightPlaybackVO& vo)
     return bodyOf(vo);
 }
 
-void scriptLiveBattle(ScriptedGameServer& server, const StartFightVO& start, const std::vector<FightEventVO>& rounds,
-                      const ResponderWrap& wrap, const std::function<void(ServerOutput&)>& afterDecision)
+LiveBattleAnswers liveBattleAnswers(const StartFightVO& start, const std::vector<FightEventVO>& rounds,
+                                    const std::function<void(ServerOutput&)>& afterDecision)
 {
-    auto answer = [&server, &wrap](int nMethod, ScriptedGameServer::Responder responder) {
-        server.on(Module_Fight, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
-    };
     const Bytes startBody = bodyOf(start);
     std::vector<Bytes> roundBodies;
     for (const FightEventVO& round : rounds) roundBodies.push_back(bodyOf(round));
     const Bytes endBody = endBodyWith(rounds.empty() ? std::vector<RewardVO>() : rounds.back().fightMsg.rewards);
     // Rounds pushed so far in this battle; a new start begins again.
     std::shared_ptr<std::atomic<int>> pRounds = std::make_shared<std::atomic<int>>(0);
-    answer(3, [pRounds, startBody](const ClientFrame& request, ServerOutput& out) {
+    LiveBattleAnswers answers;
+    answers.start = [pRounds, startBody](const ClientFrame& request, ServerOutput& out) {
         *pRounds = 0;
         out.frame(request.module, request.method, startBody);
-    });
-    answer(4, [pRounds, roundBodies, afterDecision](const ClientFrame& request, ServerOutput& out) {
+    };
+    answers.choice = [pRounds, roundBodies, afterDecision](const ClientFrame& request, ServerOutput& out) {
         const size_t nRound = static_cast<size_t>(++*pRounds);
         out.frame(request.module, request.method, Bytes{0});
         if (nRound <= roundBodies.size()) out.frame(request.module, kPushFightEvent, roundBodies[nRound - 1]);
         if (nRound == roundBodies.size() && afterDecision) afterDecision(out);
-    });
-    answer(5, ScriptedGameServer::replyWith(endBody));
+    };
+    answers.end = ScriptedGameServer::replyWith(endBody);
+    return answers;
+}
+
+void scriptLiveBattle(ScriptedGameServer& server, const StartFightVO& start, const std::vector<FightEventVO>& rounds,
+                      const ResponderWrap& wrap, const std::function<void(ServerOutput&)>& afterDecision)
+{
+    const LiveBattleAnswers answers = liveBattleAnswers(start, rounds, afterDecision);
+    auto answer = [&server, &wrap](int nMethod, ScriptedGameServer::Responder responder) {
+        server.on(Module_Fight, nMethod, wrap ? wrap(std::move(responder)) : std::move(responder));
+    };
+    answer(3, answers.start);
+    answer(4, answers.choice);
+    answer(5, answers.end);
 }
 
 void scriptStageBattle(ScriptedGameServer& server, const ResponderWrap& wrap,

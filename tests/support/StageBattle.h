@@ -49,6 +49,19 @@ Bytes playbackBody(const FightProtocol::FightPlaybackVO& vo);
 
 using ResponderWrap = std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>;
 
+// The answers of a live battle: the fight module's start (3/3) with the start record, each choice (3/4:
+// result 0, then the next of the rounds pushed, the last deciding the battle, followed by what
+// afterDecision adds) and the end (3/5) with the rewards of the last round.
+struct LiveBattleAnswers
+{
+    ScriptedGameServer::Responder start;
+    ScriptedGameServer::Responder choice;
+    ScriptedGameServer::Responder end;
+};
+LiveBattleAnswers liveBattleAnswers(const FightProtocol::StartFightVO& start,
+                                    const std::vector<FightProtocol::FightEventVO>& rounds,
+                                    const std::function<void(ServerOutput&)>& afterDecision = {});
+
 // Answers a live battle: the fight module's start (3/3) with the start record, each choice (3/4: result 0,
 // then the next of the rounds pushed, the last deciding the battle) and the end (3/5) with the rewards of
 // the last round. Each answer goes through wrap when given; afterDecision, when given, adds to the output

@@ -1,6 +1,7 @@
 #include "support/StandInWorld.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
+#include "support/ReplayScript.h"
 #include "support/StageBattle.h"
+#include "support/StandInArena.h"
 
 namespace testsupport {
 
@@ -22,6 +25,9 @@ const int kPushAttributes = 101;
 const int kGoldKey = 1800;
 const int kSignInCountKey = 1020;
 const int kSignInTodayKey = 1021;
+const int kGuidesPassedKey = 1025;
+// The longest text of guides passed the world keeps: every guide of the tables, with room to spare.
+const size_t kMaxGuidesPassed = 4096;
 // The create request: account name, login key, head, role name.
 const char* const kCreateShape = "s s i s";
 const size_t kCreateNameField = 3;
@@ -29,6 +35,19 @@ const size_t kCreateNameField = 3;
 const char* const kDrawPetShape = "i i i";
 // The pet module's refusal of a reward drawn twice.
 const int kRefused = 2;
+
+// The user module's attribute push of the scripted role's values given.
+Bytes rolePush(const std::vector<UserProtocol::IkIvVO>& ints, const std::vector<UserProtocol::IkSvVO>& texts = {})
+{
+    UserProtocol::AttributesVO attributes;
+    attributes.present = 1;
+    attributes.intAttributes = ints;
+    attributes.stringAttributes = texts;
+    attributes.target.present = 1;
+    attributes.target.targetId = kScriptedRoleId;
+    attributes.target.targetType = 0;
+    return bodyOf(attributes);
+}
 
 }  // namespace
 
@@ -60,7 +79,7 @@ Bytes StandInWorld::attributesReply(long long serverMilliseconds) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return roleAttributesReply(serverMilliseconds, m_nRoleLevel, m_strRoleName, m_nGold, 0, m_nSignInCount,
-                               m_nSignInToday);
+                               m_nSignInToday, m_strGuidesPassed);
 }
 
 void StandInWorld::takeRewards(const std::vector<FightProtocol::RewardVO>& rewards)
@@ -90,13 +109,7 @@ Bytes StandInWorld::backpackPush() const
 Bytes StandInWorld::goldPush() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    UserProtocol::AttributesVO attributes;
-    attributes.present = 1;
-    attributes.intAttributes.push_back({1, kGoldKey, m_nGold});
-    attributes.target.present = 1;
-    attributes.target.targetId = kScriptedRoleId;
-    attributes.target.targetType = 0;
-    return bodyOf(attributes);
+    return rolePush({{1, kGoldKey, m_nGold}});
 }
 
 Bytes StandInWorld::signIn()
@@ -111,14 +124,22 @@ Bytes StandInWorld::signIn()
 Bytes StandInWorld::signInPush() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    UserProtocol::AttributesVO attributes;
-    attributes.present = 1;
-    attributes.intAttributes.push_back({1, kSignInCountKey, m_nSignInCount});
-    attributes.intAttributes.push_back({1, kSignInTodayKey, m_nSignInToday});
-    attributes.target.present = 1;
-    attributes.target.targetId = kScriptedRoleId;
-    attributes.target.targetType = 0;
-    return bodyOf(attributes);
+    return rolePush({{1, kSignInCountKey, m_nSignInCount}, {1, kSignInTodayKey, m_nSignInToday}});
+}
+
+Bytes StandInWorld::recordGuides(const Bytes& request)
+{
+    std::vector<std::string> fields;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!readBodyFields("s", request, fields).empty() || fields[0].size() > kMaxGuidesPassed) return resultReply(1);
+    m_strGuidesPassed = fields[0];
+    return resultReply(0);
+}
+
+Bytes StandInWorld::guidesPush() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return rolePush({}, {{1, kGuidesPassedKey, m_strGuidesPassed}});
 }
 
 int StandInWorld::getRewardStackCount() const
@@ -222,14 +243,43 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
     server.on(Module_Map, 8, wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarsReply(stars); })));
     server.on(Module_Map, 9,
               wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarRewardsReply(stars); })));
-    // The stage battle; the round that decides it is followed by its rewards in the backpack and the
-    // role's gold, and the stage challenged keeps the battle's stars.
-    scriptStageBattle(server, wrap, [pWorld](ServerOutput& out) {
-        pWorld->takeRewards(stageBattleRewards());
-        pWorld->winChallenged(kStageBattleStars);
-        out.frame(Module_Item, kPushBackpack, pWorld->backpackPush());
-        out.frame(Module_User, kPushAttributes, pWorld->goldPush());
-    });
+    // The battle of the last challenge. The stage battle's deciding round is followed by its rewards in the
+    // backpack and the role's gold, and the stage challenged keeps the battle's stars; the arena battle
+    // won moves the role up the ladder.
+    std::shared_ptr<StandInArena> pArena = std::make_shared<StandInArena>();
+    const LiveBattleAnswers stageBattle =
+        liveBattleAnswers(stageBattleStart(), {stageBattleRound(1), stageBattleRound(2)}, [pWorld](ServerOutput& out) {
+            pWorld->takeRewards(stageBattleRewards());
+            pWorld->winChallenged(kStageBattleStars);
+            out.frame(Module_Item, kPushBackpack, pWorld->backpackPush());
+            out.frame(Module_User, kPushAttributes, pWorld->goldPush());
+        });
+    const FightProtocol::FightPlaybackVO arenaBattle = arenaReplay();
+    const LiveBattleAnswers arenaFight = liveBattleAnswers(arenaBattle.startFight, arenaBattle.fightEvents,
+                                                           [pArena](ServerOutput&) { pArena->winBattle(); });
+    // Which battle the start chose, for its choices and its end.
+    std::shared_ptr<std::atomic<bool>> pArenaBattle = std::make_shared<std::atomic<bool>>(false);
+    server.on(Module_Fight, 3, wrap([pArena, pArenaBattle, stageBattle, arenaFight](const ClientFrame& request,
+                                                                                     ServerOutput& out) {
+        *pArenaBattle = pArena->startBattle();
+        (*pArenaBattle ? arenaFight : stageBattle).start(request, out);
+    }));
+    auto fought = [pArenaBattle, stageBattle, arenaFight](ScriptedGameServer::Responder LiveBattleAnswers::*pAnswer) {
+        return [pArenaBattle, stageBattle, arenaFight, pAnswer](const ClientFrame& request, ServerOutput& out) {
+            ((*pArenaBattle ? arenaFight : stageBattle).*pAnswer)(request, out);
+        };
+    };
+    server.on(Module_Fight, 4, wrap(fought(&LiveBattleAnswers::choice)));
+    server.on(Module_Fight, 5, wrap(fought(&LiveBattleAnswers::end)));
+    server.on(Module_Arena, 1, wrap([pArena](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pArena->pageReply());
+    }));
+    server.on(Module_Arena, 3, wrap([pArena](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pArena->changeOpponents());
+    }));
+    server.on(Module_Arena, 6, wrap([pArena](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pArena->challenge(request.body));
+    }));
     server.on(Module_Pet, 8, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->petAchievementsReply());
     }));
@@ -244,7 +294,13 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
         out.frame(request.module, request.method, pWorld->signIn());
         out.frame(Module_User, kPushAttributes, pWorld->signInPush());
     }));
-    server.on(Module_Map, 6, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+    // A guide recorded answers with its result, then pushes the guides passed as they now stand.
+    server.on(Module_User, 18, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->recordGuides(request.body));
+        out.frame(Module_User, kPushAttributes, pWorld->guidesPush());
+    }));
+    server.on(Module_Map, 6, wrap([pWorld, pArena](const ClientFrame& request, ServerOutput& out) {
+        pArena->dropChallenge();
         pWorld->challenge(request.body);
         out.frame(request.module, request.method, resultReply(0));
     }));

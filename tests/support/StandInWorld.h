@@ -46,6 +46,11 @@ public:
     Bytes signIn();
     // The user module's attribute push of the role's sign-in count and today's state as they stand.
     Bytes signInPush() const;
+    // A guide recorded (1/18): the request's text of the guides passed is the role's from then on (its
+    // attribute 1025); the reply's result is 0, or 1 for a body that is no text.
+    Bytes recordGuides(const Bytes& request);
+    // The user module's attribute push of the role's guides passed as they stand.
+    Bytes guidesPush() const;
     int getGold() const;
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
@@ -70,6 +75,7 @@ private:
     int m_nGold;
     int m_nSignInCount = kScriptedSignInCount;
     int m_nSignInToday = kScriptedSignInToday;
+    std::string m_strGuidesPassed;
     StageStars m_stageStars = scriptedStageStars();
     long long m_llChallenged = 0;
     bool m_bFirstHeroGainDrawn = false;

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "support/StandInWorlds.h"
+
 namespace scenario {
 
 namespace {
@@ -123,6 +125,10 @@ bool parseScenario(const std::string& strText, std::vector<Step>& steps, std::st
             step.frameLimit = std::max(step.frameLimit, std::stoi(step.words[2]));
         if (step.words[0] == "world" && !steps.empty()) {
             strError = strWhere + "\"world\" comes before every other step";
+            return false;
+        }
+        if (step.words[0] == "world" && !testsupport::isStandInWorld(step.words[1])) {
+            strError = strWhere + "no world \"" + step.words[1] + "\" (" + testsupport::standInWorldNames() + ")";
             return false;
         }
         steps.push_back(step);

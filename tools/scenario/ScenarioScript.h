@@ -6,9 +6,8 @@
 // double quotes may hold blanks.
 //
 //   world default | new-player | vip | grower
-//                                       the stand-in world the server plays (before the first step); "vip"
-//                                       is the default role at VIP level 3, "grower" the default role with
-//                                       the gold and stones of its heroes' and king's next rises
+//                                       the stand-in world the server plays (before the first step), as
+//                                       support/StandInWorlds.h tells them
 //   wait scene NAME                     the running scene is of that class (SceneLogin, SceneMain, ...)
 //   wait board LAYOUT                   a layout of that name is shown ("MainUI/MainUI" or "MainUI");
 //                                       "A|B" holds when either is

@@ -1,18 +1,11 @@
-// Runs the scripted game server on 127.0.0.1 for trying the client by hand.
-// It accepts every login (an account with one role; with --script no-role an
-// account without a role, which gets its role from the create request), role
-// selection and reconnect, answers heartbeats, the role's attributes, the last
-// story task, the notices list, the hero list (three heroes), the (empty)
-// friend list, the formations (the king on 22, two heroes on 11 and 33), the
-// goods and the campaign's progress with its stages' sweeps, purchases and strategies, fights the
-// stage battle of support/StageBattle.h (start, choices, pushed rounds, end, stage challenge),
-// serves the stored battles of support/ReplayScript.h (the arena battle 8001, the stage's
-// strategies 7001 to 7003, the opening battle), prints every request it reads and stays silent on all others. With --version-document VERSION it
-// also serves the version check's document, offering that resource version,
-// and names its address on its second line. With --role-level N the role has
-// that level (default 15): level 1 is a new player, whose login goes through
-// the opening battle. Commands on standard input act on
-// the current connection:
+// Runs the scripted game server on 127.0.0.1 for trying the client by hand, in the stand-in world the
+// scenarios play (support/StandInWorlds.h): --world NAME picks it (default: the level-15 role), and it
+// answers every request that world answers. It prints every request it reads, and names each one the
+// world has no answer for, which then gets silence. With --version-document VERSION it also serves the
+// version check's document, offering that resource version, and names its address on its second line.
+// With --role-level N the world's role has that level (1: a new player, whose login goes through the
+// opening battle); with --script no-role the account has no role yet and gets one from the create
+// request. Commands on standard input act on the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
 //   close                                close the connection
@@ -31,6 +24,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
+#include "support/StandInWorlds.h"
 
 using testsupport::Bytes;
 using testsupport::ClientFrame;
@@ -39,15 +33,19 @@ using testsupport::ServerOutput;
 
 namespace {
 
-// Bodies are not printed: login requests carry passwords and keys.
 ScriptedGameServer::Responder printed(ScriptedGameServer::Responder responder)
 {
     return [responder](const ClientFrame& request, ServerOutput& out) {
-        std::printf("connection %d: request %d of module %d, sequence %d, %u bytes\n", request.connection,
-                    request.method, request.module, request.sequence, request.length);
+        std::printf("%s\n", testsupport::describeRequest(request).c_str());
         std::fflush(stdout);
         if (responder) responder(request, out);
     };
+}
+
+void printUnanswered(const ClientFrame& request, ServerOutput&)
+{
+    std::printf("%s has no answer in this world\n", testsupport::describeRequest(request).c_str());
+    std::fflush(stdout);
 }
 
 // Clears bOk when the text is not whole hex bytes.
@@ -112,28 +110,43 @@ int main(int argc, char** argv)
     int port = 8001;
     std::string version;
     std::string script = "default";
-    int roleLevel = testsupport::kScriptedRoleLevel;
+    std::string world = "default";
+    // 0: the world's own.
+    int roleLevel = 0;
+    bool bLevelGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--version-document" && i + 1 < argc)
+        if (arg == "--version-document" && i + 1 < argc) {
             version = argv[++i];
-        else if (arg == "--role-level" && i + 1 < argc)
+        } else if (arg == "--role-level" && i + 1 < argc) {
             roleLevel = std::atoi(argv[++i]);
-        else if (arg == "--script" && i + 1 < argc)
+            bLevelGiven = true;
+        } else if (arg == "--script" && i + 1 < argc) {
             script = argv[++i];
-        else
+        } else if (arg == "--world" && i + 1 < argc) {
+            world = argv[++i];
+        } else {
             port = std::atoi(argv[i]);
+        }
     }
-    if (port < 0 || port > 65535 || roleLevel < 1 || (script != "default" && script != "no-role")) {
-        std::fprintf(
-            stderr,
-            "usage: %s [port] [--version-document VERSION] [--role-level N] [--script default|no-role]\n",
-            argv[0]);
+    // An account without a role is a world of its own: it takes no other.
+    const bool bScriptFits = script == "default" || (script == "no-role" && world == "default");
+    if ((bLevelGiven && roleLevel < 1) || port < 0 || port > 65535 || !bScriptFits ||
+        !testsupport::isStandInWorld(world)) {
+        std::fprintf(stderr,
+                     "usage: %s [port] [--world %s] [--version-document VERSION] [--role-level N] "
+                     "[--script default|no-role]\n",
+                     argv[0], testsupport::standInWorldNames().c_str());
         return 2;
     }
     ScriptedGameServer server;
-    testsupport::installDefaultScript(server, roleLevel, script == "default", printed);
-    server.onOther(printed(nullptr));
+    if (script == "no-role") {
+        testsupport::installDefaultScript(server, roleLevel > 0 ? roleLevel : testsupport::kScriptedRoleLevel, false,
+                                          printed);
+    } else {
+        testsupport::installStandInWorld(server, world, printed, roleLevel);
+    }
+    server.onOther(printUnanswered);
     if (!server.start(static_cast<unsigned short>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
         return 1;

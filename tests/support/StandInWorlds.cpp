@@ -1,0 +1,82 @@
+#include "support/StandInWorlds.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "support/DefaultScript.h"
+
+namespace testsupport {
+
+namespace {
+
+const char* const kNewPlayerWorld = "new-player";
+// A new player's role starts at level 1, which plays the opening battle.
+const int kNewPlayerLevel = 1;
+
+}  // namespace
+
+std::string standInWorldNames()
+{
+    std::string strNames;
+    for (const char* pszWorld : kStandInWorlds) strNames += (strNames.empty() ? "" : "|") + std::string(pszWorld);
+    return strNames;
+}
+
+bool isStandInWorld(const std::string& strWorld)
+{
+    return std::find(std::begin(kStandInWorlds), std::end(kStandInWorlds), strWorld) != std::end(kStandInWorlds);
+}
+
+bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
+                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
+                         int nRoleLevel)
+{
+    if (!isStandInWorld(strWorld)) return false;
+    const bool bNewPlayer = strWorld == kNewPlayerWorld;
+    const int nLevel = nRoleLevel > 0 ? nRoleLevel : bNewPlayer ? kNewPlayerLevel : kScriptedRoleLevel;
+    installDefaultScript(server, nLevel, !bNewPlayer, wrap);
+    if (strWorld == "vip") {
+        server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      roleAttributesReply(serverNowMilliseconds(), nLevel, kScriptedRoleName, kScriptedRoleGold,
+                                          kVipWorldLevel));
+        }));
+    } else if (strWorld == "grower") {
+        server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      roleAttributesReply(serverNowMilliseconds(), nLevel, kScriptedRoleName, kGrowerGold));
+        }));
+        server.on(Module_Item, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method,
+                      packageListReply({std::begin(kGrowerStacks), std::end(kGrowerStacks)}));
+        }));
+    }
+    return true;
+}
+
+const char* serverModuleName(int nModule)
+{
+    static const std::pair<int, const char*> kNames[] = {
+        {Module_Common, "common"}, {Module_User, "user"},     {Module_Fight, "fight"},
+        {Module_Item, "item"},     {Module_Formation, "formation"}, {Module_Chat, "chat"},
+        {Module_Shop, "shop"},     {Module_Map, "map"},       {Module_Pet, "pet"},
+        {Module_Task, "task"},     {Module_Equip, "equip"},   {Module_Friend, "friend"},
+        {Module_GoldMst, "gold monster"}, {Module_Arena, "arena"}, {Module_Mail, "mail"},
+        {Module_EquipTower, "equip tower"}, {Module_Notice, "notice"}, {Module_Hero, "hero"},
+        {Module_Charge, "charge"}, {Module_Vip, "vip"},       {Module_Rank, "rank"},
+        {Module_TimeDungeon, "time dungeon"}, {Module_Lottery, "lottery"}, {Module_Boss, "boss"}};
+    for (const auto& name : kNames)
+        if (name.first == nModule) return name.second;
+    return "unknown";
+}
+
+std::string describeRequest(const ClientFrame& request)
+{
+    return "request " + std::to_string(request.module) + "/" + std::to_string(request.method) + " (" +
+           serverModuleName(request.module) + " module; connection " + std::to_string(request.connection) + ", " +
+           std::to_string(request.length) + " bytes)";
+}
+
+}  // namespace testsupport

@@ -1,0 +1,42 @@
+#pragma once
+
+// The stand-in worlds the scripted game server plays, by name, for the scenarios ("world NAME") and the
+// server run by hand (tools/scripted-server --world NAME), so both serve the same world:
+//   default     the level-15 role of the default script (support/DefaultScript.h)
+//   new-player  an account without a role: the role the player creates starts at level 1
+//   vip         the default role at VIP level 3, whose own gift it may buy
+//   grower      the default role with the gold and the stones of its heroes' and king's next rises
+
+#include <functional>
+#include <string>
+
+#include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower"};
+// The names above, separated by "|", for usage lines.
+std::string standInWorldNames();
+bool isStandInWorld(const std::string& strWorld);
+
+// The VIP level of the role of "vip".
+const int kVipWorldLevel = 3;
+// The gold of the role of "grower", and the stones it holds besides the default role's: the king's star
+// and quality stones (Luck Stones) and Ember Fox's quality stones.
+const int kGrowerGold = 100000;
+const ScriptedStack kGrowerStacks[] = {{21002, 5, 900020}, {20001, 10, 900021}};
+
+// Installs the world of that name (false, installing nothing, for an unknown name); each answer goes
+// through wrap. nRoleLevel, when above 0, is the role's level in place of the world's own.
+bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
+                         const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
+                         int nRoleLevel = 0);
+
+// A request as the logs name it: "request 16/1 (arena module; connection 1, 12 bytes)". Bodies are left
+// out: login requests carry keys.
+std::string describeRequest(const ClientFrame& request);
+// The name of a server module ("arena"), "unknown" for a module the client does not know.
+const char* serverModuleName(int nModule);
+
+}  // namespace testsupport
