@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -35,6 +36,40 @@ std::string refusedSize(unsigned int width, unsigned int height)
     return "size " + std::to_string(width) + "x" + std::to_string(height) + " refused";
 }
 
+const cairo_user_data_key_t kHeldPixels = {0};
+
+void destroyHeldSurface(void* surface)
+{
+    drawLibs().cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+}
+
+// An opaque surface (RGB, grey or palette files) as ARGB32 in place, its unused byte made full alpha:
+// both formats are a word a pixel. Copied and converted, a 1136x640 background had taken a second 2.9 MB
+// and a pass of Cairo's over it on the first frame that drew it. The new surface holds the old one,
+// whose memory it uses.
+cairo_surface_t* opaqueAsArgb(cairo_surface_t* surface)
+{
+    drawLibs().cairo_surface_flush(surface);
+    unsigned char* data = drawLibs().cairo_image_surface_get_data(surface);
+    const int width = drawLibs().cairo_image_surface_get_width(surface);
+    const int height = drawLibs().cairo_image_surface_get_height(surface);
+    const int stride = drawLibs().cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+    }
+    cairo_surface_t* argb =
+        drawLibs().cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (drawLibs().cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS ||
+        drawLibs().cairo_surface_set_user_data(argb, &kHeldPixels, surface, destroyHeldSurface) !=
+            CAIRO_STATUS_SUCCESS) {
+        drawLibs().cairo_surface_destroy(argb);
+        drawLibs().cairo_surface_destroy(surface);
+        return NULL;
+    }
+    return argb;
+}
+
 cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
 {
     // The library takes the pixel memory the header claims before it reads a pixel.
@@ -56,8 +91,14 @@ cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
         drawLibs().cairo_surface_destroy(surface);
         return NULL;
     }
-    // Grey, palette and RGB files come back in other formats; the renderer works on ARGB32 only.
-    if (drawLibs().cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
+    const cairo_format_t format = drawLibs().cairo_image_surface_get_format(surface);
+    if (format == CAIRO_FORMAT_ARGB32) return surface;
+    if (format == CAIRO_FORMAT_RGB24) {
+        cairo_surface_t* argb = opaqueAsArgb(surface);
+        if (!argb) error = "PNG: no surface for the pixels";
+        return argb;
+    }
+    // Other formats are converted; the renderer works on ARGB32 only.
     cairo_surface_t* converted = drawLibs().cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, drawLibs().cairo_image_surface_get_width(surface),
         drawLibs().cairo_image_surface_get_height(surface));

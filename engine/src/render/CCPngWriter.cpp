@@ -38,9 +38,18 @@ bool writeChunk(FILE* out, const char* type, const unsigned char* data, size_t s
            std::fwrite(tail, 1, sizeof tail, out) == sizeof tail;
 }
 
-// One row as straight RGBA bytes, rounded as Cairo's writer rounds them.
-void straightenRow(const uint32_t* words, int width, unsigned char* out)
+// One row as straight RGBA bytes, rounded as Cairo's writer rounds them; RGB alone for an opaque image.
+void straightenRow(const uint32_t* words, int width, bool opaque, unsigned char* out)
 {
+    if (opaque) {
+        for (int x = 0; x < width; ++x, out += 3) {
+            const uint32_t word = words[x];
+            out[0] = static_cast<unsigned char>(word >> 16);
+            out[1] = static_cast<unsigned char>(word >> 8);
+            out[2] = static_cast<unsigned char>(word);
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x, out += 4) {
         const uint32_t word = words[x];
         const uint32_t a = word >> 24;
@@ -59,10 +68,17 @@ void straightenRow(const uint32_t* words, int width, unsigned char* out)
     }
 }
 
-// The image's rows, filtered and deflated into IDAT chunks; false when zlib or a write fails.
-bool writeRows(FILE* out, const uint32_t* words, int width, int height)
+bool isOpaque(const uint32_t* words, size_t count)
 {
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    uint32_t alpha = 0xff000000u;
+    for (size_t i = 0; i < count; ++i) alpha &= words[i];
+    return alpha == 0xff000000u;
+}
+
+// The image's rows, filtered and deflated into IDAT chunks; false when zlib or a write fails.
+bool writeRows(FILE* out, const uint32_t* words, int width, int height, bool opaque)
+{
+    const size_t rowBytes = static_cast<size_t>(width) * (opaque ? 3 : 4);
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
     if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return false;
@@ -76,7 +92,7 @@ bool writeRows(FILE* out, const uint32_t* words, int width, int height)
     int status = Z_OK;
     bool written = true;
     for (int y = 0; y < height && status == Z_OK && written; ++y) {
-        straightenRow(words + static_cast<size_t>(y) * width, width, row.data());
+        straightenRow(words + static_cast<size_t>(y) * width, width, opaque, row.data());
         for (size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<unsigned char>(row[i] - above[i]);
         row.swap(above);
         stream.next_in = filtered.data();
@@ -110,14 +126,16 @@ bool ccWritePng(const std::string& path, const uint32_t* words, int width, int h
         error = std::strerror(errno);
         return false;
     }
+    // A rendered frame is opaque: its alpha channel would only add a quarter to what is deflated.
+    const bool opaque = isOpaque(words, static_cast<size_t>(width) * static_cast<size_t>(height));
     unsigned char header[13];
     putBigEndian(header, static_cast<uint32_t>(width));
     putBigEndian(header + 4, static_cast<uint32_t>(height));
-    // 8 bits a channel, RGBA, deflate, adaptive filtering, no interlace.
-    const unsigned char rest[5] = {8, 6, 0, 0, 0};
+    // 8 bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
+    const unsigned char rest[5] = {8, static_cast<unsigned char>(opaque ? 2 : 6), 0, 0, 0};
     std::memcpy(header + 8, rest, sizeof rest);
     bool ok = std::fwrite(kPngSignature, 1, sizeof kPngSignature, out) == sizeof kPngSignature &&
-              writeChunk(out, "IHDR", header, sizeof header) && writeRows(out, words, width, height) &&
+              writeChunk(out, "IHDR", header, sizeof header) && writeRows(out, words, width, height, opaque) &&
               writeChunk(out, "IEND", nullptr, 0);
     ok = std::fclose(out) == 0 && ok;
     if (!ok) {

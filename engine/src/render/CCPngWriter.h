@@ -1,10 +1,11 @@
 #ifndef ENGINE_RENDER_CCPNGWRITER_H
 #define ENGINE_RENDER_CCPNGWRITER_H
 
-// Writes premultiplied 32-bit pixels (Cairo's ARGB32) as an 8-bit RGBA PNG file, each row filtered by
-// the row above it and deflated at zlib's fastest level. Cairo's own writer tried every filter on every
-// row and deflated at the default level: a 960x640 screenshot cost three quarters of the client's first
-// drawn frame (300 of 407 million instructions, callgrind); the file is somewhat larger.
+// Writes premultiplied 32-bit pixels (Cairo's ARGB32) as an 8-bit RGBA PNG file (RGB when every pixel
+// is opaque), each row filtered by the row above it and deflated at zlib's fastest level. Cairo's own
+// writer tried every filter on every row and deflated at the default level: a 960x640 screenshot cost
+// three quarters of the client's first drawn frame (300 of 407 million instructions, callgrind); the file
+// is somewhat larger.
 
 #include "CCPlatformMacros.h"
 

@@ -149,16 +149,19 @@ TEST_F(RenderOutputTest, RenderingTwiceGivesTheSameBytesAndAPngThatDecodesBack)
 
 TEST_F(RenderOutputTest, AWrittenPictureDecodesToTheSameWords)
 {
-    // Opaque, translucent (premultiplied) and clear pixels, on sizes of one pixel, odd ones and a
-    // screen's, with rows that repeat and rows that do not.
-    const int sizes[][2] = {{1, 1}, {7, 5}, {960, 640}};
+    // Opaque, translucent (premultiplied) and clear pixels, or opaque ones alone (written without
+    // alpha, read back as opaque), on sizes of one pixel, odd ones and a screen's, with rows that repeat
+    // and rows that do not.
+    const int sizes[][3] = {{1, 1, 0}, {7, 5, 0}, {960, 640, 0}, {1, 1, 1}, {7, 5, 1}, {960, 640, 1}};
     for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        const bool opaque = size[2] == 1;
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]) + (opaque ? " opaque" : ""));
         CCRenderImage image(size[0], size[1]);
         uint32_t seed = 12345;
         for (size_t i = 0; i < image.wordCount(); ++i) {
             seed = seed * 1103515245u + 12345u;
-            const uint32_t alpha = (i / static_cast<size_t>(size[0])) % 3 == 0 ? 255 : (seed >> 24);
+            const bool solid = opaque || (i / static_cast<size_t>(size[0])) % 3 == 0;
+            const uint32_t alpha = solid ? 255 : (seed >> 24);
             const auto channel = [&](int shift) { return ((seed >> shift) & 0xff) * alpha / 255; };
             image.words()[i] = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
         }
