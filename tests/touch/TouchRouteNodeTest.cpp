@@ -33,15 +33,22 @@ protected:
     {
         ui::Layout* pPanel = ui::Layout::create();
         pPanel->setSize(CCSize(300, 300));
+        ui::Button* pButton = makeButton();
+        pPanel->addChild(pButton);
+        m_pRoute->addChild(pPanel);
+        *ppPanel = pPanel;
+        return pButton;
+    }
+
+    // A 100 x 100 button centred at (150, 150) of its parent, heard by the listener.
+    ui::Button* makeButton()
+    {
         ui::Button* pButton = ui::Button::create();
         pButton->ignoreContentAdaptWithSize(false);
         pButton->setSize(CCSize(100, 100));
         pButton->setPosition(CCPoint(150, 150));
         pButton->setTouchEnabled(true);
         pButton->addTouchEventListener(&m_listener, toucheventselector(ButtonListener::onTouch));
-        pPanel->addChild(pButton);
-        m_pRoute->addChild(pPanel);
-        *ppPanel = pPanel;
         return pButton;
     }
 
@@ -118,15 +125,37 @@ TEST_F(TouchRouteNodeTest, DisabledWidgetWithChildrenKeepsTouchesFromItsWholeSub
     EXPECT_EQ(m_log, (TouchLog{"below began", "below ended"}));
 }
 
-TEST_F(TouchRouteNodeTest, NodesAddedToAWidgetAreSearchedBeforeItsWidgetChildren)
+// A widget's added nodes and its child widgets are one drawing order: whichever is drawn on top hears the
+// touch first.
+TEST_F(TouchRouteNodeTest, NodesAddedToAWidgetAndItsWidgetChildrenAreSearchedAsDrawn)
 {
-    ui::Layout* pPanel = NULL;
-    addButtonOnPanel(&pPanel);
-    RecordingNode* pNode = RecordingNode::create("added", &m_log, CCRect(0, 0, 300, 300));
-    pPanel->addNode(pNode);
-    m_touches.tap(CCPoint(150, 150));
-    EXPECT_EQ(m_log, (TouchLog{"added began", "added ended"}));
-    EXPECT_TRUE(m_listener.events.empty());
+    const struct
+    {
+        bool bNodeFirst;
+        int nNodeZ;
+        bool bNodeTakes;
+    } cases[] = {{false, 0, true}, {true, 0, false}, {false, -1, false}, {true, 1, true}};
+    for (const auto& c : cases) {
+        m_pRoute->removeAllChildren();
+        m_log.clear();
+        m_listener.events.clear();
+        ui::Layout* pPanel = ui::Layout::create();
+        pPanel->setSize(CCSize(300, 300));
+        m_pRoute->addChild(pPanel);
+        RecordingNode* pNode = RecordingNode::create("added", &m_log, CCRect(0, 0, 300, 300));
+        if (c.bNodeFirst) pPanel->addNode(pNode, c.nNodeZ);
+        pPanel->addChild(makeButton());
+        if (!c.bNodeFirst) pPanel->addNode(pNode, c.nNodeZ);
+        m_touches.tap(CCPoint(150, 150));
+        SCOPED_TRACE(std::string(c.bNodeFirst ? "node first" : "button first") + " at z " + std::to_string(c.nNodeZ));
+        if (c.bNodeTakes) {
+            EXPECT_EQ(m_log, (TouchLog{"added began", "added ended"}));
+            EXPECT_TRUE(m_listener.events.empty());
+        } else {
+            EXPECT_TRUE(m_log.empty());
+            EXPECT_EQ(m_listener.events.size(), 2u) << "the button's press and release";
+        }
+    }
 }
 
 TEST_F(TouchRouteNodeTest, ClipFlagKeepsOutsideTouchesFromTheSubtreeWithInclusiveEdges)

@@ -16,13 +16,14 @@ NS_CC_BEGIN
 namespace {
 
 // Walks the tree in drawing order (negative z, the node, then the rest) without sorting the real child
-// lists, skipping invisible subtrees, and collects the registered nodes it meets.
+// lists, skipping invisible subtrees, and collects the registered nodes it meets. Every drawn child
+// counts: CCNode's own list, since a widget's getChildren() leaves out the nodes added to it.
 void collectInDrawingOrder(CCNode* node, const std::set<CCNode*>& wanted, std::vector<CCNode*>& out)
 {
     if (!node->isVisible()) return;
     std::vector<CCNode*> children;
     CCObject* pObject = NULL;
-    CCARRAY_FOREACH(node->getChildren(), pObject)
+    CCARRAY_FOREACH(node->CCNode::getChildren(), pObject)
     {
         children.push_back(static_cast<CCNode*>(pObject));
     }
@@ -35,6 +36,22 @@ void collectInDrawingOrder(CCNode* node, const std::set<CCNode*>& wanted, std::v
     for (; i < children.size(); ++i) {
         collectInDrawingOrder(children[i], wanted, out);
     }
+}
+
+// True when the node or an ancestor clips touches to its own rectangle (the world position of its origin,
+// its content size) and the point lies outside it.
+bool isTouchClippedAway(CCNode* node, const CCPoint& worldPoint)
+{
+    for (CCNode* p = node; p; p = p->getParent()) {
+        if (!p->isNeedTouchClip()) continue;
+        const CCPoint origin = p->convertToWorldSpace(CCPointZero);
+        const CCSize& size = p->getContentSize();
+        if (worldPoint.x < origin.x || worldPoint.x > origin.x + size.width || worldPoint.y < origin.y ||
+            worldPoint.y > origin.y + size.height) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -129,6 +146,7 @@ void CCScene::ccTouchesBegan(CCSet* pTouches, CCEvent* pEvent)
         if (m_takers.count(pTouch)) continue;
         for (CCNode* pNode : touchableNodesTopmostFirst()) {
             if (!m_pTouchableNodes->containsObject(pNode)) continue;
+            if (isTouchClippedAway(pNode, pTouch->getLocation())) continue;
             if (pNode->ccTouchBegan(pTouch, pEvent)) {
                 pTouch->retain();
                 pNode->retain();

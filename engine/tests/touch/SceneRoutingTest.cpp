@@ -1,3 +1,4 @@
+#include "UILayout.h"
 #include "cocos2d.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
@@ -53,6 +54,19 @@ protected:
         pParent->addChild(pNode, z);
         m_pScene->addTouchableNode(pNode);
         return pNode;
+    }
+
+    // A 100 x 100 panel at the point on top of the scene, holding a touchable plain node added to it.
+    ui::Layout* addPanelHolding(const std::string& name, const CCPoint& at)
+    {
+        ui::Layout* pPanel = ui::Layout::create();
+        pPanel->setSize(CCSize(100, 100));
+        pPanel->setPosition(at);
+        m_pScene->addChild(pPanel);
+        TouchableNode* pAdded = TouchableNode::create(name, &m_log);
+        pPanel->addNode(pAdded);
+        m_pScene->addTouchableNode(pAdded);
+        return pPanel;
     }
 
     cocos2d::testing::Harness m_harness;
@@ -143,6 +157,34 @@ TEST_F(SceneRoutingTest, UnregisteredTakerGetsNoMoreOfItsTouch)
     m_touches.moved(0, CCPoint(20, 20));
     m_touches.ended(0, CCPoint(20, 20));
     EXPECT_EQ(m_log, (EventLog{"node began"}));
+}
+
+TEST_F(SceneRoutingTest, NodeAddedToAWidgetAboveAPlainNodeTakesTheTouch)
+{
+    addTouchable("plain", m_pScene);
+    addPanelHolding("added", CCPoint(0, 0));
+    m_touches.tap(CCPoint(10, 10));
+    EXPECT_EQ(m_log, (EventLog{"added began", "added ended"}));
+}
+
+TEST_F(SceneRoutingTest, TouchClippedSubtreeHearsOnlyTouchesInsideIt)
+{
+    addTouchable("plain", m_pScene);
+    addPanelHolding("clipped", CCPoint(50, 50))->setNeedTouchClip(true);
+    const struct
+    {
+        CCPoint point;
+        const char* taker;
+    } cases[] = {
+        {CCPoint(60, 60), "clipped"}, {CCPoint(150, 150), "clipped"}, {CCPoint(40, 60), "plain"},
+        {CCPoint(60, 151), "plain"},
+    };
+    for (const auto& c : cases) {
+        m_log.clear();
+        m_touches.tap(c.point);
+        EXPECT_EQ(m_log, (EventLog{std::string(c.taker) + " began", std::string(c.taker) + " ended"}))
+            << c.point.x << "," << c.point.y;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 
+#include "CCNodeOrder.h"
 #include "CCScene.h"
 #include "CCTouch.h"
 #include "Common/Units/Utils.h"
 #include "UIWidget.h"
 #include "ccCreateHelpers.h"
+
+#include <algorithm>
+#include <vector>
 
 using cocos2d::CCArray;
 using cocos2d::CCEvent;
@@ -92,18 +96,23 @@ bool TouchRouteNode::checkTouchEvent(CCNode* pNode, CCTouch* pTouch, CCEvent* pE
         return false;
     }
 
-    // A handler may change the tree; the snapshot keeps the candidates alive and the walk stable.
-    CCArray* pCandidates = CCArray::createWithArray(pNode->getChildren());
     Widget* pWidget = dynamic_cast<Widget*>(pNode);
-    if (pWidget) {
-        // A disabled panel blocks whatever it covers.
-        if (!pWidget->isEnabled() && pWidget->getChildrenCount() > 0) return false;
-        pCandidates->addObjectsFromArray(pWidget->getNodes());
-    }
+    // A disabled panel blocks whatever it covers.
+    if (pWidget && !pWidget->isEnabled() && pWidget->getChildrenCount() > 0) return false;
+    // Topmost first, as drawn: a widget's child widgets and the nodes added to it share one order, the node's
+    // own child list (a widget's getChildren() lists its widgets only). The snapshot keeps the candidates
+    // alive and the walk stable while a handler changes the tree.
+    std::vector<CCNode*> candidates;
     CCObject* pObject = NULL;
-    CCARRAY_FOREACH_REVERSE(pCandidates, pObject)
+    CCARRAY_FOREACH(pNode->CCNode::getChildren(), pObject)
     {
-        if (checkTouchEvent(static_cast<CCNode*>(pObject), pTouch, pEvent)) return true;
+        candidates.push_back(static_cast<CCNode*>(pObject));
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), cocos2d::ccNodeDrawsBefore);
+    CCArray* pKeepAlive = CCArray::createWithArray(pNode->CCNode::getChildren());
+    CC_UNUSED_PARAM(pKeepAlive);
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (checkTouchEvent(*it, pTouch, pEvent)) return true;
     }
     return offerTouch(pNode, pTouch, pEvent);
 }
