@@ -110,11 +110,11 @@ protected:
     }
     std::string text(const char* pszName) { return static_cast<cocos2d::ui::Label*>(widget(pszName))->getStringValue(); }
     bool shown(const char* pszName) { return widget(pszName)->isVisible(); }
+    // A widget's space starts at its lower left corner, whatever its anchor.
     static CCPoint centreOf(cocos2d::ui::Widget* pWidget)
     {
         const cocos2d::CCSize size = pWidget->getSize();
-        const CCPoint anchor = pWidget->getAnchorPoint();
-        return pWidget->convertToWorldSpace(CCPoint((0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height));
+        return pWidget->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
     // The king, then heroes 77 and 78.
     void showTeam()
@@ -431,21 +431,23 @@ TEST_F(RoleSheetTest, AHeroTakenAwayWhileShownAndAPieceWithoutASlotAreLoggedAndL
 
 TEST_F(RoleSheetTest, TheTalentButtonOpensTrainingForTheShownUnitOnceTheSystemIsOpen)
 {
+    // The team's sheet shows the talent button.
+    m_pSheet->setRolePanelType(kRoleAttrPanelTeam);
     testsupport::setOwnAttributes({{RoleKey::kVipLevel, 0}});
     showTeam();
-    m_pSheet->openPotential(nullptr);
+    m_touches.tap(centreOf(widget("btn_potentialNormal")));
     EXPECT_EQ(testsupport::boardsOf<Potential>(), 0) << "talent training is closed below VIP 3";
 
     testsupport::setOwnAttributes({{RoleKey::kVipLevel, 3}});
-    m_pSheet->openPotential(nullptr);
+    m_touches.tap(centreOf(widget("btn_potentialNormal")));
     EXPECT_EQ(testsupport::boardsOf<Potential>(), 1);
     EXPECT_EQ(Singleton<PotentialManager>::instance()->getPlayerId(), 10101) << "the king's id";
     m_harness.step(10);
     Singleton<UIController>::instance()->closeAllBoard();
     m_harness.step(10);
 
-    m_pSheet->changePlayer(true);
-    m_pSheet->openPotential(nullptr);
+    m_touches.tap(centreOf(widget("btn_next_page")));
+    m_touches.tap(centreOf(widget("btn_potentialNormal")));
     EXPECT_EQ(Singleton<PotentialManager>::instance()->getPlayerId(), 77);
 }
 
@@ -453,12 +455,35 @@ TEST_F(RoleSheetTest, TheRiseButtonNamesTheShownUnit)
 {
     m_pSheet->setRolePanelType(kRoleAttrPanelTeam);
     showTeam();
-    m_pSheet->upgradePet(nullptr);
+    m_touches.tap(centreOf(widget("btn_upgradeNormal")));
     m_harness.advance(0.85);
-    m_pSheet->changePlayer(true);
-    m_pSheet->upgradePet(nullptr);
+    m_touches.tap(centreOf(widget("btn_next_page")));
+    m_touches.tap(centreOf(widget("btn_upgradeNormal")));
     EXPECT_EQ(m_clicks.upgrades, (std::vector<std::pair<long long, int>>{{kSheetPlayerId, kUnitRole}, {77, kUnitPet}}));
     EXPECT_TRUE(shown("box_upgradeNormal"));
+}
+
+// The sheet lies over its own buttons: a finger on a button reaches the button, one beside the buttons
+// still swipes.
+TEST_F(RoleSheetTest, TheArrowsPageBothWaysAndASwipeStillPages)
+{
+    m_pSheet->setRolePanelType(kRoleAttrPanelTeam);
+    showTeam();
+    const struct
+    {
+        const char* arrow;
+        long long shown;
+    } presses[] = {{"btn_next_page", 77}, {"btn_next_page", 78}, {"btn_pre_page", 77}, {"btn_pre_page", kSheetPlayerId}};
+    for (const auto& press : presses) {
+        m_touches.tap(centreOf(widget(press.arrow)));
+        m_harness.advance(0.85);
+        ASSERT_FALSE(m_clicks.pages.empty()) << press.arrow;
+        EXPECT_EQ(m_clicks.pages.back().first, press.shown) << press.arrow;
+    }
+    m_clicks.pages.clear();
+    swipe(-80);
+    ASSERT_EQ(m_clicks.pages.size(), 1u);
+    EXPECT_EQ(m_clicks.pages.back().first, 77);
 }
 
 }  // namespace

@@ -35,14 +35,34 @@ const int kRoleAttributeTouchTalentSystemId = 46;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
 const int kEquipCardPage = 1;
+
+// True when a shown, enabled widget that takes touches itself (a button, an arrow) lies under the point.
+bool isOverTouchableWidget(cocos2d::ui::Widget* pWidget, const CCPoint& worldPoint)
+{
+    if (!pWidget->isVisible() || !pWidget->isEnabled()) return false;
+    if (pWidget->isTouchEnabled() && pWidget->hitTest(worldPoint)) return true;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pWidget->getChildren(), pObject)
+    {
+        if (isOverTouchableWidget(static_cast<cocos2d::ui::Widget*>(pObject), worldPoint)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool RoleAttributePanel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
     if (!isBound()) return false;
-    m_touchStart = pTouch->getLocation();
+    // The sheet is drawn over its own widgets: it leaves their touches to its buttons and takes the rest of
+    // its area, for swipes and slot taps.
+    const CCPoint location = pTouch->getLocation();
+    if (!Utils::getNodeWorldRect(m_pScrollWidget).containsPoint(location) ||
+        isOverTouchableWidget(getRootUIWidget(), location)) {
+        return false;
+    }
+    m_touchStart = location;
     m_bTouchDown = true;
-    return Utils::getNodeWorldRect(m_pScrollWidget).containsPoint(m_touchStart);
+    return true;
 }
 
 void RoleAttributePanel::ccTouchMoved(CCTouch* pTouch, CCEvent*)
@@ -78,7 +98,9 @@ int RoleAttributePanel::touchEquipIdx(const CCPoint& worldPoint)
     GameNotify::postNotification(GuideEvent::RoleAttributePanel_touchEquipIdx_TouchEquipIcon, nullptr,
                                  nullptr);
     for (cocos2d::ui::Widget* pIcon : m_slotIcons) {
-        if (!pIcon || !Utils::isHitUIWidgetTarget(pIcon, worldPoint)) continue;
+        // The slot as it is drawn: a widget's own rectangle starts at its lower left corner, whatever its
+        // anchor; a rectangle centred on the anchor would leave three quarters of a slot dead.
+        if (!pIcon || !pIcon->hitTest(worldPoint)) continue;
         const char* pszName = pIcon->getName();
         return pszName[strlen(pszName) - 1] - '0';
     }
