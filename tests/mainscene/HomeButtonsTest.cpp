@@ -202,6 +202,21 @@ TEST_F(HomeButtonsTest, WithTouchOffNothingHappensAndNoSoundPlays)
     EXPECT_FALSE(pView->getHeadImage()->isTouchEnabled());
 }
 
+// The shop, exchange and gold-touch buttons lead nowhere: the shipped home screen does not show them, and a
+// finger where they stand presses nothing.
+TEST_F(HomeButtonsTest, TheButtonsThatLeadNowhereAreNotShown)
+{
+    MainUIView* pView = enterHome();
+    for (const char* pszButton : {"btnShop", "btnExchange", "btnTouchGold"}) {
+        SCOPED_TRACE(pszButton);
+        EXPECT_FALSE(widget(pView, pszButton)->isVisible());
+        EXPECT_FALSE(widget(pView, pszButton)->isTouchEnabled());
+        takeAudio("playEffect", "");
+        touch(pView, pszButton);
+        EXPECT_EQ(takeAudio("playEffect", "click.mp3"), 0);
+    }
+}
+
 TEST_F(HomeButtonsTest, OnlyTapsNobodyHandlesAreLoggedAsUnhandled)
 {
     MainUIView* pView = enterHome();
