@@ -9,6 +9,10 @@
 // Set by a channel login, cleared by the logout that follows it.
 extern bool g_bPPCanLoginOut;
 
+// Set by a tap on enter that had to start the account login first: its acceptance goes on into the game.
+// Cleared by that acceptance and by a logout.
+extern bool g_bEnterOnAccountLogin;
+
 // The token becomes the account of the next game-server login.
 void onChannelLoginSucceed(const std::string& strToken);
 

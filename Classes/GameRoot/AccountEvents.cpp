@@ -14,6 +14,7 @@
 #include "GameUI/CommonUI/NetTipBoard.h"
 
 bool g_bPPCanLoginOut = false;
+bool g_bEnterOnAccountLogin = false;
 
 void onChannelLoginSucceed(const std::string& strToken)
 {
@@ -22,6 +23,10 @@ void onChannelLoginSucceed(const std::string& strToken)
     Singleton<NetWorkCtrl>::instance()->setLoginInfo(strToken, "");
     pLogin->setIIAppleLoginSuccess(true);
     g_bPPCanLoginOut = true;
+    if (g_bEnterOnAccountLogin) {
+        g_bEnterOnAccountLogin = false;
+        pLogin->loginPP();
+    }
 }
 
 void onChannelLogout()
@@ -32,6 +37,7 @@ void onChannelLogout()
     g_bPPCanLoginOut = false;
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     pLogin->setIIAppleLoginSuccess(false);
+    g_bEnterOnAccountLogin = false;
     Singleton<DataAnalysisManager>::instance()->trackChangeAccount();
     if (pLogin->getStayLoginView()) return;
 

@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
+#include "GameAccount/AccountEvents.h"
 #include "GameAccount/AccountManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -125,10 +126,13 @@ void LoginView::onClickEnter(Button*)
 {
     Singleton<SoundManager>::instance()->playEffectById(kLoginViewClickSound, false);
     LoginManager* pLogin = Singleton<LoginManager>::instance();
-    if (pLogin->getIIAppleLoginSuccess())
+    if (pLogin->getIIAppleLoginSuccess()) {
         pLogin->loginPP();
-    else
-        enterByIOSPlatform();
+        return;
+    }
+    // After "Log in again" the account login is not done yet: one tap still enters.
+    g_bEnterOnAccountLogin = true;
+    enterByIOSPlatform();
 }
 
 void LoginView::enterByIOSPlatform()
