@@ -88,6 +88,13 @@ protected:
         m_pPanel->onTextFieldInsertText(nullptr, strText.c_str(), static_cast<int>(strText.size()));
     }
     std::string inputText() { return m_pPanel->getInputBox()->getString(); }
+    // A finger on the middle of a node's content.
+    void tapNode(CCNode* pNode)
+    {
+        const CCSize size = pNode->getContentSize();
+        m_touches.tap(pNode->convertToWorldSpace(ccp(size.width / 2, size.height / 2)));
+        m_harness.step(10);
+    }
 
     ChatPanel* m_pPanel = nullptr;
     RecordingChatData m_heard;
@@ -123,8 +130,13 @@ TEST_F(ChatPanelTest, ThePrivateOptionAddressesTheNameAndTheTargetStaysInLaterWo
     for (unsigned int i = 0; i < pLinks->count(); ++i)
         if (auto* pLink = dynamic_cast<CCLinkNodePlayerName*>(pLinks->objectAtIndex(i))) pName = pLink;
     ASSERT_NE(pName, nullptr);
-    m_pPanel->onLinkNodeHitd(pName);
-    m_pPanel->onChatPlayerOpt(kChatPlayerPrivate);
+    ASSERT_FALSE(m_pPanel->getPlayerOptBox()->isVisible());
+    tapNode(pName);
+    ASSERT_TRUE(m_pPanel->getPlayerOptBox()->isVisible()) << "the name's options open";
+
+    // The options list private chat first. The newest line stands at the bottom of the message area, and
+    // its name's options still lie inside it, where touches reach them.
+    tapNode(static_cast<CCNode*>(m_pPanel->getPlayerOptBox()->getItems()->objectAtIndex(0)));
     type("psst");
     EXPECT_EQ(inputText(), "/Brann psst");
     EXPECT_EQ(m_pPanel->getInputMode(), kChatPrivate);
@@ -208,6 +220,30 @@ TEST_F(ChatPanelTest, ThePickersHoldWhatTheyOffer)
     ASSERT_EQ(pOptions->getItems()->count(), 3u);
     for (unsigned int i = 0; i < 3; ++i)
         EXPECT_EQ(static_cast<CCNode*>(pOptions->getItems()->objectAtIndex(i))->getTag(), 2 - static_cast<int>(i));
+}
+
+// "Equipment" is wider than its icon: the captions stand apart from each other and within the box's width.
+TEST_F(ChatPanelTest, TheCategoryCaptionsStandApartInsideTheirBox)
+{
+    ChatAddCategoryBox* pCategory = ChatAddCategoryBox::create();
+    const CCRect box = testsupport::nodeWorldRect(pCategory);
+    std::vector<CCRect> captions;
+    for (unsigned int i = 0; i < pCategory->getItems()->count(); ++i) {
+        CCNode* pItem = static_cast<CCNode*>(pCategory->getItems()->objectAtIndex(i));
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(pItem->getChildren(), pObject)
+        {
+            if (CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pObject)) captions.push_back(testsupport::nodeWorldRect(pLabel));
+        }
+    }
+    ASSERT_EQ(captions.size(), 3u);
+    for (size_t i = 0; i < captions.size(); ++i) {
+        EXPECT_TRUE(captions[i].getMinX() >= box.getMinX() && captions[i].getMaxX() <= box.getMaxX())
+            << "caption " << i << " from " << captions[i].getMinX() << " to " << captions[i].getMaxX();
+        if (i > 0) {
+            EXPECT_LT(captions[i - 1].getMaxX(), captions[i].getMinX()) << "captions " << i - 1 << " and " << i;
+        }
+    }
 }
 
 }  // namespace

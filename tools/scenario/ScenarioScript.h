@@ -25,6 +25,8 @@
 //                                       it takes a tap (ShownControls.h): "tap stage 1040" (a world map
 //                                       marker), "tap skill 50003" (a skill-bar button), "tap goods 1001",
 //                                       "tap link 800001" (a chat line's goods link),
+//                                       "tap name Brann" (a chat line's player name), "tap caption 私聊"
+//                                       (a menu item by its caption), "tap cell 3" (a picker's cell),
 //                                       "tap image btn_return_1_defalut.png" (an unnamed button)
 //   drag WIDGET WIDGET                  a finger goes down on the first shown widget's centre, moves over
 //                                       a few frames and comes up on the second's (a unit moved on a

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
@@ -30,6 +31,9 @@ const char* const kSkill = "skill";
 const char* const kGoods = "goods";
 const char* const kImage = "image";
 const char* const kLink = "link";
+const char* const kName = "name";
+const char* const kCaption = "caption";
+const char* const kCell = "cell";
 
 template <class T>
 T* ancestorOf(CCNode* pNode)
@@ -137,19 +141,57 @@ Found findImage(const std::string& strName)
     return found;
 }
 
-Found findLink(long long llGoods)
+// The last shown node of that class that fits, the topmost drawn (of chat links, the newest line's).
+template <class T, class Fits>
+Found lastShown(const Fits& fits)
 {
     Found found;
-    // The last one drawn, the newest line's.
-    forEachShownNode([&found, llGoods](CCNode* pNode) {
-        CCLinkNodeGoods* pLink = dynamic_cast<CCLinkNodeGoods*>(pNode);
-        if (pLink && pLink->getGoodsId() == llGoods) found.pHit = pLink;
+    forEachShownNode([&found, &fits](CCNode* pNode) {
+        T* pFound = dynamic_cast<T*>(pNode);
+        if (pFound && fits(pFound)) found.pHit = pFound;
     });
     return found;
 }
 
+Found findLink(long long llGoods)
+{
+    return lastShown<CCLinkNodeGoods>([llGoods](CCLinkNodeGoods* pLink) { return pLink->getGoodsId() == llGoods; });
+}
+
+Found findName(const std::string& strName)
+{
+    return lastShown<CCLinkNodePlayerName>(
+        [&strName](CCLinkNodePlayerName* pLink) { return pLink->getPlayerName() == strName; });
+}
+
+// A menu item whose caption reads the text: the options a chat name opens, the channel and category boxes,
+// a drop-down list's rows.
+Found findCaption(const std::string& strText)
+{
+    Found found;
+    forEachShownNode([&found, &strText](CCNode* pNode) {
+        CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pNode);
+        if (!pLabel || !pLabel->getString() || strText != pLabel->getString()) return;
+        CCMenuItem* pItem = ancestorOf<CCMenuItem>(pLabel);
+        if (!pItem) return;
+        found.pHit = pItem;
+        found.bReady = pItem->isEnabled();
+        found.strNotReady = found.bReady ? "" : "it is disabled";
+    });
+    return found;
+}
+
+// The cell of that index in a shown grid view (a picker's emoticon or goods): the last one drawn.
+Found findCell(long long llIndex)
+{
+    return lastShown<Cell>([llIndex](Cell* pCell) { return pCell->getCellIndex() == llIndex && ancestorOf<CellView>(pCell); });
+}
+
 Found findControl(const std::string& strKind, const std::string& strWhat)
 {
+    if (strKind == kName) return findName(strWhat);
+    if (strKind == kCaption) return findCaption(strWhat);
+    if (strKind == kCell) return findCell(numberOf(strWhat));
     if (strKind == kLink) return findLink(numberOf(strWhat));
     if (strKind == kStage) return findStage(numberOf(strWhat));
     if (strKind == kSkill) return findSkill(numberOf(strWhat));
@@ -166,7 +208,8 @@ std::string controlName(const std::string& strKind, const std::string& strWhat)
 
 bool isControlKind(const std::string& strKind)
 {
-    return strKind == kStage || strKind == kSkill || strKind == kGoods || strKind == kImage || strKind == kLink;
+    return strKind == kStage || strKind == kSkill || strKind == kGoods || strKind == kImage || strKind == kLink ||
+           strKind == kName || strKind == kCaption || strKind == kCell;
 }
 
 ControlTap tapShownControl(const std::string& strKind, const std::string& strWhat, std::string& strWhy)

@@ -8,6 +8,9 @@
 //   goods ID     a backpack cell holding goods of that base id
 //   image NAME   a button or image that shows the picture of that name (an unnamed close button)
 //   link ID      a chat line's link to the goods of that id
+//   name NAME    a chat line's link on the name of that player (the newest line's)
+//   caption TEXT a menu item whose caption reads that text (a chat name's options, the channel box)
+//   cell INDEX   the cell of that index in a shown grid (an emoticon or goods of a chat picker)
 //
 // A control counts when it is drawn (visible up to the scene) and its tap point lies in the window.
 

@@ -1,5 +1,7 @@
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 
+#include <algorithm>
+
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlign.h"
@@ -19,6 +21,9 @@ const int kCaptionSize = 23;
 const ccColor3B kCategoryColour = {204, 184, 143};
 const ccColor3B kButtonColour = {255, 200, 130};
 const CCSize kButtonSize(120, 50);
+const float kCategoryPadding = 20;
+// The least room between two category captions.
+const float kCaptionGap = 12;
 
 void chatOptionBoxesPlayTap()
 {
@@ -105,16 +110,22 @@ bool ChatAddCategoryBox::initBox()
                  {"android/ui/Chat/icon_item.png", 6, "19_Item"}};
     m_pMenu = CCMenu::create();
     m_pMenu->ignoreAnchorPointForPosition(false);
+    // Each caption stands centred under its icon; a caption wider than its icon widens the row's gaps, so
+    // that neighbouring captions never run into each other.
+    float fPadding = kCategoryPadding;
     for (const auto& entry : items) {
         PressScaleMenuItem* pItem = PressScaleMenuItem::create(CCSprite::create(entry.image), 0.98f, this,
                                                                menu_selector(ChatAddCategoryBox::onItem));
         pItem->setTag(entry.tag);
         CCLabelTTF* pCaption = caption(Singleton<LocalString>::instance()->getStringByKey(entry.key), kCategoryColour);
-        pCaption->setAnchorPoint(ccp(-0.4f, 1.2f));
+        const float fIconWidth = pItem->getContentSize().width;
+        pCaption->setAnchorPoint(ccp(0.5f, 1.2f));
+        pCaption->setPosition(ccp(fIconWidth * 0.5f, 0));
         pItem->addChild(pCaption);
+        fPadding = std::max(fPadding, pCaption->getContentSize().width - fIconWidth + kCaptionGap);
         m_pMenu->addChild(pItem);
     }
-    CCAlign::alignItemsHorizontallyWithPadding(m_pMenu, 20, true);
+    CCAlign::alignItemsHorizontallyWithPadding(m_pMenu, fPadding, true);
     setContentSize(pBg->getContentSize());
     setAnchorPoint(ccp(0.5f, 0));
     m_pMenu->setAnchorPoint(ccp(-0.05f, -0.5f));

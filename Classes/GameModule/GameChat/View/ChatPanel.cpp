@@ -1,5 +1,6 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -31,7 +32,6 @@
 #include "GameUI/RichText/CCSymbolPhiz.h"
 #include "GameUI/RichText/CCSymbolView.h"
 #include "UILabel.h"
-#include "UILayout.h"
 #include "UITextField.h"
 #include "cocos-ext.h"
 
@@ -85,6 +85,13 @@ std::string bytesText(const char* pszText, int nLength, bool bBinary)
         strOut += ' ';
     }
     return strOut;
+}
+// The place for a box of that size and anchor as near the point as it can lie wholly inside the area.
+CCPoint placeInside(const CCPoint& point, const CCSize& box, const CCPoint& anchor, const CCSize& area)
+{
+    const float fX = std::min(std::max(point.x, box.width * anchor.x), area.width - box.width * (1 - anchor.x));
+    const float fY = std::min(std::max(point.y, box.height * anchor.y), area.height - box.height * (1 - anchor.y));
+    return ccp(fX, fY);
 }
 }  // namespace
 
@@ -193,7 +200,9 @@ bool ChatPanel::loadContent()
         m_pInputBar->setTextMaxSize(kInputMaxLength);
         m_pInputBar->getTextField()->setPlaceHolder(Singleton<LocalString>::instance()->getStringByKey("0_CharInput"));
     }
-    if (Layout* pContent = dynamic_cast<Layout*>(m_pUIContentBox)) pContent->setClippingEnabled(true);
+    // Touches outside the message area do not reach its views and pickers; the pickers are drawn whole,
+    // also where they stand out of it.
+    m_pUIContentBox->setNeedTouchClip(true);
     m_pTouchCheck = NodeTouchCheck::create(pBoxTouchRect);
     m_pTouchCheck->setDelegate(this);
     m_pTouchCheck->retain();
@@ -517,7 +526,13 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
         return;
     }
     if (!dynamic_cast<CCLinkNodePlayerName*>(pNode) || !m_pPlayerOptBox) return;
-    m_pPlayerOptBox->setPosition(contentPointOf(pNode, ccp(1, 0.5f)));
+    // Beside the name, yet wholly inside the message area: touches outside it do not reach the options.
+    CCPoint place = contentPointOf(pNode, ccp(1, 0.5f));
+    if (m_pUIContentBox) {
+        place = placeInside(place, m_pPlayerOptBox->getContentSize(), m_pPlayerOptBox->getAnchorPoint(),
+                            m_pUIContentBox->getSize());
+    }
+    m_pPlayerOptBox->setPosition(place);
     showPicker(kPagePlayerOpt);
     if (pNode == m_pHighlighted) return;
     forgetHighlight();
