@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "cocos2d.h"
 
 USING_NS_CC;
@@ -15,6 +16,9 @@ const int kLabelZ = 4;
 const int kShortMarkZ = 10;
 const unsigned int kDigitWidth = 12;
 const unsigned int kDigitHeight = 15;
+// The mark of a short count lives in the equipment sheets, which not every board that shows the icon loads.
+const char* const kShortMarkSheet = "Equip/EquipSynthesis0";
+const char* const kShortMarkFrame = "grid_item.png";
 
 const char* qualityFrame(int nQuality)
 {
@@ -77,7 +81,8 @@ void GoodsIconSyn::setNum(int nHave, int nNeed, bool)
     const bool bEnough = nHave >= nNeed;
     const std::string strDigits = uiPath + "Common/" + (bEnough ? "white_nums.png" : "red_nums.png");
     if (!bEnough) {
-        m_pShortMark = CCSprite::createWithSpriteFrameName("grid_item.png");
+        loadSheetForFrame(kShortMarkSheet, kShortMarkFrame);
+        m_pShortMark = CCSprite::createWithSpriteFrameName(kShortMarkFrame);
         if (m_pShortMark) {
             m_pShortMark->setPosition(
                 m_pSynImage ? CCPoint(m_pSynImage->getContentSize().width / 2, m_pSynImage->getContentSize().height / 2)
