@@ -15,6 +15,9 @@ USING_NS_CC;
 namespace {
 
 const char* const kTitle = "Card game client";
+// An unchanged picture is still drawn this often (seconds): pixels changed inside a texture that stays
+// the same one leave the digest as it was.
+const double kIdleRedrawSeconds = 1.0;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -132,11 +135,16 @@ void DesktopWindow::handleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         change(WindowChange::kFocusGained);
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_bShowAgain = true;
+        break;
     // Not hidden and shown: SDL hides and shows a new window on its own while it sets it up.
     case SDL_WINDOWEVENT_MINIMIZED:
         change(WindowChange::kMinimised);
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        m_bShowAgain = true;
         change(WindowChange::kRestored);
         break;
     default:
@@ -193,10 +201,27 @@ void DesktopWindow::showFrame()
 {
     // Nobody sees a minimised window.
     if (m_lifecycle.isInBackground()) return;
+    const double dNow = CCTime::monotonic();
+    const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest();
+    if (m_bDrawn && uDigest == m_uShownDigest && dNow - m_dDrawnAt < kIdleRedrawSeconds) {
+        if (m_bShowAgain) present();
+        m_bShowAgain = false;
+        return;
+    }
     const CCRenderImage image = CCOffscreenRenderer::renderScene();
     if (image.getWidth() != m_nWidth || image.getHeight() != m_nHeight) return;
+    sdl().SDL_UpdateTexture(m_pTexture, nullptr, image.words(), image.getStride());
+    present();
+    m_bDrawn = true;
+    m_bShowAgain = false;
+    m_uShownDigest = uDigest;
+    m_dDrawnAt = dNow;
+    ++m_nFramesDrawn;
+}
+
+void DesktopWindow::present()
+{
     const SdlLibrary& lib = sdl();
-    lib.SDL_UpdateTexture(m_pTexture, nullptr, image.words(), image.getStride());
     lib.SDL_RenderClear(m_pRenderer);
     lib.SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
     lib.SDL_RenderPresent(m_pRenderer);

@@ -1,10 +1,13 @@
 #ifndef PLATFORM_LINUX_DESKTOPWINDOW_H
 #define PLATFORM_LINUX_DESKTOPWINDOW_H
 
-// The client in a desktop window (--window): each frame the engine's off-screen render is copied to the
-// window, the mouse is the player's one finger (button down, drag, up) and the window's focus and
-// minimising are the phone's lifecycle events. SDL draws the window; it is opened only here.
+// The client in a desktop window (--window): the engine's off-screen render of a frame is copied to the
+// window when the picture changed (the scene's digest tells, at a small part of a render's cost) or the
+// window needs it again, and at least once a second; the mouse is the player's one finger (button
+// down, drag, up) and the window's focus and minimising are the phone's lifecycle events. SDL draws the
+// window; it is opened only here.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,8 @@ public:
     void showFrame() override;
 
     const WindowLifecycle& lifecycle() const { return m_lifecycle; }
+    // Frames rendered and copied to the window so far.
+    unsigned long getFramesDrawn() const { return m_nFramesDrawn; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -38,6 +43,7 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void change(WindowChange change);
+    void present();
     // A mouse position as a frame pixel, kept inside the frame: the finger may leave the window.
     float frameX(int nX) const;
     float frameY(int nY) const;
@@ -50,6 +56,13 @@ private:
     SDL_Renderer* m_pRenderer = nullptr;
     SDL_Texture* m_pTexture = nullptr;
     WindowLifecycle m_lifecycle;
+    // The digest of the picture shown and when it was drawn; none before the first.
+    bool m_bDrawn = false;
+    std::uint64_t m_uShownDigest = 0;
+    double m_dDrawnAt = 0;
+    // The window system lost what the window showed: the picture goes up again.
+    bool m_bShowAgain = false;
+    unsigned long m_nFramesDrawn = 0;
     bool m_bFingerDown = false;
     float m_fFingerX = 0;
     float m_fFingerY = 0;

@@ -98,4 +98,32 @@ TEST_F(WindowFrameTest, TheWindowShowsTheOffScreenRenderOfTheFrame)
     EXPECT_LE(windowtest::countDifferentPixels(next, showAndCapture(next), kTolerance), kPixelsAllowed);
 }
 
+// An idle window draws nothing new: the frame is drawn when the picture changes, and again once a second.
+TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHasPassed)
+{
+    CCScene* pScene = CCScene::create();
+    CCLayerColor* pBand = CCLayerColor::create(ccc4(200, 40, 90, 255), 400, 120);
+    pBand->setPosition(ccp(100, 200));
+    pScene->addChild(pBand);
+    m_harness.runScene(pScene);
+
+    m_pWindow->showFrame();
+    EXPECT_EQ(1u, m_pWindow->getFramesDrawn());
+    for (int nFrame = 0; nFrame < 10; ++nFrame) {
+        m_harness.advance(1.0 / 30);
+        m_pWindow->showFrame();
+    }
+    EXPECT_EQ(1u, m_pWindow->getFramesDrawn()) << "an unchanged picture was drawn again within the second";
+
+    pBand->setPosition(ccp(110, 200));
+    m_pWindow->showFrame();
+    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the moved band was not drawn";
+    const CCRenderImage moved = CCOffscreenRenderer::renderScene();
+    EXPECT_LE(windowtest::countDifferentPixels(moved, showAndCapture(moved), kTolerance), kPixelsAllowed);
+
+    m_harness.advance(1.0);
+    m_pWindow->showFrame();
+    EXPECT_EQ(3u, m_pWindow->getFramesDrawn()) << "a second passed without the picture drawn again";
+}
+
 }  // namespace

@@ -25,6 +25,19 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
     block.hAlignment = label->getHorizontalAlignment();
     block.vAlignment = label->getVerticalAlignment();
     const std::string key = block.key();
+    if (renderer.isDigesting()) {
+        // The text's key stands for its picture, which is not drawn for a digest.
+        const CCRect box(0, 0, size.width, size.height);
+        renderer.digestFill([&box](cairo_t* cr) { addRectPath(cr, box); });
+        renderer.digest(key.data(), key.size());
+        const ccColor3B& shown = label->getDisplayedColor();
+        const ccColor3B& fill = label->getFontFillColor();
+        const ccBlendFunc blend = label->getBlendFunc();
+        const unsigned int look[] = {shown.r, shown.g, shown.b, fill.r, fill.g, fill.b, label->getDisplayedOpacity(),
+                                     blend.src, blend.dst};
+        renderer.digest(look, sizeof(look));
+        return;
+    }
     CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
     cairo_surface_t* text = caches->findText(key);
     if (!text) {

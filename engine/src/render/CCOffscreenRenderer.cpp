@@ -24,6 +24,20 @@ namespace {
 
 // Cairo's image surfaces end at 32767 pixels a side; a frame this large is a mistake anyway.
 const float kMaxFrameSide = 16384;
+// FNV-1a, 64 bits.
+const std::uint64_t kDigestStart = 14695981039346656037ull;
+const std::uint64_t kDigestPrime = 1099511628211ull;
+// What a digest entry is: a fill, a solid fill, a masked fill, a stencil and its content, a clip box.
+enum DigestTag : unsigned char
+{
+    kDigestFill = 1,
+    kDigestSolid,
+    kDigestMasked,
+    kDigestStencil,
+    kDigestStencilContent,
+    kDigestStencilEnd,
+    kDigestClip,
+};
 
 cairo_matrix_t toCairo(const CCAffineTransform& t)
 {
@@ -68,7 +82,9 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_nFrameHeight(image.getHeight()),
       m_nFlatDepth(0),
       m_bCoverageOnly(false),
-      m_bCrispEdges(false)
+      m_bCrispEdges(false),
+      m_bDigesting(false),
+      m_uDigest(kDigestStart)
 {
     m_pSurface = drawLibs().cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
@@ -98,13 +114,96 @@ CCRenderImage CCOffscreenRenderer::renderNodeInBox(CCNode* node, int left, int t
     return render(node, false, &area);
 }
 
+std::uint64_t CCOffscreenRenderer::sceneDigest()
+{
+    // The frame's matrices on an image of one pixel: nothing is painted, so its size does not matter.
+    const PixelArea corner = {0, 0, 1, 1};
+    std::uint64_t digest = 0;
+    render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest);
+    return digest;
+}
+
+void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < count; ++i) m_uDigest = (m_uDigest ^ p[i]) * kDigestPrime;
+}
+
+void CCOffscreenRenderer::digestMatrix()
+{
+    cairo_matrix_t m;
+    drawLibs().cairo_get_matrix(m_pContext, &m);
+    const double values[] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    digest(values, sizeof(values));
+}
+
+void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path)
+{
+    digestMatrix();
+    const testing::GLState& gl = testing::glState();
+    const int scissor[] = {gl.scissorEnabled ? 1 : 0, gl.scissorBox[0], gl.scissorBox[1], gl.scissorBox[2],
+                           gl.scissorBox[3]};
+    digest(scissor, sizeof(scissor));
+    cairo_t* cr = m_pContext;
+    drawLibs().cairo_new_path(cr);
+    path(cr);
+    cairo_path_t* shape = drawLibs().cairo_copy_path(cr);
+    // Each element is a header (kind, length) followed by its points; a header's other bytes are unset.
+    for (int i = 0; shape && i < shape->num_data; i += shape->data[i].header.length) {
+        const cairo_path_data_t& header = shape->data[i];
+        const int kind[] = {static_cast<int>(header.header.type), header.header.length};
+        digest(kind, sizeof(kind));
+        for (int j = 1; j < header.header.length; ++j) {
+            const double point[] = {shape->data[i + j].point.x, shape->data[i + j].point.y};
+            digest(point, sizeof(point));
+        }
+        if (header.header.length <= 0) break;
+    }
+    if (shape) drawLibs().cairo_path_destroy(shape);
+    drawLibs().cairo_new_path(cr);
+}
+
+void CCOffscreenRenderer::digestPattern(cairo_pattern_t* pattern)
+{
+    const CCDrawingLibraries& libs = drawLibs();
+    const int type = pattern ? static_cast<int>(libs.cairo_pattern_get_type(pattern)) : -1;
+    digest(&type, sizeof(type));
+    if (!pattern) return;
+    cairo_matrix_t m;
+    libs.cairo_pattern_get_matrix(pattern, &m);
+    const double matrix[] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    digest(matrix, sizeof(matrix));
+    if (type == CAIRO_PATTERN_TYPE_SURFACE) {
+        // Kept surfaces only (placeholders, text): a texture's picture is digested by its painter.
+        cairo_surface_t* surface = NULL;
+        libs.cairo_pattern_get_surface(pattern, &surface);
+        digest(&surface, sizeof(surface));
+    } else if (type == CAIRO_PATTERN_TYPE_SOLID) {
+        double rgba[4] = {0, 0, 0, 0};
+        libs.cairo_pattern_get_rgba(pattern, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+        digest(rgba, sizeof(rgba));
+    } else if (type == CAIRO_PATTERN_TYPE_LINEAR) {
+        double points[4] = {0, 0, 0, 0};
+        libs.cairo_pattern_get_linear_points(pattern, &points[0], &points[1], &points[2], &points[3]);
+        digest(points, sizeof(points));
+        int stops = 0;
+        libs.cairo_pattern_get_color_stop_count(pattern, &stops);
+        for (int i = 0; i < stops; ++i) {
+            double stop[5] = {0, 0, 0, 0, 0};
+            libs.cairo_pattern_get_color_stop_rgba(pattern, i, &stop[0], &stop[1], &stop[2], &stop[3], &stop[4]);
+            digest(stop, sizeof(stop));
+        }
+    }
+}
+
 bool CCOffscreenRenderer::saveScreenshot(const std::string& path)
 {
     const CCRenderImage image = renderScene();
     return image.saveToPNG(path);
 }
 
-CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const PixelArea* area)
+CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const PixelArea* area,
+                                          std::uint64_t* digestOut)
 {
     if (s_pCurrent) {
         CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
@@ -130,6 +229,7 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
     CCRenderImage image(painted.width, painted.height);
 
     CCOffscreenRenderer renderer(image);
+    renderer.m_bDigesting = digestOut != NULL;
     renderer.m_nLeft = painted.left;
     renderer.m_nTop = painted.top;
     renderer.m_nFrameHeight = height;
@@ -157,6 +257,7 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
         s_pCurrent = NULL;
     }
     drawLibs().cairo_surface_flush(renderer.m_pSurface);
+    if (digestOut) *digestOut = renderer.m_uDigest;
     return image;
 }
 
@@ -216,6 +317,15 @@ void CCOffscreenRenderer::applyScissor()
 void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_pattern_t* pattern,
                                double alpha, Blend blend)
 {
+    if (m_bDigesting) {
+        const unsigned char tag = kDigestFill;
+        digest(&tag, 1);
+        digestFill(path);
+        digestPattern(pattern);
+        const double look[] = {alpha, static_cast<double>(blend)};
+        digest(look, sizeof(look));
+        return;
+    }
     cairo_t* cr = m_pContext;
     drawLibs().cairo_save(cr);
     applyScissor();
@@ -238,6 +348,14 @@ void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, c
                                     double lineWidth)
 {
     if (color.a <= 0 && !m_bCoverageOnly) return;
+    if (m_bDigesting) {
+        const unsigned char tag = kDigestSolid;
+        digest(&tag, 1);
+        digestFill(path);
+        const double look[] = {color.r, color.g, color.b, color.a, lineWidth};
+        digest(look, sizeof(look));
+        return;
+    }
     cairo_t* cr = m_pContext;
     drawLibs().cairo_save(cr);
     applyScissor();
@@ -262,6 +380,15 @@ void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, c
 void CCOffscreenRenderer::fillMasked(const std::function<void(cairo_t*)>& path, const ccColor4F& color,
                                      cairo_pattern_t* mask, Blend blend)
 {
+    if (m_bDigesting) {
+        const unsigned char tag = kDigestMasked;
+        digest(&tag, 1);
+        digestFill(path);
+        digestPattern(mask);
+        const double look[] = {color.r, color.g, color.b, color.a, static_cast<double>(blend)};
+        digest(look, sizeof(look));
+        return;
+    }
     cairo_t* cr = m_pContext;
     drawLibs().cairo_save(cr);
     applyScissor();
@@ -289,6 +416,21 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
     }
     cairo_matrix_t clipperMatrix;
     if (m_nFlatDepth > 0 || !childMatrix(clipper, &clipperMatrix)) return;
+    if (m_bDigesting) {
+        // The stencil's fills in the clipper's space, then the content's.
+        const unsigned char tags[] = {kDigestStencil, kDigestStencilContent, kDigestStencilEnd};
+        digest(&tags[0], 1);
+        const double rule[] = {alphaThreshold, inverted ? 1.0 : 0.0};
+        digest(rule, sizeof(rule));
+        drawLibs().cairo_save(m_pContext);
+        drawLibs().cairo_set_matrix(m_pContext, &clipperMatrix);
+        stencil->visit();
+        drawLibs().cairo_restore(m_pContext);
+        digest(&tags[1], 1);
+        visitContent();
+        digest(&tags[2], 1);
+        return;
+    }
 
     // The stencil draws into a mask of its own, in the clipper's space.
     cairo_surface_t* maskSurface =
@@ -326,6 +468,15 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
 {
     cairo_matrix_t nodeMatrix;
     if (m_nFlatDepth > 0 || !childMatrix(node, &nodeMatrix)) {
+        visitContent();
+        return;
+    }
+    if (m_bDigesting) {
+        const unsigned char tag = kDigestClip;
+        digest(&tag, 1);
+        const double box[] = {nodeMatrix.xx, nodeMatrix.yx, nodeMatrix.xy, nodeMatrix.yy, nodeMatrix.x0,
+                              nodeMatrix.y0, size.width, size.height};
+        digest(box, sizeof(box));
         visitContent();
         return;
     }

@@ -9,6 +9,8 @@
 #include "CCGeometry.h"
 #include "CCRenderImage.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,17 @@ public:
     static CCRenderImage renderNodeInBox(CCNode* node, int left, int top, int width, int height);
     // [H] renderScene() written to a PNG file; false (and a log line) when it cannot be written.
     static bool saveScreenshot(const std::string& path);
+    // [H] A digest of what renderScene() would paint, got by visiting the running scene without painting:
+    // each fill's place, shape, picture (texture and area, text, colour or gradient), opacity and blending,
+    // and the clips around it. Two equal digests show the same picture, at a small part of a render's cost;
+    // only pixels changed inside a texture that stays the same one go unseen. 0 when nothing can be visited.
+    static std::uint64_t sceneDigest();
+
+    // While a digest is taken painters feed it what they would paint instead of painting it.
+    bool isDigesting() const { return m_bDigesting; }
+    void digest(const void* bytes, std::size_t count);
+    // The place, the clip and the shape (in the current node space) of a fill.
+    void digestFill(const std::function<void(cairo_t*)>& path);
 
     // The render in progress, NULL outside one.
     static CCOffscreenRenderer* current() { return s_pCurrent; }
@@ -93,7 +106,11 @@ private:
     };
     // Renders the node with the world-to-frame matrix, then under its parent's world transform, into the
     // area's pixels (the whole frame when none is given).
-    static CCRenderImage render(CCNode* node, bool opaqueBlack, const PixelArea* area = NULL);
+    // With digestOut the render paints nothing and gives the digest of what it would paint there.
+    static CCRenderImage render(CCNode* node, bool opaqueBlack, const PixelArea* area = NULL,
+                                std::uint64_t* digestOut = NULL);
+    void digestMatrix();
+    void digestPattern(cairo_pattern_t* pattern);
     void applyScissor();
     // The matrix of the node's space under the current one; false when it flattens the node to nothing.
     bool childMatrix(CCNode* node, void* matrix);
@@ -113,6 +130,8 @@ private:
     int m_nFlatDepth;
     bool m_bCoverageOnly;
     bool m_bCrispEdges;
+    bool m_bDigesting;
+    std::uint64_t m_uDigest;
 };
 
 // Applies a node's transform for the length of its visit while a render runs.

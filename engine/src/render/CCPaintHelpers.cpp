@@ -99,6 +99,19 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
                  const CCImageLook& look)
 {
     if (!region.texture || look.opacity <= 0) return;
+    if (renderer.isDigesting()) {
+        // The texture's area stands for its pixels: the pattern over it is made anew for every paint.
+        renderer.digestFill([&quad](cairo_t* cr) { addRectPath(cr, quad); });
+        const CCTexture2D* texture = region.texture;
+        renderer.digest(&texture, sizeof(texture));
+        const double area[] = {region.rect.origin.x, region.rect.origin.y, region.rect.size.width,
+                               region.rect.size.height, region.rotated ? 1.0 : 0.0, look.opacity,
+                               look.flipX ? 1.0 : 0.0, look.flipY ? 1.0 : 0.0, static_cast<double>(look.blend)};
+        renderer.digest(area, sizeof(area));
+        const unsigned char color[] = {look.color.r, look.color.g, look.color.b};
+        renderer.digest(color, sizeof(color));
+        return;
+    }
     cairo_pattern_t* pattern = regionPattern(region, quad, look);
     if (!pattern) return;
     renderer.fill([&quad](cairo_t* cr) { addRectPath(cr, quad); }, pattern, look.opacity, look.blend);
@@ -108,6 +121,12 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
 void paintRegionClipped(CCOffscreenRenderer& renderer, const CCTextureRegion& region, const CCRect& quad,
                         const CCImageLook& look, const std::function<void(cairo_t*)>& clip)
 {
+    if (renderer.isDigesting()) {
+        // The clip's shape (a progress's sweep) counts as much as the picture under it.
+        renderer.digestFill(clip);
+        paintRegion(renderer, region, quad, look);
+        return;
+    }
     cairo_t* cr = renderer.context();
     drawLibs().cairo_save(cr);
     drawLibs().cairo_new_path(cr);

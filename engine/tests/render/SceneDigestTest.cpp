@@ -1,0 +1,110 @@
+// The digest of what a render would paint: equal for the same picture however often it is taken, other
+// after any change a player could see (a place, a picture, a text, a colour, an opacity, a clip, a
+// progress's share), and the same after a change nobody sees.
+
+#include "CCClippingNode.h"
+#include "CCDrawNode.h"
+#include "CCLabelTTF.h"
+#include "CCLayer.h"
+#include "CCProgressTimer.h"
+#include "CCSprite.h"
+#include "RenderFixture.h"
+
+#include <functional>
+#include <string>
+
+namespace cocos2d {
+namespace testing {
+namespace {
+
+class SceneDigestTest : public RenderTest
+{
+public:
+    // A scene of a picture, a text, a coloured layer, a bar-shaped progress and a clipped picture.
+    void build()
+    {
+        m_pScene = CCScene::create();
+        m_pLayer = CCLayerColor::create(ccc4(20, 40, 60, 255), 300, 200);
+        m_pScene->addChild(m_pLayer);
+        m_pSprite = CCSprite::create(picture("rg.png", {{kRed, kGreen}, {kBlue, kWhite}}, 8).c_str());
+        m_pSprite->setPosition(CCPoint(100, 100));
+        m_pScene->addChild(m_pSprite);
+        m_strOther = solid("blue.png", 16, 16, kBlue);
+        m_pLabel = CCLabelTTF::create("Arena", "Arial", 20);
+        m_pLabel->setPosition(CCPoint(200, 300));
+        m_pScene->addChild(m_pLabel);
+        m_pBar = CCProgressTimer::create(CCSprite::create(solid("bar.png", 100, 10, kGreen).c_str()));
+        m_pBar->setType(kCCProgressTimerTypeBar);
+        m_pBar->setMidpoint(CCPoint(0, 0));
+        m_pBar->setBarChangeRate(CCPoint(1, 0));
+        m_pBar->setPercentage(40);
+        m_pBar->setPosition(CCPoint(300, 50));
+        m_pScene->addChild(m_pBar);
+        CCDrawNode* pStencil = CCDrawNode::create();
+        CCPoint box[] = {CCPoint(0, 0), CCPoint(40, 0), CCPoint(40, 40), CCPoint(0, 40)};
+        pStencil->drawPolygon(box, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+        m_pClipper = CCClippingNode::create(pStencil);
+        m_pClipper->setPosition(CCPoint(400, 400));
+        m_pClipped = CCSprite::create("rg.png");
+        m_pClipper->addChild(m_pClipped);
+        m_pScene->addChild(m_pClipper);
+        m_harness.runScene(m_pScene);
+    }
+
+    CCScene* m_pScene = nullptr;
+    CCLayerColor* m_pLayer = nullptr;
+    CCSprite* m_pSprite = nullptr;
+    std::string m_strOther;
+    CCLabelTTF* m_pLabel = nullptr;
+    CCProgressTimer* m_pBar = nullptr;
+    CCClippingNode* m_pClipper = nullptr;
+    CCSprite* m_pClipped = nullptr;
+};
+
+TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(SceneDigestTest&)> change;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"a picture moved", [](SceneDigestTest& t) { t.m_pSprite->setPosition(CCPoint(101, 100)); }, true},
+        {"a picture scaled", [](SceneDigestTest& t) { t.m_pSprite->setScale(1.5f); }, true},
+        {"a picture hidden", [](SceneDigestTest& t) { t.m_pSprite->setVisible(false); }, true},
+        {"a picture faded", [](SceneDigestTest& t) { t.m_pSprite->setOpacity(128); }, true},
+        {"a picture tinted", [](SceneDigestTest& t) { t.m_pSprite->setColor(ccc3(255, 0, 0)); }, true},
+        {"a picture flipped", [](SceneDigestTest& t) { t.m_pSprite->setFlipX(true); }, true},
+        {"another picture",
+         [](SceneDigestTest& t) { t.m_pSprite->setTexture(CCSprite::create(t.m_strOther.c_str())->getTexture()); },
+         true},
+        {"a text rewritten", [](SceneDigestTest& t) { t.m_pLabel->setString("Arenb"); }, true},
+        {"a text recoloured", [](SceneDigestTest& t) { t.m_pLabel->setFontFillColor(ccc3(200, 0, 0)); }, true},
+        {"a layer recoloured", [](SceneDigestTest& t) { t.m_pLayer->setColor(ccc3(21, 40, 60)); }, true},
+        {"a bar's share", [](SceneDigestTest& t) { t.m_pBar->setPercentage(41); }, true},
+        {"a clip moved", [](SceneDigestTest& t) { t.m_pClipper->setPosition(CCPoint(402, 400)); }, true},
+        {"a picture moved in its clip", [](SceneDigestTest& t) { t.m_pClipped->setPosition(CCPoint(3, 0)); }, true},
+        {"two pictures swapped in order", [](SceneDigestTest& t) { t.m_pSprite->setZOrder(-1); }, true},
+        {"the same text set again", [](SceneDigestTest& t) { t.m_pLabel->setString("Arena"); }, false},
+        {"the same place set again", [](SceneDigestTest& t) { t.m_pSprite->setPosition(CCPoint(100, 100)); }, false},
+        {"a node that draws nothing added", [](SceneDigestTest& t) { t.m_pScene->addChild(CCNode::create()); }, false},
+    };
+    for (const Case& c : cases) {
+        build();
+        const std::uint64_t before = CCOffscreenRenderer::sceneDigest();
+        ASSERT_NE(0u, before);
+        EXPECT_EQ(before, CCOffscreenRenderer::sceneDigest()) << c.what << ": the digest of an unchanged scene moved";
+        c.change(*this);
+        const std::uint64_t after = CCOffscreenRenderer::sceneDigest();
+        if (c.seen) {
+            EXPECT_NE(before, after) << c.what << " left the digest as it was";
+        } else {
+            EXPECT_EQ(before, after) << c.what << " changed the digest";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace cocos2d
