@@ -10,21 +10,16 @@
 // start-up line each side's time as its process floor plus what comes on top.
 // Usage: bench_process [--runs=N].
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/ChildCost.h"
 #include "support/FigureReport.h"
 #include "support/StartUpData.h"
 #include "testing/TempDir.h"
@@ -41,41 +36,6 @@ struct Command
 {
     std::vector<std::string> arguments;
 };
-
-// What one run of a command cost: CPU seconds (user + system) and page faults. On a virtual machine a
-// fault can cost tens of microseconds, so the faults of a run (each page a process touches first)
-// explain much of its time.
-struct RunCost
-{
-    double seconds;
-    double faults;
-};
-
-// One run of the command, its output dropped; negative seconds when it failed. Spawned without copying
-// this process's memory map, so the child's time is its own start.
-RunCost costOf(const Command& command)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : command.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return {-1, 0};
-    }
-    int status = 0;
-    struct rusage usage;
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {-1, 0};
-    }
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
-}
 
 struct Pair
 {
@@ -204,7 +164,7 @@ int main(int argc, char** argv)
                                {"first frame", firstFrame(writable.path()), {}, {}}};
     for (int run = 0; run < runs; ++run) {
         for (Solo& solo : frame) {
-            const RunCost cost = costOf(solo.command);
+            const bench::RunCost cost = bench::costOf(solo.command.arguments);
             if (cost.seconds < 0) {
                 std::fprintf(stderr, "%s: the command failed or could not run\n", solo.label.c_str());
                 return 1;
@@ -215,14 +175,14 @@ int main(int argc, char** argv)
         for (Pair& pair : pairs) {
             // Which of the two goes first alternates from run to run.
             const bool measuredFirst = run % 2 == 0;
-            const RunCost first = costOf(measuredFirst ? pair.measured : pair.baseline);
-            const RunCost second = costOf(measuredFirst ? pair.baseline : pair.measured);
+            const bench::RunCost first = bench::costOf((measuredFirst ? pair.measured : pair.baseline).arguments);
+            const bench::RunCost second = bench::costOf((measuredFirst ? pair.baseline : pair.measured).arguments);
             if (first.seconds < 0 || second.seconds < 0) {
                 std::fprintf(stderr, "%s: a command failed or could not run\n", pair.label.c_str());
                 return 1;
             }
-            const RunCost& measured = measuredFirst ? first : second;
-            const RunCost& baseline = measuredFirst ? second : first;
+            const bench::RunCost& measured = measuredFirst ? first : second;
+            const bench::RunCost& baseline = measuredFirst ? second : first;
             pair.measuredSeconds.push_back(measured.seconds);
             pair.baselineSeconds.push_back(baseline.seconds);
             pair.measuredFaults.push_back(measured.faults);

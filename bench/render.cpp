@@ -1,8 +1,9 @@
 // Cost of rendering one 960 x 640 screen off screen: a board of a few dozen widgets (scale-9 buttons
 // with titles, images, labels, loading bars, check boxes) on a background panel, as a share of the
 // 33.3 ms frame budget of 30 frames per second; and of a windowed frame, the same render copied to the
-// client's desktop window, when a display is there (tools/run-bench.sh gives it one without a screen); and
-// of the first render of a board whose texts are all new, each drawn from the font.
+// client's desktop window, when a display is there (tools/run-bench.sh gives it one without a screen), and
+// of an idle windowed frame, whose unchanged picture the window does not draw again; and of the first
+// render of a board whose texts are all new, each drawn from the font.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "CCDirector.h"
+#include "CCLayer.h"
 #include "CCOffscreenRenderer.h"
 #include "CCScene.h"
 #include "DesktopWindow.h"
@@ -156,7 +158,19 @@ int main(int argc, char** argv)
     std::string why;
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(960, 640, why);
     if (window) {
-        benchmark::RegisterBenchmark("render 960x640 board to a window", [&window](benchmark::State& state) {
+        // A mark that moves a pixel each frame, so that every frame's picture is new and drawn.
+        CCLayerColor* mark = CCLayerColor::create(ccc4(250, 250, 250, 255), 4, 4);
+        CCDirector::sharedDirector()->getRunningScene()->addChild(mark);
+        benchmark::RegisterBenchmark("render 960x640 board to a window", [&window, mark](benchmark::State& state) {
+            int step = 0;
+            for (auto _ : state) {
+                mark->setPosition(CCPoint(static_cast<float>(step++ % 2), 0));
+                window->showFrame();
+            }
+        });
+        // The same board unchanged: the window only takes the scene's digest and draws nothing.
+        benchmark::RegisterBenchmark("idle 960x640 board in a window", [&window](benchmark::State& state) {
+            window->showFrame();
             for (auto _ : state) window->showFrame();
         });
     } else {
@@ -168,6 +182,8 @@ int main(int argc, char** argv)
         {"first render of a board of 48 new texts", "render board of new texts", "frame budget",
          bench::Compare::FrameBudget, "", 1.0, {1.0, 0}},
         {"windowed frame (render + copy to a window)", "render 960x640 board to a window",
+         "frame budget", bench::Compare::FrameBudget, "", 1.0},
+        {"idle windowed frame (the picture unchanged: its digest only)", "idle 960x640 board in a window",
          "frame budget", bench::Compare::FrameBudget, "", 1.0}};
     const int status = bench::runFigures(argc, argv, figures);
     window.reset();

@@ -16,7 +16,15 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BE
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
 if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory \
-  bench_process bench_parse_only bench_network client >"$results/build.log" 2>&1; then
+  bench_process bench_parse_only bench_network bench_idle client >"$results/build.log" 2>&1; then
+  tail -n 40 "$results/build.log" >&2
+  exit 1
+fi
+# The idle client logs in at the scripted game server, which comes with a test build: the one
+# tools/run-client.sh uses (GAME_CLIENT_BUILD, or build/client).
+server_build=${GAME_CLIENT_BUILD:-$root/build/client}
+cmake -S "$root" -B "$server_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
+if ! cmake --build "$server_build" -j "$jobs" --target scripted_game_server >>"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
 fi
@@ -55,6 +63,14 @@ if command -v xvfb-run >/dev/null; then
     2>"$results/render.txt"
 else
   run render "${repeat[@]}" "$@"
+fi
+echo "== idle home screen (CPU per frame of the client in a window and headless, real time)"
+version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
+idle=("${pin[@]}" "$build/bench/bench_idle" --server "$server_build/tools/scripted_game_server" --version "$version")
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "${idle[@]}" 2>"$results/idle.txt"
+else
+  "${idle[@]}" 2>"$results/idle.txt"
 fi
 echo "== requests (wall time from a request to its listener, the main thread resting as between frames)"
 run network
