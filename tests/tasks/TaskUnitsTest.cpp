@@ -218,4 +218,19 @@ TEST_F(TaskUnitsTest, UnreadableReplyGivesUpItsRequest)
     EXPECT_EQ(m_events.m_events, (Events{"backAllTask:11:1"}));
 }
 
+// The task button asks for the seven-day list, then the story list; when the first reply is lost on the
+// way, the story list is still taken as the story list and opens the book at once.
+TEST_F(TaskUnitsTest, AReplyLostOnTheWayLeavesNoKindForTheNextList)
+{
+    m_pTask->reqAchieveTaskClient();
+    m_pTask->reqAllTaskUnitVo(kTaskStory);
+    EXPECT_EQ(takeRequests(), (Requests{"11.8 02 03 01 02", "11.1 01"}));
+    m_sink.deliverReply(1, testsupport::fromHex("01 01  01 00 01 0B"));
+    EXPECT_EQ(m_events.m_events, (Events{"backAllTask:11:1"}));
+    // The lost list's kind waits for its own list only.
+    m_pTask->reqAllTaskUnitVo(kTaskDaily);
+    m_sink.deliverReply(2, testsupport::fromHex("01 01  01 00 01 0A"));
+    EXPECT_EQ(m_events.m_events, (Events{"backAllTask:11:1", "backActivityTask:10"}));
+}
+
 }  // namespace

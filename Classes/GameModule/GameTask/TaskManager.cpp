@@ -100,6 +100,38 @@ bool isAvailableAt(TaskConfig* pTask, const DailyOpenNow& now)
     if (parts.size() != kOpenWindowParts) return true;
     return Utils::converToInt(parts[1]) <= now.nHour && now.nHour < Utils::converToInt(parts[2]);
 }
+using WaitingKinds = std::deque<GameTaskType> TaskManager::*;
+
+// Takes the entry of a request of that kind out of the waiting kinds; false when a reset dropped it.
+bool takeWaitingKind(std::deque<GameTaskType>& kinds, GameTaskType kind)
+{
+    const auto it = std::find(kinds.begin(), kinds.end(), kind);
+    if (it == kinds.end()) return false;
+    kinds.erase(it);
+    return true;
+}
+
+// Sends a unit list request whose entry waits among the waiting kinds. Its list is taken with the kind of
+// this very request: a reply lost on the way leaves only an entry of its own kind behind, never a kind a
+// later list of another kind would be taken for, and a reply whose entry a reset dropped is left alone.
+template <class Request>
+void sendUnitListRequest(const Request& request, GameTaskType kind, WaitingKinds waiting, const char* pszWhat)
+{
+    request.send(
+        [kind, waiting](const std::vector<TaskUnitVO>& units) {
+            TaskManager* pTask = Singleton<TaskManager>::peekInstance();
+            if (!pTask || !takeWaitingKind(pTask->*waiting, kind)) return;
+            // The list is read with its kind at the front.
+            (pTask->*waiting).push_front(kind);
+            pTask->repsAllTaskUnitVo(units);
+        },
+        [kind, waiting, pszWhat] {
+            TaskManager* pTask = Singleton<TaskManager>::peekInstance();
+            if (pTask) takeWaitingKind(pTask->*waiting, kind);
+            cocos2d::CCLog("TaskManager: a %s reply was dropped", pszWhat);
+        });
+}
+
 }  // namespace
 
 bool sortTask(TaskConfig* pFirst, TaskConfig* pSecond)
@@ -205,10 +237,7 @@ void TaskManager::reqAllTaskUnitVo(GameTaskType kind)
     m_pendingUnitKinds.push_back(kind);
     TaskProtocol::SendGetTaskUnitVOs request;
     request.taskType = kind;
-    request.send(TaskProtocol::SendGetTaskUnitVOs::ReplyCallback(), [] {
-        if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
-            pTask->dropOldest(pTask->m_pendingUnitKinds, "task unit list");
-    });
+    sendUnitListRequest(request, kind, &TaskManager::m_pendingUnitKinds, "task unit list");
 }
 
 void TaskManager::reqSendGetAppointTaskUnitVOs(GameTaskType kind, int nAppointType, const std::vector<int>& ids)
@@ -218,14 +247,7 @@ void TaskManager::reqSendGetAppointTaskUnitVOs(GameTaskType kind, int nAppointTy
     request.taskType = kind;
     request.appointType = nAppointType;
     request.appointIds = ids;
-    request.send(
-        [](const std::vector<TaskUnitVO>& units) {
-            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->repsAllTaskUnitVo(units);
-        },
-        [] {
-            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance())
-                pTask->dropOldest(pTask->m_pendingUnitKinds, "named task unit list");
-        });
+    sendUnitListRequest(request, kind, &TaskManager::m_pendingUnitKinds, "named task unit list");
 }
 
 void TaskManager::reqAchieveTaskClient()
