@@ -29,6 +29,7 @@
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/BoardSteps.h"
+#include "support/HostileText.h"
 #include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
@@ -348,6 +349,18 @@ TEST_F(ArenaScreensTest, RecordRowsPickTheirSentenceColourAndRevenge)
         EXPECT_EQ(pCell->getRevengeButton()->isVisible(), c.revenge);
         EXPECT_EQ(pCell->getWinImage()->isVisible(), c.win == 1);
         EXPECT_EQ(labelText(pCell->getRankingLabel()), "12");
+    }
+}
+
+TEST_F(ArenaScreensTest, AnOpponentsNameShowsAsWrittenInTheFightLog)
+{
+    ArenaRecordCell* pCell = ArenaRecordCell::create();
+    ASSERT_NE(pCell, nullptr);
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        ArenaProtocol::ArenaFightLogVO hostile = record(1, 1, 1, 5, 12);
+        hostile.roleName = strHostile;
+        pCell->setRecordData(hostile);
+        EXPECT_EQ(testsupport::shownAsWritten(pCell, strHostile), "") << strHostile;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "support/Hex.h"
 #include "support/ScopedTableRow.h"
 #include "support/BoardLooks.h"
+#include "support/HostileText.h"
 #include "CoreController/UIController.h"
 #include "testing/TouchDriver.h"
 #include "UIButton.h"
@@ -138,6 +139,20 @@ TEST_F(FriendPanelTest, FriendsUpToTheLevelsSizeReadRedAgainstTheLimitWithTheVip
     EXPECT_TRUE(visible("box_friend_table"));
     EXPECT_EQ(labelText(m_pView, "lb_friend_num"), "10/15");
     EXPECT_TRUE(sameColour(m_pView->getFriendCountLabel()->getColor(), gRedColor));
+}
+
+TEST_F(FriendPanelTest, FriendsNamesShowAsWritten)
+{
+    long long llId = 20001;
+    for (const std::string& strHostile : testsupport::hostileTexts())
+        m_friends.push_back(listedPlayer(llId++, strHostile, 1000));
+    openView();
+    llId = 20001;
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        FriendListCell* pRow = rowOf(llId++);
+        ASSERT_NE(pRow, nullptr) << strHostile;
+        EXPECT_EQ(testsupport::shownAsWritten(pRow, strHostile), "") << strHostile;
+    }
 }
 
 TEST_F(FriendPanelTest, TheThreeStrongestWearTheCrownsAndAnApplicationRecordNone)

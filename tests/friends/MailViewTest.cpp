@@ -13,6 +13,7 @@
 #include "GameModule/GameMail/View/MailWriteBoard.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "support/BoardLooks.h"
+#include "support/HostileText.h"
 #include "support/ShownTip.h"
 #include "testing/TouchDriver.h"
 #include "UIButton.h"
@@ -233,6 +234,25 @@ TEST_F(MailViewTest, TheReadButtonSaysWhatItDoes)
     for (const auto& c : cases) {
         MailReadTipBoard* pBoard = read(c.mail, c.type);
         EXPECT_EQ(pBoard->getButton()->getTitleText(), c.title);
+        pBoard->close();
+        m_harness.step(20);
+    }
+}
+
+TEST_F(MailViewTest, AnotherPlayersMailShowsAsWrittenInTheListAndTheReadingBoard)
+{
+    std::vector<Mail> mails;
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        Mail mail(static_cast<long long>(mails.size()) + 1, 20003, strHostile, 2);
+        mail.theme = strHostile;
+        mail.content = strHostile;
+        mails.push_back(mail);
+    }
+    openView(mails);
+    for (const Mail& mail : mails) {
+        EXPECT_EQ(testsupport::shownAsWritten(m_pView, mail.senderName), "") << "list: " << mail.senderName;
+        MailReadTipBoard* pBoard = read(mail, MailManager::kPrivateMail);
+        EXPECT_EQ(testsupport::shownAsWritten(pBoard, mail.senderName), "") << "board: " << mail.senderName;
         pBoard->close();
         m_harness.step(20);
     }

@@ -325,6 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"{a}|{b}", {"1#x#y", "plain"}, "1#x#y|plain"},
         TemplateCase{"{a} {b} {c}", {"p", "q"}, "p q {c}"},
         TemplateCase{"{a}", {"1#[c:0xff0000 s:40 ]X"}, std::string(kGrey) + "\\[c:0xff0000 s:40 ]X" + kEnd},
+        // A value reference opens nothing, and a backslash, which the markup cannot show, shows as U+FF3C.
+        TemplateCase{"{a} {b}", {"2#$(var1)", "a\\n[@sprite:x.png]"},
+                     std::string(kGreen) + "\\$(var1)" + kEnd + " a\xEF\xBC\xBCn\\[@sprite:x.png]"},
         TemplateCase{"{a} {b", {"p", "q"}, "p {b"}));
 
 }  // namespace

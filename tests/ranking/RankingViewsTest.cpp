@@ -15,6 +15,7 @@
 #include "UILabelAtlas.h"
 #include "cocos2d.h"
 #include "support/AudioCalls.h"
+#include "support/HostileText.h"
 #include "support/ScopedTableRow.h"
 
 USING_NS_CC;
@@ -220,6 +221,22 @@ TEST_F(RankingViewsTest, TheNameBlockFollowsTheVipLevel)
     EXPECT_EQ(rowText(pVip, "vip_count"), "3");
     EXPECT_EQ(rowText(pVip, "vip_name"), "P2");
     EXPECT_FALSE(pVip->widget("only_name")->isVisible());
+}
+
+TEST_F(RankingViewsTest, PlayersNamesShowAsWritten)
+{
+    // Every other row with a VIP level, which shows the name in another label.
+    const std::vector<std::string>& names = testsupport::hostileTexts();
+    std::vector<Listed> listed = players(static_cast<int>(names.size()));
+    for (Listed& player : listed) player.nVip = player.nRank % 2 * 3;
+    ranks()->settabId(1);
+    answerLast(arenaListReply(2, 0, listed, names));
+    for (const Listed& player : listed) {
+        ArenaRankingCell* pRow = row(player.nRank);
+        CCDirector::sharedDirector()->getRunningScene()->addChild(pRow);
+        EXPECT_EQ(testsupport::shownAsWritten(pRow, names[player.nRank - 1]), "") << names[player.nRank - 1];
+        pRow->removeFromParent();
+    }
 }
 
 TEST_F(RankingViewsTest, TheOwnRowIsLitAndOpensNoProfile)

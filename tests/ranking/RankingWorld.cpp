@@ -36,12 +36,15 @@ RankManager* RankingWorld::ranks()
     return Singleton<RankManager>::instance();
 }
 
-testsupport::Bytes RankingWorld::arenaListReply(int nMethod, int nMyRank, const std::vector<Listed>& players)
+testsupport::Bytes RankingWorld::arenaListReply(int nMethod, int nMyRank, const std::vector<Listed>& players,
+                                                const std::vector<std::string>& names)
 {
     testsupport::ReplyBody reply;
     reply.int8(static_cast<signed char>(nMethod)).int8(1).int32(nMyRank).int32(0).count(players.size());
-    for (const Listed& player : players) {
-        reply.int8(1).int32(1).string("P" + std::to_string(player.nRank)).int64(player.llPlayerId).int32(2);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const Listed& player = players[i];
+        const std::string strName = i < names.size() ? names[i] : "P" + std::to_string(player.nRank);
+        reply.int8(1).int32(1).string(strName).int64(player.llPlayerId).int32(2);
         reply.int32(player.nRank).int32(2).int32(player.nVip).int32(1000 + player.nRank).int32(30);
     }
     return reply.bytes();

@@ -44,8 +44,10 @@ protected:
 
     RankManager* ranks();
     // The reply of a fight-capacity or arena list (command 1 or 2): the own rank and the players, each
-    // named "P<rank>" with king 1 at star 2, quality 2, fight capacity 1000 + rank and level 30.
-    static testsupport::Bytes arenaListReply(int nMethod, int nMyRank, const std::vector<Listed>& players);
+    // named "P<rank>" (or the name of the same place in names) with king 1 at star 2, quality 2, fight
+    // capacity 1000 + rank and level 30.
+    static testsupport::Bytes arenaListReply(int nMethod, int nMyRank, const std::vector<Listed>& players,
+                                             const std::vector<std::string>& names = {});
     // The reply of an evil-monster list (command 3 or 4): finish time and value given.
     static testsupport::Bytes evilListReply(int nMethod, int nMyRank, int nRank, long long llFinishMs, int nValue);
     // Ranks 1 to n, the own player at the given rank (0: not listed).

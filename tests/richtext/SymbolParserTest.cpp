@@ -86,6 +86,31 @@ TEST_F(SymbolParserTest, MarkupTable)
     }
 }
 
+TEST_F(SymbolParserTest, PlainTextShowsAsWrittenBetweenTags)
+{
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"[s:900]Mallory", "[s:900]Mallory"},
+        {"[@sprite:icons/gem.png]x", "[@sprite:icons/gem.png]x"},
+        {"$(var1) [#:1] ]", "$(var1) [#:1] ]"},
+        // Rich text shows no backslash: it eats one, and one it made escapes the next character.
+        {"a\\nb\\\\[c\\", "a\xEF\xBC\xBCnb\xEF\xBC\xBC\xEF\xBC\xBC[c\xEF\xBC\xBC"},
+        {"", ""},
+    };
+    DataEntry values;
+    values.addKeyValue("var1", "7");
+    for (const auto& row : rows) {
+        CCSymbolParser parser;
+        const std::string strMarkup = "[c:00ff00]<" + CCSymbolParser::plainText(row.text) + ">[#:b]";
+        EXPECT_EQ(parseAll(parser, {strMarkup.c_str()}, &values),
+                  Symbols{"T|<" + std::string(row.shown) + ">|22|00ff00"})
+            << row.text;
+    }
+}
+
 TEST_F(SymbolParserTest, EmptyTagAndImageTagAndHistory)
 {
     CCSymbolParser parser;

@@ -10,6 +10,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
+#include "GameUI/RichText/CCSymbolParser.h"
 
 namespace {
 
@@ -94,27 +95,16 @@ bool NoticeElement::parsePlayerEventNotice(int nId, const NoticeProtocol::Player
     return true;
 }
 
-std::string NoticeElement::escapeMarkup(const std::string& strText)
-{
-    std::string strOut;
-    strOut.reserve(strText.size());
-    for (char c : strText) {
-        if (c == '\\' || c == '[') strOut += '\\';
-        strOut += c;
-    }
-    return strOut;
-}
-
 void NoticeElement::parseParamString(std::string& strOut, const std::string& strParam)
 {
     Utils::StringDeque pieces;
     Utils::split(strParam, "#", pieces, true);
     if (pieces.size() != 2) {
-        strOut = escapeMarkup(strParam);
+        strOut = CCSymbolParser::plainText(strParam);
         return;
     }
     const int nQuality = std::max(1, std::min(5, Utils::converToInt(pieces[0])));
-    strOut = std::string(kQualityPrefixes[nQuality - 1]) + escapeMarkup(pieces[1]) + kMarkupEnd;
+    strOut = std::string(kQualityPrefixes[nQuality - 1]) + CCSymbolParser::plainText(pieces[1]) + kMarkupEnd;
 }
 
 bool NoticeElement::checkActivityNoticeAvailable() const

@@ -56,8 +56,6 @@ public:
     // The markup of one event parameter: "N#text" in the colour of quality N (1 to 5); any other
     // parameter as it stands. The text is escaped so it opens no tag.
     static void parseParamString(std::string& strOut, const std::string& strParam);
-    // A backslash before each "\" and "[", so markup characters of a player's text show as typed.
-    static std::string escapeMarkup(const std::string& strText);
 
     // Whether the server clock lies inside [start, end] (seconds).
     bool checkActivityNoticeAvailable() const;

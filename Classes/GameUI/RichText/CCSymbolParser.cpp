@@ -181,6 +181,23 @@ CCNode* CCSymbolParser::symbolFromString(const char* pszText, int nWidth, const 
     return parser.parseSymbolFromString(pszText, nWidth, pValues, bSingleLine);
 }
 
+std::string CCSymbolParser::plainText(const std::string& strText)
+{
+    std::string strOut;
+    strOut.reserve(strText.size());
+    for (char c : strText) {
+        if (c == '\\') {
+            // An escape always eats its backslash, and a doubled one escapes the character after it.
+            strOut += "\xEF\xBC\xBC";
+            continue;
+        }
+        // Only "[" opens a tag; a "]" alone is text.
+        if (c == '[' || c == '$') strOut += '\\';
+        strOut += c;
+    }
+    return strOut;
+}
+
 void CCSymbolParser::parseFormatString(const char* pszText, std::vector<std::u16string>& pieces)
 {
     const std::u16string strText = utf8ToUtf16(pszText ? pszText : "");

@@ -88,8 +88,9 @@ void ArenaRecordCell::setRecordData(const ArenaProtocol::ArenaFightLogVO& record
     m_pRankingLabel->setText(std::to_string(record.rank));
     m_pNameLabel->setText("");
     m_pNameLabel->removeAllNodes();
+    // The opponent's name is another player's text: it shows as written and lays out no markup.
     m_strSentence = Singleton<LocalString>::instance()->replaceString(sentenceKey(record.challengeFlag, record.win),
-                                                                      record.roleName);
+                                                                      CCSymbolParser::plainText(record.roleName));
     if (CCNode* pSentence = m_parser.parseSymbolFromString(m_strSentence.c_str(), kSentenceWidth, nullptr, false)) {
         pSentence->setAnchorPoint(ccp(0, 0.5f));
         m_pNameLabel->addNode(pSentence);
