@@ -88,6 +88,22 @@ TEST_F(ChatManagerTest, TheHundredAndFirstWorldLineDropsTheOldestAndLeavesThePri
     EXPECT_EQ(history(kChatPrivate).size(), nPrivate);
 }
 
+TEST_F(ChatManagerTest, TheCacheKeepsTheLastHundredLinesOfEachMode)
+{
+    for (int i = 1; i <= 150; ++i) chat()->takeLine(line(1, "w" + std::to_string(i)));
+    chat()->takeLine(line(3, "p1"));
+    chat()->takeLine(line(2, "gm"));
+    chat()->takeLine(line(3, "p2"));
+    EXPECT_EQ(chat()->getCachedCount(), 103u);
+    chat()->pushMsgCache();
+    const std::vector<std::string> heard = m_heard.take();
+    ASSERT_EQ(heard.size(), 103u);
+    EXPECT_EQ(heard.front(), "w51:0");
+    EXPECT_EQ(heard[99], "w150:0");
+    EXPECT_EQ(std::vector<std::string>(heard.begin() + 100, heard.end()),
+              (std::vector<std::string>{"p1:1", "gm:2", "p2:1"}));
+}
+
 TEST_F(ChatManagerTest, APushWhileThePanelIsUnloadedGoesOnOneSecondAfterTheTimerStarts)
 {
     cocos2d::CCDirector::sharedDirector()->setFixedDeltaTime(0.25f);

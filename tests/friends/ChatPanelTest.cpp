@@ -14,13 +14,17 @@
 #include "GameUI/InputUI/GameInputBar.h"
 #include "UIWidget.h"
 #include "GameUI/RichText/CCLinkNode.h"
+#include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/RichText/CCSymbolMsgHeadLink.h"
 #include "GameUI/RichText/CCSymbolView.h"
 #include "support/BoardLooks.h"
 #include "support/ChatScript.h"
+#include "support/GameWorld.h"
+#include "support/HostileText.h"
 #include "support/RequestShapes.h"
 #include "testing/TouchDriver.h"
+#include "TestPaths.h"
 
 USING_NS_CC;
 
@@ -33,8 +37,14 @@ public:
     {
         auto* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(pEditor->frontSymbol());
         shown.push_back(pHead ? pHead->getSenderName() : "?");
+        std::string strText;
+        for (CCSymbol* pSymbol : pEditor->getSymbolContainer())
+            if (pSymbol != pHead) strText += pSymbol->getEditUTF8String();
+        texts.push_back(strText);
     }
     std::vector<std::string> shown;
+    // The text after the head of each line heard.
+    std::vector<std::string> texts;
 };
 
 ChatProtocol::ChatInfo worldLine(const std::string& strWriter, long long llWriterId, const std::string& strText, int nType = 1)
@@ -95,6 +105,16 @@ protected:
         m_touches.tap(pNode->convertToWorldSpace(ccp(size.width / 2, size.height / 2)));
         m_harness.step(10);
     }
+    // The fields of the one line the server read (text, type, target), its text read into the editor.
+    std::vector<std::string> sentLine(CCSymbolEditor& editor)
+    {
+        const std::vector<testsupport::ClientFrame> sent = m_server.framesOf(7, 1);
+        EXPECT_EQ(sent.size(), 1u);
+        std::vector<std::string> fields;
+        if (sent.size() != 1 || testsupport::readBodyFields("s i s", sent[0].body, fields) != "") return {};
+        EXPECT_TRUE(ChatPayload::read(fields[0], &editor));
+        return fields;
+    }
 
     ChatPanel* m_pPanel = nullptr;
     RecordingChatData m_heard;
@@ -104,11 +124,32 @@ protected:
 TEST_F(ChatPanelTest, TypedTextIsCutAtSixtyCharactersAndASurrogateHalfIsIgnored)
 {
     open();
-    type(std::string(59, 'a'));
-    type("0123456789");
-    EXPECT_EQ(m_pPanel->getEditor()->getSymbolCharNum(), 69);
-    type("more");
-    EXPECT_EQ(m_pPanel->getEditor()->getSymbolCharNum(), 69);
+    // The limit counts what an insertion adds: a paste could otherwise send a line of any length.
+    const struct
+    {
+        std::string before;
+        std::string inserted;
+        std::string after;
+    } cases[] = {
+        {std::string(59, 'a'), "0123456789", std::string(59, 'a') + "0"},
+        {std::string(60, 'a'), "more", std::string(60, 'a')},
+        {"", std::string(3000, 'b'), std::string(60, 'b')},
+        // Whole characters only: two of the three two-byte letters fit.
+        {std::string(58, 'a'), "\xC3\xBC\xC3\xA9\xC3\xB1", std::string(58, 'a') + "\xC3\xBC\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        m_pPanel->getEditor()->clear();
+        if (!c.before.empty()) type(c.before);
+        type(c.inserted);
+        EXPECT_EQ(m_pPanel->getEditor()->getEditUTF8String(), c.after) << c.before.size() << " + " << c.inserted.size();
+    }
+    m_pPanel->onSendButton(nullptr);
+    ASSERT_TRUE(settle());
+    CCSymbolEditor editor;
+    ASSERT_EQ(sentLine(editor).size(), 3u);
+    ASSERT_EQ(editor.getSymbolContainer().size(), 2u);
+    EXPECT_EQ(editor.getSymbolContainer()[1]->getEditUTF8String(), std::string(58, 'a') + "\xC3\xBC\xC3\xA9");
+    editor.clear();
     m_pPanel->getEditor()->clear();
     type("x\xED\xA0\x80y");
     EXPECT_TRUE(m_pPanel->getEditor()->empty());
@@ -147,13 +188,10 @@ TEST_F(ChatPanelTest, ThePrivateOptionAddressesTheNameAndTheTargetStaysInLaterWo
     m_pPanel->onSelectItem(nullptr, 1);
     m_pPanel->onSendButton(nullptr);
     ASSERT_TRUE(settle());
-    const std::vector<testsupport::ClientFrame> sent = m_server.framesOf(7, 1);
-    ASSERT_EQ(sent.size(), 1u);
-    std::vector<std::string> fields;
-    ASSERT_EQ(testsupport::readBodyFields("s i s", sent[0].body, fields), "");
-    EXPECT_EQ(fields[1], "1");
     CCSymbolEditor editor;
-    ASSERT_TRUE(ChatPayload::read(fields[0], &editor));
+    const std::vector<std::string> fields = sentLine(editor);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[1], "1");
     auto* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(editor.frontSymbol());
     ASSERT_NE(pHead, nullptr);
     EXPECT_EQ(pHead->getChatType(), CCSymbolMsgHeadLink::MSG_HEAD_WORLD);
@@ -185,6 +223,101 @@ TEST_F(ChatPanelTest, LoadingReplaysBothHistoriesAndTheServerNamesTheWriter)
     ASSERT_GE(m_heard.shown.size(), 2u);
     EXPECT_EQ(m_heard.shown[0], "Brann");
     EXPECT_EQ(m_heard.shown[1], "Cleo");
+}
+
+TEST_F(ChatPanelTest, AReceivedLineIsCutToThreeLinesAndAHundredAndTwentyCharactersBeforeItsLayout)
+{
+    open();
+    const std::string strFeeds(24000, '\n');
+    const struct
+    {
+        std::string writer;
+        std::string text;
+        std::string shownWriter;
+        std::string shownText;
+        std::string log;  // empty: nothing was cut
+        unsigned int lines;  // laid out at most; 0: as the width wraps it
+    } cases[] = {
+        {"Mallory", strFeeds + "tail", "Mallory", "\n\n",
+         "the line of Mallory (666) was cut before its layout: 24002 characters, 23998 line feeds, 0 symbols", 3},
+        {"Mallory", std::string(500, 'x'), "Mallory", std::string(120, 'x'),
+         "the line of Mallory (666) was cut before its layout: 380 characters, 0 line feeds, 0 symbols", 0},
+        {"Mallory", "one\ntwo\nthree\nfour", "Mallory", "one\ntwo\nthree",
+         "the line of Mallory (666) was cut before its layout: 5 characters, 1 line feeds, 0 symbols", 3},
+        {std::string(30, 'M'), "hi", std::string(24, 'M'), "hi",
+         "the line of " + std::string(24, 'M') + " (666) was cut before its layout: 6 characters, 0 line feeds", 0},
+        {"Brann", "a line as a client writes it", "Brann", "a line as a client writes it", "", 0},
+    };
+    for (const auto& c : cases) {
+        m_heard.shown.clear();
+        m_heard.texts.clear();
+        m_harness.captureLog().clear();
+        show(worldLine(c.writer, 666, c.text));
+        ASSERT_EQ(m_heard.texts.size(), 1u) << c.log;
+        EXPECT_EQ(m_heard.shown[0], c.shownWriter);
+        EXPECT_EQ(m_heard.texts[0], c.shownText) << c.log;
+        EXPECT_EQ(m_harness.captureLog().count("was cut before its layout"), c.log.empty() ? 0 : 1)
+            << m_harness.captureLog().joined();
+        if (!c.log.empty()) {
+            EXPECT_TRUE(m_harness.captureLog().contains(c.log)) << m_harness.captureLog().joined();
+        }
+        CCArray* pRecords = m_pPanel->getWorldView()->getRecordNode()->getChildren();
+        CCNode* pShown = static_cast<CCNode*>(pRecords->lastObject());
+        if (c.lines > 0) {
+            EXPECT_LE(pShown->getChildrenCount(), c.lines) << "lines laid out of " << c.log;
+        }
+    }
+}
+
+TEST_F(ChatPanelTest, AnotherPlayersNameAndTextShowAsWritten)
+{
+    open();
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        show(worldLine(strHostile, 666, strHostile));
+        CCArray* pRecords = m_pPanel->getWorldView()->getRecordNode()->getChildren();
+        CCNode* pShown = static_cast<CCNode*>(pRecords->lastObject());
+        EXPECT_EQ(testsupport::shownAsWritten(pShown, strHostile), "") << strHostile;
+        // The head names the writer by the first 24 characters of the name.
+        EXPECT_EQ(testsupport::shownAsWritten(pShown, strHostile.substr(0, 24)), "") << strHostile;
+    }
+}
+
+TEST_F(ChatPanelTest, LinesOfAClosedWindowAreKeptAsTheHistoryAndTheOpeningLaysOutWhatAViewKeeps)
+{
+    for (int i = 1; i <= 3000; ++i) chat()->takeLine(worldLine("Brann", 20001, "w" + std::to_string(i)));
+    chat()->takeLine(worldLine("Cleo", 20002, "psst", 3));
+    EXPECT_EQ(chat()->getCachedCount(), 101u);
+
+    // Loaded a few frames later, well before the drain timer's first tick.
+    m_pPanel->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(3);
+    ASSERT_TRUE(m_pPanel->isLoaded());
+    const unsigned int nViewKeeps = CCSymbolView::kMaxRecords;
+    EXPECT_EQ(m_pPanel->getWorldView()->getRecordNode()->getChildrenCount(), nViewKeeps);
+    EXPECT_EQ(m_pPanel->getPrivateView()->getRecordNode()->getChildrenCount(), 1u);
+    ASSERT_EQ(m_heard.texts.size(), nViewKeeps + 1);
+    EXPECT_EQ(m_heard.texts.front(), "w2941");
+    EXPECT_EQ(m_heard.texts[nViewKeeps - 1], "w3000");
+    EXPECT_EQ(m_heard.texts.back(), "psst");
+    std::deque<ChatProtocol::ChatInfo> world;
+    chat()->getMsgCacheListByType(world, kChatWorld);
+    ASSERT_EQ(world.size(), 100u);
+    EXPECT_EQ(world.back().senderName, "Brann");
+}
+
+TEST_F(ChatPanelTest, ADamagedLayoutIsLoggedAndTheWindowDoesNotOpen)
+{
+    testsupport::searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/damagedchat/");
+    m_harness.captureLog().clear();
+    m_pPanel->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(10);
+    EXPECT_FALSE(m_pPanel->isLoaded());
+    EXPECT_FALSE(testsupport::isBoardShown(m_pPanel));
+    EXPECT_TRUE(m_harness.captureLog().contains("ChatPanel: Chat/ChatBoard.json lacks widgets the chat needs"))
+        << m_harness.captureLog().joined();
+    EXPECT_FALSE(chat()->getChatBoardLoad());
+    EXPECT_EQ(Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(), 0)
+        << "the board controller goes on";
 }
 
 TEST_F(ChatPanelTest, ATouchEndingOutsideTheChatBoxClosesTheBoard)

@@ -77,6 +77,10 @@ void ChatManager::stopRun()
 {
     if (m_bListening) ChatProtocol::msgContainer().removeNotifyInterface(&chatSkin());
     m_bListening = false;
+    // The lines are the account's, private ones among them: the next login starts without them.
+    m_worldHistory.clear();
+    m_privateHistory.clear();
+    m_msgCache.clear();
     if (!m_pTimer) return;
     m_pTimer->setSecondCallBack(nullptr);
     m_pTimer->setCompletetCallBack(nullptr);
@@ -120,6 +124,8 @@ void ChatManager::reqWorldChatClose()
 
 void ChatManager::takeLine(const ChatProtocol::ChatInfo& info)
 {
+    // More lines of a mode than a history keeps would only push each other out of it.
+    dropOldestCachedBeyondHistory(modeOfType(info.chatType));
     m_msgCache.push_back(info);
     // Without a timer (the module not running) the line waits for the next start.
     if (!m_bChatBoardLoad || !m_pTimer || m_pTimer->isRunning()) return;
@@ -144,6 +150,32 @@ void ChatManager::pushMsgCache()
         m_chatEvents.notifyInterface(
             [&info, eMode](IGameChatPushMsgEvent* pListener) { pListener->pushChatNewMsg(info, eMode); });
     }
+}
+
+void ChatManager::dropOldestCachedBeyondHistory(ChatMode eMode)
+{
+    int nOfMode = 0;
+    for (const ChatProtocol::ChatInfo& cached : m_msgCache) nOfMode += modeOfType(cached.chatType) == eMode;
+    if (nOfMode < kHistorySize) return;
+    for (auto it = m_msgCache.begin(); it != m_msgCache.end(); ++it) {
+        if (modeOfType(it->chatType) == eMode) {
+            m_msgCache.erase(it);
+            return;
+        }
+    }
+}
+
+void ChatManager::moveCacheIntoHistories()
+{
+    std::deque<ChatProtocol::ChatInfo> gmLines;
+    for (const ChatProtocol::ChatInfo& info : m_msgCache) {
+        const ChatMode eMode = modeOfType(info.chatType);
+        if (eMode == kChatGmCode)
+            gmLines.push_back(info);
+        else
+            addChatInfoType(info, eMode);
+    }
+    m_msgCache.swap(gmLines);
 }
 
 void ChatManager::startMsgSecondTimer()

@@ -80,8 +80,12 @@ public:
     void respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& lines);
     void reqWorldChatClose();
 
-    // A received line: cached, and handed on at once when the panel is loaded and the timer idle.
+    // A received line: cached, and handed on at once when the panel is loaded and the timer idle. The
+    // cache keeps the last 100 lines of each mode, as a history would.
     void takeLine(const ChatProtocol::ChatInfo& info);
+    // The cached world and private lines go into their histories without being handed on, for a panel
+    // that shows the histories as it loads; GM lines stay for the next drain.
+    void moveCacheIntoHistories();
     // Hands every cached line on, oldest first, keeping each in the history of its mode.
     void pushMsgCache();
     void startMsgSecondTimer();
@@ -102,6 +106,9 @@ public:
     NotifyContainer<IGameChatPushMsgEvent> m_chatEvents;
 
 private:
+    // Makes room for one more cached line of the mode when the cache holds a history's worth of them.
+    void dropOldestCachedBeyondHistory(ChatMode eMode);
+
     bool m_bChatBoardLoad = false;
     std::deque<ChatProtocol::ChatInfo> m_worldHistory;
     std::deque<ChatProtocol::ChatInfo> m_privateHistory;

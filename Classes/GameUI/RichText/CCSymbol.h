@@ -66,6 +66,7 @@ public:
     int getFontSize() const { return m_nFontSize; }
     const cocos2d::ccColor4B& getFontColor() const { return m_fontColor; }
     const std::u16string& getText() const { return m_strText; }
+    void setText(const std::u16string& strText) { m_strText = strText; }
     // Text written with spaces breaks its lines between words; without, at any character.
     void setKeepWords(bool bKeepWords) { m_bKeepWords = bKeepWords; }
     bool getKeepWords() const { return m_bKeepWords; }

@@ -9,11 +9,13 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/Utf8Text.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameChat/ChatLineCut.h"
 #include "GameModule/GameChat/ChatPayload.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
@@ -22,6 +24,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
 #include "GameUI/RichText/CCLinkNode.h"
@@ -170,7 +173,13 @@ void ChatPanel::onSceneLoad()
     m_pDimLayer->setPosition(CCPointZero);
     addChild(m_pDimLayer, -1);
     m_bContentLoaded = loadContent();
-    if (!m_bContentLoaded) CCLog("ChatPanel: %s lacks widgets the chat needs; the window stays empty", kLayout);
+    if (!m_bContentLoaded) {
+        // A damaged layout is bad input: the board stays unloaded and the controller goes on without it.
+        CCLog("ChatPanel: %s lacks widgets the chat needs; the chat does not open", kLayout);
+        onSceneUnload();
+        BoardWidgets::abandonLoad(this);
+        return;
+    }
     FramePanel::onSceneLoad();
 }
 
@@ -318,22 +327,31 @@ void ChatPanel::onEnter()
         m_pUIContentBox->convertToNodeSpace(m_pUIChannelBox->convertToWorldSpace(ccp(channel.width * 0.5f, channel.height))));
     m_pTabBar->m_tabBarEvent.addNotifyInterface(this, true);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this, true);
+    m_bListeningOnStage = true;
     onSelectItem(nullptr, 1);
     m_pTabBar->setSelectPage(1);
 }
 
 void ChatPanel::onExit()
 {
-    if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
-    if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance())
-        pNotices->m_noticeEvents.removeNotifyInterface(this);
+    // An entry without the content joined nothing.
+    if (m_bListeningOnStage) {
+        if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
+        if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance())
+            pNotices->m_noticeEvents.removeNotifyInterface(this);
+    }
+    m_bListeningOnStage = false;
     FramePanel::onExit();
 }
 
 void ChatPanel::onOpen()
 {
     FramePanel::onOpen();
-    if (!m_bContentLoaded) return;
+    // Without its layout the window has neither content nor a way to close it.
+    if (!m_bContentLoaded) {
+        close();
+        return;
+    }
     showView(kChatWorld);
     m_pWorldView->resetScrollPosition();
     m_pTouchCheck->setupCheck();
@@ -456,9 +474,12 @@ bool ChatPanel::onTextFieldInsertText(CCTextFieldTTF*, const char* pszText, int 
         m_pInputBox->detachWithIME();
         return true;
     }
-    if (m_pEditor->getSymbolCharNum() >= kMaxInputChars) return true;
+    // The limit holds for what the insertion adds, a pasted text as well as a typed character.
+    const int nRoom = kMaxInputChars - m_pEditor->getSymbolCharNum();
+    if (nRoom <= 0) return true;
     std::string strKept = strText;
     chat()->filterIOSEmoji(strKept, strText.c_str(), nLength);
+    strKept.resize(Utf8Text::prefixBytes(strKept.data(), strKept.size(), nRoom));
     m_pEditor->addUTF8String(strKept.c_str());
     updateEditorText();
     return true;
@@ -628,12 +649,23 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     CCSymbolEditor editor;
     editor.setLinker(pView->getLinker());
     if (!ChatPayload::read(info.content, &editor)) return false;
+    ChatLineCut::Cut cut;
+    ChatLineCut::cutLine(editor, cut);
+    ChatLineCut::Cut nameCut;
+    const std::string strSender = ChatLineCut::cutName(info.senderName, nameCut);
     CCSymbolMsgHeadLink* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(editor.frontSymbol());
     if (pHead) {
         // Whom the line names as its writer comes from the server, not from the other client.
-        pHead->setChatInfo(pHead->getChatType(), info.senderId, info.senderName, pHead->getSenderVip(),
-                           pHead->getSenderValue(), pHead->getReceiverId(), pHead->getReceiverName());
+        pHead->setChatInfo(pHead->getChatType(), info.senderId, strSender, pHead->getSenderVip(),
+                           pHead->getSenderValue(), pHead->getReceiverId(),
+                           ChatLineCut::cutName(pHead->getReceiverName(), cut));
         pHead->setLinker(pView->getLinker());
+        cut.nChars += nameCut.nChars;
+        cut.nLineFeeds += nameCut.nLineFeeds;
+    }
+    if (cut.any()) {
+        CCLog("ChatPanel: the line of %s (%lld) was cut before its layout: %s", strSender.c_str(), info.senderId,
+              cut.describe().c_str());
     }
     const int nWidth = static_cast<int>(m_pWorldView->getContentSize().width - kLineMargin);
     if (CCNode* pNode = editor.getSymbolNode(nWidth)) pView->addChatRecoderNode(pNode);
@@ -665,10 +697,15 @@ void ChatPanel::msgSendInputGMCode(int const& nResult)
 
 void ChatPanel::getPreMsgList()
 {
+    // Lines that came while the window was closed join the histories, and only what a view keeps is laid
+    // out: an opening costs a view's worth of lines, however many came.
+    chat()->moveCacheIntoHistories();
     for (ChatMode eMode : {kChatWorld, kChatPrivate}) {
         std::deque<ChatProtocol::ChatInfo> lines;
         chat()->getMsgCacheListByType(lines, eMode);
-        for (const ChatProtocol::ChatInfo& info : lines) paserMsg(info, eMode);
+        const std::size_t nKept = CCSymbolView::kMaxRecords;
+        const std::size_t nFirst = lines.size() - std::min(lines.size(), nKept);
+        for (std::size_t i = nFirst; i < lines.size(); ++i) paserMsg(lines[i], eMode);
     }
 }
 

@@ -184,6 +184,8 @@ private:
     cocos2d::ui::Widget* m_pUIContentBox = nullptr;
     cocos2d::ui::Widget* m_pUIChannelBox = nullptr;
     bool m_bContentLoaded = false;
+    // Whether the tab bar and the notices hear the panel: it joins them on entering, with its content.
+    bool m_bListeningOnStage = false;
 };
 
 #endif

@@ -1,0 +1,40 @@
+#ifndef GAMEMODULE_GAMECHAT_CHATLINECUT_H
+#define GAMEMODULE_GAMECHAT_CHATLINECUT_H
+
+#include <string>
+
+class CCSymbolEditor;
+
+// What the chat panel lays out of a received line. Another client can send any payload the check value
+// accepts, so a line is cut to a little more than a sender's own limit before its layout: its cost is
+// then bounded whatever it held.
+namespace ChatLineCut {
+
+// Twice the 60 characters a sender may type, so masked words and goods names fit; an emoticon counts one.
+const int kShownChars = 120;
+const int kShownLines = 3;
+// Each name in a line's head.
+const int kShownNameChars = 24;
+
+// What a cut removed.
+struct Cut
+{
+    int nChars = 0;
+    int nLineFeeds = 0;
+    int nSymbols = 0;
+
+    bool any() const { return nChars > 0 || nLineFeeds > 0 || nSymbols > 0; }
+    // "N characters, N line feeds, N symbols", for the log line.
+    std::string describe() const;
+};
+
+// Cuts the symbols after the line's head to kShownChars characters and kShownLines lines; the symbols
+// past the cut are deleted. The head is left to cutName.
+void cutLine(CCSymbolEditor& editor, Cut& cut);
+
+// The name's first kShownNameChars characters, counting the rest into the cut.
+std::string cutName(const std::string& strName, Cut& cut);
+
+}  // namespace ChatLineCut
+
+#endif
