@@ -5,6 +5,7 @@
 #include "CCConsole.h"
 #include "CCDirector.h"
 #include "CCTouchDispatcher.h"
+#include "UIActionObject.h"
 #include "armature/CCArmature.h"
 #include "armature/CCArmatureAnimation.h"
 #include "armature/CCArmatureDataManager.h"
@@ -32,6 +33,12 @@ const char* const GuiderStep::kDialogueLayout = "GuiderDialogue/GuiderDialogue.E
 const char* const GuiderStep::kFingerArmatureFile = "GuiderAnimation/GuiderAnimation.ExportJson";
 const char* const GuiderStep::kFingerArmature = "GuiderAnimation";
 const char* const GuiderStep::kNpcFolder = "android/goods/npc/";
+
+namespace {
+// A dialogue moves in within 0.4 s; touches are locked while it plays, so a move the layout makes longer
+// (or endless) is not played.
+const float kLongestDialogueMove = 1.0f;
+}  // namespace
 
 // The tap that advances a dialogue: claimed wherever it falls, ahead of every delegate of a higher
 // priority value. A node of its own, so a touch still being dispatched never holds a step that is gone.
@@ -268,6 +275,13 @@ void GuiderStep::playNextDialogure()
     if (!pAction)
         cocos2d::CCLog("GuiderStep: layout %s has no action %s, the dialogue shows at once", dialogue.layout.c_str(),
                        dialogue.action.c_str());
+    if (pAction && (pAction->getLoop() || !(pAction->getTotalTime() <= kLongestDialogueMove))) {
+        cocos2d::CCLog("GuiderStep: action %s of layout %s lasts %g s%s, longer than a dialogue's move; the dialogue "
+                       "shows at once",
+                       dialogue.action.c_str(), dialogue.layout.c_str(), pAction->getTotalTime(),
+                       pAction->getLoop() ? " and loops" : "");
+        pAction = nullptr;
+    }
     showWidgetLayer(pLayer);
     fillDialogue(pLayer, dialogue);
     ++m_nDialogueIndex;

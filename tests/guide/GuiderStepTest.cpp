@@ -12,6 +12,7 @@
 #include "misc_nodes/CCClippingNode.h"
 #include "misc_nodes/CCDrawNode.h"
 #include "support/FeatureWorld.h"
+#include "support/GameWorld.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 #include "TestPaths.h"
@@ -168,6 +169,39 @@ TEST_F(GuiderStepTest, DialoguesAdvanceOnTapsThenTheTargetAloneTakesTouches)
     m_pTarget->m_log.clear();
     m_touches.tap(CCPoint(10, 10));
     EXPECT_EQ(m_pTarget->m_log, (std::vector<std::string>{"began", "ended"})) << "no delegate of the step is left";
+}
+
+TEST_F(GuiderStepTest, ADialogueMoveLongerThanTheClientsOwnShowsAtOnceWithoutLockingTouches)
+{
+    // The layout's moves: the first lasts 3,000,000 s, the second loops.
+    testsupport::searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/endlessdialogue/");
+    GuiderStep* pStep = makeStep(2, true);
+    pStep->doLoad();
+    const int nLocks = lockCount();
+    m_harness.captureLog().clear();
+    pStep->postNotification(kStart, m_pTarget, nullptr);
+    ASSERT_NE(pStep->getShownLayer(), nullptr);
+    EXPECT_EQ(lockCount(), nLocks);
+    EXPECT_TRUE(pStep->isWaitingForTap());
+    EXPECT_TRUE(m_harness.captureLog().contains("action MoveFromLeft of layout GuiderDialogue/GuiderDialogue.ExportJson "
+                                                "lasts 3e+06 s, longer than a dialogue's move"))
+        << m_harness.captureLog().joined();
+
+    m_touches.tap(CCPoint(480, 320));
+    EXPECT_EQ(lockCount(), nLocks);
+    EXPECT_TRUE(pStep->isWaitingForTap()) << "the second dialogue";
+    EXPECT_TRUE(m_harness.captureLog().contains("action MoveFromRight of layout GuiderDialogue/GuiderDialogue.ExportJson "
+                                                "lasts 0.4 s and loops"))
+        << m_harness.captureLog().joined();
+    m_touches.tap(CCPoint(480, 320));
+    EXPECT_EQ(pStep->getShownLayer(), nullptr);
+    EXPECT_TRUE(m_pBehind->m_log.empty()) << "the taps were the step's";
+    dispatcher()->removeDelegate(m_pBehind);
+    const CCPoint origin = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
+    m_touches.tap(CCPoint(origin.x + 10, origin.y + 10));
+    EXPECT_EQ(m_pTarget->m_log, (std::vector<std::string>{"began", "ended"})) << "the target takes its touch";
+    pStep->unload();
+    delete pStep;
 }
 
 TEST_F(GuiderStepTest, WithoutTheCircleNothingIsDimmedBeforeTheRestriction)
