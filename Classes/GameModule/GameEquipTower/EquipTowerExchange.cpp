@@ -1,5 +1,8 @@
 // The exchange shops' rows and exchanges, which the tower module serves to the shop screens.
 
+#include <algorithm>
+#include <climits>
+
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameData/TableNames.h"
@@ -34,13 +37,19 @@ int roleValue(int nKey)
     return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
 }
 
+// What a cost comes to for a count: a table's price times a count may pass the range of an int.
+long long costFor(const ExChangeCostStruct& cost, int nCount)
+{
+    return static_cast<long long>(cost.nCount) * nCount;
+}
+
 ExchangeVo* exchangeRow(int nExchangeId)
 {
     return findGameRecord<ExchangeVo>(ExchangeConfig, nExchangeId);
 }
 
 // The tip of a resource the player lacks; false when the cost is of a kind that is never checked.
-bool resourceLack(int nResourceType, int nNeed, int& nModule, int& nCode)
+bool resourceLack(int nResourceType, long long llNeed, int& nModule, int& nCode)
 {
     struct Check
     {
@@ -54,7 +63,7 @@ bool resourceLack(int nResourceType, int nNeed, int& nModule, int& nCode)
                                     {kCostGold, RoleKey::kGold, 0, -17}};
     for (const Check& check : kChecks) {
         if (check.type != nResourceType) continue;
-        if (roleValue(check.key) >= nNeed) return false;
+        if (roleValue(check.key) >= llNeed) return false;
         nModule = check.module;
         nCode = check.code;
         return true;
@@ -125,11 +134,11 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
     std::vector<ExChangeCostStruct> costs;
     pRow->parseExchangeCostList(costs);
     for (const ExChangeCostStruct& cost : costs) {
-        const int nNeed = cost.nCount * nCount;
+        const long long llNeed = costFor(cost, nCount);
         if (cost.nResourceType == kCostItem) {
             GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
             const int nOwned = pMain ? pMain->getGoodsNumBaseId(kGoodsItem, cost.nItemId) : 0;
-            if (nOwned < nNeed) {
+            if (nOwned < llNeed) {
                 pTips->showNetOptTip(Module_EquipTower, kItemLackBase - cost.nItemId, -1);
                 return false;
             }
@@ -137,7 +146,7 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
         }
         int nModule = 0;
         int nCode = 0;
-        if (resourceLack(cost.nResourceType, nNeed, nModule, nCode)) {
+        if (resourceLack(cost.nResourceType, llNeed, nModule, nCode)) {
             pTips->showNetOptTip(nModule, nCode, -1);
             return false;
         }
@@ -155,7 +164,8 @@ void EquipTowerManager::calcuJadeLastCostCount(int nExchangeId, int nCount)
     pRow->parseExchangeCostList(costs);
     for (const ExChangeCostStruct& cost : costs) {
         if (cost.nResourceType != kCostItem) continue;
-        m_nJadeLastCostCount = cost.nCount * nCount;
+        const long long llCost = costFor(cost, nCount);
+        m_nJadeLastCostCount = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, llCost)));
         ItemVo* pItem = ItemVo::sharedVo(cost.nItemId);
         m_strJadeName = pItem ? pItem->getName() : "";
     }
