@@ -60,6 +60,22 @@ void ArenaManager::stopRun()
 {
     if (m_bRunning) msgContainer().removeNotifyInterface(&ArenaMgrEventSkin::shared());
     m_bRunning = false;
+    // All of it is the account's: the next login's arena page brings its own.
+    m_nFightNum = 0;
+    m_nFightNumTotal = 0;
+    m_nBuyFightTime = 0;
+    m_llNextFightTime = 0;
+    m_nRemoveCdCost = 0;
+    m_players.clear();
+    for (ArenaTaskVo* pTask : m_dailyTasks) {
+        pTask->setFinishNum(0);
+        pTask->setReCeived(false);
+    }
+    m_dailyTasks.clear();
+    m_fightReward = ArenaProtocol::ArenaFightRewardVO();
+    m_strSlogan.clear();
+    m_nRank = 0;
+    m_strPendingSlogan.clear();
 }
 
 void ArenaManager::showArenaTip(int nCode) const

@@ -70,6 +70,13 @@ void EquipTowerManager::stopRun()
     releaseRecords(m_myHps);
     setEnemyFormatTower(nullptr);
     releaseRecords(m_enemyHps);
+    // The climb and the friends' records are the account's.
+    releaseFriends();
+    m_nMyLayer = 0;
+    m_nResetCount = 0;
+    m_bReset = false;
+    m_nJadeLastCostCount = 0;
+    m_strJadeName.clear();
     if (m_bRunning) msgContainer().removeNotifyInterface(&EquipTowerMgrEventSkin::shared());
     m_bRunning = false;
 }

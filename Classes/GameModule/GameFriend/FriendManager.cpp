@@ -55,6 +55,10 @@ void FriendManager::stopRun()
     m_bRunning = false;
     m_reqTimeMap.clear();
     for (int nListType : {kListFriends, kListApplications, kListRecommended}) clearList(nListType);
+    // The leave messages are the account's own: the next login fetches its own.
+    LeaveMsgClientVo::releaseMessages(m_myMsgList);
+    m_bHasNewMsg = false;
+    m_bNewApply = false;
     // A reply of the old connection never comes.
     m_lTargetId = 0;
 }

@@ -78,6 +78,13 @@ void LuckDrawManager::stopRun()
 {
     if (m_bRunning) LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
     m_bRunning = false;
+    // The draws and their states are the account's; a reply of the old connection never comes.
+    m_info = LotteryProtocol::LotteryInfoVO();
+    m_lastResult = LotteryProtocol::LotteryResultVO();
+    m_pendingDraws.clear();
+    m_nLastSentType = 0;
+    m_bEnoughKeys = false;
+    m_nEnterLotteryType = 0;
 }
 
 void LuckDrawManager::reqSendGetLotteryInfo()

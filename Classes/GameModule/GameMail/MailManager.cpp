@@ -1,6 +1,7 @@
 #include "GameModule/GameMail/MailManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
@@ -102,6 +103,10 @@ void MailManager::stopRun()
     }
     m_nRequestedType = m_nMailTypeSelect;
     m_llPendingMailId = 0;
+    m_nMailSize = 0;
+    m_bNewSystemMail = false;
+    m_bNewPrivateMail = false;
+    m_nCrystalNum = 0;
 }
 
 void MailManager::updateAttribuite()
@@ -127,7 +132,12 @@ void MailManager::pushNewMailCountByType(int nType, int nServerCount)
     if (!isBox(nType)) return;
     // The server's count only grows while mails wait unlisted: a count seen again, or one that fell
     // (mails read elsewhere), announces nothing new.
-    if (nServerCount > m_lastServerCount[nType]) m_newCount[nType] += nServerCount - m_lastServerCount[nType];
+    if (nServerCount > m_lastServerCount[nType]) {
+        // The server's counts may lie anywhere in an int: the sum is taken wide and kept in range.
+        const long long llGrowth = static_cast<long long>(nServerCount) - m_lastServerCount[nType];
+        const long long llNew = m_newCount[nType] + llGrowth;
+        m_newCount[nType] = static_cast<int>(std::min<long long>(llNew, INT_MAX));
+    }
     m_lastServerCount[nType] = nServerCount;
     notifyNewCount(nType);
 }

@@ -82,6 +82,10 @@ void RankManager::startRun()
 
 void RankManager::stopRun()
 {
+    // The lists carry the account's own rank: the next login fetches its own.
+    for (int nTab = kTabFightCapacity; nTab <= kTabCount; ++nTab) clearList(nTab);
+    m_myRanks.clear();
+    m_replyTimes.clear();
     if (!m_bListening) return;
     RankProtocol::msgContainer().removeNotifyInterface(&rankEvent());
     m_bListening = false;

@@ -67,6 +67,13 @@ void ChargeManager::stopRun()
     }
     m_bRunning = false;
     releasePackages();
+    // What the account bought and its VIP level go with it.
+    m_nBuyBargainCount = 0;
+    m_nChargeId = 0;
+    m_nPlayerVip = 0;
+    m_nVipGiftPrice = 0;
+    m_nLastGiftItem = 0;
+    m_nLastGiftCount = 0;
 }
 
 void ChargeManager::releasePackages()

@@ -74,6 +74,18 @@ void MallShopManager::stopRun()
     m_bRunning = false;
     m_netJoin.join(this, false);
     onNetReset();
+    // The shelves and their refreshes are the account's: the next login lists its own.
+    for (Offers& offers : m_offers) clearOffers(offers);
+    m_refreshCounts.clear();
+    m_bMallDataDirty = true;
+    m_nGoldMstShopCloseTime = 0;
+    m_llLaseRefreshTime = 0;
+    m_nRefreshCost = 0;
+    m_nRefreshTimes = 0;
+    m_nItemBasdId = 0;
+    m_nItemCount = 0;
+    m_nItemCost = 0;
+    m_bIsCrystal = false;
 }
 
 void MallShopManager::onNetReset()

@@ -164,6 +164,28 @@ void TaskManager::stopRun()
     m_bListening = false;
     m_netJoin.join(this, false);
     onNetReset();
+    forgetAccountTasks();
+}
+
+void TaskManager::forgetAccountTasks()
+{
+    // The rows are the tables' own and outlive the login: their progress goes with the account.
+    for (auto& table : m_taskTables) {
+        for (auto& row : table.second) {
+            row.second->setDoneNum(0);
+            row.second->setState(0);
+        }
+    }
+    m_taskTables.clear();
+    m_weekLoginTasks.clear();
+    for (std::vector<TaskConfig*>* pList : {&m_storyTaskList, &m_weekTaskList, &m_dailyTaskList, &m_loopTaskList})
+        pList->clear();
+    m_taskRewards.clear();
+    m_loopRoundTaskIds.clear();
+    m_loopDrawnPhases.clear();
+    m_nLastPhaseIdDraw = 0;
+    m_nLoopRoundCount = 0;
+    m_lastWeekLoginReqTime = 0;
 }
 
 void TaskManager::onNetReset()

@@ -123,6 +123,8 @@ public:
     NotifyContainer<IUpdateTaskServeData> m_taskListeners;
 
 private:
+    // Drops the account's progress, lists and rewards; the tables are read again at the next start.
+    void forgetAccountTasks();
     void initTaskConfigMap(GameTaskType kind);
     void initWeekLoginTaskMap();
     std::vector<TaskConfig*>* listOfKind(GameTaskType kind);

@@ -1,0 +1,273 @@
+// A second account logs in after the first in the same process, as a relogin does: every manager that
+// keeps the player's own state (lines, friends, messages, boxes, pages, floors, lists, draws, shelves,
+// progress) holds nothing of the first account any more.
+
+#include "FriendWorld.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreController/GameController.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameFriend/LeaveMsgClientVo.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameModule/GameShop/ChargeManager.h"
+#include "GameModule/GameShop/MallShopManager.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "support/ChatScript.h"
+#include "support/DefaultScript.h"
+#include "support/FriendScript.h"
+#include "support/LoopbackNet.h"
+#include "support/TowerScript.h"
+
+namespace {
+
+// What a manager holds of an account, as "what: count" pieces; empty when it holds nothing.
+class Held
+{
+public:
+    Held& count(const char* pszWhat, long long llCount)
+    {
+        if (llCount != 0) m_strText += std::string(m_strText.empty() ? "" : ", ") + pszWhat + ": " + std::to_string(llCount);
+        return *this;
+    }
+    Held& text(const char* pszWhat, const std::string& strText)
+    {
+        if (!strText.empty()) m_strText += std::string(m_strText.empty() ? "" : ", ") + pszWhat + ": " + strText;
+        return *this;
+    }
+    operator std::string() const { return m_strText; }
+
+private:
+    std::string m_strText;
+};
+
+template <class Manager>
+Manager* manager()
+{
+    return Singleton<Manager>::instance();
+}
+
+ChatProtocol::ChatInfo privateLine()
+{
+    ChatProtocol::ChatInfo info;
+    info.present = 1;
+    info.chatType = 3;
+    info.content = testsupport::chatLineText({20001, "Brann", "meet me at the gate"});
+    info.senderId = 20001;
+    info.senderName = "Brann";
+    return info;
+}
+
+int rowsWithProgress(const std::vector<TaskConfig*>& tasks)
+{
+    int nRows = 0;
+    for (TaskConfig* pTask : tasks) nRows += pTask->getDoneNum() != 0 || pTask->getState() != 0;
+    return nRows;
+}
+
+struct AccountState
+{
+    const char* pszManager;
+    // Asks for the account's state as the screens do (the scripted server answers), or takes it in as
+    // the server pushes it.
+    std::function<void()> fill;
+    std::function<std::string()> held;
+};
+
+const std::vector<AccountState>& accountStates()
+{
+    static const std::vector<AccountState> states = {
+        {"chat",
+         [] {
+             manager<ChatManager>()->reqWorldChatOpen();
+             manager<ChatManager>()->addChatInfoType(privateLine(), kChatPrivate);
+             manager<ChatManager>()->takeLine(privateLine());
+         },
+         [] {
+             std::deque<ChatProtocol::ChatInfo> world;
+             std::deque<ChatProtocol::ChatInfo> secret;
+             manager<ChatManager>()->getMsgCacheListByType(world, kChatWorld);
+             manager<ChatManager>()->getMsgCacheListByType(secret, kChatPrivate);
+             return Held()
+                 .count("world lines", static_cast<long long>(world.size()))
+                 .count("private lines", static_cast<long long>(secret.size()))
+                 .count("cached lines", static_cast<long long>(manager<ChatManager>()->getCachedCount()));
+         }},
+        {"friends",
+         [] {
+             manager<FriendManager>()->reqSendFriendList();
+             manager<FriendManager>()->reqSendApplyList();
+             manager<FriendManager>()->reqGetPlayerLeaveMsgsVo(10001);
+         },
+         [] {
+             std::vector<long long> friendIds;
+             std::vector<long long> applicantIds;
+             std::vector<LeaveMsgClientVo*> messages;
+             manager<FriendManager>()->getFriendDataSourceByType(FriendManager::kListFriends, friendIds);
+             manager<FriendManager>()->getFriendDataSourceByType(FriendManager::kListApplications, applicantIds);
+             manager<FriendManager>()->getMyMsgList(messages);
+             return Held()
+                 .count("friends", static_cast<long long>(friendIds.size()))
+                 .count("applicants", static_cast<long long>(applicantIds.size()))
+                 .count("own leave messages", static_cast<long long>(messages.size()))
+                 .count("new application", manager<FriendManager>()->getNewApply());
+         }},
+        {"mail",
+         [] {
+             manager<MailManager>()->reqMailListByTypeId(MailManager::kSystemMail);
+         },
+         [] {
+             std::vector<long long> system;
+             std::vector<long long> personal;
+             manager<MailManager>()->getCCTableViewDataSourceByMailType(MailManager::kSystemMail, system);
+             manager<MailManager>()->getCCTableViewDataSourceByMailType(MailManager::kPrivateMail, personal);
+             return Held()
+                 .count("system mails", static_cast<long long>(system.size()))
+                 .count("private mails", static_cast<long long>(personal.size()));
+         }},
+        {"achievements",
+         [] {
+             manager<AchievementManager>()->reqSendGetPetAchievements();
+         },
+         [] {
+             return Held().count("pet achievements",
+                                 static_cast<long long>(manager<AchievementManager>()->getPetAchievements().size()));
+         }},
+        {"arena",
+         [] {
+             manager<ArenaManager>()->reqArenaPage();
+         },
+         [] {
+             ArenaManager* pArena = manager<ArenaManager>();
+             return Held()
+                 .count("opponents", static_cast<long long>(pArena->getArenaPlayer().size()))
+                 .count("rank", pArena->getRank())
+                 .count("fights", pArena->getFightNum())
+                 .count("daily tasks", static_cast<long long>(pArena->getDailyTask().size()))
+                 .text("slogan", pArena->getSlogan());
+         }},
+        {"towers",
+         [] {
+             manager<EquipTowerManager>()->reqEquipTowerEnter();
+         },
+         [] {
+             EquipTowerManager* pTower = manager<EquipTowerManager>();
+             long long llFriends = 0;
+             for (const testsupport::ScriptedTowerFriend& tower : testsupport::kScriptedTowerFriends)
+                 llFriends += pTower->getFriendDataByTargetId(tower.playerId) != nullptr;
+             return Held()
+                 .count("floor", pTower->getMyEquipTowerLayer())
+                 .count("resets", pTower->getResetCount())
+                 .count("friends", llFriends);
+         }},
+        {"ranking",
+         [] {
+             manager<RankManager>()->settabId(RankManager::kTabFightCapacity);
+         },
+         [] {
+             std::vector<int> ranks;
+             manager<RankManager>()->getRankDataSourceByTab(RankManager::kTabFightCapacity, ranks);
+             return Held()
+                 .count("ranked players", static_cast<long long>(ranks.size()))
+                 .count("own rank", manager<RankManager>()->getMyMapRankVo(RankManager::kTabFightCapacity));
+         }},
+        {"lottery",
+         [] {
+             manager<LuckDrawManager>()->reqSendGetLotteryInfo();
+         },
+         [] {
+             return Held().count("lottery modules",
+                                 static_cast<long long>(manager<LuckDrawManager>()->getLotteryInfoVO().modules.size()));
+         }},
+        {"shops",
+         [] {
+             manager<MallShopManager>()->reqShopMstByType(MallShopManager::kDarkShop);
+             manager<ChargeManager>()->reqBuyBargainState();
+         },
+         [] {
+             std::vector<int> offers;
+             manager<MallShopManager>()->getShopMstGoodsIdList(MallShopManager::kDarkShop, offers);
+             return Held()
+                 .count("offers", static_cast<long long>(offers.size()))
+                 .count("bargains bought", manager<ChargeManager>()->getBuyBargainCount());
+         }},
+        {"tasks",
+         [] {
+             manager<TaskManager>()->reqAllTaskUnitVo(kTaskDaily);
+             manager<TaskManager>()->reqAllTaskUnitVo(kTaskWeekLogin);
+         },
+         [] {
+             std::vector<TaskConfig*> daily;
+             std::vector<TaskConfig*> week;
+             manager<TaskManager>()->getActivityTask(daily);
+             manager<TaskManager>()->getWeekLoginTaskList(week);
+             return Held()
+                 .count("daily tasks listed", static_cast<long long>(daily.size()))
+                 .count("rows with progress", rowsWithProgress(daily) + rowsWithProgress(week));
+         }},
+    };
+    return states;
+}
+
+class ReloginTest : public FriendWorld
+{
+protected:
+    ReloginTest()
+    {
+        auto keep = [](testsupport::ScriptedGameServer::Responder responder) { return responder; };
+        testsupport::installDefaultScript(m_server, 30, true, keep);
+        testsupport::scriptFriends(m_server, keep);
+        testsupport::scriptChat(m_server, keep);
+        testsupport::scriptEquipTower(m_server);
+        // Every manager of the table is made before the modules start, as the game makes them all.
+        for (const AccountState& state : accountStates()) state.held();
+        game()->loadAllModule();
+        game()->startAllModule();
+    }
+    ~ReloginTest() override
+    {
+        game()->unloadAllModule();
+        game()->stopAllModule();
+    }
+
+    static GameController* game() { return Singleton<GameController>::instance(); }
+
+    // The way back to the login scene when the player switches accounts, and the other account's login.
+    void reloginAs(const std::string& strAccount)
+    {
+        game()->unloadAllModule();
+        game()->stopAllModule();
+        m_ctrl.closeNet();
+        ASSERT_TRUE(m_server.waitForClientClosed());
+        ASSERT_TRUE(runUntilNet([this]() { return !m_ctrl.isConnected(); }));
+        m_ctrl.resetNet(true);
+        m_ctrl.setLoginInfo(strAccount, "secret");
+        ASSERT_TRUE(testsupport::logInOverNet(m_ctrl, [this]() { m_harness.step(1); }));
+        game()->loadAllModule();
+        game()->startAllModule();
+    }
+};
+
+TEST_F(ReloginTest, TheNextAccountFindsNothingOfTheLast)
+{
+    for (const AccountState& state : accountStates()) state.fill();
+    ASSERT_TRUE(settle());
+    for (const AccountState& state : accountStates())
+        EXPECT_NE(state.held(), "") << state.pszManager << " holds something of the first account";
+
+    // Looked at before any reply to the second account comes: the same scripted server would answer it.
+    reloginAs("second");
+    for (const AccountState& state : accountStates())
+        EXPECT_EQ(state.held(), "") << state.pszManager << " kept it for the second account";
+}
+
+}  // namespace
