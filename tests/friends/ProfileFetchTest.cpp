@@ -173,6 +173,42 @@ TEST_F(ProfileFetchTest, ARestartOfTheModulesDuringAFetchLetsTheNextOneRun)
     EXPECT_EQ(testsupport::readBodyFields("i=20002 [i]", m_server.framesOf(1, 4).back().body, fields), "");
 }
 
+TEST_F(ProfileFetchTest, AnAttributesReplyOfAnotherPlayerEndsTheFetchAndTheNextOneRuns)
+{
+    answerNextOf(1, 4, testsupport::otherPlayerAttributesBody(20009, "Mallory", 18));
+    viewer()->startReqPlayerInfo(kViewed, true, false);
+    ASSERT_TRUE(fetchDone());
+    EXPECT_TRUE(m_harness.captureLog().contains(
+        "ViewOtherPlayerManager: the profile of player 20001 ends unfetched: the attributes reply names player 20009"))
+        << m_harness.captureLog().joined();
+    EXPECT_EQ(m_server.framesOf(10, 7).size(), 0u) << "the heroes of nobody are asked for";
+    EXPECT_FALSE(Singleton<OtherPlayerPanel>::instanceInit()->isOpened());
+
+    runWholeFetch(20002);
+    viewer()->startReqPlayerInfo(20002, true, false);
+    ASSERT_TRUE(fetchDone());
+    ASSERT_TRUE(runUntilNet([]() { return Singleton<OtherPlayerPanel>::instance()->isOpened(); }));
+    EXPECT_EQ(viewer()->getPlayerIdViewing(), 20002);
+    Singleton<OtherPlayerPanel>::instance()->close();
+    m_harness.step(10);
+}
+
+TEST_F(ProfileFetchTest, AFetchWithoutItsRepliesEndsAfterTenSeconds)
+{
+    answerNextOf(1, 4, testsupport::otherPlayerAttributesBody(kViewed, "Brann", 18));
+    m_server.on(10, 7, testsupport::ScriptedGameServer::silence());
+    viewer()->startReqPlayerInfo(kViewed, true, false);
+    ASSERT_TRUE(serverRead(2));
+    m_harness.step(static_cast<int>(ViewOtherPlayerManager::kFetchSeconds * 30) - 10);
+    EXPECT_TRUE(viewer()->getIsReqOtherInfo()) << "still within its time";
+    m_harness.step(12);
+    EXPECT_FALSE(viewer()->getIsReqOtherInfo());
+    EXPECT_TRUE(m_harness.captureLog().contains(
+        "ViewOtherPlayerManager: the profile of player 20001 ends unfetched: no reply within 10 s"))
+        << m_harness.captureLog().joined();
+    EXPECT_FALSE(Singleton<OtherPlayerPanel>::instanceInit()->isOpened());
+}
+
 TEST_F(ProfileFetchTest, AnAttributesMessageByBothRoadsEndsTheStepOnce)
 {
     answerNextOf(1, 4, testsupport::otherPlayerAttributesBody(kViewed, "Brann", 18));

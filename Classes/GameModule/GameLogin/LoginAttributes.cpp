@@ -41,7 +41,9 @@ RoleDataEntry* ownRole()
 
 }  // namespace
 
-void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys)
+void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys,
+                                     const std::function<void(long long)>& afterReply,
+                                     const std::function<void()>& onFailure)
 {
     UserProtocol::SendAttributes request;
     request.playerId = llPlayerId;
@@ -49,13 +51,16 @@ void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int
     // Sent at the first login, the reply is what the login waits for: one that does not complete it
     // (absent, cut short, of another role) is the network's failure, never a login that stays up.
     const bool bFirstLogin = m_bFirstLogin;
-    request.send([this, bFirstLogin](const UserProtocol::AttributesVO& attributes) {
-        respSendAttributes(attributes);
-        if (bFirstLogin && m_bFirstLogin) {
-            cocos2d::CCLog("LoginManager: the attributes reply does not complete the first login");
-            UserProtocol::SendAttributes::fail();
-        }
-    });
+    request.send(
+        [this, bFirstLogin, afterReply](const UserProtocol::AttributesVO& attributes) {
+            respSendAttributes(attributes);
+            if (bFirstLogin && m_bFirstLogin) {
+                cocos2d::CCLog("LoginManager: the attributes reply does not complete the first login");
+                UserProtocol::SendAttributes::fail();
+            }
+            if (afterReply) afterReply(attributes.target.targetId);
+        },
+        onFailure);
 }
 
 RoleDataEntry* LoginManager::chooseAttributesTarget(const UserProtocol::AttributesVO& attributes) const

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMELOGIN_LOGINMANAGER_H
 #define GAMEMODULE_GAMELOGIN_LOGINMANAGER_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,11 @@ public:
     // Role creation with the chosen monster king, by the platform type.
     void reqSendCreate(std::string strRoleName, int nKingId);
 
-    void reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys);
+    // afterReply, when given, runs once the reply was applied, with the id of the role the reply named;
+    // onFailure when the reply never comes.
+    void reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys,
+                           const std::function<void(long long)>& afterReply = nullptr,
+                           const std::function<void()>& onFailure = nullptr);
     // Applies an attributes record to the own role or the viewed player's record.
     void respSendAttributes(const UserProtocol::AttributesVO& attributes);
 

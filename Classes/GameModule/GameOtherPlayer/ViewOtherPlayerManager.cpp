@@ -1,6 +1,10 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 
+#include <cstdio>
+
 #include "CCConsole.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
@@ -10,14 +14,31 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
 #include "GameModule/GameTeam/TeamFace.h"
 
-ViewOtherPlayerManager::ViewOtherPlayerManager() : m_pModel(new OtherPlayerDataModel()) {}
+namespace {
+// Ends the fetch that is still running when its time is up.
+class ProfileFetchClock : public cocos2d::CCObject
+{
+public:
+    void timeUp(float)
+    {
+        char szReason[64];
+        snprintf(szReason, sizeof szReason, "no reply within %g s", ViewOtherPlayerManager::kFetchSeconds);
+        Singleton<ViewOtherPlayerManager>::instance()->endFetch(szReason);
+    }
+};
+
+cocos2d::CCScheduler* scheduler()
+{
+    return cocos2d::CCDirector::sharedDirector()->getScheduler();
+}
+}  // namespace
+
+ViewOtherPlayerManager::ViewOtherPlayerManager() : m_pFetchClock(new ProfileFetchClock()), m_pModel(new OtherPlayerDataModel()) {}
 
 ViewOtherPlayerManager::~ViewOtherPlayerManager()
 {
-    if (m_pTaskSet) {
-        m_pTaskSet->abortTask();
-        m_pTaskSet->release();
-    }
+    abortFetch();
+    m_pFetchClock->release();
     deleteModel();
 }
 
@@ -29,18 +50,34 @@ void ViewOtherPlayerManager::startRun()
 
 void ViewOtherPlayerManager::stopRun()
 {
-    if (m_pTaskSet) {
-        m_pTaskSet->abortTask();
-        m_pTaskSet->release();
-        m_pTaskSet = nullptr;
-    }
-    m_bIsReqOtherInfo = false;
+    abortFetch();
     deleteModel();
 }
 
 void ViewOtherPlayerManager::onTaskComplete(CCTask*)
 {
     cocos2d::CCLog("View Other Req Completed!");
+    scheduler()->unscheduleSelector(schedule_selector(ProfileFetchClock::timeUp), m_pFetchClock);
+    m_bIsReqOtherInfo = false;
+}
+
+void ViewOtherPlayerManager::endFetch(const std::string& strReason)
+{
+    if (!m_bIsReqOtherInfo) return;
+    cocos2d::CCLog("ViewOtherPlayerManager: the profile of player %lld ends unfetched: %s", getPlayerIdViewing(),
+                   strReason.c_str());
+    abortFetch();
+}
+
+void ViewOtherPlayerManager::abortFetch()
+{
+    // The clock runs only with a fetch.
+    if (m_bIsReqOtherInfo) scheduler()->unscheduleSelector(schedule_selector(ProfileFetchClock::timeUp), m_pFetchClock);
+    if (m_pTaskSet) {
+        m_pTaskSet->abortTask();
+        m_pTaskSet->release();
+        m_pTaskSet = nullptr;
+    }
     m_bIsReqOtherInfo = false;
 }
 
@@ -49,8 +86,9 @@ void ViewOtherPlayerManager::startReqPlayerInfo(long long llPlayerId, bool bAuto
     if (m_bIsReqOtherInfo) return;
     if (!m_pTaskSet) m_pTaskSet = new ViewOtherPlayerTaskSet();
     replaceModel(llPlayerId);
-    m_pTaskSet->startTask(this);
     m_bIsReqOtherInfo = true;
+    scheduler()->scheduleSelector(schedule_selector(ProfileFetchClock::timeUp), m_pFetchClock, kFetchSeconds, false);
+    m_pTaskSet->startTask(this);
     m_bAutoShowOtherInfo = bAutoShowProfile;
     m_bAutoShowPetList = bAutoShowPets;
 }
@@ -82,7 +120,19 @@ void ViewOtherPlayerManager::deleteModel()
 
 void ViewOtherPlayerManager::reqAttributesFromOther(long long llPlayerId, const std::vector<int>& keys)
 {
-    Singleton<LoginManager>::instance()->reqSendAttributes(llPlayerId, keys);
+    Singleton<LoginManager>::instance()->reqSendAttributes(
+        llPlayerId, keys,
+        [llPlayerId](long long llNamed) {
+            ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+            // The login module ends the step on a reply that names the viewed player; a late reply of an
+            // earlier fetch is not this one's.
+            if (!TaskViewOtherAttributes::isCurrentRunning() || pViewer->getPlayerIdViewing() != llPlayerId) return;
+            pViewer->endFetch("the attributes reply names player " + std::to_string(llNamed));
+        },
+        [llPlayerId]() {
+            ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+            if (pViewer->getPlayerIdViewing() == llPlayerId) pViewer->endFetch("the attributes reply was unreadable");
+        });
 }
 
 void ViewOtherPlayerManager::respAttributesFromOther(bool)

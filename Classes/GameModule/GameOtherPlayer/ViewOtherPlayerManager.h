@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHERPLAYERMANAGER_H
 
+#include <string>
 #include <vector>
 
 #include "Common/CommonImp.h"
@@ -57,8 +58,14 @@ public:
     virtual bool getAutoShowPetList() const { return m_bAutoShowPetList; }
     virtual void setAutoShowPetList(bool bShow) { m_bAutoShowPetList = bShow; }
 
+    // A fetch that has not ended after this many seconds ends without its profile.
+    static constexpr float kFetchSeconds = 10.0f;
+
     // Starts fetching a player's profile; dropped while a fetch runs.
     void startReqPlayerInfo(long long llPlayerId, bool bAutoShowProfile, bool bAutoShowPets);
+    // Ends a running fetch that cannot complete (a reply of another player, none in time), with a log
+    // line giving the reason; the next fetch may start.
+    void endFetch(const std::string& strReason);
     // Forgets the viewed player; called when the profile panel closes.
     void clearCurViewPlayer();
     // A fresh, empty profile of that player, without fetching it (0: none viewed).
@@ -104,7 +111,12 @@ private:
     void replaceModel(long long llPlayerId);
     void deleteModel();
 
+    // Stops the fetch that runs, if any, and its clock.
+    void abortFetch();
+
     bool m_bIsReqOtherInfo = false;
+    // The target of the fetch's time limit on the scheduler.
+    cocos2d::CCObject* m_pFetchClock;
     long long m_llOtherPetTargetId = 0;
     ViewOtherPlayerTaskSet* m_pTaskSet = nullptr;
     OtherPlayerDataModel* m_pModel = nullptr;
