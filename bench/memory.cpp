@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/ChildProcess.h"
 #include "support/FigureReport.h"
 #include "support/StartUpData.h"
 #include "testing/Harness.h"
@@ -72,32 +73,16 @@ struct Sample
 // One start-up in a child process, since the peak is per process; false when the child failed.
 bool measureApart(const std::string& root, Sample& sample)
 {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        return false;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return bench::runApart<Sample>(sample, [&root]() {
         Sample measured;
-        {
-            cocos2d::testing::Harness harness;
-            harness.setResourceRoot(root);
-            measured.before = statusBytes("VmHWM");
-            bench::QuietLog log;
-            bench::StartUpState loaded = bench::runStartUp();
-            measured.peak = statusBytes("VmHWM");
-        }
-        const bool written = ::write(channel[1], &measured, sizeof measured) == sizeof measured;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    const bool read = child > 0 && ::read(channel[0], &sample, sizeof sample) == sizeof sample;
-    ::close(channel[0]);
-    int status = 0;
-    const bool exited = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                        WEXITSTATUS(status) == 0;
-    return read && exited;
+        cocos2d::testing::Harness harness;
+        harness.setResourceRoot(root);
+        measured.before = statusBytes("VmHWM");
+        bench::QuietLog log;
+        bench::StartUpState loaded = bench::runStartUp();
+        measured.peak = statusBytes("VmHWM");
+        return measured;
+    });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ jobs=$(( $(nproc) < 3 ? $(nproc) : 3 ))
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=ON \
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
-if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory \
+if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory bench_chatflood \
   bench_process bench_parse_only bench_network bench_idle client >"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
@@ -77,4 +77,6 @@ run network
 echo "== memory (resident size, each start-up in a process of its own)"
 run memory
 "${pin[@]}" "$build/bench/bench_memory" --rows=2000 2>>"$results/memory.txt"
+echo "== chat flood (resident size and frame time while other players flood the chat, each flood in a process of its own)"
+run chatflood
 echo "Full tables: $results/"

@@ -1,0 +1,235 @@
+// The client while other players flood the chat: resident size and frame time as 60 lines of 24,000 line
+// feeds each arrive with the chat window open, and as 3,000 lines of 20 KB arrive with it closed, then
+// while the window opens. Lines reach the chat module as the network hands a push on; each frame is
+// timed on its own (CPU time of the main thread), the delivery of the lines that arrive before it
+// included. Peak resident size is per process, so each flood runs in a process of its own.
+// Usage: bench_chatflood.
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/ChatProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/RequestSink.h"
+#include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameChat/ChatPayload.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameUI/RichText/CCSymbolEditor.h"
+#include "GameUI/RichText/CCSymbolMsgHeadLink.h"
+#include "support/ChildProcess.h"
+#include "support/FeatureWorld.h"
+#include "support/FigureReport.h"
+#include "support/StartUpData.h"
+#include "testing/Harness.h"
+
+namespace {
+
+const double kFrameBudgetSeconds = 1.0 / 30;
+const double kResidentGoalBytes = 80.0 * 1024 * 1024;
+const long long kOwnId = 10001;
+const long long kSenderId = 666;
+// Frames after the last line: the drain timer hands cached lines on once a second.
+const int kFramesAfter = 90;
+
+double threadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::strtod(line.c_str() + 6, nullptr) * 1024;
+    }
+    return 0;
+}
+
+// A line as another player's client writes it: the head, then the text.
+ChatProtocol::ChatInfo floodLine(const std::string& strText)
+{
+    CCSymbolEditor editor;
+    CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
+    pHead->setChatInfo(CCSymbolMsgHeadLink::MSG_HEAD_WORLD, kSenderId, "Mallory", 0, 0, 0, "");
+    editor.pushSymbol(pHead);
+    editor.addUTF8String(strText.c_str());
+    ChatProtocol::ChatInfo info;
+    info.present = 1;
+    info.chatType = 1;
+    info.content = ChatPayload::write(&editor);
+    info.senderId = kSenderId;
+    info.senderName = "Mallory";
+    return info;
+}
+
+void deliver(const ChatProtocol::ChatInfo& info)
+{
+    ChatProtocol::msgContainer().notifyInterface(
+        [&info](ChatProtocol::IMsgEvent* pListener) { pListener->msgSendPushToOnline(info); });
+}
+
+struct Result
+{
+    double peakBytes = 0;
+    double worstFloodFrame = 0;
+    double medianFloodFrame = 0;
+    double worstOpeningFrame = 0;
+    int frames = 0;
+};
+
+class Flood
+{
+public:
+    Flood()
+    {
+        testsupport::startFeatureWorld(m_harness, GAME_RESOURCE_ROOT, static_cast<float>(kFrameBudgetSeconds), kOwnId);
+        // No server: the requests the window sends (world chat open and close) go nowhere.
+        m_previousSink = protocol::setRequestSink(
+            [](int, int, const char*, std::size_t, protocol::ReplyHandler, std::function<void()>) {});
+        chat()->startRun();
+    }
+    ~Flood()
+    {
+        chat()->stopRun();
+        protocol::setRequestSink(std::move(m_previousSink));
+    }
+
+    static ChatManager* chat() { return Singleton<ChatManager>::instance(); }
+    static ChatPanel* panel() { return Singleton<ChatPanel>::instanceInit(); }
+
+    // One frame, with the lines that arrive before it, timed.
+    double frame(const std::function<void()>& arrive)
+    {
+        const double start = threadSeconds();
+        if (arrive) arrive();
+        m_harness.step(1);
+        return threadSeconds() - start;
+    }
+    // Frames until the window shows; the worst of them.
+    double openWindow()
+    {
+        double worst = 0;
+        panel()->pushUIBoard(false, nullptr, true, true);
+        for (int i = 0; i < 30 && !panel()->isOpened(); ++i) worst = std::max(worst, frame(nullptr));
+        return panel()->isOpened() ? worst : -1;
+    }
+
+private:
+    cocos2d::testing::Harness m_harness;
+    protocol::RequestSink m_previousSink;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// 60 lines of 24,000 line feeds at once, the window open.
+Result floodOpenWindow()
+{
+    Result result;
+    Flood flood;
+    if (flood.openWindow() < 0) return result;
+    const ChatProtocol::ChatInfo line = floodLine(std::string(24000, '\n'));
+    std::vector<double> frames{flood.frame([&line]() {
+        for (int i = 0; i < 60; ++i) deliver(line);
+    })};
+    for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
+    result.worstFloodFrame = *std::max_element(frames.begin(), frames.end());
+    result.medianFloodFrame = median(frames);
+    result.frames = static_cast<int>(frames.size());
+    result.peakBytes = peakResidentBytes();
+    return result;
+}
+
+// 3,000 lines of 20 KB, a hundred a frame, the window closed; then the window opens.
+Result floodClosedWindow()
+{
+    Result result;
+    Flood flood;
+    // About 15,000 characters, 20 KB as the Base64 text of the line.
+    std::string strText;
+    while (strText.size() < 15000) strText += "flood text ";
+    const ChatProtocol::ChatInfo line = floodLine(strText);
+    std::vector<double> frames;
+    for (int i = 0; i < 30; ++i) {
+        frames.push_back(flood.frame([&line]() {
+            for (int j = 0; j < 100; ++j) deliver(line);
+        }));
+    }
+    for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
+    result.worstFloodFrame = *std::max_element(frames.begin(), frames.end());
+    result.medianFloodFrame = median(frames);
+    result.frames = static_cast<int>(frames.size());
+    result.worstOpeningFrame = flood.openWindow();
+    // The first drain of what waited, a second after the opening.
+    double worstAfter = 0;
+    for (int i = 0; i < kFramesAfter; ++i) worstAfter = std::max(worstAfter, flood.frame(nullptr));
+    result.worstOpeningFrame = std::max(result.worstOpeningFrame, worstAfter);
+    result.peakBytes = peakResidentBytes();
+    return result;
+}
+
+// In a process of its own, with the log quiet.
+bool runApart(Result (*scenario)(), Result& result)
+{
+    return bench::runApart<Result>(result, [scenario]() {
+        bench::QuietLog quiet;
+        return scenario();
+    });
+}
+
+std::string againstBudget(double seconds)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f %% of the budget, goal <= 100 %% %s", seconds / kFrameBudgetSeconds * 100,
+                  seconds <= kFrameBudgetSeconds ? "met" : "MISSED");
+    return text;
+}
+
+std::string againstResidentGoal(double bytes)
+{
+    return std::string("goal < ") + bench::formatBytes(kResidentGoalBytes) + " " +
+           (bytes < kResidentGoalBytes ? "met" : "MISSED");
+}
+
+void report(const std::string& name, const Result& result, bool opening)
+{
+    bench::printFigureLine("chat flood " + name + ", resident peak", bench::formatBytes(result.peakBytes),
+                           "whole process", againstResidentGoal(result.peakBytes));
+    bench::printFigureLine("chat flood " + name + ", worst frame", bench::formatSeconds(result.worstFloodFrame),
+                           "median " + bench::formatSeconds(result.medianFloodFrame) + " of " +
+                               std::to_string(result.frames) + " frames",
+                           againstBudget(result.worstFloodFrame));
+    if (opening) {
+        bench::printFigureLine("chat flood " + name + ", opening the window", bench::formatSeconds(result.worstOpeningFrame),
+                               "worst frame until a second after it shows", againstBudget(result.worstOpeningFrame));
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    Result open;
+    Result closed;
+    if (!runApart(&floodOpenWindow, open) || !runApart(&floodClosedWindow, closed)) {
+        std::fprintf(stderr, "a flood failed in its process\n");
+        return 1;
+    }
+    report("of 60 lines of 24,000 line feeds, window open", open, false);
+    report("of 3,000 lines of 20 KB, window closed", closed, true);
+    return 0;
+}
