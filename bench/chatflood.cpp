@@ -32,7 +32,7 @@
 namespace {
 
 const double kFrameBudgetSeconds = 1.0 / 30;
-const double kResidentGoalBytes = 80.0 * 1024 * 1024;
+const double kResidentGoalBytes = 80e6;
 const long long kOwnId = 10001;
 const long long kSenderId = 666;
 // Frames after the last line: the drain timer hands cached lines on once a second.
