@@ -25,6 +25,38 @@
 
 USING_NS_CC;
 
+namespace {
+
+// Runs the version check once the login scene has been drawn. Nothing of it shows on the first frames,
+// and its transfer had loaded libcurl and the thirty-odd libraries it pulls in before the first frame
+// was drawn (and a slow server would have held that frame up). Held by the scheduler while it waits.
+class VersionCheckAfterFirstFrames : public CCObject
+{
+public:
+    static void start()
+    {
+        VersionCheckAfterFirstFrames* pCheck = new VersionCheckAfterFirstFrames();
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(VersionCheckAfterFirstFrames::onFrame), pCheck, 0, false);
+        pCheck->release();
+    }
+
+private:
+    void onFrame(float)
+    {
+        // The timer starts in the first frame's tick and is first called in the second's, before that
+        // frame draws the login scene; the next call follows the drawing.
+        if (++m_nCalls < 2) return;
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(VersionCheckAfterFirstFrames::onFrame), this);
+        Singleton<GameController>::instance()->updateGame();
+    }
+
+    int m_nCalls = 0;
+};
+
+}  // namespace
+
 void GameController::loadGame()
 {
     autoScreenAdapt();
@@ -89,7 +121,7 @@ void GameController::startGame()
     CCDirector::sharedDirector()->runWithScene(CCScene::create());
     // The login scene shows first, so an update board opens over it.
     changeScene(Singleton<SceneLogin>::instance());
-    updateGame();
+    VersionCheckAfterFirstFrames::start();
 }
 
 void GameController::updateGame()

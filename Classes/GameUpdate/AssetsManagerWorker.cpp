@@ -28,7 +28,7 @@ struct DownloadContext
     bool isSuccessReply() const
     {
         long nStatus = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &nStatus);
+        curlLib().easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &nStatus);
         return nStatus >= 200 && nStatus < 300;
     }
 };
@@ -93,11 +93,11 @@ bool AssetsManager::downloadPackage(const Job& job)
     m_dDownloaded = 0;
     DownloadContext context = {this, transfer.handle(), pFile.get()};
     if (transfer.isValid()) {
-        curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &context);
-        curl_easy_setopt(transfer.handle(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(transfer.handle(), CURLOPT_XFERINFOFUNCTION, reportProgress);
-        curl_easy_setopt(transfer.handle(), CURLOPT_XFERINFODATA, &context);
+        curlLib().easySetopt(transfer.handle(), CURLOPT_WRITEFUNCTION, writeToFile);
+        curlLib().easySetopt(transfer.handle(), CURLOPT_WRITEDATA, &context);
+        curlLib().easySetopt(transfer.handle(), CURLOPT_NOPROGRESS, 0L);
+        curlLib().easySetopt(transfer.handle(), CURLOPT_XFERINFOFUNCTION, reportProgress);
+        curlLib().easySetopt(transfer.handle(), CURLOPT_XFERINFODATA, &context);
     }
     const HttpResult result = transfer.perform();
     const bool bClosed = fclose(pFile.release()) == 0;

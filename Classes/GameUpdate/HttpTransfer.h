@@ -5,6 +5,22 @@
 
 #include <string>
 
+// libcurl, opened on first use: the client links only its headers, so a run that transfers nothing, or
+// not before its first frame is drawn, does not load it and the thirty-odd libraries it pulls in (they
+// had been most of the libraries the client loaded at start). Called by these names, e.g.
+// curlLib().easySetopt(handle, CURLOPT_URL, url).
+struct CurlFunctions
+{
+    decltype(&::curl_global_init) globalInit;
+    decltype(&::curl_easy_init) easyInit;
+    decltype(&::curl_easy_setopt) easySetopt;
+    decltype(&::curl_easy_perform) easyPerform;
+    decltype(&::curl_easy_getinfo) easyGetinfo;
+    decltype(&::curl_easy_cleanup) easyCleanup;
+    decltype(&::curl_easy_strerror) easyStrerror;
+};
+const CurlFunctions& curlLib();
+
 // Time limits of one transfer, in milliseconds; 0 leaves a limit off.
 struct HttpLimits
 {

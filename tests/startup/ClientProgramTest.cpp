@@ -36,11 +36,29 @@ TEST_F(ClientProgramTest, RunsFromStartUpToTheLoginSceneAndStopsAfterItsFrames)
     ASSERT_GT(pid, 0);
     EXPECT_EQ(0, waitForExit(pid));
 
+    // The version check follows the launch, once the login scene has been drawn.
     expectInOrder({"CreateView OK!", "applicationDidFinishLaunching()", "Update Folder Path:", "WritablePath :",
-                   "Version check: 1.0.0 offered, no update", "GameLaunch OK!", "account service: login accepted",
+                   "GameLaunch OK!", "account service: login accepted", "Version check: 1.0.0 offered, no update",
                    "client: stopping after 60 frames", "client: stopped"});
     EXPECT_TRUE(m_server.frames().empty()) << "nobody tapped enter";
     EXPECT_EQ(std::string::npos, log().find("program-token")) << "the login token reached the log";
+}
+
+// The version check waits for the login scene to be drawn: a run of two frames (the scene change, then
+// the login scene's first drawing) stops before it, a third frame makes it.
+TEST_F(ClientProgramTest, TheVersionCheckFollowsTheFirstDrawingOfTheLoginScene)
+{
+    testsupport::LocalHttpServer http;
+    http.setRoute("/serverlist?ch=ch", 200,
+                  R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
+    for (const int nFrames : {2, 3}) {
+        const pid_t pid = start({"--frames", std::to_string(nFrames), "--fast", "--setting",
+                                 "OuterServerListUrl=" + http.url("/serverlist?ch=")});
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(0, waitForExit(pid));
+        EXPECT_EQ(nFrames == 3, log().find("Version check: 1.0.0 offered, no update") != std::string::npos)
+            << nFrames << " frames\n" << log();
+    }
 }
 
 // The log a person reads leaves the engine's and the client's detail out; --verbose has it, and with it

@@ -1,8 +1,6 @@
 #include "CCDrawingLibraries.h"
 
-#include <dlfcn.h>
-
-#include <cstdlib>
+#include "CCSharedLibrary.h"
 
 NS_CC_BEGIN
 
@@ -14,27 +12,18 @@ const char* const kFreeType = "libfreetype.so.6";
 const char* const kFontconfig = "libfontconfig.so.1";
 const char* const kJpeg = "libjpeg.so.62";
 
-[[noreturn]] void failToOpen(const char* library, const char* what)
-{
-    std::fprintf(stderr, "cocos2d: cannot draw: %s: %s\n", library, what ? what : "unknown error");
-    std::fflush(stderr);
-    std::_Exit(127);
-}
+const char* const kPurpose = "draw";
 
 void* openLibrary(const char* library)
 {
     // Kept open for the life of the process: surfaces and faces outlive any one caller.
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) failToOpen(library, dlerror());
-    return handle;
+    return ccOpenLibrary(library, kPurpose);
 }
 
 template <class Function>
 void findFunction(void* handle, const char* library, const char* name, Function& function)
 {
-    void* address = dlsym(handle, name);
-    if (!address) failToOpen(library, dlerror());
-    function = reinterpret_cast<Function>(address);
+    ccFindFunction(handle, library, name, kPurpose, function);
 }
 
 CCDrawingLibraries openDrawingLibraries()
