@@ -312,6 +312,33 @@ TEST_F(DefenseFormatTest, DraggingOffTheGridTakesAPetOffButNeverTheRole)
     EXPECT_FALSE(m_pEditor->getDefenseChange());
 }
 
+TEST_F(DefenseFormatTest, APressTakenAwayDropsOnlyTheUnitItPickedUp)
+{
+    ownPets(4);
+    loadGuard(kFour);
+    openBoard();
+    const std::string before = state();
+    // The finger picks Ember Fox up on the grid, then the system takes the finger away.
+    m_touches.began(0, cellPoint(11));
+    ASSERT_EQ(m_pEditor->getFormatState(), DefenseFormatComponent::kStateHeld);
+    EXPECT_TRUE(m_pGrid->getDragHead()->isVisible());
+    m_touches.cancelled(0, cellPoint(11));
+    m_harness.step(2);
+    EXPECT_EQ(m_pEditor->getFormatState(), DefenseFormatComponent::kStateNone);
+    EXPECT_FALSE(m_pGrid->getDragHead()->isVisible());
+    EXPECT_TRUE(cell(11)->getHeadComp()->isVisible());
+    EXPECT_EQ(state(), before);
+
+    // A unit held from before stays held when a later press is taken away.
+    hold(45, kUnitPet);
+    m_touches.began(0, cellPoint(33));
+    m_touches.cancelled(0, cellPoint(33));
+    EXPECT_EQ(m_pEditor->getFormatState(), DefenseFormatComponent::kStateHeld);
+    EXPECT_EQ(m_pEditor->getTargetId(), 45);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(DefenseFormatTest, CapacitySumsTheRoleAndOwnedPetsOfOccupiedSites)
 {
     ownPets(2);

@@ -140,6 +140,27 @@ TEST_F(PageViewTest, AStillPressReportsAHoldFromTheTickAndAgainOffScreenAtReleas
     EXPECT_EQ(pageX(pView, 0), 0);
 }
 
+TEST_F(PageViewTest, APressTakenAwayIsNoHoldNoClickAndEndsItsDragWhereItBegan)
+{
+    UIPageViewHold* pView = showView<UIPageViewHold>();
+    pView->setHoldDelegate(&m_recorder);
+    CCTouch* pTouch = touchAt(ccp(150, 100));
+    ASSERT_TRUE(pView->onTouchBegan(pTouch, nullptr));
+    pView->onTouchCancelled(pTouch, nullptr);
+    m_harness.advance(2.0);
+    EXPECT_TRUE(m_recorder.log.empty());
+    EXPECT_EQ(pView->getBeganTouch(), nullptr);
+
+    pView->setIgnoreMove(true);
+    ASSERT_TRUE(pView->onTouchBegan(pTouch, nullptr));
+    moveTo(pTouch, ccp(80, 100));
+    pView->onTouchMoved(pTouch, nullptr);
+    pView->onTouchCancelled(pTouch, nullptr);
+    EXPECT_EQ(m_recorder.log, (std::vector<std::string>{"began(150,100)(80,100)", "end(150,100)(150,100)"}));
+    m_harness.advance(0.5);
+    EXPECT_EQ(pView->getCurPageIndex(), 0);
+}
+
 TEST_F(PageViewTest, ASmallMoveIsAClickALargeOneTurnsPages)
 {
     UIPageViewHold* pView = showView<UIPageViewHold>();

@@ -132,6 +132,14 @@ void UIPageViewHold::onTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
     resetTouchState();
 }
 
+void UIPageViewHold::onTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
+{
+    stopHoldClock();
+    if (m_bTouchBeganInside) PageView::onTouchCancelled(pTouch, pEvent);
+    if (m_pHoldDelegate && m_bMoveOver && m_bIgnoreMove) m_pHoldDelegate->onUIPageViewDragEnd(this, m_beginPoint, m_beginPoint);
+    resetTouchState();
+}
+
 void UIPageViewHold::onExit()
 {
     resetTouchState();

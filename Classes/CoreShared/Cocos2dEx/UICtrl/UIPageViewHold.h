@@ -44,6 +44,8 @@ public:
     bool onTouchBegan(CCTouch* pTouch, CCEvent* pEvent) override;
     void onTouchMoved(CCTouch* pTouch, CCEvent* pEvent) override;
     void onTouchEnded(CCTouch* pTouch, CCEvent* pEvent) override;
+    // A touch the system takes away is neither a hold nor a click; a drag under way ends where it began.
+    void onTouchCancelled(CCTouch* pTouch, CCEvent* pEvent) override;
     void onExit() override;
 
     void updateClock(float dt);

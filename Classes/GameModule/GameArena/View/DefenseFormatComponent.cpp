@@ -355,7 +355,16 @@ void DefenseFormatComponent::delayUpdatePositionView()
 
 bool DefenseFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    return touchBeganAt(pTouch->getLocation());
+    const bool bHeldBefore = m_nFormatState != kStateNone;
+    const bool bTaken = touchBeganAt(pTouch->getLocation());
+    m_bPickedOnBegan = bTaken && !bHeldBefore && m_nFormatState != kStateNone;
+    return bTaken;
+}
+
+void DefenseFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    if (m_bPickedOnBegan) resetFormatState();
+    m_bPickedOnBegan = false;
 }
 
 void DefenseFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)

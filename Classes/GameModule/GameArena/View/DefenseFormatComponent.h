@@ -70,6 +70,8 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // A touch the system takes away drops the unit its begin picked up.
+    void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     // The same decisions on world points.
     bool touchBeganAt(const cocos2d::CCPoint& point);
     void touchMovedAt(const cocos2d::CCPoint& point);
@@ -105,6 +107,8 @@ private:
     void delayUpdatePositionView();
 
     cocos2d::CCPoint m_touchBeganPoint;
+    // The touch under way picked a unit up on its begin.
+    bool m_bPickedOnBegan = false;
     cocos2d::ui::LabelAtlas* m_pLabelFightCapacity = nullptr;
     FightCapacityNodeHelper* m_pFightCapacity = nullptr;
     cocos2d::ui::Label* m_pLabelFormatNum = nullptr;

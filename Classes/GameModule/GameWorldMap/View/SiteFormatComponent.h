@@ -109,6 +109,8 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // A touch the system takes away drops the unit its begin picked up.
+    void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     // The same decisions on world points; the arena's editors decide their own.
     virtual bool touchBeganAt(const cocos2d::CCPoint& point);
     virtual void touchMovedAt(const cocos2d::CCPoint& point);
@@ -147,6 +149,8 @@ protected:
     bool m_bOpenFormatTips;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;
+    // The touch under way picked a unit up on its begin.
+    bool m_bPickedOnBegan = false;
     cocos2d::ui::LabelAtlas* m_pLbPowerTotal;
     FightCapacityNodeHelper* m_pFightCapacity;
     cocos2d::ui::Widget* m_pBtnFight;

@@ -250,7 +250,16 @@ void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 
 bool SiteFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    return touchBeganAt(pTouch->getLocation());
+    const bool bHeldBefore = m_nFormatState != kSiteStateNone;
+    const bool bTaken = touchBeganAt(pTouch->getLocation());
+    m_bPickedOnBegan = bTaken && !bHeldBefore && m_nFormatState != kSiteStateNone;
+    return bTaken;
+}
+
+void SiteFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    if (m_bPickedOnBegan) resetFormatState();
+    m_bPickedOnBegan = false;
 }
 
 void SiteFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)
