@@ -13,6 +13,8 @@ const CoveredControl kCovered[] = {
      "the ground of the tabs: the tabs lie on it and take the taps at its middle"},
     {"Shop/ExchangeBuyBoard", "img_input_bg", "Shop/ExchangeBuyBoard",
      "the ground of the count box: the text box on it takes the tap and brings the keyboard"},
+    {"EquipCtrl/EquipCtrlRuleRemark", "box_content", "EquipCtrl/EquipCtrlRuleRemark",
+     "the ground of the rules: the scrolling text on it takes the touch"},
 };
 
 bool matches(const char* pszPattern, const std::string& strName)

@@ -406,11 +406,13 @@ public:
             std::any_of(takers.begin(), takers.end(), [&control](CCNode* pTaker) { return isInside(pTaker, control.pNode); }))
             return;
         CCNode* pCover = takers.empty() ? nullptr : takers.back();
-        if (!pCover && bSwallowed) pCover = swallowerAt(m_screen, control.centre);
         // The guide keeps every touch outside the control it points at, and its talk waits for a tap.
         GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
         const bool bGuide = bSwallowed && !pCover &&
                             (RestrictHelper::sharedHelper()->isRegistered() || (pGuider && pGuider->getGuideState()));
+        // Else a delegate of the dispatcher swallowed it: the topmost that hears touches there stands for it.
+        const bool bByDispatcher = !pCover && bSwallowed && !bGuide;
+        if (bByDispatcher) pCover = swallowerAt(m_screen, control.centre);
         // A board drawn above holds the touches over it until it goes.
         if (pCover && boardNodeOf(pCover) != boardNodeOf(control.pNode) &&
             m_screen.orderOf(pCover) > m_screen.orderOf(control.pNode)) {
@@ -423,7 +425,10 @@ public:
             return;
         }
         std::string strTaker = "nothing took it";
-        if (pCover) strTaker = describe(pCover) + " took it";
+        if (pCover && bByDispatcher)
+            strTaker = "a delegate of the dispatcher swallowed it, " + describe(pCover) + " the topmost there";
+        else if (pCover)
+            strTaker = describe(pCover) + " took it";
         else if (bGuide) strTaker = std::string(kGuide) + " took it";
         else if (bSwallowed) strTaker = "a touch delegate off the screen's nodes took it";
         m_sweep.faults.push_back(strControl + " took no touch: " + strTaker);
