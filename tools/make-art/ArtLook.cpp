@@ -30,7 +30,7 @@ const char* const kOverlays[] = {"slot_mark",          "guide_mark",
 
 // Words of lights and bursts that effects play; and the lights behind a chest or a box, which name the
 // light plainly.
-const char* const kGlowWords[] = {"glow", "lumin", "firework", "flash", "halo", "guang"};
+const char* const kGlowWords[] = {"glow", "lumin", "firework", "flash", "halo", "guang", "burst"};
 const char* const kGlowLights[] = {"light",          "star_chest_light",  "loop_box_light",
                                    "openeyes_light", "sweep_finish_light",
                                    // the burst the result board plays above its verdict on a win
@@ -121,14 +121,77 @@ const struct
                {"skillTitle_2", "Passive"},
                {"skillTitle_3", "Ultimate"},
                {"skillTitle_4", "Combo"},
-               {"skillTitle_5", "Talent"}};
+               {"skillTitle_5", "Talent"},
+               // The home screen's entries, each by what it opens (the lottery's and the daily tasks' by
+               // the picture over their button's face).
+               {"btnAchievements", "Feats"},
+               {"ranking", "Ranks"},
+               {"BtnLimitActivity", "Dungeon"},
+               {"Image_21", "Draw"},
+               {"btnWeekLogin", "7 Days"},
+               {"ButtonActivity", "Events"},
+               {"btnSign", "Sign In"},
+               {"btnStore", "Shop"},
+               {"Image_21_activity", "Daily"},
+               {"btnFriend", "Friends"},
+               {"btnMail", "Mail"},
+               {"chat", "Chat"},
+               {"btn_msg", "Messages"},
+               {"btnFormation", "Heroes"},
+               {"btnTask", "Story"},
+               {"btnSkill", "King"},
+               {"btnBackpack", "Bag"},
+               {"btnArena", "Arena"},
+               {"btnSynthesis", "Synthesis"},
+               {"btnForge", "Forge"},
+               {"btnShortcutMap", "Map"},
+               {"onlyBtnMonster", "Monsters"},
+               {"setting", "Settings"},
+               {"btnStar", "Star Shop"},
+               {"btnCharge", "Recharge"},
+               // Switches the home buttons' state.
+               {"btnOnOff", "On/Off"},
+               // VIP marks beside a name or a level, and the player's own VIP button.
+               {"btnVIP", "VIP"},
+               {"vip_badge", "VIP"},
+               {"img_vip", "VIP"},
+               {"friend_vip", "VIP"},
+               {"vip_now", "VIP"},
+               {"vip_next", "Next VIP"},
+               // Marks of what is new.
+               {"new", "New"},
+               {"NEW", "New"},
+               {"NEW2", "New"},
+               {"icon_new", "New"},
+               {"new_mark", "New"},
+               {"new_flag", "New"},
+               {"flag_new", "New"},
+               {"item_new", "New"},
+               {"week_title", "7-Day Login"},
+               {"hot_title", "Hot Rewards"}};
 
 }  // namespace
+
+std::string coinLetterOf(const std::string& stem)
+{
+    static const struct
+    {
+        const char* currency;
+        const char* letter;
+    } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"soul", "S"},  {"tili", "E"},
+                  {"energy", "E"}, {"expe", "XP"}, {"zhyi", "M"},  {"iron", "I"}, {"crystal", ""}};
+    for (const auto& coin : kCoins)
+        if (contains(stem, coin.currency)) return coin.letter;
+    return "?";
+}
 
 std::string wordOf(const std::string& stem)
 {
     for (const auto& entry : kWords)
         if (stem == entry.name) return entry.word;
+    // A button's pressed face spells what its face does.
+    const std::string pressed = "_down";
+    if (endsWith(stem, pressed)) return wordOf(stem.substr(0, stem.size() - pressed.size()));
     return std::string();
 }
 
@@ -154,7 +217,13 @@ ArtLook artLookOf(const std::string& stem)
     // The story book's marks at the end of a task's line, and the ruled line under the first.
     if (name == "enter" || name == "btn_play") return kLookPointer;
     if (name == "paper_line") return kLookRule;
-    if (name == "grid_cover") return kLookShade;
+    // The cover over a unit's head, and the mark over a recipe's goods the player is short of.
+    if (name == "grid_cover" || name == "grid_item") return kLookShade;
+    if (startsWith(name, "icon_res_") || name == "icon_gold_small") return kLookCoin;
+    if (startsWith(name, "icon_mail_")) return kLookEnvelope;
+    if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
+    if (name == "icon_troop_sword") return kLookSword;
+    if (startsWith(name, "crown_")) return kLookCrown;
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // The sign-in day's VIP ribbon carries its caption in dark red.
     if (name == "sign_vip_mark") return kLookPaper;

@@ -48,10 +48,25 @@ enum ArtLook
     // A veil the code lays over a unit's head without an opacity of its own (a dead or unowned unit): a
     // translucent dark square, so the head and the figures on it stay in sight, dimmed.
     kLookShade,
+    // A currency's sign beside a count or a price: a coin of the currency's colour with its letter, a
+    // crystal as a cut gem.
+    kLookCoin,
+    // A letter: an envelope.
+    kLookEnvelope,
+    // Something not yet open: a padlock.
+    kLookLock,
+    // An attack or a fight: a sword, point up.
+    kLookSword,
+    // A top rank's crown: gold, silver or bronze by the number in its name.
+    kLookCrown,
 };
 
 // The look of a picture by its file or frame name without folder and extension.
 ArtLook artLookOf(const std::string& stem);
+
+// The letter on a currency's coin and its colour's name, by the coin's picture name; "" for a crystal,
+// which is a gem.
+std::string coinLetterOf(const std::string& stem);
 
 // The word a word picture spells (kLookWord), by the same name (a sheet's frame also by its folder and
 // name); empty for any other picture.

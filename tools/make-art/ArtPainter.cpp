@@ -325,9 +325,10 @@ void centredText(cairo_t* cr, const std::string& text, double w, double h, doubl
 // A word fills a small plate; on a plate of a window title's height it keeps to a title's size, and on
 // a square button to a caption's, so the titles, and the buttons that stand side by side, read alike. A
 // sign of one or two characters fills its plate.
-void drawWord(cairo_t* cr, double w, double h, const std::string& word)
+void drawWord(cairo_t* cr, double w, double h, const std::string& word, bool pressed = false)
 {
-    plate(cr, w, h, std::min(w, h) / 4, {0.2, 0.3, 0.22}, 1, 1);
+    const Rgb ground = {0.2, 0.3, 0.22};
+    plate(cr, w, h, std::min(w, h) / 4, pressed ? scaled(ground, 0.7) : ground, 1, 1);
     const double heightShare = h >= kTitleHeight ? 0.55 : 0.8;
     double fontSize = std::min(h * heightShare, (w - 2) / (0.6 * word.size()));
     if (word.size() > 2 && w < 2 * h) fontSize = std::min(fontSize, kLargestCaptionSize);
@@ -441,6 +442,142 @@ void drawShade(cairo_t* cr, double w, double h)
     cairo_fill(cr);
 }
 
+// A currency's colour by its name.
+Rgb coinColour(const std::string& name)
+{
+    static const struct
+    {
+        const char* currency;
+        Rgb colour;
+    } kCoins[] = {{"gold", {1.0, 0.8, 0.3}},    {"jade", {0.35, 0.8, 0.5}},  {"honor", {0.75, 0.45, 0.9}},
+                  {"soul", {0.6, 0.5, 0.95}},   {"tili", {0.45, 0.85, 0.35}}, {"energy", {0.45, 0.85, 0.35}},
+                  {"expe", {0.4, 0.8, 0.95}},   {"zhyi", {0.9, 0.5, 0.3}},   {"iron", {0.7, 0.7, 0.75}},
+                  {"crystal", {0.45, 0.75, 1.0}}};
+    for (const auto& coin : kCoins)
+        if (name.find(coin.currency) != std::string::npos) return coin.colour;
+    return {0.8, 0.8, 0.8};
+}
+
+// Dark text centred in (0, 0, w, h), for a sign's letter on a light ground.
+void darkCentredText(cairo_t* cr, const std::string& text, double w, double h, double fontSize)
+{
+    CCTextBlock block;
+    block.lines = {text};
+    block.fontSize = static_cast<float>(std::floor(fontSize));
+    block.box = CCSize(static_cast<float>(w), static_cast<float>(h));
+    block.hAlignment = kCCTextAlignmentCenter;
+    block.vAlignment = kCCVerticalTextAlignmentCenter;
+    if (block.fontSize < 4) return;
+    cairo_set_source_rgba(cr, 0.1, 0.08, 0.05, 0.9);
+    drawMask(cr, block, 0, 0);
+}
+
+// A coin with the currency's letter, or a cut gem for a crystal, in a dark outline.
+void drawCoin(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const double radius = std::min(w, h) / 2 - 1.5;
+    if (radius < 3) return;
+    const Rgb colour = coinColour(name);
+    const std::string letter = coinLetterOf(name);
+    cairo_new_path(cr);
+    if (letter.empty()) {
+        const double cx = w / 2;
+        const double cy = h / 2;
+        cairo_move_to(cr, cx - radius * 0.9, cy - radius * 0.3);
+        cairo_line_to(cr, cx - radius * 0.45, cy - radius * 0.8);
+        cairo_line_to(cr, cx + radius * 0.45, cy - radius * 0.8);
+        cairo_line_to(cr, cx + radius * 0.9, cy - radius * 0.3);
+        cairo_line_to(cr, cx, cy + radius * 0.9);
+        cairo_close_path(cr);
+        fillOutlined(cr, colour, std::max(1.0, radius / 8));
+        return;
+    }
+    cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
+    fillOutlined(cr, colour, std::max(1.0, radius / 8));
+    darkCentredText(cr, letter, w, h, radius * (letter.size() > 1 ? 0.9 : 1.3));
+}
+
+// A closed envelope: a light body with its flap's fold.
+void drawEnvelope(cairo_t* cr, double w, double h)
+{
+    const double bodyW = w * 0.84;
+    const double bodyH = std::min(h * 0.7, bodyW * 0.66);
+    const double x = (w - bodyW) / 2;
+    const double y = (h - bodyH) / 2;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, bodyW, bodyH);
+    fillOutlined(cr, {0.95, 0.92, 0.82}, std::max(1.0, w / 30));
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, w / 2, y + bodyH * 0.6);
+    cairo_line_to(cr, x + bodyW, y);
+    cairo_set_line_width(cr, std::max(1.0, w / 30));
+    cairo_set_source_rgba(cr, 0.35, 0.28, 0.2, 0.9);
+    cairo_stroke(cr);
+}
+
+// A padlock: a grey shackle over a gold body.
+void drawLock(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h);
+    const double bodyW = side * 0.62;
+    const double bodyH = side * 0.44;
+    const double x = (w - bodyW) / 2;
+    const double y = h / 2 - side * 0.05;
+    cairo_new_path(cr);
+    cairo_arc_negative(cr, w / 2, y, bodyW * 0.32, 0, M_PI);
+    cairo_set_line_width(cr, std::max(2.0, side / 10));
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, side / 16));
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.78);
+    cairo_stroke(cr);
+    roundedRect(cr, x, y, bodyW, bodyH, bodyH / 6);
+    fillOutlined(cr, {0.95, 0.75, 0.25}, std::max(1.0, side / 24));
+}
+
+// A sword, point up: a light blade, a cross guard and a grip.
+void drawSword(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h);
+    const double cx = w / 2;
+    const double top = (h - side) / 2 + side * 0.06;
+    const double blade = side * 0.1;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx + blade / 2, top + side * 0.12);
+    cairo_line_to(cr, cx + blade / 2, top + side * 0.62);
+    cairo_line_to(cr, cx - blade / 2, top + side * 0.62);
+    cairo_line_to(cr, cx - blade / 2, top + side * 0.12);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.88, 0.9, 0.95}, std::max(1.0, side / 30));
+    cairo_rectangle(cr, cx - side * 0.22, top + side * 0.62, side * 0.44, side * 0.07);
+    fillOutlined(cr, {0.95, 0.75, 0.25}, std::max(1.0, side / 30));
+    cairo_rectangle(cr, cx - blade * 0.4, top + side * 0.69, blade * 0.8, side * 0.2);
+    fillOutlined(cr, {0.55, 0.35, 0.2}, std::max(1.0, side / 30));
+}
+
+// A crown of three points: gold for the first, silver for the second, bronze for the third.
+void drawCrown(cairo_t* cr, double w, double h, const std::string& name)
+{
+    static const Rgb kMetals[] = {{1.0, 0.8, 0.25}, {0.8, 0.82, 0.86}, {0.8, 0.5, 0.3}};
+    const int rank = std::max(1, std::min(3, std::atoi(name.c_str() + std::string("crown_").size())));
+    const double side = std::min(w, h) - 3;
+    if (side < 6) return;
+    const double x = (w - side) / 2;
+    const double y = (h - side * 0.75) / 2;
+    const double bottom = y + side * 0.75;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + side * 0.15);
+    cairo_line_to(cr, x + side * 0.25, y + side * 0.45);
+    cairo_line_to(cr, x + side * 0.5, y);
+    cairo_line_to(cr, x + side * 0.75, y + side * 0.45);
+    cairo_line_to(cr, x + side, y + side * 0.15);
+    cairo_line_to(cr, x + side * 0.9, bottom);
+    cairo_line_to(cr, x + side * 0.1, bottom);
+    cairo_close_path(cr);
+    fillOutlined(cr, kMetals[rank - 1], std::max(1.0, side / 20));
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
 void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind, bool lettered)
 {
@@ -482,7 +619,7 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             drawDash(cr, w, h);
             break;
         case kLookWord:
-            drawWord(cr, w, h, wordOf(name));
+            drawWord(cr, w, h, wordOf(name), kind == kArtButtonPressed);
             break;
         case kLookPointer:
             drawPointer(cr, w, h);
@@ -498,6 +635,21 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookShade:
             drawShade(cr, w, h);
+            break;
+        case kLookCoin:
+            drawCoin(cr, w, h, name);
+            break;
+        case kLookEnvelope:
+            drawEnvelope(cr, w, h);
+            break;
+        case kLookLock:
+            drawLock(cr, w, h);
+            break;
+        case kLookSword:
+            drawSword(cr, w, h);
+            break;
+        case kLookCrown:
+            drawCrown(cr, w, h, name);
             break;
         default:
             drawTile(cr, w, h, name, lettered);

@@ -602,7 +602,9 @@ void wishLottery(const fs::path& root, Wishes& wishes)
 {
     const fs::path folder = root / "android/ui/LuckyDraw";
     // A module's title picture ("title" of LotteryModuleConfig) spells the module's name.
+    // Its slogan picture ("lotteryslogan") says what the module gives, in its description's words.
     std::map<int, std::string> names;
+    std::map<std::string, std::string> slogans;
     rapidjson::Document modules;
     modules.Parse(readText(root / "data/LotteryModuleConfig.json").c_str());
     if (!modules.HasParseError() && modules.IsArray()) {
@@ -610,6 +612,9 @@ void wishLottery(const fs::path& root, Wishes& wishes)
             if (row.IsObject() && row.HasMember("title") && row["title"].IsInt() && row.HasMember("name") &&
                 row["name"].IsString())
                 names[row["title"].GetInt()] = row["name"].GetString();
+            if (row.IsObject() && row.HasMember("lotteryslogan") && row["lotteryslogan"].IsString() &&
+                row.HasMember("description") && row["description"].IsString())
+                slogans[row["lotteryslogan"].GetString()] = row["description"].GetString();
         }
     }
     for (int n = 1; n <= 3; ++n) {
@@ -621,7 +626,12 @@ void wishLottery(const fs::path& root, Wishes& wishes)
         }
         wishes.add(folder / ("title" + number + ".png"), title);
         wishes.add(folder / ("logo" + number + ".png"), plainTile(200, 200));
-        wishes.add(folder / ("publicity" + number + ".png"), plainTile(360, 60));
+        ArtRequest publicity = plainTile(360, 60);
+        if (!slogans[number].empty()) {
+            publicity.kind = kArtWord;
+            publicity.word = slogans[number];
+        }
+        wishes.add(folder / ("publicity" + number + ".png"), publicity);
     }
     for (const char* name : {"background2", "light"}) wishes.add(folder / (std::string(name) + ".png"), plainTile(240, 240));
     for (const char* name : {"openChests", "closeChests", "openChests1"})
