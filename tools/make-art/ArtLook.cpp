@@ -41,8 +41,10 @@ bool isGlow(const std::string& name)
     if (contains(name, "bg")) return false;
     for (const char* word : kGlowWords)
         if (contains(name, word)) return true;
+    // The shimmers that play over a currency's box ("zhujiemian_jinbi", "zhujiemian_zuanshi") and over the
+    // map button ("maoxian_tubiao").
     return std::find(std::begin(kGlowLights), std::end(kGlowLights), name) != std::end(kGlowLights) ||
-           startsWith(name, "synthetic_light");
+           startsWith(name, "synthetic_light") || startsWith(name, "zhujiemian_") || startsWith(name, "maoxian_tubiao");
 }
 
 // Whole-screen pictures: the login and loading scenes' halves, the map quarters, the scene backgrounds.
@@ -167,7 +169,13 @@ const struct
                {"new_flag", "New"},
                {"flag_new", "New"},
                {"item_new", "New"},
+               {"img_new", "New"},
+               {"img_tip", "!"},
                {"week_title", "7-Day Login"},
+               // The system bar's map button, and a resource's add button beside its count.
+               {"btn_map", "Map"},
+               {"btn_res_add_default", "+"},
+               {"btn_res_add_down", "+"},
                {"hot_title", "Hot Rewards"}};
 
 }  // namespace
@@ -224,6 +232,9 @@ ArtLook artLookOf(const std::string& stem)
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
     if (name == "icon_troop_sword") return kLookSword;
     if (startsWith(name, "crown_")) return kLookCrown;
+    if (name == "red_dot") return kLookDot;
+    // The light laid over a chosen cell or icon.
+    if (name == "bg_light_yellow") return kLookFrame;
     if (startsWith(name, "paper_") || startsWith(name, "task_tab_")) return kLookPaper;
     // The sign-in day's VIP ribbon carries its caption in dark red.
     if (name == "sign_vip_mark") return kLookPaper;

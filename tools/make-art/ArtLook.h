@@ -59,6 +59,8 @@ enum ArtLook
     kLookSword,
     // A top rank's crown: gold, silver or bronze by the number in its name.
     kLookCrown,
+    // Something waits to be seen: a red dot.
+    kLookDot,
 };
 
 // The look of a picture by its file or frame name without folder and extension.

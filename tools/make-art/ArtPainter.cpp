@@ -556,6 +556,15 @@ void drawSword(cairo_t* cr, double w, double h)
     fillOutlined(cr, {0.55, 0.35, 0.2}, std::max(1.0, side / 30));
 }
 
+void drawDot(cairo_t* cr, double w, double h)
+{
+    const double radius = std::min(w, h) / 2 - 1.5;
+    if (radius < 2) return;
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
+    fillOutlined(cr, {0.9, 0.2, 0.18}, std::max(1.0, radius / 6));
+}
+
 // A crown of three points: gold for the first, silver for the second, bronze for the third.
 void drawCrown(cairo_t* cr, double w, double h, const std::string& name)
 {
@@ -650,6 +659,9 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
             break;
         case kLookCrown:
             drawCrown(cr, w, h, name);
+            break;
+        case kLookDot:
+            drawDot(cr, w, h);
             break;
         default:
             drawTile(cr, w, h, name, lettered);
