@@ -177,6 +177,27 @@ TEST(ScenarioDriverTest, AControlAnotherNodeOfItsBoardCoversFailsTheTouchSweepNa
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFillFailTheReadableStep)
+{
+    cocos2d::testing::TempDir dir;
+    installUpdatedLogin(dir, "covered-picture");
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-picture.scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 7: expect readable within 10): not within 10 frames: "))
+        << run.log;
+    // The bar is wider than a strip that may lie over texts by design: its fill is never one.
+    EXPECT_NE(std::string::npos, run.log.find("text \"9/10\" of lab_charge: 100% of its letters lie under the fill of bar "
+                                              "bar_charge (cocos2d::ui::LoadingBar \"login_area_bg.png\" of bar_charge"))
+        << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("picture cocos2d::ui::ImageView \"btn_login_enter_default.png\" of img_crest at pixels 450,288 "
+                           "to 510,332 lies wholly under cocos2d::ui::ImageView \"login_area_bg.png\" of img_patch"))
+        << run.log;
+    // The enter button's face, with the same picture and nothing over it, shows.
+    EXPECT_EQ(std::string::npos, run.log.find("of btn_enter")) << run.log;
+}
+
 TEST(ScenarioDriverTest, AControlTheScreenDoesNotShowFailsItsTapStepNamingWhatItStandsFor)
 {
     cocos2d::testing::TempDir dir;

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "CCOffscreenRenderer.h"
-#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
-#include "CoreUI/UIBoard.h"
+#include "ScreenPixels.h"
 #include "ScreenQuery.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
@@ -64,62 +63,6 @@ double contrast(double a, double b)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-int colourStep(const ccColor4B& a, const ccColor4B& b)
-{
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-// The node's content box in frame pixels from the top left, clipped to the image; empty when off it.
-struct PixelBox
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool empty() const { return right - left < 2 || bottom - top < 2; }
-};
-
-PixelBox pixelBoxOf(CCNode* pNode, const CCSize& size, const CCRenderImage& image)
-{
-    const CCPoint a = framePixelOf(pNode->convertToWorldSpace(CCPoint(0, 0)));
-    const CCPoint b = framePixelOf(pNode->convertToWorldSpace(CCPoint(size.width, size.height)));
-    PixelBox box;
-    box.left = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x))));
-    box.top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y))));
-    box.right = std::min(image.getWidth(), static_cast<int>(std::ceil(std::max(a.x, b.x))));
-    box.bottom = std::min(image.getHeight(), static_cast<int>(std::ceil(std::max(a.y, b.y))));
-    return box;
-}
-
-PixelBox pixelBoxOf(CCNode* pNode, const CCRenderImage& image)
-{
-    return pixelBoxOf(pNode, pNode->getContentSize(), image);
-}
-
-// The part of the text's box that its clipping ancestors (a scroll view, a clipping panel) let show: a
-// row scrolled half out of its list is judged on the half that is drawn.
-// (A scroll view's content size is its container's; it clips to its view size.)
-PixelBox shownBoxOf(CCNode* pNode, const CCRenderImage& image)
-{
-    PixelBox box = pixelBoxOf(pNode, image);
-    for (CCNode* pAncestor = pNode->getParent(); pAncestor; pAncestor = pAncestor->getParent()) {
-        ui::Layout* pLayout = dynamic_cast<ui::Layout*>(pAncestor);
-        extension::CCScrollView* pView = dynamic_cast<extension::CCScrollView*>(pAncestor);
-        CCScrollViewEx* pGameView = dynamic_cast<CCScrollViewEx*>(pAncestor);
-        PixelBox clip;
-        if (pLayout && pLayout->isClippingEnabled())
-            clip = pixelBoxOf(pLayout, image);
-        else if (pView && pView->isClippingToBounds())
-            clip = pixelBoxOf(pView, pView->getViewSize(), image);
-        else if (pGameView && pGameView->isClippingToBounds())
-            clip = pixelBoxOf(pGameView, pGameView->getViewSize(), image);
-        else
-            continue;
-        box.left = std::max(box.left, clip.left);
-        box.top = std::max(box.top, clip.top);
-        box.right = std::min(box.right, clip.right);
-        box.bottom = std::min(box.bottom, clip.bottom);
-    }
-    return box;
-}
-
 // What a label (of a font or a character map) reads; "" for other nodes.
 std::string textOf(CCNode* pNode)
 {
@@ -153,57 +96,6 @@ std::string percent(double share)
     char text[16];
     std::snprintf(text, sizeof text, "%.0f%%", share * 100);
     return text;
-}
-
-bool isWithin(CCNode* pNode, CCNode* pAncestor)
-{
-    for (; pNode; pNode = pNode->getParent())
-        if (pNode == pAncestor) return true;
-    return false;
-}
-
-// A bone of an animated figure (a unit, the king).
-bool isFigure(CCNode* pNode)
-{
-    for (; pNode; pNode = pNode->getParent())
-        if (dynamic_cast<extension::CCArmature*>(pNode)) return true;
-    return false;
-}
-
-// The picture a node draws, by its frame or file name; "" when it draws none of its own.
-std::string pictureOf(CCNode* pNode)
-{
-    std::string strName;
-    CCSprite* pSprite = dynamic_cast<CCSprite*>(pNode);
-    if (ui::ImageView* pImage = dynamic_cast<ui::ImageView*>(pNode))
-        strName = pImage->getTextureName();
-    else if (ui::Button* pButton = dynamic_cast<ui::Button*>(pNode))
-        strName = pButton->getCurrentTextureName();
-    else if (pSprite)
-        strName = pSprite->getFrameName().empty() ? pSprite->getTextureFilePath() : pSprite->getFrameName();
-    // The file's name, without the folders.
-    return strName.substr(strName.find_last_of('/') + 1);
-}
-
-// A node drawn over a text, for the message: its class, its picture, the widget it belongs to and where it
-// lies on the screen.
-std::string describeCover(CCNode* pNode, const CCRenderImage& frame)
-{
-    std::string strPicture = pictureOf(pNode);
-    std::string strWidget;
-    for (CCNode* pUp = pNode; pUp && strWidget.empty(); pUp = pUp->getParent()) {
-        if (ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pUp)) {
-            strWidget = pWidget->getName();
-            if (strPicture.empty()) strPicture = pictureOf(pWidget);
-        }
-    }
-    std::string strText = nodeClassName(pNode);
-    if (!strPicture.empty()) strText += " \"" + strPicture + "\"";
-    if (!strWidget.empty()) strText += " of " + strWidget;
-    const PixelBox box = pixelBoxOf(pNode, frame);
-    char where[64];
-    std::snprintf(where, sizeof where, " at pixels %d,%d to %d,%d", box.left, box.top, box.right, box.bottom);
-    return strText + where;
 }
 
 // What a label's letters look like on the screen: the box they are judged in and the counts of the
@@ -271,62 +163,23 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
 }
 
 // A node of the board the text stands in that can be drawn over it: no text, neither the label nor a node
-// it stands in or on (its own button's or plate's ground, drawn by the widget that holds it), and its box
-// reaching into the area.
-bool mayCover(CCNode* pNode, CCNode* pLabel, CCNode* pBoard, const PixelBox& area, const CCRenderImage& frame)
+// it stands in or on (its own button's or plate's ground, drawn by the widget that holds it).
+bool mayCover(CCNode* pNode, CCNode* pLabel)
 {
-    if (isText(pNode) || !isWithin(pNode, pBoard) || isWithin(pLabel, pNode) || isWithin(pNode, pLabel))
-        return false;
+    if (isText(pNode) || isWithin(pLabel, pNode) || isWithin(pNode, pLabel)) return false;
     const bool bOwnGround = pNode->getParent() == pLabel->getParent() && !dynamic_cast<ui::Widget*>(pNode) &&
                             dynamic_cast<ui::Widget*>(pLabel->getParent());
-    if (bOwnGround) return false;
-    const PixelBox box = pixelBoxOf(pNode, frame);
-    return !box.empty() && box.left < area.right && area.left < box.right && box.top < area.bottom && area.top < box.bottom;
+    return !bOwnGround;
 }
 
-// The node of the text's board drawn over the covered letter pixels: the one whose leaving out shows most
-// of them again, the smallest of those (the picture itself rather than the panel holding it); null when
-// leaving out none of them does (the letters are cut by a clip, not covered).
-CCNode* coveringNode(CCNode* pLabel, CCNode* pBoard, const std::vector<std::pair<int, int>>& covered,
-                     const CCRenderImage& frame)
+// The bar whose fill the node is, or null: a caption under its bar's fill is hidden however wide the bar.
+ui::LoadingBar* barOfFill(CCNode* pNode)
 {
-    PixelBox area{frame.getWidth(), frame.getHeight(), 0, 0};
-    for (const auto& pixel : covered) {
-        area.left = std::min(area.left, pixel.first);
-        area.top = std::min(area.top, pixel.second);
-        area.right = std::max(area.right, pixel.first + 1);
-        area.bottom = std::max(area.bottom, pixel.second + 1);
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
+        if (ui::LoadingBar* pBar = dynamic_cast<ui::LoadingBar*>(pUp)) return pBar;
+        if (dynamic_cast<ui::Widget*>(pUp)) return nullptr;
     }
-    const int nWidth = area.right - area.left;
-    const int nHeight = area.bottom - area.top;
-    if (nWidth <= 0 || nHeight <= 0) return nullptr;
-    std::vector<CCNode*> candidates;
-    forEachShownNode([&](CCNode* pNode) {
-        if (mayCover(pNode, pLabel, pBoard, area, frame)) candidates.push_back(pNode);
-    });
-    const CCRenderImage before = CCOffscreenRenderer::renderNodeInBox(pBoard, area.left, area.top, nWidth, nHeight);
-    CCNode* pBest = nullptr;
-    int nBestShown = 0;
-    double dBestArea = 0;
-    for (CCNode* pNode : candidates) {
-        pNode->setVisible(false);
-        const CCRenderImage without = CCOffscreenRenderer::renderNodeInBox(pBoard, area.left, area.top, nWidth, nHeight);
-        pNode->setVisible(true);
-        int nShown = 0;
-        for (const auto& pixel : covered) {
-            const int x = pixel.first - area.left;
-            const int y = pixel.second - area.top;
-            if (colourStep(before.pixelAtTopLeft(x, y), without.pixelAtTopLeft(x, y)) > kSameColour) ++nShown;
-        }
-        const PixelBox box = pixelBoxOf(pNode, frame);
-        const double dArea = static_cast<double>(box.right - box.left) * (box.bottom - box.top);
-        if (nShown > nBestShown || (nShown > 0 && nShown == nBestShown && dArea <= dBestArea)) {
-            pBest = pNode;
-            nBestShown = nShown;
-            dBestArea = dArea;
-        }
-    }
-    return pBest;
+    return nullptr;
 }
 
 // Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now). Digits
@@ -339,12 +192,17 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
     const double dCovered =
         pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
     if (dCovered > kMaxCoveredShare) {
-        CCNode* pCover = coveringNode(pLabel, pBoard, pixels.coveredInBoard, frame);
+        CCNode* pCover = coveringNode(pBoard, pixels.coveredInBoard, frame,
+                                      [pLabel](CCNode* pNode) { return mayCover(pNode, pLabel); });
         const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
-        const bool bOverlay = cover.right - cover.left >= kOverlayShare * frame.getWidth() ||
-                              cover.bottom - cover.top >= kOverlayShare * frame.getHeight() || isFigure(pCover);
+        ui::LoadingBar* pBar = pCover ? barOfFill(pCover) : nullptr;
+        const bool bOverlay = !pBar && (cover.width() >= kOverlayShare * frame.getWidth() ||
+                                        cover.height() >= kOverlayShare * frame.getHeight() || isFigure(pCover));
+        if (pBar)
+            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under the fill of bar " +
+                   pBar->getName() + " (" + describeNode(pCover, frame) + ")";
         if (pCover && (dCovered < kHiddenShare || !bOverlay))
-            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeCover(pCover, frame);
+            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeNode(pCover, frame);
     }
     if (dCovered >= kHiddenShare) return "";
     if ((pixels.nTelling > 0 && pixels.nCovered * 2 >= pixels.nTelling) || dynamic_cast<CCLabelAtlas*>(pLabel)) return "";
@@ -378,15 +236,6 @@ bool framesOver(CCSprite* pFrame, CCSprite* pPicture)
 }
 
 }  // namespace
-
-// The board the node stands in (the nearest), or the node under the scene.
-CCNode* boardOf(CCNode* pNode)
-{
-    CCNode* pUp = pNode;
-    for (; pUp->getParent() && pUp->getParent()->getParent(); pUp = pUp->getParent())
-        if (dynamic_cast<UIBoard*>(pUp)) return pUp;
-    return pUp;
-}
 
 // The screen with what is drawn after the board, outside it, left out: the board as it shows when on top.
 CCRenderImage renderWithBoardOnTop(CCNode* pBoard)

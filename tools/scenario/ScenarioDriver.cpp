@@ -13,6 +13,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "CoveredPictures.h"
 #include "ReadableScreen.h"
 #include "ScreenQuery.h"
 #include "ScreenTouch.h"
@@ -228,6 +229,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         std::vector<std::string> faults = unreadableTexts();
         const std::vector<std::string> hidden = hiddenFramedPictures();
         faults.insert(faults.end(), hidden.begin(), hidden.end());
+        const std::vector<std::string> covered = coveredPictures();
+        faults.insert(faults.end(), covered.begin(), covered.end());
         strWhy.clear();
         for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
         return faults.empty() ? Outcome::kDone : Outcome::kPending;

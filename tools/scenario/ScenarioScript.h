@@ -40,8 +40,9 @@
 //                                       ("" for a single piece, which shows no count)
 //   expect http TARGET                  the local web server was asked for TARGET
 //   expect readable                     every shown text stands out from its ground with no other
-//                                       lettering under it, and frames leave their pictures' middles in
-//                                       sight (ReadableScreen.h)
+//                                       lettering under it nor a bar's fill over it, frames leave their
+//                                       pictures' middles in sight (ReadableScreen.h), and no picture
+//                                       lies wholly under a placeholder of its board (CoveredPictures.h)
 //   expect touchable                    every control shown takes a press at the pixel of its centre
 //                                       itself, or lies under a board above or a cover listed on
 //                                       purpose (TouchSweep.h, CoveredControls.h)
