@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "GameData/TableNames.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 #include "GameModule/RecordLookup.h"
@@ -86,6 +89,28 @@ TEST_F(ScriptedWorldTablesTest, TheRolesHeroesAndGoodsAreTheShippedOnes)
         EXPECT_TRUE(hasRow(ItemConfig, stones.baseId)) << "soul stone " << stones.baseId;
     EXPECT_TRUE(hasRow(ItemConfig, testsupport::kSweepRewardGoods));
     EXPECT_TRUE(hasRow(ItemConfig, testsupport::kRewardGoods));
+}
+
+TEST_F(ScriptedWorldTablesTest, APlainPiecesOwnAttributesAreThoseOfItsRow)
+{
+    // A piece of star 0, unrefined and without gems: its total is its base, key by key. (The Beast Collar,
+    // the third, is sent at its own star with its gem.)
+    std::vector<int> pieces = {testsupport::kScriptedEquipment[0], testsupport::kScriptedEquipment[1]};
+    for (const testsupport::ScriptedStack& piece : testsupport::kScriptedSmeltPieces) pieces.push_back(piece.baseId);
+    for (int nBaseId : pieces) {
+        EquipVo* pRow = findGameRecord<EquipVo>(EquipConfig, nBaseId);
+        ASSERT_NE(pRow, nullptr) << "equipment " << nBaseId;
+        const std::string strSent = testsupport::scriptedPieceAttributes(nBaseId);
+        std::string strBase;
+        std::istringstream sent(strSent);
+        std::string strEntry;
+        while (std::getline(sent, strEntry, '|')) {
+            // index_key_value; the row's text is key_value.
+            strBase += (strBase.empty() ? "" : "|") + strEntry.substr(strEntry.find('_') + 1);
+        }
+        EXPECT_FALSE(strSent.empty()) << "equipment " << nBaseId;
+        EXPECT_EQ(pRow->getAttributeStr(), strBase) << "equipment " << nBaseId;
+    }
 }
 
 TEST_F(ScriptedWorldTablesTest, TheStageBattlesStageUnitsAndRewardsAreTheShippedOnes)

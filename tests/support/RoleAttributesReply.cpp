@@ -10,6 +10,12 @@
 
 namespace testsupport {
 
+namespace {
+// The king's own power (fight capacity), in the range of a scripted hero's, so a formation's sum and the
+// towers' own power read as the role's.
+const int kScriptedKingPower = 560;
+}  // namespace
+
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel)
 {
     return roleAttributesReply(serverMilliseconds, level, roleName, gold, vipLevel, kScriptedSignInCount,
@@ -38,6 +44,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
         if (key == 2006) value = level;
         if (key == 1800) value = gold;
         if (key == 2016) value = vipLevel;
+        if (key == 2007) value = kScriptedKingPower;
         if (key == 1028) value = 1;
         if (key == 1019) value = kScriptedSignInGroup;
         if (key == 1020) value = signInCount;

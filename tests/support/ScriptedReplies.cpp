@@ -465,7 +465,7 @@ ReplyBody& goods(ReplyBody& body, int package, int baseId, int count, long long 
 ReplyBody& piece(ReplyBody& body, int package, int baseId, long long goodsId, long long wearerId,
                  signed char wearerType = 0)
 {
-    goods(body.int8(1).string("1_3002_50").int64(wearerId).int32(50), package, baseId, 1, goodsId);
+    goods(body.int8(1).string(scriptedPieceAttributes(baseId)).int64(wearerId).int32(50), package, baseId, 1, goodsId);
     return body.count(0).int8(0).int32(0).int8(0).int8(wearerType).int32(0);
 }
 
@@ -480,6 +480,17 @@ ReplyBody& gemmedPiece(ReplyBody& body)
     return body.int8(0).int32(0).int8(2).int8(0).int32(0);
 }
 }  // namespace
+
+std::string scriptedPieceAttributes(int baseId)
+{
+    // index_key_value, as EquipConfig's "attribute" of the piece gives key_value.
+    static const std::pair<int, const char*> kAttributes[] = {
+        {30001, "1_3002_50"}, {30002, "1_3004_50"},  {30003, "1_3008_50"},
+        {30004, "1_2001_120"}, {30104, "1_3004_120|2_2001_300"}, {30107, "1_3008_90"}};
+    for (const auto& entry : kAttributes)
+        if (entry.first == baseId) return entry.second;
+    return std::string();
+}
 
 Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks)
 {

@@ -203,6 +203,9 @@ const ScriptedStack kScriptedSoulStones[] = {{20004, 10, 900007}, {20005, 9, 900
 // Four more pieces in the backpack, so that a smelt can take its six: a Bone Helm (30004), a Quick Ring
 // (30003), Wind Boots (30107) and a Knight Mail (30104); one each.
 const ScriptedStack kScriptedSmeltPieces[] = {{30004, 1, 900010}, {30003, 1, 900011}, {30107, 1, 900012}, {30104, 1, 900013}};
+// A plain piece's own attributes as the server sends them (index_key_value, "|" between): those its row of
+// EquipConfig gives at star 0, unrefined, so its base and its total agree; "" for a piece the world never sends.
+std::string scriptedPieceAttributes(int baseId);
 // The Beast Collar of the package list, with a gem set.
 const long long kScriptedGemmedPiece = 900005;
 // The stack of Adventurer's Chests of the package list, which the player may use several at once.
