@@ -10,6 +10,8 @@ namespace ui {
 namespace {
 
 const float kDefaultTitleFontSize = 14.0f;
+// The share of its colour a normal face keeps when it stands for the disabled one.
+const float kDimmedShare = 0.45f;
 
 }  // namespace
 
@@ -172,11 +174,14 @@ const std::string& Button::getCurrentTextureName() const
 
 void Button::showImage(ImageRenderer* pImage)
 {
+    // A disabled face that is none or the normal face itself: the normal face shows, dimmed (below).
+    if (pImage == &m_disabled && pImage->getTextureName() == m_normal.getTextureName()) pImage = &m_normal;
     if (pImage != &m_normal && !pImage->isLoaded()) pImage = &m_normal;
     m_pShown = pImage;
     m_normal.getNode()->setVisible(pImage == &m_normal);
     m_pressed.getNode()->setVisible(pImage == &m_pressed);
     m_disabled.getNode()->setVisible(pImage == &m_disabled);
+    updateRendererColor();
 }
 
 void Button::onPressStateChangedToNormal()
@@ -204,6 +209,13 @@ void Button::onSizeChanged()
 void Button::updateRendererColor()
 {
     m_images.setColor(getColor());
+    // Not bright with no disabled face of its own: the normal face dimmed is the disabled look.
+    if (!isBright()) {
+        const ccColor3B& colour = getColor();
+        m_normal.getNode()->setColor(ccc3(static_cast<GLubyte>(colour.r * kDimmedShare),
+                                          static_cast<GLubyte>(colour.g * kDimmedShare),
+                                          static_cast<GLubyte>(colour.b * kDimmedShare)));
+    }
 }
 
 void Button::updateRendererOpacity()

@@ -113,6 +113,30 @@ TEST_F(WidgetClassesTest, ButtonTitleAndColours)
     EXPECT_EQ(128, pButton->getVirtualRenderer()->getOpacity());
 }
 
+// Not bright, a button shows its disabled face; where it has none of its own (none, or the normal face
+// named again) its normal face shows dimmed, so the state still shows; bright again, as it was.
+TEST_F(WidgetClassesTest, ANotBrightButtonWithoutADisabledFaceOfItsOwnShowsItsNormalFaceDimmed)
+{
+    const std::string normal = image("n.png", 100, 40);
+    const struct
+    {
+        std::string disabled;
+        std::string shown;
+        GLubyte red;
+    } cases[] = {{"", normal, 90}, {normal, normal, 90}, {image("d.png", 100, 40), m_harness.writablePath() + "d.png", 200}};
+    for (const auto& c : cases) {
+        ui::Button* pButton = ui::Button::create();
+        pButton->loadTextures(normal.c_str(), image("p.png", 100, 40).c_str(), c.disabled.c_str());
+        pButton->setColor(ccc3(200, 100, 50));
+        pButton->setBright(false);
+        EXPECT_EQ(c.shown, pButton->getCurrentTextureName()) << c.disabled;
+        EXPECT_EQ(c.red, pButton->getVirtualRenderer()->getColor().r) << c.disabled;
+        pButton->setBright(true);
+        EXPECT_EQ(normal, pButton->getCurrentTextureName()) << c.disabled;
+        EXPECT_EQ(200, pButton->getVirtualRenderer()->getColor().r) << c.disabled;
+    }
+}
+
 // The pictures load after the title was made; they still draw below it.
 TEST_F(WidgetClassesTest, ButtonTitleDrawsOverPicturesLoadedLater)
 {
