@@ -181,6 +181,9 @@ TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFil
 {
     cocos2d::testing::TempDir dir;
     installUpdatedLogin(dir, "covered-picture");
+    // A goods picture, whose emblem stands out from any ground, as the crest.
+    std::filesystem::copy_file(std::filesystem::path(GAME_RESOURCE_ROOT) / "android/goods/item/10005.png",
+                               std::filesystem::path(dir.file("writable")) / "update/android/ui/login2/crest.png");
     const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-picture.scenario", dir);
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
@@ -188,10 +191,10 @@ TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFil
         << run.log;
     // The bar is wider than a strip that may lie over texts by design: its fill is never one.
     EXPECT_NE(std::string::npos, run.log.find("text \"9/10\" of lab_charge: 100% of its letters lie under the fill of bar "
-                                              "bar_charge (cocos2d::ui::LoadingBar \"login_area_bg.png\" of bar_charge"))
+                                              "bar_charge (cocos2d::ui::LoadingBar of bar_charge at pixels 330,190 to 630,230)"))
         << run.log;
     EXPECT_NE(std::string::npos,
-              run.log.find("picture cocos2d::ui::ImageView \"btn_login_enter_default.png\" of img_crest at pixels 450,288 "
+              run.log.find("picture cocos2d::ui::ImageView \"crest.png\" of img_crest at pixels 450,288 "
                            "to 510,332 lies wholly under cocos2d::ui::ImageView \"login_area_bg.png\" of img_patch"))
         << run.log;
     // The enter button's face, with the same picture and nothing over it, shows.

@@ -18,7 +18,7 @@ namespace {
 // A picture's own pixel from this opacity, telling where it differs from what lies under it by more than
 // the second step in some channel; the screen kept what lies under it within the third.
 const int kOwnAlpha = 160;
-const int kTellingStep = 40;
+const int kTellingStep = 16;
 const int kKeptStep = 6;
 // Pictures smaller than this on a side (a dot, a line) and with fewer telling pixels are not judged.
 const int kSmallestSide = 8;
@@ -67,11 +67,12 @@ void judgePixels(const Picture& picture, CCNode* pBoard, const PixelBox& box, in
 {
     const int w = box.width();
     const int h = box.height();
-    const CCRenderImage alone = CCOffscreenRenderer::renderNodeInBox(picture.pDrawn, box.left, box.top, w, h);
+    // The image or sprite with what stands on it: a widget draws its renderer only as part of itself.
+    const CCRenderImage alone = CCOffscreenRenderer::renderNodeInBox(picture.pOwner, box.left, box.top, w, h);
     const CCRenderImage shown = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
-    picture.pDrawn->setVisible(false);
+    picture.pOwner->setVisible(false);
     const CCRenderImage without = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
-    picture.pDrawn->setVisible(true);
+    picture.pOwner->setVisible(true);
     if (alone.isEmpty() || shown.isEmpty() || without.isEmpty()) return;
     // Its middle half: a frame drawn over its edge leaves that in sight.
     for (int y = h / 4; y < h - h / 4; ++y) {
