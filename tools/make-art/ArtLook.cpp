@@ -225,8 +225,9 @@ ArtLook artLookOf(const std::string& stem)
     // The story book's marks at the end of a task's line, and the ruled line under the first.
     if (name == "enter" || name == "btn_play") return kLookPointer;
     if (name == "paper_line") return kLookRule;
-    // The cover over a unit's head, and the mark over a recipe's goods the player is short of.
-    if (name == "grid_cover" || name == "grid_item") return kLookShade;
+    // The cover over a unit's head, the mark over a recipe's goods the player is short of and the one over
+    // a skill that waits for its condition.
+    if (name == "grid_cover" || name == "grid_item" || name == "skill_default") return kLookShade;
     if (startsWith(name, "icon_res_") || name == "icon_gold_small") return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
