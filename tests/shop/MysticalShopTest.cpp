@@ -222,6 +222,67 @@ TEST_F(MysticalShopTest, APriceTheOwnedAmountPaysBuysAtOnce)
     }
 }
 
+// The purchase board and the cost board it leads to stay open across the dark shop's refresh hour,
+// whose reply releases the offers it replaces: confirming then must neither read the released offer nor
+// buy the other goods the refreshed shop lists under the same server id.
+TEST_F(MysticalShopTest, ABoardOpenAcrossTheRefreshHourBuysOnlyTheOfferItShows)
+{
+    const struct
+    {
+        const char* m_pszCase;
+        int m_nCrystal;
+        bool m_bThroughCostBoard;
+    } cases[] = {{"enough crystal", 100, false}, {"short, then paid", 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszCase);
+        m_sink.clear();
+        m_answered.clear();
+        setServerTime(zoneInstant(kMysticalZone, 2026, 3, 10, 19, 59, 58));
+        ShopMstMainView* pView = open(4);
+        // a crystal offer at 30 under server id 0
+        answerGoods(goods(0, 2, 30), 1);
+        setOwnAttribute(RoleKey::kCrystal, c.m_nCrystal);
+        m_touches.tap(testsupport::widgetWorldCentre(pView->getCells()[0]->getBuyButton()));
+        m_harness.step(20);
+        ShopMstBuyTipBoard* pBoard = frame()->getBuyTipBoard();
+        ASSERT_TRUE(testsupport::isBoardShown(pBoard));
+        UIBoard* pConfirmOn = pBoard;
+        if (c.m_bThroughCostBoard) {
+            press(pBoard->getWidgetLayer(), "btn_confirm");
+            pConfirmOn = Singleton<UIController>::instance()->getTopBoard();
+            ASSERT_NE(pConfirmOn, nullptr);
+            ASSERT_NE(pConfirmOn->getWidgetLayer()->getChildUIWidgetByName("lb_crystal_count_lack"), nullptr);
+        }
+
+        // The refresh hour passes; under the same id the shop now sells gold goods at 40.
+        m_sink.clear();
+        m_answered.clear();
+        // Two seconds, and the completion a tick later.
+        m_harness.step(160);
+        ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"8.4"}));
+        answerGoods(goods(0, 1, 40), 1);
+        m_harness.step(4);
+        setOwnAttribute(RoleKey::kCrystal, 100);
+        setOwnAttribute(RoleKey::kGold, 100);
+        m_sink.clear();
+        testsupport::takeShownTip();
+        press(pConfirmOn->getWidgetLayer(), "btn_confirm");
+        EXPECT_TRUE(m_sink.sentRequests().empty());
+        EXPECT_EQ(testsupport::takeShownTip(), "The shop's goods changed.");
+
+        // The offer the refreshed cell shows is bought as usual.
+        m_touches.tap(testsupport::widgetWorldCentre(pView->getCells()[0]->getBuyButton()));
+        m_harness.step(20);
+        ASSERT_TRUE(testsupport::isBoardShown(pBoard));
+        EXPECT_EQ(std::string(pBoard->getPriceLabel()->getStringValue()), "40");
+        press(pBoard->getWidgetLayer(), "btn_confirm");
+        ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"8.5"}));
+        EXPECT_EQ(body(0), "00 04");
+        Singleton<UIController>::instance()->closeAllBoard();
+        m_harness.step(20);
+    }
+}
+
 TEST_F(MysticalShopTest, CancelSendsNothingAndClicks)
 {
     ShopMstMainView* pView = open(4);

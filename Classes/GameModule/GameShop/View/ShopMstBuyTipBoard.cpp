@@ -12,9 +12,9 @@
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
 
@@ -23,7 +23,22 @@ using namespace cocos2d::ui;
 
 namespace {
 const int kShopMstBuyTipBoardClickSound = 107;
+const int kShopMstBuyTipBoardShopModule = 8;
+// The shop module's own answer to a purchase of goods that are no longer on offer.
+const int kShopMstBuyTipBoardChangedCode = -10010;
 }  // namespace
+
+ShopMstBuyTipBoard::~ShopMstBuyTipBoard()
+{
+    CC_SAFE_RELEASE(m_pOffer);
+}
+
+void ShopMstBuyTipBoard::setMstGoodsEleVo(ShopMstGoodsElementVo* pOffer)
+{
+    CC_SAFE_RETAIN(pOffer);
+    CC_SAFE_RELEASE(m_pOffer);
+    m_pOffer = pOffer;
+}
 
 void ShopMstBuyTipBoard::initPanel()
 {
@@ -87,6 +102,13 @@ void ShopMstBuyTipBoard::onUIButton(Button* pButton)
 void ShopMstBuyTipBoard::buy()
 {
     if (!m_pOffer) return;
-    Singleton<MallShopManager>::instance()->reqBuyShopMst(Singleton<MallShopPanel>::instance()->getShopMstType(),
-                                                          static_cast<signed char>(m_pOffer->getGoodsIdServer()));
+    MallShopManager* pShop = Singleton<MallShopManager>::instance();
+    const int nShopType = m_pOffer->getShopType();
+    if (pShop->getShopMstEleVoByTypeAndId(nShopType, m_pOffer->getGoodsIdServer()) != m_pOffer) {
+        CCLog("ShopMstBuyTipBoard: offer %d of shop %d was replaced by a refresh; not bought",
+              m_pOffer->getGoodsIdServer(), nShopType);
+        Singleton<TipsManager>::instance()->showNetOptTip(kShopMstBuyTipBoardShopModule, kShopMstBuyTipBoardChangedCode, -1);
+        return;
+    }
+    pShop->reqBuyShopMst(nShopType, static_cast<signed char>(m_pOffer->getGoodsIdServer()));
 }
