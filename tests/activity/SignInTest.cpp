@@ -49,8 +49,6 @@ protected:
         signIn()->itemCellTouched(signIn()->getCellView(), pDay);
         m_harness.step(10);
     }
-    // The sign-in reply with its result.
-    void answerSignIn(int nResult) { reply(1, 16, "10 0" + std::to_string(nResult)); }
     std::string poppedRewards()
     {
         GainRewarAct* pAct = topBoard<GainRewarAct>();
@@ -141,15 +139,18 @@ TEST_F(SignInTest, TheReplyTipsThePendingDaysRewardAndPopsItUp)
     {
         const char* m_pszCase;
         int m_nCount;
-        int m_nResult;
+        const char* m_pszResult;
         const char* m_pszTip;
         const char* m_pszPopped;
         bool m_bTracked;
     } cases[] = {
-        {"an item day answered twice over", 4, 3, "Stamina Potion*10", "0:21001x10 ", false},
-        {"a crystal day answered once", 5, 1, "Crystal*50", "3:3x50 ", true},
-        {"a crystal day answered twice over", 5, 3, "", "3:3x100 ", false},
-        {"nothing given", 5, 0, "", "<none>", false},
+        {"an item day answered twice over", 4, "03", "Stamina Potion*10", "0:21001x10 ", false},
+        {"a crystal day answered once", 5, "01", "Crystal*50", "3:3x50 ", true},
+        {"a crystal day answered twice over", 5, "03", "", "3:3x100 ", false},
+        {"nothing given", 5, "00", "", "<none>", false},
+        // Refusals show the user module's tip for their code and give nothing.
+        {"refused with a negative code (-17)", 5, "EF FF FF FF 0F", "Not enough gold.", "<none>", false},
+        {"refused with a positive code", 5, "05", "The server is full, please try later.", "<none>", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_pszCase);
@@ -158,7 +159,7 @@ TEST_F(SignInTest, TheReplyTipsThePendingDaysRewardAndPopsItUp)
         openActivity();
         touchDay(c.m_nCount);
         testsupport::takeShownTip();
-        answerSignIn(c.m_nResult);
+        reply(1, 16, std::string("10 ") + c.m_pszResult);
         EXPECT_EQ(testsupport::takeShownTip(), c.m_pszTip);
         // The pop-up lists its rewards once its opening has played.
         m_harness.step(90);

@@ -427,15 +427,21 @@ TEST_F(EquipCtrlTabsTest, TheTransferTabChoosesItsSidesAndPricesTheTransfer)
     ASSERT_EQ(sent(), std::vector<std::string>{"13.7"});
     EXPECT_EQ(m_sink.last().body(), (testsupport::Bytes{0x2B, static_cast<unsigned char>(pReceiver->getId())}));
 
-    // A negative code refreshes without animation.
-    manager()->respTransferEquip([] {
-        EquipProtocol::EquipTransferVO reply;
-        reply.present = 1;
-        reply.result = -4;
-        return reply;
-    }());
-    EXPECT_FALSE(pTab->getIsPlayingAni());
-    EXPECT_EQ(manager()->getEquipToUp(), pReceiver);
+    // A refusal of either sign refreshes without animation and keeps both sides.
+    for (const int nRefusal : {-4, 4}) {
+        SCOPED_TRACE(nRefusal);
+        manager()->respTransferEquip([nRefusal] {
+            EquipProtocol::EquipTransferVO reply;
+            reply.present = 1;
+            reply.result = nRefusal;
+            return reply;
+        }());
+        EXPECT_FALSE(pTab->getIsPlayingAni());
+        m_harness.advance(5.0);
+        EXPECT_FALSE(pTab->getMoveArmature()->isVisible());
+        EXPECT_EQ(manager()->getEquipToUp(), pReceiver);
+        EXPECT_EQ(manager()->getEquipToDown(), piece("1_43"));
+    }
     // A success animates, then both sides empty 0.3 s after the animation.
     manager()->respTransferEquip([] {
         EquipProtocol::EquipTransferVO reply;

@@ -34,6 +34,12 @@ const int kSignInViewEquipPage = 4;
 // Reply results: 3 is a VIP's second reward, given twice over; 1 and 2 a plain sign-in.
 const int kResultNothing = 0;
 const int kResultDouble = 3;
+// Signed once (1 or 2) or twice over (3); any other code but 0 is the server's refusal.
+const int kSignInViewUserModule = 1;
+bool isSignedResult(int nResult)
+{
+    return nResult == 1 || nResult == 2 || nResult == kResultDouble;
+}
 
 RoleDataEntry* hero()
 {
@@ -250,6 +256,10 @@ void SignInView::onSignInSuccess(int nResult)
     // A reply to a sign-in this page did not ask for has no day to show.
     SignInConfigVo* pRow = m_pPendingRow;
     m_pPendingRow = nullptr;
+    if (nResult != kResultNothing && !isSignedResult(nResult)) {
+        Singleton<TipsManager>::instance()->showNetOptTip(kSignInViewUserModule, nResult, -1);
+        return;
+    }
     SignInReward reward;
     if (!pRow || !SignInReward::readFirst(pRow, reward)) return;
     const int nMultiplier = nResult == kResultDouble ? 2 : 1;

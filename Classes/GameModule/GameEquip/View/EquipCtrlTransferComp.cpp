@@ -359,7 +359,8 @@ void EquipCtrlTransferComp::onAlert(AlertBoard* pBoard, bool bOk)
 
 void EquipCtrlTransferComp::backTransfer(const int& nResult)
 {
-    if (nResult < 0) {
+    // Only 0 is a transfer done; the manager shows the tip of any other code, so the sides stay as chosen.
+    if (nResult != 0) {
         updateTransferTableStatic();
         updateTransferDetail();
         return;
