@@ -9,14 +9,17 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GoodsWorld.h"
 #include "SimpleAudioEngine.h"
 #include "cocos-ext.h"
+#include "support/BoardLooks.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"
+#include "testing/TouchDriver.h"
 
 using goodstest::backpackOf;
 using goodstest::itemRecord;
@@ -123,6 +126,43 @@ TEST_F(UseItemGroupBoardTest, UseClosesTheBoardThenUsesTheCountOnce)
     EXPECT_EQ(Singleton<BackpackManager>::instance()->getUseNum(), 3);
     m_harness.step(3);
     EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 0);
+}
+
+// A tidy-backpack reply replaces every stack while the board is open; the board kept a borrowed pointer
+// to the freed one. It now uses the stack the package holds under the same id, wherever it lies.
+TEST_F(UseItemGroupBoardTest, UseAfterATidiedBackpackTakesTheStackItHoldsNow)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::vector<ItemProtocol::ItemVO> items;
+        const char* pszSent;
+    } cases[] = {
+        {"moved behind the ticket", {itemRecord(0, 10007, 6, 1), itemRecord(0, 1004, 5, 5)}, "05 03"},
+        {"shrunk to two", {itemRecord(0, 1004, 5, 2)}, "05 02"},
+        {"gone", {itemRecord(0, 10007, 6, 1)}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 1004, 5, 5), itemRecord(0, 10007, 6, 1)}));
+        UseItemGroupBoard* pBoard = open();
+        pBoard->onButtonAdd(nullptr);
+        pBoard->onButtonAdd(nullptr);
+        Singleton<BackpackManager>::instance()->msgSendTidyBackpack(backpackOf({}, c.items));
+        m_harness.drainPool();
+        m_sink.clear();
+        cocos2d::ui::Widget* pUse = pBoard->getWidgetLayer()->getChildUIWidgetByName("btn_use");
+        ASSERT_NE(pUse, nullptr);
+        cocos2d::testing::TouchDriver().tap(testsupport::widgetWorldCentre(pUse));
+        m_harness.step(3);
+        EXPECT_EQ(testsupport::boardsOf<UseItemGroupBoard>(), 0);
+        if (*c.pszSent) {
+            ASSERT_EQ(m_sink.requests().size(), 1u);
+            EXPECT_EQ(m_sink.last().body(), fromHex(c.pszSent));
+        } else {
+            EXPECT_TRUE(m_sink.requests().empty());
+        }
+    }
 }
 
 TEST_F(UseItemGroupBoardTest, ATouchOutsideTheBoxClosesWithoutAUse)

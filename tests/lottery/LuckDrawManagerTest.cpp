@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Net.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLuckDraw/LotteryHotRewards.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
@@ -118,6 +119,23 @@ TEST_F(LuckDrawManagerTest, AnalyticsHearOfAPaidDrawOnlyWhenItIsAccepted)
     reply(26, 2, drawReply(3, 0, 0, 0));
     lottery()->reqSendLottery(1);
     reply(26, 2, drawReply(0, 0, 0, 0));
+    EXPECT_EQ(m_analytics.m_events, std::vector<std::string>{"pointCharge:Hero10:1:280"});
+}
+
+// A draw lost at a reset would take the next draw's reply: the ten-draw's state would land on the free
+// single draw and its price would go unreported.
+TEST_F(LuckDrawManagerTest, DrawsLostAtAResetTakeNoLaterReply)
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::instance();
+    lottery()->startRun();  // joins the controller made just now
+    storeInfo({{1, {{1, 1, 1, 0}, {0, 1, 2, 0}}}});
+    lottery()->reqSendLottery(1);
+    pNet->clearDataQueue();
+    lottery()->reqSendLottery(2);
+    reply(26, 2, drawReply(0, 3, 3000, 30));
+    EXPECT_EQ(stateOf(2).freeCount, 3);
+    EXPECT_EQ(stateOf(2).freeTime, 3000);
+    EXPECT_EQ(stateOf(1).freeCount, 1) << "the lost single draw is not answered";
     EXPECT_EQ(m_analytics.m_events, std::vector<std::string>{"pointCharge:Hero10:1:280"});
 }
 

@@ -72,19 +72,26 @@ void LuckDrawManager::startRun()
 {
     if (!m_bRunning) LotteryProtocol::msgContainer().addNotifyInterface(&s_LuckDrawKingMsgEvent);
     m_bRunning = true;
+    m_netJoin.join(this, true);
 }
 
 void LuckDrawManager::stopRun()
 {
     if (m_bRunning) LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
     m_bRunning = false;
+    m_netJoin.join(this, false);
     // The draws and their states are the account's; a reply of the old connection never comes.
     m_info = LotteryProtocol::LotteryInfoVO();
     m_lastResult = LotteryProtocol::LotteryResultVO();
-    m_pendingDraws.clear();
     m_nLastSentType = 0;
     m_bEnoughKeys = false;
     m_nEnterLotteryType = 0;
+    onNetReset();
+}
+
+void LuckDrawManager::onNetReset()
+{
+    m_pendingDraws.clear();
 }
 
 void LuckDrawManager::reqSendGetLotteryInfo()

@@ -7,6 +7,8 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "CoreNetwork/NetEvent.h"
+#include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
 
 class LotteryTypeVo;
@@ -44,7 +46,7 @@ protected:
 
 // The lottery module: the player's lottery state as the server last sent it, the draws, the questions the
 // screens ask of modules and ways of drawing, and the home screen's lottery hint.
-class LuckDrawManager : public IModule
+class LuckDrawManager : public IModule, public INetEvent
 {
 public:
     // The hint of the home screen's lottery button.
@@ -55,6 +57,9 @@ public:
     // Messages of the module that come without a waiting request are heard and ignored.
     void startRun() override;
     void stopRun() override;
+    // The replies of the draws sent before a reset or a new login never come: a later reply must not
+    // be taken for one of them.
+    void onNetReset() override;
 
     // Where the lottery window opens: a module id opens its page, 0 the module list.
     virtual int getEnterLotteryType() const { return m_nEnterLotteryType; }
@@ -106,6 +111,7 @@ private:
     int m_nEnterLotteryType = 0;
     // The protocol's listener list outlives the manager: it is joined once and left when ended.
     bool m_bRunning = false;
+    NetEventJoin m_netJoin;
     LotteryProtocol::LotteryInfoVO m_info;
     LotteryProtocol::LotteryResultVO m_lastResult;
     std::deque<int> m_pendingDraws;

@@ -48,6 +48,7 @@ UseItemGroupBoard::UseItemGroupBoard() = default;
 
 UseItemGroupBoard::~UseItemGroupBoard()
 {
+    releaseSelected();
     if (!m_pTouchCheck) return;
     m_pTouchCheck->closeCheck();
     m_pTouchCheck->setDelegate(nullptr);
@@ -86,8 +87,9 @@ void UseItemGroupBoard::initPanel()
         m_pTouchCheck->setDelegate(this);
     }
 
-    m_selectedGoods.clear();
+    releaseSelected();
     Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->getGoodsSelected(m_selectedGoods);
+    for (Goods* pGoods : m_selectedGoods) pGoods->retain();
     Goods* pStack = stack();
     if (!pStack || !pStack->getGoodsVo()) return;
     if (m_pItemBox) {
@@ -119,6 +121,12 @@ void UseItemGroupBoard::onClose()
 {
     if (m_pTouchCheck) m_pTouchCheck->closeCheck();
     UIBoard::onClose();
+}
+
+void UseItemGroupBoard::releaseSelected()
+{
+    for (Goods* pGoods : m_selectedGoods) pGoods->release();
+    m_selectedGoods.clear();
 }
 
 void UseItemGroupBoard::showCount()
@@ -160,8 +168,16 @@ void UseItemGroupBoard::onButtonUse(Button*)
     close();
     Singleton<SoundManager>::instance()->playEffectById(kUseItemGroupBoardTapSound, false);
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
-    pManager->setUseNum(m_nUseCount);
-    pManager->getPackage(kPackageMain)->useItem(pStack->getGridIndex(), m_nUseCount);
+    GridBackpack* pMain = pManager->getPackage(kPackageMain);
+    // A tidied package holds the same stack as a new goods, on another grid.
+    Goods* pHeld = pMain->getGoodsByKey(pStack->indentification());
+    if (pHeld) {
+        const int nCount = std::min(m_nUseCount, pHeld->getCount());
+        pManager->setUseNum(nCount);
+        pMain->useItem(pHeld->getGridIndex(), nCount);
+    } else {
+        CCLog("UseItemGroupBoard: stack %s is no longer in the backpack; nothing used", pStack->indentification().c_str());
+    }
     release();
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void showCount();
+    void releaseSelected();
     // The stack being used; null when nothing was selected.
     Goods* stack() const { return m_selectedGoods.empty() ? nullptr : m_selectedGoods.front(); }
 
@@ -54,6 +55,7 @@ private:
     cocos2d::ui::Label* m_pItemName = nullptr;
     cocos2d::ui::Label* m_pUseItemNum = nullptr;
     cocos2d::ui::Widget* m_pItemBox = nullptr;
+    // Retained: a tidy-backpack reply replaces every stack of the package while the board is open.
     std::vector<Goods*> m_selectedGoods;
     int m_nUseCount = 1;
 };
