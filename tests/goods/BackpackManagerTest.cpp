@@ -307,7 +307,8 @@ TEST_F(BackpackManagerTest, OneKeyTakeOffOfAUnitWearingNothingSendsNothing)
     m_sink.deliverReply(0, concat({fromHex("41 01 02"), equipBytes(0, 30001, 1), equipBytes(0, 30002, 2), fromHex("00")}));
     EXPECT_EQ(package(3)->getGoodsCount(), 0);
     EXPECT_EQ(package(0)->getGoodsCount(), 2);
-    EXPECT_EQ(m_listener.events, (std::vector<std::string>{"package0", "package3", "dress", "goods"}));
+    // The dressing is told before the packages, so a sheet redraws its slots on their change.
+    EXPECT_EQ(m_listener.events, (std::vector<std::string>{"dress", "package0", "package3", "goods"}));
 }
 
 TEST_F(BackpackManagerTest, LookupsTellTheServeListenersWithoutChangingThePackages)

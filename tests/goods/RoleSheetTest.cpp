@@ -286,6 +286,40 @@ TEST_F(RoleSheetTest, AnEmptySlotWithAUsablePieceAsksForItOnATapThatStayedPut)
     EXPECT_EQ(Singleton<GoodsInfoBoard>::instance()->getPage(), 1);
 }
 
+// A one-key reply with no backpack push after it: the sheet heard the packages change before the dressing
+// was announced and left the slot as it was, so a piece put on seemed lost.
+TEST_F(RoleSheetTest, AOneKeyReplyAloneRedrawsTheSlotsItChanges)
+{
+    BackpackManager* pManager = Singleton<BackpackManager>::instance();
+    sheettest::holdEquips({{30001, 401}});
+    showTeam();
+    pManager->getPackage(kPackageMain)->notifyGoodsUpdate();
+    ASSERT_EQ(m_pSheet->getSlot(1)->getEquipMo(), nullptr);
+
+    const struct
+    {
+        const char* pszCase;
+        long long llWearer;
+        bool bWorn;
+    } cases[] = {{"put on", kSheetPlayerId, true}, {"taken off", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        // The sheet has drawn its worn package: no dressing is pending any more.
+        pManager->getPackage(kPackageDressed)->notifyGoodsUpdate();
+        ItemProtocol::BulkOperationEquipVO reply;
+        reply.present = 1;
+        reply.equips.push_back(goodstest::equipRecord(c.bWorn ? 3 : 0, 30001, 401, 1, 0, c.llWearer, 0));
+        pManager->respOneKeyEquip(reply);
+        EquipMo* pShown = m_pSheet->getSlot(1)->getEquipMo();
+        if (c.bWorn) {
+            ASSERT_NE(pShown, nullptr);
+            EXPECT_EQ(pShown->getId(), 401);
+        } else {
+            EXPECT_EQ(pShown, nullptr);
+        }
+    }
+}
+
 TEST_F(RoleSheetTest, JobAndGenreOutsideTheirTablesFallBack)
 {
     showTeam();

@@ -87,14 +87,12 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptChat(server, wrap);
     // The role's goods for the backpack's load step.
     server.on(Module_Item, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
-    // Every one-key dressing is accepted.
-    server.on(Module_Item, 66, wrap(ScriptedGameServer::replyWith(oneKeyEquipReply())));
     // Items used, several at once, and items sold.
     server.on(Module_Item, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
     server.on(Module_Item, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // Pieces of equipment sold.
     server.on(Module_Equip, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    // Upgrades, smelts, transfers and refines of the package list's pieces.
+    // One-key put-ons, upgrades, smelts, transfers and refines of the package list's pieces.
     scriptEquipment(server, wrap);
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
     // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ const int kTopStar = 10;
 const int kTopRefine = 5;
 // The goods id of the stack of Star Stones a smelt makes.
 const long long kSmeltStoneStack = 900020;
+const signed char kPetWearer = 2;
+// The slot of each piece of the package list (its equipment row's type).
+const std::pair<int, int> kScriptedPieceSlots[] = {{30001, 1}, {30002, 2}, {30003, 3}, {30004, 4},
+                                                   {30104, 2}, {30105, 3}, {30107, 5}};
+
+int scriptedSlotOf(int nBaseId)
+{
+    for (const auto& slot : kScriptedPieceSlots)
+        if (slot.first == nBaseId) return slot.second;
+    return 0;
+}
 
 // The pieces of the package list, changed by the enhancements.
 class EquipWorld
@@ -117,6 +129,35 @@ public:
         return bodyOf(reply);
     }
 
+    // The one-key put-on: each slot the unit (0 the role) has free takes the unworn piece of that slot
+    // with the lowest goods id, whatever its level; the reply names the pieces put on.
+    Bytes dressBest(const Bytes& request)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemProtocol::BulkOperationEquipVO reply;
+        reply.present = 1;
+        std::vector<std::string> fields;
+        if (!readBodyFields("i", request, fields).empty()) {
+            reply.result = kScriptedEquipRefused;
+            return bodyOf(reply);
+        }
+        const long long llUnit = std::stoll(fields[0]);
+        const long long llWearer = llUnit == 0 ? kScriptedRoleId : llUnit;
+        std::set<int> taken;
+        for (const auto& entry : m_pieces)
+            if (entry.second.wearerId == llWearer) taken.insert(scriptedSlotOf(entry.second.goods.baseId));
+        for (auto& entry : m_pieces) {
+            ItemProtocol::EquipVO& piece = entry.second;
+            const int nSlot = scriptedSlotOf(piece.goods.baseId);
+            if (piece.wearerId > 0 || nSlot == 0 || !taken.insert(nSlot).second) continue;
+            piece.wearerId = llWearer;
+            piece.wearerType = llUnit == 0 ? 0 : kPetWearer;
+            piece.goods.packageType = 3;
+            reply.equips.push_back(piece);
+        }
+        return bodyOf(reply);
+    }
+
 private:
     static EquipProtocol::RewardVO reward(int nId, int nCount, int nType)
     {
@@ -185,6 +226,9 @@ void scriptEquipment(ScriptedGameServer& server,
             if (!changed.empty()) out.frame(Module_Item, kPushBackpack, backpackPushOf(changed, nStones));
         };
     };
+    server.on(Module_Item, 66, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->dressBest(request.body));
+    }));
     server.on(Module_Equip, 6, wrap(changing(&EquipWorld::smelt, kScriptedSmeltStones)));
     server.on(Module_Equip, 7, wrap(changing(&EquipWorld::transfer, 0)));
     server.on(Module_Equip, 9, wrap(changing(&EquipWorld::refine, 0)));

@@ -5,7 +5,8 @@
 // refine below the top refine level succeeds and the backpack hears the piece's new level, a transfer moves
 // the source's star and refine level onto the receiver (both pushed), and a smelt takes the pieces out of
 // the backpack (pushed) and gives two Star Stones and gold. A piece the server does not hold, or one at its
-// top, is refused with code kScriptedEquipRefused.
+// top, is refused with code kScriptedEquipRefused. A one-key put-on fills each free slot of the unit with the
+// unworn piece of that slot with the lowest goods id, and its reply names the pieces.
 
 #include <functional>
 
@@ -19,8 +20,8 @@ const int kScriptedSmeltStone = 21005;
 const int kScriptedSmeltStones = 2;
 const int kScriptedSmeltGold = 500;
 
-// Answers the upgrade (13/1), smelt (13/6), transfer (13/7) and refine (13/9) requests from one world per
-// script; each answer goes through wrap.
+// Answers the one-key put-on (4/66), upgrade (13/1), smelt (13/6), transfer (13/7) and refine (13/9)
+// requests from one world per script; each answer goes through wrap.
 void scriptEquipment(ScriptedGameServer& server,
                      const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 

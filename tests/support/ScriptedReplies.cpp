@@ -212,12 +212,6 @@ Bytes heroEvolutionReply(const Bytes& request)
     return body.int32(0).bytes();
 }
 
-Bytes oneKeyEquipReply()
-{
-    // present, no pieces changed, result
-    return ReplyBody().int8(1).count(0).int32(0).bytes();
-}
-
 Bytes kingEvolutionReply()
 {
     // present, the scripted king, its next quality identity, result

@@ -108,8 +108,6 @@ const long long kRecruitedServerIdBase = 2100000;
 Bytes recruitReply(const Bytes& request);
 // A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2.
 Bytes heroEvolutionReply(const Bytes& request);
-// The one-key dressing of a unit: accepted, no piece changed.
-Bytes oneKeyEquipReply();
 // The king's quality upgrade: king 1 at quality identity 2.
 Bytes kingEvolutionReply();
 

@@ -390,7 +390,11 @@ void BackpackManager::respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& 
     showTip(4, reply.result);
     if (reply.result != 0) return;
     handleEquipsChange(reply.equips);
+    // Told before the packages: the hero sheet redraws its slots on the worn package's change only when a
+    // dressing was announced, and no push may follow this reply.
     tellServe(&IBackServeEvent::onDressUpdate);
+    m_packages[kPackageMain]->notifyGoodsUpdate();
+    m_packages[kPackageDressed]->notifyGoodsUpdate();
     tellServe(&IBackServeEvent::backGoodsUpdate);
 }
 
@@ -410,8 +414,6 @@ void BackpackManager::handleEquipsChange(const std::vector<ItemProtocol::EquipVO
             pTo->addGoodsByVo(equip);
         }
     }
-    pMain->notifyGoodsUpdate();
-    pWorn->notifyGoodsUpdate();
 }
 
 void BackpackManager::reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId)

@@ -89,7 +89,7 @@ public:
     void reqOneKeyUnloadEquip(long long llUnitId, int nUnitType);
     void reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId);
     void respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply);
-    // Applies the pieces of a one-key reply to the packages they now belong to, then both notify.
+    // Applies the pieces of a one-key reply to the packages they now belong to; the caller lets them notify.
     void handleEquipsChange(const std::vector<ItemProtocol::EquipVO>& equips);
 
     // Some slot of the unit has a better piece in the main backpack (up to the player's level when
