@@ -22,6 +22,7 @@
 #include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
+#include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -75,6 +76,7 @@ protected:
     static std::string text(const char* pszKey) { return Singleton<LocalString>::instance()->getStringByKey(pszKey); }
     static std::string title(Button* pButton) { return pButton->getTitleText(); }
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
 };
 
@@ -123,6 +125,8 @@ TEST_F(EvilMonsterListTest, RefreshLocksForNineSecondsAndLeavingEndsTheLock)
     ASSERT_NE(pPanel, nullptr);
     Button* pRefresh = pPanel->getReflashButton();
     pPanel->handleReflash();
+    // The protocol has no request for the list: neither entering nor refreshing asks for one.
+    EXPECT_TRUE(m_sink.sentRequests().empty());
     EXPECT_EQ(title(pRefresh), Singleton<LocalString>::instance()->replaceString("12_reflashReplace", 9));
     EXPECT_FALSE(pRefresh->isTouchEnabled());
     // Each second's tick may come a frame late.

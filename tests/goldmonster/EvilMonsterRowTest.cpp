@@ -23,6 +23,7 @@
 #include "UIHelper.h"
 #include "UILabel.h"
 #include "support/FeatureWorld.h"
+#include "support/RecordingRequestSink.h"
 #include "support/ShownTip.h"
 #include "testing/Harness.h"
 
@@ -109,6 +110,7 @@ protected:
         return vo;
     }
 
+    testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
     MonsterCell* m_pCell = nullptr;
 };
@@ -156,6 +158,8 @@ TEST_F(EvilMonsterRowTest, ARunningMonsterIsNewAndATapOpensItsScreenFromTheList)
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pPanel->getVariationEvilMstId(), (1LL << 36) + 5);
     EXPECT_EQ(pPanel->getPreviousView(), 1);
+    // The protocol has no request for one monster: the screen waits for the module's fight record.
+    EXPECT_TRUE(m_sink.sentRequests().empty());
 }
 
 TEST_F(EvilMonsterRowTest, AMonsterWhoseTimePassedFailedAndOneEndingNowStillShowsItsFight)

@@ -259,6 +259,8 @@ TEST_F(EvilMonsterScreenTest, TheFightOpensTheEvilMonsterFormationWithTheRateAnd
     VariationMstView* pView = shownView();
     ASSERT_NE(pView, nullptr);
     GoldMstProtocol::EvilMstVO vo = monster((1LL << 36) + 1, 2500, 4000, 600, kOtherMonster);
+    // The owner's player id, the record's tenth field, is not the monster's id.
+    vo.ownerId = 777;
     pView->setEvilMst(info(vo));
     pView->handlePercent();
     pView->handleDamageBtn(pView->getDamageButton(4));

@@ -1,6 +1,6 @@
-// The gold-monster window's views: an opening on the tower asks for its interaction state and opens on the
-// reply (the scripted server's bytes), the list reached from the tower steps back to it, and the tower's
-// return closes the window.
+// The gold-monster window's views: an opening on the tower asks for its interaction state, whose reply
+// shows nothing, and opens when its listeners are given a state; the list reached from the tower steps back
+// to it, and the tower's return closes the window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreData/ByteCompressReader.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
@@ -24,6 +26,7 @@
 #include "support/FeatureWorld.h"
 #include "support/PostedHooks.h"
 #include "support/GoldMstScript.h"
+#include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
@@ -50,14 +53,17 @@ protected:
         m_harness.step(40);
     }
 
-    // The scripted server's interaction state, as the reply to the last request.
+    // The scripted server's interaction state as the module's listeners would hear it: the module itself
+    // tells no screen of its reply.
     void replyInteractInfo()
     {
-        testsupport::Bytes message{6};
         const testsupport::Bytes body = testsupport::towerInteractInfoReply(kServerNow * 1000LL);
-        message.insert(message.end(), body.begin(), body.end());
-        ASSERT_FALSE(m_sink.requests().empty());
-        m_sink.deliverReply(m_sink.requests().size() - 1, message);
+        ByteCompressReader reader(reinterpret_cast<const char*>(body.data()), body.size());
+        GoldMstProtocol::MstInteractInfoVO info;
+        protocol::readValue(reader, info);
+        ASSERT_FALSE(reader.failed());
+        Singleton<GoldMstManager>::instance()->m_goldMstEvents.notifyInterface(
+            [&info](IUpdateGoldMstData* pListener) { pListener->backMstInteractInfo(info); });
     }
 
     testsupport::RecordingRequestSink m_sink;
@@ -66,17 +72,31 @@ protected:
 };
 
 
-TEST_F(GoldMonstWindowTest, TheTowerOpensOnItsInteractionState)
+// The module's one request; its reply stops at the module, so an opening on the tower prepares the tower
+// and shows nothing. The window once opened on the reply.
+TEST_F(GoldMonstWindowTest, TheInteractionStateRepliedOpensNoScreen)
 {
     m_pWindow->setOpenType(GoldMonst::kViewTower);
     m_pWindow->pushUIBoard(true, nullptr);
     m_harness.step(3);
     EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"15.6"}));
-    EXPECT_FALSE(testsupport::isBoardShown(m_pWindow));
     ASSERT_NE(m_pWindow->getTowerMain(), nullptr);
     EXPECT_TRUE(m_pWindow->isTowerPending());
     EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
 
+    // command 6, present, monster 40002, end 0, hit points 5 of 20, interaction end 0
+    m_sink.deliverReply(0, testsupport::fromHex("06 01 C2 B8 02 00 05 14 00"));
+    m_harness.step(5);
+    EXPECT_FALSE(testsupport::isBoardShown(m_pWindow));
+    EXPECT_TRUE(m_pWindow->isTowerPending());
+    EXPECT_EQ(m_pWindow->getTowerMain()->getEvilMstState(), TowerMainView::kEvilMstNone);
+}
+
+TEST_F(GoldMonstWindowTest, TheTowerShowsOnTheInteractionStateItIsGiven)
+{
+    m_pWindow->setOpenType(GoldMonst::kViewTower);
+    m_pWindow->pushUIBoard(true, nullptr);
+    m_harness.step(3);
     replyInteractInfo();
     m_harness.step(5);
     EXPECT_TRUE(testsupport::isBoardShown(m_pWindow));
@@ -93,16 +113,6 @@ TEST_F(GoldMonstWindowTest, TheTowerOpensOnItsInteractionState)
     // A second state changes nothing in the window.
     replyInteractInfo();
     EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());
-}
-
-TEST_F(GoldMonstWindowTest, AnAbsentStateOpensNothing)
-{
-    m_pWindow->setOpenType(GoldMonst::kViewTower);
-    m_pWindow->pushUIBoard(true, nullptr);
-    m_sink.deliverReply(0, testsupport::Bytes{6, 0});
-    m_harness.step(5);
-    EXPECT_FALSE(testsupport::isBoardShown(m_pWindow));
-    EXPECT_TRUE(m_pWindow->isTowerPending());
 }
 
 TEST_F(GoldMonstWindowTest, TheListStepsBackToTheTowerAndTheTowerClosesTheWindow)

@@ -113,7 +113,7 @@ TEST_F(HomeButtonsTest, EachButtonMakesItsCallsAfterTheClickSound)
         {"btnSynthesis", boardOf<EquipSynthesis>(), {}, {"MainUIView::onUIButton-SynthesisUIButton"}},
         {"btnForge", boardOf<EquipCtrl>(), {}, {}},
         {"btnArena", boardOf<Battlespace>(), {}, {"MainUIView::onUIButton-GoldMonstBegin", "MainUIView::onUIButton-ArenaBegin"}},
-        {"onlyBtnMonster", boardOf<GoldMonst>(), {"15.17"}, {}},
+        {"onlyBtnMonster", boardOf<GoldMonst>(), {}, {}},
         {"btnShortcutMap", nullptr, {"9.1"}, {"MainUIView::onUIButton-MapButton", "MainUIView::onUIButton-MapUIButton"}},
         // The own leave messages, on the profile panel's list board.
         {"btn_msg", [] { return static_cast<UIBoard*>(Singleton<OtherPlayerPanel>::instance()->getMsgListBoard()); },

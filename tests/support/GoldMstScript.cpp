@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "support/FriendScript.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
@@ -13,38 +12,7 @@ namespace {
 const int kInteractInfo = 6;
 const int kRandRewards = 105;
 const long long kHourMillis = 60LL * 60 * 1000;
-
-// present, appearance, monster id, end, seen, hit points and maximum, id, level, owner's name and id,
-// reward received
-void evilMonster(ReplyBody& body, const ScriptedEvilMonster& monster, long long llNowMilliseconds)
-{
-    const long long llEnd = llNowMilliseconds + monster.stayMilliseconds;
-    body.int8(1).int64(llEnd - monster.stayMilliseconds).int32(monster.monsterId).int64(llEnd).int8(0);
-    body.int32(monster.hp).int32(monster.maxHp).int64(monster.evilMstId).int32(monster.level);
-    body.string(monster.owner).int64(kScriptedRoleId).int8(0);
-}
 }  // namespace
-
-Bytes evilMonsterListReply(long long llNowMilliseconds)
-{
-    ReplyBody body;
-    body.int8(1).count(sizeof(kScriptedEvilMonsters) / sizeof(kScriptedEvilMonsters[0]));
-    for (const ScriptedEvilMonster& monster : kScriptedEvilMonsters) evilMonster(body, monster, llNowMilliseconds);
-    // no reward waits
-    return body.int8(0).bytes();
-}
-
-Bytes evilMonsterReply(long long llEvilMstId, long long llNowMilliseconds)
-{
-    ReplyBody body;
-    for (const ScriptedEvilMonster& monster : kScriptedEvilMonsters) {
-        if (monster.evilMstId != llEvilMstId) continue;
-        body.int8(1);
-        evilMonster(body, monster, llNowMilliseconds);
-        return body.int32(0).int32(kScriptedEvilMonsterDamage).bytes();
-    }
-    return body.int8(0).bytes();
-}
 
 Bytes towerInteractInfoReply(long long llNowMillis)
 {
@@ -72,13 +40,6 @@ void scriptGoldMonsters(ScriptedGameServer& server,
     const auto through = [&wrap](ScriptedGameServer::Responder responder) {
         return wrap ? wrap(responder) : responder;
     };
-    server.on(Module_GoldMst, 17, through([](const ClientFrame& request, ServerOutput& out) {
-                  out.frame(request.module, request.method, evilMonsterListReply(serverNowMilliseconds()));
-              }));
-    server.on(Module_GoldMst, 15, through([](const ClientFrame& request, ServerOutput& out) {
-                  out.frame(request.module, request.method,
-                            evilMonsterReply(requestedPlayerId("i", request.body), serverNowMilliseconds()));
-              }));
     auto asked = std::make_shared<std::atomic<int>>(0);
     server.on(Module_GoldMst, kInteractInfo, through([asked](const ClientFrame& request, ServerOutput& out) {
                   out.frame(request.module, request.method, towerInteractInfoReply(serverNowMilliseconds()));

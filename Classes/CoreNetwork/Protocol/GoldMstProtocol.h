@@ -220,16 +220,4 @@ struct SendGetMstInteractInfo : protocol::Request<SendGetMstInteractInfo, kModul
 {
 };
 
-// One evil monster by its id, answered with the monster and the player's last damage to it.
-struct SendGetEvilMst : protocol::Request<SendGetEvilMst, kModule, 15, EvilMstInfoVO>
-{
-    long long evilMstId = 0;
-    PROTOCOL_FIELDS(evilMstId)
-};
-
-// The evil monsters raiding the player's tower, with the flag of rewards waiting.
-struct SendListEvilMsts : protocol::Request<SendListEvilMsts, kModule, 17, EvilMstsShow>
-{
-};
-
 }  // namespace GoldMstProtocol

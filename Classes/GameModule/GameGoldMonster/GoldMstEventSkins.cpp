@@ -11,16 +11,6 @@ GoldMstProtocol::GoldMstMrgEventSkin& GoldMstProtocol::GoldMstMrgEventSkin::shar
     return s_skin;
 }
 
-void GoldMstProtocol::GoldMstMrgEventSkin::msgSendGetMstInteractInfo(const MstInteractInfoVO& info)
-{
-    Singleton<GoldMstManager>::instance()->tellInteractInfo(info);
-}
-
-void GoldMstProtocol::GoldMstMrgEventSkin::msgSendPushEventRandRewards(const std::vector<RewardVO>& rewards)
-{
-    Singleton<GoldMstManager>::instance()->tellRandRewards(rewards);
-}
-
 GoldMstProtocol::GoldMstLoadSkin& GoldMstProtocol::GoldMstLoadSkin::shared()
 {
     static GoldMstLoadSkin s_skin;

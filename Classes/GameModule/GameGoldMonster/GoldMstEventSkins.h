@@ -9,9 +9,8 @@
 class GoldMstManager;
 
 namespace GoldMstProtocol {
-// The module's listener: every reply and push of module 15 arrives here. The module keeps no server state;
-// it hands the tower's interaction state and the tower's random rewards on to the screens, and ignores the
-// rest.
+// The module's listener: every reply and push of module 15 arrives here, and none goes further: the module
+// keeps no server state and tells the screens nothing of them.
 class GoldMstMrgEventSkin : public IMsgEvent
 {
 public:
@@ -21,7 +20,7 @@ public:
     void msgSendRemoveMstNewState(const int&) override {}
     void msgSendActivateHideMst(const int&) override {}
     void msgSendShowMstSites(const std::vector<GoldMstSiteVO>&) override {}
-    void msgSendGetMstInteractInfo(const MstInteractInfoVO& info) override;
+    void msgSendGetMstInteractInfo(const MstInteractInfoVO&) override {}
     void msgSendInteractWithMst(const int&) override {}
     void msgSendCropGold(const GainGoldVO&) override {}
     void msgSendUpdateMstSite(const GainGoldVO&) override {}
@@ -36,7 +35,7 @@ public:
     void msgSendPushHideMstFm(const IkIvVO&) override {}
     void msgSendPushEventMysticalShop(const long long&) override {}
     void msgSendPushEventFriendRecommend(const FriendRecommendVO&) override {}
-    void msgSendPushEventRandRewards(const std::vector<RewardVO>& rewards) override;
+    void msgSendPushEventRandRewards(const std::vector<RewardVO>&) override {}
     void msgSendPushEventEvilMst(const MstInteractInfoVO&) override {}
     void msgSendPushEvilMstAppear(const EvilMstDesktopNoticeVO&) override {}
     void msgSendPushEvilMstDie(const EvilMstDesktopNoticeVO&) override {}

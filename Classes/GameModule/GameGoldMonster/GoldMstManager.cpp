@@ -83,50 +83,6 @@ void GoldMstManager::reqGetMstInteractInfo()
     GoldMstProtocol::SendGetMstInteractInfo().send();
 }
 
-void GoldMstManager::reqListEvilMsts()
-{
-    // The manager lives for the process; a reply after a test ended it finds none and is dropped.
-    GoldMstProtocol::SendListEvilMsts().send(
-        [](const GoldMstProtocol::EvilMstsShow& monsters) {
-            if (GoldMstManager* pManager = Singleton<GoldMstManager>::peekInstance())
-                pManager->m_goldMstEvents.notifyInterface(
-                    [&monsters](IUpdateGoldMstData* pListener) { pListener->backFightMstList(monsters); });
-        },
-        [] { CCLog("GoldMstManager: the evil monsters' list could not be read; the list stays as it was"); });
-}
-
-void GoldMstManager::reqGetEvilMst(long long llEvilMstId)
-{
-    GoldMstProtocol::SendGetEvilMst request;
-    request.evilMstId = llEvilMstId;
-    request.send(
-        [llEvilMstId](const GoldMstProtocol::EvilMstInfoVO& info) {
-            GoldMstManager* pManager = Singleton<GoldMstManager>::peekInstance();
-            if (!pManager) return;
-            if (info.present == 0 || info.evilMst.present == 0) {
-                CCLog("GoldMstManager: evil monster %lld came without its record", llEvilMstId);
-                return;
-            }
-            pManager->m_fightMst = info;
-            pManager->m_goldMstEvents.notifyInterface([&info](IUpdateGoldMstData* pListener) { pListener->backEvilMst(info); });
-        },
-        [llEvilMstId] { CCLog("GoldMstManager: evil monster %lld could not be read", llEvilMstId); });
-}
-
-void GoldMstManager::tellInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info)
-{
-    if (!info.present) {
-        CCLog("GoldMstManager: the tower's interaction state came absent; nothing changes");
-        return;
-    }
-    m_goldMstEvents.notifyInterface([&info](IUpdateGoldMstData* pListener) { pListener->backMstInteractInfo(info); });
-}
-
-void GoldMstManager::tellRandRewards(const std::vector<GoldMstProtocol::RewardVO>& rewards)
-{
-    m_goldMstEvents.notifyInterface([&rewards](IUpdateGoldMstData* pListener) { pListener->pushRankRewardEvent(rewards); });
-}
-
 bool GoldMstManager::getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out)
 {
     m_nCollectCount = static_cast<int>(m_storedMonsters.size());

@@ -82,17 +82,9 @@ public:
     virtual bool getOnTimeMst() const { return m_bOnTimeMst; }
     virtual void setOnTimeMst(bool bOnTime) { m_bOnTimeMst = bOnTime; }
 
-    // Asks for the tower's interaction state (15/6); the reply reaches the screens as backMstInteractInfo.
+    // Asks for the tower's interaction state (15/6), the module's one request; the reply reaches only the
+    // module's own listener, which keeps nothing of it.
     void reqGetMstInteractInfo();
-    // Asks for the evil monsters raiding the tower; the list goes to the listeners as it came.
-    void reqListEvilMsts();
-    // Asks for one evil monster (whole 64-bit id); the reply becomes the fight record its screen shows, and
-    // the listeners hear it. A reply without its record changes nothing.
-    void reqGetEvilMst(long long llEvilMstId);
-    // The tower's interaction state and its random rewards, handed on to the screens; an absent record is
-    // a refusal and tells nobody.
-    void tellInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info);
-    void tellRandRewards(const std::vector<GoldMstProtocol::RewardVO>& rewards);
 
     // Seats by id; the records belong to the table registry.
     std::map<int, MstSitVo*>* getSitVoMap() { return &m_seats; }

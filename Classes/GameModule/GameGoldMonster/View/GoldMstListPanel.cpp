@@ -107,7 +107,6 @@ void GoldMstListPanel::onEnter()
     CCAutoUILayer::onEnter();
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
-    Singleton<GoldMstManager>::instance()->reqListEvilMsts();
 }
 
 void GoldMstListPanel::onExit()
@@ -148,9 +147,9 @@ void GoldMstListPanel::setTouchEnable(bool bEnable)
     m_pImageZhanyi->setTouchEnabled(bEnable);
 }
 
+// The lock alone: the protocol has no request for the list.
 void GoldMstListPanel::handleReflash()
 {
-    Singleton<GoldMstManager>::instance()->reqListEvilMsts();
     m_nReflashCount = kRefreshLock;
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(GoldMstListPanel::updateReflashTime), this, kGoldMstListPanelTickSeconds, false);

@@ -184,6 +184,4 @@ void MonsterItem::touchItem()
         return;
     }
     Singleton<GoldMonst>::instanceInit()->openVariation(m_record.evilMstId, kFromList);
-    // The monster's record shows its screen.
-    Singleton<GoldMstManager>::instance()->reqGetEvilMst(m_record.evilMstId);
 }
