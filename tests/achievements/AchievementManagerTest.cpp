@@ -109,6 +109,39 @@ TEST_F(AchievementManagerTest, ARefusedClaimOfAHeroWithoutEntryTakesTheNewEntryA
     EXPECT_EQ(module()->getNoRecordPetListMap().count(10003), 0u);
 }
 
+// A refusal put the whole state saved at its claim back, and so undid a claim of another step of the same
+// hero that the server had accepted meanwhile.
+TEST_F(AchievementManagerTest, ARefusedClaimUndoesOnlyItsOwnStepOfTheHero)
+{
+    own(10001, 2000001, 1);
+    own(10003, 2000003, 1);
+    answerState({}, 0, {{2000001, -1, 3, 1}});
+    const struct
+    {
+        const char* pszCase;
+        long long llServerId;
+        int nBaseId;
+    } cases[] = {{"a server record", 2000001, 10001}, {"a hero known only here", 2000003, 10003}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        m_sink.clear();
+        module()->claimPetReward(c.llServerId, c.nBaseId, RewardOrderVo::kStar, 4);
+        module()->claimPetReward(c.llServerId, c.nBaseId, RewardOrderVo::kQuality, 2);
+        ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"10.9", "10.9"}));
+        // The quality step is accepted, then the star step refused.
+        replyTo(1, "09 00");
+        replyTo(0, "09 02");
+        if (c.llServerId == 2000001) {
+            EXPECT_EQ(module()->getPetAchievements()[0].starReceived, 3);
+            EXPECT_EQ(module()->getPetAchievements()[0].qualityReceived, 2);
+        } else {
+            ASSERT_EQ(module()->getNoRecordPetListMap().count(c.nBaseId), 1u);
+            EXPECT_EQ(module()->getNoRecordPetListMap()[c.nBaseId].star, -1);
+            EXPECT_EQ(module()->getNoRecordPetListMap()[c.nBaseId].qualityIdentity, 2);
+        }
+    }
+}
+
 TEST_F(AchievementManagerTest, ACombinationAcceptedWithoutRewardRowReportsNoCrystal)
 {
     ScopedTable rewards(PetAssociationRewardConfig);

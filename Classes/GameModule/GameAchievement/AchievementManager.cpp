@@ -113,6 +113,7 @@ void AchievementManager::claimPetReward(long long llServerId, int nBaseId, int n
     const AchievementClaimKind kind = achievementClaimOf(nRowKind, nTarget);
     if (kind.nRequestKind == 0) return;
     PendingClaim claim;
+    claim.nRowKind = nRowKind;
     claim.llServerId = llServerId;
     claim.nBaseId = nBaseId;
     claim.nCrystal = stepCrystal(nRowKind, nBaseId, nTarget);
@@ -181,14 +182,26 @@ void AchievementManager::undoClaim(const PendingClaim& claim)
         return;
     }
     if (claim.bRecord) {
-        for (PetProtocol::PetAchievementVO& record : m_achievements)
-            if (record.petId == claim.llServerId) record = claim.previousRecord;
+        const PetProtocol::PetAchievementVO& before = claim.previousRecord;
+        for (PetProtocol::PetAchievementVO& record : m_achievements) {
+            if (record.petId != claim.llServerId) continue;
+            if (claim.nRowKind == RewardOrderVo::kGain) record.gainReceived = before.gainReceived;
+            if (claim.nRowKind == RewardOrderVo::kStar) record.starReceived = before.starReceived;
+            if (claim.nRowKind == RewardOrderVo::kQuality) record.qualityReceived = before.qualityReceived;
+        }
         return;
     }
-    if (claim.bHadMapEntry)
-        m_noRecordPets[claim.nBaseId] = claim.previousEntry;
-    else
-        m_noRecordPets.erase(claim.nBaseId);
+    auto entry = m_noRecordPets.find(claim.nBaseId);
+    if (entry == m_noRecordPets.end()) return;
+    HaveNoRecordPet& pet = entry->second;
+    const HaveNoRecordPet& before = claim.previousEntry;
+    if (claim.nRowKind == RewardOrderVo::kGain) pet.gain = before.gain;
+    if (claim.nRowKind == RewardOrderVo::kStar) pet.star = before.star;
+    if (claim.nRowKind == RewardOrderVo::kQuality) pet.qualityIdentity = before.qualityIdentity;
+    // An entry this claim made, and no other claim changed, goes again.
+    const HaveNoRecordPet fresh;
+    if (!claim.bHadMapEntry && pet.gain == fresh.gain && pet.star == fresh.star && pet.qualityIdentity == fresh.qualityIdentity)
+        m_noRecordPets.erase(entry);
 }
 
 int AchievementManager::stepCrystal(int nRowKind, int nPetId, int nTarget)

@@ -111,6 +111,9 @@ private:
     {
         // False for a request sent without a local change.
         bool bChanged = false;
+        // The reward step the claim marked: only its field is put back on a refusal, so a claim of another
+        // step accepted meanwhile stays.
+        int nRowKind = 0;
         long long llServerId = 0;
         int nBaseId = 0;
         bool bRecord = false;
