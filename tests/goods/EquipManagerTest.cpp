@@ -430,8 +430,14 @@ TEST_F(EquipManagerTest, TheTransferCostsTheSourceStarsAtTheReceiversLevelBeyond
     rules.setRow(3, "{\"id\": 3, \"level\": 30, \"star\": 1, \"silverPrice\": 40}");
     m_pEquip->setEquipToDown(piece(30101, 1, 2));
     m_pEquip->setEquipToUp(piece(30102, 2, 0));
-    EXPECT_EQ(m_pEquip->countTransferCost(), EquipManager::kCostUnavailable);
+    EXPECT_EQ(m_pEquip->countTransferCost(), std::nullopt);
     EXPECT_TRUE(logged("Table StarRuleConfig has no row of level 30 and star 2"));
+
+    // A receiver whose level prices the star one gold lower: -1 is that price, not a missing rule.
+    rules.setRow(3, "{\"id\": 3, \"level\": 30, \"star\": 1, \"silverPrice\": 11}");
+    m_pEquip->setEquipToDown(piece(30102, 2, 1));
+    m_pEquip->setEquipToUp(piece(30101, 1, 0));
+    EXPECT_EQ(m_pEquip->countTransferCost(), std::optional<int>(-1));
 }
 
 TEST_F(EquipManagerTest, AttributeGainsByStarAndByRefineLevel)

@@ -480,7 +480,7 @@ int EquipManager::getTransferSelectCount() const
     return (m_nTransferState == kTransferChooseSource ? m_pEquipToDown : m_pEquipToUp) ? 1 : 0;
 }
 
-int EquipManager::countTransferCost() const
+std::optional<int> EquipManager::countTransferCost() const
 {
     if (!m_pEquipToUp || !m_pEquipToDown) return 0;
     const int nStar = m_pEquipToDown->getStarLevel();
@@ -489,7 +489,7 @@ int EquipManager::countTransferCost() const
     int nAtSource = 0;
     if (!silverUpToStar(equipManagerLevelOf(m_pEquipToUp), nStar, nAtReceiver) ||
         !silverUpToStar(equipManagerLevelOf(m_pEquipToDown), nStar, nAtSource))
-        return kCostUnavailable;
+        return std::nullopt;
     return nAtReceiver - nAtSource;
 }
 

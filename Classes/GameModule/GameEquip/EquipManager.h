@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEEQUIP_EQUIPMANAGER_H
 #define GAMEMODULE_GAMEEQUIP_EQUIPMANAGER_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,9 +128,9 @@ public:
     bool checkEquipMoTransferSelectable(EquipMo* pPiece) const;
     bool checkEquipMoTransferSelected(EquipMo* pPiece) const;
     int getTransferSelectCount() const;
-    // The gold the transfer costs; kCostUnavailable when a star rule it needs is missing, so the tab can
-    // refuse.
-    int countTransferCost() const;
+    // The gold the transfer costs: the receiver's price of the stars less the source's, below 0 when the
+    // receiver's level prices them lower. Empty when a star rule it needs is missing, so the tab can refuse.
+    std::optional<int> countTransferCost() const;
     void resetTransferState();
     void reqTransferEquip(long long llSourceId, long long llReceiverId);
     void respTransferEquip(const EquipProtocol::EquipTransferVO& reply);
@@ -157,7 +158,6 @@ public:
     NotifyContainer<IUpdateEquipData> m_equipEvents;
 
     // The transfer cost when a star rule it needs is missing.
-    static constexpr int kCostUnavailable = -1;
 
 private:
     // Holds the piece in the slot, retained; the one held before is released.

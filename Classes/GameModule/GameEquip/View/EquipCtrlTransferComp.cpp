@@ -277,15 +277,15 @@ void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 void EquipCtrlTransferComp::updateCostItems()
 {
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
-    const int nCost = equipCtrlTransferCompManager()->countTransferCost();
+    const std::optional<int> cost = equipCtrlTransferCompManager()->countTransferCost();
     const bool bBothSides = equipCtrlTransferCompManager()->getEquipToDown() && equipCtrlTransferCompManager()->getEquipToUp();
-    if (nCost == EquipManager::kCostUnavailable || (nCost <= 0 && !bBothSides)) {
+    if (!cost || (*cost <= 0 && !bBothSides)) {
         m_pCostSwitch->switchToWidgetByName("box_hide_cost");
         return;
     }
     m_pCostSwitch->switchToWidgetByName("box_show_cost");
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    showResourceCost(m_pBoxCostItem[0], kEquipCtrlTransferCompRewardGold, nCost, pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
+    showResourceCost(m_pBoxCostItem[0], kEquipCtrlTransferCompRewardGold, *cost, pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
 }
 
 void EquipCtrlTransferComp::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
@@ -344,7 +344,7 @@ void EquipCtrlTransferComp::onClickTransfer()
     EquipManager* pManager = equipCtrlTransferCompManager();
     // Without a price the server cannot be asked.
     if (!pManager->getEquipToDown() || !pManager->getEquipToUp() ||
-        pManager->countTransferCost() == EquipManager::kCostUnavailable)
+        !pManager->countTransferCost())
         return;
     openConfirmAlert(this, "20_equipCtrlTransferWishTips");
 }
