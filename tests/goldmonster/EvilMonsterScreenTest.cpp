@@ -128,6 +128,9 @@ TEST_F(EvilMonsterScreenTest, TheBarShowsTheCurrentLayerOverTheTintOfTheOneBenea
         // Seven full layers start the colours again.
         {"10000", 70000, 100000, "material/progress_red.png", 0.0f, true, {182, 91, 255}, "8"},
         {"10000", 75000, 100000, "material/progress_red.png", 0.5f, true, {182, 91, 255}, "8"},
+        // Layers of one hit point and hit points at the int limit: the layer count stays an int (the float
+        // of the hit points is 2^31), one past a multiple of seven.
+        {"1", 2147483647, 2147483647, "material/progress_orange.png", 0.0f, true, {249, 66, 57}, "2147483648"},
         // No layer size: one layer, and no division by it.
         {"0", 2500, 4000, "material/progress_red_deep.png", 0.625f, false, {}, ""},
     };

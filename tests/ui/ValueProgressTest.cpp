@@ -278,6 +278,22 @@ TEST_F(ValueProgressTest, LayerValueOfZeroMakesTheBarOneLayer)
     EXPECT_EQ(lockCount(), 0);
 }
 
+// A layer of one hit point and a value at the int limit: the float of it rounds past the limit, and the
+// count cast from it came out negative and read before the colour tables.
+TEST_F(ValueProgressTest, AValueAtTheIntLimitStaysInTheColourTable)
+{
+    ASSERT_NE(m_pFormula, nullptr);
+    m_pFormula->setExpression("1");
+    ValueProgress* pBar = makeBar(2147483647.0f);
+    pBar->setPercent(1.0f, true);
+    settle();
+    EXPECT_EQ(pBar->getLayers(), 2147483647);
+    // 2147483647 layers: 1 past a multiple of seven, the second colour.
+    EXPECT_EQ(pBar->getColorIndex(), 1);
+    EXPECT_TRUE(sameBarColor(pBar->getUnderTimer()->getColor(), ccColor3B{230, 40, 40}))
+        << colorText(pBar->getUnderTimer()->getColor());
+}
+
 TEST_F(ValueProgressTest, BarDrawsItsLayersInTheirColours)
 {
     ValueProgress* pBar = makeBar(3500);

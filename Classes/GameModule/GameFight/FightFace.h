@@ -15,6 +15,7 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"

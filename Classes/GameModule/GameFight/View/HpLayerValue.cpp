@@ -10,6 +10,14 @@ namespace {
 const int kLayerValueFormula = 10031;
 }
 
+int hpLayerCount(double dHp, double dPerLayer)
+{
+    const double dLayers = dHp / dPerLayer;
+    if (!(dLayers > 0)) return 0;
+    return dLayers >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(dLayers);
+}
+
 float readHpLayerValue(const char* pszReader)
 {
     const float fValue = FormulaNumber::plainFloat(kLayerValueFormula);

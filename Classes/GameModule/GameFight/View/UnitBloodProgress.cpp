@@ -1,7 +1,6 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -187,10 +186,7 @@ float UnitBloodProgress::slowFillDuration(float fFrom, float fTo)
 
 int UnitBloodProgress::layersOf(float fHp) const
 {
-    // Hit points are server values: a count past an int stays at the largest one.
-    const double dLayers = static_cast<double>(fHp) / m_fHpPerLayer;
-    if (!(dLayers > 0)) return 0;
-    return dLayers >= INT_MAX ? INT_MAX : static_cast<int>(dLayers);
+    return hpLayerCount(fHp, m_fHpPerLayer);
 }
 
 float UnitBloodProgress::topOfLayers(float fHp) const

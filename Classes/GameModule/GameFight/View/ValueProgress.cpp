@@ -107,7 +107,7 @@ void ValueProgress::setPercent(float fPercent, bool)
     const float fFraction = std::isnan(fPercent) ? 0.0f : std::min(1.0f, std::max(0.0f, fPercent));
     const float fValue = fFraction * m_fMaxHp;
     m_fHp = fValue;
-    m_nLayers = static_cast<int>(fValue / m_fLayerValue);
+    m_nLayers = hpLayerCount(fValue, m_fLayerValue);
     m_nColorIndex = m_nLayers % kValueProgressColorCount;
     const float fTop = m_fMaxHp > m_fLayerValue
                            ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue

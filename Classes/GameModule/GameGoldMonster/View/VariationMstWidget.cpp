@@ -129,7 +129,7 @@ void VariationMstWidget::setHpColorAndPercent(float fHp, float fHpMax)
         m_pBloodLoadingBar2->setVisible(false);
         return;
     }
-    const int nFullLayers = static_cast<int>(fHp / fLayer);
+    const int nFullLayers = hpLayerCount(fHp, fLayer);
     const float fFill = (fHp - nFullLayers * fLayer) / fLayer;
     if (fLayer > fHp) {
         replaceBar(kLastLayerImage, fFill);
