@@ -231,6 +231,12 @@ TEST_F(TowerEditorTest, ChangesWithinHalfASecondRefreshOnceAtOnceAndOnceAfter)
     EXPECT_EQ(m_pEditor->m_nRefreshes, 2);
     m_harness.advance(0.6);
     EXPECT_EQ(m_pEditor->m_nRefreshes, 2);
+    // The end of a refresh's pause stops what else the editor runs.
+    m_pEditor->onUpdateFormationMainView();
+    m_pEditor->runAction(cocos2d::CCDelayTime::create(10));
+    EXPECT_EQ(m_pEditor->numberOfRunningActions(), 2u);
+    m_harness.advance(0.6);
+    EXPECT_EQ(m_pEditor->numberOfRunningActions(), 0u);
     // Outside a refresh the unload goes through, the king never leaves.
     m_pEditor->handleUnloadFormat(41, kUnitPet);
     EXPECT_FALSE(tower()->getMyFormatElementTower()->isOnFormation("41", "2"));

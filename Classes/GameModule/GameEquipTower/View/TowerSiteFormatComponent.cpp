@@ -132,6 +132,9 @@ void TowerSiteFormatComponent::requestRefresh()
 
 void TowerSiteFormatComponent::endRefreshPause()
 {
+    // The pause ends every action of the editor, a refresh's call queued meanwhile too: the refresh asked
+    // for during the pause follows here.
+    stopAllActions();
     m_bFormatUpdating = false;
     if (!m_bDelayUpdatePetList) return;
     m_bDelayUpdatePetList = false;
