@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -182,8 +181,8 @@ TEST_F(GuideEventNamesTest, TheScriptUsesExactlyTheIndexedNamesAtTheIndexedPlace
     EXPECT_EQ(all.size(), 197u) << "no name is both used and unused";
 }
 
-// Every posting takes its name from the header; the script's names that nothing posts yet are listed,
-// and the list shrinks as their screens land.
+// Every posting takes its name from the header, and every name the script waits for is posted somewhere:
+// a name nothing posts would stall the guide at its step.
 TEST(GuideEventContract, ScreensPostTheNamesFromTheHeader)
 {
     const std::filesystem::path root = std::filesystem::path(GAME_SOURCE_ROOT) / "Classes";
@@ -233,10 +232,7 @@ TEST(GuideEventContract, ScreensPostTheNamesFromTheHeader)
                               strPosters.find("kMapPositionInfo") != std::string::npos);
         if (!bListed && strPosters.find(strConstant) == std::string::npos) unposted.push_back(pszName);
     }
-    std::string strList;
-    for (const std::string& strName : unposted) strList += "\n  " + strName;
-    std::cout << "script names no screen posts yet (" << unposted.size() << "):" << strList << std::endl;
-    EXPECT_LT(unposted.size(), std::size(GuideEvent::kScriptNames));
+    EXPECT_EQ(unposted, std::vector<std::string>{}) << "script names no screen posts";
 }
 
 }  // namespace
