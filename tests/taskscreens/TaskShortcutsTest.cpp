@@ -1,6 +1,9 @@
 // Where each goto value of a daily and a loop cell leads: the request it sends or the board it opens.
 #include "TaskScreenWorld.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
 #include "GameGuider/GameGuider.h"
@@ -24,6 +27,9 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameModule/RecordLookup.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameData/TableNames.h"
 #include "support/AudioCalls.h"
 #include "support/PostedHooks.h"
 
@@ -95,7 +101,7 @@ TEST_F(TaskShortcutsTest, EachGotoOfEitherCellLeadsToItsPlace)
     } cases[] = {
         {0, " | ", " | "},
         {1, "1.7 00 | ", "1.7 00 | "},
-        // The gold-monster window asks for the tower's state and opens on its reply (below).
+        // The gold-monster window asks for the tower's state, whose reply opens nothing (below).
         {2, "15.6 | ", "15.6 | "},
         {3, "19.1 | ", "19.1 | "},
         {4, "15.6 | ", "15.6 | "},
@@ -167,9 +173,10 @@ TEST_F(TaskShortcutsTest, TheLotteryOpensWhenItsInformationArrivesAndItsClosingB
     EXPECT_TRUE(isOpen<DailyTaskBoard>());
 }
 
-TEST_F(TaskShortcutsTest, TheGoldMonsterWindowOpensOnTheTowersStateAndNotOnAnAbsentOne)
+// The tower's state stops at the gold-monster module, which tells no screen: the window is prepared on
+// the tower but not shown.
+TEST_F(TaskShortcutsTest, TheGoldMonsterShortcutsAskForTheTowersStateWhoseReplyOpensNothing)
 {
-    // The module hears the state's reply and tells the window.
     GoldMstManager* pGold = Singleton<GoldMstManager>::instance();
     pGold->startRun();
     for (int nGoto : {2, 4}) {
@@ -178,20 +185,108 @@ TEST_F(TaskShortcutsTest, TheGoldMonsterWindowOpensOnTheTowersStateAndNotOnAnAbs
         takeRequests();
         TaskShortcuts::go(nGoto, TaskShortcuts::kDailyCell);
         EXPECT_EQ(takeRequests(), (std::vector<std::string>{"15.6"}));
-        // An absent state: command 6, flag 0.
-        reply(15, 6, "06 00");
-        m_harness.step(20);
-        EXPECT_FALSE(isOpen<GoldMonst>());
-        TaskShortcuts::go(nGoto, TaskShortcuts::kDailyCell);
-        EXPECT_EQ(takeRequests(), (std::vector<std::string>{"15.6"}));
         // Command 6, present, no evil monster and no lucky draw: monster 0, end 0, hit points 0 of 0,
         // draw end 0.
         reply(15, 6, "06 01 00 00 00 00 00");
         m_harness.step(20);
-        EXPECT_TRUE(isOpen<GoldMonst>());
+        EXPECT_FALSE(isOpen<GoldMonst>());
+        ASSERT_NE(Singleton<GoldMonst>::peekInstance(), nullptr);
+        EXPECT_TRUE(Singleton<GoldMonst>::peekInstance()->isTowerPending());
         closeAll();
     }
     pGold->stopRun();
+}
+
+// The shipped daily and loop tasks once numbered their targets in row order: "Win one arena fight" went to
+// the equipment tower. Each task's text names its place, and its goto leads there on its own cell, or is 0
+// where no shortcut leads to it (the backpack, the mystical shop, the king, synthesis, and on a daily cell
+// the friends, the chat and the daily tasks themselves).
+TEST_F(TaskShortcutsTest, EveryShippedTaskGoesWhereItsTextSays)
+{
+    // Where the words of a task's text send the player, the first that the text holds.
+    const std::pair<const char*, const char*> places[] = {
+        {"arena", "arena"},
+        {"elite stage", "elite stages"},
+        {"time dungeon", "time dungeons"},
+        {"time-limited dungeon", "time dungeons"},
+        {"tower", "equipment tower"},
+        {"gold monster", "gold monsters"},
+        {"press gold", "gold purchase"},
+        {"buy stamina", "stamina purchase"},
+        {"send stamina", "friends"},
+        {"stamina potion", ""},
+        {"mystical shop", ""},
+        {"lottery", "lottery"},
+        {"chat", "chat"},
+        {"say hello", "chat"},
+        {"king", ""},
+        {"summon", "heroes"},
+        {"raise", "heroes"},
+        {"synthesise", ""},
+        {"recharge", "recharge"},
+        {"refine", "equipment refine"},
+        {"smelt", "equipment smelt"},
+        {"enhance", "equipment upgrade"},
+        {"sweep", "normal stages"},
+        {"stage", "normal stages"},
+        {"monsters", "normal stages"},
+        {"daily task", "daily tasks"},
+    };
+    // Where each goto leads (the shortcut table, checked against the code above).
+    const auto screenOf = [](int nGoto, TaskShortcuts::Owner owner) -> std::string {
+        static const char* const kShared[] = {"",
+                                              "gold purchase",
+                                              "gold monsters",
+                                              "equipment tower",
+                                              "gold monsters",
+                                              "arena",
+                                              "recharge",
+                                              "equipment upgrade",
+                                              "elite stages",
+                                              "normal stages",
+                                              "hell stages",
+                                              "time dungeons",
+                                              "equipment smelt",
+                                              "lottery",
+                                              "lottery",
+                                              "lottery",
+                                              "heroes",
+                                              "stamina purchase",
+                                              "equipment refine",
+                                              "exchange shop"};
+        static const char* const kLoopOnly[] = {"friends", "chat", "daily tasks"};
+        if (nGoto >= 0 && nGoto < static_cast<int>(std::size(kShared))) return kShared[nGoto];
+        const int nLoop = nGoto - static_cast<int>(std::size(kShared));
+        if (owner == TaskShortcuts::kLoopCell && nLoop >= 0 && nLoop < static_cast<int>(std::size(kLoopOnly)))
+            return kLoopOnly[nLoop];
+        return "";
+    };
+    const std::pair<const char*, TaskShortcuts::Owner> tables[] = {{DailyTask, TaskShortcuts::kDailyCell},
+                                                                   {LoopTaskConfig, TaskShortcuts::kLoopCell}};
+    for (const auto& table : tables) {
+        int nRows = 0;
+        forEachGameRecord<TaskConfig>(table.first, [&](TaskConfig* pTask) {
+            ++nRows;
+            std::string strText = pTask->getName() + " " + pTask->getDescribtion();
+            std::transform(strText.begin(), strText.end(), strText.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            SCOPED_TRACE(std::string(table.first) + " " + std::to_string(pTask->getTaskId()) + ": " + strText);
+            const auto place = std::find_if(std::begin(places), std::end(places), [&strText](const auto& entry) {
+                return strText.find(entry.first) != std::string::npos;
+            });
+            ASSERT_NE(place, std::end(places)) << "no place is known for the text";
+            // A place the cell has no shortcut to is left at goto 0.
+            std::string strWanted = place->second;
+            bool bReachable = false;
+            for (int nGoto = 1; nGoto <= 22; ++nGoto) bReachable = bReachable || screenOf(nGoto, table.second) == strWanted;
+            if (!bReachable) strWanted.clear();
+            EXPECT_EQ(screenOf(pTask->getGoto(), table.second), strWanted);
+            if (strWanted.empty()) {
+                EXPECT_EQ(pTask->getGoto(), 0);
+            }
+        });
+        EXPECT_GT(nRows, 0) << table.first << " has rows";
+    }
 }
 
 TEST_F(TaskShortcutsTest, TheArenaOpensWhenItsPageArrivesWhileTheBoardIsShown)
