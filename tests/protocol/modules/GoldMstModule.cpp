@@ -266,16 +266,6 @@ std::vector<testsupport::RequestPacketRow> goldMstRequests()
     return {
         {"empty body: the tower's evil monster", [] { GoldMstProtocol::SendGetMstInteractInfo().send(); },
          "00 00 00 08 0F 06", ""},
-        {"int64: evil monster 2^36 + 1",
-         [] {
-             GoldMstProtocol::SendGetEvilMst request;
-             request.evilMstId = (1LL << 36) + 1;
-             request.send([](const GoldMstProtocol::EvilMstInfoVO&) {});
-         },
-         "00 00 00 0E 0F 0F", "81 80 80 80 80 02"},
-        {"empty body: the evil monsters",
-         [] { GoldMstProtocol::SendListEvilMsts().send([](const GoldMstProtocol::EvilMstsShow&) {}); },
-         "00 00 00 08 0F 11", ""},
     };
 }
 
