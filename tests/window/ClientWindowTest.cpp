@@ -117,7 +117,8 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
     testsupport::keepPicture(shown, GAME_WINDOW_FOLDER, "window-main.png");
     testsupport::expectDrawnAt(shown, 480, 320);
 
-    ASSERT_TRUE(waitForLogLine("client: screenshot after frame 300 written")) << log();
+    // Frames come slowly on a loaded machine under the sanitizers: this waits for a count, not a time.
+    ASSERT_TRUE(waitForLogLine("client: screenshot after frame 300 written", 240)) << log();
     m_display.close(window);
     EXPECT_EQ(0, waitForExit(pid)) << log();
     expectInOrder({"GameAppEvent: ResignActive", "GameAppEvent: BecomeActive", "GameAppEvent: ResignActive",
