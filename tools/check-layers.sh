@@ -2,7 +2,9 @@
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
 # An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# that other features reach declares a face in it and is reached through that one header only.
+# that other features reach declares a face in it and is reached through that one header only. Includes
+# written with angle brackets or with a path relative to the file ("../") are held to the same rules, and
+# a class's member functions are defined on the floor of the header that declares the class.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,12 +17,19 @@ root=$(cd "$root" 2>/dev/null && pwd) || { echo "check-layers: source root ${1:-
 [[ "$root" == "$(cd "$(dirname "$layers")/.." && pwd)" ]] && whole=1 || whole=0
 
 cd "$root" || exit 2
-# One record per file ("F path") and per quoted include ("I path line header"), in path order.
+# One record per file ("F path"), per include ("I path line header", quoted or in angle brackets), per
+# class declared at the start of a line ("C path class") and per member function defined at the start of a
+# line of a source ("M path line class"), in path order.
+sources() { find Classes -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | LC_ALL=C sort -z; }
 {
   find Classes -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | sed 's/^/F /'
-  find Classes -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | LC_ALL=C sort -z |
-    xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null |
-    sed -E 's/^([^:]+):([0-9]+):[^"]*"([^"]*)".*/I \1 \2 \3/'
+  sources | xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' /dev/null |
+    sed -E 's/^([^:]+):([0-9]+):[^"<]*["<]([^">]*)[">].*/I \1 \2 \3/'
+  sources | xargs -0 -r grep -nE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[^;]*$' /dev/null |
+    sed -nE 's/^([^:]+):[0-9]+:(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*).*/C \1 \3/p'
+  find Classes -type f -name '*.cpp' -print0 | LC_ALL=C sort -z |
+    xargs -0 -r grep -nE '^[A-Za-z_][^;(]*::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' /dev/null |
+    sed -nE 's/^([^:]+):([0-9]+):([A-Za-z_][^(]*[^A-Za-z0-9_:])?([A-Za-z_][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(.*/M \1 \2 \4/p'
 } | awk -v whole="$whole" -v layers="$layers" '
 function fail(msg) { print "check-layers: " msg; status = 1 }
 # The floor of a path under Classes/: the longest declared prefix that matches; none is the engine.
@@ -30,7 +39,20 @@ function floor_of(path,    best, len, p) {
     if (index(path, p) == 1 && length(p) > len) { best = prefix_floor[p]; len = length(p) }
   return best == "" ? "engine" : best
 }
+function own_name(path) { sub(/^.*\//, "", path); sub(/\.[^.]*$/, "", path); return path }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
+# The path with its "." and ".." steps taken.
+function normalise(path,    n, w, i, out, k) {
+  n = split(path, w, "/"); k = 0
+  for (i = 1; i <= n; ++i) {
+    if (w[i] == "." || w[i] == "") continue
+    if (w[i] == ".." && k > 0 && out[k] != "..") { --k; continue }
+    out[++k] = w[i]
+  }
+  path = ""
+  for (i = 1; i <= k; ++i) path = path (i > 1 ? "/" : "") out[i]
+  return path
+}
 # The face a feature-floor header stands behind when the including file is outside its folder; "" if none.
 # The composition root, which lists every feature, reaches past the faces.
 function face_past(file, target,    p) {
@@ -70,11 +92,20 @@ BEGIN {
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
 }
 $1 == "F" { exists[$2] = 1; ++checked; next }
+$1 == "C" { declared[$3] = declared[$3] " " $2; next }
+$1 == "M" { ++defs; def_file[defs] = $2; def_line[defs] = $3; def_class[defs] = $4; next }
 $1 == "I" {
   file = $2; header = $4
-  target = dirname(file) "/" header
-  if (!(target in exists)) target = "Classes/" header
+  # A path that starts with "./" or "../" is the file'"'"'s own; any other is looked for beside the file,
+  # then from Classes/ (an engine or system header matches no floor'"'"'s prefix).
+  target = normalise(dirname(file) "/" header)
+  if (header !~ /^\.\.?\// && !(target in exists)) target = "Classes/" header
   from = floor_of(file); to = floor_of(target)
+  # A source that includes the header of its own name defines what that header declares.
+  if (file ~ /\.cpp$/ && target ~ /\.h$/ && own_name(file) == own_name(target) && to != from) {
+    if ((file SUBSEP substr(target, 9)) in allowed) ++used[file, substr(target, 9)]
+    else fail(file " defines what " substr(target, 9) " declares on the " to " floor, on the " from " floor")
+  }
   if (rank[to] <= rank[from]) {
     past = face_past(file, target)
     if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
@@ -88,6 +119,23 @@ $1 == "I" {
 }
 END {
   if (status == 2) exit 2
+  # A member function is defined on the floor of its class'"'"'s header: a source on another floor would
+  # reach that floor through the linker, past the includes. A class declared in the source itself, or on
+  # the source'"'"'s floor, is fine; a class no file declares at the start of a line is not looked at.
+  for (d = 1; d <= defs; ++d) {
+    file = def_file[d]; cls = def_class[d]
+    if (!(cls in declared)) continue
+    n = split(declared[cls], decl, " "); home = ""
+    for (i = 1; i <= n; ++i) {
+      if (decl[i] == file || floor_of(decl[i]) == floor_of(file)) { home = ""; break }
+      if (decl[i] ~ /\.h$/ && home == "") home = decl[i]
+    }
+    if (home != "" && ((file SUBSEP substr(home, 9)) in allowed)) { ++used[file, substr(home, 9)]; continue }
+    if (home != "" && !((file SUBSEP cls) in reported)) {
+      reported[file, cls] = 1
+      fail(file ":" def_line[d] " defines " cls ", declared in " home " on the " floor_of(home) " floor, on the " floor_of(file) " floor")
+    }
+  }
   for (p in face)
     if (whole && !(face[p] in exists))
       fail(layers ":" face_line[p] " names a face that is missing: " substr(face[p], 9))

@@ -3,10 +3,12 @@
 #include "GameModule/GameArena/View/InterActTimeTip.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/GoodsPackages.h"
+#include "GameUI/Component/HeadHpBars.h"
 #include "GameUI/Component/ResBarSource.h"
 #include "GameUI/Component/UnitRecords.h"
 
@@ -91,6 +93,24 @@ public:
     }
 };
 
+class BattleHeadHpBars : public IHeadHpBars
+{
+public:
+    ValueProgress* create() override
+    {
+        return ValueProgress::create("progress_right.png", "progress_right.png", "progress_right.png", 1.0f, true);
+    }
+
+    cocos2d::CCNode* node(ValueProgress* pBar) override { return pBar; }
+
+    void show(ValueProgress* pBar, float fHp, float fMaxHp, float fPercent) override
+    {
+        pBar->setHp(fHp);
+        pBar->setMaxHp(fMaxHp);
+        pBar->setPercent(fPercent, false);
+    }
+};
+
 }  // namespace
 
 // The sources are never destroyed: widgets owned by singletons that end at exit, after the statics of
@@ -111,4 +131,10 @@ IUnitRecords& unitRecords()
 {
     static TeamUnitRecords* s_pRecords = new TeamUnitRecords();
     return *s_pRecords;
+}
+
+IHeadHpBars& headHpBars()
+{
+    static BattleHeadHpBars* s_pBars = new BattleHeadHpBars();
+    return *s_pBars;
 }

@@ -36,9 +36,9 @@ CCScale9Sprite* addBarPlate(CCNode* pHead)
 void HpBar::create(CCNode* pHead)
 {
     m_pPlate = addBarPlate(pHead);
-    m_pBar = HeadHpBars::create();
+    m_pBar = headHpBars().create();
     if (m_pPlate && m_pBar) {
-        CCNode* pBar = HeadHpBars::node(m_pBar);
+        CCNode* pBar = headHpBars().node(m_pBar);
         pBar->setAnchorPoint(CCPoint(0.5f, 0.5f));
         pBar->setPosition(IconParts::fractionOf(m_pPlate, 0.5f, 0.5f));
         const float fBarWidth = pBar->getContentSize().width;
@@ -53,7 +53,7 @@ void HpBar::create(CCNode* pHead)
 void HpBar::show(HeadIconData* pData)
 {
     if (m_pBar)
-        HeadHpBars::show(m_pBar, static_cast<float>(pData->getCurHp()), static_cast<float>(pData->getMaxHp()),
+        headHpBars().show(m_pBar, static_cast<float>(pData->getCurHp()), static_cast<float>(pData->getMaxHp()),
                          pData->getHpLeftPercent());
     m_pDeadCover->setVisible(pData->getIsDead());
 }
