@@ -23,7 +23,6 @@
 namespace TaskShortcuts {
 
 namespace {
-const int kClickSound = 107;
 const int kBuyGold = 0;
 const int kBuyStamina = 1;
 const int kNormalStages = 0;
@@ -121,7 +120,7 @@ bool goShared(int nGoto)
 
 void go(int nGoto, Owner owner)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     if (goShared(nGoto)) return;
     if (nGoto == 9) {
         if (owner == kDailyCell) {

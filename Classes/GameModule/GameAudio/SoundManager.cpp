@@ -2,6 +2,7 @@
 
 #include "CCUserDefault.h"
 #include "Common/Common.h"
+#include "Common/Singleton.h"
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/GameAudio/AudioModel.h"
@@ -123,4 +124,9 @@ AudioVo* SoundManager::getAudioVoById(int nAudioId)
 UIAudioVo* SoundManager::getUIAudioVoById(int nId)
 {
     return findGameRecord<UIAudioVo>(UIAudioConfig, nId);
+}
+
+void Sound::playClick()
+{
+    Singleton<SoundManager>::instance()->playEffectById(kClick, false);
 }

@@ -66,4 +66,12 @@ private:
     int m_nCurrentMusicId;
 };
 
+// The sounds every board shares.
+namespace Sound {
+// A tapped button, cell or tab.
+const int kClick = 107;
+// Plays the click once.
+void playClick();
+}  // namespace Sound
+
 #endif

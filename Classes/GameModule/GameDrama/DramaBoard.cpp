@@ -30,7 +30,6 @@ const char* const kPlayerName = "{playername}";
 const char* const kLeftSide = "1";
 const GLubyte kDimOpacity = 114;
 const float kLineWait = 10.0f;
-const int kTapSoundId = 107;
 const CCPoint kDefaultAnchor(0.5f, 0.5f);
 
 GameModuleData* tables()
@@ -317,14 +316,14 @@ void DramaBoard::ccTouchMoved(CCTouch*, CCEvent*) {}
 void DramaBoard::ccTouchEnded(CCTouch*, CCEvent*)
 {
     if (m_pLineLayer) m_pLineLayer->stopAllActions();
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Sound::playClick();
     updateDialog();
 }
 
 void DramaBoard::onSkipTouch(CCObject*, TouchEventType type)
 {
     if (type != TOUCH_EVENT_ENDED) return;
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Sound::playClick();
     close();
 }
 

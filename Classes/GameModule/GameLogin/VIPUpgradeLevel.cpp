@@ -16,7 +16,6 @@ namespace {
 
 const char* const kVIPUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
 const GLubyte kVIPUpgradeLevelVeilOpacity = 120;
-const int kVIPUpgradeLevelClickSound = 107;
 
 }  // namespace
 
@@ -86,6 +85,6 @@ void VIPUpgradeLevel::initButtonEvents(CCWidgetLayer* pLayer)
 
 void VIPUpgradeLevel::closeCallback(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kVIPUpgradeLevelClickSound, false);
+    Sound::playClick();
     close();
 }

@@ -12,7 +12,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kOkSoundId = 107;
 const int kCancelSoundId = 106;
 const GLubyte kAlertBoardVeilOpacity = 120;
 
@@ -88,7 +87,7 @@ void AlertBoard::setBtnCancelTitle(const std::string& strTitle)
 void AlertBoard::onButtonOK(Button*)
 {
     m_bOkPressed = true;
-    Singleton<SoundManager>::instance()->playEffectById(kOkSoundId, false);
+    Sound::playClick();
     close();
 }
 

@@ -33,7 +33,6 @@ std::string animationFile(const char* pszFile)
     return animationPath + pszFile;
 }
 const int kOpenSoundId = 123;
-const int kConfirmSoundId = 107;
 const GLubyte kMaskAlpha = 155;
 const float kFadeSeconds = 0.2f;
 const float kFireDelayStep = 0.5f;
@@ -293,7 +292,7 @@ void GainRewarAct::delayShowFireWork()
 
 void GainRewarAct::btnConfirm(CCObject*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kConfirmSoundId, false);
+    Sound::playClick();
     for (Widget* pPanel : m_pFirePanel)
         if (pPanel) pPanel->stopAllActions();
     GameNotify::postNotification(GuideEvent::GainRewarAct_btnConfirm_UIbutton, NULL, NULL);

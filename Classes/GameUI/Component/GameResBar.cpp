@@ -20,7 +20,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kGameResBarLayout = "ResBar/ResBar.ExportJson";
-const int kGameResBarClickSoundId = 107;
 const int kStaminaBox = 3;
 const int kExperienceBox = 4;
 const int kBattleEnergyBox = 5;
@@ -197,7 +196,7 @@ void GameResBar::setTouchEnable(bool bEnable)
 
 void GameResBar::buy(int nBuyType)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kGameResBarClickSoundId, false);
+    Sound::playClick();
     resBarSource().requestBuyCount(nBuyType);
 }
 
@@ -220,7 +219,7 @@ void GameResBar::addZhyi(Button*)
 
 void GameResBar::addRedCrystal(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kGameResBarClickSoundId, false);
+    Sound::playClick();
     resBarSource().openCharge();
 }
 

@@ -29,7 +29,6 @@ const char* const kGameSystemBarLayout = "ResBar/SystemBar.ExportJson";
 const char* const kMapArmatureFile = "android/animation/ui/maoxian_tubiao/maoxian_tubiao.ExportJson";
 const char* const kOpenTexture = "Components/btn_open.png";
 const char* const kCloseTexture = "Components/btn_close.png";
-const int kGameSystemBarClickSoundId = 107;
 const float kSlideSeconds = 0.1f;
 const float kSlide = 100;
 
@@ -189,7 +188,7 @@ void GameSystemBar::onUIButton(Button* pButton)
 {
     if (!pButton) return;
     if (m_buttonEventMap.count(pButton->getName()))
-        Singleton<SoundManager>::instance()->playEffectById(kGameSystemBarClickSoundId, false);
+        Sound::playClick();
     CCWidgetLayer::onUIButton(pButton);
 }
 
@@ -272,7 +271,7 @@ void GameSystemBar::btnMapCallBack(CCObject*, TouchEventType eType)
             if (m_pChapter) m_pChapter->setScale(1.0f);
             break;
         case TOUCH_EVENT_ENDED:
-            Singleton<SoundManager>::instance()->playEffectById(kGameSystemBarClickSoundId, false);
+            Sound::playClick();
             GameNotify::postNotification(GuideEvent::GameSystemBar_btnMapCallBack_MapButton,
                                          rendererOf(m_pFuncBar[kBtnMap]), NULL);
             if (m_pChapter) m_pChapter->setScale(1.0f);

@@ -31,7 +31,6 @@ using namespace cocos2d::ui;
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
 
 namespace {
-const int kAchievementBoardClickSound = 107;
 const int kTabSound = 117;
 const float kRewardCellWidth = 304;
 const float kRewardCellHeight = 128;
@@ -336,7 +335,7 @@ void AchievementBoard::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     const CCPoint point = pTouch->getLocation();
     for (RaceTypeListComp* pList : m_raceLists) {
         if (pList->isOnhitEnd(point)) {
-            Singleton<SoundManager>::instance()->playEffectById(kAchievementBoardClickSound, false);
+            Sound::playClick();
             reloadRewards();
             return;
         }

@@ -22,10 +22,6 @@ using namespace cocos2d::ui;
 
 const char* const CombinationElement::kLayoutFile = "AchievementBoard/Combination.ExportJson";
 
-namespace {
-const int kCombinationElementClickSound = 107;
-}  // namespace
-
 CombinationElement::CombinationElement()
 {
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(AchievementGlow::kArmatureFile);
@@ -120,7 +116,7 @@ void CombinationElement::onUIButton(Button* pButton)
 {
     // A received row's button is hidden; a hidden button takes no press.
     if (pButton != m_pBtnReceive || !m_bCanReceive || m_bReceived) return;
-    Singleton<SoundManager>::instance()->playEffectById(kCombinationElementClickSound, false);
+    Sound::playClick();
     m_bReceived = true;
     m_pImgReceive->setVisible(true);
     m_pBtnReceive->setVisible(false);

@@ -27,7 +27,6 @@ using namespace cocos2d::ui;
 const char* const RewardElement::kLayoutFile = "AchievementBoard/SelectedPetElement.ExportJson";
 
 namespace {
-const int kRewardElementClickSound = 107;
 // The first star with a reward step, and the threshold before it when no star step comes before.
 const int kFirstStar = 3;
 const int kStarFloor = 2;
@@ -363,7 +362,7 @@ void RewardElement::showCrystal(int nKind, int nTarget)
 void RewardElement::recevieReward(Button*)
 {
     if (!m_bOwned) return;
-    Singleton<SoundManager>::instance()->playEffectById(kRewardElementClickSound, false);
+    Sound::playClick();
     bool* pDue = m_nKind == RewardOrderVo::kStar      ? &m_bStarDue
                  : m_nKind == RewardOrderVo::kQuality ? &m_bQualityDue
                                                       : &m_bGainDue;

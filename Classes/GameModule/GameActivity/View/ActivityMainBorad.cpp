@@ -33,7 +33,6 @@ using namespace cocos2d::ui;
 namespace {
 const char* const kActivityMainBoradLayout = "Activity/Activity.ExportJson";
 const CCSize kActivityMainBoradCellSize(230, 95);
-const int kActivityMainBoradTapSound = 107;
 const int kSignInTab = 1;
 const int kSignInPage = 0;
 const int kActivityNoticeType = 3;
@@ -210,7 +209,7 @@ CCTableViewCell* ActivityMainBorad::tableCellAtIndex(CCTableViewEx* pTable, unsi
 void ActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     GameNotify::postNotification(GuideEvent::ActivityMainBorad_tableCellTouched_TaskUIImageView, nullptr, nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kActivityMainBoradTapSound, false);
+    Sound::playClick();
     NoticeActivityCell* pEntry = dynamic_cast<NoticeActivityCell*>(pCell);
     if (!pEntry) return;
     selectCell(pEntry);

@@ -31,7 +31,6 @@ const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";
 const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const int kLoopSystem = 48;
-const int kLoopTaskNodeViewClickSound = 107;
 const float kLoopTaskNodeViewLightTurnSeconds = 0.6f;
 const float kLoopTaskNodeViewLightTurnDegrees = -90.0f;
 const float kMarkerDrop = -0.2f;
@@ -237,7 +236,7 @@ void LoopTaskNodeView::onClickBoxView(CCObject* pSender, TouchEventType type)
         CCLog("LoopTaskNodeView: a phase box's touch came without its box (pImgBox); ignored");
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kLoopTaskNodeViewClickSound, false);
+    Sound::playClick();
     openLoopStageRwdBoard(pBox->getTag());
 }
 

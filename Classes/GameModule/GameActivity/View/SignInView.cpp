@@ -27,7 +27,6 @@ USING_NS_CC_EXT;
 
 namespace {
 const CCSize kPageSize(500, 380);
-const int kSignInViewTapSound = 107;
 const ccColor3B kTipColor = {169, 255, 0};
 const int kSignInViewItemPage = 3;
 const int kSignInViewEquipPage = 4;
@@ -186,7 +185,7 @@ Cell* SignInView::cellForIndex(CellView* pView, int nIndex)
 
 void SignInView::itemCellTouched(CellView*, Cell* pCell)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kSignInViewTapSound, false);
+    Sound::playClick();
     SinInCell* pDay = dynamic_cast<SinInCell*>(pCell);
     SignInConfigVo* pRow = pDay && pDay->isVisible() ? pDay->getSinInData() : nullptr;
     if (!pRow) return;

@@ -25,7 +25,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kGlowName = "summon_button";
-const int kTaskRowCellClickSound = 107;
 const int kRecharge = 4022;
 const float kRewardStep = 110.0f;
 const float kRewardLeft = 10.0f;
@@ -187,7 +186,7 @@ void TaskRowCell::onButton(Button* pButton)
     if (!pButton || !m_pTask) return;
     const std::string strName = pButton->getName();
     if (strName == "ButtonGet") {
-        Singleton<SoundManager>::instance()->playEffectById(kTaskRowCellClickSound, false);
+        Sound::playClick();
         TaskManager* pEngine = Singleton<TaskManager>::instance();
         pEngine->getTaskCRewardVo() = m_rewards;
         pEngine->reqReceiveReward(m_pTask->getTaskId());

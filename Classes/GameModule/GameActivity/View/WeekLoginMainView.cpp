@@ -33,7 +33,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kWeekLoginMainViewLayout = "Activity/WeekLoginMainView.ExportJson";
-const int kWeekLoginMainViewTapSound = 107;
 const int kWeekLoginMainViewItemPage = 3;
 const int kWeekLoginMainViewEquipPage = 4;
 const int kItemTag = 0;
@@ -245,7 +244,7 @@ void WeekLoginMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     WeekLoginCell* pDay = dynamic_cast<WeekLoginCell*>(pCell);
     if (!pDay || !pDay->getTaskData()) return;
-    if (m_bSoundOnSelect) Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
+    if (m_bSoundOnSelect) Sound::playClick();
     TaskConfig* pTask = pDay->getTaskData();
     setWeekLoginTask(pTask);
     const std::vector<TaskConfig*>& tasks = m_dataSource.getTasks();
@@ -417,7 +416,7 @@ void WeekLoginMainView::setPetSkillByBaseId(int nBaseId)
 
 void WeekLoginMainView::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
+    Sound::playClick();
     if (pButton && std::string(pButton->getName()) == "btn_draw" && m_pShownTask)
         Singleton<TaskManager>::instance()->reqReceiveReward(m_pShownTask->getTaskId());
 }
@@ -479,7 +478,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
             MstKingSkillTipPanel::fadeTree(m_pSkillTip, true);
             if (m_pSelectedSkill && m_pSelectedSkill != pSkill) m_pSelectedSkill->setSkillSelect(false);
             m_pSelectedSkill = pSkill;
-            Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
+            Sound::playClick();
             m_touchDown = CCPointZero;
             return;
         }
@@ -495,7 +494,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         Goods* pGoods = dynamic_cast<Goods*>(m_pBoxGoodsIcon->getUserObject());
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
-            Singleton<SoundManager>::instance()->playEffectById(kWeekLoginMainViewTapSound, false);
+            Sound::playClick();
             Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
                 m_pBoxGoodsIcon->getTag() == kEquipTag ? kWeekLoginMainViewEquipPage : kWeekLoginMainViewItemPage, pGoods, nullptr);
         }

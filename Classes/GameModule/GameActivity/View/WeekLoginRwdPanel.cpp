@@ -11,7 +11,6 @@
 USING_NS_CC;
 
 namespace {
-const int kWeekLoginRwdPanelTapSound = 107;
 const int kWeekLoginRwdPanelItemPage = 3;
 const int kWeekLoginRwdPanelEquipPage = 4;
 // An item's square is 80 points: the last line takes no gap below it.
@@ -93,7 +92,7 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     WeekLoginRwdComp* pItem = m_pTouchedItem;
     m_pTouchedItem = nullptr;
     if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
-    Singleton<SoundManager>::instance()->playEffectById(kWeekLoginRwdPanelTapSound, false);
+    Sound::playClick();
     Goods* pGoods = pItem->getRwdGoods();
     const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
     if (nType == 0 || nType == 1)

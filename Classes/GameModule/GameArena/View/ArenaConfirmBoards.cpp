@@ -17,7 +17,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kConfirmSound = 107;
 const int kCancelSound = 106;
 const int kArenaConfirmBoardsFightPriceFormula = 10034;
 
@@ -82,7 +81,7 @@ void RemoveArenaCdBoard::onOpen()
 
 void RemoveArenaCdBoard::onConfirm()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kConfirmSound, false);
+    Sound::playClick();
     Singleton<ArenaManager>::instance()->reqSendRemoveFightCd();
     close();
 }

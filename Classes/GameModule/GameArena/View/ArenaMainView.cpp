@@ -39,7 +39,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kArenaMainViewLayout = "Arena/ArenaMain.ExportJson";
-const int kClickSound = 107;
 const float kColumnWidth = 150.0f;
 const float kPairRise = 15.0f;
 const float kTipHideDelay = 0.5f;
@@ -300,7 +299,7 @@ void ArenaMainView::updatePlayerBubble(float)
 void ArenaMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "Button_Slogan")
         triggerSloganHandler();
@@ -412,7 +411,7 @@ void ArenaMainView::backBuyFightTime()
 
 void ArenaMainView::selectPlayer(long long llPlayerId)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     for (ArenaPlayer* pPlayer : m_vecPlayers) {
         const bool bChosen = pPlayer->getPlayerVo().playerId == llPlayerId;
         pPlayer->setSelected(bChosen);
@@ -426,7 +425,7 @@ void ArenaMainView::selectPlayer(long long llPlayerId)
 
 void ArenaMainView::fightPlayer(long long llPlayerId, int nRank)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     if (!m_pFormatAlterTipBoard) return;
     m_pFormatAlterTipBoard->setTargetId(llPlayerId);
     m_pFormatAlterTipBoard->setRank(nRank);

@@ -30,7 +30,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kArenaPlayerLayout = "Arena/ArenaPlayer.ExportJson";
-const int kArenaPlayerTapSoundId = 107;
 const int kCdStyle = 4;
 const float kCdTick = 1.0f;
 const char* const kChallengeBox = "Box_Button_Challenge";
@@ -186,7 +185,7 @@ void ArenaPlayer::onUIButton(Button* pButton)
 void ArenaPlayer::clickRemoveCd()
 {
     if (isNeedTouchRoute()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kArenaPlayerTapSoundId, false);
+    Sound::playClick();
     RemoveArenaCdBoard* pBoard = new RemoveArenaCdBoard();
     pBoard->autorelease();
     if (pBoard->init()) pBoard->pushUIBoard(false, nullptr, false, true);

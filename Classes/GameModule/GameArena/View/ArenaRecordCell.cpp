@@ -20,7 +20,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kButtonSound = 107;
 const int kSentenceWidth = 500;
 const int kRankRose = 1;
 const int kRankFell = 2;
@@ -99,13 +98,13 @@ void ArenaRecordCell::setRecordData(const ArenaProtocol::ArenaFightLogVO& record
 
 void ArenaRecordCell::replayCallback(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Sound::playClick();
     Singleton<PlayBackMode>::instance()->playbackWithId(m_record.fightId, FightManager::FightTypeArena);
 }
 
 void ArenaRecordCell::revengeCallback(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kButtonSound, false);
+    Sound::playClick();
     if (!m_pRevengeBoard) return;
     // The opponent's id keeps all 64 bits on its way to the revenge.
     m_pRevengeBoard->setPlayerID(m_record.playerId);

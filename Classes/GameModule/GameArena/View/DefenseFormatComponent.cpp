@@ -30,7 +30,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kDefenseFormatComponentTapSoundId = 107;
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
 // The decorative kings on the three stands, by skin.
@@ -142,7 +141,7 @@ void DefenseFormatComponent::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName != "btn_fight" && strName != "btn_pre_page" && strName != "btn_next_page") return;
-    Singleton<SoundManager>::instance()->playEffectById(kDefenseFormatComponentTapSoundId, false);
+    Sound::playClick();
     if (strName == "btn_fight")
         onBtnFightClick();
     else if (m_pPetList)

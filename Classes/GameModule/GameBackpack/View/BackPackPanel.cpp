@@ -41,7 +41,6 @@ const char* const kComponentLayout = "BackPackBoard/BackPackComponent.ExportJson
 const char* const kSheetName = "bind_board_role_attr_#bp";
 const char* const kBoxOneKey = "box_onekey_equip";
 const char* const kBoxOneKeyNone = "box_onekey_equip_none";
-const int kBackPackPanelTapSound = 107;
 const int kTabSound = 117;
 const int kEmptyFontSize = 22;
 const ccColor3B kEmptyColor = {242, 202, 145};
@@ -353,7 +352,7 @@ void BackPackPanel::initButtonEvents(CCWidgetLayer* pLayer)
 
 void BackPackPanel::oneKey(void (BackpackManager::*request)(long long, int))
 {
-    Singleton<SoundManager>::instance()->playEffectById(kBackPackPanelTapSound, false);
+    Sound::playClick();
     RoleManager* pRoles = Singleton<RoleManager>::instance();
     (Singleton<BackpackManager>::instance()->*request)(pRoles->getCurrentPlayerId(),
                                                        pRoles->getIsRole() ? kUnitRole : kUnitPet);
@@ -447,7 +446,7 @@ void BackPackPanel::itemCellTouched(CellView*, Cell* pCell)
         CCLog("BackPackPanel: the tapped cell %d shows goods its package lacks", pGoodsCell->getCellIndex());
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kBackPackPanelTapSound, false);
+    Sound::playClick();
     const int nType = pGoods->getGoodsVo()->getGoodsType();
     if (nType == kGoodsTypeItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemPage, pGoods, nullptr);
     if (nType == kGoodsTypeEquip) Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipPage, pGoods, nullptr);

@@ -23,7 +23,6 @@ namespace {
 const char* const kRoleAttrObTainItemCellLayout = "BackPackBoard/RoleObtainItem";
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
-const int kRoleAttrObTainItemCellTapSound = 107;
 // The system that opens the jade exchange.
 const int kJadeSystemId = 8;
 }  // namespace
@@ -71,7 +70,7 @@ void RoleAttrObTainItemCell::initButtonEvents(CCWidgetLayer* pLayer)
 
 void RoleAttrObTainItemCell::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kRoleAttrObTainItemCellTapSound, false);
+    Sound::playClick();
     if (std::string(pButton->getName()) == "btn_enter") onClickBtn();
 }
 

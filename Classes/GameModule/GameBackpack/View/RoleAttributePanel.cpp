@@ -38,7 +38,6 @@ const char* const kDressArmatureFile = "ui/chuangdaizhuangbei/chuangdaizhuangbei
 const char* const kOptionBoxes[] = {"Box_Btn_PetOn", "Box_Panel_DetailAtr", "Box_Btn_RoleChangePos",
                                     "Box_Table_get", "Box_Panel_PetBtns", "Box_blank"};
 const char* const kBottomBoxes[] = {"box_playerButtom1", "box_playerButtom2", "box_playerButtom3"};
-const int kRoleAttributePanelTapSound = 107;
 
 std::string dressArmatureFile()
 {
@@ -441,7 +440,7 @@ void RoleAttributePanel::upgradePet(Button*)
 
 void RoleAttributePanel::turnPrePage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kRoleAttributePanelTapSound, false);
+    Sound::playClick();
     if (m_eRolePanelType == kRoleAttrPanelOtherTeam) {
         if (m_pOtherDelegate) m_pOtherDelegate->changePlayer(false);
         return;
@@ -451,7 +450,7 @@ void RoleAttributePanel::turnPrePage(Button*)
 
 void RoleAttributePanel::turnNextPage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kRoleAttributePanelTapSound, false);
+    Sound::playClick();
     if (m_eRolePanelType == kRoleAttrPanelOtherTeam) {
         if (m_pOtherDelegate) m_pOtherDelegate->changePlayer(true);
         return;

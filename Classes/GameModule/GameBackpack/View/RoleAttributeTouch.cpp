@@ -30,7 +30,6 @@ namespace {
 const float kSwipeDistance = 50;
 const float kTapSlack = 10;
 const float kSwapBlock = 0.8f;
-const int kRoleAttributeTouchTapSound = 107;
 const int kRoleAttributeTouchTalentSystemId = 46;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
@@ -112,7 +111,7 @@ void RoleAttributePanel::clickEquipIcon(int nSlot)
     EquipItemWidget* pSlot = getSlot(nSlot);
     if (m_bEquipTapLock || !pSlot) return;
     if (EquipMo* pPiece = pSlot->getEquipMo()) {
-        Singleton<SoundManager>::instance()->playEffectById(kRoleAttributeTouchTapSound, false);
+        Sound::playClick();
         Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCardPage, pPiece, nullptr);
         return;
     }
@@ -156,7 +155,7 @@ void RoleAttributePanel::openPotential(Button*)
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kRoleAttributeTouchTapSound, false);
+    Sound::playClick();
     // The king trains under his king id, a hero under its server id.
     const long long llUnit =
         m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;

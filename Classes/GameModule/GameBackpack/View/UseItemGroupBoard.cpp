@@ -25,7 +25,6 @@ using cocos2d::ui::Widget;
 namespace {
 
 const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
-const int kUseItemGroupBoardTapSound = 107;
 const int kUseItemGroupBoardCountDownSound = 108;
 const int kUseItemGroupBoardCountUpSound = 109;
 
@@ -166,7 +165,7 @@ void UseItemGroupBoard::onButtonUse(Button*)
     // Kept past the close, which may let the board go.
     retain();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kUseItemGroupBoardTapSound, false);
+    Sound::playClick();
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     GridBackpack* pMain = pManager->getPackage(kPackageMain);
     // A tidied package holds the same stack as a new goods, on another grid.

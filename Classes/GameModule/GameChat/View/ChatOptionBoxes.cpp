@@ -16,7 +16,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-const int kChatOptionBoxesTapSound = 107;
 const int kCaptionSize = 23;
 const ccColor3B kCategoryColour = {204, 184, 143};
 const ccColor3B kButtonColour = {255, 200, 130};
@@ -27,7 +26,7 @@ const float kCaptionGap = 12;
 
 void chatOptionBoxesPlayTap()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kChatOptionBoxesTapSound, false);
+    Sound::playClick();
 }
 
 CCLabelTTF* caption(const char* pszText, const ccColor3B& colour)

@@ -47,7 +47,6 @@ const char* const kPlaceHolder = "请输入聊天内容...";
 const float kInputFontSize = 26;
 const float kGmFontSize = 28;
 const int kInputMaxLength = 999;
-const int kChatPanelTapSound = 107;
 const int kTabSound = 117;
 const int kChatBoxNotices = 1;
 const int kNoticeGap = 8;
@@ -422,7 +421,7 @@ void ChatPanel::onMinmizeButton(Button*)
 
 void ChatPanel::onAddPhizButton(Button*)
 {
-    playSound(kChatPanelTapSound);
+    playSound(Sound::kClick);
     showPicker(kPageCategory);
 }
 
@@ -434,13 +433,13 @@ void ChatPanel::onChannelButton(Button*)
 void ChatPanel::onDelButton(Button*)
 {
     m_pEditor->deleteBackWard();
-    playSound(kChatPanelTapSound);
+    playSound(Sound::kClick);
     updateEditorText();
 }
 
 void ChatPanel::onSendButton(Button*)
 {
-    playSound(kChatPanelTapSound);
+    playSound(Sound::kClick);
     sendMsg();
     updateEditorText();
 }
@@ -541,7 +540,7 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
         const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pMain->getEquipMap().count(llId) > 0
                            : pGoods->getTag() == kGoodsTypeItem ? pMain->getItemMap().count(llId) > 0
                                                             : false;
-        if (bHeld) playSound(kChatPanelTapSound);
+        if (bHeld) playSound(Sound::kClick);
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
         pMain->onLinkNodeHitd(pNode);
         return;

@@ -16,7 +16,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-const int kChatSymbolBoxTapSound = 107;
 const CCSize kPhizCell(60 * 1.3f, 55 * 1.3f);
 const CCSize kGoodsCell(85 * 1.2f, 85 * 1.2f);
 const ccColor3B kEmptyColour = {255, 200, 130};
@@ -24,7 +23,7 @@ const int kEmptyFontSize = 23;
 
 void chatSymbolBoxPlayTap()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kChatSymbolBoxTapSound, false);
+    Sound::playClick();
 }
 
 // A cell of the size, empty, with its index.

@@ -21,7 +21,6 @@ namespace {
 
 const char* const kClientConfirmSource = "Classes/GameModule/GameClientConfig/view/ClientConfirm";
 const char* const kClientConfirmLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
-const int kClientConfirmClickSound = 107;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void ClientConfirm::onConfirm(Button*)
     retain();
     autorelease();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kClientConfirmClickSound, false);
+    Sound::playClick();
     Singleton<BackpackManager>::instance()->removeAllBackpacks();
     CCLog("PP loginOut");
     Singleton<AccountManager>::instance()->startAccountLoginOut();

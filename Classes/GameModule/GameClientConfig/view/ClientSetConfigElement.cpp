@@ -32,7 +32,6 @@ const int kEffectRow = 2;
 const int kMessageRow = 3;
 const int kPushRefusedKey = 1029;
 const int kPlayerIdKey = 1005;
-const int kClientSetConfigElementClickSound = 107;
 // Push messages: 1 refuses them, 0 takes them.
 const int kPushOff = 1;
 const int kPushOn = 0;
@@ -143,7 +142,7 @@ void ClientSetCell::ccTouchEnded(CCTouch*, CCEvent*) {}
 
 void ClientSetCell::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClientSetConfigElementClickSound, false);
+    Sound::playClick();
     const std::string strName = pButton ? pButton->getName() : "";
     if (strName == "btn_switch_server") {
         if (ClientConfirm* pConfirm = ClientConfirm::create()) pConfirm->pushUIBoard(false, nullptr, true, true);

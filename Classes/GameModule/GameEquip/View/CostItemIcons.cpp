@@ -16,7 +16,6 @@ using cocos2d::ui::TouchGroup;
 using cocos2d::ui::Widget;
 
 namespace {
-const int kCostItemIconsTapSound = 107;
 // The item card without buttons.
 const int kCostItemIconsItemCardPage = 3;
 }  // namespace
@@ -81,7 +80,7 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     if (eType != ui::TOUCH_EVENT_ENDED) return;
     Widget* pButton = dynamic_cast<Widget*>(pSender);
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kCostItemIconsTapSound, false);
+    Sound::playClick();
     ItemMo* pItem = ItemMo::create(pButton->getTag());
     if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kCostItemIconsItemCardPage, pItem, nullptr);
 }

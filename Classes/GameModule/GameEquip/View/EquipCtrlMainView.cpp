@@ -25,7 +25,6 @@ namespace {
 const char* const kEquipCtrlMainViewLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
 // The box of each tab, by tab number.
 const char* const kTabBoxes[] = {"", "box_upgrade", "box_transfer", "box_smelt", "box_refine"};
-const int kEquipCtrlMainViewTapSound = 107;
 const int kEquipCtrlMainViewTabSound = 117;
 
 void equipCtrlMainViewPlayEffect(int nSoundId)
@@ -214,7 +213,7 @@ void EquipCtrlMainView::playResBarFadeAction()
 
 void EquipCtrlMainView::onUIButton(Button* pButton)
 {
-    equipCtrlMainViewPlayEffect(kEquipCtrlMainViewTapSound);
+    equipCtrlMainViewPlayEffect(Sound::kClick);
     if (!pButton || std::string(pButton->getName()) != "btn_quest") return;
     if (!m_pRuleBoard) {
         m_pRuleBoard = EquipCtrlRuleRemarkBoard::create();

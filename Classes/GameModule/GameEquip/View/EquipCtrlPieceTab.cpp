@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
@@ -14,7 +15,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kEquipCtrlPieceTabTapSound = 107;
 // The goods card without buttons.
 const int kEquipCtrlPieceTabItemCardPage = 3;
 const float kWordLead = 0.3f;
@@ -158,7 +158,7 @@ void EquipCtrlPieceTab::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     if (!mayChooseRow() || !pRow || !pRow->getTargetEquipMo()) return;
-    playSound(kEquipCtrlPieceTabTapSound);
+    playSound(Sound::kClick);
     EquipMo* pPiece = pRow->getTargetEquipMo();
     setSelectEquipMo(pPiece);
     chooseRow(*m_pDataSource, pPiece);
@@ -173,7 +173,7 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
 {
     const int nGoods = m_pBoxCostItem[1]->getTag();
     if (bInside && tapHits(m_pBoxCostItem[1], location) && nGoods >= 1) {
-        playSound(kEquipCtrlPieceTabTapSound);
+        playSound(Sound::kClick);
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
             Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCtrlPieceTabItemCardPage, pGoods, nullptr);

@@ -20,7 +20,6 @@ const char* const kEquipCtrlQuitBlessTipBoardLayout = "EquipCtrl/UpgradeBlessVal
 const char* const kTipsKey = "20_equipCtrlBlessResetTips";
 const float kTextMargin = 15;
 const int kCancelSound = 106;
-const int kEquipCtrlQuitBlessTipBoardTapSound = 107;
 
 }  // namespace
 
@@ -112,7 +111,7 @@ void EquipCtrlQuitBlessTipBoard::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_quit") {
-        Singleton<SoundManager>::instance()->playEffectById(kEquipCtrlQuitBlessTipBoardTapSound, false);
+        Sound::playClick();
         close();
         Singleton<EquipCtrl>::instanceInit()->delayCloseAfterAction();
     } else if (strName == "btn_close_cancel") {

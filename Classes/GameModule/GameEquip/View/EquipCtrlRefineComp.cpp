@@ -16,7 +16,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlRefineCompLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
-const int kEquipCtrlRefineCompTapSound = 107;
 const int kRefineAudio = 125;
 const int kEquipCtrlRefineCompRewardGold = 2;
 
@@ -150,7 +149,7 @@ int EquipCtrlRefineComp::costCardCount() const
 void EquipCtrlRefineComp::onUIButton(Button* pButton)
 {
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
-    playSound(kEquipCtrlRefineCompTapSound);
+    playSound(Sound::kClick);
     // No check of the level or the costs: the server decides and the manager shows its answer.
     if (m_pTargetEquipMo) equipCtrlRefineCompManager()->reqRefineEquip(m_pTargetEquipMo->getId());
 }

@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameReward/RewardManager.h"
@@ -18,7 +19,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlSmeltCompLayout = "EquipCtrl/EquipCtrlSmeltComp.ExportJson";
-const int kEquipCtrlSmeltCompTapSound = 107;
 const int kSmeltSound = 124;
 const float kFlight = 0.6f;
 // The wire kind of a goods reward, the one the result box shows.
@@ -168,7 +168,7 @@ void EquipCtrlSmeltComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     if (!pPiece) return;
-    playSound(kEquipCtrlSmeltCompTapSound);
+    playSound(Sound::kClick);
     if (equipCtrlSmeltCompManager()->checkEquipMoInSmeltList(pPiece))
         equipCtrlSmeltCompManager()->removeOneSmeltEquip(pPiece);
     else
@@ -188,10 +188,10 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_smelt") {
-        playSound(kEquipCtrlSmeltCompTapSound);
+        playSound(Sound::kClick);
         onClickBtnSmelt();
     } else if (strName == "btn_one_key_select") {
-        playSound(kEquipCtrlSmeltCompTapSound);
+        playSound(Sound::kClick);
         equipCtrlSmeltCompManager()->autoSelectSmeltEquip();
     }
 }

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
@@ -21,7 +22,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlTransferCompLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
-const int kEquipCtrlTransferCompTapSound = 107;
 const int kEquipCtrlTransferCompRewardGold = 2;
 
 EquipManager* equipCtrlTransferCompManager()
@@ -310,7 +310,7 @@ void EquipCtrlTransferComp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPo
 
 void EquipCtrlTransferComp::chooseSide(int nState)
 {
-    playSound(kEquipCtrlTransferCompTapSound);
+    playSound(Sound::kClick);
     equipCtrlTransferCompManager()->setTransferState(nState);
     updateTransferTableStatic();
     updateTransferDetail();
@@ -318,7 +318,7 @@ void EquipCtrlTransferComp::chooseSide(int nState)
 
 void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(kEquipCtrlTransferCompTapSound);
+    playSound(Sound::kClick);
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     EquipManager* pManager = equipCtrlTransferCompManager();
@@ -334,7 +334,7 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
 void EquipCtrlTransferComp::onUIButton(Button* pButton)
 {
     if (!pButton || std::string(pButton->getName()) != "btn_transfer") return;
-    playSound(kEquipCtrlTransferCompTapSound);
+    playSound(Sound::kClick);
     onClickTransfer();
 }
 

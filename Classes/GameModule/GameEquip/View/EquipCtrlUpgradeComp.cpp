@@ -9,6 +9,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
@@ -28,7 +29,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlUpgradeCompLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
-const int kEquipCtrlUpgradeCompTapSound = 107;
 const int kEquipCtrlUpgradeCompRewardGold = 2;
 const int kEquipCtrlUpgradeCompRewardCrystal = 3;
 
@@ -287,7 +287,7 @@ bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 {
     if (getIsPlayingAni()) return;
-    playSound(kEquipCtrlUpgradeCompTapSound);
+    playSound(Sound::kClick);
     if (!m_pTargetEquipMo) {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("20_selectEquipNoneTips"), gRedColor);
         return;
@@ -315,7 +315,7 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 
 void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eType)
 {
-    playSound(kEquipCtrlUpgradeCompTapSound);
+    playSound(Sound::kClick);
     if (eType == CHECKBOX_STATE_EVENT_SELECTED) {
         openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
         return;
@@ -342,7 +342,7 @@ void EquipCtrlUpgradeComp::onUIButton(Button* pButton)
             stopCountDown();
             return;
         }
-        playSound(kEquipCtrlUpgradeCompTapSound);
+        playSound(Sound::kClick);
         startCountDown();
     }
 }

@@ -46,7 +46,6 @@ enum ArmatureSlot
     kStars = 2,
 };
 const int kMagicTag = 20;
-const int kEquipSynthesisTapSound = 107;
 const int kEquipSynthesisTabSound = 117;
 const int kSynthesisTipModule = 13;
 const int kSynthesisDoneCode = 2;
@@ -431,7 +430,7 @@ void EquipSynthesis::pageViewEvent(CCObject*, PageViewEventType type)
 
 void EquipSynthesis::onArrowButton(Button* pButton)
 {
-    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
+    equipSynthesisPlayEffect(Sound::kClick);
     forgetSelectedCell();
     const int nStep = pButton == m_pBtnLeft ? -1 : 1;
     const int nTarget = m_pPageView->getCurPageIndex() + nStep;
@@ -489,7 +488,7 @@ void EquipSynthesis::itemCellTouched(CellView*, Cell* pCell)
     if (!pChosen || !pChosen->getExchangeVo()) return;
     GameNotify::postNotification(GuideEvent::EquipSynthesis_itemCellTouched_SynthesisGuide, nullptr, nullptr);
     if (m_pSelectCell) m_pSelectCell->unhighlight();
-    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
+    equipSynthesisPlayEffect(Sound::kClick);
     setSelectedCell(pChosen);
     updateTragetData(pChosen->getExchangeVo());
     m_nSelectCellIndex = pChosen->getTag();
@@ -566,7 +565,7 @@ void EquipSynthesis::updateMaterial(ExchangeVo* pRecipe)
 
 void EquipSynthesis::onSynthesisButton(Button*)
 {
-    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
+    equipSynthesisPlayEffect(Sound::kClick);
     ExchangeVo* pRecipe = getSelectCellData();
     if (pRecipe) {
         Singleton<EquipManager>::instance()->reqSendForge(pRecipe->getId());
@@ -585,7 +584,7 @@ void EquipSynthesis::onIconCallback(CCObject*, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     ExchangeVo* pRecipe = getSelectCellData();
     if (!pRecipe) return;
-    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
+    equipSynthesisPlayEffect(Sound::kClick);
     showCard(SynthesisRecipes::makesEquipment(pRecipe) ? 4 : 3, targetGoodsOf(pRecipe));
 }
 
@@ -594,7 +593,7 @@ void EquipSynthesis::onItemCallback(CCObject* pSender, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     Widget* pButton = dynamic_cast<Widget*>(pSender);
     if (!pButton) return;
-    equipSynthesisPlayEffect(kEquipSynthesisTapSound);
+    equipSynthesisPlayEffect(Sound::kClick);
     showCard(3, ItemMo::create(pButton->getTag()));
 }
 

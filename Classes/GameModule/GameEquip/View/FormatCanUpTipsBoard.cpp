@@ -17,7 +17,6 @@ namespace {
 const char* const kFormatCanUpTipsBoardLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
 const int kCloseSound = 106;
-const int kFormatCanUpTipsBoardTapSound = 107;
 
 void formatCanUpTipsBoardPlayEffect(int nAudioId)
 {
@@ -115,7 +114,7 @@ void FormatCanUpTipsBoard::onUIButton(Button* pButton)
         close();
     } else if (strName == "btn_close_continue") {
         close();
-        formatCanUpTipsBoardPlayEffect(kFormatCanUpTipsBoardTapSound);
+        formatCanUpTipsBoardPlayEffect(Sound::kClick);
         // The editor owns this board and outlives its showing.
         if (m_pSiteFormat) m_pSiteFormat->onBtnFightClick();
     }

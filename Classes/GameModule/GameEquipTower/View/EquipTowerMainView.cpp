@@ -25,7 +25,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kLayout = "EquipTower/EquipTowerMainView";
-const int kTapSoundId = 107;
 const int kJadeShopTab = 2;
 
 EquipTowerManager* equipTowerMainViewTower()
@@ -35,7 +34,7 @@ EquipTowerManager* equipTowerMainViewTower()
 
 void playTap()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTapSoundId, false);
+    Sound::playClick();
 }
 
 template <class Widget>

@@ -16,7 +16,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kAutoFightButtonButtonSound = 107;
 const int kFightTipModule = 3;
 const int kNoAutoFightCode = 10000;
 const int kAutoOnState = 2;
@@ -115,7 +114,7 @@ void MultiStateButton::ccTouchEnded(CCTouch* pTouch, CCEvent*)
 
 void MultiStateButton::stepState()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kAutoFightButtonButtonSound, false);
+    Sound::playClick();
     int nNext = (m_nCurrentState + 1) % (m_nStateCount + 1);
     if (nNext == 0) nNext = 1;
     setImageByIndex(nNext, true);

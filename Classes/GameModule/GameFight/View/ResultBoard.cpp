@@ -54,7 +54,6 @@ const char* const kWinLayout = "fight/fight_result/FightResultwin.ExportJson";
 const char* const kLossLayout = "fight/fight_result/FightResultfailure.ExportJson";
 const char* const kPlayBackLayout = "fight/fight_result/FightPlayBack.ExportJson";
 const ccColor4B kShadeColor = {0, 0, 0, 100};
-const int kResultBoardButtonSound = 107;
 const int kCaptionWidth = 340;
 const int kResultBoardArenaRankKey = 1026;
 const int kResultBoardLevelKey = 2006;
@@ -538,7 +537,7 @@ void ResultBoard::backArenaMainPage()
 
 void ResultBoard::reStartCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
+    Sound::playClick();
     PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage) {
@@ -563,7 +562,7 @@ void ResultBoard::reStartCallback()
 
 void ResultBoard::comfirmCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
+    Sound::playClick();
     // Closing may let go of the board's last reference; the leave below still needs it.
     retain();
     const int nType = fightType();
@@ -615,10 +614,10 @@ void ResultBoard::onPlayBackButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "Button_Cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
+        Sound::playClick();
         replaceToSence();
     } else if (strName == "Button_Again") {
-        Singleton<SoundManager>::instance()->playEffectById(kResultBoardButtonSound, false);
+        Sound::playClick();
         PlayBackMode* pMode = Singleton<PlayBackMode>::instance();
         if (pMode->isEmptyToPlay()) return;
         // Closing may let go of the board's last reference.

@@ -22,7 +22,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kSkillOptBarButtonSound = 107;
 const int kMaxButtons = 4;
 const float kButtonPadding = 20.0f;
 const char* const kOpeningKing = "10101";
@@ -303,7 +302,7 @@ void SkillOptBar::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         return;
     }
     if (!m_pDelegate) return;
-    Singleton<SoundManager>::instance()->playEffectById(kSkillOptBarButtonSound, false);
+    Sound::playClick();
     m_pDelegate->onSkillButtonSelected(pButton);
     endPress();
 }

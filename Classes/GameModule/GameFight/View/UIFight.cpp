@@ -25,7 +25,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kUIFightLayout = "FightUI/FightUI.ExportJson";
-const int kUIFightButtonSound = 107;
 const int kUIFightLevelKey = 2006;
 // Below this level the guide keeps the player from leaving a battle.
 const int kGuideFreeLevel = 15;
@@ -112,7 +111,7 @@ void UIFight::onButtonInits(CCWidgetLayer* pLayer)
 
 void UIFight::onEndButton(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kUIFightButtonSound, false);
+    Sound::playClick();
     Singleton<FightManager>::instance()->onFightEndButton();
 }
 

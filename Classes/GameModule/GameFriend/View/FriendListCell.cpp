@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
@@ -118,7 +119,7 @@ void FriendListCell::initButtonEvents(CCWidgetLayer* pLayer)
 
 void FriendListCell::onUIButton(Button* pButton)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     const std::string strName = pButton->getName();
     if (strName == "btn_head_main")
         headBtnClick();

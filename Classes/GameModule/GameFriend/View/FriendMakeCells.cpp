@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
@@ -103,7 +104,7 @@ void FriendApplyCell::onUIButton(Button* pButton)
         viewProfile();
         return;
     }
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     if (strName == "btn_deny_apply") {
         FriendDenyConfirmBoard* pBoard = FriendDenyConfirmBoard::create();
         pBoard->setFriendEleVo(m_pFriendEleVo);
@@ -126,7 +127,7 @@ void FriendRecCell::initContentChildren()
 void FriendRecCell::onUIButton(Button* pButton)
 {
     if (!m_pFriendEleVo) return;
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     const std::string strName = pButton->getName();
     if (strName == "btn_head_rec")
         viewProfile();

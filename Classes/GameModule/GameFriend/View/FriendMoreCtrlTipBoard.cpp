@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
@@ -81,7 +82,7 @@ void FriendMoreCtrlTipBoard::onTouchCheck(RectTouchCheck*, bool bInside, const C
 
 void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
 {
-    FriendViewParts::playSound(FriendViewParts::kTapSound);
+    FriendViewParts::playSound(Sound::kClick);
     const std::string strName = pButton->getName();
     const long long llFriendId = m_lFriendId;
     close();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameModule/GameAudio/SoundManager.h"
 #include "cocos2d.h"
 
 class CCWidgetBoxSwitch;
@@ -16,7 +17,6 @@ class Widget;
 // What the friend screens' rows and boards share.
 namespace FriendViewParts {
 
-const int kTapSound = 107;
 const int kCloseSound = 113;
 const int kTabSound = 117;
 

@@ -24,7 +24,6 @@ using namespace cocos2d::ui;
 namespace {
 const CCSize kLimitActivityMainBoradCellSize(270, 95);
 const int kStagePage = 0;
-const int kLimitActivityMainBoradTapSound = 107;
 const char* const kBannerImage = "LimitActivity/11";
 }  // namespace
 
@@ -157,7 +156,7 @@ void LimitActivityMainBorad::tableCellTouched(CCTableViewEx*, CCTableViewCell* p
 {
     LimitActivityCell* pDungeonCell = dynamic_cast<LimitActivityCell*>(pCell);
     if (!pDungeonCell) return;
-    Singleton<SoundManager>::instance()->playEffectById(kLimitActivityMainBoradTapSound, false);
+    Sound::playClick();
     selectCell(pDungeonCell);
     const int nIndex = static_cast<int>(pDungeonCell->getIdx());
     if (m_pPanel) m_pPanel->setSelectTab(nIndex);

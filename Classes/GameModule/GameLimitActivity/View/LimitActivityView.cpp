@@ -12,7 +12,6 @@ USING_NS_CC_EXT;
 namespace {
 const CCSize kTableSize(520, 380);
 const CCSize kLimitActivityViewCellSize(500, 110);
-const int kLimitActivityViewTapSound = 107;
 }  // namespace
 
 LimitActivityView* LimitActivityView::create()
@@ -75,7 +74,7 @@ void LimitActivityView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     LimitCell* pStageCell = dynamic_cast<LimitCell*>(pCell);
     if (!pStageCell || pStageCell->getIsLock() || !pStageCell->getStage()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kLimitActivityViewTapSound, false);
+    Sound::playClick();
     pushStageTip(pStageCell->getStage()->getId());
 }
 

@@ -13,7 +13,6 @@ const char* const CreateRoleHead::kSelectMark = "android/ui/login2/select_head.p
 
 namespace {
 
-const int kCreateRoleHeadClickSound = 107;
 const float kSelectedScale = 1.1f;
 
 }  // namespace
@@ -51,7 +50,7 @@ bool CreateRoleHead::init(Widget* pPanel, int nIndex)
 void CreateRoleHead::touchCallback(CCObject*, TouchEventType type)
 {
     if (type != TOUCH_EVENT_ENDED) return;
-    Singleton<SoundManager>::instance()->playEffectById(kCreateRoleHeadClickSound, false);
+    Sound::playClick();
     if (m_pListener) m_pListener->ITouchRoleHead(m_nBaseId, m_nSex, m_nJob);
 }
 

@@ -33,7 +33,6 @@ const char* const CreateRoleBoard::kLayoutFile = "login2/CreateRole2.ExportJson"
 namespace {
 
 const int kCreateRoleViewTrackStep = 4;
-const int kCreateRoleViewClickSound = 107;
 const int kNameFontSize = 30;
 const int kIntroduceWidth = 330;
 const float kSloganSeconds = 1.5f;
@@ -287,7 +286,7 @@ void CreateRoleBoard::initButtonEvents(CCWidgetLayer* pLayer)
 
 void CreateRoleBoard::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kCreateRoleViewClickSound, false);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_close") {
         onBtnBackClick();

@@ -26,7 +26,6 @@ bool LoginView::s_bAutoLogin = true;
 namespace {
 
 const int kLoginViewTrackStep = 3;
-const int kLoginViewClickSound = 107;
 
 // The channel's account login on the own login platform, marked as logging in.
 void startChannelLogin()
@@ -124,7 +123,7 @@ void LoginView::onSelectArea(CCObject*, TouchEventType type)
 
 void LoginView::onClickEnter(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kLoginViewClickSound, false);
+    Sound::playClick();
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getIIAppleLoginSuccess()) {
         pLogin->loginPP();

@@ -20,7 +20,6 @@ const char* const ServerListView::kLayoutFile = "login2/selectArea.ExportJson";
 namespace {
 
 const int kServerListViewTrackStep = 2;
-const int kServerListViewClickSound = 107;
 const int kCellsPerLine = 2;
 
 // An area made for the list, kept by it.
@@ -121,7 +120,7 @@ Cell* ServerListView::cellForIndex(CellView* pView, int nIndex)
 
 void ServerListView::itemCellTouched(CellView*, Cell* pCell)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kServerListViewClickSound, false);
+    Sound::playClick();
     ServerCell* pServerCell = dynamic_cast<ServerCell*>(pCell);
     LoginModel* pArea = pServerCell ? pServerCell->getServerData() : nullptr;
     if (!pArea) return;

@@ -42,7 +42,6 @@ using namespace LotteryViewParts;
 namespace {
 
 const int kLuckDrawDetailViewLotteryTipModule = 26;
-const int kLuckDrawDetailViewClickSound = 107;
 const int kPageMusic = 114;
 const int kDrawSound = 115;
 const int kExchangeTab = 2;
@@ -452,7 +451,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
         pTip->pushUIBoard(false, nullptr, false);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawDetailViewClickSound, false);
+    Sound::playClick();
     const bool bItem = pRow->getRewardType() == kLuckDrawDetailViewRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
     if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(bItem ? kItemPage : kEquipPage, pGoods, nullptr);

@@ -36,7 +36,6 @@ using namespace LotteryViewParts;
 
 namespace {
 
-const int kLuckDrawResultViewClickSound = 107;
 const int kLuckDrawResultViewRewardItem = 0;
 const int kLuckDrawResultViewRewardEquip = 1;
 const int kLuckDrawResultViewRewardHero = 14;
@@ -608,7 +607,7 @@ void LuckDrawResultView::againCallback()
     // Kept alive past the close: the controller lets the board go.
     retain();
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawResultViewClickSound, false);
+    Sound::playClick();
     if (m_pDelegate) m_pDelegate->onLuckDraw(true);
     LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
     int nTypeId = 0;
@@ -627,7 +626,7 @@ void LuckDrawResultView::againCallback()
 
 void LuckDrawResultView::submitCallback()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kLuckDrawResultViewClickSound, false);
+    Sound::playClick();
     GameNotify::postNotification(GuideEvent::LuckDrawResultView_submitCallback_SubmitUIButton,
                                  m_pBtnSubmit->getVirtualRenderer(), nullptr);
     ILuckDraw* pDelegate = m_pDelegate;

@@ -15,7 +15,6 @@ USING_NS_CC;
 
 namespace {
 const char* const kModuleName = "luckyDraw";
-const int kLuckyDrawClickSound = 107;
 }  // namespace
 
 LuckyDraw::~LuckyDraw()
@@ -71,7 +70,7 @@ void LuckyDraw::showModuleList()
 
 void LuckyDraw::openLuckyDrawDetailView(int nModuleId)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kLuckyDrawClickSound, false);
+    Sound::playClick();
     if (!m_pDetailView) {
         CCLog("LuckyDraw: the module page could not be built");
         return;

@@ -6,6 +6,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailCountLabel.h"
@@ -183,7 +184,7 @@ void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 
 void MailMainView::onUIButton(Button* pButton)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     const std::string strName = pButton->getName();
     MailManager* pMail = mailMainViewMails();
     if (strName == "btnRefresh") {
@@ -207,7 +208,7 @@ void MailMainView::clearMailListReq()
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     MailItemCell* pRow = dynamic_cast<MailItemCell*>(pCell);
     if (!pRow || !pRow->getMailEleVo()) return;
     MailReadTipBoard* pBoard = MailReadTipBoard::create();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
@@ -199,7 +200,7 @@ void MailReadTipBoard::updateBoardDetail()
 
 void MailReadTipBoard::onUIButton(Button* pButton)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     if (std::string(pButton->getName()) == "btn_draw_mail") drawMailHandler();
 }
 

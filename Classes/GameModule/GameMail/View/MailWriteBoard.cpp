@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
@@ -210,13 +211,13 @@ void MailWriteBoard::onExit()
 
 void MailWriteBoard::onUIButton(Button* pButton)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     if (std::string(pButton->getName()) == "btn_send_mail") sendMail();
 }
 
 void MailWriteBoard::onSelectFriend(CCFriendTable*, long long llPlayerId)
 {
-    playSound(kTapSound);
+    playSound(Sound::kClick);
     setFriendIdToMail(llPlayerId);
 }
 

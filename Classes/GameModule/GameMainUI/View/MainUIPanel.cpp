@@ -19,7 +19,6 @@ USING_NS_CC_EXT;
 namespace {
 
 const int kMainMusic = 1;
-const int kMainUIPanelClickSound = 107;
 const int kGoodsItem = 0;
 const int kGoodsEquip = 1;
 // Orders from here on name buttons of the home screen, below it buttons of the module bar.
@@ -43,7 +42,7 @@ void releaseAll(std::map<long long, T*>& cache)
 
 void showGoods(Goods* pGoods, int nPage)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kMainUIPanelClickSound, false);
+    Sound::playClick();
     Singleton<GoodsInfoBoard>::instance()->openWithPage(nPage, pGoods, nullptr);
 }
 

@@ -52,7 +52,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kMainUIViewButtonsClickSound = 107;
 // Indexed by a condition row's order minus 1.
 const char* const kLimitButtonNames[MainUIView::kLimitButtons] = {"btnSkill",   "btnLuckyDraw", "btnArena",
                                                                   "btnFriend",  "btnArena",     "btnSynthesis",
@@ -169,7 +168,7 @@ void MainUIView::onButtonOnOff(Button*)
 void MainUIView::onUIButton(Button* pButton)
 {
     if (!m_bTouchEnable || !pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btnFormation") {
         post(GuideEvent::MainUIView_onUIButton_TeamUIButton, pButton);
@@ -293,7 +292,7 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
     case TOUCH_EVENT_MOVED: m_pImageLucky->setScale(kPressedScale); break;
     case TOUCH_EVENT_CANCELED: m_pImageLucky->setScale(1.0f); break;
     case TOUCH_EVENT_ENDED: {
-        Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
+        Sound::playClick();
         m_pImageLucky->setScale(1.0f);
         post(GuideEvent::MainUIView_onUIButton_LuckyUIButton, m_pBtnLuckyDraw);
         LuckDrawManager* pLuck = Singleton<LuckDrawManager>::instance();
@@ -312,7 +311,7 @@ void MainUIView::backGetLotteryInfo()
 void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
-    Singleton<SoundManager>::instance()->playEffectById(kMainUIViewButtonsClickSound, false);
+    Sound::playClick();
     Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
 }
 

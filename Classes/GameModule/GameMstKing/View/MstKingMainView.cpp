@@ -59,7 +59,6 @@ const char* const kGlowArmature = "summon_button";
 const char* const kMirrorArmature = "mirror";
 const char* const kBoxes[] = {"box_btn_activate", "box_btn_load", "box_img_load", "box_btn_crytal", "box_btn_skinAct"};
 const char* const kShownBox = "box_btn_crytal";
-const int kClickSound = 107;
 const int kQualityRiseSound = 121;
 const int kStarRiseSound = 122;
 const float kStarGlowScale = 1.3f;
@@ -457,7 +456,7 @@ void MstKingMainView::onClickHeadEvent(MstKingStarVo* pStarVo)
     const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);
     const int nKingId = mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId);
     if (!pStarVo || pStarVo->getStar() > nStar + 1) return;
-    playSound(kClickSound);
+    playSound(Sound::kClick);
     placeMirror(nStar);
 
     for (MstKingSkinComponent* pHead : m_skinHeads) {
@@ -640,7 +639,7 @@ void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& locatio
         if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
         pSkill->setSkillSelect(true);
         m_pSelectedSkill = pSkill;
-        playSound(kClickSound);
+        playSound(Sound::kClick);
         return;
     }
     if (m_pSkillTip && m_pSkillTip->isOpened() &&
@@ -667,7 +666,7 @@ void MstKingMainView::onUIButton(Button* pButton)
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_ActivateButton, nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_skinButton, nullptr, nullptr);
     CCAutoUILayer::onUIButton(pButton);
-    playSound(kClickSound);
+    playSound(Sound::kClick);
     if (!pButton) return;
     const std::string strName = pButton->getName();
     const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);

@@ -31,7 +31,6 @@ const char* const kTabNames[] = {"tab_all", "tab_defence", "tab_attack", "tab_as
 // The tab labels carry the names of their texts.
 const char* const kTabTexts[] = {"tab_pet_all_text", "tab_pet_defence_text", "tab_pet_attack_text",
                                  "tab_pet_assist_text"};
-const int kOtherPlayerDetailPanelTapSound = 107;
 const int kTabSound = 117;
 const int kFirstTab = 1;
 const int kRowWidth = 92;
@@ -407,6 +406,6 @@ void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
     EquipMo* pPiece = otherPlayerDetailPanelViewer()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
-    playSound(kOtherPlayerDetailPanelTapSound);
+    playSound(Sound::kClick);
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(kEquipCardPage, pPiece, nullptr);
 }

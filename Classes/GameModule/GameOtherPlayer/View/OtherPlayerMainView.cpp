@@ -38,7 +38,6 @@ const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.Ex
 namespace {
 const char* const kBoxFriend = "box_friend_detail";
 const char* const kBoxAddFriend = "box_add_friend";
-const int kOtherPlayerMainViewTapSound = 107;
 const int kAttackMovement = 3;
 const int kStandMovement = 0;
 const float kKingScale = 1.1f;
@@ -165,7 +164,7 @@ void OtherPlayerMainView::setTouchEnable(bool bEnable)
 void OtherPlayerMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kOtherPlayerMainViewTapSound, false);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     OtherPlayerPanel* pPanel = Singleton<OtherPlayerPanel>::instanceInit();
     if (strName == "btn_detail" || strName == "btn_detail_other")

@@ -38,7 +38,6 @@ const char* const PotentialElement::kPanelUnOpen = "Panel_unOpen";
 
 namespace {
 
-const int kClickSound = 107;
 const int kLearnedTalentsKey = 1035;
 const float kFrameSize = 84;
 const float kPotentialElementAttrIconSize = 24;
@@ -333,7 +332,7 @@ void PotentialElement::setAttrDetail()
 
 void PotentialElement::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playAudio(kClickSound, false);
+    Singleton<SoundManager>::instance()->playAudio(Sound::kClick, false);
     if (!pButton || !m_bHasTalent) return;
     const std::string strName = pButton->getName();
     PotentialManager* pTalents = Singleton<PotentialManager>::instance();

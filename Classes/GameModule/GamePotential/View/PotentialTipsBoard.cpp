@@ -25,7 +25,6 @@ using cocos2d::ui::Widget;
 namespace {
 const char* const kLayout = "Potential/UpgradeTipBoard.ExportJson";
 const int kCancelSound = 106;
-const int kConfirmSound = 107;
 const float kPotentialTipsBoardAttrIconSize = 24;
 
 RoleDataEntry* potentialTipsBoardRole()
@@ -152,7 +151,7 @@ void PotentialTipBoard::onButton(Button* pButton)
         Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
         close();
     } else if (strName == "btn_comfirm") {
-        Singleton<SoundManager>::instance()->playEffectById(kConfirmSound, false);
+        Sound::playClick();
         PotentialManager* pPotential = Singleton<PotentialManager>::instance();
         m_llUnitId = pPotential->getPlayerId();
         if (m_llUnitId == potentialTipsBoardRole()->getIntAttribute(RoleKey::kKingId))

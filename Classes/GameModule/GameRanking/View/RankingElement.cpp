@@ -31,7 +31,6 @@ const char* const ArenaRankingCell::kLayoutFile = "Arena/RankingListItem.ExportJ
 namespace {
 const float kRowWidth = 830;
 const float kRowHeight = 125;
-const int kClickSound = 107;
 // Ranks below this wear a crown.
 const int kCrownedRanks = 4;
 // Reward types 0 and 1 are goods whose id a reward pair does not carry: their count shows without icon.
@@ -226,7 +225,7 @@ void ArenaRankingCell::lightIfOwn()
 
 void ArenaRankingCell::onUIButton(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     headBtnClick();
 }
 

@@ -30,7 +30,6 @@ const int kCostHonour = 6;
 const int kShopExchangeBuyPageCostSoul = 15;
 const int kCancelSound = 106;
 const int kConfirmSound = 104;
-const int kMaxSound = 107;
 const int kDownSound = 108;
 const int kAddSound = 109;
 
@@ -193,7 +192,7 @@ void ShopExchangeBuyPage::onUIButton(Button* pButton)
         btnBuyClick();
         close();
     } else if (strName == "btn_max") {
-        pSound->playEffectById(kMaxSound, false);
+        pSound->playEffectById(Sound::kClick, false);
         pSound->playAudio(kAddSound, false);
         autoAdjustMaxCount();
         m_nCount = m_nMaxCount;

@@ -22,7 +22,6 @@ using namespace cocos2d::ui;
 namespace {
 const char* const kShopExchangeItemLayout = "Shop/ShopMstGoodsItem";
 const CCSize kCellSize(190, 204);
-const int kShopExchangeItemTapSound = 107;
 }  // namespace
 
 ShopExchangeItem::~ShopExchangeItem()
@@ -110,7 +109,7 @@ void ShopExchangeItem::onUIButton(Button* pButton)
         ShopGoodsIcon::openCard(m_nTargetType == 1, m_nTargetId);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kShopExchangeItemTapSound, false);
+    Sound::playClick();
     onBtnClick();
 }
 

@@ -10,10 +10,6 @@
 #include "UILabel.h"
 #include "UIWidget.h"
 
-namespace {
-const int kShopGoodsIconTapSound = 107;
-}  // namespace
-
 namespace ShopGoodsIcon {
 
 Goods* makeDisplayGoods(bool bEquip, int nBaseId)
@@ -64,7 +60,7 @@ void openCard(bool bEquip, int nBaseId)
 {
     Goods* pGoods = makeDisplayGoods(bEquip, nBaseId);
     if (!pGoods) return;
-    Singleton<SoundManager>::instance()->playEffectById(kShopGoodsIconTapSound, false);
+    Sound::playClick();
     Singleton<GoodsInfoBoard>::instance()->openWithPage(bEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard,
                                                         pGoods, nullptr);
 }

@@ -22,7 +22,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kShopMstBuyTipBoardClickSound = 107;
 const int kShopMstBuyTipBoardShopModule = 8;
 // The shop module's own answer to a purchase of goods that are no longer on offer.
 const int kShopMstBuyTipBoardChangedCode = -10010;
@@ -87,7 +86,7 @@ void ShopMstBuyTipBoard::onUIButton(Button* pButton)
 {
     if (!pButton) return;
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kShopMstBuyTipBoardClickSound, false);
+    Sound::playClick();
     if (std::string(pButton->getName()) != "btn_confirm" || !m_pOffer) return;
     const int nPrice = m_pOffer->getCostCount();
     if (ownedAmount() >= nPrice) {

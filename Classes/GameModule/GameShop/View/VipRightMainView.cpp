@@ -28,7 +28,6 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 
 namespace {
-const int kVipRightMainViewClickSound = 107;
 const CCSize kLineSize(564, 50);
 const float kNpcScale = 0.6f;
 }  // namespace
@@ -210,7 +209,7 @@ void VipRightMainView::playResBarFadeAction()
 void VipRightMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    Singleton<SoundManager>::instance()->playEffectById(kVipRightMainViewClickSound, false);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_vip_right") {
         Singleton<ChargePanel>::instance()->openChargeView();
@@ -364,7 +363,7 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     ItemMo* pItem = ItemMo::create(nItemId);
     if (!pItem) return;
     pItem->setCount(nOwned);
-    Singleton<SoundManager>::instance()->playEffectById(kVipRightMainViewClickSound, false);
+    Sound::playClick();
     Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem, nullptr);
 }
 

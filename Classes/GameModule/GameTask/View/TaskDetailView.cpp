@@ -32,7 +32,6 @@ using namespace cocos2d::ui;
 namespace {
 const char* const kTaskDetailViewLayout = "Task/TaskContent.ExportJson";
 const int kTaskDetailViewTurnSound = 118;
-const int kClickSound = 107;
 const signed char kTaskDetailViewStateRewarded = 7;
 const ccColor3B kErrorColor = {169, 255, 0};
 const CCPoint kContentAnchor(0, 1.1f);
@@ -415,7 +414,7 @@ void TaskDetailView::getReward(int nResult)
 
 void TaskDetailView::goBtnhandle(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     if (m_eType == kStoryTaskElite) Singleton<MapManager>::instance()->reqSendPlayerEnter(false, kEliteStages);
     if (m_eType == kStoryTaskMain) Singleton<MapManager>::instance()->reqSendPlayerEnter(false, kNormalStages);
 }
@@ -434,7 +433,7 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
     Widget* pSlot = dynamic_cast<Widget*>(pSender);
     Goods* pGoods = pSlot ? dynamic_cast<Goods*>(pSlot->getUserObject()) : nullptr;
     if (!pGoods || !pGoods->getGoodsVo()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kClickSound, false);
+    Sound::playClick();
     const int nType = pGoods->getGoodsVo()->getGoodsType();
     if (nType == kGoodsTypeEquip) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(4, pGoods, nullptr);
     if (nType == kGoodsTypeItem) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(3, pGoods, nullptr);

@@ -42,7 +42,6 @@ int NewTeamPanel::s_nMaxOrder = 0;
 namespace {
 const char* const kNewTeamPanelLayout = "Team/NewTeam";
 const int kNewTeamPanelTabSound = 117;
-const int kNewTeamPanelTapSound = 107;
 const int kTabCount = 4;
 const int kFirstTab = 1;
 // The tutorial step that leads the player to a hero of its own choosing.
@@ -402,7 +401,7 @@ void NewTeamPanel::itemCellTouched(CellView*, Cell* pCell)
     SummonPetVo* pRow = pItem->getRow();
     if (!pRow->getPetVo() && !pRow->getMstVo()) return;
     if (m_pCellView) m_pCellView->setTouchEnabled(false);
-    Singleton<SoundManager>::instance()->playEffectById(kNewTeamPanelTapSound, false);
+    Sound::playClick();
     pItem->runAction(CCSequence::create(CCScaleTo::create(kBounceTime, kBounceScale), CCScaleTo::create(kBounceTime, 1.0f),
                                         CCCallFuncN::create(this, callfuncN_selector(NewTeamPanel::onCellBounced)),
                                         nullptr));

@@ -45,7 +45,6 @@ const char* const kBarFrame = "progress_Blue.png";
 const float kObtainDialogBarHeight = 16.0f;
 const float kRowWidth = 280.0f;
 const float kRowHeight = 60.0f;
-const int kObtainDialogTapSound = 107;
 const GLubyte kObtainDialogDimmerOpacity = 120;
 const int kDimmerZ = -20;
 
@@ -260,7 +259,7 @@ void ObtainDialog::doDisable()
 
 void ObtainDialog::onButtonCancel(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kObtainDialogTapSound, false);
+    Sound::playClick();
     close();
 }
 
@@ -423,7 +422,7 @@ void ObtainDialog::onGetWayItemClick(EnumSoulStoneGetWay eType, long long llPosi
     retain();
     close();
     m_obtainEvents.notifyInterface([](IObtainDialogEvent* pListener) { pListener->onObtainDialogClose(); });
-    Singleton<SoundManager>::instance()->playEffectById(kObtainDialogTapSound, false);
+    Sound::playClick();
     switch (eType) {
         case kGetWayPosition:
             if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->close();

@@ -49,7 +49,6 @@ const char* const kNotSummonState = "Panel_notSummon";
 const char* const kNotObtainState = "Panel_notObtain";
 const char* const kSummonArmature = "summon_button";
 const char* const kCoverFrame = "grid_cover.png";
-const int kPetItemCellTapSound = 107;
 const int kTalentsKey = 1035;
 const int kCoverZ = 10;
 const int kBehindFace = -1;
@@ -401,7 +400,7 @@ void PetItemCell::showSummonArmature(bool bPlay)
 void PetItemCell::onSummonButton(Button*)
 {
     if (!m_bValid || !m_pRow || !m_pRow->getPetVo()) return;
-    Singleton<SoundManager>::instance()->playEffectById(kPetItemCellTapSound, false);
+    Sound::playClick();
     GameNotify::postNotification(GuideEvent::SummonItemCell_summonCallback_UIButton, nullptr, nullptr);
     SummonDialog* pDialog = SummonDialog::create(m_pRow->getPetVo()->getId());
     if (!pDialog) return;

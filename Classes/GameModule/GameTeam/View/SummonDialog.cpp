@@ -27,7 +27,6 @@ namespace {
 const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
 const int kPetModule = 10;
 const int kLevelTooLowCode = 3000;
-const int kSubmitSound = 107;
 const int kCancelSound = 106;
 const GLubyte kSummonDialogDimmerOpacity = 120;
 const ccColor3B kShortOfGold = {229, 69, 69};
@@ -146,7 +145,7 @@ void SummonDialog::submitCallBack(Button*)
             Singleton<TipsManager>::instance()->showNetOptTipWithRegex(kPetModule, kLevelTooLowCode, {nNeed});
         }
     }
-    Singleton<SoundManager>::instance()->playEffectById(kSubmitSound, false);
+    Sound::playClick();
     close();
 }
 

@@ -50,7 +50,6 @@ const int kTabInfo = 2;
 const int kTabEquip = 3;
 const int kTabCombination = 4;
 const int kTeamPlayerPanelTabSound = 117;
-const int kTeamPlayerPanelTapSound = 107;
 const int kUpgradeSound = 121;
 const int kCellsPerLine = 4;
 const float kCellSide = 86.0f;
@@ -354,12 +353,12 @@ void TeamPlayerPanel::onUIButton(Button* pButton)
     const long long llUnit = pRoles->getCurrentPlayerId();
     const int nType = pRoles->getIsRole() ? kUnitRole : kUnitPet;
     if (strName == "btn_onekey_load") {
-        playSound(kTeamPlayerPanelTapSound);
+        playSound(Sound::kClick);
         Singleton<BackpackManager>::instance()->reqOneKeyLoadEquip(llUnit, nType);
         GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onUIButton_pLoadButton, nullptr, nullptr);
         if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
     } else if (strName == "btn_onekey_unload") {
-        playSound(kTeamPlayerPanelTapSound);
+        playSound(Sound::kClick);
         Singleton<BackpackManager>::instance()->reqOneKeyUnloadEquip(llUnit, nType);
     }
 }
@@ -369,7 +368,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_itemCellTouched_itemCell, nullptr, nullptr);
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
-    playSound(kTeamPlayerPanelTapSound);
+    playSound(Sound::kClick);
     Singleton<GoodsInfoBoard>::instance()->openWithPage(kGoodsCardPage, pEquip->getGoods(), nullptr);
 }
 
@@ -452,7 +451,7 @@ void TeamPlayerPanel::initQualityUpgradeBoard()
 
 void TeamPlayerPanel::upgradeRole(long long llUnitId, UnitType eType)
 {
-    playSound(kTeamPlayerPanelTapSound);
+    playSound(Sound::kClick);
     int nBaseId = teamPlayerPanelRoleValue(RoleKey::kKingId);
     if (eType != kUnitRole) {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);

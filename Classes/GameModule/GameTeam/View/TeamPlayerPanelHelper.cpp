@@ -28,7 +28,6 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const int kTeamPlayerPanelHelperTapSound = 107;
 const float kTeamPlayerPanelHelperBarHeight = 16.0f;
 const float kBarSeconds = 0.4f;
 // Each bar grows a little faster than the one before.
@@ -248,7 +247,7 @@ void PlayerPanelInfoHelper::showSkillList(const std::vector<int>& ids)
 
 void PlayerPanelInfoHelper::onClickSkill(SkillBaseVo* pSkill)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTeamPlayerPanelHelperTapSound, false);
+    Sound::playClick();
     if (m_pSelected) m_pSelected->setSkillSelect(false);
     for (TeamPlayerSkill* pIcon : m_skillVec) {
         if (pSkill && pIcon->getSkillBaseId() == pSkill->getSkillId()) {

@@ -54,7 +54,6 @@ const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
 const char* const kPetTitle = "formation/upgrade_quality_pet.png";
 const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
                                                         RoleKey::kPhysicDefence};
-const int kUpgradeQualityBoardTapSound = 107;
 const int kUpgradeQualityBoardGoldType = 2;
 const float kAttrPadding = 10.0f;
 const float kUpgradeQualityBoardCostPadding = 5.0f;
@@ -666,7 +665,7 @@ void UpgradeQualityBoard::setUpgradeState()
 
 void UpgradeQualityBoard::onButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kUpgradeQualityBoardTapSound, false);
+    Sound::playClick();
     if (!pButton || std::string(pButton->getName()) != "Button_Upgrade" || m_bIsPlayingAni) return;
     if (m_eTargetType == kUnitPet)
         upgradeQualityBoardRoster()->reqPetUpgrade(petServerId());
@@ -849,7 +848,7 @@ void UpgradeQualityBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoin
         const CCRect rect = Utils::getNodeWorldRect(pIcon);
         if (!rect.containsPoint(start) || !rect.containsPoint(location)) continue;
         if (Singleton<GameGuider>::instance()->getGuideState() || !m_pObtainDialog || !pIcon->getGoodsVo()) return;
-        Singleton<SoundManager>::instance()->playEffectById(kUpgradeQualityBoardTapSound, false);
+        Sound::playClick();
         m_pObtainDialog->setGoodsData(static_cast<int>(pIcon->getGoodsVo()->getBaseId()), pIcon->getTag());
         m_pObtainDialog->pushUIBoard(false, nullptr);
         return;

@@ -39,7 +39,6 @@ namespace {
 const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
 const char* const kFlight = "chuangdaizhuangbei";
 const char* const kUpgradeStarNormalGoldImage = "android/goods/item/golden.png";
-const int kUpgradeStarNormalTapSound = 107;
 const int kUpgradeStarNormalGoldType = 2;
 // Rise states of MstKingManager::checkCanUpgradeMst.
 const int kMoneyShort = 1;
@@ -224,7 +223,7 @@ bool UpgradeStarNormal::checkUpgradeStarMax() const
 
 void UpgradeStarNormal::onButton(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kUpgradeStarNormalTapSound, false);
+    Sound::playClick();
     upgradeStarNormalKings()->reqSendRiseStar();
     GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
 }
@@ -233,7 +232,7 @@ void UpgradeStarNormal::onItemCallback(CCObject*, ui::TouchEventType eType)
 {
     if (eType != ui::TOUCH_EVENT_ENDED || Singleton<GameGuider>::instance()->getGuideState()) return;
     if (!m_pStarVo || !m_pObtainDialog) return;
-    Singleton<SoundManager>::instance()->playEffectById(kUpgradeStarNormalTapSound, false);
+    Sound::playClick();
     m_pObtainDialog->setGoodsData(m_pStarVo->getConStoneId(), m_pStarVo->getConStoneNum());
     m_pObtainDialog->pushUIBoard(false, nullptr);
 }

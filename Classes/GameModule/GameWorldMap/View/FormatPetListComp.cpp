@@ -13,10 +13,6 @@
 USING_NS_CC;
 using namespace cocos2d::ui;
 
-namespace {
-const int kFormatPetListCompTapSoundId = 107;
-}  // namespace
-
 FormatPetListComp::FormatPetListComp()
     : m_pSiteFormat(nullptr), m_pBoxLayout(nullptr), m_pPageView(nullptr), m_pCurPage(nullptr),
       m_pBtnPrevious(nullptr), m_pBtnNext(nullptr), m_pHeadCache(nullptr)
@@ -165,7 +161,7 @@ void FormatPetListComp::btnTurnPage(int nStep)
     const int nCount = static_cast<int>(m_pages.size());
     if ((nIndex == 0 && nStep < 1) || (nIndex == nCount - 1 && nStep > 0)) return;
     m_pPageView->scrollToPage(nIndex + nStep);
-    Singleton<SoundManager>::instance()->playEffectById(kFormatPetListCompTapSoundId, false);
+    Sound::playClick();
     updateCurPetPage();
 }
 

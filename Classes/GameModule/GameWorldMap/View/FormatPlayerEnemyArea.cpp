@@ -15,9 +15,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
-namespace {
-const int kFormatPlayerEnemyAreaTapSoundId = 107;
-}  // namespace
 
 FormatPlayerEnemyComp::FormatPlayerEnemyComp()
     : m_pImgPositionBg(nullptr), m_nSite(0), m_llTargetId(0), m_nTargetType(0), m_nQualityId(0),
@@ -155,7 +152,7 @@ bool FormatPlayerEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         FormatPlayerEnemyComp* pCell = static_cast<FormatPlayerEnemyComp*>(pObject);
         if (pCell->getTargetId() == 0 || !Utils::isHitUIWidgetTarget(pCell->getImgPositionBg(), worldPoint))
             continue;
-        Singleton<SoundManager>::instance()->playEffectById(kFormatPlayerEnemyAreaTapSoundId, false);
+        Sound::playClick();
         SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
         pTip->init();
         pTip->autorelease();

@@ -18,7 +18,6 @@ using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
-const int kFormationEnemyAreaTapSoundId = 107;
 const int kFormationEnemyAreaBossType = 2;
 const CCPoint kBossMarkPosition(0, 30);
 }  // namespace
@@ -148,7 +147,7 @@ bool FormationEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         FormationEnemyComp* pCell = static_cast<FormationEnemyComp*>(pObject);
         if (pCell->getMonsterId() == 0 || !Utils::isHitUIWidgetTarget(pCell->getImgPositionBg(), worldPoint))
             continue;
-        Singleton<SoundManager>::instance()->playEffectById(kFormationEnemyAreaTapSoundId, false);
+        Sound::playClick();
         SkillShortTipBoard* pTip = SkillShortTipBoard::create();
         pTip->setTargetType(kUnitMonster);
         pTip->setMonsterId(pCell->getMonsterId());

@@ -29,7 +29,6 @@ using cocos2d::ui::Widget;
 namespace {
 
 const char* const kMapAreaStarRewardLayout = "Map/AreaStarRewardBar";
-const int kMapAreaStarRewardTapSoundId = 107;
 const char* const kHighlightNames[MapAreaStarReward::kChestCount] = {"brlight_one", "brlight_two", "brlight_third"};
 const char* const kHighlightMembers[MapAreaStarReward::kChestCount] = {"m_pbrlight_one", "m_pbrlight_two",
                                                                        "m_pbrlight_third"};
@@ -235,7 +234,7 @@ MapAreaStarReward::ChestState MapAreaStarReward::getChestState(int nIndex) const
 
 void MapAreaStarReward::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kMapAreaStarRewardTapSoundId, false);
+    Sound::playClick();
     bool bOpen = false;
     const int nIndex = pButton ? chestOfButton(pButton->getName(), bOpen) : -1;
     if (nIndex < 0 || nIndex >= static_cast<int>(m_chestRows.size())) return;

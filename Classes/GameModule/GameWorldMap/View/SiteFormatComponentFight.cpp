@@ -27,7 +27,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kSiteFormatComponentFightTapSoundId = 107;
 // Up to this guide task the editor takes no touch while a guide runs.
 const int kLastTouchlessGuideTask = 6014;
 const int kLevelTooLowCode = -22;
@@ -163,13 +162,13 @@ void SiteFormatComponent::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     if (strName == "btn_fight") {
         const bool bTip = checkFormatCanFight() && m_bOpenFormatTips;
-        Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
+        Sound::playClick();
         if (bTip)
             openFormatTipsBoard();
         else
             onBtnFightClick();
     } else if (strName == "btn_pre_page" || strName == "btn_next_page") {
-        Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
+        Sound::playClick();
         if (m_pFormatPetListComp) m_pFormatPetListComp->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
     }
 }
@@ -222,7 +221,7 @@ void SiteFormatComponent::onBtnFightClick()
         Singleton<TipsManager>::instance()->showNetOptTipWithRegex(0, kLevelTooLowCode, {nStageLevel});
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kSiteFormatComponentFightTapSoundId, false);
+    Sound::playClick();
     pMap->reqSendChallenge(m_llPositionId);
     CCNode* pRenderer = rendererOf(m_pBtnFight);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ChallengeUIButton, pRenderer,

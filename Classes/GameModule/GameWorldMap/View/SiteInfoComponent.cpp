@@ -42,7 +42,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kSiteInfoComponentTapSoundId = 107;
 const int kUnlimited = -1;
 const int kThreeStars = 3;
 const int kSiteInfoComponentMapModule = 9;
@@ -334,7 +333,7 @@ void SiteInfoComponent::showSweepTip(bool bNeedStars)
 
 void SiteInfoComponent::onButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kSiteInfoComponentTapSoundId, false);
+    Sound::playClick();
     const std::string strName = pButton ? pButton->getName() : "";
     PositionElementVo* pElement = maps()->getSelectPositonElement();
     const bool bThreeStars = pElement && pElement->m_nStar > 2;
@@ -432,7 +431,7 @@ void SiteInfoComponent::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (!pSlot || !pSlot->isHitOnItem(location)) continue;
         Goods* pGoods = pSlot->getGoodsDetail();
         if (!pGoods) return;
-        Singleton<SoundManager>::instance()->playEffectById(kSiteInfoComponentTapSoundId, false);
+        Sound::playClick();
         const int nPage = pGoods->getGoodsVo() && pGoods->getGoodsVo()->getGoodsType() == kGoodsTypeItem
                               ? GoodsInfoBoard::kPageItemCard
                               : GoodsInfoBoard::kPageEquipCard;

@@ -26,7 +26,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kSkillShortTipBoardTapSoundId = 107;
 const float kSkillSpacing = 7;
 const CCPoint kSkillRowPosition(25, 25);
 
@@ -271,7 +270,7 @@ void SkillShortTipBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint
         if (m_pSelectSkill) m_pSelectSkill->setSkillSelect(false);
         m_pSelectSkill = pIcon;
         pIcon->setSkillSelect(true);
-        Singleton<SoundManager>::instance()->playEffectById(kSkillShortTipBoardTapSoundId, false);
+        Sound::playClick();
         m_pSkillDetail->updateSkillDetail(pIcon->getSkillVo());
         return;
     }

@@ -19,7 +19,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kWorldMapChaptersTapSound = 107;
 const int kEliteGuideState = 1002;
 const float kToggleWidth = 105;
 const float kToggleHeight = 119;
@@ -122,7 +121,7 @@ void WorldMap::updatePositionTypeMenu()
 
 void WorldMap::clickPopListCallBack()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kWorldMapChaptersTapSound, false);
+    Sound::playClick();
     const int nIndex = m_pChapterList ? m_pChapterList->getSelectIdx() : 0;
     if (nIndex < 0 || nIndex >= static_cast<int>(m_chapterMaps.size())) return;
     const int nWorldMapId = m_chapterMaps[nIndex]->getId();
@@ -147,7 +146,7 @@ void WorldMap::clickTypeDelayCallTick(float)
 
 void WorldMap::clickTypeDelayCall()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kWorldMapChaptersTapSound, false);
+    Sound::playClick();
     CCNode* pToggle = dynamic_cast<CCNode*>(m_pPressedToggle);
     const int nKind = pToggle ? pToggle->getTag() : 0;
     m_chapterEvents.notifyInterface([nKind](IChapterMenuChange* p) { p->onTypeMenuChange(nKind); });

@@ -18,12 +18,6 @@
 
 USING_NS_CC;
 
-namespace {
-
-const int kWorldMapPagingTapSound = 107;
-
-}  // namespace
-
 bool WorldMap::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
     if (!m_bTouchAllowed || !isVisible()) return false;
@@ -69,7 +63,7 @@ void WorldMap::ccTouchEnded(CCTouch* pTouch, CCEvent*)
 void WorldMap::onBtnLeftCallback(CCObject*)
 {
     if (m_bMoving || m_nAreaCount <= 0) return;
-    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
+    Sound::playClick();
     m_nAreaIndex = ((m_nAreaIndex - 1) % m_nAreaCount + m_nAreaCount) % m_nAreaCount;
     moveLayer();
 }
@@ -77,7 +71,7 @@ void WorldMap::onBtnLeftCallback(CCObject*)
 void WorldMap::onBtnRightCallback(CCObject*)
 {
     if (m_bMoving || m_nAreaCount <= 0) return;
-    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
+    Sound::playClick();
     m_nAreaIndex = (m_nAreaIndex + 1) % m_nAreaCount;
     moveLayer();
 }
@@ -116,7 +110,7 @@ void WorldMap::tapStage(SiteMonster* pMarker)
 {
     for (const char* pszHook : GuideEvent::kMapPositionInfo)
         GameNotify::postNotification(pszHook, nullptr, nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kWorldMapPagingTapSound, false);
+    Sound::playClick();
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->setSelectPositon(pMarker->getSitePositionVo());
     GameNotify::postNotification(GuideEvent::WorldMap_ccTouchEnded_Elite, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -63,7 +64,7 @@ void WriteMsgBoard::onOpen()
 
 void WriteMsgBoard::onUIButton(Button* pButton)
 {
-    FriendViewParts::playSound(FriendViewParts::kTapSound);
+    FriendViewParts::playSound(Sound::kClick);
     const std::string strName = pButton->getName();
     // Sent as accepted: the board neither refuses an empty text nor masks it.
     if (strName == "btn_confirm") Singleton<FriendManager>::instance()->reqLeaveMsgToOtherPlayer(m_llPlayerId, m_strContent);

@@ -17,7 +17,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kFormatVsCompArenaTapSoundId = 107;
 const int kArenaModule = 16;
 
 bool formatVsCompArenaIsIn(Widget* pWidget, const CCPoint& point)
@@ -101,7 +100,7 @@ void FormatVsCompArena::onBtnFightClick()
 {
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ArenaChallenge, nullptr,
                                  nullptr);
-    Singleton<SoundManager>::instance()->playEffectById(kFormatVsCompArenaTapSoundId, false);
+    Sound::playClick();
     Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
 }
 

@@ -5,10 +5,6 @@
 
 USING_NS_CC;
 
-namespace {
-const int kFormatVsCompFriendTapSoundId = 107;
-}  // namespace
-
 FormatVsCompFriend* FormatVsCompFriend::create()
 {
     FormatVsCompFriend* pEditor = new FormatVsCompFriend();
@@ -31,7 +27,7 @@ void FormatVsCompFriend::onExit()
 
 void FormatVsCompFriend::onBtnFightClick()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kFormatVsCompFriendTapSoundId, false);
+    Sound::playClick();
     Singleton<FriendManager>::instance()->reqFightWithFriendById(m_llPositionId);
 }
 

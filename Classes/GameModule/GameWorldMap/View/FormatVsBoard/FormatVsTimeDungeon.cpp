@@ -7,10 +7,6 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
 
-namespace {
-const int kFormatVsTimeDungeonTapSoundId = 107;
-}  // namespace
-
 FormatVsTimeDungeon* FormatVsTimeDungeon::create()
 {
     FormatVsTimeDungeon* pEditor = new FormatVsTimeDungeon();
@@ -39,7 +35,7 @@ void FormatVsTimeDungeon::setFormatDetailStr(const std::string& strFormat)
 
 void FormatVsTimeDungeon::onBtnFightClick()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kFormatVsTimeDungeonTapSoundId, false);
+    Sound::playClick();
     Singleton<TimeDungeonManager>::instance()->reqSendFight(m_nTimeDungeonId);
 }
 
