@@ -217,13 +217,13 @@ void UIController::pushUIBoard(UIBoard* pBoard, const std::function<void()>& com
 void UIController::showUIBoard(UIBoard* pBoard, bool bHideBelow, CCCallFunc* pCallFunc)
 {
     closeAllBoard();
-    pushUIBoard(pBoard, bHideBelow, pCallFunc, true, true);
+    pushUIBoard(pBoard, bHideBelow, pCallFunc, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void UIController::switchTopUIBoard(UIBoard* pBoard, bool bHideBelow, CCCallFunc* pCallFunc)
 {
     if (UIBoard* pTop = getTopBoard()) closeUIBoard(pTop, true, true);
-    pushUIBoard(pBoard, bHideBelow, pCallFunc, true, true);
+    pushUIBoard(pBoard, bHideBelow, pCallFunc, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void UIController::push(const UIBoardShowInfo& info, bool bShowLoading)

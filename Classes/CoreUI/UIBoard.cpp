@@ -31,7 +31,8 @@ UIBoard::~UIBoard()
 
 void UIBoard::open()
 {
-    Singleton<UIController>::instance()->pushUIBoard(this, false, nullptr, true, true);
+    Singleton<UIController>::instance()->pushUIBoard(this, Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                     Push::kLoadNextFrame);
 }
 
 void UIBoard::close()

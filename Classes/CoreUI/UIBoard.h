@@ -12,6 +12,18 @@ class ActionObject;
 }
 }  // namespace cocos2d
 
+// The flags of a push by name, each where the pushes take it: the boards beneath hidden while the board
+// shows, or kept in sight; the loading tip while an unloaded board loads, or none; the load started on the
+// next frame, after the touch that asked for the board, or at once.
+namespace Push {
+const bool kHideBelow = true;
+const bool kKeepBelow = false;
+const bool kShowLoading = true;
+const bool kNoLoadingTip = false;
+const bool kLoadNextFrame = true;
+const bool kLoadNow = false;
+}  // namespace Push
+
 // The base of every panel, dialog and screen. A board never puts itself on screen: open, close
 // and the pushes hand it to the board controller, which stacks, loads, shows and activates it.
 // Two counters let several boards above it disable or hide it; only the 0/1 edges act.

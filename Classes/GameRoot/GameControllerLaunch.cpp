@@ -130,5 +130,7 @@ void GameController::updateGame()
     const bool bUpdate = pUpdate->checkUpdate() == 1;
     CCLog("Version check: %s offered, %s", pUpdate->getServerVersion().empty() ? "nothing" : pUpdate->getServerVersion().c_str(),
           bUpdate ? "the update board opens" : "no update");
-    if (bUpdate) Singleton<UpdateBoard>::instance()->pushUIBoard(false, nullptr, true, true);
+    if (bUpdate)
+        Singleton<UpdateBoard>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }

@@ -39,7 +39,7 @@ const int kAppointTaskIds[] = {2, 3};
 
 void pushBoard(UIBoard* pBoard)
 {
-    pBoard->pushUIBoard(true, NULL, true, true);
+    pBoard->pushUIBoard(Push::kHideBelow, NULL, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 // One bar's ear on the features: it hands what they report to the bar's handlers.
@@ -152,7 +152,7 @@ public:
             case GameSystemBar::kBtnGoldMonster: {
                 GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
                 pGold->setOpenType(0);
-                pGold->pushUIBoard(true, NULL);
+                pGold->pushUIBoard(Push::kHideBelow, NULL);
                 break;
             }
             case GameSystemBar::kBtnDiary:
@@ -168,7 +168,7 @@ public:
             case GameSystemBar::kBtnForge: {
                 EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
                 pEquip->setEnterType(1);
-                pEquip->pushUIBoard(false, NULL, true, true);
+                pEquip->pushUIBoard(Push::kKeepBelow, NULL, Push::kShowLoading, Push::kLoadNextFrame);
                 break;
             }
             case GameSystemBar::kBtnRelic:
@@ -204,7 +204,11 @@ public:
 
     void openMap() override { pushBoard(Singleton<Map>::instanceInit()); }
 
-    void openDailyTasks() override { Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(false, NULL, true, true); }
+    void openDailyTasks() override
+    {
+        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, NULL, Push::kShowLoading,
+                                                               Push::kLoadNextFrame);
+    }
 
 private:
     BarListener* listenerOf(GameSystemBar* pBar)

@@ -67,7 +67,7 @@ public:
     {
         ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
         if (pCharge->isOpened()) pCharge->close();
-        pCharge->pushUIBoard(false, NULL, true, true);
+        pCharge->pushUIBoard(Push::kKeepBelow, NULL, Push::kShowLoading, Push::kLoadNextFrame);
     }
 
     cocos2d::CCNode* createRecoverTip(int nAttributeKey) override { return InterActTimeTip::create(nAttributeKey); }

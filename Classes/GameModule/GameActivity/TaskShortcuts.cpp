@@ -36,7 +36,7 @@ template <class Board>
 Board* opened()
 {
     Board* pBoard = Singleton<Board>::instanceInit();
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     return pBoard;
 }
 
@@ -45,7 +45,7 @@ Board* reopened()
 {
     Board* pBoard = Singleton<Board>::instanceInit();
     if (pBoard->isOpened()) pBoard->close();
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     return pBoard;
 }
 
@@ -58,7 +58,7 @@ void openEquipment(int nEnterType)
 {
     EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
     pEquip->setEnterType(nEnterType);
-    pEquip->pushUIBoard(false, nullptr, true, true);
+    pEquip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void askLottery(int nEnterType)
@@ -87,7 +87,7 @@ bool goShared(int nGoto)
     case 4: {
         GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
         if (pGold->isOpened()) pGold->close();
-        pGold->pushUIBoard(false, nullptr);
+        pGold->pushUIBoard(Push::kKeepBelow, nullptr);
         return true;
     }
     case 3: Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter(); return true;
@@ -134,7 +134,7 @@ void go(int nGoto, Owner owner)
     switch (nGoto) {
     case 20: opened<FriendPanel>(); break;
     case 21:
-        Singleton<MainUIPanel>::instanceInit()->switchTopUIBoard(true, nullptr);
+        Singleton<MainUIPanel>::instanceInit()->switchTopUIBoard(Push::kHideBelow, nullptr);
         opened<ChatPanel>();
         break;
     case 22: Singleton<DailyTaskBoard>::instanceInit()->openDailyTaskPage(1); break;

@@ -58,7 +58,7 @@ void BackpackManager::showGainRewards(const std::vector<CRewardVo>& rewards)
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(rewards);
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void BackpackManager::msgSendUseItem(const ItemProtocol::UseItemResultVO& result)

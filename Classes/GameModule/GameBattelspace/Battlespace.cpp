@@ -196,12 +196,13 @@ void Battlespace::onClickImageCallback(CCObject* pSender, TouchEventType type)
 
 void Battlespace::openGoldMonster()
 {
-    Singleton<GoldMonst>::instanceInit()->pushUIBoard(true, nullptr);
+    Singleton<GoldMonst>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr);
 }
 
 void Battlespace::backArenaMainPage()
 {
-    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                       Push::kLoadNextFrame);
 }
 
 void Battlespace::_onCloseButton(CCObject*, TouchEventType type)

@@ -130,5 +130,5 @@ void EquipCtrl::openQuitBlessTipsBoard()
         }
         m_pQuitBlessTipBoard = pBoard;
     }
-    m_pQuitBlessTipBoard->pushUIBoard(false, nullptr, false);
+    m_pQuitBlessTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }

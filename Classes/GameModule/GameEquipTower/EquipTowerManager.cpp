@@ -148,7 +148,8 @@ void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)
     m_nResetCount = reply.resetCount;
     m_nMyLayer = reply.layer;
     parseFriendTowerDataList(reply.friends);
-    Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                            Push::kLoadNextFrame);
 }
 
 void EquipTowerManager::respEquipTowerPositionInfo(const EquipTowerLayerInfoVO& info)

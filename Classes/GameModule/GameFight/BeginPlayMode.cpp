@@ -136,7 +136,7 @@ void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& d
 {
     DramaBoard* pDrama = Singleton<DramaBoard>::instance();
     pDrama->showDialogueByPositionId(kDramaBeginPlay, nDialogueId);
-    pDrama->pushUIBoard(done, false, true, true);
+    pDrama->pushUIBoard(done, Push::kKeepBelow, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void BeginPlayMode::offerSkill()
@@ -215,7 +215,8 @@ void BeginPlayMode::openMainSence()
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([]() {
-        if (OpenEyesBorad* pBoard = OpenEyesBorad::create()) pBoard->pushUIBoard(false, nullptr, true, true);
+        if (OpenEyesBorad* pBoard = OpenEyesBorad::create())
+            pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     });
     Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
     Singleton<FriendManager>::instance()->reqSendFriendList();

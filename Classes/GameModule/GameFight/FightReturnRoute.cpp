@@ -16,7 +16,8 @@ void toMainScene(const std::vector<BoardOf>& boards)
 {
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([boards]() {
-        for (BoardOf boardOf : boards) boardOf()->pushUIBoard(false, nullptr, true, false);
+        for (BoardOf boardOf : boards)
+            boardOf()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNow);
     });
     Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, nullptr);
 }

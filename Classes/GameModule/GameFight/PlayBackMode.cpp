@@ -138,7 +138,7 @@ void PlayBackMode::onFightActionsComplete()
     }
     ResultBoard* pBoard = ResultBoard::create();
     pBoard->showWinOrLost(m_bWin, true);
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void PlayBackMode::replaceToSence()

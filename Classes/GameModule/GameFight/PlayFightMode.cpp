@@ -268,7 +268,8 @@ void PlayFightMode::onFightLayerOnEnter()
     cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight();
     m_bBoxUnitRightVisible = pRightBox && pRightBox->isVisible();
     if (pRightBox) pRightBox->setVisible(false);
-    pDrama->pushUIBoard([this]() { onBeforeFightDialogueClosed(); }, true, false, true);
+    pDrama->pushUIBoard([this]() { onBeforeFightDialogueClosed(); }, Push::kHideBelow, Push::kNoLoadingTip,
+                        Push::kLoadNextFrame);
 }
 
 void PlayFightMode::onBeforeFightDialogueClosed()
@@ -589,7 +590,8 @@ void PlayFightMode::onResult()
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
         pDrama->haveDialogToPlayAfterWin()) {
         // The board waits for the story that follows the win.
-        pDrama->pushUIBoard([this]() { showResultBoard(); }, true, false, true);
+        pDrama->pushUIBoard([this]() { showResultBoard(); }, Push::kHideBelow, Push::kNoLoadingTip,
+                            Push::kLoadNextFrame);
         return;
     }
     showResultBoard();
@@ -599,7 +601,7 @@ void PlayFightMode::showResultBoard()
 {
     ResultBoard* pBoard = ResultBoard::create();
     pBoard->showWinOrLost(playFightModeFightManager()->isWin(), false);
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void PlayFightMode::onFightFinish()

@@ -66,7 +66,7 @@ void askToEnd(const char* pszQuestionKey, IAlertBoard* pDelegate)
     pAlert->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
     pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
     pAlert->setDelegate(pDelegate);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     fightManager()->pauseFight();
 }
 

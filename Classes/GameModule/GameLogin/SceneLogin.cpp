@@ -29,8 +29,9 @@ void SceneLogin::onDidEnter()
     m_bListening = true;
     TGameScene<UIFace, TouchModel>::onDidEnter();
     Singleton<Login>::instanceInit()->pushUIBoard(
-        false, CCCallFunc::create(m_pHelper, callfunc_selector(SceneLoginHelper::registerCallback)), true,
-        true);
+        Push::kKeepBelow,
+        CCCallFunc::create(m_pHelper, callfunc_selector(SceneLoginHelper::registerCallback)),
+        Push::kShowLoading, Push::kLoadNextFrame);
     CCLogDetail("WritablePath :%s", CCFileUtils::sharedFileUtils()->getWritablePath().c_str());
 }
 

@@ -107,7 +107,8 @@ CCTask* SceneMain::getLoadTask()
 void SceneMain::onDidEnter()
 {
     Singleton<UIController>::instance()->joinToRootNode(m_pContentNode);
-    Singleton<MainUIPanel>::instanceInit()->pushUIBoard(false, nullptr, false, false);
+    Singleton<MainUIPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip,
+                                                        Push::kLoadNow);
     AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
     if (pAlert->isOpened()) pAlert->close();
     if (!m_callFunc) return;

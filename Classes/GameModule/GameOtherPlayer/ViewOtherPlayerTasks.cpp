@@ -118,7 +118,7 @@ void ViewOtherPlayerTaskSet::completeTask()
         if (pProfile->isOpened())
             pProfile->openFriendInfoView();
         else
-            pProfile->pushUIBoard(false, nullptr, true, true);
+            pProfile->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     }
     CCTaskSet::completeTask();
 }

@@ -179,5 +179,6 @@ void ConfirmBox::showConfirmBoxWith2Btn(const std::string& strTitle, const std::
     m_pBox->setAnchorPoint(ccp(0.5f, 0.5f));
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     m_pBox->setPosition(ccp(win.width / 2, win.height / 2));
-    if (!m_pBox->getIsConfirmboxInUse()) m_pBox->pushUIBoard(false, nullptr, true, true);
+    if (!m_pBox->getIsConfirmboxInUse())
+        m_pBox->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -47,7 +47,7 @@ void NetTipBoard::onButtonClose(Button*)
 
 void NetTipBoard::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc, bool bShowLoading)
 {
-    UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, true);
+    UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, Push::kLoadNextFrame);
 }
 
 void NetTipBoard::showCustom(const std::string& strMessage, const std::string& strButtonLabel,
@@ -69,7 +69,7 @@ void NetTipBoard::showCustom(const std::string& strMessage, const std::string& s
         }
     }
     showBox(m_pBoxCustom, action);
-    pushUIBoard(false, nullptr, true);
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
 }
 
 void NetTipBoard::showBox(Widget* pBox, const CloseAction& action)

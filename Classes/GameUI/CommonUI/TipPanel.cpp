@@ -35,7 +35,7 @@ void TipPanel::initPosition()
 
 void TipPanel::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc, bool bShowLoading)
 {
-    UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, true);
+    UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, Push::kLoadNextFrame);
 }
 
 void TipPanel::onOpen()

@@ -386,5 +386,5 @@ void AchievementBoard::showReceiveAction()
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(rewards);
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -17,7 +17,7 @@ public:
     // Shown on top of the boards below, after its load.
     virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc, bool bShowLoading)
     {
-        UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, true);
+        UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, Push::kLoadNextFrame);
     }
     void onSceneLoad() override;
     void onSceneUnload() override;

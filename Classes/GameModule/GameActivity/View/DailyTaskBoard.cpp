@@ -48,5 +48,5 @@ void DailyTaskBoard::doDisable()
 void DailyTaskBoard::openDailyTaskPage(int nTab)
 {
     if (m_pView) m_pView->setSelectTab(nTab == 2 ? kLoopTaskPage : kDailyTaskPage);
-    if (!isOpened()) pushUIBoard(false, nullptr, true, true);
+    if (!isOpened()) pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -197,13 +197,14 @@ void DailyTaskNodeView::backTaskUpdate(int)
 
 void DailyTaskNodeView::backArenaMainPage()
 {
-    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                       Push::kLoadNextFrame);
 }
 
 void DailyTaskNodeView::backGetLotteryInfo()
 {
     LuckyDraw* pLottery = Singleton<LuckyDraw>::instance();
-    pLottery->pushUIBoard(false, nullptr, true, true);
+    pLottery->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     // Closing the lottery brings this board back.
     pLottery->setClosetype(LuckyDraw::kCloseToDailyTasks);
 }

@@ -263,7 +263,7 @@ void LoopTaskNodeView::openLoopStageRwdBoard(int nPhase)
     std::string strTitle =
         Singleton<LocalString>::instance()->replaceString("8_LoopTaskStageRwdBoardTitle", pStage->getTaskCount());
     m_pPhaseRwdBoard->setRwdBoardTitle(strTitle);
-    m_pPhaseRwdBoard->pushUIBoard(false, nullptr, true, true);
+    m_pPhaseRwdBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void LoopTaskNodeView::getLoopTaskPhaseReward(int)

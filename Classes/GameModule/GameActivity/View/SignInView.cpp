@@ -231,7 +231,7 @@ void SignInView::offerRecharge(SignInConfigVo* pRow)
     pAlert->setBtnOKTitle(pTexts->getStringByKey("24_chargeVip"));
     pAlert->setContentText(pTexts->replaceString("24_ContentVip", pRow->getVipLevel()));
     pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void SignInView::showGoods(SignInConfigVo* pRow)
@@ -247,7 +247,9 @@ void SignInView::showGoods(SignInConfigVo* pRow)
 void SignInView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    if (bOk)
+        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                            Push::kLoadNextFrame);
 }
 
 void SignInView::onSignInSuccess(int nResult)
@@ -279,7 +281,7 @@ void SignInView::onSignInSuccess(int nResult)
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(std::vector<CRewardVo>(1, reward.toRewardVo(nMultiplier)));
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void SignInView::updateAttribuite()

@@ -200,5 +200,5 @@ void TaskRowCell::popReceivedRewards()
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(std::vector<CRewardVo>(Singleton<TaskManager>::instance()->getTaskCRewardVo()));
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

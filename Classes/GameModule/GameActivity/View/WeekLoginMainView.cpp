@@ -430,7 +430,7 @@ void WeekLoginMainView::getReward(int)
         }
         m_pAcquireBoard->setHasPet(m_bHeroOwned);
         m_pAcquireBoard->setAcquireNewPetId(m_nHeroId);
-        m_pAcquireBoard->pushUIBoard(false, nullptr, true, true);
+        m_pAcquireBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         runAction(CCSequence::createWithTwoActions(
             CCDelayTime::create(kHeroBoardSeconds),
             CCCallFunc::create(this, callfunc_selector(WeekLoginMainView::hideAcqPetAniBoard))));
@@ -439,7 +439,7 @@ void WeekLoginMainView::getReward(int)
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(std::vector<CRewardVo>(Singleton<TaskManager>::instance()->getTaskCRewardVo()));
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void WeekLoginMainView::hideAcqPetAniBoard()
@@ -472,7 +472,8 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
             pSkill->setSkillSelect(true);
             m_pSkillTip->setSkillBaseVo(pSkill->getSkillBaseVo());
             if (!m_pSkillTip->isOpened()) {
-                m_pSkillTip->pushUIBoard(false, nullptr, false, true);
+                m_pSkillTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip,
+                                         Push::kLoadNextFrame);
                 m_pSkillTip->setPosition(m_pBoxSkillPos->convertToWorldSpace(CCPointZero));
             }
             MstKingSkillTipPanel::fadeTree(m_pSkillTip, true);

@@ -322,7 +322,8 @@ void ArenaMainView::onUIButton(Button* pButton)
 void ArenaMainView::triggerSloganHandler()
 {
     if (!m_pSloganBoard) m_pSloganBoard = keepBoard<ArenaSloganBoard>();
-    if (m_pSloganBoard) m_pSloganBoard->pushUIBoard(false, nullptr, false, true);
+    if (m_pSloganBoard)
+        m_pSloganBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
 void ArenaMainView::backMedalRewardAble(const signed char&)
@@ -330,7 +331,7 @@ void ArenaMainView::backMedalRewardAble(const signed char&)
     if (!m_pMedalBoard) m_pMedalBoard = keepBoard<ArenaMedalBoard>();
     if (!m_pMedalBoard) return;
     m_pMedalBoard->setRewardAble(false);
-    m_pMedalBoard->pushUIBoard(false, nullptr, true, true);
+    m_pMedalBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void ArenaMainView::triggerAddHandler()
@@ -342,7 +343,8 @@ void ArenaMainView::triggerAddHandler()
         return;
     }
     if (Singleton<ArenaManager>::instance()->getBuyFightTime() < pVip->getBuyArenaFightAdd()) {
-        if (BuyFightTimesBoard* pBoard = makeBoard<BuyFightTimesBoard>()) pBoard->pushUIBoard(false, nullptr, false, true);
+        if (BuyFightTimesBoard* pBoard = makeBoard<BuyFightTimesBoard>())
+            pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
         return;
     }
     if (nVip >= Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
@@ -350,7 +352,7 @@ void ArenaMainView::triggerAddHandler()
         return;
     }
     AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     pAlert->setDelegate(this);
     pAlert->setBtnCancelTitle(text("23_goChargeNotReady"));
     pAlert->setBtnOKTitle(text("23_goChargeReady"));
@@ -360,12 +362,15 @@ void ArenaMainView::triggerAddHandler()
 void ArenaMainView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) Singleton<ChargePanel>::instance()->pushUIBoard(false, nullptr, true, true);
+    if (bOk)
+        Singleton<ChargePanel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }
 
 void ArenaMainView::triggerReflashHandler()
 {
-    if (ReflashPlayerBoard* pBoard = makeBoard<ReflashPlayerBoard>()) pBoard->pushUIBoard(false, nullptr, false, true);
+    if (ReflashPlayerBoard* pBoard = makeBoard<ReflashPlayerBoard>())
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
 void ArenaMainView::triggerDefendHandler()
@@ -389,7 +394,8 @@ void ArenaMainView::triggerRecordHandler()
 void ArenaMainView::triggerBillboardHandler()
 {
     Singleton<RankManager>::instance()->setRankEnter(1);
-    Singleton<RankingListPanel>::instance()->pushUIBoard(true, nullptr, true, true);
+    Singleton<RankingListPanel>::instance()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                         Push::kLoadNextFrame);
 }
 
 void ArenaMainView::backRemoveFightCd()
@@ -440,7 +446,7 @@ void ArenaMainView::backCheckFightableWithPlayer(const int& nCode)
     }
     if (!m_pFormatAlterTipBoard) return;
     m_pFormatAlterTipBoard->setFormatType(0);
-    m_pFormatAlterTipBoard->pushUIBoard(false, nullptr, false);
+    m_pFormatAlterTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void ArenaMainView::IRevenge(long long llPlayerId, int)
@@ -449,19 +455,20 @@ void ArenaMainView::IRevenge(long long llPlayerId, int)
     m_pFormatAlterTipBoard->setTargetId(llPlayerId);
     m_pFormatAlterTipBoard->setRank(0);
     m_pFormatAlterTipBoard->setFormatType(0);
-    m_pFormatAlterTipBoard->pushUIBoard(false, nullptr, false);
+    m_pFormatAlterTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void ArenaMainView::backSendGetFightLog(const std::vector<ArenaProtocol::ArenaFightLogVO>& logs)
 {
     if (!m_pRecordView) return;
     m_pRecordView->setArenaFightData(logs);
-    m_pRecordView->pushUIBoard(false, nullptr, true, true);
+    m_pRecordView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void ArenaMainView::onSelfDefenseFormat(const FormationProtocol::FormationInfoVO&)
 {
-    if (m_pDefenseFormatView) m_pDefenseFormatView->pushUIBoard(false, nullptr, false);
+    if (m_pDefenseFormatView)
+        m_pDefenseFormatView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void ArenaMainView::onUpdateFormationMainView()

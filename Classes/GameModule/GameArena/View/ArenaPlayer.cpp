@@ -188,7 +188,8 @@ void ArenaPlayer::clickRemoveCd()
     Sound::playClick();
     RemoveArenaCdBoard* pBoard = new RemoveArenaCdBoard();
     pBoard->autorelease();
-    if (pBoard->init()) pBoard->pushUIBoard(false, nullptr, false, true);
+    if (pBoard->init())
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
 void ArenaPlayer::clickChallenge()

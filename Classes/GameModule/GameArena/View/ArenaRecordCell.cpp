@@ -109,5 +109,5 @@ void ArenaRecordCell::revengeCallback(Button*)
     // The opponent's id keeps all 64 bits on its way to the revenge.
     m_pRevengeBoard->setPlayerID(m_record.playerId);
     m_pRevengeBoard->setRank(m_record.rank);
-    m_pRevengeBoard->pushUIBoard(false, nullptr, true, true);
+    m_pRevengeBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -142,7 +142,7 @@ void DefenseFormatView::onCloseButton(CCObject* pSender)
     pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
     pAlert->setContentText(pTexts->getStringByKey("7_ArenaFormatChange"), nullptr);
     pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void DefenseFormatView::onCrossButton(CCObject*)

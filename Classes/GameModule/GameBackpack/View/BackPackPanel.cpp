@@ -176,7 +176,8 @@ BackPackPanel::~BackPackPanel()
 
 void BackPackPanel::openFromMainScreen()
 {
-    Singleton<BackPackPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<BackPackPanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                          Push::kLoadNextFrame);
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipBackpack, false);
     BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
     pBackpack->setIsHasNew(false);
@@ -470,7 +471,8 @@ void BackPackPanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVipLevel) return;
     pLogin->setLoginVIPLevel(nVipLevel);
-    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(false, nullptr, true, true);
+    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }
 
 const std::vector<long long>& BackPackPanel::getRoleAndPetId()

@@ -101,7 +101,7 @@ void openGoldMonsterList()
     GoldMonst* pTower = Singleton<GoldMonst>::instanceInit();
     pTower->forceMonstList(true, kGoldMstEntrance);
     pTower->setOpenType(kGoldMstListView);
-    pTower->pushUIBoard(false, nullptr, true, true);
+    pTower->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 }  // namespace ObtainWays

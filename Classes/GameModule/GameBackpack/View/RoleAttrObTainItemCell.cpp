@@ -123,7 +123,8 @@ void RoleAttrObTainItemCell::onClickBtn()
                 ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
-            Singleton<LimitActivity>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+            Singleton<LimitActivity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
+                                                                  Push::kShowLoading, Push::kLoadNextFrame);
             break;
         case kGetWayTask:
             // The daily tasks: their list is what opens the daily-task board over the sheet.

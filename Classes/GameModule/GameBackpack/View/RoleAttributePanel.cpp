@@ -390,7 +390,8 @@ void RoleAttributePanel::onUpdatePositionView()
 
 void RoleAttributePanel::backActivityTask()
 {
-    Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                           Push::kLoadNextFrame);
 }
 
 // Buttons.

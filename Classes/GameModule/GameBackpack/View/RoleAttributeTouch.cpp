@@ -160,5 +160,6 @@ void RoleAttributePanel::openPotential(Button*)
     const long long llUnit =
         m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;
     Singleton<PotentialManager>::instance()->setPlayerId(llUnit);
-    Singleton<Potential>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<Potential>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                      Push::kLoadNextFrame);
 }

@@ -104,6 +104,6 @@ void SellValueGoodsTipsBoard::clickSellGoods()
         close();
     } else if (nType == kGoodsTypeItem) {
         close();
-        SellItemTipBoard::create()->pushUIBoard(false, nullptr, false);
+        SellItemTipBoard::create()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     }
 }

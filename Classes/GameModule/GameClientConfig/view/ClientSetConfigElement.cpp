@@ -145,7 +145,8 @@ void ClientSetCell::onUIButton(Button* pButton)
     Sound::playClick();
     const std::string strName = pButton ? pButton->getName() : "";
     if (strName == "btn_switch_server") {
-        if (ClientConfirm* pConfirm = ClientConfirm::create()) pConfirm->pushUIBoard(false, nullptr, true, true);
+        if (ClientConfirm* pConfirm = ClientConfirm::create())
+            pConfirm->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btn_accountCenter") {
         Singleton<AccountManager>::instance()->enterAccountCenter();
     }

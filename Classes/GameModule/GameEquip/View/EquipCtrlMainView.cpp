@@ -221,5 +221,5 @@ void EquipCtrlMainView::onUIButton(Button* pButton)
         m_pRuleBoard->retain();
     }
     m_pRuleBoard->setEquipCtrlRuleType(static_cast<EquipCtrlRuleRemarkType>(m_pTabBar->getCurrentSelectedIndex()));
-    m_pRuleBoard->pushUIBoard(false, nullptr, false);
+    m_pRuleBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }

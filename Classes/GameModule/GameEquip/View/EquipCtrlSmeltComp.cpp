@@ -288,7 +288,7 @@ void EquipCtrlSmeltComp::showGainRewardActBoard()
     GainRewarAct* pBoard = GainRewarAct::create();
     if (pBoard->init()) {
         pBoard->setRewardInfo(rewardsOf(m_rewards));
-        pBoard->pushUIBoard(false, nullptr, true, true);
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     }
     equipCtrlSmeltCompManager()->resetSmeltState();
     updateSmeltMainView();

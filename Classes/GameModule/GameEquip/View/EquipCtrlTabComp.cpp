@@ -176,7 +176,7 @@ void EquipCtrlTabComp::placeAtCentre(Widget* pBox, CCNode* pNode)
 void EquipCtrlTabComp::openConfirmAlert(IAlertBoard* pDelegate, const char* pszTextKey)
 {
     AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     pAlert->setDelegate(pDelegate);
     pAlert->setBtnCancelTitle(text("0_AlertCancel"));
     pAlert->setBtnOKTitle(text("0_AlertConfirm"));

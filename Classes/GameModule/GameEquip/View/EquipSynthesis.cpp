@@ -604,7 +604,7 @@ void EquipSynthesis::onItemBoxSelected(SynthesisItemBox* pBox)
     if (!pRecipe) return;
     SynthesisOptBoard* pBoard = SynthesisOptBoard::create();
     pBoard->setExchangeVo(pRecipe);
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void EquipSynthesis::setBrowsingEnabled(bool bEnabled)

@@ -167,7 +167,7 @@ void EquipTowerMainView::onClickBtnReset()
         EquipTowerManager::showResetErrorTips();
         return;
     }
-    if (m_pResetBoard) m_pResetBoard->pushUIBoard(false, nullptr, false);
+    if (m_pResetBoard) m_pResetBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void EquipTowerMainView::onUpdateEquipTowerMainView()
@@ -262,7 +262,8 @@ void EquipTowerMainView::onViewEquipTowerCurLayer()
 
 void EquipTowerMainView::onOpenTowerFormat()
 {
-    if (EquipTowerFormatAlterBoard* pBoard = keptBoard(m_pFormatBoard)) pBoard->pushUIBoard(false, nullptr, false);
+    if (EquipTowerFormatAlterBoard* pBoard = keptBoard(m_pFormatBoard))
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void EquipTowerMainView::onViewTowerAllRwdToday(const std::vector<EquipTowerProtocol::RewardVO>& rewards)
@@ -270,5 +271,5 @@ void EquipTowerMainView::onViewTowerAllRwdToday(const std::vector<EquipTowerProt
     TowerAllRwdBoardToday* pBoard = keptBoard(m_pRewardsBoard);
     if (!pBoard) return;
     pBoard->setTowerRwdList(rewards);
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -108,7 +108,7 @@ void FriendApplyCell::onUIButton(Button* pButton)
     if (strName == "btn_deny_apply") {
         FriendDenyConfirmBoard* pBoard = FriendDenyConfirmBoard::create();
         pBoard->setFriendEleVo(m_pFriendEleVo);
-        pBoard->pushUIBoard(false, nullptr, false);
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     } else if (strName == "btn_accept_apply") {
         Singleton<FriendManager>::instance()->reqAgreeFriendApply(m_pFriendEleVo->m_lPlayerId);
     }

@@ -92,12 +92,12 @@ void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
         if (!m_pFormatBoard) return;
         m_pFormatBoard->setFormatType(kFormatAlterFriend);
         m_pFormatBoard->setTargetId(llFriendId);
-        m_pFormatBoard->pushUIBoard(false, nullptr, false);
+        m_pFormatBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     } else if (strName == "btn_write_mail") {
         Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llFriendId);
     } else if (strName == "btn_friend_remove") {
         FriendRemoveConfirmBoard* pBoard = FriendRemoveConfirmBoard::create();
         pBoard->setFriendId(llFriendId);
-        pBoard->pushUIBoard(false, nullptr, false);
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     }
 }

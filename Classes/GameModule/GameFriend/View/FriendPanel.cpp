@@ -80,7 +80,7 @@ void FriendPanel::openMoreCtrlBoard(long long llPlayerId)
 {
     if (!m_pMoreCtrlBoard) return;
     m_pMoreCtrlBoard->setFriendId(llPlayerId);
-    m_pMoreCtrlBoard->pushUIBoard(false, nullptr, false);
+    m_pMoreCtrlBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void FriendPanel::_onCloseButton(CCObject*, ui::TouchEventType type)

@@ -44,7 +44,7 @@ void GoldMonst::initSingleton()
 void GoldMonst::pushUIBoard(bool, CCCallFunc* pCallFunc)
 {
     if (m_nOpenType == kViewList && m_bForceMonstList) {
-        UIBoard::pushUIBoard(true, pCallFunc, false, false);
+        UIBoard::pushUIBoard(Push::kHideBelow, pCallFunc, Push::kNoLoadingTip, Push::kLoadNow);
         m_bPushed = true;
         openFightListCB();
         if (m_nEntrance == kEntranceItemSource) return;
@@ -97,7 +97,7 @@ void GoldMonst::prepareTowerMain()
 void GoldMonst::backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO&)
 {
     if (!m_bTowerPending || !m_pTowerMain) return;
-    if (!m_bPushed) UIBoard::pushUIBoard(true, nullptr, true, true);
+    if (!m_bPushed) UIBoard::pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     m_bPushed = true;
     showInContent(m_pTowerMain);
     m_bTowerPending = false;
@@ -152,7 +152,7 @@ void GoldMonst::backEvilMst(const GoldMstProtocol::EvilMstInfoVO&)
     if (m_pVariationView) m_pVariationView->setEvilMst(Singleton<GoldMstManager>::instance()->getFightMstInfoVo());
     if (!m_bVariationPending || !m_pVariationView) return;
     if (!m_bPushed) {
-        UIBoard::pushUIBoard(true, nullptr, true, true);
+        UIBoard::pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         m_bPushed = true;
     }
     showInContent(m_pVariationView);
@@ -190,7 +190,7 @@ void GoldMonst::onCloseButton(CCObject* pSender)
         if (nEntrance == kEntranceWorldMap) {
             Map* pMap = Singleton<Map>::instanceInit();
             if (pMap->getMapEnterance()) {
-                pMap->pushUIBoard(false, nullptr, true, true);
+                pMap->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
                 MapManager* pMaps = Singleton<MapManager>::instance();
                 pMaps->reqSendPlayerEnter(false, pMaps->getMapCurPositionType());
                 pMap->setMapEnterance(false);

@@ -130,7 +130,8 @@ void GoldMstListPanel::backFightMstList(const GoldMstProtocol::EvilMstsShow& mon
 void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)
 {
     const int kHistoryLog = 1;
-    if (ChallengeList* pLog = ChallengeList::create(kHistoryLog, logs)) pLog->pushUIBoard(false, nullptr, false);
+    if (ChallengeList* pLog = ChallengeList::create(kHistoryLog, logs))
+        pLog->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void GoldMstListPanel::updateAttribuite()

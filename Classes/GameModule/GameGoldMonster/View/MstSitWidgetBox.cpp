@@ -323,7 +323,7 @@ void MstSitWidgetBox::ccTouchEnded(CCTouch* pTouch, CCEvent*)
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_PanelBottum, nullptr, nullptr);
         } else if (m_eMstSitStage == kMstSitLocked && m_pSitVo) {
             if (MstSiteOpenTip* pTip = MstSiteOpenTip::create(m_pSitVo->getOpenLevel()))
-                pTip->pushUIBoard(false, nullptr, true, true);
+                pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         }
     }
     endGesture();

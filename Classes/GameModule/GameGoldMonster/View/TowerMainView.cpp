@@ -234,13 +234,15 @@ void TowerMainView::onUIButton(Button* pButton)
         GameNotify::postNotification(GuideEvent::TowerMainView_handleOpenChip_MstChipUIButton, nullptr, nullptr);
         m_towerMainCBs.notifyInterface([](ITowerMainCB* pListener) { pListener->openStoneCB(); });
     } else if (strName == "Button_BackPack") {
-        Singleton<BackPackPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        Singleton<BackPackPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                              Push::kLoadNextFrame);
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipBackpack, false);
     } else if (strName == "Button_Team") {
         Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipTeam, false);
     } else if (strName == "Button_Mst") {
-        Singleton<MstKing>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
     } else if (strName == "BtnGold") {
         Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kGoldPurchase);
     }
@@ -614,13 +616,14 @@ void TowerMainView::backSiteInfo(int nSitId, long long llStartTime)
     pBox->setSitVo(pBox->getSitVo());
     GuideView* pGuide = Singleton<GuideView>::instance();
     pGuide->setSite(nSitId);
-    pGuide->pushUIBoard(false, nullptr, true, true);
+    pGuide->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void TowerMainView::pushFriendEvent(GoldMstProtocol::FriendRecommendVO recommend)
 {
     Singleton<GoldMstManager>::instance()->setIsInterAct(false);
-    if (AddFriendBoard* pBoard = AddFriendBoard::create(recommend)) pBoard->pushUIBoard(false, nullptr, true, true);
+    if (AddFriendBoard* pBoard = AddFriendBoard::create(recommend))
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void TowerMainView::pushRankRewardEvent(const std::vector<GoldMstProtocol::RewardVO>& rewards)
@@ -638,7 +641,7 @@ void TowerMainView::pushRankRewardEvent(const std::vector<GoldMstProtocol::Rewar
     m_pRewardBoard->m_rewardBordEvents.addNotifyInterface(this, false);
     m_bRewardListening = true;
     m_pRewardBoard->setRewardVos(rewards);
-    m_pRewardBoard->pushUIBoard(false, nullptr, false);
+    m_pRewardBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     addDimLayer(kRewardDim);
 }
 

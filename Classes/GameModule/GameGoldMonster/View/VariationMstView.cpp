@@ -196,7 +196,8 @@ void VariationMstView::backFightLogOfCurEvilMst(const std::vector<GoldMstProtoco
 {
     m_fightLog = logs;
     const int kCurrentMonsterLog = 0;
-    if (ChallengeList* pLog = ChallengeList::create(kCurrentMonsterLog, m_fightLog)) pLog->pushUIBoard(false, nullptr, false);
+    if (ChallengeList* pLog = ChallengeList::create(kCurrentMonsterLog, m_fightLog))
+        pLog->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void VariationMstView::updateAttribuite()
@@ -273,7 +274,7 @@ void VariationMstView::handleFight()
     m_pFormatTipBoard->setTargetId(m_record.evilMstId);
     m_pFormatTipBoard->setMstBaseId(m_record.monsterId);
     m_pFormatTipBoard->setFightEvilMstVo(m_record);
-    m_pFormatTipBoard->pushUIBoard(false, nullptr, false);
+    m_pFormatTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void VariationMstView::setEvilMst(const GoldMstProtocol::EvilMstInfoVO& info)

@@ -16,5 +16,5 @@ void LimitActivityView::pushStageTip(int nStageId)
 {
     m_pTipBoard->setFormatType(kFormatAlterTimeDungeon);
     m_pTipBoard->setTargetId(nStageId);
-    m_pTipBoard->pushUIBoard(false, nullptr, false);
+    m_pTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }

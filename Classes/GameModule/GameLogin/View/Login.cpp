@@ -133,7 +133,8 @@ void Login::selectServer(LoginModel* pArea)
 void Login::openCreateRoleBoard()
 {
     if (!m_pCreateRoleBoard) m_pCreateRoleBoard = makeView<CreateRoleBoard>("role creation board");
-    if (m_pCreateRoleBoard) m_pCreateRoleBoard->pushUIBoard(false, nullptr, true, true);
+    if (m_pCreateRoleBoard)
+        m_pCreateRoleBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void Login::openViewByIOSPlatform()

@@ -154,5 +154,5 @@ void LoginView::pushUpdateNotice(NoticeElement* pElement)
 {
     if (!m_pNoticeBoard) return;
     m_pNoticeBoard->setNoticeContent(pElement);
-    m_pNoticeBoard->pushUIBoard(false, nullptr, true, true);
+    m_pNoticeBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

@@ -253,7 +253,7 @@ void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultV
     if (pResult) {
         pResult->setDelegate(this);
         pResult->setOperationType(result, m_nModuleId, static_cast<LuckDrawType>(m_nLastDrawKind));
-        pResult->pushUIBoard(false, nullptr, true, true);
+        pResult->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else {
         enableDrawButtons();
     }
@@ -448,7 +448,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
         pTip->setTargetType(kTipTargetPet);
         pTip->setPetBaseId(nBaseId);
         pTip->setQualityId(1);
-        pTip->pushUIBoard(false, nullptr, false);
+        pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
         return;
     }
     Sound::playClick();

@@ -115,7 +115,8 @@ void LuckyDraw::onCloseButton(CCObject*)
             break;
         case kCloseToDailyTasks:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);
-            Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+            Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
+                                                                   Push::kShowLoading, Push::kLoadNextFrame);
             break;
         default:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);

@@ -213,7 +213,7 @@ void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
     if (!pRow || !pRow->getMailEleVo()) return;
     MailReadTipBoard* pBoard = MailReadTipBoard::create();
     pBoard->setMailEleVo(pRow->getMailEleVo());
-    pBoard->pushUIBoard(false, nullptr, false);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void MailMainView::updateMailListEmptyPage(int nCount, int nType)

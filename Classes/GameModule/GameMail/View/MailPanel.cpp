@@ -113,13 +113,13 @@ void MailPanel::openWriteBoardByFriendId(long long llPlayerId)
 {
     setFriendIdInMail(llPlayerId);
     setEnterMailType(kEnterMailWrite);
-    pushUIBoard(true, nullptr, true, true);
+    pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MailPanel::openMailBoardWithType(int nEnterType)
 {
     setEnterMailType(nEnterType);
-    pushUIBoard(true, nullptr, true, true);
+    pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MailPanel::playUIActionMainView()

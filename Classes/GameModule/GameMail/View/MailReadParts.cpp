@@ -229,7 +229,7 @@ void MailReadBoardRewardList::selectPetGift(CCObject*)
     pTip->setQualityId(m_nPetQuality);
     pTip->setTargetType(kTargetOtherPet);
     pTip->setPetBaseId(m_nPetGoodsId);
-    pTip->pushUIBoard(false, nullptr, false);
+    pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void MailReadBoardRewardList::addRow(CCNode* pRow)

@@ -198,5 +198,6 @@ void BuyTiliTipBoard::onBtnConfirmClick()
 
 void BuyTiliTipBoard::onOpenCharge()
 {
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }

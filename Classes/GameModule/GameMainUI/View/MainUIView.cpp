@@ -177,7 +177,7 @@ void MainUIView::openActivityBoard()
 {
     Activity* pActivity = Singleton<Activity>::instanceInit();
     pActivity->setSelectTab(kActivityTab);
-    if (!pActivity->isOpened()) pActivity->pushUIBoard(false, nullptr, true);
+    if (!pActivity->isOpened()) pActivity->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
 }
 
 void MainUIView::onEnter()
@@ -337,7 +337,7 @@ void MainUIView::updateAttribuite()
     if (pLogin->getFirstLoginLevel() < nLevel) {
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
-        pUpgrade->pushUIBoard(false, nullptr, true, true);
+        pUpgrade->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         m_bAfterLevelUpDue = m_pendingSystems.empty();
         return;
     }
@@ -364,7 +364,8 @@ void MainUIView::playGuider()
 
 void MainUIView::backListMstKing()
 {
-    Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                    Push::kLoadNextFrame);
 }
 
 void MainUIView::showGoldMst(bool) {}

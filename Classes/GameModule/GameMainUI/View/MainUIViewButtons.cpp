@@ -178,30 +178,34 @@ void MainUIView::onUIButton(Button* pButton)
         pTask->reqSendGetAppointTaskUnitVOs(kTaskWeekLogin, 3, {2});
         pTask->reqAllTaskUnitVo(kTaskStory);
     } else if (strName == "btnFriend") {
-        Singleton<FriendPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<FriendPanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                            Push::kLoadNextFrame);
     } else if (strName == "btnSkill") {
         post(GuideEvent::MainUIView_onUIButton_MstKingBegin, pButton);
-        Singleton<MstKing>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
     } else if (strName == "btnBackpack") {
         BackPackPanel::openFromMainScreen();
     } else if (strName == "btnSynthesis") {
         post(GuideEvent::MainUIView_onUIButton_SynthesisUIButton, nullptr);
-        Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                               Push::kLoadNextFrame);
         setTip(MainUITipManager::kTipForge, false);
     } else if (strName == "btnForge") {
         EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
         pEquip->setTargetEquip(nullptr);
         pEquip->setEnterType(1);
-        pEquip->pushUIBoard(false, nullptr, true, true);
+        pEquip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btnArena") {
         post(GuideEvent::MainUIView_onUIButton_GoldMonstBegin, nullptr);
         post(GuideEvent::MainUIView_onUIButton_ArenaBegin, nullptr);
-        Singleton<Battlespace>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<Battlespace>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                            Push::kLoadNextFrame);
     } else if (strName == "onlyBtnMonster") {
         GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
         pGold->forceMonstList(true, 1);
         pGold->setOpenType(1);
-        pGold->pushUIBoard(true, nullptr);
+        pGold->pushUIBoard(Push::kHideBelow, nullptr);
         Singleton<Map>::instanceInit()->setMapEnterance(false);
     } else if (strName == "btnShortcutMap") {
         Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
@@ -218,27 +222,33 @@ void MainUIView::onUIButton(Button* pButton)
     } else if (strName == "btnCharge") {
         ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
         pCharge->setOpenType(false);
-        pCharge->pushUIBoard(true, nullptr, true, true);
+        pCharge->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btnMail") {
         Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0);
     } else if (strName == "chat") {
-        Singleton<ChatPanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        Singleton<ChatPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                          Push::kLoadNextFrame);
     } else if (strName == "btnStore") {
         Singleton<MallShopPanel>::instanceInit()->openDardShop();
     } else if (strName == "ranking") {
         Singleton<FriendManager>::instance()->reqSendFriendList();
         Singleton<RankManager>::instance()->setRankEnter(0);
-        Singleton<RankingListPanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<RankingListPanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr,
+                                                                 Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "BtnLimitActivity") {
-        Singleton<LimitActivity>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<LimitActivity>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                              Push::kLoadNextFrame);
     } else if (strName == "ButtonActivity" || strName == "btnSign") {
-        Singleton<Activity>::instanceInit()->pushUIBoard(false, nullptr, true);
+        Singleton<Activity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
     } else if (strName == "btnAchievements") {
-        Singleton<AchievementSystem>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<AchievementSystem>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr,
+                                                                  Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btnWeekLogin") {
-        Singleton<WeekLogin>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        Singleton<WeekLogin>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                          Push::kLoadNextFrame);
     } else if (strName == "setting") {
-        Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(false, nullptr, false);
+        Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
+                                                                     Push::kNoLoadingTip);
     } else if (strName == "btnActivity") {
         // Its own touch callback acts.
     } else if (!m_buttonNames.count(strName)) {
@@ -251,14 +261,15 @@ void MainUIView::onUIButton(Button* pButton)
 void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
 {
     if (bFlag) {
-        Singleton<Team>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+        Singleton<Team>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                     Push::kLoadNextFrame);
         return;
     }
     Map* pMap = Singleton<Map>::instanceInit();
     if (pMap->isOpened())
         pMap->changePosType(Singleton<MapManager>::instance()->getNextPositionId(static_cast<int>(llPositionId)));
     else
-        pMap->pushUIBoard(true, nullptr, true, true);
+        pMap->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MainUIView::activityCallback(CCObject*, TouchEventType eType)
@@ -279,7 +290,8 @@ void MainUIView::activityCallback(CCObject*, TouchEventType eType)
 void MainUIView::backActivityTask()
 {
     if (m_bDailyTaskDue) {
-        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                               Push::kLoadNextFrame);
         setTip(MainUITipManager::kTipDailyTask, false);
     }
     m_bDailyTaskDue = false;
@@ -305,27 +317,31 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
 
 void MainUIView::backGetLotteryInfo()
 {
-    Singleton<LuckyDraw>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<LuckyDraw>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                      Push::kLoadNextFrame);
 }
 
 void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
     Sound::playClick();
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }
 
 void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }
 
 void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
 {
     post(GuideEvent::MainUIView_backAllTask_TaskUIButton, nullptr);
     if (kind != kTaskStory || tasks.empty()) return;
-    Singleton<Task>::instanceInit()->pushUIBoard(true, nullptr, true, true);
+    Singleton<Task>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                 Push::kLoadNextFrame);
     setTip(MainUITipManager::kTipStoryTask, false);
 }
 
@@ -382,7 +398,7 @@ void MainUIView::showNewSystem()
 {
     if (m_pendingSystems.empty()) return;
     NewSystemUI* pBoard = Singleton<NewSystemUI>::instance();
-    pBoard->pushUIBoard(false, nullptr, true, true);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     pBoard->setContent(m_pendingSystems);
     m_announcedSystems = m_pendingSystems;
     m_pendingSystems.clear();

@@ -164,7 +164,7 @@ void MainUIView::onGetLevyCountSuccess(int)
     case kResBuyGold: {
         PressBorad* pPress = Singleton<PressBorad>::instanceInit();
         pPress->setIsPressOpened(true);
-        pPress->pushUIBoard(true, nullptr, true);
+        pPress->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading);
         break;
     }
     case kResBuyStamina: {
@@ -198,5 +198,5 @@ void MainUIView::openBuyBoard(int nBuyType)
         m_pBuyBoard->initSingleton();
     }
     m_pBuyBoard->setBuyType(nBuyType);
-    m_pBuyBoard->pushUIBoard(false, nullptr, false);
+    m_pBuyBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }

@@ -215,7 +215,7 @@ void PressBorad::pushUIBoard(bool bAnimate, CCCallFunc* pCallFunc, bool bFlag)
 {
     if (m_bPushed) close();
     m_bPushed = true;
-    UIBoard::pushUIBoard(bAnimate, pCallFunc, bFlag, true);
+    UIBoard::pushUIBoard(bAnimate, pCallFunc, bFlag, Push::kLoadNextFrame);
 }
 
 bool PressBorad::priceNextPress(int nLevyCount, int& nPrice) const

@@ -31,7 +31,8 @@ PressDialog* PressDialog::create(int nType)
 
 void PressDialog::open(int nType)
 {
-    if (PressDialog* pDialog = create(nType)) pDialog->pushUIBoard(false, nullptr, true, true);
+    if (PressDialog* pDialog = create(nType))
+        pDialog->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 bool PressDialog::init(int nType)
@@ -82,5 +83,6 @@ void PressDialog::onSubmit(Button*)
 {
     if (m_nType != kCrystalsShort && m_nType != kPressesUsedUp) return;
     close();
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }

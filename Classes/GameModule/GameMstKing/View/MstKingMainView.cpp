@@ -631,7 +631,7 @@ void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& locatio
         unschedule(schedule_selector(MstKingMainView::deleteSkill));
         m_pSkillTip->setSkillBaseVo(pSkill->getSkillBaseVo());
         if (!m_pSkillTip->isOpened() && m_bTouchEnabled) {
-            m_pSkillTip->pushUIBoard(false, nullptr, false, true);
+            m_pSkillTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
             m_pSkillTip->setPosition(m_pPanelSkillTip->convertToWorldSpace(CCPointZero));
         }
         // A tip that stays off screen has nothing to fade, and a fade queued on it would wait for ever.
@@ -675,12 +675,12 @@ void MstKingMainView::onUIButton(Button* pButton)
     if (strName == "btn_activate_mk") {
         if (m_pMstKingVo && m_pMstKingVo->getActivate() == 0) {
             if (MstKingUnLockBoard* pBoard = MstKingUnLockBoard::create(m_pMstKingVo))
-                pBoard->pushUIBoard(false, nullptr, true, true);
+                pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         }
     } else if (strName == "btn_buy_mk") {
         if (m_pMstKingVo && m_nSkinId != 0) {
             if (BuyMstKingSkinTip* pTip = BuyMstKingSkinTip::create(m_pMstKingVo->getBaseId(), m_nSkinId))
-                pTip->pushUIBoard(false, nullptr, true, true);
+                pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         }
     } else if (strName == "ButtonUpgradeStar") {
         GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
@@ -689,11 +689,11 @@ void MstKingMainView::onUIButton(Button* pButton)
                                                                               : UpgradeStarNormal::create();
         pBoard->setTargetType(kUnitRole);
         pBoard->setBaseId(nKingId);
-        pBoard->pushUIBoard(false, nullptr, true, true);
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "ButtonUpgrade") {
         m_pQualityBoard->setTargetType(kUnitRole);
         m_pQualityBoard->setPetBaseId(nKingId);
-        m_pQualityBoard->pushUIBoard(false, nullptr, false);
+        m_pQualityBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     } else if (strName == "ButtonLeft") {
         if (m_nHeadIndex >= 1 && m_nHeadIndex - 1 <= nLast) onClickHeadEvent(m_starList[--m_nHeadIndex]);
     } else if (strName == "ButtonRight") {

@@ -89,21 +89,21 @@ void OtherPlayerPanel::OpenMyMsgListBoard()
 {
     makeMsgBoards();
     m_pMsgListBoard->setDataSourceType(kMsgListOwn);
-    m_pMsgListBoard->pushUIBoard(false, nullptr, false);
+    m_pMsgListBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void OtherPlayerPanel::openWriteMsgBoard()
 {
     makeMsgBoards();
     m_pWriteMsgBoard->setPlayerId(otherPlayerPanelViewer()->getPlayerIdViewing());
-    m_pWriteMsgBoard->pushUIBoard(false, nullptr, false);
+    m_pWriteMsgBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void OtherPlayerPanel::onUpdateLeaveMsgList()
 {
     makeMsgBoards();
     m_pMsgListBoard->setDataSourceType(kMsgListViewed);
-    m_pMsgListBoard->pushUIBoard(false, nullptr, false);
+    m_pMsgListBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void OtherPlayerPanel::showPage(CCWidgetLayer* pPage, const char* pszTitle)

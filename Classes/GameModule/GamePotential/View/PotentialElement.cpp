@@ -353,7 +353,7 @@ void PotentialElement::cheackMaxButton()
         PotentialTipBoard* pBoard = PotentialTipBoard::create();
         if (!pBoard) return;
         pBoard->setMaxDetail(m_nTalentType, m_nCurLevel);
-        pBoard->pushUIBoard(false, nullptr, false);
+        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     } else {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(
             Singleton<LocalString>::instance()->getStringByKey("0_needGolden"), gRedColor);

@@ -153,5 +153,6 @@ void ChargePanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVip) return;
     pLogin->setLoginVIPLevel(nVip);
-    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(false, nullptr, true, true);
+    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                        Push::kLoadNextFrame);
 }

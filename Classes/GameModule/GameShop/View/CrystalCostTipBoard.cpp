@@ -34,7 +34,7 @@ CrystalCostTipBoard* CrystalCostTipBoard::pushFor(int nCostType, int nCost, coco
     pBoard->setCostType(nCostType);
     pBoard->setCrystalCost(nCost);
     pBoard->initPanel();
-    pBoard->pushUIBoard(false, nullptr, false);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     return pBoard;
 }
 
@@ -87,7 +87,8 @@ void CrystalCostTipBoard::onUIButton(Button* pButton)
         if (nOwned >= m_nCrystalCost) {
             if (m_pConfirmCallBack) m_pConfirmCallBack->execute();
         } else if (m_nCostType == kCostCrystal) {
-            Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+            Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                                Push::kLoadNextFrame);
         } else {
             Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kResBuyGold);
         }

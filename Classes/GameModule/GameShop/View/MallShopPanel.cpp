@@ -44,7 +44,7 @@ void MallShopPanel::loadShopSheet()
 void MallShopPanel::openMystical(int nShopType)
 {
     setShopMstType(nShopType);
-    pushUIBoard(false, nullptr, true, true);
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MallShopPanel::openShopGoldMst()
@@ -62,7 +62,8 @@ void MallShopPanel::openShopStarBuyBoard()
     loadShopSheet();
     CC_SAFE_RELEASE_NULL(m_pStarView);
     m_pStarView = createRetainedNode<ShopStarMainView>();
-    if (m_pStarView) m_pStarView->pushUIBoard(false, nullptr, true, true);
+    if (m_pStarView)
+        m_pStarView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MallShopPanel::openShopExchangeWithTab(int nTab, int nExchangeType)
@@ -76,7 +77,7 @@ void MallShopPanel::openShopExchangeWithTab(int nTab, int nExchangeType)
     pTower->setShopExchangeType(nExchangeType);
     if (!m_pExchangeBoard) return;
     m_pExchangeBoard->setShopExchangeType(nExchangeType);
-    m_pExchangeBoard->pushUIBoard(false, nullptr, true, true);
+    m_pExchangeBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void MallShopPanel::openExchangeBuyBoard(int nExchangeId)
@@ -84,19 +85,19 @@ void MallShopPanel::openExchangeBuyBoard(int nExchangeId)
     if (!m_pExchangeBuyPage) m_pExchangeBuyPage = createRetainedNode<ShopExchangeBuyPage>();
     if (!m_pExchangeBuyPage) return;
     m_pExchangeBuyPage->setGoodsId(nExchangeId);
-    m_pExchangeBuyPage->pushUIBoard(false, nullptr, false);
+    m_pExchangeBuyPage->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void MallShopPanel::openShopMstBuyBoard(ShopMstGoodsElementVo* pOffer)
 {
     if (!m_pBuyTipBoard) return;
     m_pBuyTipBoard->setMstGoodsEleVo(pOffer);
-    m_pBuyTipBoard->pushUIBoard(false, nullptr, false);
+    m_pBuyTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void MallShopPanel::openShopRefreshTipBoard()
 {
-    if (m_pRefreshTipBoard) m_pRefreshTipBoard->pushUIBoard(false, nullptr, false);
+    if (m_pRefreshTipBoard) m_pRefreshTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void MallShopPanel::onSceneLoad()

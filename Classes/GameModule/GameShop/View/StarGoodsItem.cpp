@@ -99,7 +99,7 @@ void StarGoodsItem::onButtonBuy(Button*)
     pBoard->setCostType(m_nType);
     pBoard->setMyBuyCount(m_nBuyCount);
     pBoard->setStarVo(m_pStarItem);
-    pBoard->pushUIBoard(false, nullptr, false);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void StarGoodsItem::onButtonIcon(Button*)

@@ -75,5 +75,7 @@ void SweepTipBoard::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     close();
     // The recharge window opens on whichever page it showed last.
-    if (strName == "btn_goto_vip") Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, true, true);
+    if (strName == "btn_goto_vip")
+        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                            Push::kLoadNextFrame);
 }

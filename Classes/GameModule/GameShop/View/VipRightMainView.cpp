@@ -327,7 +327,7 @@ void VipRightMainView::showAlertBoard()
     pAlert->setBtnCancelTitle(pTexts->getStringByKey("0_AlertCancel"));
     pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
     pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void VipRightMainView::onAlert(AlertBoard* pBoard, bool bOk)

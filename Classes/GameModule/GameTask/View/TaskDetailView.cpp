@@ -409,7 +409,7 @@ void TaskDetailView::getReward(int nResult)
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();
     pAct->setRewardInfo(std::vector<CRewardVo>(Singleton<TaskManager>::instance()->getTaskCRewardVo()));
-    pAct->pushUIBoard(false, nullptr, true, true);
+    pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void TaskDetailView::goBtnhandle(Button*)
@@ -424,7 +424,7 @@ void TaskDetailView::replayBtnHandle(Button*)
     if (!m_pCurrentTask) return;
     DramaBoard* pDrama = Singleton<DramaBoard>::instance();
     pDrama->showDialogueByIds(m_pCurrentTask->getDialogueGroup());
-    pDrama->pushUIBoard(false, nullptr, true, true);
+    pDrama->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
 void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)

@@ -355,7 +355,7 @@ void NewTeamPanel::showAcquirePetAni(int nPetId)
         m_pAcquireBoard->initSingleton();
     }
     m_pAcquireBoard->setAcquireNewPetId(nPetId);
-    m_pAcquireBoard->pushUIBoard(false, nullptr, false, true);
+    m_pAcquireBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
 void NewTeamPanel::onClickTeamHead(TeamHeadsVo* pHead)

@@ -215,7 +215,7 @@ void ObtainDialog::initButtonEvents(CCWidgetLayer* pLayer)
 
 void ObtainDialog::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc)
 {
-    TipPanel::pushUIBoard(bHideBelow, pCallFunc, false);
+    TipPanel::pushUIBoard(bHideBelow, pCallFunc, Push::kNoLoadingTip);
 }
 
 void ObtainDialog::onEnter()
@@ -434,7 +434,7 @@ void ObtainDialog::onGetWayItemClick(EnumSoulStoneGetWay eType, long long llPosi
         case kGetWayTimeTroop: {
             LimitActivity* pDungeons = Singleton<LimitActivity>::instanceInit();
             pDungeons->setSelectTab(0);
-            pDungeons->pushUIBoard(true, nullptr, true, true);
+            pDungeons->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
             break;
         }
         case kGetWayDrawExchange: ObtainWays::openDrawExchangeShop(); break;

@@ -107,7 +107,7 @@ void SummonDialog::initButtonEvents(CCWidgetLayer* pLayer)
 
 void SummonDialog::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc)
 {
-    TipPanel::pushUIBoard(bHideBelow, pCallFunc, false);
+    TipPanel::pushUIBoard(bHideBelow, pCallFunc, Push::kNoLoadingTip);
 }
 
 void SummonDialog::onOpen()

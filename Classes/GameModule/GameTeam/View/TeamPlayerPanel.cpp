@@ -465,7 +465,7 @@ void TeamPlayerPanel::upgradeRole(long long llUnitId, UnitType eType)
     if (!m_pQualityBoard) return;
     m_pQualityBoard->setTargetType(eType);
     m_pQualityBoard->setPetBaseId(nBaseId);
-    m_pQualityBoard->pushUIBoard(false, nullptr, false);
+    m_pQualityBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void TeamPlayerPanel::backGoodsUpdate()

@@ -850,7 +850,7 @@ void UpgradeQualityBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoin
         if (Singleton<GameGuider>::instance()->getGuideState() || !m_pObtainDialog || !pIcon->getGoodsVo()) return;
         Sound::playClick();
         m_pObtainDialog->setGoodsData(static_cast<int>(pIcon->getGoodsVo()->getBaseId()), pIcon->getTag());
-        m_pObtainDialog->pushUIBoard(false, nullptr);
+        m_pObtainDialog->pushUIBoard(Push::kKeepBelow, nullptr);
         return;
     }
 }

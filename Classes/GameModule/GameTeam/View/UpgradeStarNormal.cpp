@@ -234,7 +234,7 @@ void UpgradeStarNormal::onItemCallback(CCObject*, ui::TouchEventType eType)
     if (!m_pStarVo || !m_pObtainDialog) return;
     Sound::playClick();
     m_pObtainDialog->setGoodsData(m_pStarVo->getConStoneId(), m_pStarVo->getConStoneNum());
-    m_pObtainDialog->pushUIBoard(false, nullptr);
+    m_pObtainDialog->pushUIBoard(Push::kKeepBelow, nullptr);
 }
 
 void UpgradeStarNormal::onObtainDialogClose()
@@ -377,5 +377,5 @@ void UpgradeStarNormal::delayTimeBlink()
     UpgradeStarMax* pMax = UpgradeStarMax::create();
     pMax->setTargetType(eType);
     pMax->setBaseId(nBaseId);
-    pMax->pushUIBoard(false, nullptr, true, true);
+    pMax->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

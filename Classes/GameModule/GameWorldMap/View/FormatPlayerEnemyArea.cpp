@@ -161,7 +161,7 @@ bool FormatPlayerEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         pTip->setPetBaseId(pCell->getEnemyHeroId());
         pTip->setMstKingId(pCell->getEnemyHeroId());
         pTip->setQualityId(pCell->getQualityId());
-        pTip->pushUIBoard(false, nullptr, false);
+        pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
         return true;
     }
     return false;

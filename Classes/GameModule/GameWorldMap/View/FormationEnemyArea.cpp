@@ -151,7 +151,7 @@ bool FormationEnemyArea::isHitOnArea(const CCPoint& worldPoint)
         SkillShortTipBoard* pTip = SkillShortTipBoard::create();
         pTip->setTargetType(kUnitMonster);
         pTip->setMonsterId(pCell->getMonsterId());
-        pTip->pushUIBoard(false, nullptr, false);
+        pTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
         return true;
     }
     return false;

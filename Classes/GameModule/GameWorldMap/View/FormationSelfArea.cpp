@@ -335,7 +335,7 @@ void FormationSelfArea::onTriggerAlert(int nSite)
     pAlert->setBtnOKTitle(pTexts->getStringByKey("0_AlertConfirm"));
     pAlert->setContentText(pTexts->getStringByKey("2_petEquipSwitchContent"));
     pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     pAlert->setTag(nSite);
 }
 

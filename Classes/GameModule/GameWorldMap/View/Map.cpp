@@ -169,7 +169,7 @@ void Map::doDisable()
 void Map::pushUIMapById(int nPositionId)
 {
     setTargetStonePosId(nPositionId);
-    pushUIBoard(false, nullptr, true, true);
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     showStageOnMap(nPositionId);
 }
 
@@ -305,7 +305,7 @@ void Map::openChallenge()
         m_pChallengeBoard = new ChallengeSiteBoard();
         m_pChallengeBoard->initSingleton();
     }
-    m_pChallengeBoard->pushUIBoard(false, nullptr, false);
+    m_pChallengeBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void Map::createMonsterButton()
@@ -372,7 +372,7 @@ void Map::changToMonster(CCObject*)
     GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
     pGold->forceMonstList(true, kGoldMonsterEntrance);
     pGold->setOpenType(kEvilMonsterList);
-    pGold->pushUIBoard(true, nullptr);
+    pGold->pushUIBoard(Push::kHideBelow, nullptr);
     setMapEnterance(true);
 }
 

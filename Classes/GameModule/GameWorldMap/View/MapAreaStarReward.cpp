@@ -270,6 +270,6 @@ void MapAreaStarReward::previewChest(int nIndex)
     pMap->setRewardVo(chestRewards(pRow));
     if (!m_pRewardsBoard) return;
     m_pRewardsBoard->setRewardsdList(pMap->getRewardVo());
-    m_pRewardsBoard->pushUIBoard(false, nullptr, true, true);
+    m_pRewardsBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     m_pRewardsBoard->getContentNode()->getTitle()->initTipsBoardTitle(std::to_string(pRow->getStarNum()));
 }

@@ -153,7 +153,7 @@ bool SiteFormatComponent::checkFormatCanFight()
 
 void SiteFormatComponent::openFormatTipsBoard()
 {
-    if (m_pFormatTipsBoard) m_pFormatTipsBoard->pushUIBoard(false, nullptr, false);
+    if (m_pFormatTipsBoard) m_pFormatTipsBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void SiteFormatComponent::onUIButton(Button* pButton)

@@ -328,7 +328,7 @@ void SiteInfoComponent::showSweepTip(bool bNeedStars)
         m_pSweepTip->init();
     }
     m_pSweepTip->setTipsType(bNeedStars);
-    m_pSweepTip->pushUIBoard(false, nullptr, false);
+    m_pSweepTip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void SiteInfoComponent::onButton(Button* pButton)
@@ -375,7 +375,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             m_pHelp = SiteInfoPanelHelp::create();
             m_pHelp->retain();
         }
-        m_pHelp->pushUIBoard(false, nullptr, false);
+        m_pHelp->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     }
 }
 
@@ -390,7 +390,7 @@ void SiteInfoComponent::onClickBuyCount()
             m_pBuyCount = new ChallengeBuyCountBoard();
             m_pBuyCount->initSingleton();
         }
-        m_pBuyCount->pushUIBoard(false, nullptr, false);
+        m_pBuyCount->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
         return;
     }
     if (hero()->getIntAttribute(RoleKey::kVipLevel) < Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
@@ -399,7 +399,7 @@ void SiteInfoComponent::onClickBuyCount()
         pAlert->setBtnOKTitle(texts()["23_goChargeReady"]);
         pAlert->setContentText(texts()["23_buyCountUseoutContent"]);
         pAlert->setDelegate(this);
-        pAlert->pushUIBoard(false, nullptr, false, true);
+        pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
         return;
     }
     Singleton<TipsManager>::instance()->showTipsByContentAndColor(texts()["22_vipMaxBuyCountTips"], gRedColor);
@@ -408,14 +408,16 @@ void SiteInfoComponent::onClickBuyCount()
 void SiteInfoComponent::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) Singleton<ChargePanel>::instanceInit()->pushUIBoard(false, nullptr, false, true);
+    if (bOk)
+        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip,
+                                                            Push::kLoadNextFrame);
 }
 
 void SiteInfoComponent::onPassStrtegy()
 {
     StrategyView* pView = StrategyView::create();
     pView->setMapTipsViewVos(maps()->getMapTipVos());
-    pView->pushUIBoard(false, nullptr, false, true);
+    pView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
 void SiteInfoComponent::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&)
@@ -446,7 +448,7 @@ void SiteInfoComponent::onPlayerWipeout(const MapProtocol::WipeoutResultVO& resu
         m_pSweepResult = new SweepResultBoard();
         m_pSweepResult->initSingleton();
     }
-    m_pSweepResult->pushUIBoard(false, nullptr, false);
+    m_pSweepResult->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     m_pSweepResult->setRewardDetail(result);
 }
 

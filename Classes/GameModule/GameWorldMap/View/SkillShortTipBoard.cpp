@@ -123,7 +123,7 @@ void SkillShortTipBoard::showForTeamHead(TeamHeadsVo* pHead)
     setTargetType(pHead->getIsRole() ? kUnitRole : kUnitPet);
     setPetBaseId(pHead->getBaseId());
     setMstKingId(pHead->getCollectCount());
-    pushUIBoard(false, nullptr, false);
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void SkillShortTipBoard::onOpen()

@@ -473,12 +473,12 @@ void WorldMap::onReceiveAreaStarReward(int nResult)
             m_pPetBoard->initSingleton();
         }
         m_pPetBoard->setAcquireNewPetId(pMap->getRewardPetId());
-        m_pPetBoard->pushUIBoard(false, nullptr, true, true);
+        m_pPetBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
         pMap->setIsHasPet(false);
         return;
     }
     GainRewarAct* pReward = GainRewarAct::create();
     pReward->init();
     pReward->setRewardInfo(std::vector<CRewardVo>(pMap->getRewardVo()));
-    pReward->pushUIBoard(false, nullptr, true, true);
+    pReward->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

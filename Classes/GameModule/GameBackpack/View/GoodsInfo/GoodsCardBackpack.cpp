@@ -48,7 +48,7 @@ void GoodsCardBackpack::openUseItemGroupBoard()
     UseItemGroupBoard* pBoard = new UseItemGroupBoard();
     pBoard->init();
     pBoard->autorelease();
-    pBoard->pushUIBoard(false, nullptr, false);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void GoodsCardBackpack::openEquipCtrl(EquipMo* pEquip, int nEnterType)
@@ -56,5 +56,5 @@ void GoodsCardBackpack::openEquipCtrl(EquipMo* pEquip, int nEnterType)
     EquipCtrl* pCtrl = Singleton<EquipCtrl>::instanceInit();
     pCtrl->setTargetEquip(pEquip);
     pCtrl->setEnterType(nEnterType);
-    pCtrl->pushUIBoard(false, nullptr, true, true);
+    pCtrl->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }

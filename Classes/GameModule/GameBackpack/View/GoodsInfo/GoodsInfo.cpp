@@ -141,7 +141,7 @@ void GoodsInfoBoard::openWithPage(int nPage, Goods* pGoods, Goods*)
     m_nPage = nPage;
     holdGoods(m_pGoods, pGoods);
     openCmpPage();
-    pushUIBoard(false, nullptr, false);
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     CCLog("---------------------------GoodsInfo Board open with page : %d", nPage);
 }
 
@@ -273,7 +273,7 @@ void GoodsInfoBoard::onPageGroupClose(PageGroup*)
 
 void GoodsInfoBoard::onClickSellItem()
 {
-    SellItemTipBoard::create()->pushUIBoard(false, nullptr, false);
+    SellItemTipBoard::create()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void GoodsInfoBoard::onOpenValueTips(Goods* pGoods)
@@ -282,7 +282,7 @@ void GoodsInfoBoard::onOpenValueTips(Goods* pGoods)
     pBoard->init();
     pBoard->autorelease();
     pBoard->setSellGoods(pGoods);
-    pBoard->pushUIBoard(false, nullptr, false);
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 bool GoodsInfoBoard::checkEquipMoDressed(EquipMo* pEquip)

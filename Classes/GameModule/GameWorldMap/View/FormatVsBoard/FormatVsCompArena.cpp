@@ -126,7 +126,7 @@ void FormatVsCompArena::backFightArena(const int& nCode)
                                                    : pTexts->replaceString("7_ArenaRankingDown", nCode);
     pAlert->setContentText(strContent.c_str(), nullptr);
     pAlert->setDelegate(this);
-    pAlert->pushUIBoard(false, nullptr, true, true);
+    pAlert->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     m_nRank = nCode;
 }
 
