@@ -18,6 +18,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
+const ResBarBoxes kEveryBox = ResBarBoxes().battleEnergy().experience().stamina().gold().crystal().energy();
+
 class GameResBarTest : public PanelTest
 {
 protected:
@@ -34,9 +36,9 @@ protected:
         PanelTest::TearDown();
     }
 
-    GameResBar* makeBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)
+    GameResBar* makeBar(const ResBarBoxes& boxes)
     {
-        m_pBar = GameResBar::create(b0, b1, b2, b3, b4, b5);
+        m_pBar = GameResBar::create(boxes);
         // Under the scene's touch route, as a screen holds it.
         CCNode* pRoute = static_cast<CCNode*>(CCDirector::sharedDirector()->getRunningScene()->getChildren()->objectAtIndex(0));
         pRoute->addChild(m_pBar);
@@ -53,7 +55,7 @@ protected:
 
 TEST_F(GameResBarTest, FlagsPickTheBoxesAndTheyTakeTheSlotsInOrder)
 {
-    makeBar(false, false, false, true, true, false);
+    makeBar(ResBarBoxes().gold().crystal());
     // The slots were recorded from boxes 5 and 4: gold takes the first, crystal the second.
     EXPECT_TRUE(m_pBar->getResPanel(2)->isVisible());
     EXPECT_TRUE(m_pBar->getResPanel(1)->isVisible());
@@ -64,7 +66,7 @@ TEST_F(GameResBarTest, FlagsPickTheBoxesAndTheyTakeTheSlotsInOrder)
     EXPECT_TRUE(m_pBar->getResButton(2)->isTouchEnabled());
     EXPECT_FALSE(m_pBar->getResButton(3)->isTouchEnabled());
 
-    m_pBar->sortResBar(true, true, true, false, false, false);
+    m_pBar->sortResBar(ResBarBoxes().battleEnergy().experience().stamina());
     EXPECT_TRUE(m_pBar->getResPanel(5)->getPosition().equals(m_pBar->getResSlot(0)));
     EXPECT_TRUE(m_pBar->getResPanel(4)->getPosition().equals(m_pBar->getResSlot(1)));
     EXPECT_TRUE(m_pBar->getResPanel(3)->getPosition().equals(m_pBar->getResSlot(2)));
@@ -75,7 +77,7 @@ TEST_F(GameResBarTest, FlagsPickTheBoxesAndTheyTakeTheSlotsInOrder)
     EXPECT_FALSE(m_pBar->getResPanel(3)->isTouchEnabled());
     EXPECT_FALSE(m_pBar->getResButton(5)->isTouchEnabled());
 
-    m_pBar->sortResBar(false, false, false, false, false, false);
+    m_pBar->sortResBar(ResBarBoxes());
     for (int nBox = 0; nBox < GameResBar::kBoxes; ++nBox) EXPECT_FALSE(m_pBar->getResPanel(nBox)->isVisible());
     EXPECT_EQ(m_pBar->getTouchWidgets()->count(), 0u);
     EXPECT_EQ(number(2), "12000");
@@ -83,7 +85,7 @@ TEST_F(GameResBarTest, FlagsPickTheBoxesAndTheyTakeTheSlotsInOrder)
 
 TEST_F(GameResBarTest, NumbersFollowTheAttributes)
 {
-    makeBar(true, true, true, true, true, true);
+    makeBar(kEveryBox);
     const char* expected[] = {"4", "250", "12000", "35/120", "77", "9"};
     for (int nBox = 0; nBox < GameResBar::kBoxes; ++nBox) EXPECT_EQ(number(nBox), expected[nBox]) << nBox;
 
@@ -97,7 +99,7 @@ TEST_F(GameResBarTest, NumbersFollowTheAttributes)
 
 TEST_F(GameResBarTest, AddButtonsBuyAndOpenTheRecharge)
 {
-    makeBar(true, true, true, true, true, true);
+    makeBar(kEveryBox);
     m_touches.tap(centre(m_pBar->getResButton(3)));
     EXPECT_EQ(Singleton<LoginManager>::instance()->getResBuyType(), kResBuyStamina);
     EXPECT_TRUE(m_harness.captureLog().contains("addTili"));
@@ -114,7 +116,7 @@ TEST_F(GameResBarTest, AddButtonsBuyAndOpenTheRecharge)
 
 TEST_F(GameResBarTest, RecoveryTipIsMadeOnceAndHidesAfterTheTouch)
 {
-    makeBar(true, true, true, true, true, true);
+    makeBar(kEveryBox);
     Widget* pStamina = m_pBar->getResPanel(3);
     m_touches.began(0, centre(pStamina));
     InterActTimeTip* pTip = dynamic_cast<InterActTimeTip*>(m_pBar->getTiliTip());

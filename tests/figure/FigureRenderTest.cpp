@@ -53,7 +53,8 @@ TEST(FigureRenderTest, FigureBubbleNpcAndBarsDraw)
     pMoney->setPosition(ccp(400, 100));
     pScene->addChild(pMoney);
 
-    GameResBar* pResBar = GameResBar::create(true, true, true, true, true, true);
+    GameResBar* pResBar =
+        GameResBar::create(ResBarBoxes().battleEnergy().experience().stamina().gold().crystal().energy());
     pScene->addChild(pResBar);
     GameSystemBar* pSystemBar = GameSystemBar::create();
     pScene->addChild(pSystemBar);

@@ -56,7 +56,7 @@ void Battlespace::onSceneLoad()
             m_pImageEnter[i]->addTouchEventListener(this, toucheventselector(Battlespace::onClickImageCallback));
     }
     m_pBattleRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "battles_res", "m_pBattleRes");
-    m_pResBar = GameResBar::create(false, false, true, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
     if (m_pBattleRes) m_pBattleRes->addNode(m_pResBar);
     FramePanel::onSceneLoad();
 }

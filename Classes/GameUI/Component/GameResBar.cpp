@@ -76,11 +76,11 @@ GameResBar::~GameResBar()
     m_pTouchWidgets->release();
 }
 
-GameResBar* GameResBar::create(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)
+GameResBar* GameResBar::create(const ResBarBoxes& boxes)
 {
     GameResBar* pBar = new GameResBar();
     pBar->init();
-    pBar->sortResBar(b0, b1, b2, b3, b4, b5);
+    pBar->sortResBar(boxes);
     pBar->autorelease();
     return pBar;
 }
@@ -142,15 +142,13 @@ void GameResBar::hidePanel()
         if (m_pResPanel[nBox]) m_pResPanel[nBox]->setTouchEnabled(false);
 }
 
-void GameResBar::sortResBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5)
+void GameResBar::sortResBar(const ResBarBoxes& boxes)
 {
     hidePanel();
     m_pTouchWidgets->removeAllObjects();
-    const bool flags[kBoxes] = {b0, b1, b2, b3, b4, b5};
     int nSlot = 0;
-    for (int i = 0; i < kBoxes; ++i) {
-        const int nBox = kBoxes - 1 - i;
-        if (!flags[i] || !m_pResPanel[nBox]) continue;
+    for (int nBox = kBoxes - 1; nBox >= 0; --nBox) {
+        if (!boxes.shows(nBox) || !m_pResPanel[nBox]) continue;
         m_pResPanel[nBox]->setVisible(true);
         m_pResPanel[nBox]->setPosition(m_ptResSlots[nSlot++]);
         makeTouchable(m_pResButton[nBox]);

@@ -12,20 +12,45 @@ class Label;
 }  // namespace ui
 }  // namespace cocos2d
 
+// The boxes a resource bar shows. Shown boxes take the slots from the first in this order: battle energy,
+// experience, stamina, gold, crystal, energy. Each setter takes whether to show its box.
+class ResBarBoxes
+{
+public:
+    static constexpr int kBoxes = 6;
+
+    ResBarBoxes& battleEnergy(bool bShow = true) { return show(5, bShow); }
+    ResBarBoxes& experience(bool bShow = true) { return show(4, bShow); }
+    ResBarBoxes& stamina(bool bShow = true) { return show(3, bShow); }
+    ResBarBoxes& gold(bool bShow = true) { return show(2, bShow); }
+    ResBarBoxes& crystal(bool bShow = true) { return show(1, bShow); }
+    ResBarBoxes& energy(bool bShow = true) { return show(0, bShow); }
+
+    // By the bar's box index: 0 energy, 1 crystal, 2 gold, 3 stamina, 4 experience, 5 battle energy.
+    bool shows(int nBox) const { return m_bShown[nBox]; }
+
+private:
+    ResBarBoxes& show(int nBox, bool bShow)
+    {
+        m_bShown[nBox] = bShow;
+        return *this;
+    }
+
+    bool m_bShown[kBoxes] = {};
+};
+
 // The resource bar at the top of most screens: up to six boxes with the player's energies, crystal,
 // gold, stamina and experience, add buttons that start a purchase, and press-and-hold tips with the
 // recovery of stamina and battle energy. Rewritten on every attribute update while it exists.
 class GameResBar : public CCWidgetLayer, public IUpdateAttribute
 {
 public:
-    static constexpr int kBoxes = 6;
+    static constexpr int kBoxes = ResBarBoxes::kBoxes;
 
     GameResBar();
     ~GameResBar() override;
 
-    // The flags choose, in this order, boxes 5 (battle energy), 4 (experience), 3 (stamina), 2 (gold),
-    // 1 (crystal) and 0 (energy).
-    static GameResBar* create(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5);
+    static GameResBar* create(const ResBarBoxes& boxes);
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
 
@@ -33,8 +58,8 @@ public:
     void updateAutoRecoverAttrs() override;
     virtual void setTouchEnable(bool bEnable);
 
-    // Shows the chosen boxes on the slots from the first, in the order of the flags.
-    void sortResBar(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5);
+    // Shows the chosen boxes on the slots from the first.
+    void sortResBar(const ResBarBoxes& boxes);
     void hidePanel();
     void setResNum();
     // The screens' fade actions call it; the bar has nothing to fade.

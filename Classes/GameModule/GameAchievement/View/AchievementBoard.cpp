@@ -197,7 +197,7 @@ bool AchievementBoard::init()
     m_pBoxCombination->addNode(m_pCombinationTable);
 
     // The crystal box only.
-    if (GameResBar* pResBar = GameResBar::create(false, false, false, false, true, false)) {
+    if (GameResBar* pResBar = GameResBar::create(ResBarBoxes().crystal())) {
         pResBar->setAnchorPoint(CCPointZero);
         m_pBoxRes->addNode(pResBar);
     }

@@ -95,7 +95,7 @@ bool ActivityMainBorad::init()
         m_pPageSwitch->registerUIWidgetByName(pszGroup, getRootUIWidget());
     m_pPageSwitch->hideAllWidget();
 
-    addResBar(GameResBar::create(false, false, true, true, true, false));
+    addResBar(GameResBar::create(ResBarBoxes().stamina().gold().crystal()));
     return true;
 }
 

@@ -56,7 +56,7 @@ bool DailyTaskView::init()
         m_pNpc->setNpcScale(kNpcScale, 0);
         m_NpcWidget->addNode(m_pNpc);
     }
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) m_pResWidget->addNode(m_pResBar);
     buildTabBar();
     m_pPageSwitch = CCWidgetBoxSwitch::create();

@@ -148,7 +148,7 @@ bool WeekLoginMainView::init()
     m_pRwdPanel->setPosition(ccp(m_pBoxRewardList->getSize().width / 2, m_pBoxRewardList->getSize().height / 2));
     m_pBoxRewardList->addNode(m_pRwdPanel);
 
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) m_pBoxGameRes->addNode(m_pResBar);
 
     m_pTouchCheck = NodeTouchCheck::create(m_pBoxRectCheck);

@@ -145,7 +145,7 @@ bool ArenaMainView::init()
         return false;
     pPrestigeIcon->setTouchEnabled(true);
     pPrestigeIcon->addTouchEventListener(this, toucheventselector(ArenaMainView::onTouchPrestige));
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(ccp(0, 0));
     pResBox->addNode(m_pResBar);
     m_pSystemBar = GameSystemBar::create();

@@ -61,7 +61,7 @@ void DefenseFormatView::initPanel()
                                    {m_pLabelHonor, "m_pLabelHonor"}},
                                   __FILE__))
         return;
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(ccp(0, 0));
     m_pResBar->setPosition(ccp(kResBarX, 0));
     m_pBoxResPanel->addNode(m_pResBar);

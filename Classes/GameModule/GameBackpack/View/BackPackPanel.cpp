@@ -213,7 +213,7 @@ void BackPackPanel::onSceneLoad()
     }
     m_pAttributePanel->m_clickEvents.addNotifyInterface(this);
 
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pResBar->setPosition(WinEnv::screenWinRect().leftTop() + kResBarOffset);

@@ -87,7 +87,7 @@ bool EquipCtrlMainView::init()
     initCtrlTypeSwitch();
     initTabBar();
     m_pBoxResPanel = BoardWidgets::find<Widget>(pRoot, "box_equip_respanel", "m_pBoxResPanel");
-    m_pResBar = GameResBar::create(false, false, false, true, true, true);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal().energy());
     m_pResBar->setAnchorPoint(CCPointZero);
     if (m_pBoxResPanel) m_pBoxResPanel->addNode(m_pResBar);
     // Only the tab shown takes touches, from the start.

@@ -161,7 +161,7 @@ void EquipSynthesis::onSceneLoad()
     m_pPageView->retain();
     m_pPageView->addEventListenerPageView(this, pagevieweventselector(EquipSynthesis::pageViewEvent));
 
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(CCPointZero);
     m_pResPanel->addNode(m_pResBar);
 

@@ -125,7 +125,7 @@ bool FriendMainView::init()
     m_pMainBoxSwitch = makeSwitch(pMainBg, kFriendTab, kMakeFriendTab);
     Widget* pFriendTab = UIHelperX::seekWidgetWithLog(pRoot, kFriendTab);
     m_pFriendBoxSwitch = makeSwitch(pFriendTab, kFriendTable, kFriendEmpty);
-    m_pResBar = GameResBar::create(false, false, false, false, false, false);
+    m_pResBar = GameResBar::create(ResBarBoxes());
     m_pResBar->setPosition(CCPointZero);
     m_pBoxResFriend->addNode(m_pResBar);
     return true;

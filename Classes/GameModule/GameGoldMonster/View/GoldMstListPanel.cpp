@@ -76,7 +76,7 @@ bool GoldMstListPanel::init()
         m_pFightList->retain();
         m_pListUIWidget->addNode(m_pFightList);
     }
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pResBar->setPosition(kGoldMstListPanelResBarAt);

@@ -183,9 +183,7 @@ bool TowerMainView::init()
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
 
-    const bool kCrystalOnly[] = {false, false, false, false, true, false};
-    m_pResBar = GameResBar::create(kCrystalOnly[0], kCrystalOnly[1], kCrystalOnly[2], kCrystalOnly[3], kCrystalOnly[4],
-                                   kCrystalOnly[5]);
+    m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pResBar->setPosition(ccp(310, 0));

@@ -136,7 +136,7 @@ bool VariationMstView::init()
     m_pImageZhanyi->addTouchEventListener(this, toucheventselector(VariationMstView::onTouchZhanyi));
     m_pImageZhanyi->setTouchEnabled(true);
     setDamageButtonsEnabled(false);
-    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pResBar->setPosition(kVariationMstViewResBarAt);

@@ -55,7 +55,7 @@ bool LimitActivityMainBorad::initWithPanel(LimitActivity* pPanel)
     m_pageGroup.showPage(kStagePage);
 
     showOnlyImage(m_pActivityName, uiPath + kBannerImage + pngExtension);
-    addResBar(GameResBar::create(false, false, true, true, false, false));
+    addResBar(GameResBar::create(ResBarBoxes().stamina().gold()));
     return true;
 }
 

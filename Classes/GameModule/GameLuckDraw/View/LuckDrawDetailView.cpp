@@ -97,7 +97,7 @@ bool LuckDrawDetailView::init()
         return false;
     }
     // The crystal box only.
-    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) m_pPanelRes->addNode(m_pResBar);
     m_pCoolDown = UICoolDown::create("", kLuckDrawDetailViewCoolDownWidth, kLuckDrawDetailViewCoolDownHeight);
     m_pCoolDown->retain();

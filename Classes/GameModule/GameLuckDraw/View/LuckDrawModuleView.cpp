@@ -44,7 +44,7 @@ bool LuckDrawModuleView::init()
     m_pCards = CCArray::create();
     m_pCards->retain();
     // The crystal box only.
-    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) m_pResPanel->addNode(m_pResBar);
     return true;
 }

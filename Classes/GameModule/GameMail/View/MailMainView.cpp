@@ -75,7 +75,7 @@ bool MailMainView::init()
     }
     if (!bindWidgets()) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(CCPointZero);
     m_pResBar->setPosition(CCPointZero);
     m_pResPanel->addNode(m_pResBar);

@@ -121,7 +121,7 @@ bool MailWriteBoard::initUIChildren()
     pTextFieldContent->setVisible(false);
     // The receiver's name is shown, never typed.
     m_pInputName->setTouchEnabled(false);
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(CCPointZero);
     m_pResPanel->addNode(m_pResBar);
     m_pImgBgInput->setTouchEnabled(true);

@@ -79,7 +79,7 @@ bool MainUIView::initPlayerPanel()
         m_pHeadFrame = Head::create();
         pHeadHolder->addNode(m_pHeadFrame);
     }
-    m_pResBar = GameResBar::create(false, false, true, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
     if (m_pResBarHolder) m_pResBarHolder->addNode(m_pResBar);
     return true;
 }

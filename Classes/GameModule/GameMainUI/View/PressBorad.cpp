@@ -124,7 +124,7 @@ void PressBorad::onSceneLoad()
         playArmature(kIdleMovement);
         m_Panel_gold->addNode(m_pArmature);
     }
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setPosition(CCPointZero);
     m_pPress_res->addNode(m_pResBar);
     FramePanel::onSceneLoad();

@@ -240,7 +240,7 @@ bool MstKingMainView::init()
     m_pQualityBoard->retain();
 
     m_pUpArrows->setVisible(false);
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pBoxResBar->addNode(m_pResBar);

@@ -119,7 +119,7 @@ bool OtherPlayerMainView::initRolePanel()
     m_pHead = Head::create();
     m_pHead->setAnchorPoint(ccp(0.5f, 0.5f));
     m_pImgHeadIcon->addNode(m_pHead);
-    m_pResBar = GameResBar::create(false, false, false, false, false, false);
+    m_pResBar = GameResBar::create(ResBarBoxes());
     m_pRespanel->addNode(m_pResBar);
     m_pFriendSwitch = CCWidgetBoxSwitch::create();
     m_pFriendSwitch->retain();

@@ -52,7 +52,7 @@ bool PotentialMainView::init()
     if (!m_pBoxRes || !m_pBoxNpc || !m_pSkillBox) return false;
 
     // The gold box only.
-    GameResBar* pResBar = GameResBar::create(false, false, false, true, false, false);
+    GameResBar* pResBar = GameResBar::create(ResBarBoxes().gold());
     if (pResBar) {
         pResBar->setAnchorPoint(CCPointZero);
         m_pBoxRes->addNode(pResBar);

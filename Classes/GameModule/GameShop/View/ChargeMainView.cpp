@@ -79,7 +79,7 @@ bool ChargeMainView::init()
     if (!m_pBoxResCharge || !m_pBoxChargeList || !m_progress.bind(pRoot)) return false;
 
     // The crystal box only.
-    m_pResBar = GameResBar::create(false, false, false, false, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) m_pBoxResCharge->addNode(m_pResBar);
 
     const CCSize box = m_pBoxChargeList->getSize();

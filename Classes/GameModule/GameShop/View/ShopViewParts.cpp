@@ -19,7 +19,7 @@ PanelNpcView* mountKeeper(cocos2d::ui::Widget* pHolder, int nPanelId)
 
 GameResBar* mountResBar(cocos2d::ui::Widget* pHolder)
 {
-    GameResBar* pBar = GameResBar::create(false, false, false, true, true, false);
+    GameResBar* pBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (!pBar || !pHolder) return pBar;
     pBar->setPosition(cocos2d::CCPointZero);
     pHolder->addNode(pBar);

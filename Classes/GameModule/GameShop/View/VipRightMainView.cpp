@@ -106,7 +106,7 @@ bool VipRightMainView::init()
         m_pNpc->setNpcScale(kNpcScale, kNpcScale);
     }
     // The gold and crystal boxes.
-    m_pResBar = GameResBar::create(false, false, false, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) m_pBoxResCharge->addNode(m_pResBar);
 
     m_pBuySwitch = CCWidgetBoxSwitch::create();

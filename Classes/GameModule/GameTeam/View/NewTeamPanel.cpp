@@ -169,7 +169,7 @@ bool NewTeamPanel::init()
     setSummonCount();
 
     // The gold box only.
-    m_pResBar = GameResBar::create(false, false, false, true, false, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
         m_pResBar->setPosition(CCPointZero);

@@ -201,7 +201,7 @@ bool TeamPlayerPanel::bindLayout()
     m_pEquipGrid->setDelegate(this);
     m_pEquipLayer->addNode(m_pEquipGrid);
 
-    m_pResBar = GameResBar::create(false, false, false, true, false, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().gold());
     if (m_pResBar) m_pTeamPlayerRes->addNode(m_pResBar);
     return true;
 }

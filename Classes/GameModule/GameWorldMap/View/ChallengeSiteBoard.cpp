@@ -55,7 +55,7 @@ void ChallengeSiteBoard::initPanel()
     m_pBoxResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_challenge", "m_pBoxResPanel");
     m_pBoxContentParent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content_parent", "m_pBoxContentParent");
     if (m_pBoxResPanel) {
-        m_pResBar = GameResBar::create(false, false, true, true, true, false);
+        m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pBoxResPanel->addNode(m_pResBar);
     }
     SiteInfoComponent* pInfo = new SiteInfoComponent();

@@ -62,7 +62,7 @@ void SweepResultBoard::initPanel()
     m_pBoxResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_sweep", "m_pBoxResPanel");
     Widget* pContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_sweep_content", "pBoxContent");
     if (m_pBoxResPanel) {
-        m_pResBar = GameResBar::create(false, false, true, true, true, false);
+        m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pResBar->setAnchorPoint(ccp(0, 0));
         m_pBoxResPanel->addNode(m_pResBar);
     }

@@ -68,7 +68,7 @@ void FormatAlterTipBoard::onOpen()
     m_pBoxContentParent->removeAllNodes();
     const bool bGold = m_nFormatType == kFormatAlterGoldMst;
     const bool bStamina = m_nFormatType == kFormatAlterTimeDungeon;
-    m_pResBar = GameResBar::create(bGold, false, bStamina, true, true, false);
+    m_pResBar = GameResBar::create(ResBarBoxes().battleEnergy(bGold).stamina(bStamina).gold().crystal());
     m_pBoxResChallenge->addNode(m_pResBar);
     CC_SAFE_RELEASE(m_pEditor);
     m_pEditor = makeEditor();
