@@ -68,8 +68,17 @@ private:
 
 // The sounds every board shares.
 namespace Sound {
-// A tapped button, cell or tab.
+// A tapped button or cell.
 const int kClick = 107;
+// A pop-up cancelled or closed.
+const int kCancel = 106;
+// A board left: closed, or a step back.
+const int kBack = 113;
+// Another tab chosen.
+const int kTab = 117;
+// A count lowered or raised by its buttons.
+const int kCountDown = 108;
+const int kCountUp = 109;
 // Plays the click once.
 void playClick();
 }  // namespace Sound

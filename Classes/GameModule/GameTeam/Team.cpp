@@ -17,7 +17,6 @@ USING_NS_CC_EXT;
 namespace {
 const char* const kListTitle = "Teams";
 const char* const kDetailTitle = "TeamMessage";
-const int kReturnSound = 113;
 const float kCloseDelay = 0.4f;
 const int kFromNotOwned = 0;
 const int kFromOwned = 1;
@@ -130,7 +129,7 @@ void Team::onClickPetCellHead(TeamHeadsVo* pHead)
 
 void Team::onCloseButton(CCObject*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kReturnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
     GameNotify::postNotification(GuideEvent::Team_onCloseButton, nullptr, nullptr);
     if (m_pPlayerPanel && m_pPlayerPanel->getParent()) {
         const int nFrom = m_pPlayerPanel->getFromType();

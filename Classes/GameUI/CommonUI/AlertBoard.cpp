@@ -12,7 +12,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kCancelSoundId = 106;
 const GLubyte kAlertBoardVeilOpacity = 120;
 
 }  // namespace
@@ -94,7 +93,7 @@ void AlertBoard::onButtonOK(Button*)
 void AlertBoard::onButtonCancel(Button*)
 {
     m_bOkPressed = false;
-    Singleton<SoundManager>::instance()->playEffectById(kCancelSoundId, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
     close();
 }
 

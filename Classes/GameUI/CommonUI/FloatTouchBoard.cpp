@@ -9,7 +9,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kFloatTouchBoardPopupCloseSoundId = 106;
 const GLubyte kFloatTouchBoardVeilOpacity = 120;
 const float kCloseDelay = 0.3f;
 const PopupMotion kFloatBoardMotion = {0.5f, 0.05f, 0.2f, 0.1f, 0.3f, 0.5f, 0.2f, 0.3f};
@@ -59,7 +58,7 @@ void FloatTouchBoard::onClose()
                                                                      this);
     getUIRootLayer()->stopAllActions();
     PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
-    Singleton<SoundManager>::instance()->playAudio(kFloatTouchBoardPopupCloseSoundId, false);
+    Singleton<SoundManager>::instance()->playAudio(Sound::kCancel, false);
 }
 
 void FloatTouchBoard::doEnable()

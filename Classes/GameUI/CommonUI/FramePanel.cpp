@@ -20,7 +20,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kCloseSoundId = 113;
 const char* const kReturnNormal = "btn_return_1_defalut.png";
 const char* const kReturnPressed = "btn_return_1_down.png";
 const char* const kCrossNormal = "btn_cross_1_defalut.png";
@@ -65,7 +64,7 @@ void handleFrameButton(Button* pButton, TouchEventType type, const char* pszNorm
             if (pButton) pButton->loadTextureNormal(pszPressed, UI_TEX_TYPE_PLIST);
             break;
         case TOUCH_EVENT_ENDED:
-            Singleton<SoundManager>::instance()->playEffectById(kCloseSoundId, false);
+            Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
             onRelease();
             if (pButton) pButton->loadTextureNormal(pszNormal, UI_TEX_TYPE_PLIST);
             break;

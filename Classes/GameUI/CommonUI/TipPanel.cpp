@@ -9,7 +9,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kTipPanelPopupCloseSoundId = 106;
 const GLubyte kDimmerOpacity = 180;
 const PopupMotion kTipPanelMotion = {0.5f, 0.05f, 0.1f, 0.05f, 0.15f, 1.0f, 0.1f, 0.15f};
 
@@ -48,7 +47,7 @@ void TipPanel::onClose()
 {
     PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
     UIBoard::onClose();
-    Singleton<SoundManager>::instance()->playAudio(kTipPanelPopupCloseSoundId, false);
+    Singleton<SoundManager>::instance()->playAudio(Sound::kCancel, false);
 }
 
 void TipPanel::playOpenAction()

@@ -31,7 +31,6 @@ using namespace cocos2d::ui;
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
 
 namespace {
-const int kTabSound = 117;
 const float kRewardCellWidth = 304;
 const float kRewardCellHeight = 128;
 const float kCombinationCellWidth = 830;
@@ -309,7 +308,7 @@ void AchievementBoard::setFirstChoicePet()
 
 void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     if (nIndex == 1) {
         m_pBoxSwitch->switchToWidgetByName(kAchievementBox);
         return;

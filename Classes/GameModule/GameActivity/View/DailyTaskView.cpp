@@ -20,7 +20,6 @@ const char* const kDailyTaskViewLayout = "Activity/DailyTaskMainView.ExportJson"
 const int kBoardNpc = 13;
 // The figure fits the strip left of the task rows.
 const float kNpcScale = 0.8f;
-const int kTabSound = 117;
 }  // namespace
 
 DailyTaskView* DailyTaskView::create()
@@ -143,7 +142,7 @@ void DailyTaskView::refreshBadges()
 
 void DailyTaskView::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     const DailyTaskViewTabEnum ePage = nIndex == kLoopTaskPage ? kLoopTaskPage : kDailyTaskPage;
     m_pPageSwitch->switchToWidgetByName(ePage == kLoopTaskPage ? "box_loop_task" : "box_daily_task");
     setDailyTaskPageState(ePage);

@@ -17,7 +17,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kCancelSound = 106;
 const int kArenaConfirmBoardsFightPriceFormula = 10034;
 
 // The fights the player's VIP level may buy today; -1 when its row is missing (the registry logged it).
@@ -88,7 +87,7 @@ void RemoveArenaCdBoard::onConfirm()
 
 void RemoveArenaCdBoard::onCancel()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
     close();
 }
 

@@ -41,7 +41,6 @@ const char* const kComponentLayout = "BackPackBoard/BackPackComponent.ExportJson
 const char* const kSheetName = "bind_board_role_attr_#bp";
 const char* const kBoxOneKey = "box_onekey_equip";
 const char* const kBoxOneKeyNone = "box_onekey_equip_none";
-const int kTabSound = 117;
 const int kEmptyFontSize = 22;
 const ccColor3B kEmptyColor = {242, 202, 145};
 const CCSize kCellSize(105, 100);
@@ -383,7 +382,7 @@ void BackPackPanel::onCloseButton(float)
 
 void BackPackPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     updatePage(static_cast<GoodsCatagory>(nIndex - 1));
     if (m_pSpacePanel) m_pSpacePanel->setVisible(false);
     if (m_pCellView) m_pCellView->resetContentOffset();

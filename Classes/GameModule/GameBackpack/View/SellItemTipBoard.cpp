@@ -21,8 +21,6 @@ namespace {
 const char* const kSellItemTipBoardLayout = "BackPackBoard/SellItem.ExportJson";
 const unsigned char kVeilOpacity = 120;
 const int kSellItemTipBoardSaleSound = 105;
-const int kSellItemTipBoardCountDownSound = 108;
-const int kSellItemTipBoardCountUpSound = 109;
 
 void sellItemTipBoardPlayAudio(int nAudioId)
 {
@@ -107,12 +105,12 @@ void SellItemTipBoard::onButtonAdd(Button*)
     if (m_sellGoods.empty()) return;
     if (m_nCount < m_sellGoods.front()->getCount()) ++m_nCount;
     showCount();
-    sellItemTipBoardPlayAudio(kSellItemTipBoardCountUpSound);
+    sellItemTipBoardPlayAudio(Sound::kCountUp);
 }
 
 void SellItemTipBoard::onButtonMult(Button*)
 {
-    sellItemTipBoardPlayAudio(kSellItemTipBoardCountDownSound);
+    sellItemTipBoardPlayAudio(Sound::kCountDown);
     if (m_sellGoods.empty()) return;
     if (m_nCount >= 2) --m_nCount;
     showCount();
@@ -123,7 +121,7 @@ void SellItemTipBoard::onButtonMax(Button*)
     if (m_sellGoods.empty()) return;
     m_nCount = m_sellGoods.front()->getCount();
     showCount();
-    sellItemTipBoardPlayAudio(kSellItemTipBoardCountUpSound);
+    sellItemTipBoardPlayAudio(Sound::kCountUp);
 }
 
 void SellItemTipBoard::onButtonSell(Button*)

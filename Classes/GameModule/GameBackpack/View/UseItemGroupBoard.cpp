@@ -25,8 +25,6 @@ using cocos2d::ui::Widget;
 namespace {
 
 const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
-const int kUseItemGroupBoardCountDownSound = 108;
-const int kUseItemGroupBoardCountUpSound = 109;
 
 void useItemGroupBoardPlayAudio(int nAudioId)
 {
@@ -135,7 +133,7 @@ void UseItemGroupBoard::showCount()
 
 void UseItemGroupBoard::onButtonMinus(Button*)
 {
-    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountDownSound);
+    useItemGroupBoardPlayAudio(Sound::kCountDown);
     if (!stack()) return;
     m_nUseCount = std::max(1, m_nUseCount - 1);
     showCount();
@@ -146,7 +144,7 @@ void UseItemGroupBoard::onButtonAdd(Button*)
     if (!stack()) return;
     if (m_nUseCount < stack()->getCount()) ++m_nUseCount;
     showCount();
-    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountUpSound);
+    useItemGroupBoardPlayAudio(Sound::kCountUp);
 }
 
 void UseItemGroupBoard::onButtonMax(Button*)
@@ -155,7 +153,7 @@ void UseItemGroupBoard::onButtonMax(Button*)
     // A limit that reads 0 would offer a use of nothing: one unit is the least a use takes.
     m_nUseCount = std::max(1, std::min(stack()->getCount(), designerLimit()));
     showCount();
-    useItemGroupBoardPlayAudio(kUseItemGroupBoardCountUpSound);
+    useItemGroupBoardPlayAudio(Sound::kCountUp);
 }
 
 void UseItemGroupBoard::onButtonUse(Button*)

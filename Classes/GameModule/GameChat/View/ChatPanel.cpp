@@ -47,7 +47,6 @@ const char* const kPlaceHolder = "请输入聊天内容...";
 const float kInputFontSize = 26;
 const float kGmFontSize = 28;
 const int kInputMaxLength = 999;
-const int kTabSound = 117;
 const int kChatBoxNotices = 1;
 const int kNoticeGap = 8;
 const float kLineMargin = 10;
@@ -592,7 +591,7 @@ void ChatPanel::onChannelButtonEvent(int nIndex, unsigned char const* pszName)
 
 void ChatPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(kTabSound);
+    playSound(Sound::kTab);
     if (nIndex == 1)
         changeChannel(kChatWorld, bytesOf(kWorldName));
     else if (nIndex == 2)

@@ -25,7 +25,6 @@ namespace {
 const char* const kEquipCtrlMainViewLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
 // The box of each tab, by tab number.
 const char* const kTabBoxes[] = {"", "box_upgrade", "box_transfer", "box_smelt", "box_refine"};
-const int kEquipCtrlMainViewTabSound = 117;
 
 void equipCtrlMainViewPlayEffect(int nSoundId)
 {
@@ -142,7 +141,7 @@ void EquipCtrlMainView::onExit()
 
 void EquipCtrlMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    equipCtrlMainViewPlayEffect(kEquipCtrlMainViewTabSound);
+    equipCtrlMainViewPlayEffect(Sound::kTab);
     if (nIndex >= kEquipCtrlUpgrade && nIndex <= kEquipCtrlRefine)
         m_pCtrlTypeSwitch->switchToWidgetByName(kTabBoxes[nIndex]);
     setEquipCtrlPageState(nIndex);

@@ -19,7 +19,6 @@ namespace {
 const char* const kEquipCtrlQuitBlessTipBoardLayout = "EquipCtrl/UpgradeBlessValueResetTips.ExportJson";
 const char* const kTipsKey = "20_equipCtrlBlessResetTips";
 const float kTextMargin = 15;
-const int kCancelSound = 106;
 
 }  // namespace
 
@@ -115,7 +114,7 @@ void EquipCtrlQuitBlessTipBoard::onUIButton(Button* pButton)
         close();
         Singleton<EquipCtrl>::instanceInit()->delayCloseAfterAction();
     } else if (strName == "btn_close_cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
         close();
     }
 }

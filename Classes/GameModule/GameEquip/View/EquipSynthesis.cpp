@@ -46,7 +46,6 @@ enum ArmatureSlot
     kStars = 2,
 };
 const int kMagicTag = 20;
-const int kEquipSynthesisTabSound = 117;
 const int kSynthesisTipModule = 13;
 const int kSynthesisDoneCode = 2;
 const float kCloseDelay = 0.4f;
@@ -341,7 +340,7 @@ void EquipSynthesis::onSynthesisChooseButton(int, unsigned char const*) {}
 
 void EquipSynthesis::onSelectItem(CCTabBar*, int nIndex)
 {
-    equipSynthesisPlayEffect(kEquipSynthesisTabSound);
+    equipSynthesisPlayEffect(Sound::kTab);
     m_nSynthesisType = nIndex;
     m_pPageView->switchToPage(0);
     forgetSelectedCell();

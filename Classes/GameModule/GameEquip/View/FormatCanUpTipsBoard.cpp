@@ -16,7 +16,6 @@ namespace {
 
 const char* const kFormatCanUpTipsBoardLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
-const int kCloseSound = 106;
 
 void formatCanUpTipsBoardPlayEffect(int nAudioId)
 {
@@ -110,7 +109,7 @@ void FormatCanUpTipsBoard::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_back") {
-        formatCanUpTipsBoardPlayEffect(kCloseSound);
+        formatCanUpTipsBoardPlayEffect(Sound::kCancel);
         close();
     } else if (strName == "btn_close_continue") {
         close();

@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/View/FriendListCell.h"
@@ -201,7 +202,7 @@ void FriendMainView::setTouchEnable(bool bEnable)
 
 void FriendMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(kTabSound);
+    playSound(Sound::kTab);
     if (nIndex < FriendManager::kListFriends) return;
     friendMainViewFriends()->setTabId(nIndex);
     refreshTableListState();

@@ -17,9 +17,6 @@ class Widget;
 // What the friend screens' rows and boards share.
 namespace FriendViewParts {
 
-const int kCloseSound = 113;
-const int kTabSound = 117;
-
 void playSound(int nAudioId);
 
 // The friend limit of a level and VIP level: the level's "friendSize" plus the VIP level's "friendNumAdd";

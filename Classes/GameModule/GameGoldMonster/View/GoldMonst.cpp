@@ -13,7 +13,6 @@ USING_NS_CC;
 
 namespace {
 const int kGoldMonsterMusic = 6;
-const int kStepBackSound = 113;
 const char* const kListTitle = "intruder";
 const char* const kVariationTitle = "Variation";
 const char* const kTowerTitle = "TowerMain";
@@ -180,7 +179,7 @@ void GoldMonst::clearOpening()
 
 void GoldMonst::onCloseButton(CCObject* pSender)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kStepBackSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
     if (m_bForceMonstList && isAttached(m_pListPanel)) {
         const int nEntrance = m_nEntrance;
         if (nEntrance == kEntranceMainScreen || nEntrance == kEntranceItemSource || nEntrance == kEntranceWorldMap) {

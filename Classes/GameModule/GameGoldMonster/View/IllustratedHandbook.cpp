@@ -31,7 +31,6 @@ namespace {
 const char* const kIllustratedHandbookLayout = "Monster/Illustration/Illustration_1";
 const CCSize kCellSize(82, 90);
 const CCSize kDescSize(220, 76);
-const int kTabSound = 117;
 const int kIllustratedHandbookBossType = 2;
 const char* const kUnknownPicture = "Illustration/unkownMst.png";
 const char* const kDescStyle = "[s:23 c:ccb88f]";
@@ -350,7 +349,7 @@ void IllustratedHandbook::btnCallBack(CCObject* pSender, TouchEventType type)
 
 void IllustratedHandbook::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     m_nSelectedIndex = 0;
     if (nIndex >= 1 && nIndex <= kRaces) m_nCurrentTab = nIndex;
     setClassifyMonVolist();

@@ -178,7 +178,7 @@ void MailMainView::playResFadeAction()
 
 void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(kTabSound);
+    playSound(Sound::kTab);
     mailMainViewMails()->setMailTypeSelect(boxOfTab(nIndex));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailMainView.h"
@@ -77,7 +78,7 @@ void MailPanel::doDisable()
 
 void MailPanel::onCloseButton(CCObject* pSender)
 {
-    FriendViewParts::playSound(FriendViewParts::kCloseSound);
+    FriendViewParts::playSound(Sound::kBack);
     // Opened on the list, the writing board goes back to it.
     if (m_nEnterType == kEnterMailList && m_pWriteBoard && m_pWriteBoard->getParent()) {
         openMainView();

@@ -38,7 +38,6 @@ const int kGoldPressSystem = 19;
 const int kLeastCrystalsFormula = 1023;
 const int kPressGoldFormula = 1024;
 const int kPressSound = 110;
-const int kReturnSound = 113;
 const ccColor3B kEnoughColor = {242, 178, 48};
 const ccColor3B kLevelTipColor = {169, 255, 0};
 
@@ -206,7 +205,7 @@ void PressBorad::doDisable()
 void PressBorad::_onCloseButton(CCObject* pSender, TouchEventType type)
 {
     // The frame's handler sounds the release itself; every other event of the button sounds here.
-    if (type != TOUCH_EVENT_ENDED) Singleton<SoundManager>::instance()->playEffectById(kReturnSound, false);
+    if (type != TOUCH_EVENT_ENDED) Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
     FramePanel::_onCloseButton(pSender, type);
     if (type == TOUCH_EVENT_ENDED) setIsPressOpened(false);
 }

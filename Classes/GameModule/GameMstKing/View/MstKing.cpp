@@ -26,7 +26,6 @@ const char* const MstKing::kArmatureFiles[4] = {
 
 namespace {
 
-const int kCloseSound = 113;
 const char* const kModuleName = "MstKing";
 
 std::string armaturePath(const char* pszFile)
@@ -118,7 +117,7 @@ void MstKing::doDisable()
 
 void MstKing::onCloseButton(CCObject* pSender)
 {
-    Singleton<SoundManager>::instance()->playAudio(kCloseSound, false);
+    Singleton<SoundManager>::instance()->playAudio(Sound::kBack, false);
     GameNotify::postNotification(GuideEvent::MstKing_onCloseButton_CloseButton, nullptr, nullptr);
     FramePanel::onCloseButton(pSender);
 }

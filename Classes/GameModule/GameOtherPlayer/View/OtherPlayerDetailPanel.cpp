@@ -31,7 +31,6 @@ const char* const kTabNames[] = {"tab_all", "tab_defence", "tab_attack", "tab_as
 // The tab labels carry the names of their texts.
 const char* const kTabTexts[] = {"tab_pet_all_text", "tab_pet_defence_text", "tab_pet_attack_text",
                                  "tab_pet_assist_text"};
-const int kTabSound = 117;
 const int kFirstTab = 1;
 const int kRowWidth = 92;
 const int kRowHeight = 100;
@@ -262,7 +261,7 @@ void OtherPlayerDetailPanel::setPetIdList(const std::vector<long long>& petIds)
 
 void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
 {
-    playSound(kTabSound);
+    playSound(Sound::kTab);
     if (pBar == m_pTabBar) {
         m_dataSource.setTab(nIndex - 1);
         otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());

@@ -24,7 +24,6 @@ using cocos2d::ui::Widget;
 
 namespace {
 const char* const kLayout = "Potential/UpgradeTipBoard.ExportJson";
-const int kCancelSound = 106;
 const float kPotentialTipsBoardAttrIconSize = 24;
 
 RoleDataEntry* potentialTipsBoardRole()
@@ -148,7 +147,7 @@ void PotentialTipBoard::onButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
         close();
     } else if (strName == "btn_comfirm") {
         Sound::playClick();

@@ -23,7 +23,6 @@ using namespace cocos2d::ui;
 const char* const RankingMainView::kLayoutFile = "Arena/RankingListBoard.ExportJson";
 
 namespace {
-const int kTabSound = 117;
 const int kRankShownUpTo = 1000;
 const ccColor3B kTabSelected = {229, 172, 57};
 const ccColor3B kTabNormal = {153, 134, 76};
@@ -148,7 +147,7 @@ void RankingMainView::setTouchEnable(bool bEnable)
 
 void RankingMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     ranks()->settabId(nIndex);
     m_pTableView->stopDeaccelerateScrolling();
     runTextRoutine(ranks()->gettabId());

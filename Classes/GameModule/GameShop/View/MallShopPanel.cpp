@@ -17,7 +17,6 @@
 namespace {
 
 const int kMallShopPanelOpenAudio = 114;
-const int kCloseEffect = 113;
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void MallShopPanel::doDisable()
 void MallShopPanel::onCloseButton(cocos2d::CCObject*)
 {
     close();
-    Singleton<SoundManager>::instance()->playEffectById(kCloseEffect, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
 }
 
 const char* MallShopPanel::getModeuleName()

@@ -28,10 +28,7 @@ const char* const kShopExchangeBuyPageLayout = "Shop/ExchangeBuyBoard";
 const int kShopExchangeBuyPageCostGold = 1800;
 const int kCostHonour = 6;
 const int kShopExchangeBuyPageCostSoul = 15;
-const int kCancelSound = 106;
 const int kConfirmSound = 104;
-const int kDownSound = 108;
-const int kAddSound = 109;
 
 int shopExchangeBuyPageRoleValue(int nKey)
 {
@@ -184,7 +181,7 @@ void ShopExchangeBuyPage::onUIButton(Button* pButton)
     SoundManager* pSound = Singleton<SoundManager>::instance();
     const std::string strName = pButton->getName();
     if (strName == "btn_cancel") {
-        pSound->playEffectById(kCancelSound, false);
+        pSound->playEffectById(Sound::kCancel, false);
         close();
     } else if (strName == "btn_confirm") {
         pSound->playEffectById(kConfirmSound, false);
@@ -193,18 +190,18 @@ void ShopExchangeBuyPage::onUIButton(Button* pButton)
         close();
     } else if (strName == "btn_max") {
         pSound->playEffectById(Sound::kClick, false);
-        pSound->playAudio(kAddSound, false);
+        pSound->playAudio(Sound::kCountUp, false);
         autoAdjustMaxCount();
         m_nCount = m_nMaxCount;
         setBtnCountsState();
     } else if (strName == "btn_down") {
-        pSound->playEffectById(kDownSound, false);
-        pSound->playAudio(kAddSound, false);
+        pSound->playEffectById(Sound::kCountDown, false);
+        pSound->playAudio(Sound::kCountUp, false);
         if (m_nCount > 1) --m_nCount;
         setBtnCountsState();
     } else if (strName == "btn_add") {
-        pSound->playEffectById(kAddSound, false);
-        pSound->playAudio(kDownSound, false);
+        pSound->playEffectById(Sound::kCountUp, false);
+        pSound->playAudio(Sound::kCountDown, false);
         if (m_nCount < m_nMaxCount) ++m_nCount;
         setBtnCountsState();
     }

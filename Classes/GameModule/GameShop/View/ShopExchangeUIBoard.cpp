@@ -32,8 +32,6 @@ const int kShopExchangeUIBoardCellsPerLine = 3;
 const CCSize kShopExchangeUIBoardRowSize(612, 204);
 const int kShopExchangeUIBoardNpcPanel = 8;
 const int kShopExchangeUIBoardOpenAudio = 114;
-const int kTabSound = 117;
-const int kCloseSound = 113;
 const float kCloseDelay = 0.4f;
 const char* const kShopExchangeUIBoardLayout = "Shop/ExchangeMainView";
 
@@ -215,7 +213,7 @@ void ShopExchangeUIBoard::doDisable()
 
 void ShopExchangeUIBoard::onCloseButton(CCObject*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kCloseSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
     palyUIAction(getActionByName("Animation0"), []() {});
     Singleton<UIController>::instance()->getDisableInteractLock()->lock();
     scheduleOnce(schedule_selector(ShopExchangeUIBoard::closeLater), kCloseDelay);
@@ -238,7 +236,7 @@ void ShopExchangeUIBoard::setModeuleName(const char* pszName)
 
 void ShopExchangeUIBoard::onSelectItem(CCTabBar*, int)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     m_dataSource.setExchangeTabId(kListedTab);
     m_dataSource.updateExchangeIndexs();
     if (m_pCellView) m_pCellView->reloadData(true);

@@ -41,7 +41,6 @@ int NewTeamPanel::s_nMaxOrder = 0;
 
 namespace {
 const char* const kNewTeamPanelLayout = "Team/NewTeam";
-const int kNewTeamPanelTabSound = 117;
 const int kTabCount = 4;
 const int kFirstTab = 1;
 // The tutorial step that leads the player to a hero of its own choosing.
@@ -211,7 +210,7 @@ void NewTeamPanel::onExit()
 void NewTeamPanel::onSelectItem(CCTabBar*, int nIndex)
 {
     m_nSelectedTab = nIndex;
-    Singleton<SoundManager>::instance()->playEffectById(kNewTeamPanelTabSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
     getSummonPetList(nIndex >= 1 && nIndex <= kTabCount ? nIndex - 1 : kSoulStoneAll);
 }
 

@@ -27,7 +27,6 @@ namespace {
 const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
 const int kPetModule = 10;
 const int kLevelTooLowCode = 3000;
-const int kCancelSound = 106;
 const GLubyte kSummonDialogDimmerOpacity = 120;
 const ccColor3B kShortOfGold = {229, 69, 69};
 
@@ -151,7 +150,7 @@ void SummonDialog::submitCallBack(Button*)
 
 void SummonDialog::cancelCallBack(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kCancelSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
     if (m_pTouchBox) m_pTouchBox->setToucheEnabled(true);
     close();
 }

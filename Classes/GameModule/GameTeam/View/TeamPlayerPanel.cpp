@@ -49,7 +49,6 @@ const int kTabAttr = 1;
 const int kTabInfo = 2;
 const int kTabEquip = 3;
 const int kTabCombination = 4;
-const int kTeamPlayerPanelTabSound = 117;
 const int kUpgradeSound = 121;
 const int kCellsPerLine = 4;
 const float kCellSide = 86.0f;
@@ -297,7 +296,7 @@ void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
 
 void TeamPlayerPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(kTeamPlayerPanelTabSound);
+    playSound(Sound::kTab);
     m_nTabIndex = nIndex;
     if (!m_pBoxSwitch) return;
     if (nIndex == kTabAttr) {
