@@ -10,7 +10,6 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
-#include "GameModule/GameMail/MailMgrEventSkin.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -27,6 +26,11 @@ const int kTipReceived = 5;
 const int kTipSent = 4;
 const long kMailManagerSecondsPerDay = 24 * 60 * 60;
 
+MailManager* mails()
+{
+    return Singleton<MailManager>::instance();
+}
+
 RoleDataEntry* role()
 {
     return Singleton<RoleManager>::instance()->getHero();
@@ -40,14 +44,16 @@ long serverDay(long lUtcSeconds)
     return lZoneSeconds >= 0 ? lZoneSeconds / kMailManagerSecondsPerDay : -((-lZoneSeconds + kMailManagerSecondsPerDay - 1) / kMailManagerSecondsPerDay);
 }
 
-// A reply that could not be read leaves the request's box and mail as for a refusal; it is logged.
-template <class Request>
-void sendKeepingState(const Request& request)
+// The reply goes to the manager's handler for it; one that could not be read leaves the request's box and
+// mail as for a refusal, and is logged.
+template <class Request, class Reply>
+void sendKeepingState(const Request& request, void (MailManager::*onReply)(Reply))
 {
-    request.send(typename Request::ReplyCallback(), [] {
-        protocol::logKeptState(MailProtocol::kModule, Request::kMethod);
-        Singleton<MailManager>::instance()->respUnreadable();
-    });
+    request.send([onReply](const typename Request::ReplyType& reply) { (mails()->*onReply)(reply); },
+                 [] {
+                     protocol::logKeptState(MailProtocol::kModule, Request::kMethod);
+                     mails()->respUnreadable();
+                 });
 }
 
 }  // namespace
@@ -76,10 +82,7 @@ MailManager::~MailManager()
 
 void MailManager::startRun()
 {
-    if (!m_bRunning) {
-        MailProtocol::msgContainer().addNotifyInterface(&MailProtocol::MailMgrEventSkin::shared(), false);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
-    }
+    if (!m_bRunning) Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     m_bRunning = true;
     setMyPopularTheme(kMailThemeNone);
 }
@@ -87,7 +90,6 @@ void MailManager::startRun()
 void MailManager::stopRun()
 {
     if (m_bRunning) {
-        MailProtocol::msgContainer().removeNotifyInterface(&MailProtocol::MailMgrEventSkin::shared());
         if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
             pLogin->m_attributeEvents.removeNotifyInterface(this);
     }
@@ -153,7 +155,7 @@ void MailManager::reqMailListByTypeId(int nType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request);
+    sendKeepingState(request, &MailManager::respMailListByTypeId);
     m_nRequestedType = nType;
 }
 
@@ -168,7 +170,7 @@ void MailManager::mailsListHandler(int nType)
         MailProtocol::SendQueryMails request;
         request.mailId = m_boxes[nType].empty() ? 0 : m_boxes[nType].rbegin()->first;
         request.mailType = static_cast<signed char>(nType);
-        sendKeepingState(request);
+        sendKeepingState(request, &MailManager::respPushQueryMailsByTypeId);
         m_nRequestedType = nType;
         return;
     }
@@ -182,49 +184,48 @@ void MailManager::reqSendMail(long long llReceiverId, int nThemeId, const std::s
     request.receiverId = llReceiverId;
     request.themeId = static_cast<signed char>(nThemeId);
     request.content = strContent;
-    sendKeepingState(request);
+    sendKeepingState(request, &MailManager::respSendMail);
 }
 
 void MailManager::reqGetFriendList()
 {
-    MailProtocol::SendRecentVisitFriendIds().sendForDisplay();
+    MailProtocol::SendRecentVisitFriendIds().sendForDisplay(
+        [](const std::vector<long long>& ids) { mails()->respGetFriendList(ids); });
 }
 
 template <class Request>
-void MailManager::reqOneMail(long long llMailId, int nType)
+void MailManager::reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int))
 {
     Request request;
     request.mailId = llMailId;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request);
+    sendKeepingState(request, onReply);
     m_nRequestedType = nType;
     m_llPendingMailId = llMailId;
 }
 
 void MailManager::reqReadMail(long long llMailId, int nType)
 {
-    reqOneMail<MailProtocol::SendMarkMailRead>(llMailId, nType);
+    reqOneMail<MailProtocol::SendMarkMailRead>(llMailId, nType, &MailManager::respReadMail);
 }
 
 void MailManager::reqReceiveMailRewards(long long llMailId, int nType)
 {
-    reqOneMail<MailProtocol::SendReceiveMailRewards>(llMailId, nType);
+    reqOneMail<MailProtocol::SendReceiveMailRewards>(llMailId, nType, &MailManager::respReceiveMailRewards);
 }
 
 void MailManager::reqReceiveAllRewardsByTypeId(int nType)
 {
     MailProtocol::SendReceiveAllMailRewards request;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request);
+    sendKeepingState(request, &MailManager::respReceiveAllRewardsByTypeId);
 }
 
 void MailManager::reqMailSize(int nType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nType);
-    request.sendForDisplay([](const std::vector<MailProtocol::MailVO>& mails) {
-        Singleton<MailManager>::instance()->respMailSize(mails);
-    });
+    request.sendForDisplay([](const std::vector<MailProtocol::MailVO>& list) { mails()->respMailSize(list); });
 }
 
 MailManager::MailMap* MailManager::getMailListByType(int nType)

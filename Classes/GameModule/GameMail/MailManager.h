@@ -45,8 +45,8 @@ enum MAIL_POPULARTHEME_ENUM
 
 // The mail module: the system box and the private box, fetched whole the first time a box is selected and
 // again on a new server day, and only the newer mails when the role attributes announced some; reading,
-// taking rewards, sending a private mail, and the friends the writing board offers. Replies come back
-// through the module's listener of server module 18, each for the box and mail of the request in flight.
+// taking rewards, sending a private mail, and the friends the writing board offers. Each reply comes back
+// to the handler its request was sent with, for the box and mail of the request in flight.
 class MailManager : public IModule, public IUpdateAttribute
 {
 public:
@@ -113,7 +113,7 @@ public:
     // The first nCount characters of the text, and "..." when something was cut.
     static void myGetSubString(const std::string& strSource, std::string& strOut, int nCount);
 
-    // Replies, called by the module's listener of server module 18.
+    // Replies, each the handler of its request.
     void respMailListByTypeId(const std::vector<MailProtocol::MailVO>& mails);
     void respPushQueryMailsByTypeId(const std::vector<MailProtocol::MailVO>& mails);
     void respReadMail(int nResult);
@@ -129,9 +129,9 @@ public:
 
 private:
     static bool isBox(int nType) { return nType == kSystemMail || nType == kPrivateMail; }
-    // Sends a request about one mail of a box; its reply is for that box and mail.
+    // Sends a request about one mail of a box; its reply, for that box and mail, goes to the handler.
     template <class Request>
-    void reqOneMail(long long llMailId, int nType);
+    void reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int));
     void pushNewMailCountByType(int nType, int nServerCount);
     void clearBox(int nType);
     void clearFriends();
