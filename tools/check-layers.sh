@@ -39,6 +39,39 @@ function floor_of(path,    best, len, p) {
     if (index(path, p) == 1 && length(p) > len) { best = prefix_floor[p]; len = length(p) }
   return best == "" ? "engine" : best
 }
+# A header and its source are one unit: the path without its extension.
+function unit(path) { sub(/\.[^.\/]*$/, "", path); return path }
+# The strongly connected components (Tarjan) over the units of the feature floor, without recursion
+# (the call stack is kept in arrays): the size of the largest.
+function visit(w,    n, i, tmp) {
+  order[w] = low[w] = ++counter; stack[++sp] = w; on_stack[w] = 1
+  n = split(adj[w], tmp, " "); degree[w] = n
+  for (i = 1; i <= n; ++i) next_of[w, i] = tmp[i]
+  call_node[++top] = w; call_edge[top] = 0
+}
+function largest_circle(    u, v, w, size, best) {
+  best = 0
+  for (u in units) {
+    if (u in order) continue
+    top = 0; visit(u)
+    while (top > 0) {
+      v = call_node[top]
+      if (call_edge[top] < degree[v]) {
+        w = next_of[v, ++call_edge[top]]
+        if (!(w in order)) visit(w)
+        else if (on_stack[w] && order[w] < low[v]) low[v] = order[w]
+        continue
+      }
+      if (low[v] == order[v]) {
+        size = 0
+        do { w = stack[sp--]; on_stack[w] = 0; ++size } while (w != v)
+        if (size > best) best = size
+      }
+      if (--top > 0 && low[v] < low[call_node[top]]) low[call_node[top]] = low[v]
+    }
+  }
+  return best
+}
 function own_name(path) { sub(/^.*\//, "", path); sub(/\.[^.]*$/, "", path); return path }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
 # The path with its "." and ".." steps taken.
@@ -81,6 +114,8 @@ BEGIN {
       for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
     } else if (w[1] == "face" && n == 3) {
       face["Classes/" w[2]] = "Classes/" w[2] w[3]; face_line["Classes/" w[2]] = lineno; ++faces
+    } else if (w[1] == "circle" && n == 2 && w[2] ~ /^[0-9]+$/) {
+      circle_limit = w[2] + 0; circle_line = lineno
     } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
       if (n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
       key = w[2] SUBSEP w[3]
@@ -91,7 +126,7 @@ BEGIN {
   }
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
 }
-$1 == "F" { exists[$2] = 1; ++checked; next }
+$1 == "F" { exists[$2] = 1; ++checked; if (floor_of($2) == "features") units[unit($2)] = 1; next }
 $1 == "C" { declared[$3] = declared[$3] " " $2; next }
 $1 == "M" { ++defs; def_file[defs] = $2; def_line[defs] = $3; def_class[defs] = $4; next }
 $1 == "I" {
@@ -101,6 +136,10 @@ $1 == "I" {
   target = normalise(dirname(file) "/" header)
   if (header !~ /^\.\.?\// && !(target in exists)) target = "Classes/" header
   from = floor_of(file); to = floor_of(target)
+  if (from == "features" && to == "features" && (target in exists) && unit(file) != unit(target) &&
+      !((unit(file) SUBSEP unit(target)) in edge)) {
+    edge[unit(file), unit(target)] = 1; adj[unit(file)] = adj[unit(file)] " " unit(target)
+  }
   # A source that includes the header of its own name defines what that header declares.
   if (file ~ /\.cpp$/ && target ~ /\.h$/ && own_name(file) == own_name(target) && to != from) {
     if ((file SUBSEP substr(target, 9)) in allowed) ++used[file, substr(target, 9)]
@@ -136,6 +175,13 @@ END {
       fail(file ":" def_line[d] " defines " cls ", declared in " home " on the " floor_of(home) " floor, on the " floor_of(file) " floor")
     }
   }
+  # The largest set of feature units that all reach each other through includes: a change to one header
+  # of it recompiles every source of it.
+  largest = largest_circle()
+  print "check-layers: the largest include circle of the feature floor holds " largest " units" \
+    (circle_limit ? " (at most " circle_limit ")" : "")
+  if (circle_limit && largest > circle_limit)
+    fail(layers ":" circle_line " holds the feature floor'"'"'s include circle to " circle_limit " units; it has " largest)
   for (p in face)
     if (whole && !(face[p] in exists))
       fail(layers ":" face_line[p] " names a face that is missing: " substr(face[p], 9))
