@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
-#include "GameModule/GameMail/MailFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -94,7 +94,7 @@ void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
         m_pFormatBoard->setTargetId(llFriendId);
         m_pFormatBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     } else if (strName == "btn_write_mail") {
-        Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llFriendId);
+        BoardRoutes::open(BoardName::kMailWrite, llFriendId);
     } else if (strName == "btn_friend_remove") {
         FriendRemoveConfirmBoard* pBoard = FriendRemoveConfirmBoard::create();
         pBoard->setFriendId(llFriendId);

@@ -8,6 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
@@ -25,7 +26,6 @@
 #include "GameModule/GameLimitActivity/LimitActivityFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameLuckDraw/LuckDrawFace.h"
-#include "GameModule/GameMail/MailFace.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
@@ -224,7 +224,7 @@ void MainUIView::onUIButton(Button* pButton)
         pCharge->setOpenType(false);
         pCharge->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btnMail") {
-        Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0);
+        BoardRoutes::open(BoardName::kMail);
     } else if (strName == "chat") {
         Singleton<ChatPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
                                                           Push::kLoadNextFrame);

@@ -1,0 +1,125 @@
+// The routes between the features' boards, and the boards of the main scene.
+
+#include "CoreUI/BoardRoutes.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "CCConsole.h"
+#include "Common/Singleton.h"
+#include "GameModule/GameAchievement/AchievementFace.h"
+#include "GameModule/GameActivity/ActivityFace.h"
+#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBattelspace/BattlespaceFace.h"
+#include "GameModule/GameChat/ChatFace.h"
+#include "GameModule/GameDrama/DramaFace.h"
+#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameLimitActivity/LimitActivityFace.h"
+#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLuckDraw/LuckDrawFace.h"
+#include "GameModule/GameMail/MailFace.h"
+#include "GameModule/GameMail/View/MailPanel.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/View/PressBorad.h"
+#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GamePotential/PotentialFace.h"
+#include "GameModule/GameRanking/RankingFace.h"
+#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameScene/IGameScene.h"
+#include "GameUI/CommonUI/AlertBoard.h"
+
+namespace {
+
+template <class T, class = void>
+struct HasInitSingleton : std::false_type
+{
+};
+
+template <class T>
+struct HasInitSingleton<T, decltype(std::declval<T&>().initSingleton())> : std::true_type
+{
+};
+
+// The board's singleton, with its singleton set-up run when this call made it.
+template <class T>
+UIBoard* boardOf()
+{
+    if constexpr (HasInitSingleton<T>::value)
+        return Singleton<T>::instanceInit();
+    else
+        return Singleton<T>::instance();
+}
+
+const bool kLoad = true;
+const bool kUnload = true;
+
+struct Route
+{
+    const char* pszName;
+    void (*open)(long long llArg);
+};
+
+}  // namespace
+
+bool BoardRoutes::open(const char* pszName, long long llArg)
+{
+    static const Route s_routes[] = {
+        {BoardName::kMail, [](long long) { Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0); }},
+        {BoardName::kMailWrite,
+         [](long long llPlayerId) { Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llPlayerId); }},
+    };
+    for (const Route& route : s_routes) {
+        if (std::strcmp(route.pszName, pszName) != 0) continue;
+        route.open(llArg);
+        return true;
+    }
+    cocos2d::CCLog("BoardRoutes: no board is named \"%s\"", pszName);
+    return false;
+}
+
+void BoardRoutes::addMainSceneBoards(IGameScene& scene)
+{
+    scene.addBoard(boardOf<MainUIPanel>(), kLoad, kUnload);
+    scene.addBoard(boardOf<ChatPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<BackPackPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<FriendPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Map>(), kLoad, kUnload);
+    scene.addBoard(boardOf<ArenaPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<MallShopPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<MailPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<OtherPlayerPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<GoldMonst>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<EquipSynthesis>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Team>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<MstKing>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<GoodsInfoBoard>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<EquipCtrl>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<ChargePanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Task>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Activity>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<UpgradeLevel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<VIPUpgradeLevel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<NewSystemUI>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<DramaBoard>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<LuckyDraw>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Battlespace>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<PressBorad>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Login>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<RankingListPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<LimitActivity>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<DailyTaskBoard>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<Potential>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<EquipTowerPanel>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<WeekLogin>(), !kLoad, kUnload);
+    scene.addBoard(boardOf<AchievementSystem>(), !kLoad, kUnload);
+    // The alert stays loaded across scenes.
+    scene.addBoard(boardOf<AlertBoard>(), !kLoad, !kUnload);
+}
