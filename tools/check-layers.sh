@@ -2,7 +2,7 @@
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
 # An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# that other features reach declares a face in it and is reached through that one header only. Includes
+# that other features reach declares its faces there and is reached through them only. Includes
 # written with angle brackets or with a path relative to the file ("../") are held to the same rules, and
 # a class's member functions are defined on the floor of the header that declares the class.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
@@ -91,7 +91,7 @@ function normalise(path,    n, w, i, out, k) {
 function face_past(file, target,    p) {
   if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
   for (p in face)
-    if (index(target, p) == 1 && index(file, p) != 1 && target != face[p]) return face[p]
+    if (index(target, p) == 1 && index(file, p) != 1 && !(target in is_face)) return face[p]
   return ""
 }
 # The feature folder under GameModule/ that a feature-floor header lies in when the including file is outside
@@ -113,7 +113,9 @@ BEGIN {
       if (!(w[2] in rank)) rank[w[2]] = nfloors++
       for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
     } else if (w[1] == "face" && n == 3) {
-      face["Classes/" w[2]] = "Classes/" w[2] w[3]; face_line["Classes/" w[2]] = lineno; ++faces
+      # A folder may declare several small faces; the first names the folder in messages.
+      if (!(("Classes/" w[2]) in face)) { face["Classes/" w[2]] = "Classes/" w[2] w[3]; ++faces }
+      is_face["Classes/" w[2] w[3]] = 1; face_line["Classes/" w[2] w[3]] = lineno
     } else if (w[1] == "circle" && n == 2 && w[2] ~ /^[0-9]+$/) {
       circle_limit = w[2] + 0; circle_line = lineno
     } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
@@ -182,9 +184,9 @@ END {
     (circle_limit ? " (at most " circle_limit ")" : "")
   if (circle_limit && largest > circle_limit)
     fail(layers ":" circle_line " holds the feature floor'"'"'s include circle to " circle_limit " units; it has " largest)
-  for (p in face)
-    if (whole && !(face[p] in exists))
-      fail(layers ":" face_line[p] " names a face that is missing: " substr(face[p], 9))
+  for (h in is_face)
+    if (whole && !(h in exists))
+      fail(layers ":" face_line[h] " names a face that is missing: " substr(h, 9))
   for (key in allowed) {
     split(key, k, SUBSEP)
     if (used[key] == 0 && (whole || (k[1] in exists)))

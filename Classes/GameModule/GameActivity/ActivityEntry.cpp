@@ -5,7 +5,8 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameActivity/ActivityModel.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/NoticeElement.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 

@@ -6,7 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
 
 bool SignInReward::readFirst(const SignInConfigVo* pRow, SignInReward& reward)
 {

@@ -7,7 +7,7 @@
 #include "GameModule/FormulaNumber.h"
 #include "GameModule/GameArena/ArenaMgrEventSkin.h"
 #include "GameModule/GameArena/ArenaModel.h"
-#include "GameModule/GameRanking/RankingFace.h"
+#include "GameModule/GameRanking/RankingModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"

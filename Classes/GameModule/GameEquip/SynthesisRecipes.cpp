@@ -1,8 +1,8 @@
 #include "GameModule/GameEquip/SynthesisRecipes.h"
+#include "GameModule/GameShop/ExchangeModel.h"
 
 #include <algorithm>
 
-#include "GameModule/GameShop/ShopFace.h"
 
 namespace SynthesisRecipes {
 

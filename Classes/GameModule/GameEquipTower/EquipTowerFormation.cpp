@@ -10,6 +10,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"

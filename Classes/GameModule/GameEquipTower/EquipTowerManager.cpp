@@ -7,7 +7,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopFace.h"

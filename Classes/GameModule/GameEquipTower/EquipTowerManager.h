@@ -12,8 +12,11 @@
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
-#include "GameModule/GameShop/ShopFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameShop/ExchangeModel.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
 
 class EquipTowerHpClass;
 class EquipTowerPositionBaseVo;

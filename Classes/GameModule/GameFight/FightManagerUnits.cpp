@@ -16,7 +16,8 @@
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameGoldMonster/GoldMonsterFace.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameTeam/TeamFace.h"
 
 USING_NS_CC;

@@ -7,7 +7,10 @@
 #include "GameModule/GameFight/FightEventTrees.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightLayer.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/CustomSecondTimer.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 

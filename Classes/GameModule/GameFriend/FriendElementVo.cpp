@@ -6,7 +6,7 @@
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 
 namespace {
 const long long kHourSeconds = 3600;

@@ -10,8 +10,9 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 const char* const FRIEND_UPDATE_LIST = "friend_update_list";

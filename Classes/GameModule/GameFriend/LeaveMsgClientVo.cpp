@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameData/TimeFormat.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 
 namespace {
 const int kSendTimeStyle = 5;

@@ -12,7 +12,7 @@
 #include "GameModule/FormulaNumber.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskFace.h"

@@ -8,7 +8,8 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

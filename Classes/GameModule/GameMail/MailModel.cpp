@@ -12,7 +12,8 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 
-#include "GameModule/GameAchievement/AchievementFace.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquip/EquipFace.h"
-#include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameLuckDraw/LuckDrawFace.h"
-#include "GameModule/GameMail/MailFace.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameTask/TaskFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 
 MainUITipManager::MainUITipManager()
 {

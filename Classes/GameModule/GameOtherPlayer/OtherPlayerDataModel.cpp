@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/TeamFace.h"

@@ -1,12 +1,13 @@
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 
 namespace UserProtocol {
 // The login module applies the record and, for the viewed player, ends the step.

@@ -3,11 +3,13 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameChat/ChatFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 
 namespace {
 ViewOtherPlayerManager* viewOtherPlayerTasksViewer()

@@ -6,7 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"

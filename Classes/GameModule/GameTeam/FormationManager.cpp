@@ -13,7 +13,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"

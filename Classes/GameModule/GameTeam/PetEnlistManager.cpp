@@ -8,7 +8,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"

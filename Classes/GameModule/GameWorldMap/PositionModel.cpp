@@ -4,7 +4,8 @@
 #include "Common/Units/Utils.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameGoldMonster/MonsterManager.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/RecordText.h"
 

@@ -17,6 +17,8 @@
 #include "GameModule/GameActivity/View/SignInView.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameMainUI/NoticeElement.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskFace.h"

@@ -5,8 +5,8 @@
 
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/SideListBoard.h"
 #include "cocos-ext.h"
 

@@ -1,6 +1,6 @@
 #include "GameModule/GameActivity/View/ActivityNoticeView.h"
 
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 
 USING_NS_CC;

@@ -6,7 +6,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameLuckDraw/LuckDrawFace.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 

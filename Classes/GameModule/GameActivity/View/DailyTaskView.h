@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEACTIVITY_VIEW_DAILYTASKVIEW_H
 
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
 

@@ -3,7 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameActivity/View/LoopTaskTableDataSource.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 

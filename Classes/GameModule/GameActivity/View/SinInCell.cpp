@@ -8,7 +8,7 @@
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GoodsIcon.h"

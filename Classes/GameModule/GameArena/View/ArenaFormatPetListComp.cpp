@@ -3,7 +3,9 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameArena/View/DefenceFormatPetHead.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 
 void ArenaFormatPetListComp::updateSelectState()
 {

@@ -3,7 +3,8 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 
 USING_NS_CC;

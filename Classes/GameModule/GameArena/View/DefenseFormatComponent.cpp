@@ -13,7 +13,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"

@@ -7,7 +7,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLimitActivity/LimitActivityFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
-#include "GameModule/GameLuckDraw/LuckDrawFace.h"
+#include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameEquip/EquipFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

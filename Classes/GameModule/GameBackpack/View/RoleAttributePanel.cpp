@@ -10,6 +10,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 

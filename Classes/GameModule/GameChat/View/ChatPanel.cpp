@@ -19,7 +19,7 @@
 #include "GameModule/GameChat/ChatPayload.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

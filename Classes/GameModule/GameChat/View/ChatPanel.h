@@ -9,7 +9,7 @@
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 #include "GameModule/GameChat/View/ChatSymbolBox.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "GameUI/RichText/CCLinker.h"

@@ -5,6 +5,8 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/TowerSiteFormatComponent.h"
 #include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"

@@ -15,6 +15,7 @@
 #include "GameModule/GameEquipTower/View/EquipTowerResetBoard.h"
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"

@@ -9,6 +9,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/Component/Head.h"
 #include "UIWidget.h"

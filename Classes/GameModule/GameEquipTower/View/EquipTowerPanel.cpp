@@ -4,8 +4,8 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameEquipTower/View/EquipTowerMainView.h"
-#include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;

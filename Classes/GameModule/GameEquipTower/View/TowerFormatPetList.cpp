@@ -2,7 +2,10 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
 

@@ -4,6 +4,7 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
+#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CommonUI/AlertBoard.h"

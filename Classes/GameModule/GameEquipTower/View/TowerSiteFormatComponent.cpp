@@ -6,6 +6,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
 #include "GameModule/GameEquipTower/View/TowerFormationGrid.h"
+#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"

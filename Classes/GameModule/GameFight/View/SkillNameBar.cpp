@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameAchievement/AchievementFace.h"
+#include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"

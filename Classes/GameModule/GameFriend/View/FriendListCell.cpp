@@ -10,7 +10,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

@@ -9,7 +9,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UIButton.h"

@@ -8,7 +8,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UIButton.h"

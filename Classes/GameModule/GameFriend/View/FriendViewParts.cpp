@@ -6,7 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopFace.h"

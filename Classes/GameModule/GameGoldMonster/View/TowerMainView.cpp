@@ -19,6 +19,8 @@
 #include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

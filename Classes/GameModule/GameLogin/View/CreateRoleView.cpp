@@ -15,7 +15,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
-#include "GameModule/GameRandomName/RandomNameFace.h"
+#include "GameModule/GameRandomName/RandomNameManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

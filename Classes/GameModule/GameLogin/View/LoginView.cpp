@@ -11,6 +11,8 @@
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/NoticeUpdateBoard.h"
+#include "GameModule/GameMainUI/NoticeElement.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"

@@ -2,6 +2,7 @@
 
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/LoginView.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"

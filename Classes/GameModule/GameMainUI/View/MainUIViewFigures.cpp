@@ -7,6 +7,8 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMainUI/View/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"

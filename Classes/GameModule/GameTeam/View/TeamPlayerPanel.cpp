@@ -8,7 +8,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAchievement/AchievementFace.h"
+#include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"

@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

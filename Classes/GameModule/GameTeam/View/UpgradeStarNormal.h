@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameModule/GameTeam/View/UpgradeStarMax.h"
 #include "UIWidget.h"

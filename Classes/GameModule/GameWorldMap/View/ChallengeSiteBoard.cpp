@@ -4,6 +4,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"

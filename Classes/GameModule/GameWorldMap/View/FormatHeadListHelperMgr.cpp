@@ -1,7 +1,9 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetChangeHelperRecord.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 
 USING_NS_CC;

@@ -14,6 +14,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"

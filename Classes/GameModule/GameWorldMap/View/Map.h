@@ -3,7 +3,8 @@
 
 #include "GameModule/GameGoldMonster/GoldMonsterFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChallengeSiteBoard;

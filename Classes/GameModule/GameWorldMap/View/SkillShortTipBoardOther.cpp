@@ -2,7 +2,7 @@
 
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "cocos-ext.h"

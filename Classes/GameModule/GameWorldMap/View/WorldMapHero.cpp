@@ -3,6 +3,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"

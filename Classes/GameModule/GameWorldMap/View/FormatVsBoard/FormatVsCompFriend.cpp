@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFriend/FriendManager.h"
 
 USING_NS_CC;
 

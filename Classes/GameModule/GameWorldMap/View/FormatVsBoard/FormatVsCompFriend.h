@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPFRIEND_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPFRIEND_H
 
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 
 // The editor against a friend's current formation; the position id is the friend's player id. The

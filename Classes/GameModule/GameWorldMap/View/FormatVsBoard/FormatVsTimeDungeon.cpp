@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameLimitActivity/LimitActivityFace.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
 

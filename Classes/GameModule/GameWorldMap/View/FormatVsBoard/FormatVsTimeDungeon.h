@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameLimitActivity/LimitActivityFace.h"
+#include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 
 // The editor against a stage of a time-limited dungeon; the battle starts when the dungeon module reports
