@@ -11,12 +11,12 @@
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
 #include "GameUpdate/HttpTransfer.h"
+#include "GameUpdate/UpdateConstants.h"
 
 using cocos2d::CCUserDefault;
 
 namespace {
 
-const char* const kAssetsManagerCurrentVersionKey = "current-version-code";
 const char* const kDownloadedVersionKey = "downloaded-version-code";
 const char* const kTempPackageName = "cocos2dx-update-temp-package.zip";
 
@@ -52,12 +52,12 @@ void AssetsManager::checkStoragePath()
 
 std::string AssetsManager::getVersion()
 {
-    return CCUserDefault::sharedUserDefault()->getStringForKey(kAssetsManagerCurrentVersionKey, "");
+    return CCUserDefault::sharedUserDefault()->getStringForKey(UpdateConstants::kCurrentVersionKey, "");
 }
 
 void AssetsManager::deleteVersion()
 {
-    CCUserDefault::sharedUserDefault()->setStringForKey(kAssetsManagerCurrentVersionKey, "");
+    CCUserDefault::sharedUserDefault()->setStringForKey(UpdateConstants::kCurrentVersionKey, "");
 }
 
 std::string AssetsManager::tempPackageIn(const std::string& strStoragePath)
@@ -224,7 +224,7 @@ void AssetsManager::handle(const Message& message)
 void AssetsManager::handleUpdateSucceed(const Message& message)
 {
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    pDefaults->setStringForKey(kAssetsManagerCurrentVersionKey, message.version);
+    pDefaults->setStringForKey(UpdateConstants::kCurrentVersionKey, message.version);
     pDefaults->setStringForKey(kDownloadedVersionKey, "");
     pDefaults->flush();
     setSearchPath();

@@ -8,6 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameUpdate/AssetsManager.h"
 #include "GameUpdate/HttpTransfer.h"
+#include "GameUpdate/UpdateConstants.h"
 #include "GameUpdate/UpdateModel.h"
 
 using cocos2d::CCLog;
@@ -15,7 +16,6 @@ using cocos2d::CCLogDetail;
 
 namespace {
 
-const char* const kUpdateManagerCurrentVersionKey = "current-version-code";
 const char* const kChannelTag = "ch";
 
 // A setting in seconds as milliseconds; absent or not above 0 gives the default.
@@ -59,7 +59,8 @@ void readAreaNumber(const rapidjson::Value& entry, const char* pszKey, const cha
 
 std::string storedVersion()
 {
-    return cocos2d::CCUserDefault::sharedUserDefault()->getStringForKey(kUpdateManagerCurrentVersionKey, "");
+    return cocos2d::CCUserDefault::sharedUserDefault()->getStringForKey(UpdateConstants::kCurrentVersionKey,
+                                                                        "");
 }
 
 }  // namespace
@@ -67,8 +68,8 @@ std::string storedVersion()
 int UpdateManager::checkUpdate()
 {
     if (storedVersion().empty()) {
-        cocos2d::CCUserDefault::sharedUserDefault()->setStringForKey(kUpdateManagerCurrentVersionKey,
-                                                                    Singleton<SystemConfig>::instance()->getVersion());
+        cocos2d::CCUserDefault::sharedUserDefault()->setStringForKey(
+            UpdateConstants::kCurrentVersionKey, Singleton<SystemConfig>::instance()->getVersion());
     }
     if (connetTOServer() != 1) return 0;
     if (m_strServerVersion == m_strCurrentVersion) return 0;

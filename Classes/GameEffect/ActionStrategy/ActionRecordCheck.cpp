@@ -6,6 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillManager.h"
 
@@ -13,8 +14,6 @@ USING_NS_CC;
 using namespace FightProtocol;
 
 namespace {
-
-const int kActionRecordCheckPositionKey = 1011;
 
 bool isBattleUnitType(int nType)
 {
@@ -172,7 +171,7 @@ UnitActionEventVO checkUnitAction(const UnitActionEventVO& source)
             }
             int nPosition = 0;
             for (const auto& cell : unit.attributes)
-                if (cell.key == kActionRecordCheckPositionKey) nPosition = cell.value;
+                if (cell.key == ActionStrategyConstants::kPositionKey) nPosition = cell.value;
             if (!isGridPosition(nPosition)) {
                 log.leftOut("summoned unit %s at position %d",
                             makeUnitID(unit.unit.unitType, unit.unit.unitId).c_str(), nPosition);

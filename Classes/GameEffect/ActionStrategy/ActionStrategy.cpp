@@ -7,6 +7,7 @@
 #include "CoreData/DataStore.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/ActionStrategy/ActionRecordCheck.h"
+#include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameEffect/ActionStrategy/EffectList.h"
 #include "GameEffect/ActionStrategy/TreeParts.h"
 #include "GameEffect/EffectPosition.h"
@@ -26,7 +27,6 @@ using TreeParts::isFlipped;
 
 namespace {
 
-const int kActionStrategyPositionKey = 1011;
 const int kAttackRanged = 1;
 const int kAttackMelee = 2;
 const int kIconTypeKing = 1;
@@ -286,7 +286,7 @@ CCAutoState* makeSummonAction(const std::vector<ActionEffectCallUpVO>& callUps)
             pUnit->setUnitId(summoned.unit.unitId, summoned.unit.unitType);
             if (!pManager->setupHeroUnitModel(pUnit, summoned.unit.unitType, attributes, nullptr)) continue;
             pUnit->setLeftTORight(callUp.ownSide != 0);
-            const int nPosition = attributes[kActionStrategyPositionKey];
+            const int nPosition = attributes[ActionStrategyConstants::kPositionKey];
             const int nSide = callUp.ownSide != 0 ? 0 : 1;
             FightSite* pSite =
                 pLayer->generateFightSiteByHeroUnit(pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1, false);

@@ -6,6 +6,7 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 #include "GameEffect/ActionStrategy/ActionStrategy.h"
+#include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
@@ -15,9 +16,6 @@ USING_NS_CC;
 using namespace FightProtocol;
 
 namespace {
-
-const char* const kFightEventActionReviveBottom = "m_0_2_0";
-const char* const kFightEventActionReviveTop = "m_0_1_1";
 
 makeFightEventActionAsyncHelp s_makeActionHelper;
 bool s_bStopAsyncMakeAction = false;
@@ -56,8 +54,8 @@ void calcUnitActionResource(const UnitActionEventVO& action, FightResourceList& 
 {
     if (action.skillId != 0) calcUnitActionResourceBySkillId(action.skillId, resources);
     if (!action.effect8.empty()) {
-        resources.push_back(kFightEventActionReviveTop);
-        resources.push_back(kFightEventActionReviveBottom);
+        resources.push_back(ActionStrategyConstants::kReviveTop);
+        resources.push_back(ActionStrategyConstants::kReviveBottom);
     }
 }
 

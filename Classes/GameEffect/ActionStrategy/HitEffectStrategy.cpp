@@ -9,6 +9,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/ActionStrategy/ActionRecordCheck.h"
 #include "GameEffect/ActionStrategy/ActionStrategy.h"
+#include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameEffect/ActionStrategy/DamageSegments.h"
 #include "GameEffect/ActionStrategy/EffectList.h"
 #include "GameEffect/ActionStrategy/TreeParts.h"
@@ -46,8 +47,6 @@ const int kImageDodge = 8;
 const int kImageFlag = 9;
 const char* const kImageLabel = "px_5";
 const char* const kHealEffect = "s_101_1_1";
-const char* const kHitEffectStrategyReviveBottom = "m_0_2_0";
-const char* const kHitEffectStrategyReviveTop = "m_0_1_1";
 const float kSegmentDelay = 0.4f;
 
 int s_nCurrentSkillId = 0;
@@ -297,9 +296,11 @@ CCAutoState* makeActiveUnitEffects8(const UnitActionEventVO& action)
         for (const EffectListEntry& hit : hits)
             pParallel->addChildState(ArmatureEffect::create(hit.strName.c_str(), UnitPosition::create(pUnit), bFlipped,
                                                             hit.eLayer, ccp(0.5f, 0.5f)));
-        pParallel->addChildState(ArmatureEffect::create(kHitEffectStrategyReviveBottom, UnitPosition::create(pUnit), bFlipped,
+        pParallel->addChildState(ArmatureEffect::create(ActionStrategyConstants::kReviveBottom,
+                                                        UnitPosition::create(pUnit), bFlipped,
                                                         EffectState::BOTTOM_LAYER, ccp(0.5f, 0.5f)));
-        pParallel->addChildState(ArmatureEffect::create(kHitEffectStrategyReviveTop, UnitPosition::create(pUnit), bFlipped,
+        pParallel->addChildState(ArmatureEffect::create(ActionStrategyConstants::kReviveTop,
+                                                        UnitPosition::create(pUnit), bFlipped,
                                                         EffectState::TOP_LAYER, ccp(0.5f, 0.5f)));
         pParallel->addChildState(
             CCParallelState::create(UnitRelive::create(pUnit), makeBarsOf(relive.attributes, pUnit),

@@ -4,11 +4,11 @@
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 
-const int kLoginManagerUserModule = 1;
 const int kChatModule = 7;
 const int kMaskWordCode = 11;
 
@@ -160,7 +160,7 @@ bool LoginManager::takeAccountReply(const UserProtocol::AccountVO& account)
         return false;
     }
     if (account.result != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kLoginManagerUserModule, account.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, account.result, -1);
         return false;
     }
     m_vecRoles = account.roles;
@@ -317,7 +317,7 @@ void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)
         return;
     }
     if (create.result != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kLoginManagerUserModule, create.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, create.result, -1);
         return;
     }
     m_vecRoles = create.roles;

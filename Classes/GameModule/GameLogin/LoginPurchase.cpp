@@ -3,11 +3,11 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kLoginPurchaseUserModule = 1;
 const int kShopModule = 8;
 const int kStaminaBoughtCode = 81;
 const int kEnergyBoughtCode = 82;
@@ -37,7 +37,7 @@ void LoginManager::reqSendGoldLevy(int nPurchase, int nBuyType)
 
 void LoginManager::respSendGoldLevy(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kLoginPurchaseUserModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, nResult, -1);
     if (nResult != 0) return;
     switch (m_nResBuyType) {
     case kResBuyGold:

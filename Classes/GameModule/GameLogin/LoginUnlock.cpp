@@ -4,6 +4,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -11,7 +12,6 @@
 #include "GameModule/RecordText.h"
 
 namespace {
-const int kLoginUnlockUserModule = 1;
 const int kGuideStateKey = 1025;
 
 std::string guideStateText()
@@ -52,5 +52,5 @@ void LoginManager::reqSendSetGuideState(int nGuideId)
 
 void LoginManager::respSendSetGuideState(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kLoginUnlockUserModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, nResult, -1);
 }

@@ -7,6 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameMainUI/MainUIFace.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
@@ -20,7 +21,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kNewSystemUISource = "Classes/GameModule/GameLogin/NewSystemUI";
-const GLubyte kNewSystemUIVeilOpacity = 120;
 const int kNoImage = -1;
 // Image 107 has no icon of its own: it shows that of 105.
 const int kBorrowingImage = 107;
@@ -62,7 +62,7 @@ void NewSystemUI::checkNewSystem(std::vector<int>& systems)
 
 void NewSystemUI::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kNewSystemUIVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(LoginConstants::kVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/NewSystem.ExportJson", this,
                                                   initbuttoneventselector(NewSystemUI::initButtons));
     setWidgetLayer(pLayer);

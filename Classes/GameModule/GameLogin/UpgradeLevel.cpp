@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
@@ -18,7 +19,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
-const GLubyte kUpgradeLevelVeilOpacity = 120;
 const int kLevelUpSound = 111;
 
 std::string plus(int nValue)
@@ -38,7 +38,7 @@ void showRise(Widget* pImage, Label* pLabel, int nNow, int nBefore, bool bKnown)
 
 void UpgradeLevel::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kUpgradeLevelVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(LoginConstants::kVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/Upgrade.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();

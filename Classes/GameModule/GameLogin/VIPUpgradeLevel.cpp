@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -15,13 +16,12 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kVIPUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
-const GLubyte kVIPUpgradeLevelVeilOpacity = 120;
 
 }  // namespace
 
 void VIPUpgradeLevel::onSceneLoad()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kVIPUpgradeLevelVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(LoginConstants::kVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/VIPUpgrade.ExportJson", this,
                                                   initbuttoneventselector(VIPUpgradeLevel::initButtonEvents));
     setWidgetLayer(pLayer);

@@ -16,10 +16,10 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/WorldMapConstants.h"
 #include "GameModule/RecordLookup.h"
 
 namespace {
-const int kMapManagerSweepTicketId = 10007;
 // Stage positions are measured from the top of a map this high.
 const float kWorldMapHeight = 2048.0f;
 const char* const kLastNormalPositionKeySuffix = "_NORMAL_LastPositionId";
@@ -377,5 +377,5 @@ std::vector<MapVo*> MapManager::getMapVoListByType(MapVo::MapType type)
 int MapManager::getCurrWipeoutTicket()
 {
     GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, kMapManagerSweepTicketId) : 0;
+    return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, WorldMapConstants::kSweepTicketId) : 0;
 }

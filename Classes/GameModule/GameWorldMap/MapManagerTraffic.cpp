@@ -10,12 +10,12 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
+#include "GameModule/GameWorldMap/WorldMapConstants.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 const int kMapManagerTrafficMapModule = 9;
-const int kMapManagerTrafficSweepTicketId = 10007;
 
 MapProtocol::MapEventSkin s_eventSkin;
 
@@ -233,10 +233,11 @@ void MapManager::respSendPlayerWipeout(const MapProtocol::WipeoutResultVO& reply
     }
     showMapTip(reply.result);
     if (reply.result != 0) return;
-    if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, kMapManagerTrafficSweepTicketId))
+    if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, WorldMapConstants::kSweepTicketId))
         Singleton<DataAnalysisManager>::instance()->trackUseItem(pTicket->getName(), m_nPendingWipeout);
     else
-        cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count", kMapManagerTrafficSweepTicketId);
+        cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count",
+                       WorldMapConstants::kSweepTicketId);
     m_pSelectElement->m_nChallengeCount += m_nPendingWipeout;
     m_nPendingWipeout = 0;
     m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPlayerWipeout(reply); });

@@ -4,17 +4,12 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/CommonUIConstants.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
-
-namespace {
-
-const GLubyte kAlertBoardVeilOpacity = 120;
-
-}  // namespace
 
 AlertBoard::AlertBoard() = default;
 
@@ -22,7 +17,7 @@ AlertBoard::~AlertBoard() = default;
 
 void AlertBoard::initSingleton()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kAlertBoardVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(CommonUIConstants::kVeilOpacity));
     CCAutoUILayer* pLayer = CCAutoUILayer::create("TipBoard/TipBoard.ExportJson", this,
                                                   initbuttoneventselector(AlertBoard::initButtons));
     setWidgetLayer(pLayer);

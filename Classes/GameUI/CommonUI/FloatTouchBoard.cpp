@@ -3,13 +3,13 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/CommonUIConstants.h"
 #include "GameUI/CommonUI/PopupMotion.h"
 
 USING_NS_CC;
 
 namespace {
 
-const GLubyte kFloatTouchBoardVeilOpacity = 120;
 const float kCloseDelay = 0.3f;
 const PopupMotion kFloatBoardMotion = {0.5f, 0.05f, 0.2f, 0.1f, 0.3f, 0.5f, 0.2f, 0.3f};
 
@@ -32,7 +32,7 @@ FloatTouchBoard::~FloatTouchBoard()
 
 bool FloatTouchBoard::init()
 {
-    getBackLayer()->addChild(BoardWidgets::createVeil(kFloatTouchBoardVeilOpacity));
+    getBackLayer()->addChild(BoardWidgets::createVeil(CommonUIConstants::kVeilOpacity));
     return CCNode::init();
 }
 

@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 #include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -31,8 +32,6 @@ const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";
 const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const int kLoopSystem = 48;
-const float kLoopTaskNodeViewLightTurnSeconds = 0.6f;
-const float kLoopTaskNodeViewLightTurnDegrees = -90.0f;
 const float kMarkerDrop = -0.2f;
 
 std::string indexed(const char* pszName, int n)
@@ -208,7 +207,9 @@ void LoopTaskNodeView::showPhase(int nPhase)
     Widget* pLight = m_pImgLight[nPhase - 1];
     pLight->stopAllActions();
     pLight->setVisible(bCanDraw);
-    if (bCanDraw) pLight->runAction(CCRepeatForever::create(CCRotateBy::create(kLoopTaskNodeViewLightTurnSeconds, kLoopTaskNodeViewLightTurnDegrees)));
+    if (bCanDraw)
+        pLight->runAction(CCRepeatForever::create(CCRotateBy::create(
+            ActivityViewConstants::kLightTurnSeconds, ActivityViewConstants::kLightTurnDegrees)));
 
     const std::string strFrame = std::string(kBoxFrames[nPhase - 1]) +
                                  (pEngine->checkLoopPhaseHasDrawn(nPhase) ? "_open" : "") + pngExtension;

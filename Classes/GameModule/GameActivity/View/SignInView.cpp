@@ -8,6 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameActivity/SignInReward.h"
+#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameActivity/View/SinInCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
@@ -28,8 +29,6 @@ USING_NS_CC_EXT;
 namespace {
 const CCSize kPageSize(500, 380);
 const ccColor3B kTipColor = {169, 255, 0};
-const int kSignInViewItemPage = 3;
-const int kSignInViewEquipPage = 4;
 // Reply results: 3 is a VIP's second reward, given twice over; 1 and 2 a plain sign-in.
 const int kResultNothing = 0;
 const int kResultDouble = 3;
@@ -240,7 +239,8 @@ void SignInView::showGoods(SignInConfigVo* pRow)
     if (!SignInReward::readFirst(pRow, reward)) return;
     Goods* pGoods = reward.createGoods();
     if (!pGoods) return;
-    const int nPage = reward.nKind == kRewardEquip ? kSignInViewEquipPage : kSignInViewItemPage;
+    const int nPage =
+        reward.nKind == kRewardEquip ? ActivityViewConstants::kEquipPage : ActivityViewConstants::kItemPage;
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
 }
 

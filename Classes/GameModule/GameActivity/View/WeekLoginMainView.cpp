@@ -9,6 +9,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameActivity/View/WeekLoginRwdPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
@@ -33,8 +34,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kWeekLoginMainViewLayout = "Activity/WeekLoginMainView.ExportJson";
-const int kWeekLoginMainViewItemPage = 3;
-const int kWeekLoginMainViewEquipPage = 4;
 const int kItemTag = 0;
 const int kEquipTag = 1;
 const int kEmptyTag = -1;
@@ -42,8 +41,6 @@ const int kSkillQuality = 5;
 const int kSkillPadding = 10;
 const int kIdleMovement = 0;
 const int kAttackMovement = 3;
-const float kWeekLoginMainViewLightTurnSeconds = 0.6f;
-const float kWeekLoginMainViewLightTurnDegrees = -90.0f;
 
 bool hitsIcon(CCNode* pNode, const CCSize& size, const CCPoint& point)
 {
@@ -175,7 +172,8 @@ void WeekLoginMainView::onEnter()
     updateDefaultTaskConfig();
     m_bSoundOnSelect = true;
     m_pImgRotateLight->stopAllActions();
-    m_pImgRotateLight->runAction(CCRepeatForever::create(CCRotateBy::create(kWeekLoginMainViewLightTurnSeconds, kWeekLoginMainViewLightTurnDegrees)));
+    m_pImgRotateLight->runAction(CCRepeatForever::create(CCRotateBy::create(
+        ActivityViewConstants::kLightTurnSeconds, ActivityViewConstants::kLightTurnDegrees)));
     m_pTouchCheck->setupCheck();
     if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
     m_pSelectedSkill = nullptr;
@@ -496,8 +494,10 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
             Sound::playClick();
-            Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-                m_pBoxGoodsIcon->getTag() == kEquipTag ? kWeekLoginMainViewEquipPage : kWeekLoginMainViewItemPage, pGoods, nullptr);
+            Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(m_pBoxGoodsIcon->getTag() == kEquipTag
+                                                                        ? ActivityViewConstants::kEquipPage
+                                                                        : ActivityViewConstants::kItemPage,
+                                                                    pGoods, nullptr);
         }
     }
     m_touchDown = CCPointZero;

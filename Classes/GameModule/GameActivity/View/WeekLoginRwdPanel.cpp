@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -11,8 +12,6 @@
 USING_NS_CC;
 
 namespace {
-const int kWeekLoginRwdPanelItemPage = 3;
-const int kWeekLoginRwdPanelEquipPage = 4;
 // An item's square is 80 points: the last line takes no gap below it.
 const int kGap = 10;
 }  // namespace
@@ -96,5 +95,7 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     Goods* pGoods = pItem->getRwdGoods();
     const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
     if (nType == 0 || nType == 1)
-        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nType == 0 ? kWeekLoginRwdPanelItemPage : kWeekLoginRwdPanelEquipPage, pGoods, nullptr);
+        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
+            nType == 0 ? ActivityViewConstants::kItemPage : ActivityViewConstants::kEquipPage, pGoods,
+            nullptr);
 }

@@ -10,6 +10,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/View/BackpackViewConstants.h"
 #include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameEquip/EquipFace.h"
@@ -32,8 +33,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-// The talent training system.
-const int kRoleAttributeDrawTalentSystemId = 46;
 const int kAttackMovement = 3;
 // The monster king's talents, "id_level" entries joined by "|".
 const int kKingTalentsKey = 1035;
@@ -368,7 +367,8 @@ void RoleAttributePanel::updateRoleUpgradeState()
     const int nLevel = roleInt(RoleKey::kLevel);
     const bool bCanTrain = std::any_of(m_talentLevels.begin(), m_talentLevels.end(),
                                        [nLevel](int nTalent) { return nTalent < nLevel; });
-    const bool bOpen = Singleton<LoginManager>::instance()->checkSystemOpenById(kRoleAttributeDrawTalentSystemId);
+    const bool bOpen =
+        Singleton<LoginManager>::instance()->checkSystemOpenById(BackpackViewConstants::kTalentSystemId);
     UpgradeGlow::setPlaying(m_pPotentialComp->getGlowArmature(), bOpen && bCanTrain);
     pTalentSwitch->switchToWidgetByName(PetPotentialComp::kButtonBox);
 }

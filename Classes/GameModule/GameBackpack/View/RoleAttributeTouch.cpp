@@ -11,6 +11,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/View/BackpackViewConstants.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameEquip/EquipFace.h"
@@ -30,7 +31,6 @@ namespace {
 const float kSwipeDistance = 50;
 const float kTapSlack = 10;
 const float kSwapBlock = 0.8f;
-const int kRoleAttributeTouchTalentSystemId = 46;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
 const int kEquipCardPage = 1;
@@ -150,7 +150,7 @@ void RoleAttributePanel::resetSwappingState(float)
 
 void RoleAttributePanel::openPotential(Button*)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kRoleAttributeTouchTalentSystemId)) {
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(BackpackViewConstants::kTalentSystemId)) {
         const char* pszTip = Singleton<LocalString>::instance()->getStringByKey("18_levelLimitTips");
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
         return;

@@ -6,6 +6,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "UIButton.h"
 #include "UITouchGroup.h"
@@ -14,11 +15,6 @@ USING_NS_CC;
 using cocos2d::ui::Button;
 using cocos2d::ui::TouchGroup;
 using cocos2d::ui::Widget;
-
-namespace {
-// The item card without buttons.
-const int kCostItemIconsItemCardPage = 3;
-}  // namespace
 
 namespace CostItemIcons {
 
@@ -82,7 +78,9 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     if (!pButton) return;
     Sound::playClick();
     ItemMo* pItem = ItemMo::create(pButton->getTag());
-    if (pItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kCostItemIconsItemCardPage, pItem, nullptr);
+    if (pItem)
+        Singleton<GoodsInfoBoard>::instance()->openWithPage(EquipViewConstants::kItemCardPage, pItem,
+                                                            nullptr);
 }
 
 }  // namespace CostItemIcons

@@ -6,6 +6,7 @@
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/Component/GoodsIcon.h"
 
@@ -15,8 +16,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-// The goods card without buttons.
-const int kEquipCtrlPieceTabItemCardPage = 3;
 const float kWordLead = 0.3f;
 
 EquipManager* equipCtrlPieceTabManager()
@@ -176,7 +175,8 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         playSound(Sound::kClick);
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
-            Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCtrlPieceTabItemCardPage, pGoods, nullptr);
+            Singleton<GoodsInfoBoard>::instance()->openWithPage(EquipViewConstants::kItemCardPage, pGoods,
+                                                                nullptr);
         }
     }
     clearTouch();

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -17,7 +18,6 @@ namespace {
 
 const char* const kEquipCtrlRefineCompLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
 const int kRefineAudio = 125;
-const int kEquipCtrlRefineCompRewardGold = 2;
 
 EquipManager* equipCtrlRefineCompManager()
 {
@@ -137,7 +137,8 @@ void EquipCtrlRefineComp::updateCostItems()
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
         return;
     }
-    showResourceCost(m_pBoxCostItem[0], kEquipCtrlRefineCompRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, pRule->getSilverPrice(),
+                     roleValue(RoleKey::kGold));
     showResourceCost(m_pBoxCostItem[1], kRefineMaterial, pRule->getSilverRefine(), roleValue(RoleKey::kEnergy));
 }
 

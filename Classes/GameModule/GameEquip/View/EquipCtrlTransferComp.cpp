@@ -10,6 +10,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -22,7 +23,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlTransferCompLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
-const int kEquipCtrlTransferCompRewardGold = 2;
 
 EquipManager* equipCtrlTransferCompManager()
 {
@@ -285,7 +285,8 @@ void EquipCtrlTransferComp::updateCostItems()
     }
     m_pCostSwitch->switchToWidgetByName("box_show_cost");
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    showResourceCost(m_pBoxCostItem[0], kEquipCtrlTransferCompRewardGold, *cost, pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
+    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, *cost,
+                     pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
 }
 
 void EquipCtrlTransferComp::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)

@@ -15,6 +15,7 @@
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -29,7 +30,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kEquipCtrlUpgradeCompLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
-const int kEquipCtrlUpgradeCompRewardGold = 2;
 const int kEquipCtrlUpgradeCompRewardCrystal = 3;
 
 EquipManager* equipCtrlUpgradeCompManager()
@@ -259,7 +259,8 @@ void EquipCtrlUpgradeComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(0);
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return;
-    showResourceCost(m_pBoxCostItem[0], kEquipCtrlUpgradeCompRewardGold, pRule->getSilverPrice(), roleValue(RoleKey::kGold));
+    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, pRule->getSilverPrice(),
+                     roleValue(RoleKey::kGold));
     if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) {
         showResourceCost(m_pBoxCostItem[1], kEquipCtrlUpgradeCompRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
         return;

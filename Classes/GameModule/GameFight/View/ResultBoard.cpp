@@ -21,6 +21,7 @@
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/PlayFightMode.h"
+#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
@@ -56,7 +57,6 @@ const char* const kPlayBackLayout = "fight/fight_result/FightPlayBack.ExportJson
 const ccColor4B kShadeColor = {0, 0, 0, 100};
 const int kCaptionWidth = 340;
 const int kResultBoardArenaRankKey = 1026;
-const int kResultBoardLevelKey = 2006;
 const int kItemPackage = 0;
 const int kItemGoods = 0;
 const int kEquipGoods = 1;
@@ -572,7 +572,8 @@ void ResultBoard::comfirmCallback()
     std::vector<int> systems;
     NewSystemUI::checkNewSystem(systems);
     const bool bNewSystem = !systems.empty() &&
-                            roleAttribute(kResultBoardLevelKey) > Singleton<LoginManager>::instance()->getFirstLoginLevel() &&
+                            roleAttribute(FightViewConstants::kLevelKey) >
+                                Singleton<LoginManager>::instance()->getFirstLoginLevel() &&
                             !Singleton<GameGuider>::instance()->getGuideState();
     if (bNewSystem)
         FightReturnRoute::toMainScene({});

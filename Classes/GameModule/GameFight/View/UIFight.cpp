@@ -7,6 +7,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
+#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/SkillNameBar.h"
@@ -25,7 +26,6 @@ using namespace cocos2d::ui;
 namespace {
 
 const char* const kUIFightLayout = "FightUI/FightUI.ExportJson";
-const int kUIFightLevelKey = 2006;
 // Below this level the guide keeps the player from leaving a battle.
 const int kGuideFreeLevel = 15;
 const size_t kQueuedBannerLimit = 3;
@@ -182,7 +182,7 @@ void UIFight::onStartPlayFight()
     if (m_pSpeedButton) m_pSpeedButton->setImageByIndex(pManager->getRecordSpeedIndex(), true);
 
     RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    const int nLevel = pHero ? pHero->getIntAttribute(kUIFightLevelKey) : 0;
+    const int nLevel = pHero ? pHero->getIntAttribute(FightViewConstants::kLevelKey) : 0;
     if (Singleton<GameGuider>::instance()->getGuideState() && nLevel < kGuideFreeLevel) showWidget(m_pBoxExit, false);
 }
 

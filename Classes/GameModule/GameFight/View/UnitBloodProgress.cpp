@@ -6,6 +6,7 @@
 
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
+#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -16,8 +17,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const int kUnitBloodProgressColorCount = 7;
-const char* const kColorNames[kUnitBloodProgressColorCount] = {"red", "orange", "yellow", "green", "sky", "blue", "purple"};
+const char* const kColorNames[FightViewConstants::kColorCount] = {"red", "orange", "yellow", "green",
+                                                                  "sky", "blue",   "purple"};
 const int kRed = 0;
 const int kPurple = 6;
 // A drained trailing bar keeps a sliver.
@@ -250,7 +251,7 @@ void UnitBloodProgress::updateBossHP(float fHp, float fMaxHp, bool bAnimate)
 void UnitBloodProgress::drainEmptiedLayers(float fDamage, bool bAnimate)
 {
     m_nLayerCount = layersOf(m_fLastHp);
-    m_nColorIndex = m_nLayerCount % kUnitBloodProgressColorCount;
+    m_nColorIndex = m_nLayerCount % FightViewConstants::kColorCount;
     const float fTop = topOfLayers(m_fLastHp);
     if (!(fDamage > fTop && fTop != 0)) return;
     // The hit empties the top layer, then whole layers while more than a layer of damage is left and
@@ -264,7 +265,7 @@ void UnitBloodProgress::drainEmptiedLayers(float fDamage, bool bAnimate)
     const float fDrained = llMore > 0 ? m_fHpPerLayer : fTop;
     m_fLastHp = static_cast<float>((llWhole - llMore) * static_cast<double>(m_fHpPerLayer));
     m_nLayerCount = layersOf(m_fLastHp);
-    m_nColorIndex = m_nLayerCount % kUnitBloodProgressColorCount;
+    m_nColorIndex = m_nLayerCount % FightViewConstants::kColorCount;
 
     m_pBloodProgress4->setVisible(true);
     m_pBloodProgress44->setVisible(true);
@@ -272,7 +273,7 @@ void UnitBloodProgress::drainEmptiedLayers(float fDamage, bool bAnimate)
     fillNow(m_pBloodProgress44, fDrained / m_fHpPerLayer * 100);
     // Only the last emptied layer drains on screen, after the ones before it; past the layers the
     // colours tell apart, more waiting shows nothing new.
-    const int nShown = static_cast<int>(std::min<long long>(llPasses, kUnitBloodProgressColorCount));
+    const int nShown = static_cast<int>(std::min<long long>(llPasses, FightViewConstants::kColorCount));
     s_nActionCount = nShown - 1;
     if (bAnimate) {
         playAction2(kDrainedPercent);
@@ -287,7 +288,7 @@ void UnitBloodProgress::drainEmptiedLayers(float fDamage, bool bAnimate)
 void UnitBloodProgress::HPColorControl(float fHp, bool bAnimate, bool bRising)
 {
     m_nLayerCount = layersOf(fHp);
-    m_nColorIndex = m_nLayerCount % kUnitBloodProgressColorCount;
+    m_nColorIndex = m_nLayerCount % FightViewConstants::kColorCount;
     const float fPercent = (fHp - m_nLayerCount * m_fHpPerLayer) / m_fHpPerLayer * 100;
 
     if (fHp < m_fHpPerLayer) {

@@ -6,6 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
 
@@ -14,17 +15,16 @@ USING_NS_CC;
 namespace {
 
 const char* const kFightImageFolder = "android/ui/fight/";
-const int kValueProgressColorCount = 7;
 
 // Front bar, bar beneath and trailing bar of each colour index; the bar beneath takes the colour of the
 // next lower layer.
-const ccColor3B kFrontColors[kValueProgressColorCount] = {{230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0},
-                                             {0, 255, 255}, {50, 50, 230}, {128, 0, 255}};
-const ccColor3B kUnderColors[kValueProgressColorCount] = {{128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0},
-                                             {0, 255, 0},   {0, 255, 255}, {50, 50, 230}};
-const ccColor3B kTrailColors[kValueProgressColorCount] = {{249, 139, 133}, {249, 177, 125}, {248, 231, 125},
-                                             {201, 251, 126}, {124, 247, 240}, {134, 202, 251},
-                                             {210, 166, 252}};
+const ccColor3B kFrontColors[FightViewConstants::kColorCount] = {
+    {230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {50, 50, 230}, {128, 0, 255}};
+const ccColor3B kUnderColors[FightViewConstants::kColorCount] = {
+    {128, 0, 255}, {230, 40, 40}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {50, 50, 230}};
+const ccColor3B kTrailColors[FightViewConstants::kColorCount] = {
+    {249, 139, 133}, {249, 177, 125}, {248, 231, 125}, {201, 251, 126},
+    {124, 247, 240}, {134, 202, 251}, {210, 166, 252}};
 
 CCProgressTimer* createBarTimer(const char* pszName, bool bHorizontal)
 {
@@ -108,7 +108,7 @@ void ValueProgress::setPercent(float fPercent, bool)
     const float fValue = fFraction * m_fMaxHp;
     m_fHp = fValue;
     m_nLayers = hpLayerCount(fValue, m_fLayerValue);
-    m_nColorIndex = m_nLayers % kValueProgressColorCount;
+    m_nColorIndex = m_nLayers % FightViewConstants::kColorCount;
     const float fTop = m_fMaxHp > m_fLayerValue
                            ? (fValue - static_cast<float>(m_nLayers) * m_fLayerValue) / m_fLayerValue
                            : fFraction;

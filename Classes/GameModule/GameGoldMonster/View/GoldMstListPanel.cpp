@@ -5,6 +5,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameGoldMonster/View/ChallengeList.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/GoldMstFightList.h"
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -18,11 +19,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kGoldMstListPanelVigourKey = 2017;
-// The vigour purchase's kind.
-const int kGoldMstListPanelBuyVigour = 2;
-const float kGoldMstListPanelTickSeconds = 1.0f;
-const float kGoldMstListPanelTipHideDelay = 0.2f;
 const CCPoint kGoldMstListPanelResBarAt(172, 0);
 }  // namespace
 
@@ -98,7 +94,7 @@ void GoldMstListPanel::onUIButton(Button* pButton)
     if (strName == "box_btnReflash")
         handleReflash();
     else if (strName == "Button_addZhanyi")
-        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kGoldMstListPanelBuyVigour);
+        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(GoldMonsterViewConstants::kBuyVigour);
     // Receiving all the rewards asks for nothing.
 }
 
@@ -136,8 +132,8 @@ void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstPro
 
 void GoldMstListPanel::updateAttribuite()
 {
-    m_pZhanyiLabel->setText(
-        std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kGoldMstListPanelVigourKey)));
+    m_pZhanyiLabel->setText(std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
+        GoldMonsterViewConstants::kVigourKey)));
 }
 
 void GoldMstListPanel::setTouchEnable(bool bEnable)
@@ -153,7 +149,8 @@ void GoldMstListPanel::handleReflash()
 {
     m_nReflashCount = kRefreshLock;
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(GoldMstListPanel::updateReflashTime), this, kGoldMstListPanelTickSeconds, false);
+        schedule_selector(GoldMstListPanel::updateReflashTime), this, GoldMonsterViewConstants::kTickSeconds,
+        false);
     m_bReflashTicking = true;
     updateReflashTime(0);
 }
@@ -184,5 +181,6 @@ void GoldMstListPanel::updateReflashTime(float)
 
 void GoldMstListPanel::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, kGoldMstListPanelVigourKey, m_pWidgetZhanyi, type, kGoldMstListPanelTipHideDelay);
+    InterActTimeTip::followTouch(m_pZhanyiTip, GoldMonsterViewConstants::kVigourKey, m_pWidgetZhanyi, type,
+                                 GoldMonsterViewConstants::kTipHideDelay);
 }

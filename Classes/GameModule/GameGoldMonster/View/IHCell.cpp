@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;
@@ -16,7 +17,6 @@ const int kQualities = sizeof(kQualityNames) / sizeof(kQualityNames[0]);
 const float kHighlightSize = 80;
 // Without a background the cell is as large as the grid's slot.
 const CCSize kSlotSize(82, 90);
-const int kIHCellBossType = 2;
 const CCPoint kPieceAnchor(0.4f, 0.5f);
 
 CCSprite* frameSprite(const char* pszFrame)
@@ -91,7 +91,7 @@ void IHCell::createMonster(const MstStoreVo& entry)
         m_pHiringMark = frameSprite("Illustration/hiring.png");
         place(m_pHiringMark, kPieceAnchor, centre);
     }
-    if (pMonster->getType() == kIHCellBossType) {
+    if (pMonster->getType() == GoldMonsterViewConstants::kBossType) {
         m_pBossMark = frameSprite("Illustration/boss.png");
         place(m_pBossMark, ccp(0.4f, -0.2f), centre);
     }

@@ -14,6 +14,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/IHCell.h"
 #include "GameModule/RecordText.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -31,7 +32,6 @@ namespace {
 const char* const kIllustratedHandbookLayout = "Monster/Illustration/Illustration_1";
 const CCSize kCellSize(82, 90);
 const CCSize kDescSize(220, 76);
-const int kIllustratedHandbookBossType = 2;
 const char* const kUnknownPicture = "Illustration/unkownMst.png";
 const char* const kDescStyle = "[s:23 c:ccb88f]";
 const char* const kTotalNames[IllustratedHandbook::kAttrs] = {"hp_text", "attack_text", "magic_attack_text",
@@ -311,7 +311,7 @@ void IllustratedHandbook::showMonserDetail(int nIndex)
     m_pDescView->updateInset();
     m_pDescView->setContentOffset(ccp(0, kDescSize.height - pText->getContentSize().height), false);
 
-    m_pBoos_view->setVisible(pMonster && pMonster->getType() == kIllustratedHandbookBossType);
+    m_pBoos_view->setVisible(pMonster && pMonster->getType() == GoldMonsterViewConstants::kBossType);
     m_shownSums = AttrSums();
     if (pMonster) AttrSplit(pMonster->getAttrAdd(), m_shownSums);
     m_pMonAttr->setText(attrAppend(m_shownSums));

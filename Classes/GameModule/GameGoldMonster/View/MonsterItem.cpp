@@ -12,6 +12,7 @@
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -22,7 +23,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const float kMonsterItemTickSeconds = 1.0f;
 // The beaten monster's colour is the second quality's.
 const int kBeatenColourType = 2;
 const ccColor3B kGoneTipColour = {169, 255, 0};
@@ -35,7 +35,8 @@ std::string monsterItemText(const char* pszKey)
 }
 }  // namespace
 
-MonsterItem::MonsterItem() : m_countdown(this, schedule_selector(MonsterItem::updateTime), kMonsterItemTickSeconds)
+MonsterItem::MonsterItem()
+    : m_countdown(this, schedule_selector(MonsterItem::updateTime), GoldMonsterViewConstants::kTickSeconds)
 {
 }
 

@@ -12,6 +12,7 @@
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/MstSiteOpenTip.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -28,7 +29,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const int kLevelKey = 2006;
-const int kMstSitWidgetBoxInteractPointsKey = 1806;
 const ccColor3B kTipColor = {169, 255, 0};
 const float kBarWidth = 106;
 const float kBarHeight = 14;
@@ -310,7 +310,8 @@ void MstSitWidgetBox::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         if (isHit(m_pDoorImg, point)) {
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractFriendEnd, nullptr, nullptr);
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractEnd, nullptr, nullptr);
-            if (Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kMstSitWidgetBoxInteractPointsKey) <= 0)
+            if (Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
+                    GoldMonsterViewConstants::kInteractPointsKey) <= 0)
                 Singleton<TipsManager>::instance()->showTipsFromClientByContent(
                     Singleton<LocalString>::instance()->getStringByKey("12_hasnoInterActTime"), kTipColor);
         }

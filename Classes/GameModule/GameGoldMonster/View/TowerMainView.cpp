@@ -16,6 +16,7 @@
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameModule/GameGoldMonster/View/AddFriendBoard.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameLogin/LoginFace.h"
@@ -45,7 +46,6 @@ const char* const kGoldShimmer = "zhujiemian_jinbi";
 const char* const kCollectGold = "Collecting_gold";
 const char* const kEnemyComing = "enemy_coming";
 const int kGoldKey = 1800;
-const int kTowerMainViewInteractPointsKey = 1806;
 const int kPlayerIdKey = 1005;
 const int kArrivalSound = 101;
 const int kAttackMovement = 4;
@@ -53,8 +53,6 @@ const int kStandMovement = 0;
 const int kFingerRise = 120;
 const unsigned char kArrivalDim = 225;
 const unsigned char kRewardDim = 180;
-const float kTowerMainViewTickSeconds = 1.0f;
-const float kTowerMainViewTipHideDelay = 0.2f;
 const int kCountdownStyle = 0;
 // The red dots of the backpack, team and monster-king buttons.
 const int kTipBackpack = 1;
@@ -193,7 +191,7 @@ bool TowerMainView::init()
     }
     for (Widget* pDot : m_pImageNews) pDot->setVisible(false);
 
-    m_pInterActTip = InterActTimeTip::create(kTowerMainViewInteractPointsKey);
+    m_pInterActTip = InterActTimeTip::create(GoldMonsterViewConstants::kInteractPointsKey);
     if (m_pInterActTip) {
         m_pInterActTip->retain();
         m_pInterActTip->setAnchorPoint(ccp(0.5f, 1.0f));
@@ -315,7 +313,7 @@ void TowerMainView::updateGold()
 
 void TowerMainView::updateAutoRecoverAttrs()
 {
-    const long long llPoints = roleValue(kTowerMainViewInteractPointsKey);
+    const long long llPoints = roleValue(GoldMonsterViewConstants::kInteractPointsKey);
     m_pInterTimeLabel->setText(std::to_string(llPoints < 0 ? 0 : llPoints));
 }
 
@@ -337,7 +335,8 @@ void TowerMainView::updateMainUITips()
 
 void TowerMainView::onTouchInterAct(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pInterActTip, kTowerMainViewInteractPointsKey, m_pInterActContainer, type, kTowerMainViewTipHideDelay);
+    InterActTimeTip::followTouch(m_pInterActTip, GoldMonsterViewConstants::kInteractPointsKey,
+                                 m_pInterActContainer, type, GoldMonsterViewConstants::kTipHideDelay);
 }
 
 Widget* TowerMainView::getRedDot(int nTip) const
@@ -524,7 +523,9 @@ void TowerMainView::startTick()
     // A timer retains the screen: it runs only while the screen is on stage, so the window that drops the
     // screen frees it. Off stage the tick waits for onEnter, as a paused timer would.
     unschedule(schedule_selector(TowerMainView::updateInteractLeftTime));
-    if (isRunning()) schedule(schedule_selector(TowerMainView::updateInteractLeftTime), kTowerMainViewTickSeconds);
+    if (isRunning())
+        schedule(schedule_selector(TowerMainView::updateInteractLeftTime),
+                 GoldMonsterViewConstants::kTickSeconds);
 }
 
 void TowerMainView::stopTick()

@@ -11,6 +11,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameGoldMonster/View/ChallengeList.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/VariationMstWidget.h"
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -29,14 +30,9 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kVariationMstViewLayout = "Monster/VariationMst";
-const int kVariationMstViewVigourKey = 2017;
-// The vigour purchase's kind.
-const int kVariationMstViewBuyVigour = 2;
 const int kGoldMstModule = 15;
 // The monster's time is over.
 const int kTimeOverCode = -10022;
-const float kVariationMstViewTickSeconds = 1.0f;
-const float kVariationMstViewTipHideDelay = 0.2f;
 const CCPoint kVariationMstViewResBarAt(186, 0);
 const char* const kNoTime = "00:00:00";
 const ccColor3B kLackColour = {169, 255, 0};
@@ -57,7 +53,8 @@ CCNode* rendererOf(CCWidgetLayer* pLayer, const char* pszName)
 
 int vigour()
 {
-    return static_cast<int>(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kVariationMstViewVigourKey));
+    return static_cast<int>(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
+        GoldMonsterViewConstants::kVigourKey));
 }
 
 // A pop-up made per the engine's pattern and kept; null when its layout is damaged.
@@ -73,7 +70,8 @@ FormatAlterTipBoard* keepFormatBoard()
 }  // namespace
 
 VariationMstView::VariationMstView()
-    : m_countdown(this, schedule_selector(VariationMstView::updateTime), kVariationMstViewTickSeconds)
+    : m_countdown(this, schedule_selector(VariationMstView::updateTime),
+                  GoldMonsterViewConstants::kTickSeconds)
 {
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this, false);
 }
@@ -163,7 +161,7 @@ void VariationMstView::onUIButton(Button* pButton)
     else if (strName == "btn_percent")
         handlePercent();
     else if (strName == "Button_BuyZhanyi")
-        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kVariationMstViewBuyVigour);
+        Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(GoldMonsterViewConstants::kBuyVigour);
     else if (strName != "btnFightHistory")
         handleDamageBtn(pButton);
     // The fight history button asks for nothing.
@@ -316,5 +314,6 @@ void VariationMstView::updateTime(float)
 
 void VariationMstView::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, kVariationMstViewVigourKey, m_pWidgetZhanyi, type, kVariationMstViewTipHideDelay);
+    InterActTimeTip::followTouch(m_pZhanyiTip, GoldMonsterViewConstants::kVigourKey, m_pWidgetZhanyi, type,
+                                 GoldMonsterViewConstants::kTipHideDelay);
 }

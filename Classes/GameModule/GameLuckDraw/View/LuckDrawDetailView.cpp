@@ -17,6 +17,7 @@
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawResultView.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -48,9 +49,6 @@ const int kExchangeTab = 2;
 const int kExchangeShop = 5;
 const int kLuckDrawDetailViewMainPackage = 0;
 const int kLuckDrawDetailViewGoodsItem = 0;
-const int kLuckDrawDetailViewRewardItem = 0;
-const int kLuckDrawDetailViewRewardEquip = 1;
-const int kLuckDrawDetailViewRewardHero = 14;
 const int kItemPage = 3;
 const int kEquipPage = 4;
 const int kTipTargetPet = 2;
@@ -59,8 +57,6 @@ const float kLuckDrawDetailViewCoolDownWidth = 106;
 const float kLuckDrawDetailViewCoolDownHeight = 14;
 const float kHotScale = 0.85f;
 const CCPoint kHotPlace(36, 36);
-const float kLuckDrawDetailViewLightTurn = 10;
-const float kLuckDrawDetailViewLightTurnTime = 0.5f;
 const char* const kHotButtonFrame = "grid_equip.png";
 const char* const kHotButtonSheet = "MstKing/MstKing0";
 const int kAskAgainTag = 0x10770;
@@ -403,12 +399,14 @@ void LuckDrawDetailView::showHotRows(const std::vector<LuckyDrawConfigVo*>& rows
         const LuckyDrawConfigVo* pRow = rows[i];
         const int nBaseId = Utils::converToInt(pRow->getDetail());
         CCNode* pIcon = nullptr;
-        if (pRow->getRewardType() == kLuckDrawDetailViewRewardItem || pRow->getRewardType() == kLuckDrawDetailViewRewardEquip) {
-            Goods* pGoods = pRow->getRewardType() == kLuckDrawDetailViewRewardItem ? static_cast<Goods*>(ItemMo::create(nBaseId))
-                                                                 : static_cast<Goods*>(EquipMo::create(nBaseId));
+        if (pRow->getRewardType() == LuckDrawViewConstants::kRewardItem ||
+            pRow->getRewardType() == LuckDrawViewConstants::kRewardEquip) {
+            Goods* pGoods = pRow->getRewardType() == LuckDrawViewConstants::kRewardItem
+                                ? static_cast<Goods*>(ItemMo::create(nBaseId))
+                                : static_cast<Goods*>(EquipMo::create(nBaseId));
             if (pGoods) pIcon = GoodsIcon::create(pGoods);
             else CCLog("LuckDrawDetailView: hot reward %d names goods %d that no table has", pRow->getId(), nBaseId);
-        } else if (pRow->getRewardType() == kLuckDrawDetailViewRewardHero) {
+        } else if (pRow->getRewardType() == LuckDrawViewConstants::kRewardHero) {
             HeadIconData* pData = HeadIconData::create();
             Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, nBaseId);
             pData->setQuality(kHotHeadQuality);
@@ -441,7 +439,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
     if (nPlace >= m_hotRows.size()) return;
     const LuckyDrawConfigVo* pRow = m_hotRows[nPlace];
     const int nBaseId = Utils::converToInt(pRow->getDetail());
-    if (pRow->getRewardType() == kLuckDrawDetailViewRewardHero) {
+    if (pRow->getRewardType() == LuckDrawViewConstants::kRewardHero) {
         SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
         pTip->init();
         pTip->autorelease();
@@ -452,7 +450,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
         return;
     }
     Sound::playClick();
-    const bool bItem = pRow->getRewardType() == kLuckDrawDetailViewRewardItem;
+    const bool bItem = pRow->getRewardType() == LuckDrawViewConstants::kRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
     if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(bItem ? kItemPage : kEquipPage, pGoods, nullptr);
 }
@@ -475,6 +473,7 @@ void LuckDrawDetailView::setImageAction()
 {
     for (Widget* pImage : {static_cast<Widget*>(m_pBg), static_cast<Widget*>(m_pLogo), m_pMstBg, m_pMstLogo})
         pImage->stopAllActions();
-    m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLuckDrawDetailViewLightTurnTime, kLuckDrawDetailViewLightTurn)));
+    m_pBg->runAction(CCRepeatForever::create(
+        CCRotateBy::create(LuckDrawViewConstants::kLightTurnTime, LuckDrawViewConstants::kLightTurn)));
     m_pMstBg->runAction(ActionFactory::createSwing());
 }

@@ -15,6 +15,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -36,9 +37,6 @@ using namespace LotteryViewParts;
 
 namespace {
 
-const int kLuckDrawResultViewRewardItem = 0;
-const int kLuckDrawResultViewRewardEquip = 1;
-const int kLuckDrawResultViewRewardHero = 14;
 const int kFromLotteryTable = 1;
 const GLubyte kDimOpacity = 220;
 const float kDimTime = 0.2f;
@@ -316,9 +314,11 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
 {
     m_bTurnedToStones[nPlace] = false;
     m_nFinalWait = 0;
-    if (reward.nType == kLuckDrawResultViewRewardItem || reward.nType == kLuckDrawResultViewRewardEquip) {
-        Goods* pGoods = reward.nType == kLuckDrawResultViewRewardItem ? static_cast<Goods*>(ItemMo::create(reward.nId))
-                                                    : static_cast<Goods*>(EquipMo::create(reward.nId));
+    if (reward.nType == LuckDrawViewConstants::kRewardItem ||
+        reward.nType == LuckDrawViewConstants::kRewardEquip) {
+        Goods* pGoods = reward.nType == LuckDrawViewConstants::kRewardItem
+                            ? static_cast<Goods*>(ItemMo::create(reward.nId))
+                            : static_cast<Goods*>(EquipMo::create(reward.nId));
         GoodsIconExt* pIcon = pGoods ? GoodsIconExt::create(pGoods) : nullptr;
         if (!pIcon) {
             CCLog("LuckDrawResultView: reward %d of kind %d has no goods row", reward.nId, reward.nType);
@@ -331,7 +331,7 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
         m_pIcons[nPlace] = pIcon;
         return true;
     }
-    if (reward.nType != kLuckDrawResultViewRewardHero) {
+    if (reward.nType != LuckDrawViewConstants::kRewardHero) {
         CCLog("LuckDrawResultView: a reward of kind %d has nothing to show", reward.nType);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
+#include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "GameModule/GameLuckDraw/View/LuckyDraw.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/ActionFactory.h"
@@ -28,8 +29,6 @@ const float kMonsterBgScaleX = 1.2f;
 const float kMonsterDrop = -100;
 const float kMonsterTilt = 2;
 const float kMonsterTiltTime = 1;
-const float kLuckyDrawItemLightTurn = 10;
-const float kLuckyDrawItemLightTurnTime = 0.5f;
 }  // namespace
 
 LuckyDrawItem::~LuckyDrawItem()
@@ -141,7 +140,8 @@ void LuckyDrawItem::setImageAction()
         pImage->runAction(CCRotateTo::create(kResetTurnTime, 0));
     }
     if (m_nModuleId != kMonsterModule) {
-        m_pBg->runAction(CCRepeatForever::create(CCRotateBy::create(kLuckyDrawItemLightTurnTime, kLuckyDrawItemLightTurn)));
+        m_pBg->runAction(CCRepeatForever::create(
+            CCRotateBy::create(LuckDrawViewConstants::kLightTurnTime, LuckDrawViewConstants::kLightTurn)));
         return;
     }
     m_pBg->setScaleX(kMonsterBgScaleX);

@@ -9,6 +9,7 @@
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -25,7 +26,6 @@ const char* const MailItemCell::kLayoutFile = "Mail/MailListItem.ExportJson";
 namespace {
 const float kRowWidth = 832;
 const float kRowHeight = 125;
-const int kMailItemCellFontSize = 20;
 const float kMailItemCellContentWidth = 520;
 const float kThemeGap = 5;
 
@@ -36,7 +36,8 @@ MailManager* mailItemCellMails()
 
 CCLabelTTF* makeLabel(const char* pszText, const CCSize& area = CCSizeZero)
 {
-    CCLabelTTF* pLabel = CCLabelTTF::create(pszText, szFontName, kMailItemCellFontSize, area, kCCTextAlignmentLeft);
+    CCLabelTTF* pLabel =
+        CCLabelTTF::create(pszText, szFontName, MailViewConstants::kFontSize, area, kCCTextAlignmentLeft);
     pLabel->setColor(gLightColor);
     return pLabel;
 }

@@ -7,6 +7,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
+#include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -21,7 +22,6 @@ const float MailReadBoardRewardList::kGridColumnWidth = 110;
 const float MailReadBoardRewardList::kGridLeft = 15;
 
 namespace {
-const int kMailReadPartsFontSize = 20;
 const float kContentLeft = 15;
 const float kMailReadPartsContentWidth = 310;
 const float kSignatureRight = 325;
@@ -69,10 +69,10 @@ bool MailReadContentNode::init()
 void MailReadContentNode::setMailContent(const std::string& strContent, const std::string& strSenderName)
 {
     m_pInner->removeAllChildren();
-    m_pContentLabel = CCLabelTTF::create(strContent.c_str(), szFontName, kMailReadPartsFontSize, CCSize(kMailReadPartsContentWidth, 0),
-                                         kCCTextAlignmentLeft);
+    m_pContentLabel = CCLabelTTF::create(strContent.c_str(), szFontName, MailViewConstants::kFontSize,
+                                         CCSize(kMailReadPartsContentWidth, 0), kCCTextAlignmentLeft);
     m_pContentLabel->setColor(gLightWhiteLabelContent);
-    m_pSignatureLabel = CCLabelTTF::create(strSenderName.c_str(), szFontName, kMailReadPartsFontSize);
+    m_pSignatureLabel = CCLabelTTF::create(strSenderName.c_str(), szFontName, MailViewConstants::kFontSize);
     m_pSignatureLabel->setColor(gGoldYellowLabelTitle);
     m_pContentBlock = blockOf(m_pContentLabel, CCPointZero, kContentLeft);
     m_pSignatureBlock = blockOf(m_pSignatureLabel, ccp(1, 0), kSignatureRight);
@@ -127,8 +127,8 @@ void MailReadBoardRewardList::setRewardListDetail(MailElementVo* pMail)
     pMail->getRewardVos(money, goods);
 
     CCNode* pTitle = rowOf(kTitleHeight);
-    CCLabelTTF* pTitleLabel =
-        CCLabelTTF::create(FriendViewParts::text("10_mailSubItemTitle").c_str(), szFontName, kMailReadPartsFontSize);
+    CCLabelTTF* pTitleLabel = CCLabelTTF::create(FriendViewParts::text("10_mailSubItemTitle").c_str(),
+                                                 szFontName, MailViewConstants::kFontSize);
     pTitleLabel->setColor(gGoldYellowLabelTitle);
     pTitleLabel->setAnchorPoint(CCPointZero);
     pTitleLabel->setPosition(ccp(kContentLeft, 0));

@@ -13,6 +13,7 @@
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GamePotential/View/PotentialTipsBoard.h"
+#include "GameModule/GamePotential/View/PotentialViewConstants.h"
 #include "GameModule/GamePotential/View/PotentialWidgetLayer.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -40,7 +41,6 @@ namespace {
 
 const int kLearnedTalentsKey = 1035;
 const float kFrameSize = 84;
-const float kPotentialElementAttrIconSize = 24;
 const int kAttrFontSize = 20;
 
 RoleDataEntry* potentialElementRole()
@@ -316,7 +316,9 @@ void PotentialElement::setAttrDetail()
     }
     if (m_pAttrIcon) m_pTalentAttrIcon->removeNode(m_pAttrIcon);
     if (m_pAttrLabel) m_pTalentAttrIcon->removeNode(m_pAttrLabel);
-    m_pAttrIcon = ComponentFactory::createImage(pAttribute->getIcon().c_str(), kPotentialElementAttrIconSize, kPotentialElementAttrIconSize);
+    m_pAttrIcon =
+        ComponentFactory::createImage(pAttribute->getIcon().c_str(), PotentialViewConstants::kAttrIconSize,
+                                      PotentialViewConstants::kAttrIconSize);
     if (m_pAttrIcon) {
         m_pAttrIcon->setAnchorPoint(ccp(0.5f, 0.5f));
         m_pAttrIcon->setPosition(ccp(0, 15));

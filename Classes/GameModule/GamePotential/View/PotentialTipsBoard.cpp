@@ -10,6 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
+#include "GameModule/GamePotential/View/PotentialViewConstants.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
@@ -24,7 +25,6 @@ using cocos2d::ui::Widget;
 
 namespace {
 const char* const kLayout = "Potential/UpgradeTipBoard.ExportJson";
-const float kPotentialTipsBoardAttrIconSize = 24;
 
 RoleDataEntry* potentialTipsBoardRole()
 {
@@ -198,8 +198,9 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
     if (!pTarget) strMaxValue = Utils::convertToString(nNowValue);
 
     if (AttributeDescription* pDescription = findTalentAttributeDescription(nAttributeId)) {
-        cocos2d::extension::CCScale9Sprite* pIcon =
-            ComponentFactory::createImage(pDescription->getIcon().c_str(), kPotentialTipsBoardAttrIconSize, kPotentialTipsBoardAttrIconSize);
+        cocos2d::extension::CCScale9Sprite* pIcon = ComponentFactory::createImage(
+            pDescription->getIcon().c_str(), PotentialViewConstants::kAttrIconSize,
+            PotentialViewConstants::kAttrIconSize);
         if (pIcon && m_pBoxAttrIcon) {
             pIcon->setScale(1.0f);
             pIcon->setAnchorPoint(cocos2d::CCPointZero);

@@ -12,13 +12,8 @@
 #include "GameModule/GameShop/View/ShopMstMainView.h"
 #include "GameModule/GameShop/View/ShopRefreshTipBoard.h"
 #include "GameModule/GameShop/View/ShopStarMainView.h"
+#include "GameModule/GameShop/View/ShopViewConstants.h"
 #include "GameUI/CommonUI/RetainedNode.h"
-
-namespace {
-
-const int kMallShopPanelOpenAudio = 114;
-
-}  // namespace
 
 MallShopPanel::~MallShopPanel()
 {
@@ -119,7 +114,7 @@ void MallShopPanel::onSceneUnload()
 
 void MallShopPanel::onOpen()
 {
-    Singleton<SoundManager>::instance()->playAudio(kMallShopPanelOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
     UIBoard::onOpen();
     setWidgetLayer(m_pShopMstMainView);
     displayModuleName();

@@ -16,6 +16,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ShopExchangeItem.h"
+#include "GameModule/GameShop/View/ShopViewConstants.h"
 #include "GameModule/GameShop/View/ShopViewParts.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -31,7 +32,6 @@ namespace {
 const int kShopExchangeUIBoardCellsPerLine = 3;
 const CCSize kShopExchangeUIBoardRowSize(612, 204);
 const int kShopExchangeUIBoardNpcPanel = 8;
-const int kShopExchangeUIBoardOpenAudio = 114;
 const float kCloseDelay = 0.4f;
 const char* const kShopExchangeUIBoardLayout = "Shop/ExchangeMainView";
 
@@ -150,7 +150,7 @@ void ShopExchangeUIBoard::onEnter()
     if (m_pImageGuide)
         GameNotify::postNotification(GuideEvent::ShopExchangeUIBoard_onEnter_GuideUIButton, m_pImageGuide->getVirtualRenderer(),
                                      nullptr);
-    Singleton<SoundManager>::instance()->playAudio(kShopExchangeUIBoardOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
 }
 
 void ShopExchangeUIBoard::onExit()

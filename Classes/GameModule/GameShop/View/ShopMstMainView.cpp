@@ -9,6 +9,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopMstGoodsComp.h"
+#include "GameModule/GameShop/View/ShopViewConstants.h"
 #include "GameModule/GameShop/View/ShopViewParts.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -20,7 +21,6 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
-const int kShopMstMainViewOpenAudio = 114;
 const int kSpaceKeeper = 5;
 const int kDarkKeeper = 6;
 const int kKeeperZOrder = 2;
@@ -79,7 +79,7 @@ void ShopMstMainView::onEnter()
     MallShopManager* pShop = Singleton<MallShopManager>::instance();
     if (!m_bListening) pShop->m_shopEvents.addNotifyInterface(this, true);
     m_bListening = true;
-    Singleton<SoundManager>::instance()->playAudio(kShopMstMainViewOpenAudio, false);
+    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
     changeToState(frameShopType() == MallShopManager::kSpaceShop);
     checkShopCloseCD();
     if (pShop->checkDarkShopRefresh(Singleton<Clock>::instance()->getServerUtcTimeNow()) &&

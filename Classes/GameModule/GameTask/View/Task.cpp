@@ -13,6 +13,7 @@
 #include "GameModule/GameTask/View/TaskDetailView.h"
 #include "GameModule/GameTask/View/TaskFades.h"
 #include "GameModule/GameTask/View/TaskView.h"
+#include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 
@@ -25,7 +26,6 @@ const char* const kModuleName = "BannedBook";
 const char* const kBookName = "book";
 const char* const kForwards = "animation";
 const char* const kBackwards = "animation1";
-const int kTaskTurnSound = 118;
 const int kBookZOrder = 10;
 const float kBookRise = 30.0f;
 const float kWidgetFadeOut = 0.4f;
@@ -243,7 +243,7 @@ void Task::fadeOverCallback(CCNode* pNode)
         CC_SAFE_RETAIN(pMidpoint);
         if (pMidpoint) pMidpoint->execute();
         CC_SAFE_RELEASE(pMidpoint);
-        Singleton<SoundManager>::instance()->playEffectById(kTaskTurnSound, false);
+        Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
         if (m_pBook) {
             m_pBook->setVisible(true);
             m_pBook->getAnimation()->play(m_bForward ? kForwards : kBackwards);

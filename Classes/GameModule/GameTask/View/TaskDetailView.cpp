@@ -17,6 +17,7 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
+#include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -32,7 +33,6 @@ using namespace cocos2d::ui;
 
 namespace {
 const char* const kTaskDetailViewLayout = "Task/TaskContent.ExportJson";
-const int kTaskDetailViewTurnSound = 118;
 const signed char kTaskDetailViewStateRewarded = 7;
 const ccColor3B kErrorColor = {169, 255, 0};
 const CCPoint kContentAnchor(0, 1.1f);
@@ -207,7 +207,7 @@ void TaskDetailView::showTaskType(StoryTaskType type)
 
 void TaskDetailView::showTaskConfig(TaskConfig* pTask)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
     m_pBgPanel->setVisible(false);
     turnTo(pTask, true);
 }
@@ -326,13 +326,13 @@ void TaskDetailView::changeTask(bool bNext)
 
 void TaskDetailView::handlePrePage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
     changeTask(false);
 }
 
 void TaskDetailView::handleNextPage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
     changeTask(true);
 }
 
@@ -354,7 +354,7 @@ void TaskDetailView::onTouchEnd(RectTouchCheck*, bool, const CCPoint& location)
 
 void TaskDetailView::onSelectTab(CCObject* pSender, TouchEventType eType)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kTaskDetailViewTurnSound, false);
+    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pTab = dynamic_cast<Widget*>(pSender);
     if (!pTab) return;

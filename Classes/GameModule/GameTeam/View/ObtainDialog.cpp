@@ -16,6 +16,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -43,10 +44,8 @@ const char* const kRowLayout = "Team/ObtainItem.ExportJson";
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
 const char* const kBarFrame = "progress_Blue.png";
-const float kObtainDialogBarHeight = 16.0f;
 const float kRowWidth = 280.0f;
 const float kRowHeight = 60.0f;
-const GLubyte kObtainDialogDimmerOpacity = 120;
 const int kDimmerZ = -20;
 
 int mainPackageCount(int nItemId)
@@ -175,7 +174,7 @@ bool ObtainDialog::init()
 {
     if (!CCNode::init()) return false;
     // Its own veil: the pop-up's darker one is left out.
-    addChild(BoardWidgets::createVeil(kObtainDialogDimmerOpacity), kDimmerZ);
+    addChild(BoardWidgets::createVeil(TeamViewConstants::kDimmerOpacity), kDimmerZ);
     initPanel();
     return true;
 }
@@ -311,7 +310,8 @@ void ObtainDialog::showCounts(int nHave, int nNeed)
     if (m_pStoneNum) m_pStoneNum->setStringValue(std::to_string(nHave) + "/" + std::to_string(nNeed));
     if (!m_pBoxProgressBar) return;
     m_pBoxProgressBar->removeAllNodes();
-    GameLoadingBar* pBar = GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, kObtainDialogBarHeight);
+    GameLoadingBar* pBar =
+        GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, TeamViewConstants::kBarHeight);
     if (!pBar) return;
     pBar->setPercent(barFraction(nHave, nNeed));
     m_pBoxProgressBar->addNode(pBar);

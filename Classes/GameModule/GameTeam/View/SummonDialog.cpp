@@ -10,6 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -27,7 +28,6 @@ namespace {
 const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
 const int kPetModule = 10;
 const int kLevelTooLowCode = 3000;
-const GLubyte kSummonDialogDimmerOpacity = 120;
 const ccColor3B kShortOfGold = {229, 69, 69};
 
 CCNode* summonDialogRendererOf(Button* pButton)
@@ -72,7 +72,8 @@ void SummonDialog::initPanel()
 {
     FramePanel::initPanel();
     const CCSize world = WinEnv::worldWinSize();
-    CCLayerColor* pDimmer = CCLayerColor::create(ccc4(0, 0, 0, kSummonDialogDimmerOpacity), world.width, world.height);
+    CCLayerColor* pDimmer =
+        CCLayerColor::create(ccc4(0, 0, 0, TeamViewConstants::kDimmerOpacity), world.width, world.height);
     pDimmer->ignoreAnchorPointForPosition(false);
     pDimmer->setAnchorPoint(CCPointZero);
     pDimmer->setPosition(CCPointZero);

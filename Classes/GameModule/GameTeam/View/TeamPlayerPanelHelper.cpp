@@ -18,6 +18,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameTeam/View/SkillDetailComponent.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/RichText/CCSymbolParser.h"
@@ -28,7 +29,6 @@ using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 
 namespace {
-const float kTeamPlayerPanelHelperBarHeight = 16.0f;
 const float kBarSeconds = 0.4f;
 // Each bar grows a little faster than the one before.
 const float kBarPace[] = {1.0f, 0.8f, 0.6f};
@@ -182,7 +182,7 @@ void PlayerPanelInfoHelper::setProgressBar(float fLive, float fOutput, float fAs
     for (int i = 0; i < 3; ++i) {
         if (!hosts[i]) continue;
         hosts[i]->removeAllNodes();
-        GameLoadingBar* pBar = GameLoadingBar::create(kBarFrames[i], fWidth, kTeamPlayerPanelHelperBarHeight);
+        GameLoadingBar* pBar = GameLoadingBar::create(kBarFrames[i], fWidth, TeamViewConstants::kBarHeight);
         if (!pBar) continue;
         pBar->setAnchorPoint(CCPointZero);
         pBar->setPercent(values[i] / 100.0f);

@@ -23,6 +23,7 @@
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameTeam/View/GrowthCost.h"
 #include "GameModule/GameTeam/View/ObtainDialog.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameTeam/View/UpgradeQualityCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -49,20 +50,14 @@ namespace {
 const char* const kUpgradeQualityBoardLayout = "Team/UpgradeQuality.ExportJson";
 const char* const kBoxNormal = "box_normal_quality";
 const char* const kBoxMax = "box_max_quality";
-const char* const kUpgradeQualityBoardGoldImage = "android/goods/item/golden.png";
 const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
 const char* const kPetTitle = "formation/upgrade_quality_pet.png";
 const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
                                                         RoleKey::kPhysicDefence};
-const int kUpgradeQualityBoardGoldType = 2;
 const float kAttrPadding = 10.0f;
-const float kUpgradeQualityBoardCostPadding = 5.0f;
 const float kUpgradeQualityBoardFlySeconds = 0.3f;
-const float kUpgradeQualityBoardFlyScale = 0.6f;
 const CCPoint kUpgradeQualityBoardFlyOffset(-50.0f, -50.0f);
-const float kUpgradeQualityBoardRowDelay = 0.1f;
 const float kEndDelay = 0.6f;
-const float kUpgradeQualityBoardBlinkSeconds = 0.7f;
 const float kMirrorScale = 0.6f;
 const float kSkillMarkScale = 0.8f;
 const int kMirrorZ = 7;
@@ -118,7 +113,8 @@ void blink(Label* pLabel)
     if (!pLabel) return;
     pLabel->stopAllActions();
     pLabel->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
-        CCSequence::create(CCFadeOut::create(kUpgradeQualityBoardBlinkSeconds), CCFadeIn::create(kUpgradeQualityBoardBlinkSeconds), nullptr))));
+        CCSequence::create(CCFadeOut::create(TeamViewConstants::kBlinkSeconds),
+                           CCFadeIn::create(TeamViewConstants::kBlinkSeconds), nullptr))));
 }
 }  // namespace
 
@@ -630,7 +626,7 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
     m_pBoxCostItems->addNode(pRow);
     const GrowthCost cost = GrowthCost::parse(strItems, strMoneys);
     if (cost.bMoney) {
-        ResourcesIcon* pGold = ResourcesIcon::create(kUpgradeQualityBoardGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(TeamViewConstants::kGoldType);
         pGold->setCorlorRightLabelContent(std::to_string(cost.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);
@@ -650,7 +646,7 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
             m_pCostIcons->addObject(pIcon);
         }
     }
-    pRow->alignItemsHorizontallyWithPadding(kUpgradeQualityBoardCostPadding, true);
+    pRow->alignItemsHorizontallyWithPadding(TeamViewConstants::kCostPadding, true);
 }
 
 void UpgradeQualityBoard::setUpgradeState()
@@ -722,7 +718,7 @@ void UpgradeQualityBoard::startUpgradeSuccessAction()
     CCARRAY_FOREACH(m_pCostIcons, pObject)
     {
         CCNode* pIcon = static_cast<CCNode*>(pObject);
-        std::string strImage = kUpgradeQualityBoardGoldImage;
+        std::string strImage = TeamViewConstants::kGoldImage;
         if (GoodsIconSyn* pGoods = dynamic_cast<GoodsIconSyn*>(pIcon))
             strImage = goodsPath + "item/" + (pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getImage() : "") + pngExtension;
         CCSprite* pSprite = CCSprite::create(strImage.c_str());
@@ -731,10 +727,11 @@ void UpgradeQualityBoard::startUpgradeSuccessAction()
         pIcon->addChild(pSprite);
         const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + kUpgradeQualityBoardFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kUpgradeQualityBoardFlySeconds), CCScaleTo::create(kUpgradeQualityBoardFlySeconds, kUpgradeQualityBoardFlyScale),
+            CCSpawn::create(CCFadeOut::create(kUpgradeQualityBoardFlySeconds),
+                            CCScaleTo::create(kUpgradeQualityBoardFlySeconds, TeamViewConstants::kFlyScale),
                             CCMoveBy::create(kUpgradeQualityBoardFlySeconds, by), nullptr),
-            CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::actionCallback)), CCRemoveSelf::create(),
-            nullptr));
+            CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::actionCallback)),
+            CCRemoveSelf::create(), nullptr));
     }
     if (m_pCostIcons->count() == 0) actionCallback();
     if (m_pNormalFigure) m_pNormalFigure->playMovement(kAttackMovement);
@@ -782,16 +779,17 @@ void UpgradeQualityBoard::starCountCompCallback()
     {
         UpgradeQualityCell* pCell = static_cast<UpgradeQualityCell*>(pObject);
         pCell->runAction(CCSequence::create(
-            CCDelayTime::create(nIndex * kUpgradeQualityBoardRowDelay),
+            CCDelayTime::create(nIndex * TeamViewConstants::kRowDelay),
             CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)), nullptr));
         ++nIndex;
     }
     runAction(CCSequence::create(
         CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::playActiveSkillAnimation)),
-        CCDelayTime::create(m_pNormalCells->count() * kUpgradeQualityBoardRowDelay + kUpgradeQualityBoardRowDelay),
+        CCDelayTime::create(m_pNormalCells->count() * TeamViewConstants::kRowDelay +
+                            TeamViewConstants::kRowDelay),
         CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::delayTimeBlink)),
-        CCDelayTime::create(kEndDelay), CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::endUpgradAction)),
-        nullptr));
+        CCDelayTime::create(kEndDelay),
+        CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::endUpgradAction)), nullptr));
 }
 
 void UpgradeQualityBoard::playActiveSkillAnimation()

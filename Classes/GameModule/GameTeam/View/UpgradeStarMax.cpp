@@ -7,6 +7,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameTeam/View/UpgradeStarCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -24,7 +25,6 @@ using cocos2d::ui::Widget;
 namespace {
 const char* const kUpgradeStarMaxLayout = "Team/UpgradeStarMax.ExportJson";
 const char* const kJobFramePrefix = "Img_player_buttom";
-const float kUpgradeStarMaxBlinkSeconds = 0.7f;
 
 RoleDataEntry* upgradeStarMaxRole()
 {
@@ -103,7 +103,8 @@ void UpgradeStarMax::blinkRows()
         if (!pLabel) continue;
         pLabel->stopAllActions();
         pLabel->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
-            CCSequence::create(CCFadeOut::create(kUpgradeStarMaxBlinkSeconds), CCFadeIn::create(kUpgradeStarMaxBlinkSeconds), nullptr))));
+            CCSequence::create(CCFadeOut::create(TeamViewConstants::kBlinkSeconds),
+                               CCFadeIn::create(TeamViewConstants::kBlinkSeconds), nullptr))));
     }
 }
 

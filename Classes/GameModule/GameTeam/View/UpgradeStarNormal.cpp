@@ -19,6 +19,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/View/GrowthCost.h"
 #include "GameModule/GameTeam/View/ObtainDialog.h"
+#include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameTeam/View/UpgradeStarCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -38,15 +39,10 @@ using cocos2d::ui::Widget;
 namespace {
 const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
 const char* const kFlight = "chuangdaizhuangbei";
-const char* const kUpgradeStarNormalGoldImage = "android/goods/item/golden.png";
-const int kUpgradeStarNormalGoldType = 2;
 // Rise states of MstKingManager::checkCanUpgradeMst.
 const int kMoneyShort = 1;
 const int kGoodsShort = 2;
-const float kUpgradeStarNormalCostPadding = 5.0f;
 const float kUpgradeStarNormalFlySeconds = 0.5f;
-const float kUpgradeStarNormalFlyScale = 0.6f;
-const float kUpgradeStarNormalRowDelay = 0.1f;
 const CCPoint kUpgradeStarNormalFlyOffset(-50.0f, -50.0f);
 
 RoleDataEntry* upgradeStarNormalRole()
@@ -179,7 +175,7 @@ void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const s
     const GrowthCost shown = GrowthCost::parse(strCostItems, strCostMoneys);
     if (shown.bMoney) {
         // Always gold, whatever the money type.
-        ResourcesIcon* pGold = ResourcesIcon::create(kUpgradeStarNormalGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(TeamViewConstants::kGoldType);
         pGold->setCorlorRightLabelContent(std::to_string(shown.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);
@@ -194,7 +190,7 @@ void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const s
             m_pCostButtons->addObject(entry.pButton);
         }
     }
-    pRow->alignItemsHorizontallyWithPadding(kUpgradeStarNormalCostPadding, true);
+    pRow->alignItemsHorizontallyWithPadding(TeamViewConstants::kCostPadding, true);
 }
 
 void UpgradeStarNormal::updateRiseState()
@@ -302,7 +298,7 @@ void UpgradeStarNormal::upgradeSuccess()
     CCARRAY_FOREACH(m_pCostIcons, pObject)
     {
         CCNode* pIcon = static_cast<CCNode*>(pObject);
-        std::string strImage = kUpgradeStarNormalGoldImage;
+        std::string strImage = TeamViewConstants::kGoldImage;
         if (!dynamic_cast<ResourcesIcon*>(pIcon)) {
             ItemVo* pItem = ItemVo::sharedVo(pIcon->getTag());
             strImage = goodsPath + "item/" + (pItem ? pItem->getImage() : std::string()) + pngExtension;
@@ -313,10 +309,11 @@ void UpgradeStarNormal::upgradeSuccess()
         pIcon->addChild(pSprite);
         const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kUpgradeStarNormalFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kUpgradeStarNormalFlySeconds), CCScaleTo::create(kUpgradeStarNormalFlySeconds, kUpgradeStarNormalFlyScale),
+            CCSpawn::create(CCFadeOut::create(kUpgradeStarNormalFlySeconds),
+                            CCScaleTo::create(kUpgradeStarNormalFlySeconds, TeamViewConstants::kFlyScale),
                             CCMoveBy::create(kUpgradeStarNormalFlySeconds, by), nullptr),
-            CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)), CCRemoveSelf::create(),
-            nullptr));
+            CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)),
+            CCRemoveSelf::create(), nullptr));
     }
 }
 
@@ -338,9 +335,9 @@ void UpgradeStarNormal::armatureCallback(CCArmature*, MovementEventType eType, c
         m_pFlight->getAnimation()->stop();
     }
     if (m_pStarRow) m_pStarRow->playLastStarAction();
-    runAction(CCSequence::create(CCDelayTime::create(kUpgradeStarNormalRowDelay),
-                                 CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::starCountCompCallback)),
-                                 nullptr));
+    runAction(CCSequence::create(
+        CCDelayTime::create(TeamViewConstants::kRowDelay),
+        CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::starCountCompCallback)), nullptr));
 }
 
 void UpgradeStarNormal::starCountCompCallback()
@@ -354,14 +351,14 @@ void UpgradeStarNormal::starCountCompCallback()
     CCARRAY_FOREACH(m_pCells, pObject)
     {
         UpgradeStarCell* pCell = static_cast<UpgradeStarCell*>(pObject);
-        pCell->runAction(CCSequence::create(CCDelayTime::create(nIndex * kUpgradeStarNormalRowDelay),
-                                            CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)),
-                                            nullptr));
+        pCell->runAction(CCSequence::create(
+            CCDelayTime::create(nIndex * TeamViewConstants::kRowDelay),
+            CCCallFunc::create(pCell, callfunc_selector(UpgradeStarCell::delayTimeCallback)), nullptr));
         ++nIndex;
     }
-    runAction(CCSequence::create(CCDelayTime::create(m_pCells->count() * kUpgradeStarNormalRowDelay + kUpgradeStarNormalRowDelay),
-                                 CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::delayTimeBlink)),
-                                 nullptr));
+    runAction(CCSequence::create(
+        CCDelayTime::create(m_pCells->count() * TeamViewConstants::kRowDelay + TeamViewConstants::kRowDelay),
+        CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::delayTimeBlink)), nullptr));
 }
 
 void UpgradeStarNormal::delayTimeBlink()

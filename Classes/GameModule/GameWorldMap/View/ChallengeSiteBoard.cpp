@@ -11,6 +11,7 @@
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
@@ -18,10 +19,6 @@
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
-
-namespace {
-const int kChallengeSiteBoardMonsterZOrder = 2;
-}  // namespace
 
 ChallengeSiteBoard::~ChallengeSiteBoard()
 {
@@ -181,7 +178,9 @@ void ChallengeSiteBoard::monsterAppear(int nModelId, int nHp, int nHpMax)
         m_pMonsterShow = EvilMonsterAppearance::create();
         m_pMonsterShow->retain();
     }
-    m_pMonsterShow->play(this, kChallengeSiteBoardMonsterZOrder, nModelId, nHp, nHpMax, [this]() { disable(); }, [this]() { enable(); });
+    m_pMonsterShow->play(
+        this, WorldMapViewConstants::kMonsterZOrder, nModelId, nHp, nHpMax, [this]() { disable(); },
+        [this]() { enable(); });
 }
 
 CCLayerColor* ChallengeSiteBoard::getMonsterCurtain() const

@@ -6,6 +6,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
@@ -19,7 +20,6 @@ using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
-const int kFormationEnemyAreaBossType = 2;
 const CCPoint kBossMarkPosition(0, 30);
 }  // namespace
 
@@ -54,7 +54,7 @@ void FormationEnemyComp::updateCompDetail()
     if (m_pBossMark) m_pBossMark->setVisible(false);
     m_pHeadComp->setVisible(false);
     MonsterVo* pMonster = m_nMonsterId == 0 ? nullptr : findGameRecord<MonsterVo>(MonsterConfig, m_nMonsterId);
-    const bool bBoss = pMonster && pMonster->getType() == kFormationEnemyAreaBossType;
+    const bool bBoss = pMonster && pMonster->getType() == WorldMapViewConstants::kBossType;
     m_strBackground = bBoss ? kBossCellFrame : kCellFrame;
     loadCellFrame(m_pImgPositionBg, m_strBackground.c_str());
     if (!pMonster) return;

@@ -20,6 +20,7 @@
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/IconParts.h"
@@ -50,7 +51,6 @@ const float kCaptionPulseScale = 1.1f;
 const float kCaptionPulseSeconds = 1.0f;
 const int kGoldMonsterEntrance = 3;
 const int kEvilMonsterList = 1;
-const int kMapMonsterZOrder = 2;
 
 // The armature files of the map's animations, by their full paths.
 std::vector<std::string> worldArmatures()
@@ -396,6 +396,7 @@ void Map::MapMonsterAppear(const GoldMstManager::monsterImformation& monster)
         m_pMonsterShow = EvilMonsterAppearance::create();
         m_pMonsterShow->retain();
     }
-    m_pMonsterShow->play(this, kMapMonsterZOrder, monster.nModelId, monster.nHp, monster.nHpMax, [this]() { doDisable(); },
-                         [this]() { doEnable(); });
+    m_pMonsterShow->play(
+        this, WorldMapViewConstants::kMonsterZOrder, monster.nModelId, monster.nHp, monster.nHpMax,
+        [this]() { doDisable(); }, [this]() { doEnable(); });
 }

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;
@@ -15,7 +16,6 @@ const char* const SiteMonster::kYellowFlag = "Map/map/yellow_flag.png";
 
 namespace {
 
-const int kSiteMonsterBossType = 2;
 const int kUnlimitedEntries = -1;
 
 }  // namespace
@@ -37,7 +37,7 @@ bool SiteMonster::init(PositionVo* pPosition)
         return true;
     }
     const char* pszIcon = kNormalIcon;
-    if (pPosition->getMstType() == kSiteMonsterBossType) {
+    if (pPosition->getMstType() == WorldMapViewConstants::kBossType) {
         pszIcon = kBossIcon;
     } else if (pPosition->getEnterCount() != kUnlimitedEntries) {
         pszIcon = kLimitIcon;

@@ -1,0 +1,17 @@
+#ifndef GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONSTERVIEWCONSTANTS_H
+#define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMONSTERVIEWCONSTANTS_H
+
+// The values several of the views of this folder share.
+namespace GoldMonsterViewConstants {
+
+const int kBossType = 2;
+// The vigour purchase's kind.
+const int kBuyVigour = 2;
+const int kInteractPointsKey = 1806;
+const float kTickSeconds = 1.0f;
+const float kTipHideDelay = 0.2f;
+const int kVigourKey = 2017;
+
+}  // namespace GoldMonsterViewConstants
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef GAMEMODULE_GAMELUCKDRAW_VIEW_LUCKDRAWVIEWCONSTANTS_H
+#define GAMEMODULE_GAMELUCKDRAW_VIEW_LUCKDRAWVIEWCONSTANTS_H
+
+// The values several of the views of this folder share.
+namespace LuckDrawViewConstants {
+
+const float kLightTurn = 10;
+const float kLightTurnTime = 0.5f;
+const int kRewardEquip = 1;
+const int kRewardHero = 14;
+const int kRewardItem = 0;
+
+}  // namespace LuckDrawViewConstants
+
+#endif
