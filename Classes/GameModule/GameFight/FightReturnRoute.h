@@ -9,7 +9,7 @@
 class UIBoard;
 
 // The ways back from a battle: through the loading scene to the main scene, where the boards the player
-// came from open on entry.
+// came from open on entry. The composition root, which knows those boards, defines the ways.
 namespace FightReturnRoute {
 
 typedef UIBoard* (*BoardOf)();

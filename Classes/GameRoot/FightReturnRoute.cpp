@@ -1,3 +1,5 @@
+// The ways back from a battle, which name the windows of the features the battles start from.
+
 #include "GameModule/GameFight/FightReturnRoute.h"
 
 #include "CoreUI/UIBoard.h"
