@@ -1,6 +1,6 @@
 // The masked words of MaskWordConfig on the shipped tables.
 
-#include "FriendWorld.h"
+#include "support/FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"

@@ -1,4 +1,4 @@
-#include "FriendWorld.h"
+#include "support/FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
