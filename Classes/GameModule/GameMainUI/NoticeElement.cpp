@@ -8,6 +8,7 @@
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 
