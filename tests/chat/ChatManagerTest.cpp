@@ -1,7 +1,7 @@
 // The chat module on the stepped scheduler: histories, the cache and its one-second drain, and the
 // emoji cut.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include <deque>
 

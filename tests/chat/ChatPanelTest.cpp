@@ -1,7 +1,7 @@
 // The chat window on the shipped layout against the scripted server: typing, channels, shown lines,
 // the replay of the histories, the outside touch and the pickers.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"

@@ -1,6 +1,6 @@
 // The chat line's payload: its check value, the lines it refuses and the head of a sent line.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "CoreData/Base64.h"
 #include "GameModule/GameChat/ChatPayload.h"

@@ -1,6 +1,6 @@
 // The masked words of MaskWordConfig on the shipped tables.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"

@@ -1,7 +1,7 @@
 // The friend module against the scripted game server: request bodies checked byte for byte, lists,
 // replies and pushes as the server sends them.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"

@@ -1,6 +1,6 @@
 // The friends view, its rows and its action boards on the shipped layouts, against the scripted server.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The leave-message boards on the shipped layouts against the scripted server: the list of the own
 // board and of a viewed player's, and the writing board; and the profile panel that opens them.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"

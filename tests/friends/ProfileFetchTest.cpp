@@ -1,7 +1,7 @@
 // The profile fetch against the scripted game server: the four requests one after another, each after
 // the previous reply, the model they fill and the panels at the end.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"

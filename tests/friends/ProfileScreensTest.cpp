@@ -1,7 +1,7 @@
 // Another player's profile on the shipped layouts, fetched from the scripted server: the profile view, the
 // attribute detail and the panel that switches between them.
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include <cmath>
 

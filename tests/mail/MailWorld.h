@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"

@@ -1,4 +1,4 @@
-#include "support/FriendWorld.h"
+#include "FriendWorld.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
