@@ -139,7 +139,7 @@ TEST_F(GameResBarTest, RecoveryTipIsMadeOnceAndHidesAfterTheTouch)
 
 TEST_F(GameResBarTest, RecoveryTipHidesWhenThePressIsTakenAway)
 {
-    makeBar(true, true, true, true, true, true);
+    makeBar(kEveryBox);
     Widget* pStamina = m_pBar->getResPanel(3);
     m_touches.began(0, centre(pStamina));
     ASSERT_NE(m_pBar->getTiliTip(), nullptr);

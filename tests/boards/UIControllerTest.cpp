@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
+#include "CoreUI/BoardRoutes.h"
 #include "CoreUI/UIFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/TipNode.h"
@@ -432,6 +433,22 @@ TEST_F(AnimatedBoardTest, AnimationDroppedWithItsWidgetsGivesTheLockBack)
     EXPECT_EQ(lockCount(), 0);
     EXPECT_TRUE(dispatching());
     EXPECT_EQ(m_log.take(), "load A, add A, active A") << "the open that never finished is not reported";
+}
+
+}  // namespace
+
+namespace {
+
+// A board opened by its route: a name no route has opens nothing and is logged by name.
+TEST_F(UIControllerTest, BoardRouteOfUnknownNameOpensNothingAndIsLogged)
+{
+    m_harness.captureLog().clear();
+    EXPECT_FALSE(BoardRoutes::open("mail.read"));
+    EXPECT_FALSE(BoardRoutes::open(""));
+    EXPECT_TRUE(m_harness.captureLog().contains("BoardRoutes: no board is named \"mail.read\""));
+    EXPECT_TRUE(m_harness.captureLog().contains("BoardRoutes: no board is named \"\""));
+    EXPECT_TRUE(m_ctrl->getShownBoards().empty());
+    EXPECT_TRUE(m_ctrl->getWaitingBoards().empty());
 }
 
 }  // namespace
