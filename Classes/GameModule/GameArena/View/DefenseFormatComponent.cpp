@@ -354,16 +354,12 @@ void DefenseFormatComponent::delayUpdatePositionView()
 
 bool DefenseFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    const bool bHeldBefore = m_nFormatState != kStateNone;
-    const bool bTaken = touchBeganAt(pTouch->getLocation());
-    m_bPickedOnBegan = bTaken && !bHeldBefore && m_nFormatState != kStateNone;
-    return bTaken;
+    return beginPress([this, pTouch] { return touchBeganAt(pTouch->getLocation()); });
 }
 
 void DefenseFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
 {
-    if (m_bPickedOnBegan) resetFormatState();
-    m_bPickedOnBegan = false;
+    cancelPress();
 }
 
 void DefenseFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)

@@ -84,8 +84,7 @@ public:
     // A held pet released beside the grid leaves the guard formation.
     void onTouchMoveHandleUnloadFormat();
     void unSelectPetList(long long llTargetId, int nType);
-    // Drops the held unit and redraws the grid.
-    void resetFormatState();
+    void resetFormatState() override;
     // The unit count and the summed fight capacity.
     void updateMyPower();
     void updatePetList();
@@ -107,8 +106,6 @@ private:
     void delayUpdatePositionView();
 
     cocos2d::CCPoint m_touchBeganPoint;
-    // The touch under way picked a unit up on its begin.
-    bool m_bPickedOnBegan = false;
     cocos2d::ui::LabelAtlas* m_pLabelFightCapacity = nullptr;
     FightCapacityNodeHelper* m_pFightCapacity = nullptr;
     cocos2d::ui::Label* m_pLabelFormatNum = nullptr;

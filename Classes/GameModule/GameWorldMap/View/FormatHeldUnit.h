@@ -17,11 +17,34 @@ public:
     virtual int getMstKingId() const { return m_nMstKingId; }
     virtual void setMstKingId(int nKingId) { m_nMstKingId = nKingId; }
 
+    // Drops the held unit and redraws the grid.
+    virtual void resetFormatState() = 0;
+
 protected:
+    // The begin of a touch, decided by began(): whether the editor takes the touch. It notes whether the
+    // touch picked a unit up, so that a touch the system takes away (cancelPress) drops only that unit.
+    template <class Began>
+    bool beginPress(Began began)
+    {
+        const bool bHeldBefore = m_nFormatState != 0;
+        const bool bTaken = began();
+        m_bPickedOnBegan = bTaken && !bHeldBefore && m_nFormatState != 0;
+        return bTaken;
+    }
+    void cancelPress()
+    {
+        if (m_bPickedOnBegan) resetFormatState();
+        m_bPickedOnBegan = false;
+    }
+
     int m_nFormatState = 0;
     long long m_llTargetId = 0;
     int m_nTargetType = 0;
     int m_nMstKingId = 0;
+
+private:
+    // The touch under way picked a unit up on its begin.
+    bool m_bPickedOnBegan = false;
 };
 
 #endif

@@ -81,7 +81,7 @@ public:
     void onDragPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
     void onDragEndPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
 
-    virtual void resetFormatState();
+    void resetFormatState() override;
     virtual void onTouchMoveHandleUnloadFormat();
     // Takes a hero off the user formation; the king never leaves it.
     virtual void handleUnloadFormat(long long llTargetId, int nType);
@@ -149,8 +149,6 @@ protected:
     bool m_bOpenFormatTips;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;
-    // The touch under way picked a unit up on its begin.
-    bool m_bPickedOnBegan = false;
     cocos2d::ui::LabelAtlas* m_pLbPowerTotal;
     FightCapacityNodeHelper* m_pFightCapacity;
     cocos2d::ui::Widget* m_pBtnFight;

@@ -249,16 +249,12 @@ void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 
 bool SiteFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    const bool bHeldBefore = m_nFormatState != kSiteStateNone;
-    const bool bTaken = touchBeganAt(pTouch->getLocation());
-    m_bPickedOnBegan = bTaken && !bHeldBefore && m_nFormatState != kSiteStateNone;
-    return bTaken;
+    return beginPress([this, pTouch] { return touchBeganAt(pTouch->getLocation()); });
 }
 
 void SiteFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
 {
-    if (m_bPickedOnBegan) resetFormatState();
-    m_bPickedOnBegan = false;
+    cancelPress();
 }
 
 void SiteFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)
