@@ -17,12 +17,6 @@ using TimeDungeonProtocol::TimeDungeonCustomVO;
 namespace {
 const int kTimeDungeonModule = 25;
 
-// The module's listener: every reply comes back through the callback of its request.
-class TimeDungeonMsgEventSkin : public TimeDungeonProtocol::IMsgEvent
-{
-};
-TimeDungeonMsgEventSkin s_TimeDungeonMrgEventSkin;
-
 TimeDungeonManager* liveManager()
 {
     return Singleton<TimeDungeonManager>::peekInstance();
@@ -36,14 +30,13 @@ TimeDungeonManager::~TimeDungeonManager()
 
 void TimeDungeonManager::startRun()
 {
-    if (!m_bRunning) TimeDungeonProtocol::msgContainer().addNotifyInterface(&s_TimeDungeonMrgEventSkin);
+    // Every reply comes back to the callback of its request; the module pushes nothing.
     m_bRunning = true;
     m_netJoin.join(this, true);
 }
 
 void TimeDungeonManager::stopRun()
 {
-    if (m_bRunning) TimeDungeonProtocol::msgContainer().removeNotifyInterface(&s_TimeDungeonMrgEventSkin);
     m_bRunning = false;
     m_netJoin.join(this, false);
 }

@@ -24,13 +24,6 @@ const int kLuckDrawManagerLotteryTipModule = 26;
 const int kLuckDrawManagerMainPackage = 0;
 const int kLuckDrawManagerGoodsItem = 0;
 
-// Hears what of the module comes without a waiting request, and leaves it.
-class IgnoredLotteryMessages : public LotteryProtocol::IMsgEvent
-{
-};
-
-IgnoredLotteryMessages s_LuckDrawKingMsgEvent;
-
 // Every type row in table order.
 template <class Fn>
 void forEachLotteryType(Fn fn)
@@ -71,14 +64,13 @@ LuckDrawManager::~LuckDrawManager()
 
 void LuckDrawManager::startRun()
 {
-    if (!m_bRunning) LotteryProtocol::msgContainer().addNotifyInterface(&s_LuckDrawKingMsgEvent);
+    // Every reply comes back to the callback of its request; what comes unasked is left.
     m_bRunning = true;
     m_netJoin.join(this, true);
 }
 
 void LuckDrawManager::stopRun()
 {
-    if (m_bRunning) LotteryProtocol::msgContainer().removeNotifyInterface(&s_LuckDrawKingMsgEvent);
     m_bRunning = false;
     m_netJoin.join(this, false);
     // The draws and their states are the account's; a reply of the old connection never comes.

@@ -25,13 +25,6 @@ const int kModuleHero = 21;
 // The most stars a king can rise to.
 const int kTopKingStar = 5;
 
-// Module 21 pushes nothing the king needs: its replies come to the request callbacks.
-class MstKingMsgEvent : public HeroProtocol::IMsgEvent
-{
-};
-MstKingMsgEvent s_mstKingMsgEvent;
-ProcessListener<HeroProtocol::IMsgEvent> s_heroModuleListener(&s_mstKingMsgEvent, &HeroProtocol::msgContainer);
-
 RoleDataEntry* mstKingManagerRole()
 {
     return Singleton<RoleManager>::instance()->getHero();
@@ -52,14 +45,14 @@ void forEachStarRow(Visit visit)
 }
 }  // namespace
 
+// Module 21 pushes nothing the king needs and its replies come back to the callbacks of their requests:
+// nothing to join or leave.
 void MstKingManager::startRun()
 {
-    s_heroModuleListener.listen(true);
 }
 
 void MstKingManager::stopRun()
 {
-    s_heroModuleListener.listen(false);
 }
 
 MstKingVo* MstKingManager::getMstKingVoByKingId(int nKingId)

@@ -9,13 +9,6 @@ namespace {
 // Both modules' talent replies are tipped under the pet module's codes.
 const int kTipModulePet = 10;
 
-// The talent module is one of the pet module's listeners; every reply it needs comes to its requests.
-class PotentialEvent : public PetProtocol::IMsgEvent
-{
-};
-PotentialEvent s_potentialEvent;
-ProcessListener<PetProtocol::IMsgEvent> s_petModuleListener(&s_potentialEvent, &PetProtocol::msgContainer);
-
 // Sends the request; its reply's result code goes to the handler. An absent record is a refusal: no
 // tip of success, nobody told.
 template <class Request, class Handler>
@@ -31,14 +24,13 @@ void sendRise(const Request& request, const char* pszWhat, Handler onResult)
 }
 }  // namespace
 
+// Every reply the talents need comes back to the callback of its request: nothing to join or leave.
 void PotentialManager::startRun()
 {
-    s_petModuleListener.listen(true);
 }
 
 void PotentialManager::stopRun()
 {
-    s_petModuleListener.listen(false);
 }
 
 void PotentialManager::reqSendRiseTalent(long long llUnitId, int nTalentType)

@@ -4,7 +4,6 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "CoreNetwork/Protocol/ChargeProtocol.h"
 #include "CoreNetwork/Protocol/VipProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -20,27 +19,6 @@ namespace {
 
 const int kVipModule = 23;
 
-// The recharge module's pushes: recharges are the platform's, so the client changes nothing on them.
-class ChargeMgrEventSkin : public ChargeProtocol::IMsgEvent
-{
-public:
-    void msgSendRechargeCrystal(const ChargeProtocol::ChargeResultVO&) override {}
-    void msgSendChargeNotice(const int&) override {}
-    void msgSendFreshPlatformInfo(const int&) override {}
-    void msgSendPushFailPayHandled(const ChargeProtocol::ChargeResultVO&) override {}
-};
-
-// The gift's answers come through the request callbacks; stray ones are ignored.
-class VipMgrEventSkin : public VipProtocol::IMsgEvent
-{
-public:
-    void msgSendBuyBargain(const int&) override {}
-    void msgSendGetBuyBarginCount(const VipProtocol::BuyBarginCountVO&) override {}
-};
-
-ChargeMgrEventSkin s_chargeEvents;
-VipMgrEventSkin s_vipEvents;
-
 }  // namespace
 
 ChargeManager::~ChargeManager()
@@ -50,10 +28,8 @@ ChargeManager::~ChargeManager()
 
 void ChargeManager::startRun()
 {
-    if (!m_bRunning) {
-        ChargeProtocol::msgContainer().addNotifyInterface(&s_chargeEvents, false);
-        VipProtocol::msgContainer().addNotifyInterface(&s_vipEvents, false);
-    }
+    // The gift's answers come back to the callbacks of their requests. The recharge module's pushes are
+    // not heard: recharges are the platform's, so the client changes nothing on them.
     m_bRunning = true;
     initChargeMap();
     m_nMaxVipLevel = 0;
@@ -61,10 +37,6 @@ void ChargeManager::startRun()
 
 void ChargeManager::stopRun()
 {
-    if (m_bRunning) {
-        ChargeProtocol::msgContainer().removeNotifyInterface(&s_chargeEvents);
-        VipProtocol::msgContainer().removeNotifyInterface(&s_vipEvents);
-    }
     m_bRunning = false;
     releasePackages();
     // What the account bought and its VIP level go with it.
