@@ -188,6 +188,44 @@ TEST_F(HandbookTest, TheListIsOrderedByTypeKeepingTheTableOrderAndFillsRowsOfSix
     EXPECT_EQ(pBook->getCurrentTab(), 3);
 }
 
+// The pieces of a cell stand right of its centre: the sixth of a row, with its background, must still lie
+// inside the grid and not be cut by its edge.
+TEST_F(HandbookTest, AFullRowOfCellsWithBackgroundsLiesInsideTheGrid)
+{
+    ScopedTable monsters(MonsterConfig);
+    monsters.removeAllRows();
+    for (int i = 0; i < IllustratedHandbook::kCellsPerLine; ++i) monsters.setRow(52000 + i, monsterRow(52000 + i, 1, 1));
+    IllustratedHandbook* pBook = shownBook();
+    ASSERT_NE(pBook, nullptr);
+    CellView* pGrid = pBook->getCellView();
+    const CCPoint corner = pGrid->convertToWorldSpace(CCPointZero);
+    const CCRect grid(corner.x, corner.y, pGrid->getViewSize().width, pGrid->getViewSize().height);
+    int nPieces = 0;
+    CCObject* pRow = nullptr;
+    CCARRAY_FOREACH(pGrid->getContainer()->getChildren(), pRow)
+    {
+        CCNode* pAlign = static_cast<CCNode*>(static_cast<CCNode*>(pRow)->getChildren()->objectAtIndex(0));
+        CCObject* pItem = nullptr;
+        CCARRAY_FOREACH(pAlign->getChildren(), pItem)
+        {
+            IHCell* pCell = dynamic_cast<IHCell*>(pItem);
+            ASSERT_NE(pCell, nullptr);
+            CCObject* pPiece = nullptr;
+            CCARRAY_FOREACH(pCell->getChildren(), pPiece)
+            {
+                CCNode* pNode = static_cast<CCNode*>(pPiece);
+                if (!pNode->isVisible()) continue;
+                const CCRect box = CCRectApplyAffineTransform(pNode->boundingBox(), pCell->nodeToWorldTransform());
+                ++nPieces;
+                EXPECT_GE(box.getMinX(), grid.getMinX()) << "cell " << pCell->getCellIndex();
+                EXPECT_LE(box.getMaxX(), grid.getMaxX()) << "cell " << pCell->getCellIndex();
+            }
+        }
+    }
+    // Background and head of each of the six, and the first one's highlight.
+    EXPECT_EQ(nPieces, 2 * IllustratedHandbook::kCellsPerLine + 1);
+}
+
 TEST_F(HandbookTest, TheAttributeSplitAddsTheFiveBonusesAndSkipsTheRest)
 {
     struct Case
