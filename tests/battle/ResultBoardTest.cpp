@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@
 #include "LiveBattleFixture.h"
 #include "UIButton.h"
 #include "cocos-ext.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
 #include "support/Hex.h"
+#include "support/RenderChecks.h"
 #include "support/ShownTip.h"
 #include "support/StageBattle.h"
 
@@ -168,6 +172,41 @@ TEST_F(ResultBoardTest, TenShowableRewardsGiveEightIconsInTwoRowsAndSkipKindsWit
     EXPECT_EQ(std::string(pCount->getString()), "1");
     EXPECT_EQ(static_cast<GoodsIcon*>(pIcons->objectAtIndex(2))->getCountLabel(), nullptr);
     EXPECT_FALSE(pBoard->getNoAward()->isVisible());
+}
+
+// The counts of item rewards are tinted white; on digits drawn gold the tint left them gold. The digits are
+// thin, so their fill reads a light grey at this size.
+TEST_F(ResultBoardTest, ItemRewardCountsAreDrawnWhite)
+{
+    // The icons' frames, as the client has them from its start.
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
+    Singleton<MapManager>::instance()->setStar(3);
+    ResultBoard* pBoard = show(FightManager::FightTypeMapStage, true, {reward(1001, 1, 0), reward(1002, 3, 0)});
+    runUntil([this, pBoard]() { return barShown(pBoard); }, 200);
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    EXPECT_TRUE(testsupport::keepPicture(image, harness().writablePath(), "result-item-counts.png"));
+    for (unsigned int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CCLabelAtlas* pCount = static_cast<GoodsIcon*>(pBoard->getIconList()->objectAtIndex(i))->getCountLabel();
+        ASSERT_NE(pCount, nullptr);
+        ASSERT_TRUE(pCount->isVisible());
+        const CCRect box = pCount->boundingBox();
+        const CCPoint low = pCount->getParent()->convertToWorldSpace(box.origin);
+        const CCPoint high = pCount->getParent()->convertToWorldSpace(ccp(box.getMaxX(), box.getMaxY()));
+        int nWhite = 0;
+        int nGold = 0;
+        for (int nX = static_cast<int>(low.x); nX <= static_cast<int>(high.x); ++nX) {
+            for (int nY = static_cast<int>(low.y); nY <= static_cast<int>(high.y); ++nY) {
+                const ccColor4B pixel = image.pixelAt(nX, nY);
+                const int nLow = std::min({pixel.r, pixel.g, pixel.b});
+                const int nHigh = std::max({pixel.r, pixel.g, pixel.b});
+                if (nLow > 180 && nHigh - nLow < 16) ++nWhite;
+                if (pixel.r > 150 && pixel.r - pixel.b > 60) ++nGold;
+            }
+        }
+        EXPECT_GE(nWhite, 6) << "the digits' fill is white";
+        EXPECT_EQ(nGold, 0) << "no gold digits";
+    }
 }
 
 TEST_F(ResultBoardTest, AWonThreeStarStageShowsItsStarsThenItsIcons)

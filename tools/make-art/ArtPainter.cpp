@@ -277,7 +277,9 @@ void drawDash(cairo_t* cr, double w, double h)
 // as one word, not as digits standing apart.
 void drawCharMap(cairo_t* cr, const ArtRequest& request, const std::string& name)
 {
-    const Rgb colour = namedColour(name, kDigitColour);
+    // The goods' counts and levels are tinted by the code (white, or red and green for a need): their map
+    // is white, so the tint is the colour shown.
+    const Rgb colour = name == "commonNumber" ? Rgb{1, 1, 1} : namedColour(name, kDigitColour);
     const double cellWidth = request.itemWidth;
     const double cellHeight = request.itemHeight;
     // The face's advance is 0.6 of its size: the character fills the cell's height where it can.
