@@ -108,6 +108,32 @@ TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
     EXPECT_EQ(2, world.getStageStars()[1030]);
 }
 
+TEST(StandInWorldTest, ANewRolesFirstWinRaisesItToLevelTwoOnceAndSaysSoInOnePush)
+{
+    testsupport::StandInWorld world(1, true);
+    const Bytes stage1010 = testsupport::fromHex("F2 07");
+    EXPECT_TRUE(world.levelPush().empty()) << "no win yet";
+    world.challenge(stage1010);
+    world.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_EQ(testsupport::fromHex("01"           // attributes present
+                                   "01"           // one int value
+                                   "01 D6 0F"     // present, key 2006 (level)
+                                   "02"           // level 2
+                                   "00 00"        // no long or text values
+                                   "01 91 4E 00"),  // the scripted role (10001), kind 0
+              world.levelPush());
+    EXPECT_TRUE(world.levelPush().empty()) << "the rise is told once";
+    EXPECT_EQ(testsupport::roleAttributesReply(0, 2, testsupport::kScriptedRoleName, testsupport::kScriptedRoleGold),
+              world.attributesReply(0));
+    // The next win raises nothing; neither does a grown role's first.
+    world.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_TRUE(world.levelPush().empty());
+    testsupport::StandInWorld grown(15, true);
+    grown.challenge(stage1010);
+    grown.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_TRUE(grown.levelPush().empty());
+}
+
 TEST(StandInWorldTest, AGuideRecordedIsTheRolesInTheNextAttributesAndAnUnreadableRecordIsRefused)
 {
     testsupport::StandInWorld world(15, true);

@@ -23,6 +23,8 @@ namespace {
 
 const int kPushAttributes = 101;
 const int kGoldKey = 1800;
+const int kStandInLevelKey = 2006;
+const int kStandInNewRoleLevel = 1;
 const int kSignInCountKey = 1020;
 const int kSignInTodayKey = 1021;
 const int kGuidesPassedKey = 1025;
@@ -168,6 +170,18 @@ void StandInWorld::winChallenged(int nStars)
     if (m_llChallenged == 0) return;
     int& nBest = m_stageStars[m_llChallenged];
     nBest = std::max(nBest, nStars);
+    if (m_nRoleLevel == kStandInNewRoleLevel) {
+        ++m_nRoleLevel;
+        m_bLevelRisen = true;
+    }
+}
+
+Bytes StandInWorld::levelPush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bLevelRisen) return {};
+    m_bLevelRisen = false;
+    return rolePush({{1, kStandInLevelKey, m_nRoleLevel}});
 }
 
 StageStars StandInWorld::getStageStars() const
@@ -253,6 +267,8 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
             pWorld->winChallenged(kStageBattleStars);
             out.frame(Module_Item, kPushBackpack, pWorld->backpackPush());
             out.frame(Module_User, kPushAttributes, pWorld->goldPush());
+            const Bytes level = pWorld->levelPush();
+            if (!level.empty()) out.frame(Module_User, kPushAttributes, level);
         });
     const FightProtocol::FightPlaybackVO arenaBattle = arenaReplay();
     const LiveBattleAnswers arenaFight = liveBattleAnswers(arenaBattle.startFight, arenaBattle.fightEvents,

@@ -2,8 +2,10 @@
 
 // The state behind the default script: the account's one role (none until the create request makes
 // it, with the name the player chose) with its gold, the goods the stage battle's reward adds to the
-// backpack, and the stars won on the campaign's stages (a stage challenged and won gets the battle's). After the round that decides the stage battle the server pushes the role's grown gold and
-// the backpack's grown stack. The responders share one world per script.
+// backpack, and the stars won on the campaign's stages (a stage challenged and won gets the battle's).
+// After the round that decides the stage battle the server pushes the role's grown gold and the
+// backpack's grown stack, and a new role's level after its first win. The responders share one world
+// per script.
 
 #include <functional>
 #include <mutex>
@@ -54,8 +56,11 @@ public:
     int getGold() const;
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
-    // The battle on the stage challenged is won with that many stars (a stage keeps its best).
+    // The battle on the stage challenged is won with that many stars (a stage keeps its best). A new role
+    // (level 1) rises to level 2 with its first win, as the guide's next group waits for the level-up board.
     void winChallenged(int nStars);
+    // The user module's attribute push of the role's level, once a win raised it; empty otherwise.
+    Bytes levelPush();
     StageStars getStageStars() const;
     // The pet achievements (10/8): the first scripted hero holds a record whose gain reward waits until it
     // is drawn; the other heroes have no record; the combinations drawn and the crystal they and the gain
@@ -69,6 +74,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     int m_nRoleLevel;
+    bool m_bLevelRisen = false;
     bool m_bHasRole;
     std::string m_strRoleName;
     int m_nRewardStack = kRewardStackStart;
