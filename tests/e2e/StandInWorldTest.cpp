@@ -108,7 +108,7 @@ TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
     EXPECT_EQ(2, world.getStageStars()[1030]);
 }
 
-TEST(StandInWorldTest, ANewRolesFirstWinRaisesItToLevelTwoOnceAndSaysSoInOnePush)
+TEST(StandInWorldTest, AYoungRoleRisesALevelWithEachWinUpToLevelNineToldOnceEach)
 {
     testsupport::StandInWorld world(1, true);
     const Bytes stage1010 = testsupport::fromHex("F2 07");
@@ -125,9 +125,18 @@ TEST(StandInWorldTest, ANewRolesFirstWinRaisesItToLevelTwoOnceAndSaysSoInOnePush
     EXPECT_TRUE(world.levelPush().empty()) << "the rise is told once";
     EXPECT_EQ(testsupport::roleAttributesReply(0, 2, testsupport::kScriptedRoleName, testsupport::kScriptedRoleGold),
               world.attributesReply(0));
-    // The next win raises nothing; neither does a grown role's first.
+    // Seven more wins reach level 9; the next raises nothing. A battle without a challenge raises nothing.
+    for (int nLevel = 3; nLevel <= 9; ++nLevel) {
+        world.winChallenged(testsupport::kStageBattleStars);
+        EXPECT_EQ(testsupport::fromHex("01 01 01 D6 0F 0" + std::to_string(nLevel) + " 00 00 01 91 4E 00"),
+                  world.levelPush())
+            << nLevel;
+    }
     world.winChallenged(testsupport::kStageBattleStars);
-    EXPECT_TRUE(world.levelPush().empty());
+    EXPECT_TRUE(world.levelPush().empty()) << "level 9 is the last a win gives";
+    testsupport::StandInWorld unchallenged(1, true);
+    unchallenged.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_TRUE(unchallenged.levelPush().empty());
     testsupport::StandInWorld grown(15, true);
     grown.challenge(stage1010);
     grown.winChallenged(testsupport::kStageBattleStars);

@@ -24,7 +24,8 @@ namespace {
 const int kPushAttributes = 101;
 const int kGoldKey = 1800;
 const int kStandInLevelKey = 2006;
-const int kStandInNewRoleLevel = 1;
+// A young role rises a level with each stage it wins, up to this one.
+const int kLastRisingLevel = 9;
 const int kSignInCountKey = 1020;
 const int kSignInTodayKey = 1021;
 const int kGuidesPassedKey = 1025;
@@ -170,7 +171,7 @@ void StandInWorld::winChallenged(int nStars)
     if (m_llChallenged == 0) return;
     int& nBest = m_stageStars[m_llChallenged];
     nBest = std::max(nBest, nStars);
-    if (m_nRoleLevel == kStandInNewRoleLevel) {
+    if (m_nRoleLevel < kLastRisingLevel) {
         ++m_nRoleLevel;
         m_bLevelRisen = true;
     }

@@ -4,7 +4,7 @@
 // it, with the name the player chose) with its gold, the goods the stage battle's reward adds to the
 // backpack, and the stars won on the campaign's stages (a stage challenged and won gets the battle's).
 // After the round that decides the stage battle the server pushes the role's grown gold and the
-// backpack's grown stack, and a new role's level after its first win. The responders share one world
+// backpack's grown stack, and a young role's level after each win. The responders share one world
 // per script.
 
 #include <functional>
@@ -56,8 +56,8 @@ public:
     int getGold() const;
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
-    // The battle on the stage challenged is won with that many stars (a stage keeps its best). A new role
-    // (level 1) rises to level 2 with its first win, as the guide's next group waits for the level-up board.
+    // The battle on the stage challenged is won with that many stars (a stage keeps its best). A young
+    // role (below level 9) rises a level with each win, as the guide's groups wait for the level-up board.
     void winChallenged(int nStars);
     // The user module's attribute push of the role's level, once a win raised it; empty otherwise.
     Bytes levelPush();
