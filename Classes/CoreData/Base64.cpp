@@ -7,15 +7,23 @@ const std::string base64_chars =
 
 namespace {
 
-// Index of c in the alphabet, or -1 for a character that ends the data.
-int alphabetIndex(unsigned char c)
+const unsigned char kNotInAlphabet = 0xFF;
+
+// Index of each byte in the alphabet, kNotInAlphabet for a byte that ends the data.
+struct AlphabetIndex
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    unsigned char index[256];
+    AlphabetIndex()
+    {
+        for (unsigned char& entry : index) entry = kNotInAlphabet;
+        for (unsigned char i = 0; i < 64; ++i) index[static_cast<unsigned char>(base64_chars[i])] = i;
+    }
+};
+
+const unsigned char* alphabetIndex()
+{
+    static const AlphabetIndex s_index;
+    return s_index.index;
 }
 
 }  // namespace
@@ -39,30 +47,37 @@ std::string base64_encode(unsigned char const* bytes, unsigned int length)
 
 std::string base64_decode(const std::string& text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3 + 2);
+    // Chat lines from other players come through here, up to tens of kilobytes each: the bytes go straight
+    // into storage sized once, four characters at a time.
+    const unsigned char* index = alphabetIndex();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::string bytes(size / 4 * 3 + 2, '\0');
+    char* out = &bytes[0];
+    std::size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const unsigned a = index[in[i]], b = index[in[i + 1]], c = index[in[i + 2]], d = index[in[i + 3]];
+        // Only kNotInAlphabet has bits above the six of an index.
+        if (((a | b | c | d) & 0xC0) != 0) break;
+        const unsigned group = (a << 18) | (b << 12) | (c << 6) | d;
+        *out++ = static_cast<char>((group >> 16) & 0xFF);
+        *out++ = static_cast<char>((group >> 8) & 0xFF);
+        *out++ = static_cast<char>(group & 0xFF);
+    }
+    // The last group, cut short by the end or by the first character outside the alphabet.
     unsigned int group = 0;
     int collected = 0;
-    for (unsigned char c : text) {
-        const int index = alphabetIndex(c);
-        if (index < 0) {
-            break;
-        }
-        group = (group << 6) | static_cast<unsigned int>(index);
-        if (++collected == 4) {
-            bytes += static_cast<char>((group >> 16) & 0xFF);
-            bytes += static_cast<char>((group >> 8) & 0xFF);
-            bytes += static_cast<char>(group & 0xFF);
-            group = 0;
-            collected = 0;
-        }
+    for (; i < size && collected < 3; ++i) {
+        const unsigned value = index[in[i]];
+        if (value == kNotInAlphabet) break;
+        group = (group << 6) | value;
+        ++collected;
     }
     if (collected >= 2) {
         group <<= 6 * (4 - collected);
-        bytes += static_cast<char>((group >> 16) & 0xFF);
-        if (collected == 3) {
-            bytes += static_cast<char>((group >> 8) & 0xFF);
-        }
+        *out++ = static_cast<char>((group >> 16) & 0xFF);
+        if (collected == 3) *out++ = static_cast<char>((group >> 8) & 0xFF);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include "CoreData/Base64.h"
 #include "GameModule/GameChat/ChatPayload.h"
+#include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/RichText/CCSymbolMsgHeadLink.h"
 #include "support/ChatScript.h"
@@ -82,8 +83,26 @@ TEST_F(ChatPayloadTest, LinesThatAreNoPayloadAreDropped)
         {"a wrong check", base64Of(wrongCheck)},
         {"a count beyond the bytes", base64Of(countTooLarge)},
         {"empty", ""},
+        {"a megabyte of Base64", std::string(1 << 20, 'A')},
     };
     for (const auto& row : cases) EXPECT_FALSE(read(row.text)) << row.what;
+    EXPECT_TRUE(m_harness.captureLog().contains("a text of 1048576 characters holds more than any chat line"))
+        << m_harness.captureLog().joined();
+}
+
+TEST_F(ChatPayloadTest, TheLongestPayloadReadsAndWhatFollowsItsPaddingIsIgnored)
+{
+    // One text symbol filling the largest count: type 1, then 32,764 characters.
+    Bytes symbols = fromHex("FF 7F 01 FC 7F");
+    symbols.resize(symbols.size() + 32764, 'x');
+    const std::string strText = base64Of(withCheck(symbols));
+    ASSERT_EQ(strText.back(), '=');
+    for (const std::string& strTail : {std::string(), std::string(1 << 20, 'A')}) {
+        ASSERT_TRUE(read(strText + strTail)) << strTail.size();
+        auto* pText = dynamic_cast<CCSymbolText*>(m_editor.frontSymbol());
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->getText().size(), 32764u);
+    }
 }
 
 TEST_F(ChatPayloadTest, EveryCutOfAValidPayloadIsDroppedWithoutReadingPastIt)

@@ -42,6 +42,7 @@ TEST(Base64, LenientDecodeCases)
         {"foo", "Zm9vY"},       // a single leftover character gives nothing
         {"fo", "Zm8=Zm8="},     // the first "=" ends the data
         {"", "-Zm9v"},          // so does any character outside the alphabet
+        {"foob", "Zm9vYm-FZm9v"},  // also inside a group of four, with whole groups after it
     };
     for (const Vector& row : rows) {
         SCOPED_TRACE(row.text);

@@ -1,5 +1,8 @@
 #include "Common/Units/Utf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 const char32_t kReplacement = 0xFFFD;
@@ -72,19 +75,38 @@ void appendUtf8(std::string& out, char32_t cp)
 
 std::u16string utf8ToUtf16(const std::string& strText)
 {
-    std::u16string out;
-    out.reserve(strText.size());
+    // Sized once and written in place: a chat line from another player can be tens of kilobytes.
+    std::u16string out(strText.size(), u'\0');
+    char16_t* pOut = &out[0];
+    const unsigned char* pIn = reinterpret_cast<const unsigned char*>(strText.data());
+    const size_t nSize = strText.size();
     size_t i = 0;
-    while (i < strText.size()) {
+    while (i < nSize) {
+        // Eight plain ASCII bytes a step while they last.
+        while (i + 8 <= nSize) {
+            std::uint64_t nEight;
+            std::memcpy(&nEight, pIn + i, sizeof nEight);
+            if (nEight & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) pOut[k] = static_cast<char16_t>(pIn[i + k]);
+            pOut += 8;
+            i += 8;
+        }
+        if (i >= nSize) break;
+        if (pIn[i] < 0x80) {
+            *pOut++ = static_cast<char16_t>(pIn[i++]);
+            continue;
+        }
         const char32_t cp = decodeOne(strText, i);
         if (cp >= 0x10000) {
+            // Four bytes in, two units out.
             const char32_t v = cp - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+            *pOut++ = static_cast<char16_t>(0xD800 + (v >> 10));
+            *pOut++ = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            *pOut++ = static_cast<char16_t>(cp);
         }
     }
+    out.resize(static_cast<size_t>(pOut - out.data()));
     return out;
 }
 

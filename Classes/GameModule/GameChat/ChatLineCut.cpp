@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Common/Units/Utf16.h"
 #include "Common/Units/Utf8Text.h"
 #include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
@@ -11,32 +10,68 @@
 
 namespace {
 
+// The text is walked in its own UTF-16 units: a received line may hold tens of kilobytes, and only what
+// is kept is walked character by character.
+bool isHighSurrogate(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
 int lineFeedsIn(const std::string& strText)
 {
     return static_cast<int>(std::count(strText.begin(), strText.end(), '\n'));
 }
 
-// The bytes of the text that fit in the characters and line feeds left: it ends before the line feed
-// that would open one line too many.
-std::size_t keptBytes(const std::string& strText, int nCharsLeft, int nLineFeedsLeft)
+// Characters and line feeds of the units from nFrom on; a surrogate pair is one character, an unpaired
+// surrogate one of its own.
+void countFrom(const std::u16string& strText, std::size_t nFrom, int& nChars, int& nLineFeeds)
 {
-    std::size_t nEnd = Utf8Text::prefixBytes(strText.data(), strText.size(), nCharsLeft);
-    std::size_t nFeed = 0;
-    for (int nSeen = 0; (nFeed = strText.find('\n', nFeed)) < nEnd; ++nFeed) {
-        if (nSeen++ == nLineFeedsLeft) return nFeed;
+    const char16_t* pUnits = strText.data();
+    const std::size_t nSize = strText.size();
+    if (nFrom >= nSize) return;
+    std::size_t nFeeds = pUnits[nFrom] == u'\n';
+    std::size_t nPairs = 0;
+    // Without branches, so that the compiler can take many units a step.
+    for (std::size_t i = nFrom + 1; i < nSize; ++i) {
+        nFeeds += pUnits[i] == u'\n';
+        const unsigned nLow = (pUnits[i] & 0xFC00u) == 0xDC00u;
+        const unsigned nHighBefore = (pUnits[i - 1] & 0xFC00u) == 0xD800u;
+        nPairs += nLow & nHighBefore;
     }
-    return nEnd;
+    nChars += static_cast<int>(nSize - nFrom - nPairs);
+    nLineFeeds += static_cast<int>(nFeeds);
+}
+
+// The units of the text that fit in the characters and line feeds left: it ends before the line feed
+// that would open one line too many.
+std::size_t keptUnits(const std::u16string& strText, int nCharsLeft, int nLineFeedsLeft, int& nKeptChars,
+                      int& nKeptFeeds)
+{
+    std::size_t i = 0;
+    nKeptChars = 0;
+    nKeptFeeds = 0;
+    while (i < strText.size() && nKeptChars < nCharsLeft) {
+        if (strText[i] == u'\n') {
+            if (nKeptFeeds == nLineFeedsLeft) break;
+            ++nKeptFeeds;
+        }
+        const bool bPair = isHighSurrogate(strText[i]) && i + 1 < strText.size() && isLowSurrogate(strText[i + 1]);
+        i += bPair ? 2 : 1;
+        ++nKeptChars;
+    }
+    return i;
 }
 
 void countDropped(CCSymbol* pSymbol, ChatLineCut::Cut& cut)
 {
     ++cut.nSymbols;
     if (dynamic_cast<CCSymbolPhiz*>(pSymbol)) return;
-    if (CCSymbolText* pText = dynamic_cast<CCSymbolText*>(pSymbol)) {
-        const std::string strText = utf16ToUtf8(pText->getText());
-        cut.nChars += Utf8Text::countChars(strText);
-        cut.nLineFeeds += lineFeedsIn(strText);
-    }
+    if (CCSymbolText* pText = dynamic_cast<CCSymbolText*>(pSymbol)) countFrom(pText->getText(), 0, cut.nChars, cut.nLineFeeds);
 }
 
 }  // namespace
@@ -72,25 +107,25 @@ void cutLine(CCSymbolEditor& editor, Cut& cut)
             symbols[nKept++] = pSymbol;
             continue;
         }
-        const std::string strText = utf16ToUtf8(pText->getText());
+        const std::u16string& strText = pText->getText();
         if (strText.empty()) {
             // Shows nothing, yet each symbol costs a step of the layout.
             delete pSymbol;
             continue;
         }
-        const std::size_t nBytes = keptBytes(strText, nCharsLeft, nLineFeedsLeft);
-        const std::string strKept = strText.substr(0, nBytes);
-        nCharsLeft -= Utf8Text::countChars(strKept);
-        nLineFeedsLeft -= lineFeedsIn(strKept);
-        if (nBytes < strText.size()) {
-            const std::string strRest = strText.substr(nBytes);
-            cut.nChars += Utf8Text::countChars(strRest);
-            cut.nLineFeeds += lineFeedsIn(strRest);
-            pText->setText(utf8ToUtf16(strKept));
+        int nKeptChars = 0;
+        int nKeptFeeds = 0;
+        const std::size_t nUnits = keptUnits(strText, nCharsLeft, nLineFeedsLeft, nKeptChars, nKeptFeeds);
+        nCharsLeft -= nKeptChars;
+        nLineFeedsLeft -= nKeptFeeds;
+        const bool bKeptNone = nUnits == 0;
+        if (nUnits < strText.size()) {
+            countFrom(strText, nUnits, cut.nChars, cut.nLineFeeds);
+            pText->setText(strText.substr(0, nUnits));
             // Nothing more fits after a cut text.
             nCharsLeft = 0;
         }
-        if (strKept.empty()) {
+        if (bKeptNone) {
             ++cut.nSymbols;
             delete pSymbol;
             continue;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CoreData/Base64.h"
+#include "cocos2d.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/RichText/ChatSymbolPaser.h"
 
@@ -12,6 +13,10 @@ namespace {
 const size_t kCheckBytes = 2;
 const size_t kCountBytes = 2;
 const size_t kCheckRange = 65536;
+// The symbol count is a signed 16-bit number that must match the bytes after it, so no payload is longer.
+const size_t kMaxPayloadBytes = kCheckBytes + kCountBytes + 32767;
+// Base64 characters of the longest payload, and a group more: the decoder reads no further.
+const size_t kReadChars = (kMaxPayloadBytes + 2) / 3 * 4 + 4;
 }  // namespace
 
 unsigned short checkValue(const unsigned char* pBytes, size_t nLength)
@@ -40,7 +45,14 @@ std::string write(CCSymbolEditor* pEditor)
 
 bool read(const std::string& strText, CCSymbolEditor* pEditor)
 {
-    const std::string strDecoded = base64_decode(strText);
+    // A text from another client can be as long as the server lets it be: only what a payload could hold
+    // is decoded.
+    const std::string strDecoded =
+        base64_decode(strText.size() > kReadChars ? strText.substr(0, kReadChars) : strText);
+    if (strDecoded.size() > kMaxPayloadBytes) {
+        cocos2d::CCLog("ChatPayload: a text of %zu characters holds more than any chat line; dropped", strText.size());
+        return false;
+    }
     if (strDecoded.size() <= kCheckBytes) return false;
     // An exactly sized copy: nothing is read past the line's bytes.
     const std::vector<unsigned char> bytes(strDecoded.begin(), strDecoded.end());
