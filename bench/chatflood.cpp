@@ -5,6 +5,7 @@
 // included. Peak resident size is per process, so each flood runs in a process of its own.
 // Usage: bench_chatflood.
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -45,6 +46,15 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Page faults of the thread so far: memory the system hands out page by page on first touch is much of
+// a frame's time on a busy machine.
+long threadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double peakResidentBytes()
 {
     std::ifstream status("/proc/self/status");
@@ -78,14 +88,33 @@ void deliver(const ChatProtocol::ChatInfo& info)
         [&info](ChatProtocol::IMsgEvent* pListener) { pListener->msgSendPushToOnline(info); });
 }
 
+// A frame's CPU time and the page faults in it.
+struct Frame
+{
+    double seconds = 0;
+    long faults = 0;
+};
+
 struct Result
 {
     double peakBytes = 0;
-    double worstFloodFrame = 0;
+    Frame worstFloodFrame;
     double medianFloodFrame = 0;
-    double worstOpeningFrame = 0;
+    Frame worstOpeningFrame;
     int frames = 0;
 };
+
+Frame worse(const Frame& one, const Frame& other)
+{
+    return other.seconds > one.seconds ? other : one;
+}
+
+Frame worstOf(const std::vector<Frame>& frames)
+{
+    Frame worst;
+    for (const Frame& frame : frames) worst = worse(worst, frame);
+    return worst;
+}
 
 class Flood
 {
@@ -108,20 +137,21 @@ public:
     static ChatPanel* panel() { return Singleton<ChatPanel>::instanceInit(); }
 
     // One frame, with the lines that arrive before it, timed.
-    double frame(const std::function<void()>& arrive)
+    Frame frame(const std::function<void()>& arrive)
     {
         const double start = threadSeconds();
+        const long startFaults = threadPageFaults();
         if (arrive) arrive();
         m_harness.step(1);
-        return threadSeconds() - start;
+        return Frame{threadSeconds() - start, threadPageFaults() - startFaults};
     }
-    // Frames until the window shows; the worst of them.
-    double openWindow()
+    // Frames until the window shows; the worst of them, a negative time when it does not show.
+    Frame openWindow()
     {
-        double worst = 0;
+        Frame worst;
         panel()->pushUIBoard(false, nullptr, true, true);
-        for (int i = 0; i < 30 && !panel()->isOpened(); ++i) worst = std::max(worst, frame(nullptr));
-        return panel()->isOpened() ? worst : -1;
+        for (int i = 0; i < 30 && !panel()->isOpened(); ++i) worst = worse(worst, frame(nullptr));
+        return panel()->isOpened() ? worst : Frame{-1, 0};
     }
 
 private:
@@ -129,9 +159,11 @@ private:
     protocol::RequestSink m_previousSink;
 };
 
-double median(std::vector<double> values)
+double medianSeconds(const std::vector<Frame>& frames)
 {
-    if (values.empty()) return 0;
+    if (frames.empty()) return 0;
+    std::vector<double> values;
+    for (const Frame& frame : frames) values.push_back(frame.seconds);
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -141,14 +173,14 @@ Result floodOpenWindow()
 {
     Result result;
     Flood flood;
-    if (flood.openWindow() < 0) return result;
+    if (flood.openWindow().seconds < 0) return result;
     const ChatProtocol::ChatInfo line = floodLine(std::string(24000, '\n'));
-    std::vector<double> frames{flood.frame([&line]() {
+    std::vector<Frame> frames{flood.frame([&line]() {
         for (int i = 0; i < 60; ++i) deliver(line);
     })};
     for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
-    result.worstFloodFrame = *std::max_element(frames.begin(), frames.end());
-    result.medianFloodFrame = median(frames);
+    result.worstFloodFrame = worstOf(frames);
+    result.medianFloodFrame = medianSeconds(frames);
     result.frames = static_cast<int>(frames.size());
     result.peakBytes = peakResidentBytes();
     return result;
@@ -163,21 +195,20 @@ Result floodClosedWindow()
     std::string strText;
     while (strText.size() < 15000) strText += "flood text ";
     const ChatProtocol::ChatInfo line = floodLine(strText);
-    std::vector<double> frames;
+    std::vector<Frame> frames;
     for (int i = 0; i < 30; ++i) {
         frames.push_back(flood.frame([&line]() {
             for (int j = 0; j < 100; ++j) deliver(line);
         }));
     }
     for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
-    result.worstFloodFrame = *std::max_element(frames.begin(), frames.end());
-    result.medianFloodFrame = median(frames);
+    result.worstFloodFrame = worstOf(frames);
+    result.medianFloodFrame = medianSeconds(frames);
     result.frames = static_cast<int>(frames.size());
     result.worstOpeningFrame = flood.openWindow();
+    if (result.worstOpeningFrame.seconds < 0) return result;
     // The first drain of what waited, a second after the opening.
-    double worstAfter = 0;
-    for (int i = 0; i < kFramesAfter; ++i) worstAfter = std::max(worstAfter, flood.frame(nullptr));
-    result.worstOpeningFrame = std::max(result.worstOpeningFrame, worstAfter);
+    for (int i = 0; i < kFramesAfter; ++i) result.worstOpeningFrame = worse(result.worstOpeningFrame, flood.frame(nullptr));
     result.peakBytes = peakResidentBytes();
     return result;
 }
@@ -209,13 +240,17 @@ void report(const std::string& name, const Result& result, bool opening)
 {
     bench::printFigureLine("chat flood " + name + ", resident peak", bench::formatBytes(result.peakBytes),
                            "whole process", againstResidentGoal(result.peakBytes));
-    bench::printFigureLine("chat flood " + name + ", worst frame", bench::formatSeconds(result.worstFloodFrame),
+    bench::printFigureLine("chat flood " + name + ", worst frame", bench::formatSeconds(result.worstFloodFrame.seconds),
                            "median " + bench::formatSeconds(result.medianFloodFrame) + " of " +
-                               std::to_string(result.frames) + " frames",
-                           againstBudget(result.worstFloodFrame));
+                               std::to_string(result.frames) + " frames; " +
+                               std::to_string(result.worstFloodFrame.faults) + " page faults in the worst",
+                           againstBudget(result.worstFloodFrame.seconds));
     if (opening) {
-        bench::printFigureLine("chat flood " + name + ", opening the window", bench::formatSeconds(result.worstOpeningFrame),
-                               "worst frame until a second after it shows", againstBudget(result.worstOpeningFrame));
+        bench::printFigureLine("chat flood " + name + ", opening the window",
+                               bench::formatSeconds(result.worstOpeningFrame.seconds),
+                               "worst frame until a second after it shows; " +
+                                   std::to_string(result.worstOpeningFrame.faults) + " page faults in it",
+                               againstBudget(result.worstOpeningFrame.seconds));
     }
 }
 

@@ -288,10 +288,13 @@ TEST_F(ChatPanelTest, LinesOfAClosedWindowAreKeptAsTheHistoryAndTheOpeningLaysOu
     chat()->takeLine(worldLine("Cleo", 20002, "psst", 3));
     EXPECT_EQ(chat()->getCachedCount(), 101u);
 
-    // Loaded a few frames later, well before the drain timer's first tick.
+    // Loaded a few frames later, well before the drain timer's first tick; the lines a view keeps are
+    // laid out over the frames their length asks for.
     m_pPanel->pushUIBoard(false, nullptr, true, true);
     m_harness.step(3);
     ASSERT_TRUE(m_pPanel->isLoaded());
+    for (int i = 0; i < 10 && m_pPanel->getWaitingLineCount() > 0; ++i) m_harness.step(1);
+    EXPECT_EQ(m_pPanel->getWaitingLineCount(), 0u);
     const unsigned int nViewKeeps = CCSymbolView::kMaxRecords;
     EXPECT_EQ(m_pPanel->getWorldView()->getRecordNode()->getChildrenCount(), nViewKeeps);
     EXPECT_EQ(m_pPanel->getPrivateView()->getRecordNode()->getChildrenCount(), 1u);
@@ -303,6 +306,61 @@ TEST_F(ChatPanelTest, LinesOfAClosedWindowAreKeptAsTheHistoryAndTheOpeningLaysOu
     chat()->getMsgCacheListByType(world, kChatWorld);
     ASSERT_EQ(world.size(), 100u);
     EXPECT_EQ(world.back().senderName, "Brann");
+}
+
+// Whether any part of the node lies inside the view's area on the screen.
+bool showsIn(CCNode* pNode, CCNode* pView)
+{
+    const CCPoint nodeOrigin = pNode->convertToWorldSpace(CCPointZero);
+    const CCPoint viewOrigin = pView->convertToWorldSpace(CCPointZero);
+    const CCRect node(nodeOrigin.x, nodeOrigin.y, pNode->getContentSize().width, pNode->getContentSize().height);
+    const CCRect view(viewOrigin.x, viewOrigin.y, pView->getContentSize().width, pView->getContentSize().height);
+    return node.intersectsRect(view);
+}
+
+TEST_F(ChatPanelTest, AFloodOfLongLinesIsLaidOutOverFramesInOrderEndingAtTheNewest)
+{
+    open();
+    m_heard.texts.clear();
+    CCSymbolView* pView = m_pPanel->getWorldView();
+    // 70 lines of 24,000 line feeds in one frame: more than the view keeps.
+    const int nLines = 70;
+    std::vector<std::string> expected;
+    std::size_t nLongest = 0;
+    for (int i = 0; i < nLines; ++i) {
+        const ChatProtocol::ChatInfo info = worldLine("Mallory", 666, std::to_string(i) + std::string(24000, '\n'));
+        nLongest = std::max(nLongest, info.content.size());
+        chat()->takeLine(info);
+        expected.push_back(std::to_string(i) + "\n\n");
+    }
+    chat()->pushMsgCache();
+    const unsigned int nPerFrame =
+        static_cast<unsigned int>(ChatLineQueue::kFrameBudget / (nLongest + ChatLineQueue::kLineCost) + 1);
+    unsigned int nShown = static_cast<unsigned int>(m_heard.texts.size());
+    EXPECT_LE(nShown, nPerFrame);
+    int nFrames = 0;
+    while (m_pPanel->getWaitingLineCount() > 0 && nFrames < 100) {
+        m_harness.step(1);
+        ++nFrames;
+        const unsigned int nNow = static_cast<unsigned int>(m_heard.texts.size());
+        EXPECT_LE(nNow - nShown, nPerFrame) << "frame " << nFrames;
+        nShown = nNow;
+    }
+    ASSERT_EQ(m_pPanel->getWaitingLineCount(), 0u);
+    EXPECT_GT(nFrames, 1);
+    // Heard oldest first, and the newest lines a view keeps all among them; the view ends at the newest.
+    const std::size_t nKept = CCSymbolView::kMaxRecords;
+    ASSERT_GE(m_heard.texts.size(), nKept);
+    EXPECT_EQ(std::vector<std::string>(m_heard.texts.end() - nKept, m_heard.texts.end()),
+              std::vector<std::string>(expected.end() - nKept, expected.end()));
+    for (std::size_t i = 1; i < m_heard.texts.size(); ++i)
+        EXPECT_LT(std::stoi(m_heard.texts[i - 1]), std::stoi(m_heard.texts[i])) << i;
+    CCArray* pRecords = pView->getRecordNode()->getChildren();
+    ASSERT_GE(pRecords->count(), 1u);
+    CCNode* pNewest = static_cast<CCNode*>(pRecords->lastObject());
+    EXPECT_NE(testsupport::shownText(pNewest).find(std::to_string(nLines - 1)), std::string::npos)
+        << testsupport::shownText(pNewest);
+    EXPECT_TRUE(showsIn(pNewest, pView));
 }
 
 TEST_F(ChatPanelTest, ADamagedLayoutIsLoggedAndTheWindowDoesNotOpen)

@@ -143,7 +143,8 @@ ChatMode ChatManager::modeOfType(int nChatType)
 void ChatManager::pushMsgCache()
 {
     while (!m_msgCache.empty()) {
-        const ChatProtocol::ChatInfo info = m_msgCache.front();
+        // Moved, not copied: a line from another client can be tens of kilobytes.
+        const ChatProtocol::ChatInfo info = std::move(m_msgCache.front());
         m_msgCache.pop_front();
         const ChatMode eMode = modeOfType(info.chatType);
         addChatInfoType(info, eMode);
@@ -168,12 +169,12 @@ void ChatManager::dropOldestCachedBeyondHistory(ChatMode eMode)
 void ChatManager::moveCacheIntoHistories()
 {
     std::deque<ChatProtocol::ChatInfo> gmLines;
-    for (const ChatProtocol::ChatInfo& info : m_msgCache) {
+    for (ChatProtocol::ChatInfo& info : m_msgCache) {
         const ChatMode eMode = modeOfType(info.chatType);
         if (eMode == kChatGmCode)
-            gmLines.push_back(info);
+            gmLines.push_back(std::move(info));
         else
-            addChatInfoType(info, eMode);
+            keepInHistory(std::move(info), eMode);
     }
     m_msgCache.swap(gmLines);
 }
@@ -192,18 +193,27 @@ void ChatManager::stopMsgSecondTimer()
 
 void ChatManager::addChatInfoType(const ChatProtocol::ChatInfo& info, ChatMode eMode)
 {
+    keepInHistory(ChatProtocol::ChatInfo(info), eMode);
+}
+
+void ChatManager::keepInHistory(ChatProtocol::ChatInfo&& info, ChatMode eMode)
+{
     std::deque<ChatProtocol::ChatInfo>* pHistory =
         eMode == kChatWorld ? &m_worldHistory : eMode == kChatPrivate ? &m_privateHistory : nullptr;
     if (!pHistory) return;
     if (pHistory->size() >= static_cast<size_t>(kHistorySize)) pHistory->pop_front();
-    pHistory->push_back(info);
+    pHistory->push_back(std::move(info));
 }
 
 void ChatManager::getMsgCacheListByType(std::deque<ChatProtocol::ChatInfo>& lines, ChatMode eMode) const
 {
-    const std::deque<ChatProtocol::ChatInfo>* pHistory =
-        eMode == kChatWorld ? &m_worldHistory : eMode == kChatPrivate ? &m_privateHistory : nullptr;
-    if (pHistory) lines.insert(lines.end(), pHistory->begin(), pHistory->end());
+    if (const std::deque<ChatProtocol::ChatInfo>* pHistory = historyOf(eMode))
+        lines.insert(lines.end(), pHistory->begin(), pHistory->end());
+}
+
+const std::deque<ChatProtocol::ChatInfo>* ChatManager::historyOf(ChatMode eMode) const
+{
+    return eMode == kChatWorld ? &m_worldHistory : eMode == kChatPrivate ? &m_privateHistory : nullptr;
 }
 
 void ChatManager::filterIOSEmoji(std::string& strOutput, const char* pszText, int nLength)

@@ -93,6 +93,8 @@ public:
     // Appends to the world (0) or private (1) history, dropping its oldest line at 100.
     void addChatInfoType(const ChatProtocol::ChatInfo& info, ChatMode eMode);
     void getMsgCacheListByType(std::deque<ChatProtocol::ChatInfo>& lines, ChatMode eMode) const;
+    // The world (0) or private (1) history itself, oldest first; null for another mode.
+    const std::deque<ChatProtocol::ChatInfo>* historyOf(ChatMode eMode) const;
     static ChatMode modeOfType(int nChatType);
 
     // When the text's first nLength bytes hold a byte 0xE2 or 0xF0 with at least two bytes after it,
@@ -106,6 +108,7 @@ public:
     NotifyContainer<IGameChatPushMsgEvent> m_chatEvents;
 
 private:
+    void keepInHistory(ChatProtocol::ChatInfo&& info, ChatMode eMode);
     // Makes room for one more cached line of the mode when the cache holds a history's worth of them.
     void dropOldestCachedBeyondHistory(ChatMode eMode);
 

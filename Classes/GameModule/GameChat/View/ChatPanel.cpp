@@ -311,6 +311,9 @@ void ChatPanel::onSceneUnload()
         chat()->setChatBoardLoad(false);
         chat()->stopMsgSecondTimer();
     }
+    // The histories keep them: the next load replays them.
+    m_waitingLines.clear();
+    unschedule(schedule_selector(ChatPanel::layOutWaitingLines));
     m_bContentLoaded = false;
     FramePanel::onSceneUnload();
 }
@@ -326,6 +329,8 @@ void ChatPanel::onEnter()
     m_pTabBar->m_tabBarEvent.addNotifyInterface(this, true);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this, true);
     m_bListeningOnStage = true;
+    // A removal with cleanup drops the schedule of lines still waiting.
+    if (!m_waitingLines.empty()) layOutWaitingLines();
     onSelectItem(nullptr, 1);
     m_pTabBar->setSelectPage(1);
 }
@@ -677,7 +682,27 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
 
 void ChatPanel::pushChatNewMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
 {
-    paserMsg(info, eMode);
+    m_waitingLines.take(info, eMode, CCDirector::sharedDirector()->getTotalFrames(), lineLayOut());
+    scheduleWaitingLines();
+}
+
+void ChatPanel::layOutWaitingLines(float)
+{
+    m_waitingLines.layOut(CCDirector::sharedDirector()->getTotalFrames(), lineLayOut());
+    scheduleWaitingLines();
+}
+
+ChatLineQueue::LayOut ChatPanel::lineLayOut()
+{
+    return [this](const ChatProtocol::ChatInfo& info, ChatMode eMode) { paserMsg(info, eMode); };
+}
+
+void ChatPanel::scheduleWaitingLines()
+{
+    const SEL_SCHEDULE next = schedule_selector(ChatPanel::layOutWaitingLines);
+    const bool bScheduled = getScheduler()->isScheduled(next, this);
+    if (m_waitingLines.empty() && bScheduled) unschedule(next);
+    if (!m_waitingLines.empty() && !bScheduled) schedule(next);
 }
 
 void ChatPanel::pushMsgGmCode(int const& nResult)
@@ -696,15 +721,15 @@ void ChatPanel::msgSendInputGMCode(int const& nResult)
 void ChatPanel::getPreMsgList()
 {
     // Lines that came while the window was closed join the histories, and only what a view keeps is laid
-    // out: an opening costs a view's worth of lines, however many came.
+    // out, over as many frames as their length asks: however many came, an opening costs a frame's budget.
     chat()->moveCacheIntoHistories();
     for (ChatMode eMode : {kChatWorld, kChatPrivate}) {
-        std::deque<ChatProtocol::ChatInfo> lines;
-        chat()->getMsgCacheListByType(lines, eMode);
+        const std::deque<ChatProtocol::ChatInfo>& lines = *chat()->historyOf(eMode);
         const std::size_t nKept = CCSymbolView::kMaxRecords;
         const std::size_t nFirst = lines.size() - std::min(lines.size(), nKept);
-        for (std::size_t i = nFirst; i < lines.size(); ++i) paserMsg(lines[i], eMode);
+        for (std::size_t i = nFirst; i < lines.size(); ++i) m_waitingLines.push(lines[i], eMode);
     }
+    layOutWaitingLines();
 }
 
 void ChatPanel::showChatNotices()

@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameChat/ChatManager.h"
+#include "GameModule/GameChat/View/ChatLineQueue.h"
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 #include "GameModule/GameChat/View/ChatSymbolBox.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
@@ -128,7 +129,10 @@ public:
     void sendMsg();
     // Shows a received line in the view of its mode; false when the line is dropped.
     bool paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode);
+    // Queues the histories' lines that the views keep, laid out as received lines are.
     void getPreMsgList();
+    // Lines received or replayed and not yet laid out: a frame lays out what its budget allows.
+    std::size_t getWaitingLineCount() const { return m_waitingLines.size(); }
     void showChatNotices();
     void msgSendInputGMCode(int const& nResult);
     // Opens a picker page.
@@ -157,6 +161,11 @@ private:
     bool loadContent();
     void showView(ChatMode eMode);
     void forgetHighlight();
+    // Lays out what this frame's budget allows of the waiting lines; the rest wait for the next frames.
+    void layOutWaitingLines(float fDelta = 0);
+    // Lays the waiting lines out frame by frame while any wait.
+    void scheduleWaitingLines();
+    ChatLineQueue::LayOut lineLayOut();
     cocos2d::CCPoint contentPointOf(cocos2d::CCNode* pNode, const cocos2d::CCPoint& anchor) const;
 
     ChatPickerGroup m_pickers;
@@ -181,6 +190,7 @@ private:
     cocos2d::ui::Widget* m_pInputPanel = nullptr;
     GameInputBar* m_pInputBar = nullptr;
     CCAlignNode* m_pNoticeContainer = nullptr;
+    ChatLineQueue m_waitingLines;
     cocos2d::ui::Widget* m_pUIContentBox = nullptr;
     cocos2d::ui::Widget* m_pUIChannelBox = nullptr;
     bool m_bContentLoaded = false;
