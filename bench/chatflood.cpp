@@ -2,8 +2,11 @@
 // feeds each arrive with the chat window open, and as 3,000 lines of 20 KB arrive with it closed, then
 // while the window opens. Lines reach the chat module as the network hands a push on; each frame is
 // timed on its own (CPU time of the main thread), the delivery of the lines that arrive before it
-// included. Peak resident size is per process, so each flood runs in a process of its own.
-// Usage: bench_chatflood.
+// included, with the page faults in it. Peak resident size is per process, so each flood runs in a
+// process of its own.
+// Usage: bench_chatflood. On a busy machine, count each frame's instructions instead, which the load does
+// not move: valgrind --tool=callgrind --dump-after='*Harness::step*' bench_chatflood writes one profile
+// per frame (per process), whose "summary:" line is the frame's count.
 
 #include <sys/resource.h>
 #include <time.h>
@@ -102,6 +105,8 @@ struct Result
     double medianFloodFrame = 0;
     Frame worstOpeningFrame;
     int frames = 0;
+    // Frames from the first with a line waiting for its layout to the first with none waiting.
+    int framesWaiting = 0;
 };
 
 Frame worse(const Frame& one, const Frame& other)
@@ -143,8 +148,14 @@ public:
         const long startFaults = threadPageFaults();
         if (arrive) arrive();
         m_harness.step(1);
-        return Frame{threadSeconds() - start, threadPageFaults() - startFaults};
+        const Frame timed{threadSeconds() - start, threadPageFaults() - startFaults};
+        const bool bWaiting = panel()->getWaitingLineCount() > 0;
+        if (bWaiting && m_nFirstWaiting < 0) m_nFirstWaiting = m_nFrames;
+        if (!bWaiting && m_nFirstWaiting >= 0 && m_nLastWaiting < m_nFirstWaiting) m_nLastWaiting = m_nFrames;
+        ++m_nFrames;
+        return timed;
     }
+    int framesWaiting() const { return m_nLastWaiting > m_nFirstWaiting ? m_nLastWaiting - m_nFirstWaiting : 0; }
     // Frames until the window shows; the worst of them, a negative time when it does not show.
     Frame openWindow()
     {
@@ -157,6 +168,9 @@ public:
 private:
     cocos2d::testing::Harness m_harness;
     protocol::RequestSink m_previousSink;
+    int m_nFrames = 0;
+    int m_nFirstWaiting = -1;
+    int m_nLastWaiting = -1;
 };
 
 double medianSeconds(const std::vector<Frame>& frames)
@@ -182,6 +196,7 @@ Result floodOpenWindow()
     result.worstFloodFrame = worstOf(frames);
     result.medianFloodFrame = medianSeconds(frames);
     result.frames = static_cast<int>(frames.size());
+    result.framesWaiting = flood.framesWaiting();
     result.peakBytes = peakResidentBytes();
     return result;
 }
@@ -209,6 +224,7 @@ Result floodClosedWindow()
     if (result.worstOpeningFrame.seconds < 0) return result;
     // The first drain of what waited, a second after the opening.
     for (int i = 0; i < kFramesAfter; ++i) result.worstOpeningFrame = worse(result.worstOpeningFrame, flood.frame(nullptr));
+    result.framesWaiting = flood.framesWaiting();
     result.peakBytes = peakResidentBytes();
     return result;
 }
@@ -243,13 +259,15 @@ void report(const std::string& name, const Result& result, bool opening)
     bench::printFigureLine("chat flood " + name + ", worst frame", bench::formatSeconds(result.worstFloodFrame.seconds),
                            "median " + bench::formatSeconds(result.medianFloodFrame) + " of " +
                                std::to_string(result.frames) + " frames; " +
-                               std::to_string(result.worstFloodFrame.faults) + " page faults in the worst",
+                               std::to_string(result.worstFloodFrame.faults) + " page faults in the worst" +
+                               (opening ? "" : "; laid out over " + std::to_string(result.framesWaiting) + " frames"),
                            againstBudget(result.worstFloodFrame.seconds));
     if (opening) {
         bench::printFigureLine("chat flood " + name + ", opening the window",
                                bench::formatSeconds(result.worstOpeningFrame.seconds),
                                "worst frame until a second after it shows; " +
-                                   std::to_string(result.worstOpeningFrame.faults) + " page faults in it",
+                                   std::to_string(result.worstOpeningFrame.faults) + " page faults in it; laid out over " +
+                                   std::to_string(result.framesWaiting) + " frames",
                                againstBudget(result.worstOpeningFrame.seconds));
     }
 }
