@@ -1,6 +1,7 @@
 // A second account logs in after the first in the same process, as a relogin does: every manager that
 // keeps the player's own state (lines, friends, messages, boxes, pages, floors, lists, draws, shelves,
-// progress) holds nothing of the first account any more.
+// progress, goods, formations, heroes, raiding monsters, stages) holds nothing of the first account any
+// more. The world boss's module keeps nothing: it sends no request and hears no message.
 
 #include "FriendWorld.h"
 
@@ -12,9 +13,13 @@
 #include "CoreController/GameController.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameRanking/RankManager.h"
@@ -22,10 +27,15 @@
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "support/ChatScript.h"
 #include "support/DefaultScript.h"
 #include "support/FriendScript.h"
 #include "support/LoopbackNet.h"
+#include "support/ScriptedReplies.h"
 #include "support/TowerScript.h"
 
 namespace {
@@ -72,6 +82,19 @@ int rowsWithProgress(const std::vector<TaskConfig*>& tasks)
     int nRows = 0;
     for (TaskConfig* pTask : tasks) nRows += pTask->getDoneNum() != 0 || pTask->getState() != 0;
     return nRows;
+}
+
+// Stages of the campaign with stars or fights.
+long long stagesWithProgress()
+{
+    long long llStages = 0;
+    cocos2d::CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(manager<MapManager>()->getAllPositioninfo(), pElement)
+    {
+        auto* pStage = dynamic_cast<PositionElementVo*>(pElement->getObject());
+        llStages += pStage && (pStage->m_nStar > 0 || pStage->m_nChallengeCount > 0);
+    }
+    return llStages;
 }
 
 struct AccountState
@@ -213,6 +236,63 @@ const std::vector<AccountState>& accountStates()
              return Held()
                  .count("daily tasks listed", static_cast<long long>(daily.size()))
                  .count("rows with progress", rowsWithProgress(daily) + rowsWithProgress(week));
+         }},
+        {"backpack",
+         [] {
+             // The login's load step, and a new piece that marks the home screen's backpack.
+             manager<BackpackManager>()->getLoadTasks()->startTask(nullptr);
+             manager<BackpackManager>()->setIsHasNew(true);
+         },
+         [] {
+             BackpackManager* pBackpack = manager<BackpackManager>();
+             long long llGoods = 0;
+             for (int nType = 0; nType < BackpackManager::kPackageSlots; ++nType)
+                 if (GridBackpack* pPackage = pBackpack->getPackage(nType))
+                     llGoods += static_cast<long long>(pPackage->getGoodsMap().size());
+             return Held()
+                 .count("goods", llGoods)
+                 .count("new-goods mark", pBackpack->getIsHasNew())
+                 .count("first list done", !pBackpack->getIsFirstList());
+         }},
+        {"team",
+         [] {
+             manager<FormationManager>()->getLoadTasks()->startTask(nullptr);
+             manager<PetEnlistManager>()->getLoadTasks()->startTask(nullptr);
+         },
+         [] {
+             FormationManager* pFormations = manager<FormationManager>();
+             return Held()
+                 .count("formation level", pFormations->getUserFormationLevel())
+                 .count("heroes", static_cast<long long>(manager<PetEnlistManager>()->getAllPetsRecruited().size()));
+         }},
+        {"gold monster",
+         [] {
+             // The raiding monster leaving last, as the server announces it.
+             GoldMstProtocol::EvilMstDesktopNoticeVO notice;
+             notice.present = 1;
+             notice.evilMstId = 70002;
+             notice.endTime = testsupport::serverNowMilliseconds() + 3600 * 1000LL;
+             manager<GoldMstManager>()->repsSendGetLatestEndMst(notice);
+         },
+         [] {
+             GoldMstManager* pGold = manager<GoldMstManager>();
+             return Held()
+                 .count("raiding monster mark", pGold->getHasEvilMonster())
+                 .count("countdown", pGold->isTicking())
+                 .count("end time", pGold->getLatestEndTime());
+         }},
+        {"dungeons",
+         [] {
+             manager<MapManager>()->reqSendPlayerPositon(kPositionNormal);
+             manager<MapManager>()->getWorldMapAreaStarInfo();
+             manager<TimeDungeonManager>()->reqSendListCustoms(1);
+         },
+         [] {
+             MapManager* pMap = manager<MapManager>();
+             return Held()
+                 .count("last stage", pMap->getLastPositionId())
+                 .count("stages with progress", stagesWithProgress())
+                 .count("time-dungeon stages", static_cast<long long>(manager<TimeDungeonManager>()->getCustoms().size()));
          }},
     };
     return states;

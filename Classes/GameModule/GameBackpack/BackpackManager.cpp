@@ -139,6 +139,21 @@ void BackpackManager::stopRun()
     onNetReset();
 }
 
+void BackpackManager::unload()
+{
+    removeAllBackpacks();
+    // The home screen's new-goods mark and the choices of the boards were the account's; the next account's
+    // first package list is again a first list, whose goods are not new.
+    m_bIsHasNew = false;
+    m_bFirstList = true;
+    m_nItemIdLastUse = 0;
+    m_nItemUseNum = 0;
+    m_nCurPetClientId = 0;
+    m_nCurPetServerId = 0;
+    m_bHaveCombination = false;
+    m_nUseNum = 1;
+}
+
 void BackpackManager::onNetReset()
 {
     forgetDress();

@@ -58,7 +58,8 @@ public:
     // Hears the item module and the connection's resets from here on.
     void startRun() override;
     void stopRun() override;
-    void unload() override { removeAllBackpacks(); }
+    // The goods and the marks of the account that leaves.
+    void unload() override;
 
     // Null for the types that hold no package (1, 4 and any other).
     GridBackpack* getPackage(int nPackageType) const;

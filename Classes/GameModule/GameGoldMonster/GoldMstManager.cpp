@@ -51,9 +51,28 @@ void GoldMstManager::startRun()
 void GoldMstManager::stopRun()
 {
     if (!m_bRunning) return;
+    forgetAccount();
     m_bRunning = false;
     GoldMstProtocol::msgContainer().removeNotifyInterface(&GoldMstProtocol::GoldMstMrgEventSkin::shared());
     UserProtocol::msgContainer().removeNotifyInterface(&UserProtocol::UserEventSkin::shared());
+}
+
+void GoldMstManager::forgetAccount()
+{
+    // The raiding monster the home screen marks and counts down to, the one fought last, the tower's
+    // handbook and its choices were the account's.
+    stopTick();
+    m_endTimes.clear();
+    m_bHasEvilMonster = false;
+    m_fightMst = GoldMstProtocol::EvilMstInfoVO();
+    m_monster = monsterImformation();
+    m_storedMonsters.clear();
+    m_nCollectCount = 0;
+    m_nTotalCount = 0;
+    m_nDrawLeftTimes = 1;
+    m_bSelectMst = false;
+    m_bInterAct = false;
+    m_bOnTimeMst = false;
 }
 
 void GoldMstManager::buildSeatTable()

@@ -127,6 +127,7 @@ public:
 
 private:
     void stopTick();
+    void forgetAccount();
     void tellShowGoldMst(bool bShow);
     void buildSeatTable();
 

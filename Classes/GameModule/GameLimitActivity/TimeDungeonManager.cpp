@@ -39,6 +39,10 @@ void TimeDungeonManager::stopRun()
 {
     m_bRunning = false;
     m_netJoin.join(this, false);
+    // The stages and the counts of their fights were the account's.
+    m_customs.clear();
+    m_loadedDungeons.clear();
+    onNetReset();
 }
 
 void TimeDungeonManager::onNetReset()

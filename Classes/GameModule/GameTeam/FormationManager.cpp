@@ -126,6 +126,14 @@ void FormationManager::stopRun()
     joinNetEvents(false);
     m_formationTexts.clear();
     deleteRecords();
+    // The formation in use and its level were the account's.
+    m_nUserFormationId = 1;
+    m_nUserFormationLevel = 0;
+    m_bFormationChange = false;
+    m_llGuardRequestId = 0;
+    m_nPendingSite = 0;
+    m_llPendingTargetId = 0;
+    m_nPendingTargetType = 0;
 }
 
 void FormationManager::deleteRecords()

@@ -145,6 +145,7 @@ public:
     NotifyContainer<IGameWorldMapEvent> m_mapEvents;
 
 private:
+    void forgetAccount();
     void initNormalAndElitePosList();
     void initNormalAndEliteAreaList();
     void initAllPositionInfo();

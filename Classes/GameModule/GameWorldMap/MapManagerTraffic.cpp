@@ -98,6 +98,35 @@ void MapManager::stopRun()
 {
     if (m_bRunning) MapProtocol::msgContainer().removeNotifyInterface(&s_eventSkin);
     m_bRunning = false;
+    forgetAccount();
+}
+
+void MapManager::forgetAccount()
+{
+    // The stages passed, the one chosen with its counts, the last fight's rewards and the map's tips were
+    // the account's; the next start builds the stages afresh and asks the server for the new account's.
+    m_pNextPosition = nullptr;
+    m_rewards.clear();
+    m_bHasPet = false;
+    m_nRewardPetId = 0;
+    m_llLastPositionId = 0;
+    m_llLastElitePosId = 0;
+    m_llLastHellPosId = 0;
+    setSelectPositonElement(PositionElementVo::create());
+    m_pSelectPosition = nullptr;
+    m_nStar = 3;
+    m_nCurArea = 0;
+    m_bFromFight = false;
+    m_bHeroUnitMove = false;
+    m_nPendingWipeout = 0;
+    m_nPendingRewardId = 0;
+    m_bEnterFlag = false;
+    m_mapTips.clear();
+    m_nResetCount = 0;
+    m_nResetPositionId = 0;
+    m_nResetCost = 0;
+    m_pPositionElements->removeAllObjects();
+    m_pAreaElements->removeAllObjects();
 }
 
 void MapManager::reqSendPlayerEnter(bool bFlag, int nPositionType)
