@@ -70,6 +70,7 @@ protected:
         pumpFrames(2);
         m_pDialog->release();
         Singleton<GameGuider>::instance()->setGuideState(false);
+        if (m_bMapStarted) Singleton<MapManager>::instance()->stopRun();
     }
     void open()
     {
@@ -88,23 +89,25 @@ protected:
         }
         return rows;
     }
-    // Stage 1010, the first normal stage, is the last one cleared.
+    // Stage 1010, the first normal stage, is the last one cleared. The map runs until the test ends: stopping
+    // it forgets the account's stages.
     void clearFirstStage()
     {
         MapManager* pMap = Singleton<MapManager>::instance();
         pMap->startRun();
+        m_bMapStarted = true;
         m_sink.clear();
         pMap->reqSendPlayerEnter(false, 0);
         // The enter reply reaches the map's module listener.
         m_sink.deliverReply(0, testsupport::fromHex("01  F2 07"));
         m_sink.clear();
         EXPECT_TRUE(pMap->checkPositionPass(1010));
-        pMap->stopRun();
     }
     std::string figures() const { return m_pDialog->getStoneNum()->getStringValue(); }
 
     ObtainDialog* m_pDialog = nullptr;
     CloseListener m_listener;
+    bool m_bMapStarted = false;
 };
 
 TEST(ObtainWaysTest, AListGivesItsRowsInOrder)
