@@ -21,4 +21,6 @@ struct DataPack
     // The sender's failure callback; the reply handler calls it for a reply
     // it could not read.
     std::function<void()> failCallback;
+    // The connection a received message came on (NetWorkCtrl's connection id).
+    int connectionId = 0;
 };

@@ -310,11 +310,19 @@ bool NetWorkCtrl::handleOneReceived()
     {
         std::lock_guard<std::mutex> lock(m_recvDataMutex);
         if (m_recvDataQueue.empty()) return false;
-        m_transTime = 0.0f;
         pack = std::move(m_recvDataQueue.front());
         m_recvDataQueue.pop_front();
         m_nReceivedBytes -= pack.recvData.size();
     }
+    // Read before the game closed or reset its connection, handled after: it belongs to a session that
+    // ended (an account that logged out, a connection given up), whose takers were told so. A reply
+    // handled now would fill the next account's state with the last one's.
+    if (pack.connectionId != m_nConnectionId.load()) {
+        cocos2d::CCLog("NetWorkCtrl: message %d of module %d came on a connection closed since; dropped",
+                       pack.method, pack.module);
+        return true;
+    }
+    m_transTime = 0.0f;
     m_lastActiveTime = nowSeconds();
     // A reply to anything after the reconnect shows that the session works.
     if (pack.callback && !(pack.module == Module_User && pack.method == UserProtocol::SendReconnect::kMethod)) {

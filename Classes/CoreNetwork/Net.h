@@ -4,6 +4,9 @@
 // queues through which the main thread and that thread meet, and the per-frame
 // work on the main thread that hands received messages to their takers.
 // At most one request is on the wire; replies are matched to it by order.
+// A received message reaches its taker only while the connection it came on is
+// still the one in use: what a closed or reset connection left unhandled is
+// dropped, so a relogin never sees the last session's replies.
 //
 // Threads. The main thread runs every public operation, update() and the
 // timers; the network thread runs the posted network tasks (connect, close)

@@ -218,6 +218,7 @@ bool NetWorkCtrl::queueFrame(netframe::Frame& frame)
         pack.method = frame.command;
     }
     pack.recvData = std::move(frame.message);
+    pack.connectionId = m_nSocketConnectionId;
     m_nReceivedBytes += pack.recvData.size();
     m_recvDataQueue.push_back(std::move(pack));
     return true;

@@ -11,6 +11,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -34,6 +35,7 @@
 #include "support/ChatScript.h"
 #include "support/DefaultScript.h"
 #include "support/FriendScript.h"
+#include "support/Hex.h"
 #include "support/LoopbackNet.h"
 #include "support/ScriptedReplies.h"
 #include "support/TowerScript.h"
@@ -321,26 +323,54 @@ protected:
 
     static GameController* game() { return Singleton<GameController>::instance(); }
 
-    // The way back to the login scene when the player switches accounts, and the other account's login.
-    void reloginAs(const std::string& strAccount)
+    // Until the boards the replies opened have loaded and what they asked for on opening is answered: a
+    // board still loading at the log-out would ask during the next login, and the same scripted server
+    // would answer the second account alike.
+    bool settleWithBoards()
+    {
+        UIController* pBoards = Singleton<UIController>::instance();
+        for (int nRound = 0; nRound < 100; ++nRound) {
+            if (!settle()) return false;
+            if (!pBoards->getDelayUIBoard() && pBoards->getWaitingBoards().empty() && m_ctrl.getRequestCount() == 0)
+                return true;
+            m_harness.step(1);
+        }
+        return false;
+    }
+
+    // The way back to the login scene when the player switches accounts: the modules stop, the scene's
+    // boards close and the connection is closed.
+    void logOut()
     {
         game()->unloadAllModule();
         game()->stopAllModule();
+        Singleton<UIController>::instance()->closeAllBoard();
         m_ctrl.closeNet();
         ASSERT_TRUE(m_server.waitForClientClosed());
         ASSERT_TRUE(runUntilNet([this]() { return !m_ctrl.isConnected(); }));
+    }
+
+    // The other account's login.
+    void logInAs(const std::string& strAccount)
+    {
         m_ctrl.resetNet(true);
         m_ctrl.setLoginInfo(strAccount, "secret");
         ASSERT_TRUE(testsupport::logInOverNet(m_ctrl, [this]() { m_harness.step(1); }));
         game()->loadAllModule();
         game()->startAllModule();
     }
+
+    void reloginAs(const std::string& strAccount)
+    {
+        logOut();
+        logInAs(strAccount);
+    }
 };
 
 TEST_F(ReloginTest, TheNextAccountFindsNothingOfTheLast)
 {
     for (const AccountState& state : accountStates()) state.fill();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(settleWithBoards());
     for (const AccountState& state : accountStates())
         EXPECT_NE(state.held(), "") << state.pszManager << " holds something of the first account";
 
@@ -348,6 +378,31 @@ TEST_F(ReloginTest, TheNextAccountFindsNothingOfTheLast)
     reloginAs("second");
     for (const AccountState& state : accountStates())
         EXPECT_EQ(state.held(), "") << state.pszManager << " kept it for the second account";
+}
+
+// A reply the last account asked for, read from the socket before the log-out and handled only after it:
+// the frames of the switch run between the close and the next login.
+TEST_F(ReloginTest, AReplyReadBeforeTheLogOutReachesNothingAfterIt)
+{
+    // One friend on floor 3: count, then present, king 1, player 30001, floor 3, quality 1, 2 stars.
+    m_server.once(Module_EquipTower, 6,
+                  testsupport::ScriptedGameServer::replyWith(testsupport::fromHex("01  01 01 B1EA01 03 01 02")));
+    // What the modules asked for on starting is answered first.
+    ASSERT_TRUE(settle());
+    EquipTowerManager* pTower = manager<EquipTowerManager>();
+    pTower->reqFriendsRecords();
+    // Read by the network thread; no frame has handled it.
+    ASSERT_TRUE(testsupport::runUntilNet(m_ctrl, [this]() { return m_ctrl.getReceivedCount() > 0; }, [] {}));
+
+    logOut();
+    m_harness.captureLog().clear();
+    ASSERT_TRUE(runUntilNet([this]() { return m_ctrl.getReceivedCount() == 0; }));
+    EXPECT_EQ(pTower->getFriendDataByTargetId(30001), nullptr) << "the reply reached the stopped tower";
+    EXPECT_TRUE(m_harness.captureLog().contains("message 6 of module 19 came on a connection closed since; dropped"))
+        << m_harness.captureLog().joined();
+
+    logInAs("second");
+    EXPECT_EQ(pTower->getFriendDataByTargetId(30001), nullptr) << "the reply reached the second account's tower";
 }
 
 }  // namespace
