@@ -10,6 +10,7 @@
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
@@ -55,6 +56,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "support/BoardLooks.h"
+#include "support/ScopedTableRow.h"
 #include "testing/LogCapture.h"
 #include "testing/TouchDriver.h"
 
@@ -342,6 +344,10 @@ TEST_F(HomeButtonsTest, EveryStoryListPostsItsEventAndAListOfKindOneOpensTheTask
 
 TEST_F(HomeButtonsTest, TheLotteryButtonAndItsLabelShowFromConditionFortyTwosLevel)
 {
+    // The shipped row opens the lottery from the first level; the rule is seen with a later one.
+    ScopedTableRow gate(ConditionConfig, 42,
+                        R"({"id": 42, "module": "luckyDraw", "type": true, "level": "9_999", "vipLevel": 0, )"
+                        R"("image": 42, "order": 0, "guider": "", "posOrder": 0, "posIndex": 0})");
     setRole(8);
     MainUIView* pView = enterHome();
     EXPECT_FALSE(widget(pView, "btnLuckyDraw")->isVisible());
