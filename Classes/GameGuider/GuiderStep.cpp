@@ -16,6 +16,7 @@
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
+#include "GameGuider/FingerPlace.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -379,7 +380,7 @@ void GuiderStep::placeAtTarget()
     }
     bool bAtTarget = true;
     fingerMovement(bAtTarget);
-    if (m_pFinger && bAtTarget) m_pFinger->setPosition(p);
+    if (m_pFinger && bAtTarget) placeFingerOnScreen(m_pFinger, p, WinEnv::screenWinRect().rect());
     m_pRestrictBox->setRestrictRect(rect);
 }
 

@@ -6,11 +6,13 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
+#include "GameGuider/FingerPlace.h"
 #include "GameGuider/GuiderBuilder.h"
 #include "armature/CCArmature.h"
 #include "armature/CCArmatureAnimation.h"
 #include "misc_nodes/CCClippingNode.h"
 #include "misc_nodes/CCDrawNode.h"
+#include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "support/FeatureWorld.h"
 #include "support/GameWorld.h"
 #include "testing/Harness.h"
@@ -297,6 +299,44 @@ TEST_F(GuiderStepTest, TheShippedFingerHasEveryMovementTheGuideUses)
     EXPECT_EQ(pStep->getFinger()->getAnimation()->getMovementCount(), 10);
     pStep->unload();
     delete pStep;
+}
+
+// The arrow stands above what it points at; by a button at the top edge half of it lay off the screen.
+TEST_F(GuiderStepTest, TheFingersArrowStaysWhollyOnTheScreenByAnyEdge)
+{
+    const CCRect screen = WinEnv::screenWinRect().rect();
+    struct Case {
+        const char* pszWhere;
+        CCPoint centre;
+        bool bFromBelow;
+    };
+    const Case cases[] = {
+        {"middle", CCPoint(screen.getMidX(), screen.getMidY()), false},
+        {"top right", CCPoint(screen.getMaxX() - 34, screen.getMaxY() - 54), true},
+        {"top left", CCPoint(screen.getMinX() + 10, screen.getMaxY() - 5), true},
+        {"bottom right", CCPoint(screen.getMaxX() - 5, screen.getMinY() + 10), false},
+    };
+    m_pTarget->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.pszWhere);
+        // The target's centre sits at the point: its parent moves it there.
+        const CCPoint now = m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0));
+        m_pParent->setPosition(m_pParent->getPosition() + (row.centre - now));
+        GuiderStep* pStep = makeStep(0, false);
+        pStep->doLoad();
+        pStep->postNotification(kStart, m_pTarget, nullptr);
+        ASSERT_TRUE(pStep->getFinger()->isVisible());
+        const CCRect arrow = fingerArrowWorldBox(pStep->getFinger());
+        EXPECT_GT(arrow.size.height, 0);
+        EXPECT_TRUE(screen.containsPoint(arrow.origin) && screen.containsPoint(CCPoint(arrow.getMaxX(), arrow.getMaxY())))
+            << arrow.origin.x << ", " << arrow.origin.y << " " << arrow.size.width << " x " << arrow.size.height;
+        if (row.bFromBelow)
+            EXPECT_LE(arrow.getMaxY(), row.centre.y) << "it points up from under the target";
+        else
+            EXPECT_GE(arrow.getMinY(), row.centre.y) << "it points down from over the target";
+        pStep->unload();
+        delete pStep;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "GameGuider/FingerPlace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CCNode.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Grows the box, in the finger's own space, by what the node and its shown descendants draw.
+void addDrawnBox(CCNode* pFinger, CCNode* pNode, bool& bAny, CCRect& box)
+{
+    const CCSize size = pNode->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        const CCPoint corners[] = {CCPoint(0, 0), CCPoint(size.width, 0), CCPoint(0, size.height),
+                                   CCPoint(size.width, size.height)};
+        for (const CCPoint& corner : corners) {
+            const CCPoint p = pFinger->convertToNodeSpace(pNode->convertToWorldSpace(corner));
+            if (!bAny) {
+                box = CCRect(p.x, p.y, 0, 0);
+                bAny = true;
+                continue;
+            }
+            const float fMinX = std::min(box.getMinX(), p.x);
+            const float fMinY = std::min(box.getMinY(), p.y);
+            const float fMaxX = std::max(box.getMaxX(), p.x);
+            const float fMaxY = std::max(box.getMaxY(), p.y);
+            box = CCRect(fMinX, fMinY, fMaxX - fMinX, fMaxY - fMinY);
+        }
+    }
+    CCArray* pChildren = pNode->getChildren();
+    if (!pChildren) return;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pChildren, pObject)
+    {
+        CCNode* pChild = static_cast<CCNode*>(pObject);
+        if (pChild->isVisible()) addDrawnBox(pFinger, pChild, bAny, box);
+    }
+}
+
+// How far a span must move to lie within the screen's span; a span longer than the screen's keeps its
+// lower end on the screen's.
+float shiftInto(float fMin, float fMax, float fScreenMin, float fScreenMax)
+{
+    if (fMin < fScreenMin) return fScreenMin - fMin;
+    if (fMax > fScreenMax) return std::max(fScreenMax - fMax, fScreenMin - fMin);
+    return 0;
+}
+
+}  // namespace
+
+CCRect fingerArrowWorldBox(CCNode* pFinger)
+{
+    bool bAny = false;
+    CCRect box;
+    CCArray* pChildren = pFinger->getChildren();
+    CCObject* pObject = nullptr;
+    if (pChildren) {
+        CCARRAY_FOREACH(pChildren, pObject)
+        {
+            CCNode* pChild = static_cast<CCNode*>(pObject);
+            if (pChild->isVisible()) addDrawnBox(pFinger, pChild, bAny, box);
+        }
+    }
+    if (!bAny) return CCRect();
+    // The arrow's half, from the middle of the picture up.
+    const CCPoint a = pFinger->convertToWorldSpace(CCPoint(box.getMinX(), box.getMidY()));
+    const CCPoint b = pFinger->convertToWorldSpace(CCPoint(box.getMaxX(), box.getMaxY()));
+    return CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+void placeFingerOnScreen(CCNode* pFinger, const CCPoint& point, const CCRect& screen)
+{
+    pFinger->setScaleY(std::fabs(pFinger->getScaleY()));
+    pFinger->setPosition(point);
+    CCRect arrow = fingerArrowWorldBox(pFinger);
+    if (arrow.size.width <= 0 && arrow.size.height <= 0) return;
+    if (arrow.getMaxY() > screen.getMaxY()) {
+        pFinger->setScaleY(-pFinger->getScaleY());
+        arrow = fingerArrowWorldBox(pFinger);
+    }
+    const float fDx = shiftInto(arrow.getMinX(), arrow.getMaxX(), screen.getMinX(), screen.getMaxX());
+    const float fDy = shiftInto(arrow.getMinY(), arrow.getMaxY(), screen.getMinY(), screen.getMaxY());
+    if (fDx == 0 && fDy == 0) return;
+    // The shift is a world one; the parent's space may be scaled.
+    CCNode* pParent = pFinger->getParent();
+    const CCPoint world = pFinger->convertToWorldSpaceAR(CCPoint(0, 0));
+    const CCPoint moved(world.x + fDx, world.y + fDy);
+    pFinger->setPosition(pParent ? pParent->convertToNodeSpace(moved) : moved);
+}
