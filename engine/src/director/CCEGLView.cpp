@@ -35,6 +35,18 @@ void CCEGLView::purgeSharedOpenGLView()
     pView->release();
 }
 
+namespace {
+
+// The event every touch phase carries. A delegate may keep the event of a touch's start until the touch
+// ends (a page list telling a hold from a drag does), so it outlives every dispatch.
+CCEvent* touchEvent()
+{
+    static CCEvent* s_pEvent = new CCEvent();
+    return s_pEvent;
+}
+
+}  // namespace
+
 CCEGLView::CCEGLView()
     : m_obScreenSize(960, 640),
       m_obRequestedDesignSize(960, 640),
@@ -171,8 +183,7 @@ void CCEGLView::handleTouchesBegin(int num, int ids[], float xs[], float ys[])
         pSet->addObject(pTouch);
     }
     if (pSet->count() == 0) return;
-    CCEvent event;
-    CCDirector::sharedDirector()->getTouchDispatcher()->touchesBegan(pSet, &event);
+    CCDirector::sharedDirector()->getTouchDispatcher()->touchesBegan(pSet, touchEvent());
 }
 
 void CCEGLView::collectTouches(int num, int ids[], float xs[], float ys[], bool bEnding, unsigned int uPhase)
@@ -194,8 +205,7 @@ void CCEGLView::collectTouches(int num, int ids[], float xs[], float ys[], bool 
         }
     }
     if (pSet->count() == 0) return;
-    CCEvent event;
-    CCDirector::sharedDirector()->getTouchDispatcher()->touches(pSet, &event, uPhase);
+    CCDirector::sharedDirector()->getTouchDispatcher()->touches(pSet, touchEvent(), uPhase);
 }
 
 void CCEGLView::handleTouchesMove(int num, int ids[], float xs[], float ys[])

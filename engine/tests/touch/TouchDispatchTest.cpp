@@ -72,6 +72,30 @@ private:
     EventLog* m_pLog;
 };
 
+// A page list that tells a hold from a drag keeps the event of a touch's start until the touch ends.
+class EventKeeper : public CCObject, public CCTargetedTouchDelegate
+{
+public:
+    EventKeeper() { autorelease(); }
+    ~EventKeeper() override { CC_SAFE_RELEASE(m_pKept); }
+
+    bool ccTouchBegan(CCTouch*, CCEvent* pEvent) override
+    {
+        CC_SAFE_RETAIN(pEvent);
+        m_pKept = pEvent;
+        return true;
+    }
+    void ccTouchEnded(CCTouch*, CCEvent* pEvent) override
+    {
+        m_pEnded = pEvent;
+        m_uKeptCount = m_pKept ? m_pKept->retainCount() : 0;
+    }
+
+    CCEvent* m_pKept = nullptr;
+    CCEvent* m_pEnded = nullptr;
+    unsigned int m_uKeptCount = 0;
+};
+
 class TouchDispatchTest : public ::testing::Test
 {
 protected:
@@ -209,6 +233,19 @@ TEST_F(TouchDispatchTest, ChangingAPriorityMovesTheDelegate)
     dispatcher()->setPriority(-1, pLate);
     m_touches.began(0, CCPoint(1, 1));
     EXPECT_EQ(m_log, (EventLog{"late began", "early began"}));
+}
+
+TEST_F(TouchDispatchTest, TheEventOfATouchsStartLivesUntilItsEnd)
+{
+    EventKeeper* pKeeper = new EventKeeper();
+    dispatcher()->addTargetedDelegate(pKeeper, 0, true);
+    m_touches.began(0, CCPoint(10, 10));
+    m_touches.moved(0, CCPoint(30, 10));
+    m_touches.ended(0, CCPoint(30, 10));
+    ASSERT_NE(pKeeper->m_pKept, nullptr);
+    EXPECT_EQ(pKeeper->m_pEnded, pKeeper->m_pKept) << "one event for every phase";
+    EXPECT_EQ(pKeeper->m_uKeptCount, 2u) << "the view's reference and the keeper's";
+    dispatcher()->removeDelegate(pKeeper);
 }
 
 }  // namespace
