@@ -14,7 +14,7 @@ BubbleVo::BubbleVo(const RecordRow& row)
       m_nClickArea(RecordField::readInt(row, "area")),
       m_nMstId(RecordField::readInt(row, "mstId")),
       m_nCount(RecordField::readInt(row, "count")),
-      m_strContent(RecordField::readString(row, "contents"))
+      m_strContent(RecordField::readText(row, "contents"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "BubbleConfig": one line a figure says in a speech bubble, opening an exchange (preId 0) or
 // answering another line, perhaps followed by a reply (continueId).
@@ -37,7 +38,7 @@ private:
     int m_nClickArea;
     int m_nMstId;
     int m_nCount;
-    std::string m_strContent;
+    TableText m_strContent;
 };
 
 // Registers the record classes of the bubble lines and of the panel figures (PanelNpcVo.h).

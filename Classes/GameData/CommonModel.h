@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "AttrDescription": how bonus lists show one attribute id.
 class AttributeDescription : public cocos2d::CCObject

@@ -5,7 +5,7 @@
 #include "GameData/TableNames.h"
 
 PanelNpcVo::PanelNpcVo(const RecordRow& row)
-    : m_nBaseId(RecordField::readInt(row, "id")), m_strNpcId(RecordField::readString(row, "npcId"))
+    : m_nBaseId(RecordField::readInt(row, "id")), m_strNpcId(RecordField::readText(row, "npcId"))
 {
 }
 

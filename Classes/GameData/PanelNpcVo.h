@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 
 // A row of "PanelNpcConfig": the picture of the character beside a module panel, by panel id.
@@ -18,7 +19,7 @@ public:
 
 private:
     int m_nBaseId;
-    std::string m_strNpcId;
+    TableText m_strNpcId;
 };
 
 // The table of "PanelNpcConfig".

@@ -5,6 +5,7 @@
 
 #include "CSJsonValue.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // How every table record reads one field of its row: the member of exactly that name, and a neutral
 // value whenever the member is absent or of another JSON kind, so a broken cell never stops a load.
@@ -30,6 +31,8 @@ int readInt(const CSJson::Value& row, const char* pszKey);
 // A JSON string; anything else gives "".
 inline std::string readString(const RecordRow& row, const char* pszKey);
 std::string readString(const CSJson::Value& row, const char* pszKey);
+// A JSON string as a shared record text; anything else gives "".
+inline TableText readText(const RecordRow& row, const char* pszKey);
 // A number written with a fraction or an exponent (or an integer beyond 32 bits), narrowed to float;
 // anything else gives 0.
 inline float readFloat(const RecordRow& row, const char* pszKey);
@@ -80,6 +83,14 @@ std::string readString(const RecordRow& row, const char* pszKey)
     if (pCell && pCell->m_type == CSJson::stringValue) return std::string(pCell->m_pszText, pCell->m_nLength);
     reportMiss(pCell, pszKey, kKindText);
     return std::string();
+}
+
+TableText readText(const RecordRow& row, const char* pszKey)
+{
+    const RecordCell* pCell = row.find(pszKey);
+    if (pCell && pCell->m_type == CSJson::stringValue) return TableText(pCell->m_pszText, pCell->m_nLength);
+    reportMiss(pCell, pszKey, kKindText);
+    return TableText();
 }
 
 float readFloat(const RecordRow& row, const char* pszKey)

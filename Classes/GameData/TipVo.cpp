@@ -5,9 +5,9 @@
 
 TipVo::TipVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strCode(RecordField::readString(row, "code")),
+      m_strCode(RecordField::readText(row, "code")),
       m_nType(RecordField::readInt(row, "type")),
-      m_strTips(RecordField::readString(row, "tips")),
+      m_strTips(RecordField::readText(row, "tips")),
       m_nColor(RecordField::readInt(row, "color"))
 {
 }

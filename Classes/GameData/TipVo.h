@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "TipConfig": a text keyed by module and result code ("M_C" or "M_C_V", a negative
 // number keeping its sign); ids 4000 to 4999 are the tips of the loading screen. The colour is an
@@ -22,9 +23,9 @@ public:
 
 private:
     int m_nId;
-    std::string m_strCode;
+    TableText m_strCode;
     int m_nType;
-    std::string m_strTips;
+    TableText m_strTips;
     int m_nColor;
 };
 

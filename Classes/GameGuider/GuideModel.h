@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 
 // A row of "GuideConfig": one NPC dialogue of the tutorial.

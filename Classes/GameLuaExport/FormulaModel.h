@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "FormulaConfig": a designer formula, a Lua expression over the parameters n1 to n99.
 class FormulaVo : public cocos2d::CCObject

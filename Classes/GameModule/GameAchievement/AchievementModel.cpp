@@ -7,6 +7,7 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 namespace {
 int pieceAsInt(const Utils::StringDeque& pieces, std::size_t nIndex)
@@ -37,7 +38,7 @@ std::vector<int> combinationMembers(const std::string& strCondition)
 }
 
 PetRaceVo::PetRaceVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_strRace(readString(row, "race")), m_nRaceOrder(readInt(row, "raceOrder"))
+    : m_nId(readInt(row, "id")), m_strRace(readText(row, "race")), m_nRaceOrder(readInt(row, "raceOrder"))
 {
 }
 
@@ -45,20 +46,20 @@ PetGainVo::PetGainVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nPetId(readInt(row, "petId")),
       m_nPetRace(readInt(row, "petRace")),
-      m_strReward(readString(row, "reward")),
+      m_strReward(readText(row, "reward")),
       m_nPetOrder(readInt(row, "petOrder"))
 {
 }
 
 PetUpStarRewardVo::PetUpStarRewardVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_nPetStar(readInt(row, "petStar")), m_strReward(readString(row, "reward"))
+    : m_nId(readInt(row, "id")), m_nPetStar(readInt(row, "petStar")), m_strReward(readText(row, "reward"))
 {
 }
 
 PetUpQualityRewardVo::PetUpQualityRewardVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nQualityIdentity(readInt(row, "qualityIdentity")),
-      m_strReward(readString(row, "reward"))
+      m_strReward(readText(row, "reward"))
 {
 }
 
@@ -66,23 +67,23 @@ RewardOrderVo::RewardOrderVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nRewardType(readInt(row, "rewardType")),
       m_nIdentity(readInt(row, "identity")),
-      m_strRewardName(readString(row, "rewardName"))
+      m_strRewardName(readText(row, "rewardName"))
 {
 }
 
 PetAssociationRewardVo::PetAssociationRewardVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nCombinationId(readInt(row, "combinationId")),
-      m_strReward(readString(row, "reward"))
+      m_strReward(readText(row, "reward"))
 {
 }
 
 PetCombinationVo::PetCombinationVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strCombinationName(readString(row, "combinationName")),
-      m_strAttributeDes(readString(row, "attributeDes")),
-      m_strCondition(readString(row, "condition")),
-      m_strAddAttributes(readString(row, "addAttributes"))
+      m_strCombinationName(readText(row, "combinationName")),
+      m_strAttributeDes(readText(row, "attributeDes")),
+      m_strCondition(readText(row, "condition")),
+      m_strAddAttributes(readText(row, "addAttributes"))
 {
 }
 

@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A reward cell of the achievement tables: "kind_amount". The pieces are read as far as they go, so a
 // missing amount (or kind) is 0.
@@ -32,7 +33,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strRace;
+    TableText m_strRace;
     int m_nRaceOrder;
 };
 
@@ -52,7 +53,7 @@ private:
     int m_nId;
     int m_nPetId;
     int m_nPetRace;
-    std::string m_strReward;
+    TableText m_strReward;
     int m_nPetOrder;
 };
 
@@ -69,7 +70,7 @@ public:
 private:
     int m_nId;
     int m_nPetStar;
-    std::string m_strReward;
+    TableText m_strReward;
 };
 
 // A row of "PetUpQualityRewardConfig": the reward of a quality step (a "QualityConfig" identity).
@@ -85,7 +86,7 @@ public:
 private:
     int m_nId;
     int m_nQualityIdentity;
-    std::string m_strReward;
+    TableText m_strReward;
 };
 
 // A row of "RewardOrderConfig": one step of the reward chain. rewardType 1 gain, 2 quality (identity a
@@ -111,7 +112,7 @@ private:
     int m_nId;
     int m_nRewardType;
     int m_nIdentity;
-    std::string m_strRewardName;
+    TableText m_strRewardName;
 };
 
 // A row of "PetAssociationRewardConfig": the reward of a combination; its id is the combination's id.
@@ -127,7 +128,7 @@ public:
 private:
     int m_nId;
     int m_nCombinationId;
-    std::string m_strReward;
+    TableText m_strReward;
 };
 
 // A row of "PetCombinationConfig": a group of heroes whose joint ownership (and presence in a battle)
@@ -146,10 +147,10 @@ public:
 
 private:
     int m_nId;
-    std::string m_strCombinationName;
-    std::string m_strAttributeDes;
-    std::string m_strCondition;
-    std::string m_strAddAttributes;
+    TableText m_strCombinationName;
+    TableText m_strAttributeDes;
+    TableText m_strCondition;
+    TableText m_strAddAttributes;
 };
 
 void registerAchievementRecordClasses();

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ActivityTabConfig": a page of the activity centre. The page index of a tab is its order - 1.
 class ActivityTabConfigVo : public cocos2d::CCObject

@@ -6,15 +6,15 @@
 
 ArenaTaskVo::ArenaTaskVo(const RecordRow& row)
     : m_nTaskId(RecordField::readInt(row, "id")),
-      m_strDescribtion(RecordField::readString(row, "describtion")),
+      m_strDescribtion(RecordField::readText(row, "describtion")),
       m_nNumber(RecordField::readInt(row, "num")),
-      m_strRewardId(RecordField::readString(row, "rewardId"))
+      m_strRewardId(RecordField::readText(row, "rewardId"))
 {
 }
 
 ArenaWishVo::ArenaWishVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strName(RecordField::readString(row, "name")),
+      m_strName(RecordField::readText(row, "name")),
       m_nBuyGoodsType(RecordField::readInt(row, "buyGoodsType")),
       m_nBuyCost(RecordField::readInt(row, "buyCost")),
       m_nWishNum(RecordField::readInt(row, "wishNum")),

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ArenaTaskConfig": a daily arena task. The day's progress is written onto the table's own
 // record when the server sends the task list.
@@ -25,9 +26,9 @@ public:
 
 private:
     int m_nTaskId;
-    std::string m_strDescribtion;
+    TableText m_strDescribtion;
     int m_nNumber;
-    std::string m_strRewardId;
+    TableText m_strRewardId;
     int m_nFinishNum = 0;
     bool m_bReceived = false;
 };
@@ -48,7 +49,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
     int m_nBuyGoodsType;
     int m_nBuyCost;
     int m_nWishNum;

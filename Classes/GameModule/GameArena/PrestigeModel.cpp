@@ -11,9 +11,9 @@ PrestigeVo::PrestigeVo(const RecordRow& row)
     : m_nBaseId(RecordField::readInt(row, "id")),
       m_nLevel(RecordField::readInt(row, "level")),
       m_nPrestige(RecordField::readInt(row, "prestige")),
-      m_strName(RecordField::readString(row, "designation")),
+      m_strName(RecordField::readText(row, "designation")),
       m_nOffer(RecordField::readInt(row, "dayGolden")),
-      m_strIcon(RecordField::readString(row, "icon"))
+      m_strIcon(RecordField::readText(row, "icon"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 class GameData;
 
@@ -27,9 +28,9 @@ private:
     int m_nBaseId;
     int m_nLevel;
     int m_nPrestige;
-    std::string m_strName;
+    TableText m_strName;
     int m_nOffer;
-    std::string m_strIcon;
+    TableText m_strIcon;
 };
 
 // The prestige ladder seen through three lookups. It keeps nothing of its own: every call reads the

@@ -16,6 +16,7 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 namespace {
 
@@ -72,22 +73,22 @@ ItemVo::ItemVo(const RecordRow& row)
       m_nMaxAmount(readInt(row, "maxAmount")),
       m_nPropsType(readInt(row, "propsType")),
       m_nChildType(readInt(row, "childType")),
-      m_strDescription(readString(row, "description")),
-      m_strMethod(readString(row, "method")),
-      m_strChannel(readString(row, "channel")),
-      m_strUseContent(readString(row, "useContent")),
-      m_strToGetContent(readString(row, "toGetContent")),
+      m_strDescription(readText(row, "description")),
+      m_strMethod(readText(row, "method")),
+      m_strChannel(readText(row, "channel")),
+      m_strUseContent(readText(row, "useContent")),
+      m_strToGetContent(readText(row, "toGetContent")),
       m_nMallPrice(readInt(row, "mallPrice")),
       m_bCanSales(readFlag(row, "canSales")),
       m_bCanUse(readFlag(row, "canUse")),
       m_nUsageType(readInt(row, "usageType")),
-      m_strEffectValue(readString(row, "effectValue")),
-      m_strEffectParam(readString(row, "effectParam")),
+      m_strEffectValue(readText(row, "effectValue")),
+      m_strEffectParam(readText(row, "effectParam")),
       m_nType(readInt(row, "type")),
       m_nAttrValue(readInt(row, "attrValue")),
       m_nAttrValue1(readInt(row, "attrValue1")),
-      m_strSoulStoneDesc(readString(row, "soulStoneDesc")),
-      m_strPositionId(readString(row, "PositionId"))
+      m_strSoulStoneDesc(readText(row, "soulStoneDesc")),
+      m_strPositionId(readText(row, "PositionId"))
 {
 }
 
@@ -102,10 +103,10 @@ EquipVo::EquipVo(const RecordRow& row)
       m_nTree(readInt(row, "tree")),
       m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
       m_nEquipType(readInt(row, "type")),
-      m_strToGetContent(readString(row, "toGetContent")),
-      m_strUseContent(readString(row, "useContent")),
-      m_strDescription(readString(row, "description")),
-      m_strAttribute(readString(row, "attribute"))
+      m_strToGetContent(readText(row, "toGetContent")),
+      m_strUseContent(readText(row, "useContent")),
+      m_strDescription(readText(row, "description")),
+      m_strAttribute(readText(row, "attribute"))
 {
     for (int i = 0; i < kAttributeColumns; ++i) {
         const std::string strIndex = std::to_string(i + 1);
@@ -169,7 +170,7 @@ EquipVo* EquipTable::indexRecordForKey(const char* pszKey)
 }
 
 ItemTypeConfigVo::ItemTypeConfigVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_strName(readString(row, "name"))
+    : m_nId(readInt(row, "id")), m_strName(readText(row, "name"))
 {
 }
 

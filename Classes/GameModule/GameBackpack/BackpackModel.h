@@ -7,6 +7,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 #include "ccTypes.h"
 
@@ -105,22 +106,22 @@ private:
     int m_nMaxAmount;
     int m_nPropsType;
     int m_nChildType;
-    std::string m_strDescription;
-    std::string m_strMethod;
-    std::string m_strChannel;
-    std::string m_strUseContent;
-    std::string m_strToGetContent;
+    TableText m_strDescription;
+    TableText m_strMethod;
+    TableText m_strChannel;
+    TableText m_strUseContent;
+    TableText m_strToGetContent;
     int m_nMallPrice;
     bool m_bCanSales;
     bool m_bCanUse;
     int m_nUsageType;
-    std::string m_strEffectValue;
-    std::string m_strEffectParam;
+    TableText m_strEffectValue;
+    TableText m_strEffectParam;
     int m_nType;
     int m_nAttrValue;
     int m_nAttrValue1;
-    std::string m_strSoulStoneDesc;
-    std::string m_strPositionId;
+    TableText m_strSoulStoneDesc;
+    TableText m_strPositionId;
 };
 
 // A row of "EquipConfig".
@@ -184,10 +185,10 @@ private:
     int m_nTree;
     int m_nStrengtheMaxLevel;
     int m_nEquipType;
-    std::string m_strToGetContent;
-    std::string m_strUseContent;
-    std::string m_strDescription;
-    std::string m_strAttribute;
+    TableText m_strToGetContent;
+    TableText m_strUseContent;
+    TableText m_strDescription;
+    TableText m_strAttribute;
     int m_attrKeys[kAttributeColumns];
     int m_attrValues[kAttributeColumns];
     int m_ascentValues[kAttributeColumns];
@@ -227,7 +228,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
 };
 
 // A row of "EquipSaleConfig": the crystal a piece of that level and quality sells for.

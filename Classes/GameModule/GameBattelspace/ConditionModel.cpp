@@ -22,9 +22,9 @@ void splitLevel(const std::string& strLevel, Utils::StringDeque& parts)
 
 ConditionVo::ConditionVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strModule(RecordField::readString(row, "module")),
+      m_strModule(RecordField::readText(row, "module")),
       m_bType(RecordField::readFlag(row, "type")),
-      m_strLevel(RecordField::readString(row, "level")),
+      m_strLevel(RecordField::readText(row, "level")),
       m_nVipLevel(RecordField::readInt(row, "vipLevel")),
       m_nImage(RecordField::readInt(row, "image")),
       m_nOrder(RecordField::readInt(row, "order")),

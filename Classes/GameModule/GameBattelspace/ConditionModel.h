@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ConditionConfig": when a game system opens for the player.
 class ConditionVo : public cocos2d::CCObject
@@ -37,9 +38,9 @@ public:
 
 private:
     int m_nId;
-    std::string m_strModule;
+    TableText m_strModule;
     bool m_bType;
-    std::string m_strLevel;
+    TableText m_strLevel;
     int m_nVipLevel;
     int m_nImage;
     int m_nOrder;

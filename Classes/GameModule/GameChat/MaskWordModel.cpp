@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 
-MaskWordVo::MaskWordVo(const RecordRow& row) : m_strWord(RecordField::readString(row, "word"))
+MaskWordVo::MaskWordVo(const RecordRow& row) : m_strWord(RecordField::readText(row, "word"))
 {
 }
 

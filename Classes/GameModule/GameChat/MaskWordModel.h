@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "MaskWordConfig": one word players may not write.
 class MaskWordVo : public cocos2d::CCObject
@@ -15,7 +16,7 @@ public:
     virtual std::string getWord() const { return m_strWord; }
 
 private:
-    std::string m_strWord;
+    TableText m_strWord;
 };
 
 // Registers the record class of the masked words with the record factory.

@@ -5,10 +5,10 @@
 
 ClientSetVo::ClientSetVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strTitle(RecordField::readString(row, "title")),
-      m_strDetail(RecordField::readString(row, "detail")),
+      m_strTitle(RecordField::readText(row, "title")),
+      m_strDetail(RecordField::readText(row, "detail")),
       m_nOrder(RecordField::readInt(row, "order")),
-      m_strImage(RecordField::readString(row, "image"))
+      m_strImage(RecordField::readText(row, "image"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ClientSetConfig": one line of the settings panel. The order marks the row's kind (-1 the
 // player id with the leave button, 5 the account centre); a row with a detail shows it, one without is a
@@ -25,10 +26,10 @@ public:
 
 private:
     int m_nId;
-    std::string m_strTitle;
-    std::string m_strDetail;
+    TableText m_strTitle;
+    TableText m_strDetail;
     int m_nOrder;
-    std::string m_strImage;
+    TableText m_strImage;
 };
 
 // Registers the record class of the settings rows with the record factory.

@@ -30,8 +30,8 @@ PlotVo::PlotVo(const RecordRow& row)
 
 DialogueNPCConfigVo::DialogueNPCConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, kOwnIdMember)),
-      m_strName(RecordField::readString(row, "name")),
-      m_strAnchorPoint(RecordField::readString(row, "anchorPoint")),
+      m_strName(RecordField::readText(row, "name")),
+      m_strAnchorPoint(RecordField::readText(row, "anchorPoint")),
       m_bRotate(RecordField::readFlag(row, "rotate"))
 {
 }

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // When a story dialogue plays; compared with the "type" column of "DramagroupConfig".
 enum DramaType
@@ -90,8 +91,8 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
-    std::string m_strAnchorPoint;
+    TableText m_strName;
+    TableText m_strAnchorPoint;
     bool m_bRotate;
 };
 

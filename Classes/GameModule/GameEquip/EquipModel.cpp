@@ -10,6 +10,7 @@
 using RecordField::readAnyNumber;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 namespace {
 // A star is the last two digits of its key: level x 100 + star.
@@ -24,7 +25,7 @@ EquipUpgradeVo::EquipUpgradeVo(const RecordRow& row)
       m_nSuccessRate(readInt(row, "successRate")),
       m_nSilverPrice(readInt(row, "silverPrice")),
       m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient")),
-      m_strCostItems(readString(row, "costItems")),
+      m_strCostItems(readText(row, "costItems")),
       m_nCostCrystal(readInt(row, "costCrystal"))
 {
 }
@@ -46,8 +47,8 @@ EquipRefineCostVo::EquipRefineCostVo(const RecordRow& row)
 EquipBlessValueVo::EquipBlessValueVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nStar(readInt(row, "star")),
-      m_strIncreaseInfo(readString(row, "increaseInfo")),
-      m_strStrongRandom(readString(row, "strongRandom")),
+      m_strIncreaseInfo(readText(row, "increaseInfo")),
+      m_strStrongRandom(readText(row, "strongRandom")),
       m_nMaxBlessValue(0)
 {
     m_nMaxBlessValue = getMaxWish();

@@ -6,6 +6,7 @@
 #include "CCObject.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 
 // A row of "StarRuleConfig": the step of a piece of one level to one star, its price and the attribute
@@ -38,7 +39,7 @@ private:
     int m_nSuccessRate;
     int m_nSilverPrice;
     float m_fIncreaseCoefficient;
-    std::string m_strCostItems;
+    TableText m_strCostItems;
     int m_nCostCrystal;
 };
 
@@ -98,8 +99,8 @@ public:
 private:
     int m_nId;
     int m_nStar;
-    std::string m_strIncreaseInfo;
-    std::string m_strStrongRandom;
+    TableText m_strIncreaseInfo;
+    TableText m_strStrongRandom;
     int m_nMaxBlessValue;
 };
 

@@ -6,8 +6,8 @@
 EquipRuleRemarkVo::EquipRuleRemarkVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nRemarkId(RecordField::readInt(row, "remarkId")),
-      m_strRemarkTitle(RecordField::readString(row, "remarkTitle")),
-      m_strDescription(RecordField::readString(row, "description"))
+      m_strRemarkTitle(RecordField::readText(row, "remarkTitle")),
+      m_strDescription(RecordField::readText(row, "description"))
 {
 }
 

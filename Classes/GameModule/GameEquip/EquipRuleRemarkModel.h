@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "RuleRemarkConfig": the title and rich-text explanation of a screen's rules.
 class EquipRuleRemarkVo : public cocos2d::CCObject
@@ -21,8 +22,8 @@ public:
 private:
     int m_nId;
     int m_nRemarkId;
-    std::string m_strRemarkTitle;
-    std::string m_strDescription;
+    TableText m_strRemarkTitle;
+    TableText m_strDescription;
 };
 
 // Registers the record class of the rule texts with the record factory.

@@ -8,10 +8,10 @@
 
 EquipTowerPositionBaseVo::EquipTowerPositionBaseVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strName(RecordField::readString(row, "name")),
+      m_strName(RecordField::readText(row, "name")),
       m_nTroopType(RecordField::readInt(row, "type")),
-      m_strJade(RecordField::readString(row, "rewardId")),
-      m_strMoney(RecordField::readString(row, "rewardId2"))
+      m_strJade(RecordField::readText(row, "rewardId")),
+      m_strMoney(RecordField::readText(row, "rewardId2"))
 {
 }
 

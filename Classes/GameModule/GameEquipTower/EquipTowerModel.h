@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A floor of the equipment tower, a row of "EquipTowerConfig". Floors are climbed in ascending id order;
 // troop type 2 marks an elite floor, whose jade reward the tower's main view lists.
@@ -28,10 +29,10 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
     int m_nTroopType;
-    std::string m_strJade;
-    std::string m_strMoney;
+    TableText m_strJade;
+    TableText m_strMoney;
 };
 
 // Registers the floor record with the record factory.

@@ -9,25 +9,26 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 
 MonsterVo::MonsterVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nType(readInt(row, "type")),
-      m_strName(readString(row, "name")),
-      m_strHeadIcon(readString(row, "headIcon")),
-      m_strModel(readString(row, "model")),
+      m_strName(readText(row, "name")),
+      m_strHeadIcon(readText(row, "headIcon")),
+      m_strModel(readText(row, "model")),
       m_nLevel(readInt(row, "level")),
-      m_strActiveSkill(readString(row, "activeSkill")),
-      m_strDialog(readString(row, "dialog")),
+      m_strActiveSkill(readText(row, "activeSkill")),
+      m_strDialog(readText(row, "dialog")),
       m_nRace(readInt(row, "race")),
       m_bBook(readFlag(row, "book")),
-      m_strAttrAdd(readString(row, "attrAdd")),
-      m_strDesc(readString(row, "desc")),
+      m_strAttrAdd(readText(row, "attrAdd")),
+      m_strDesc(readText(row, "desc")),
       m_nHideMstFm(readInt(row, "hideMstFm")),
       m_bHide(readFlag(row, "hide")),
       m_nQuality(readInt(row, "quality")),
-      m_strClientSkill(readString(row, "clientSkill")),
+      m_strClientSkill(readText(row, "clientSkill")),
       m_nModelSize(readInt(row, "modelSize")),
       m_nHpMax(readInt(row, "hpMax")),
       m_nPhysiAttack(readInt(row, "physiAttack")),

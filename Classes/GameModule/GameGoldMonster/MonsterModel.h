@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "MonsterConfig": every monster the player fights or inspects. The power is not in the table:
 // it comes from designer formula 10014 over the ten battle attributes, computed on first request.
@@ -53,20 +54,20 @@ public:
 private:
     int m_nId;
     int m_nType;
-    std::string m_strName;
-    std::string m_strHeadIcon;
-    std::string m_strModel;
+    TableText m_strName;
+    TableText m_strHeadIcon;
+    TableText m_strModel;
     int m_nLevel;
-    std::string m_strActiveSkill;
-    std::string m_strDialog;
+    TableText m_strActiveSkill;
+    TableText m_strDialog;
     int m_nRace;
     bool m_bBook;
-    std::string m_strAttrAdd;
-    std::string m_strDesc;
+    TableText m_strAttrAdd;
+    TableText m_strDesc;
     int m_nHideMstFm;
     bool m_bHide;
     int m_nQuality;
-    std::string m_strClientSkill;
+    TableText m_strClientSkill;
     int m_nModelSize;
     int m_nHpMax;
     int m_nPhysiAttack;

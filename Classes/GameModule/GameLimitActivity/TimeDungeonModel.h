@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "TimeDungeonConfig": one time-limited dungeon, its pictures and its opening rule.
 class TimeDungeonConfigVo : public cocos2d::CCObject
@@ -26,12 +27,12 @@ public:
 
 private:
     int m_nId;
-    std::string m_strTitle;
-    std::string m_strDungeonName;
-    std::string m_strDesc;
-    std::string m_strPicture;
-    std::string m_strCycleType;
-    std::string m_strCycleExpression;
+    TableText m_strTitle;
+    TableText m_strDungeonName;
+    TableText m_strDesc;
+    TableText m_strPicture;
+    TableText m_strCycleType;
+    TableText m_strCycleExpression;
 };
 
 // A row of "TimeDungeonCustomConfig": one stage ("custom") of a dungeon.
@@ -60,13 +61,13 @@ public:
 private:
     int m_nId;
     int m_nDungeonId;
-    std::string m_strCustomName;
-    std::string m_strDesc;
+    TableText m_strCustomName;
+    TableText m_strDesc;
     int m_nPreId;
     int m_nOpenLevel;
     int m_nMonsterGroupId;
-    std::string m_strMonsterFormat;
-    std::string m_strRewards;
+    TableText m_strMonsterFormat;
+    TableText m_strRewards;
     int m_nWinMax;
     int m_nCd;
     int m_nExpendConsValue;

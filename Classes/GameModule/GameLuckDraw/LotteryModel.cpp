@@ -7,22 +7,23 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 LotteryModuleVo::LotteryModuleVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strStartTime(readString(row, "startTime")),
-      m_strEndTime(readString(row, "endTime")),
-      m_strName(readString(row, "name")),
+      m_strStartTime(readText(row, "startTime")),
+      m_strEndTime(readText(row, "endTime")),
+      m_strName(readText(row, "name")),
       m_nCrystalLimit(readInt(row, "m_crystalLimit")),
       m_nLevelLimit(readInt(row, "levelLimit")),
       m_nVipLevelLimit(readInt(row, "vipLevelLimit")),
       m_nPoolId(readInt(row, "poolId")),
-      m_strLotteryPicture(readString(row, "lotteryPicture")),
-      m_strLotteryslogan(readString(row, "lotteryslogan")),
-      m_strLotterysIcon(readString(row, "lotterysIcon")),
+      m_strLotteryPicture(readText(row, "lotteryPicture")),
+      m_strLotteryslogan(readText(row, "lotteryslogan")),
+      m_strLotterysIcon(readText(row, "lotterysIcon")),
       m_nOrderIcon(readInt(row, "orderIcon")),
       m_nTitle(readInt(row, "title")),
-      m_strDescription(readString(row, "description")),
+      m_strDescription(readText(row, "description")),
       m_nHotNum(readInt(row, "hotNum"))
 {
 }
@@ -38,7 +39,7 @@ LotteryTypeVo::LotteryTypeVo(const RecordRow& row)
       m_nCostCount(readInt(row, "costCount")),
       m_nFreePeriod(readInt(row, "freePeriod")),
       m_bFreeFirst(readFlag(row, "freeFirst")),
-      m_strSpecialPool(readString(row, "specialPool")),
+      m_strSpecialPool(readText(row, "specialPool")),
       m_nSpecialCount(readInt(row, "specialCount")),
       m_nClearWishType(readInt(row, "clearWishType"))
 {
@@ -49,18 +50,18 @@ LuckyDrawConfigVo::LuckyDrawConfigVo(const RecordRow& row)
       m_nPoolId(readInt(row, "poolId")),
       m_nGroup(readInt(row, "group")),
       m_nRewardType(readInt(row, "rewardType")),
-      m_strDetail(readString(row, "detail")),
+      m_strDetail(readText(row, "detail")),
       m_bBestQuality(readFlag(row, "BestQuality")),
       m_nHot(readInt(row, "hot")),
-      m_strCondition(readString(row, "condition"))
+      m_strCondition(readText(row, "condition"))
 {
 }
 
 SpecialLotteryVo::SpecialLotteryVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nRewardType(readInt(row, "rewardType")),
-      m_strDetail(readString(row, "detail")),
-      m_strCondition(readString(row, "condition"))
+      m_strDetail(readText(row, "detail")),
+      m_strCondition(readText(row, "condition"))
 {
 }
 

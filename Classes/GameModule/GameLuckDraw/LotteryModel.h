@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 
 // A row of "LotteryModuleConfig": one lottery module, its card and page pictures. Which modules the player
@@ -38,19 +39,19 @@ public:
 
 private:
     int m_nId;
-    std::string m_strStartTime;
-    std::string m_strEndTime;
-    std::string m_strName;
+    TableText m_strStartTime;
+    TableText m_strEndTime;
+    TableText m_strName;
     int m_nCrystalLimit;
     int m_nLevelLimit;
     int m_nVipLevelLimit;
     int m_nPoolId;
-    std::string m_strLotteryPicture;
-    std::string m_strLotteryslogan;
-    std::string m_strLotterysIcon;
+    TableText m_strLotteryPicture;
+    TableText m_strLotteryslogan;
+    TableText m_strLotterysIcon;
     int m_nOrderIcon;
     int m_nTitle;
-    std::string m_strDescription;
+    TableText m_strDescription;
     int m_nHotNum;
 };
 
@@ -92,7 +93,7 @@ private:
     int m_nCostCount;
     int m_nFreePeriod;
     bool m_bFreeFirst;
-    std::string m_strSpecialPool;
+    TableText m_strSpecialPool;
     int m_nSpecialCount;
     int m_nClearWishType;
 };
@@ -122,10 +123,10 @@ private:
     int m_nPoolId;
     int m_nGroup;
     int m_nRewardType;
-    std::string m_strDetail;
+    TableText m_strDetail;
     bool m_bBestQuality;
     int m_nHot;
-    std::string m_strCondition;
+    TableText m_strCondition;
 };
 
 // A row of "SpecialLotteryConfig": a special reward a draw can name.
@@ -142,8 +143,8 @@ public:
 private:
     int m_nId;
     int m_nRewardType;
-    std::string m_strDetail;
-    std::string m_strCondition;
+    TableText m_strDetail;
+    TableText m_strCondition;
 };
 
 class LuckyDrawConfigTable : public RecordTable<LuckyDrawConfigTable, LuckyDrawConfigVo>

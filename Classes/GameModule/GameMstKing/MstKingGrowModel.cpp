@@ -7,6 +7,7 @@
 using RecordField::readFloat;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 MstKingGrowConfigVo::MstKingGrowConfigVo(const RecordRow& row)
     : m_nGrowId(readInt(row, "id")),
@@ -22,8 +23,8 @@ MstKingGrowConfigVo::MstKingGrowConfigVo(const RecordRow& row)
       m_fDodge(readFloat(row, "dodge")),
       m_nHeroId(readInt(row, "heroId")),
       m_nQualityIdentity(readInt(row, "qualityIdentity")),
-      m_strCostItems(readString(row, "costItems")),
-      m_strCostMoneys(readString(row, "costMoneys"))
+      m_strCostItems(readText(row, "costItems")),
+      m_strCostMoneys(readText(row, "costMoneys"))
 {
 }
 

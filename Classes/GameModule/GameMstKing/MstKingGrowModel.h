@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -40,8 +41,8 @@ public:
 private:
     int m_nHeroId;
     int m_nQualityIdentity;
-    std::string m_strCostItems;
-    std::string m_strCostMoneys;
+    TableText m_strCostItems;
+    TableText m_strCostMoneys;
 };
 
 // The table of "MstKingGrowConfig", also by king and quality step.

@@ -5,14 +5,15 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 MstKingSkillClientVo::MstKingSkillClientVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nHeroId(readInt(row, "heroId")),
       m_nQuality(readInt(row, "quality")),
-      m_strActSkill(readString(row, "activeSkill")),
-      m_strAttributeOfSkill(readString(row, "attributeOfSkill")),
-      m_strClientSkill(readString(row, "clientSkill"))
+      m_strActSkill(readText(row, "activeSkill")),
+      m_strAttributeOfSkill(readText(row, "attributeOfSkill")),
+      m_strClientSkill(readText(row, "clientSkill"))
 {
 }
 
@@ -28,6 +29,6 @@ void MstKingSkillClientTable::indexFurther(MstKingSkillClientVo* pRow, int)
 }
 
 MstKingSkillDescVo::MstKingSkillDescVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_nType(readInt(row, "type")), m_strSkillDesc(readString(row, "skillDesc"))
+    : m_nId(readInt(row, "id")), m_nType(readInt(row, "type")), m_strSkillDesc(readText(row, "skillDesc"))
 {
 }

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -29,9 +30,9 @@ private:
     int m_nId;
     int m_nHeroId;
     int m_nQuality;
-    std::string m_strActSkill;
-    std::string m_strAttributeOfSkill;
-    std::string m_strClientSkill;
+    TableText m_strActSkill;
+    TableText m_strAttributeOfSkill;
+    TableText m_strClientSkill;
 };
 
 // The table of "MstKingSkillConfig", also by king and quality grade.
@@ -62,7 +63,7 @@ public:
 private:
     int m_nId;
     int m_nType;
-    std::string m_strSkillDesc;
+    TableText m_strSkillDesc;
 };
 
 #endif

@@ -7,18 +7,19 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 MstKingStarVo::MstKingStarVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nHeroId(readInt(row, "heroId")),
       m_nStar(readInt(row, "star")),
-      m_strCostItems(readString(row, "costItems")),
-      m_strCostMoneys(readString(row, "costMoneys")),
+      m_strCostItems(readText(row, "costItems")),
+      m_strCostMoneys(readText(row, "costMoneys")),
       m_nAddAttribute(readInt(row, "addAttribute")),
-      m_strSkinPaint(readString(row, "skinPaint")),
-      m_strModel(readString(row, "model")),
-      m_strHeadIcon(readString(row, "head")),
-      m_strEyes(readString(row, "eyes"))
+      m_strSkinPaint(readText(row, "skinPaint")),
+      m_strModel(readText(row, "model")),
+      m_strHeadIcon(readText(row, "head")),
+      m_strEyes(readText(row, "eyes"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -37,13 +38,13 @@ private:
     int m_nId;
     int m_nHeroId;
     int m_nStar;
-    std::string m_strCostItems;
-    std::string m_strCostMoneys;
+    TableText m_strCostItems;
+    TableText m_strCostMoneys;
     int m_nAddAttribute;
-    std::string m_strSkinPaint;
-    std::string m_strModel;
-    std::string m_strHeadIcon;
-    std::string m_strEyes;
+    TableText m_strSkinPaint;
+    TableText m_strModel;
+    TableText m_strHeadIcon;
+    TableText m_strEyes;
 };
 
 // The table of "MstKingStarConfig", also by king and star.

@@ -4,19 +4,19 @@
 #include "GameData/RecordField.h"
 
 FamilyNameVo::FamilyNameVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")), m_strFamilyName(RecordField::readString(row, "familyname"))
+    : m_nId(RecordField::readInt(row, "id")), m_strFamilyName(RecordField::readText(row, "familyname"))
 {
 }
 
 GreatNameVo::GreatNameVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strName(RecordField::readString(row, "name")),
+      m_strName(RecordField::readText(row, "name")),
       m_nGender(RecordField::readInt(row, "gender"))
 {
 }
 
 SymbolNameVo::SymbolNameVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")), m_strSign(RecordField::readString(row, "sign"))
+    : m_nId(RecordField::readInt(row, "id")), m_strSign(RecordField::readText(row, "sign"))
 {
 }
 

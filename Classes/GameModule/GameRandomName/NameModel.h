@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "FamilynameConfig": a family name that starts a random role name.
 class FamilyNameVo : public cocos2d::CCObject
@@ -17,7 +18,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strFamilyName;
+    TableText m_strFamilyName;
 };
 
 // A row of "GreatnameConfig": a given name and the list it belongs to (0 or any other value).
@@ -32,7 +33,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
     int m_nGender;
 };
 
@@ -47,7 +48,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strSign;
+    TableText m_strSign;
 };
 
 // Registers the three name records with the record factory.

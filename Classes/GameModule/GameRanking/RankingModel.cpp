@@ -14,7 +14,7 @@ RankArenaVo::RankArenaVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nBeginRanking(RecordField::readInt(row, "beginRank")),
       m_nEndRanking(RecordField::readInt(row, "endRank")),
-      m_strReward(RecordField::readString(row, "reward"))
+      m_strReward(RecordField::readText(row, "reward"))
 {
     parseReward();
 }

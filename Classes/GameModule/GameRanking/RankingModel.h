@@ -7,6 +7,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ArenaRankRewardConfig": a band of ladder ranks and its rewards, "type_count" pairs joined by
 // "|" ("3_100|6_20"). The lists come in ascending order of type, so element i of one belongs to element
@@ -35,7 +36,7 @@ private:
     int m_nId;
     int m_nBeginRanking;
     int m_nEndRanking;
-    std::string m_strReward;
+    TableText m_strReward;
     std::map<int, int> m_rewards;
 };
 

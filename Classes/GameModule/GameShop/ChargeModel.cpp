@@ -10,7 +10,7 @@ ChargeConfigVo::ChargeConfigVo(const RecordRow& row)
       m_nFirstChargeOffer(RecordField::readInt(row, "firstChargeOffer")),
       m_nEveryChargeOffer(RecordField::readInt(row, "everyChargeOffer")),
       m_nDailyOffer(RecordField::readInt(row, "dailyOffer")),
-      m_strIcon(RecordField::readString(row, "icon")),
+      m_strIcon(RecordField::readText(row, "icon")),
       m_bIsRec(RecordField::readFlag(row, "isRec"))
 {
 }

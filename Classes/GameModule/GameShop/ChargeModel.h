@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "ChargeConfig": one recharge package as the recharge page lists it.
 class ChargeConfigVo : public cocos2d::CCObject
@@ -32,7 +33,7 @@ private:
     int m_nFirstChargeOffer;
     int m_nEveryChargeOffer;
     int m_nDailyOffer;
-    std::string m_strIcon;
+    TableText m_strIcon;
     bool m_bIsRec;
 };
 

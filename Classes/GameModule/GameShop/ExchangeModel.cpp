@@ -12,6 +12,7 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 namespace {
 const char* const kItemCost = "itemCost";
@@ -50,10 +51,10 @@ ExchangeVo::ExchangeVo(const RecordRow& row)
       m_nShowLevel(readInt(row, "showLevel")),
       m_nChangeTab(readInt(row, "changeTab")),
       m_nVocation(readInt(row, "vocation")),
-      m_strSourceStuff(readString(row, "sourceStuff")),
-      m_strExpendResource(readString(row, "expendResource")),
+      m_strSourceStuff(readText(row, "sourceStuff")),
+      m_strExpendResource(readText(row, "expendResource")),
       m_nSuccessRate(readInt(row, "successRate")),
-      m_strCountLimit(readString(row, "countLimitFormula")),
+      m_strCountLimit(readText(row, "countLimitFormula")),
       m_nType(readInt(row, "type")),
       m_nShopTab(readInt(row, "shopTab"))
 {

@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
 
 // One cost of an exchange: an item (resource type 0) or a resource (item id 0), and how many.
@@ -79,10 +80,10 @@ private:
     int m_nShowLevel;
     int m_nChangeTab;
     int m_nVocation;
-    std::string m_strSourceStuff;
-    std::string m_strExpendResource;
+    TableText m_strSourceStuff;
+    TableText m_strExpendResource;
     int m_nSuccessRate;
-    std::string m_strCountLimit;
+    TableText m_strCountLimit;
     int m_nType;
     int m_nShopTab;
     std::vector<ExChangeCostStruct> m_costs;

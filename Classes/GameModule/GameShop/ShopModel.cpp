@@ -10,9 +10,10 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 RewardNewBaseVo::RewardNewBaseVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_nRewardType(readInt(row, "rewardType")), m_strDetail(readString(row, "detail"))
+    : m_nId(readInt(row, "id")), m_nRewardType(readInt(row, "rewardType")), m_strDetail(readText(row, "detail"))
 {
 }
 
@@ -27,7 +28,7 @@ ShopMstNewBaseVo::ShopMstNewBaseVo(const RecordRow& row)
 StarItemVo::StarItemVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nType(readInt(row, "type")),
-      m_strName(readString(row, "name")),
+      m_strName(readText(row, "name")),
       m_nItemId(readInt(row, "itemId")),
       m_nNumber(readInt(row, "number")),
       m_nCount(readInt(row, "count"))

@@ -6,6 +6,7 @@
 #include "CCObject.h"
 #include "CoreNetwork/Protocol/ShopProtocol.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "NewRewardConfig": the kind of a reward (0 item, 1 equipment, other values a resource) and
 // its detail, a base id or a base id and a star level joined by "_".
@@ -21,7 +22,7 @@ public:
 private:
     int m_nId;
     int m_nRewardType;
-    std::string m_strDetail;
+    TableText m_strDetail;
 };
 
 // A row of "MysticalShopConfig": one offer of the mystical shops, what it is ("NewRewardConfig") and
@@ -59,7 +60,7 @@ public:
 private:
     int m_nId;
     int m_nType;
-    std::string m_strName;
+    TableText m_strName;
     int m_nItemId;
     int m_nNumber;
     int m_nCount;

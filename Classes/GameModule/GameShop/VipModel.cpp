@@ -22,13 +22,13 @@ VipConfigVo::VipConfigVo(const RecordRow& row)
       m_bBlankShopOpen(RecordField::readFlag(row, "blankShopOpen")),
       m_bHeroLotteryOpen(RecordField::readFlag(row, "heroLotteryOpen")),
       m_bStarShopOpen(RecordField::readFlag(row, "starShopOpen")),
-      m_strVipRewardId(RecordField::readString(row, "vipRewardId")),
+      m_strVipRewardId(RecordField::readText(row, "vipRewardId")),
       m_nEquipTowerResetCnt(RecordField::readInt(row, "equipTowerResetCnt")),
       m_nBargainId(RecordField::readInt(row, "bargainId")),
       m_nBargainCount(RecordField::readInt(row, "bargainCount")),
       m_nRealPrice(RecordField::readInt(row, "realPrice")),
       m_nPrePrice(RecordField::readInt(row, "price")),
-      m_strVipRightsDesc(RecordField::readString(row, "vipRightDesc"))
+      m_strVipRightsDesc(RecordField::readText(row, "vipRightDesc"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "VipConfig", keyed by VIP level: what the level allows per day, its discount gift and its
 // rights text. The one record of VIP rights; every feature reads it with the player's VIP level.
@@ -65,13 +66,13 @@ private:
     bool m_bBlankShopOpen;
     bool m_bHeroLotteryOpen;
     bool m_bStarShopOpen;
-    std::string m_strVipRewardId;
+    TableText m_strVipRewardId;
     int m_nEquipTowerResetCnt;
     int m_nBargainId;
     int m_nBargainCount;
     int m_nRealPrice;
     int m_nPrePrice;
-    std::string m_strVipRightsDesc;
+    TableText m_strVipRightsDesc;
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.

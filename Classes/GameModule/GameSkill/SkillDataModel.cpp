@@ -9,28 +9,29 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 SkillBaseVo::SkillBaseVo(const RecordRow& row)
     : m_nSkillId(readInt(row, "skillId")),
-      m_strName(readString(row, "name")),
-      m_strConActive(readString(row, "conActive")),
-      m_strSkillIcon(readString(row, "skillIcon")),
-      m_strDescription(readString(row, "description")),
+      m_strName(readText(row, "name")),
+      m_strConActive(readText(row, "conActive")),
+      m_strSkillIcon(readText(row, "skillIcon")),
+      m_strDescription(readText(row, "description")),
       m_nMaxLevel(readInt(row, "maxLevel")),
       m_nSkillType(readInt(row, "skillType")),
       m_nSkillTree(readInt(row, "skillTree")),
       m_nEffect(readInt(row, "effect")),
-      m_strEffectEyes(readString(row, "effectEyes")),
-      m_strEffectIts(readString(row, "effectIts")),
-      m_strEffectItsDelay(readString(row, "effectItsDelay")),
+      m_strEffectEyes(readText(row, "effectEyes")),
+      m_strEffectIts(readText(row, "effectIts")),
+      m_strEffectItsDelay(readText(row, "effectItsDelay")),
       m_nEffectBulletType(readInt(row, "effectBulletType")),
-      m_strEffectBullet(readString(row, "effectBullet")),
-      m_strEffectHit(readString(row, "effectHit")),
-      m_strEffectHitDelay(readString(row, "effectHitDelay")),
+      m_strEffectBullet(readText(row, "effectBullet")),
+      m_strEffectHit(readText(row, "effectHit")),
+      m_strEffectHitDelay(readText(row, "effectHitDelay")),
       m_nEffectSound(readInt(row, "effectSound")),
       m_nEffectHitSound(readInt(row, "effectHitSound")),
       m_nLink(readInt(row, "link")),
-      m_strPreArrow(readString(row, "preArrow")),
+      m_strPreArrow(readText(row, "preArrow")),
       m_nSkillIconType(readInt(row, "skillIconType")),
       m_bSkillName(readFlag(row, "skillName"))
 {
@@ -39,12 +40,12 @@ SkillBaseVo::SkillBaseVo(const RecordRow& row)
 SkillBufferVo::SkillBufferVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nGroup(readInt(row, "group")),
-      m_strName(readString(row, "name")),
-      m_strDescription(readString(row, "Description")),
+      m_strName(readText(row, "name")),
+      m_strDescription(readText(row, "Description")),
       m_nCoolTime(readInt(row, "coolTime")),
-      m_strEffectIcon(readString(row, "effectIcon")),
+      m_strEffectIcon(readText(row, "effectIcon")),
       m_nEffect(readInt(row, "effect")),
-      m_strEffectIts(readString(row, "effectIts"))
+      m_strEffectIts(readText(row, "effectIts"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/DataTable.h"
 
 // A row of "SkillConfig", keyed by "skillId". List-valued texts are kept whole; their users split them.
@@ -41,25 +42,25 @@ public:
 
 private:
     int m_nSkillId;
-    std::string m_strName;
-    std::string m_strConActive;
-    std::string m_strSkillIcon;
-    std::string m_strDescription;
+    TableText m_strName;
+    TableText m_strConActive;
+    TableText m_strSkillIcon;
+    TableText m_strDescription;
     int m_nMaxLevel;
     int m_nSkillType;
     int m_nSkillTree;
     int m_nEffect;
-    std::string m_strEffectEyes;
-    std::string m_strEffectIts;
-    std::string m_strEffectItsDelay;
+    TableText m_strEffectEyes;
+    TableText m_strEffectIts;
+    TableText m_strEffectItsDelay;
     int m_nEffectBulletType;
-    std::string m_strEffectBullet;
-    std::string m_strEffectHit;
-    std::string m_strEffectHitDelay;
+    TableText m_strEffectBullet;
+    TableText m_strEffectHit;
+    TableText m_strEffectHitDelay;
     int m_nEffectSound;
     int m_nEffectHitSound;
     int m_nLink;
-    std::string m_strPreArrow;
+    TableText m_strPreArrow;
     int m_nSkillIconType;
     bool m_bSkillName;
 };
@@ -83,12 +84,12 @@ public:
 private:
     int m_nId;
     int m_nGroup;
-    std::string m_strName;
-    std::string m_strDescription;
+    TableText m_strName;
+    TableText m_strDescription;
     int m_nCoolTime;
-    std::string m_strEffectIcon;
+    TableText m_strEffectIcon;
     int m_nEffect;
-    std::string m_strEffectIts;
+    TableText m_strEffectIts;
 };
 
 // The table of "SkillConfig": its rows become SkillBaseVo records.

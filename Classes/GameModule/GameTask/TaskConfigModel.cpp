@@ -4,22 +4,23 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 TaskConfig::TaskConfig(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strName(readString(row, "name")),
-      m_strStory(readString(row, "story")),
-      m_strDescribtion(readString(row, "describtion")),
+      m_strName(readText(row, "name")),
+      m_strStory(readText(row, "story")),
+      m_strDescribtion(readText(row, "describtion")),
       m_nSort(readInt(row, "sort")),
-      m_strOpenLevel(readString(row, "openLevel")),
+      m_strOpenLevel(readText(row, "openLevel")),
       m_nGoto(readInt(row, "goto")),
-      m_strPicture(readString(row, "picture")),
+      m_strPicture(readText(row, "picture")),
       m_nStorygroup(readInt(row, "storygroup")),
       m_nType(readInt(row, "type")),
       m_nSecondType(readInt(row, "secondType")),
       m_nMaxNum(readInt(row, "num")),
-      m_strRewardId(readString(row, "rewardId")),
-      m_strDialogueGroup(readString(row, "dialogueGroup"))
+      m_strRewardId(readText(row, "rewardId")),
+      m_strDialogueGroup(readText(row, "dialogueGroup"))
 {
 }
 
@@ -27,7 +28,7 @@ NotableNoticeConfigVo::NotableNoticeConfigVo(const RecordRow& row)
     : m_nNotableId(RecordField::readInt(row, "id")),
       m_nNoticeType(RecordField::readInt(row, "noticeType")),
       m_nPriority(RecordField::readInt(row, "priority")),
-      m_strContents(RecordField::readString(row, "contents"))
+      m_strContents(RecordField::readText(row, "contents"))
 {
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of the task tables (daily, story, seven-day, level-gift and loop tasks). The table fields are
 // read once; the done count and the state flags are the server's, written by the task engine.
@@ -48,19 +49,19 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
-    std::string m_strStory;
-    std::string m_strDescribtion;
+    TableText m_strName;
+    TableText m_strStory;
+    TableText m_strDescribtion;
     int m_nSort;
-    std::string m_strOpenLevel;
+    TableText m_strOpenLevel;
     int m_nGoto;
-    std::string m_strPicture;
+    TableText m_strPicture;
     int m_nStorygroup;
     int m_nType;
     int m_nSecondType;
     int m_nMaxNum;
-    std::string m_strRewardId;
-    std::string m_strDialogueGroup;
+    TableText m_strRewardId;
+    TableText m_strDialogueGroup;
     int m_nDoneNum = 0;
     signed char m_cState = 0;
 };
@@ -81,7 +82,7 @@ private:
     int m_nNotableId;
     int m_nNoticeType;
     int m_nPriority;
-    std::string m_strContents;
+    TableText m_strContents;
 };
 
 // A row of "SignInConfig": one day of a monthly sign-in group, its reward and whether VIP players may

@@ -14,8 +14,8 @@
 TaskDropConfigVo::TaskDropConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nRewardId(RecordField::readInt(row, "rewardId")),
-      m_strNum(RecordField::readString(row, "num")),
-      m_strFilterCondition(RecordField::readString(row, "filterCondition")),
+      m_strNum(RecordField::readText(row, "num")),
+      m_strFilterCondition(RecordField::readText(row, "filterCondition")),
       m_nJob(-1),
       m_nConHeroId(0)
 {
@@ -50,16 +50,16 @@ void TaskDropConfigVo::updateTaskCondition()
 
 LoopTaskRwdConfigVo::LoopTaskRwdConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strFirstRewards(RecordField::readString(row, "firstRewards")),
-      m_strOtherRewards(RecordField::readString(row, "otherRewards"))
+      m_strFirstRewards(RecordField::readText(row, "firstRewards")),
+      m_strOtherRewards(RecordField::readText(row, "otherRewards"))
 {
 }
 
 LoopTaskStageConfigVo::LoopTaskStageConfigVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
       m_nTaskCount(RecordField::readInt(row, "taskCount")),
-      m_strFirstRoundRewards(RecordField::readString(row, "firstRoundRewards")),
-      m_strOtherRoundRewards(RecordField::readString(row, "otherRoundRewards"))
+      m_strFirstRoundRewards(RecordField::readText(row, "firstRoundRewards")),
+      m_strOtherRoundRewards(RecordField::readText(row, "otherRoundRewards"))
 {
 }
 

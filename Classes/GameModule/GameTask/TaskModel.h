@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "TaskDropConfig": one reward of a task, pointing into "NewRewardConfig", with the filter
 // that limits it to a job or to one monster king.
@@ -30,8 +31,8 @@ public:
 private:
     int m_nId;
     int m_nRewardId;
-    std::string m_strNum;
-    std::string m_strFilterCondition;
+    TableText m_strNum;
+    TableText m_strFilterCondition;
     int m_nJob;
     int m_nConHeroId;
 };
@@ -49,8 +50,8 @@ public:
 
 private:
     int m_nId;
-    std::string m_strFirstRewards;
-    std::string m_strOtherRewards;
+    TableText m_strFirstRewards;
+    TableText m_strOtherRewards;
 };
 
 // A row of "LoopTaskStageConfig": one stage of the loop-task board.
@@ -67,8 +68,8 @@ public:
 private:
     int m_nId;
     int m_nTaskCount;
-    std::string m_strFirstRoundRewards;
-    std::string m_strOtherRoundRewards;
+    TableText m_strFirstRoundRewards;
+    TableText m_strOtherRoundRewards;
 };
 
 // Registers the record classes of the task tables with the record factory.

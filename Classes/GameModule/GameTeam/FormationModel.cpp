@@ -6,15 +6,16 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 FormationBaseVo::FormationBaseVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strName(readString(row, "name")),
-      m_strDescribe(readString(row, "describe")),
-      m_strIcon(readString(row, "icon")),
+      m_strName(readText(row, "name")),
+      m_strDescribe(readText(row, "describe")),
+      m_strIcon(readText(row, "icon")),
       m_nLevel(readInt(row, "level")),
-      m_strPosition(readString(row, "position")),
-      m_strEffect(readString(row, "effect")),
+      m_strPosition(readText(row, "position")),
+      m_strEffect(readText(row, "effect")),
       m_bGuard(readFlag(row, "guard"))
 {
 }
@@ -23,9 +24,9 @@ FormationUpgradeVo::FormationUpgradeVo(const RecordRow& row)
     : m_nLevel(readInt(row, "level")),
       m_nPlayerLevel(readInt(row, "playerLevel")),
       m_nLimit(readInt(row, "limit")),
-      m_strFrontAdd(readString(row, "frontAdd")),
-      m_strMiddleAdd(readString(row, "middleAdd")),
-      m_strBackAdd(readString(row, "backAdd")),
+      m_strFrontAdd(readText(row, "frontAdd")),
+      m_strMiddleAdd(readText(row, "middleAdd")),
+      m_strBackAdd(readText(row, "backAdd")),
       m_nCostValue(readInt(row, "costValue"))
 {
 }

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 
 // A row of "FormationConfig": one formation the player may set heroes on.
 class FormationBaseVo : public cocos2d::CCObject
@@ -24,12 +25,12 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
-    std::string m_strDescribe;
-    std::string m_strIcon;
+    TableText m_strName;
+    TableText m_strDescribe;
+    TableText m_strIcon;
     int m_nLevel;
-    std::string m_strPosition;
-    std::string m_strEffect;
+    TableText m_strPosition;
+    TableText m_strEffect;
     bool m_bGuard;
 };
 
@@ -52,9 +53,9 @@ private:
     int m_nLevel;
     int m_nPlayerLevel;
     int m_nLimit;
-    std::string m_strFrontAdd;
-    std::string m_strMiddleAdd;
-    std::string m_strBackAdd;
+    TableText m_strFrontAdd;
+    TableText m_strMiddleAdd;
+    TableText m_strBackAdd;
     int m_nCostValue;
 };
 

@@ -13,6 +13,7 @@ using RecordField::readFlag;
 using RecordField::readFloat;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 PetBaseAttrVo::PetBaseAttrVo(const RecordRow& row)
     : m_nGroup(readInt(row, "group")),
@@ -64,15 +65,15 @@ PetBaseAttrVo::PetBaseAttrVo(const RecordRow& row)
       m_bCanRecruited(readFlag(row, "canRecruited")),
       m_strSkillDesc(readString(row, "skillDesc")),
       m_nId(readInt(row, "id")),
-      m_strName(readString(row, "name")),
+      m_strName(readText(row, "name")),
       m_nGenre(readInt(row, "genre")),
       m_nIdentity(readInt(row, "qualityIdentity")),
       m_nQuality(readInt(row, "quality")),
-      m_strHeadIcon(readString(row, "headIcon")),
+      m_strHeadIcon(readText(row, "headIcon")),
       m_nSoulStoneId(readInt(row, "soulStoneId")),
       m_nJob(readInt(row, "job")),
       m_nStarCount(readInt(row, "star")),
-      m_strModel(readString(row, "model"))
+      m_strModel(readText(row, "model"))
 {
 }
 
@@ -118,8 +119,8 @@ PetStarConfigVo::PetStarConfigVo(const RecordRow& row)
       m_nPetId(readInt(row, "petId")),
       m_nStar(readInt(row, "star")),
       m_nSuccessRate(readInt(row, "successRate")),
-      m_strCostItems(readString(row, "costItems")),
-      m_strCostMoneys(readString(row, "costMoneys")),
+      m_strCostItems(readText(row, "costItems")),
+      m_strCostMoneys(readText(row, "costMoneys")),
       m_nAddAttribute(readInt(row, "addAttribute"))
 {
 }

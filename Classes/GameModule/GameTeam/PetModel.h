@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
 #include "GameData/RecordTable.h"
 
@@ -87,15 +88,15 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
     int m_nGenre;
     int m_nIdentity;
     int m_nQuality;
-    std::string m_strHeadIcon;
+    TableText m_strHeadIcon;
     int m_nSoulStoneId;
     int m_nJob;
     int m_nStarCount;
-    std::string m_strModel;
+    TableText m_strModel;
 };
 
 // The table of "PetConfig", with its heroes also by soul stone.
@@ -144,8 +145,8 @@ private:
     int m_nPetId;
     int m_nStar;
     int m_nSuccessRate;
-    std::string m_strCostItems;
-    std::string m_strCostMoneys;
+    TableText m_strCostItems;
+    TableText m_strCostMoneys;
     int m_nAddAttribute;
 };
 

@@ -12,31 +12,32 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 PositionVo::PositionVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nMapId(readInt(row, "mapId")),
       m_nMapAreaId(readInt(row, "mapAreaId")),
-      m_strNum(readString(row, "num")),
-      m_strName(readString(row, "name")),
-      m_strDesc(readString(row, "description")),
+      m_strNum(readText(row, "num")),
+      m_strName(readText(row, "name")),
+      m_strDesc(readText(row, "description")),
       m_nLevel(readInt(row, "level")),
       m_nEnterCount(readInt(row, "enterCount")),
       m_nExpendConsValue(readInt(row, "expendConsValue")),
       m_bStar(readFlag(row, "star")),
-      m_strResetCost(readString(row, "resetCost")),
+      m_strResetCost(readText(row, "resetCost")),
       m_nMonster(readInt(row, "monster")),
-      m_strRewardId(readString(row, "rewardId")),
-      m_strReward2(readString(row, "rewardId2")),
-      m_strItemFormation(readString(row, "itemFormation")),
-      m_strWinRewardEventId(readString(row, "winRewardEventId")),
+      m_strRewardId(readText(row, "rewardId")),
+      m_strReward2(readText(row, "rewardId2")),
+      m_strItemFormation(readText(row, "itemFormation")),
+      m_strWinRewardEventId(readText(row, "winRewardEventId")),
       m_nMstType(readInt(row, "mstType")),
       m_nX(readInt(row, "x")),
       m_nY(readInt(row, "y")),
-      m_strMonsterFormation(readString(row, "monsterFormation")),
+      m_strMonsterFormation(readText(row, "monsterFormation")),
       m_nConPower(readInt(row, "conPower")),
       m_nGamePosType(static_cast<GamePositionType>(readInt(row, "type"))),
-      m_strPrePositions(readString(row, "prePositions"))
+      m_strPrePositions(readText(row, "prePositions"))
 {
 }
 

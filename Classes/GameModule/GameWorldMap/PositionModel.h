@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
 
 // A row of "PositionConfig": one stage of the world map. Positions are points of a 2048 x 2048 map
@@ -59,26 +60,26 @@ private:
     int m_nId;
     int m_nMapId;
     int m_nMapAreaId;
-    std::string m_strNum;
-    std::string m_strName;
-    std::string m_strDesc;
+    TableText m_strNum;
+    TableText m_strName;
+    TableText m_strDesc;
     int m_nLevel;
     int m_nEnterCount;
     int m_nExpendConsValue;
     bool m_bStar;
-    std::string m_strResetCost;
+    TableText m_strResetCost;
     int m_nMonster;
-    std::string m_strRewardId;
-    std::string m_strReward2;
-    std::string m_strItemFormation;
-    std::string m_strWinRewardEventId;
+    TableText m_strRewardId;
+    TableText m_strReward2;
+    TableText m_strItemFormation;
+    TableText m_strWinRewardEventId;
     int m_nMstType;
     int m_nX;
     int m_nY;
-    std::string m_strMonsterFormation;
+    TableText m_strMonsterFormation;
     int m_nConPower;
     GamePositionType m_nGamePosType;
-    std::string m_strPrePositions;
+    TableText m_strPrePositions;
     int m_nTotalFightCapacity = 0;
 };
 

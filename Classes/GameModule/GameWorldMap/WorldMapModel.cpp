@@ -13,10 +13,11 @@
 
 using RecordField::readInt;
 using RecordField::readString;
+using RecordField::readText;
 
 MapVo::MapVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strName(readString(row, "name")),
+      m_strName(readText(row, "name")),
       m_nType(static_cast<MapType>(readInt(row, "type")))
 {
 }
@@ -25,8 +26,8 @@ WorldPositionVo::WorldPositionVo(const RecordRow& row)
     : m_nAreaId(readInt(row, "areaId")),
       m_nLastArea(readInt(row, "lastArea")),
       m_nWorldMapId(readInt(row, "worldMapId")),
-      m_strAreaName(readString(row, "areaName")),
-      m_strSequence(readString(row, "sequence")),
+      m_strAreaName(readText(row, "areaName")),
+      m_strSequence(readText(row, "sequence")),
       m_nMidX(readInt(row, "midX")),
       m_nMidY(readInt(row, "midY")),
       m_nGamePosType(static_cast<GamePositionType>(readInt(row, "type"))),
@@ -54,9 +55,9 @@ std::vector<PositionVo*> WorldPositionVo::getPositionVos()
 
 MapEventConfigVo::MapEventConfigVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
-      m_strEventRate(readString(row, "eventRate")),
-      m_strFightRate(readString(row, "fightRate")),
-      m_strRewardRate(readString(row, "rewardRate")),
+      m_strEventRate(readText(row, "eventRate")),
+      m_strFightRate(readText(row, "fightRate")),
+      m_strRewardRate(readText(row, "rewardRate")),
       m_nExpendConsValue(readInt(row, "expendConsValue"))
 {
 }
@@ -66,14 +67,14 @@ MapStarRewardsVo::MapStarRewardsVo(const RecordRow& row)
       m_nAreaId(readInt(row, "areaId")),
       m_nType(readInt(row, "type")),
       m_nStarNum(readInt(row, "starNum")),
-      m_strRewards(readString(row, "rewards"))
+      m_strRewards(readText(row, "rewards"))
 {
 }
 
 MapStarRewardsDropVo::MapStarRewardsDropVo(const RecordRow& row)
     : m_nId(readInt(row, "id")),
       m_nRewardId(readInt(row, "rewardId")),
-      m_strNum(readString(row, "num"))
+      m_strNum(readText(row, "num"))
 {
 }
 

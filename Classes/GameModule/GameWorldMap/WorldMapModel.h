@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
+#include "GameData/TableText.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
 
 class PositionVo;
@@ -27,7 +28,7 @@ public:
 
 private:
     int m_nId;
-    std::string m_strName;
+    TableText m_strName;
     MapType m_nType;
 };
 
@@ -56,8 +57,8 @@ private:
     int m_nAreaId;
     int m_nLastArea;
     int m_nWorldMapId;
-    std::string m_strAreaName;
-    std::string m_strSequence;
+    TableText m_strAreaName;
+    TableText m_strSequence;
     int m_nMidX;
     int m_nMidY;
     GamePositionType m_nGamePosType;
@@ -80,9 +81,9 @@ public:
 
 private:
     int m_nId;
-    std::string m_strEventRate;
-    std::string m_strFightRate;
-    std::string m_strRewardRate;
+    TableText m_strEventRate;
+    TableText m_strFightRate;
+    TableText m_strRewardRate;
     int m_nExpendConsValue;
 };
 
@@ -105,7 +106,7 @@ private:
     int m_nAreaId;
     int m_nType;
     int m_nStarNum;
-    std::string m_strRewards;
+    TableText m_strRewards;
 };
 
 // A row of "MapStarRewardsDropConfig": one entry of an area's star chest, pointing into
@@ -123,7 +124,7 @@ public:
 private:
     int m_nId;
     int m_nRewardId;
-    std::string m_strNum;
+    TableText m_strNum;
 };
 
 // Registers the record classes of the campaign tables with the record factory.
