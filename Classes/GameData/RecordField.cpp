@@ -52,28 +52,28 @@ void reportMiss(const RecordCell* pCell, const char* pszKey, Kind kind)
 
 int readInt(const CSJson::Value& row, const char* pszKey)
 {
-    RecordCell cell;
+    RecordCell cell{};
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindInteger, cell);
     return pCell ? pCell->m_nInt : 0;
 }
 
 std::string readString(const CSJson::Value& row, const char* pszKey)
 {
-    RecordCell cell;
+    RecordCell cell{};
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindText, cell);
     return pCell ? std::string(pCell->m_pszText, pCell->m_nLength) : std::string();
 }
 
 float readFloat(const CSJson::Value& row, const char* pszKey)
 {
-    RecordCell cell;
+    RecordCell cell{};
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindNumber, cell);
     return pCell ? static_cast<float>(pCell->m_dReal) : 0.0f;
 }
 
 float readAnyNumber(const CSJson::Value& row, const char* pszKey)
 {
-    RecordCell cell;
+    RecordCell cell{};
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindAnyNumber, cell);
     if (!pCell) return 0.0f;
     if (pCell->m_type == CSJson::intValue) return static_cast<float>(pCell->m_nInt);
@@ -83,7 +83,7 @@ float readAnyNumber(const CSJson::Value& row, const char* pszKey)
 
 bool readFlag(const CSJson::Value& row, const char* pszKey)
 {
-    RecordCell cell;
+    RecordCell cell{};
     const RecordCell* pCell = cellOfKind(row, pszKey, kKindFlag, cell);
     return pCell && pCell->m_bFlag;
 }
