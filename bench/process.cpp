@@ -8,7 +8,8 @@
 // usage, the parse program given no files), and the client's start-up on tables without rows (all it
 // does besides loading them). Each side's median page faults are printed beside its time, and on every
 // start-up line each side's time as its process floor plus what comes on top.
-// Usage: bench_process [--runs=N].
+// Usage: bench_process [--runs=N]; bench_process --write-data=DIR [--factor=N] writes the data set of N
+// times the shipped rows (1,000) under DIR and exits, for profiling a start-up by hand.
 
 #include <cmath>
 #include <cstdio>
@@ -49,14 +50,15 @@ struct Pair
     std::vector<double> baselineFaults;
 };
 
-int runsArgument(int argc, char** argv)
+const char* argumentAfter(int argc, char** argv, const char* prefix)
 {
+    const std::size_t length = std::strlen(prefix);
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--runs=", 7) == 0) {
-            return std::atoi(argv[i] + 7);
+        if (std::strncmp(argv[i], prefix, length) == 0) {
+            return argv[i] + length;
         }
     }
-    return 15;
+    return nullptr;
 }
 
 // The client for one frame; its game server is a closed port on this machine, so no connection leaves it.
@@ -125,9 +127,20 @@ void printFirstFrame(const std::vector<Solo>& solos)
 
 int main(int argc, char** argv)
 {
-    const int runs = runsArgument(argc, argv);
+    const char* runsText = argumentAfter(argc, argv, "--runs=");
+    const int runs = runsText ? std::atoi(runsText) : 15;
     const std::vector<std::string> files = bench::startUpFiles();
     const std::string shipped = GAME_RESOURCE_ROOT "/";
+    if (const char* target = argumentAfter(argc, argv, "--write-data=")) {
+        const char* factorText = argumentAfter(argc, argv, "--factor=");
+        bench::TableSize size;
+        size.factor = factorText ? std::atoi(factorText) : 1000;
+        if (!writeResources(shipped, std::string(target) + "/", size)) {
+            std::fprintf(stderr, "could not write the data set of %s under %s\n", size.name().c_str(), target);
+            return 1;
+        }
+        return 0;
+    }
     cocos2d::testing::TempDir writable;
     std::vector<Pair> pairs;
     pairs.push_back({"process floor (no data)", {{GAME_CLIENT_PATH, "--help"}}, {{GAME_PARSE_ONLY_PATH, shipped}},
