@@ -199,6 +199,20 @@ std::string keyTextOf(const RecordCell& key, const char* pRow, std::size_t nLeng
     return keyText(key);
 }
 
+// Rows measured before a table's list of rows is sized.
+const std::size_t kRowsMeasured = 16;
+
+// Sizes the table's list of rows once, at the 16th row of its text, for as many rows as the whole text
+// holds at the bytes per row read so far and a quarter more: grown by doubling copies, the lists had
+// been 37 MB for 27 MB of rows at 1,000 times the shipped rows, and every copy touched fresh memory.
+// Room never filled is never touched either. `nEnd` is where the row ends in the text.
+void sizeRowList(DataTable* pTable, std::size_t nRow, std::size_t nEnd, std::size_t nTextLength)
+{
+    if (nRow + 1 != kRowsMeasured || nEnd == 0) return;
+    const std::size_t nRows = nTextLength / (nEnd / kRowsMeasured + 1) * 5 / 4;
+    if (nRows > kRowsMeasured) pTable->reserveRecords(static_cast<unsigned int>(nRows - nRow));
+}
+
 // The rows of a table without a record class, kept as text until asked for. Measured with 2,000 rows
 // per table while 77 of the 94 tables had no class: start-up added 1.2 bytes of memory per byte of
 // JSON instead of 2.5, and cost 1.3-1.5 times the raw parse instead of 2.1-2.4, against a record
@@ -206,13 +220,15 @@ std::string keyTextOf(const RecordCell& key, const char* pRow, std::size_t nLeng
 class PlainRowKeeper : public RecordRowReader::RowListener
 {
 public:
-    PlainRowKeeper(DataTable* pTable, const char* pText, std::size_t nStart, const std::string& strKeyColumn)
-        : m_pTable(pTable), m_pText(pText), m_nStart(nStart), m_strKeyColumn(strKeyColumn)
+    PlainRowKeeper(DataTable* pTable, const char* pText, std::size_t nStart, std::size_t nLength,
+                   const std::string& strKeyColumn)
+        : m_pTable(pTable), m_pText(pText), m_nStart(nStart), m_nLength(nLength), m_strKeyColumn(strKeyColumn)
     {
     }
 
     void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) override
     {
+        sizeRowList(m_pTable, nRow, nOffset + nLength, m_nLength);
         const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
         const std::string& strName = m_pTable->getTableName();
@@ -230,6 +246,7 @@ private:
     DataTable* m_pTable;
     const char* m_pText;
     std::size_t m_nStart;
+    std::size_t m_nLength;
     const std::string& m_strKeyColumn;
 };
 
@@ -238,13 +255,15 @@ private:
 class RecordMaker : public RecordRowReader::RowListener
 {
 public:
-    RecordMaker(DataTable* pTable, const char* pText, const std::string& strKeyColumn, TableKindLog& log)
-        : m_pTable(pTable), m_pText(pText), m_strKeyColumn(strKeyColumn), m_log(log)
+    RecordMaker(DataTable* pTable, const char* pText, std::size_t nLength, const std::string& strKeyColumn,
+                TableKindLog& log)
+        : m_pTable(pTable), m_pText(pText), m_nLength(nLength), m_strKeyColumn(strKeyColumn), m_log(log)
     {
     }
 
     void onRow(std::size_t nRow, const RecordRow& row, std::size_t nOffset, std::size_t nLength) override
     {
+        sizeRowList(m_pTable, nRow, nOffset + nLength, m_nLength);
         const RecordCell* pKey = row.isObject() ? row.find(m_strKeyColumn.data(), m_strKeyColumn.size()) : nullptr;
         const KeyState state = keyStateOf(row, pKey);
         if (state != kIntegerKey) {
@@ -261,6 +280,7 @@ public:
 private:
     DataTable* m_pTable;
     const char* m_pText;
+    std::size_t m_nLength;
     const std::string& m_strKeyColumn;
     TableKindLog& m_log;
 };
@@ -292,12 +312,12 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
         const char* pText = text.bytes.get() + nStart;
         const std::size_t nLength = text.size - nStart;
         pTable->keepRowTexts(std::move(text));
-        PlainRowKeeper keeper(pTable, pText, nStart, strKeyColumn);
+        PlainRowKeeper keeper(pTable, pText, nStart, nLength, strKeyColumn);
         bRead = reader.scan(pText, nLength, keeper);
         if (bRead)
             strPlainRowTables.append(" ").append(strName).append(" (").append(pInfo->m_pszRecordClass).append(")");
     } else {
-        RecordMaker maker(pTable, text.bytes.get() + nStart, strKeyColumn, log);
+        RecordMaker maker(pTable, text.bytes.get() + nStart, text.size - nStart, strKeyColumn, log);
         bRead = reader.read(text.bytes.get() + nStart, text.size - nStart, maker);
     }
     if (bRead) {

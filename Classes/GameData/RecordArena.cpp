@@ -7,18 +7,20 @@
 #define GAME_POISON_ROOM(pRoom, nBytes) ASAN_POISON_MEMORY_REGION(pRoom, nBytes)
 #define GAME_UNPOISON_ROOM(pRoom, nBytes) ASAN_UNPOISON_MEMORY_REGION(pRoom, nBytes)
 #else
-#define GAME_POISON_ROOM(pRoom, nBytes) ((void)(pRoom), (void)(nBytes))
 #define GAME_UNPOISON_ROOM(pRoom, nBytes) ((void)(pRoom), (void)(nBytes))
 #endif
 
 namespace {
 
-// Written before each record's room: whose it is, and (for the address sanitizer, which is told a given
-// back room may not be touched) how large.
+// Written before each record's room: whose it is, and for the address sanitizer (told that a room given
+// back may not be touched) how large. Without the size, 8 bytes a record less: 9 MB at 1,000 times the
+// shipped rows.
 struct RoomHeader
 {
     RecordArena* m_pArena;
+#if defined(__SANITIZE_ADDRESS__)
     std::size_t m_nBytes;
+#endif
 };
 
 const std::size_t kAlign = alignof(void*);
@@ -75,7 +77,11 @@ void* RecordArena::take(std::size_t nBytes)
         m_pNext = pBytes + sizeof(Block);
         m_pEnd = pBytes + nBlock;
     }
+#if defined(__SANITIZE_ADDRESS__)
     RoomHeader* pHeader = new (m_pNext) RoomHeader{this, nRoom};
+#else
+    RoomHeader* pHeader = new (m_pNext) RoomHeader{this};
+#endif
     m_pNext += nNeeded;
     ++m_nHolds;
     return pHeader + 1;
@@ -85,6 +91,8 @@ void RecordArena::give(void* pRoom)
 {
     if (!pRoom) return;
     RoomHeader* pHeader = static_cast<RoomHeader*>(pRoom) - 1;
+#if defined(__SANITIZE_ADDRESS__)
     GAME_POISON_ROOM(pRoom, pHeader->m_nBytes);
+#endif
     pHeader->m_pArena->drop();
 }
