@@ -112,6 +112,7 @@ TEST(RecordRowReaderTest, CellsKeepTheKindOfTheirToken)
     EXPECT_FLOAT_EQ(RecordField::readFloat(row, "big"), 12345678901.0f);
     EXPECT_FLOAT_EQ(RecordField::readFloat(row, "e"), 100.0f);
     EXPECT_EQ(RecordField::readString(row, "t"), "text");
+    EXPECT_EQ(RecordField::readText(row, "t"), std::string("text"));
     EXPECT_TRUE(RecordField::readFlag(row, "yes"));
     EXPECT_FALSE(RecordField::readFlag(row, "no"));
     EXPECT_EQ(row.find("missing"), nullptr);
@@ -132,8 +133,13 @@ TEST(RecordRowReaderTest, WrongKindsAndMissingMembersReadAsTheirFallbackAndOnlyP
     EXPECT_EQ(RecordField::readString(row, "obj"), "");
     EXPECT_EQ(RecordField::readInt(row, "nul"), 0);
     EXPECT_EQ(RecordField::readInt(row, "absent"), 0);
+    // A shared text falls back and is reported as a string is.
+    EXPECT_TRUE(RecordField::readText(row, "s").empty());
+    EXPECT_TRUE(RecordField::readText(row, "list").empty());
+    EXPECT_TRUE(RecordField::readText(row, "nul").empty());
+    EXPECT_TRUE(RecordField::readText(row, "absent").empty());
     EXPECT_EQ(misses.m_misses, (std::vector<std::string>{"n:text", "s:integer", "f:integer", "b:integer",
-                                                         "list:list", "obj:object"}));
+                                                         "list:list", "obj:object", "s:integer", "list:list"}));
 }
 
 TEST(RecordRowReaderTest, NestedValuesAreOneMemberAndTheirNamesStayInside)

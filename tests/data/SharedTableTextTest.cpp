@@ -2,23 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "GameData/RecordField.h"
 #include "GameData/TableText.h"
-#include "JsonRow.h"
 
 namespace {
-
-class MissList : public RecordField::KindWatch
-{
-public:
-    void onKindMiss(const char* pszColumn, RecordField::Kind, CSJson::ValueType) override
-    {
-        m_misses.push_back(pszColumn);
-    }
-    std::vector<std::string> m_misses;
-};
 
 TEST(SharedTableText, EqualTextsShareOneCopyAndNewOnesAreKept)
 {
@@ -55,19 +42,6 @@ TEST(SharedTableText, TextsKeepTheirBytesAndLength)
     }
     EXPECT_EQ(TableText().c_str(), TableText("", 0).c_str());
     EXPECT_STREQ(TableText().c_str(), "");
-}
-
-TEST(SharedTableText, ARowsTextReadsAsItsStringAndAnythingElseAsNothing)
-{
-    const RecordRow row(jsonRow(R"({"name": "Imp", "count": 3, "none": null, "list": ["a"]})"));
-    MissList misses;
-    EXPECT_EQ(RecordField::readText(row, "name"), std::string("Imp"));
-    EXPECT_TRUE(RecordField::readText(row, "count").empty());
-    EXPECT_TRUE(RecordField::readText(row, "none").empty());
-    EXPECT_TRUE(RecordField::readText(row, "list").empty());
-    EXPECT_TRUE(RecordField::readText(row, "absent").empty());
-    // As readString tells them: present and of another kind.
-    EXPECT_EQ(misses.m_misses, (std::vector<std::string>{"count", "list"}));
 }
 
 }  // namespace
