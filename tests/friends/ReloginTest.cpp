@@ -1,15 +1,17 @@
 // A second account logs in after the first in the same process, as a relogin does: every manager that
 // keeps the player's own state (lines, friends, messages, boxes, pages, floors, lists, draws, shelves,
-// progress, goods, formations, heroes, raiding monsters, stages) holds nothing of the first account any
-// more. The world boss's module keeps nothing: it sends no request and hears no message.
+// progress, goods and opened grids, formations, heroes, raiding monsters, stages, the role's attributes,
+// the home screen's hints) holds nothing of the first account any more. The world boss's module keeps nothing: it sends no request and hears no message.
 
 #include "FriendWorld.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Common/Singleton.h"
+#include "Common/Units/Time.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
@@ -22,6 +24,9 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
+#include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
@@ -241,18 +246,26 @@ const std::vector<AccountState>& accountStates()
          }},
         {"backpack",
          [] {
-             // The login's load step, and a new piece that marks the home screen's backpack.
+             // The login's load step, which opens the role's 60 grids, and a new piece that marks the home
+             // screen's backpack.
+             manager<RoleManager>()->updateAttributes({KeyValue(KeyValue::IntKey(RoleKey::kGridCount), 60)});
              manager<BackpackManager>()->getLoadTasks()->startTask(nullptr);
              manager<BackpackManager>()->setIsHasNew(true);
          },
          [] {
              BackpackManager* pBackpack = manager<BackpackManager>();
              long long llGoods = 0;
-             for (int nType = 0; nType < BackpackManager::kPackageSlots; ++nType)
-                 if (GridBackpack* pPackage = pBackpack->getPackage(nType))
-                     llGoods += static_cast<long long>(pPackage->getGoodsMap().size());
+             long long llOpened = 0;
+             for (int nType = 0; nType < BackpackManager::kPackageSlots; ++nType) {
+                 GridBackpack* pPackage = pBackpack->getPackage(nType);
+                 if (!pPackage) continue;
+                 llGoods += static_cast<long long>(pPackage->getGoodsMap().size());
+                 for (int nGrid = 0; nGrid < pPackage->getGridCount(); ++nGrid)
+                     llOpened += pPackage->getGridByIndex(nGrid)->getState() == GridBackpack::kGridOpened;
+             }
              return Held()
                  .count("goods", llGoods)
+                 .count("opened grids", llOpened)
                  .count("new-goods mark", pBackpack->getIsHasNew())
                  .count("first list done", !pBackpack->getIsFirstList());
          }},
@@ -273,7 +286,8 @@ const std::vector<AccountState>& accountStates()
              GoldMstProtocol::EvilMstDesktopNoticeVO notice;
              notice.present = 1;
              notice.evilMstId = 70002;
-             notice.endTime = testsupport::serverNowMilliseconds() + 3600 * 1000LL;
+             // An hour ahead of the game's clock, which the countdown reads.
+             notice.endTime = (Singleton<Clock>::instance()->getServerUtcTimeNow() + 3600) * 1000LL;
              manager<GoldMstManager>()->repsSendGetLatestEndMst(notice);
          },
          [] {
@@ -282,6 +296,30 @@ const std::vector<AccountState>& accountStates()
                  .count("raiding monster mark", pGold->getHasEvilMonster())
                  .count("countdown", pGold->isTicking())
                  .count("end time", pGold->getLatestEndTime());
+         }},
+        {"role",
+         [] {
+             // Gold as a fight's reward brings it, and the hero the attribute screen showed.
+             manager<RoleManager>()->updateAttributes({KeyValue(KeyValue::IntKey(RoleKey::kGold), 5000)});
+             manager<RoleManager>()->setCurrentPlayerId(2000001);
+         },
+         [] {
+             RoleManager* pRole = manager<RoleManager>();
+             return Held()
+                 .count("attributes", static_cast<long long>(pRole->getHero()->getKeyValueMap().size()))
+                 .count("owner", pRole->getHero()->getOwnerId())
+                 .count("hero shown", pRole->getCurrentPlayerId());
+         }},
+        {"home screen hints",
+         [] {
+             manager<MainUITipManager>()->changeTipValue(MainUITipManager::kTipDailyTask, true);
+         },
+         [] {
+             std::map<int, bool> tips;
+             manager<MainUITipManager>()->getMainUITipsMap(tips);
+             long long llOn = 0;
+             for (const auto& tip : tips) llOn += tip.second;
+             return Held().count("hints on", llOn);
          }},
         {"dungeons",
          [] {

@@ -141,7 +141,9 @@ void BackpackManager::stopRun()
 
 void BackpackManager::unload()
 {
-    removeAllBackpacks();
+    // The grids the account opened go with its goods: the next account's login opens its own.
+    for (GridBackpack* pPackage : m_packages)
+        if (pPackage) pPackage->removeAllGrids();
     // The home screen's new-goods mark and the choices of the boards were the account's; the next account's
     // first package list is again a first list, whose goods are not new.
     m_bIsHasNew = false;

@@ -284,6 +284,14 @@ void GridBackpack::openGrids(int nCount)
     for (int nIndex = 0; nIndex < nCount && nIndex < m_nGridCount; ++nIndex) m_grids[nIndex]->setState(kGridOpened);
 }
 
+void GridBackpack::removeAllGrids()
+{
+    removeAllGoods();
+    for (GoodsGrid* pGrid : m_grids) pGrid->release();
+    m_grids.clear();
+    m_nGridCount = 0;
+}
+
 void GridBackpack::sortingGoods()
 {
     std::stable_sort(m_grids.begin(), m_grids.end(), &GridBackpack::gridSortCompareFunc);

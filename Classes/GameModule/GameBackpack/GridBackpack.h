@@ -79,6 +79,8 @@ public:
     bool removeHeldGoods(long long llGoodsId, int nGoodsType);
     // Grows the grids to hold that many goods and opens the first that many.
     void openGrids(int nCount);
+    // Empties the package and lets its grids go, opened or not: the package is as made.
+    void removeAllGrids();
 
     // Appends the goods of the type in key order.
     void getGoodsByType(int nGoodsType, std::vector<Goods*>& goods) const;

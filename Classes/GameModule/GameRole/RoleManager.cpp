@@ -13,6 +13,16 @@ RoleManager::~RoleManager()
     m_pHero->release();
 }
 
+void RoleManager::unload()
+{
+    m_pHero->removeAllKeyValue();
+    m_pHero->setOwnerId(0);
+    m_pHero->setOwnerValue(0);
+    m_bIsRole = false;
+    m_llPreEquipId = 0;
+    m_llCurrentPlayerId = 0;
+}
+
 int RoleManager::getGoldNum() const
 {
     return m_pHero->getIntAttribute(RoleKey::kGold);

@@ -27,6 +27,10 @@ public:
     RoleManager(const RoleManager&) = delete;
     RoleManager& operator=(const RoleManager&) = delete;
 
+    // The account's attributes and the screens' choices go at the log-out; the next login fills the same
+    // record anew.
+    void unload() override;
+
     virtual RoleDataEntry* getHero() const { return m_pHero; }
     // True while the attribute and equipment screens show the role itself rather than a hero.
     virtual bool getIsRole() const { return m_bIsRole; }
