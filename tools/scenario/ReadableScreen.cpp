@@ -172,7 +172,7 @@ bool mayCover(CCNode* pNode, CCNode* pLabel)
     return !bOwnGround;
 }
 
-// The bar whose fill the node is, or null: a caption under its bar's fill is hidden however wide the bar.
+// The bar whose fill or track the node is, or null: a caption under either is hidden however wide the bar.
 ui::LoadingBar* barOfFill(CCNode* pNode)
 {
     for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
@@ -198,9 +198,11 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
         ui::LoadingBar* pBar = pCover ? barOfFill(pCover) : nullptr;
         const bool bOverlay = !pBar && (cover.width() >= kOverlayShare * frame.getWidth() ||
                                         cover.height() >= kOverlayShare * frame.getHeight() || isFigure(pCover));
-        if (pBar)
-            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under the fill of bar " +
-                   pBar->getName() + " (" + describeNode(pCover, frame) + ")";
+        if (pBar) {
+            const bool bTrack = isWithin(pCover, pBar->getTrackRenderer());
+            return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under the " +
+                   (bTrack ? "track" : "fill") + " of bar " + pBar->getName() + " (" + describeNode(pCover, frame) + ")";
+        }
         if (pCover && (dCovered < kHiddenShare || !bOverlay))
             return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeNode(pCover, frame);
     }
@@ -311,8 +313,8 @@ std::vector<std::string> hiddenFramedPictures()
     std::vector<std::pair<CCSprite*, CCSprite*>> pairs;
     forEachShownNode([&pairs](CCNode* pNode) {
         CCArray* pChildren = pNode->CCNode::getChildren();
-        // An armature's bones overlap by design; a figure is not framed.
-        if (!pChildren || dynamic_cast<extension::CCArmature*>(pNode)) return;
+        // An armature's bones overlap by design; a figure is not framed; a bar's fill lies over its track.
+        if (!pChildren || dynamic_cast<extension::CCArmature*>(pNode) || dynamic_cast<ui::LoadingBar*>(pNode)) return;
         std::vector<CCSprite*> sprites;
         CCObject* pObject = nullptr;
         CCARRAY_FOREACH(pChildren, pObject)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameUI/Component/ComponentFactory.h"
+#include "UILoadingBar.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -32,6 +33,13 @@ bool GameLoadingBar::init(const char* pszFrameName, float fWidth, float fHeight)
     m_fWidth = fWidth;
     m_fSpriteWidth = frameSize.width;
     m_fHeight = fHeight > 0 ? fHeight : frameSize.height;
+    m_pTrackImage = ComponentFactory::createImage(pszFrameName, m_fWidth, m_fHeight);
+    m_pTrackImage->setAnchorPoint(ccp(0, 0.5f));
+    m_pTrackImage->setPosition(ccp(0, m_fHeight / 2));
+    m_pTrackImage->setColor(ui::LoadingBar::trackTone(ccWHITE));
+    fitImage(m_pTrackImage, m_fWidth);
+    addChild(m_pTrackImage);
+
     m_pShortSprite->setAnchorPoint(CCPointZero);
     m_pShortSprite->setVisible(false);
     if (frameSize.height > 0) m_pShortSprite->setScaleY(m_fHeight / frameSize.height);
@@ -43,6 +51,8 @@ bool GameLoadingBar::init(const char* pszFrameName, float fWidth, float fHeight)
     m_pFillImage->setVisible(false);
     addChild(m_pFillImage);
     setContentSize(CCSizeMake(m_fWidth, m_fHeight));
+    // Added without a z of its own, the bar lies under the captions of what holds it.
+    setZOrder(-1);
     return true;
 }
 
@@ -52,18 +62,24 @@ void GameLoadingBar::setPercent(float fPercent)
     redraw();
 }
 
+void GameLoadingBar::fitImage(CCScale9Sprite* pImage, float fWidth)
+{
+    // Lower than the frame, the image keeps the frame's height and is scaled down, so its caps still fit.
+    const float fUnscaledHeight = pImage->getOriginalSize().height;
+    pImage->setPreferredSize(CCSizeMake(fWidth, std::max(m_fHeight, fUnscaledHeight)));
+    pImage->setScaleY(m_fHeight < fUnscaledHeight ? m_fHeight / fUnscaledHeight : 1.0f);
+}
+
 void GameLoadingBar::redraw()
 {
     // Below this fraction the stretched image would be narrower than its own caps.
     const float fThreshold = m_fWidth > 0 ? m_fSpriteWidth / m_fWidth : 1.0f;
+    // A full bar leaves no share for the track to show.
+    m_pTrackImage->setVisible(m_fPercent < 1.0f);
     if (m_fPercent > fThreshold) {
         m_pFillImage->setVisible(true);
         m_pShortSprite->setVisible(false);
-        const float fUnscaledHeight = m_pFillImage->getOriginalSize().height;
-        m_pFillImage->setPreferredSize(
-            CCSizeMake(m_fWidth * m_fPercent, std::max(m_fHeight, fUnscaledHeight)));
-        m_pFillImage->setScaleY(1.0f);
-        if (m_fHeight < fUnscaledHeight) m_pFillImage->setScaleY(m_fHeight / fUnscaledHeight);
+        fitImage(m_pFillImage, m_fWidth * m_fPercent);
     } else {
         m_pShortSprite->setVisible(true);
         m_pFillImage->setVisible(false);

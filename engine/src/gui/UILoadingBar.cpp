@@ -10,6 +10,14 @@ NS_CC_BEGIN
 
 namespace ui {
 
+namespace {
+
+// The track's share of the bar's colour: dark enough that the fill stands out, light enough to show on a
+// dark board.
+const float kTrackTone = 0.3f;
+
+}  // namespace
+
 LoadingBar::LoadingBar() : m_nPercent(100), m_eDirection(LoadingBarTypeLeft) {}
 
 LoadingBar::~LoadingBar() {}
@@ -22,6 +30,7 @@ LoadingBar* LoadingBar::create()
 
 bool LoadingBar::init()
 {
+    m_track.attach(this, -2);
     m_bar.attach(this, -1);
     return Widget::init();
 }
@@ -33,6 +42,7 @@ std::string LoadingBar::getDescription() const
 
 void LoadingBar::loadTexture(const char* texture, TextureResType texType)
 {
+    m_track.load(texture, texType);
     m_bar.load(texture, texType);
     CCSprite* pSprite = m_bar.getSprite();
     m_fullTextureRect = pSprite ? pSprite->getTextureRect() : CCRectZero;
@@ -55,15 +65,43 @@ void LoadingBar::setDirection(LoadingBarType direction)
 void LoadingBar::setScale9Enabled(bool enabled)
 {
     if (m_bar.isScale9Enabled() == enabled) return;
+    m_track.setScale9Enabled(enabled);
     m_bar.setScale9Enabled(enabled);
     lockCustomSizeForScale9(enabled);
     refreshRenderers();
 }
 
+void LoadingBar::setCapInsets(const CCRect& capInsets)
+{
+    m_track.setCapInsets(capInsets);
+    m_bar.setCapInsets(capInsets);
+}
+
 void LoadingBar::updateRendererFlip()
 {
     // The image mirrors when the bar grows from the right.
-    m_bar.setFlip(m_bFlipX != (m_eDirection == LoadingBarTypeRight), m_bFlipY);
+    const bool flipX = m_bFlipX != (m_eDirection == LoadingBarTypeRight);
+    m_track.setFlip(flipX, m_bFlipY);
+    m_bar.setFlip(flipX, m_bFlipY);
+}
+
+ccColor3B LoadingBar::trackTone(const ccColor3B& colour)
+{
+    const ccColor3B dark = {static_cast<GLubyte>(colour.r * kTrackTone), static_cast<GLubyte>(colour.g * kTrackTone),
+                            static_cast<GLubyte>(colour.b * kTrackTone)};
+    return dark;
+}
+
+void LoadingBar::updateRendererColor()
+{
+    Widget::updateRendererColor();
+    if (CCNode* pTrack = m_track.getNode()) pTrack->setColor(trackTone(getColor()));
+}
+
+void LoadingBar::updateRendererOpacity()
+{
+    Widget::updateRendererOpacity();
+    if (CCNode* pTrack = m_track.getNode()) pTrack->setOpacity(getOpacity());
 }
 
 void LoadingBar::onSizeChanged()
@@ -74,6 +112,7 @@ void LoadingBar::onSizeChanged()
 
 void LoadingBar::layoutBar()
 {
+    m_track.layout(m_size, m_bIgnoreSize);
     CCNode* pRenderer = m_bar.getNode();
     if (!pRenderer) return;
     const float fraction = static_cast<float>(m_nPercent) / 100.0f;

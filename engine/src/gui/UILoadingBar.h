@@ -1,7 +1,9 @@
 #ifndef ENGINE_GUI_UILOADINGBAR_H
 #define ENGINE_GUI_UILOADINGBAR_H
 
-// A progress bar: the image shows the percent of its width, growing from the left or from the right.
+// A progress bar: the image shows the percent of its width, growing from the left or from the right, over
+// a track of the same image in a dark tone of the bar's colour across the whole width, so the empty share
+// shows too.
 
 #include "UIImageRenderer.h"
 #include "UIWidget.h"
@@ -23,6 +25,8 @@ public:
     virtual ~LoadingBar();
 
     static LoadingBar* create();
+    // [H] The track's tone of a bar's colour.
+    static ccColor3B trackTone(const ccColor3B& colour);
     virtual bool init() override;
     virtual std::string getDescription() const override;
 
@@ -34,9 +38,11 @@ public:
     LoadingBarType getDirection() const { return m_eDirection; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return m_bar.isScale9Enabled(); }
-    void setCapInsets(const CCRect& capInsets) { m_bar.setCapInsets(capInsets); }
+    void setCapInsets(const CCRect& capInsets);
 
     virtual CCNode* getVirtualRenderer() override { return m_bar.getNode(); }
+    // [H] The track under the bar's image.
+    CCNode* getTrackRenderer() const { return m_track.getNode(); }
     // [H] The file or frame name of the bar image ("" when none).
     const std::string& getTextureName() const { return m_bar.getTextureName(); }
 
@@ -44,9 +50,12 @@ protected:
     virtual CCSize getVirtualRendererSize() const override { return m_bar.getTextureSize(); }
     virtual void onSizeChanged() override;
     virtual void updateRendererFlip() override;
+    virtual void updateRendererColor() override;
+    virtual void updateRendererOpacity() override;
     // Crops (sprite) or sizes (scale-9) the image to the percent and pins it to its starting side.
     void layoutBar();
 
+    ImageRenderer m_track;
     ImageRenderer m_bar;
     CCRect m_fullTextureRect;
     int m_nPercent;
