@@ -15,9 +15,12 @@ USING_NS_CC;
 namespace {
 
 const char* const kTitle = "Card game client";
-// An unchanged picture is still drawn this often (seconds): pixels changed inside a texture that stays
-// the same one leave the digest as it was.
+// The whole picture is still drawn this often (seconds): pixels changed inside a texture that stays the
+// same one leave the digest as it was.
 const double kIdleRedrawSeconds = 1.0;
+// Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
+// Cairo's clip, while a box joining two far apart draws what lies between.
+const std::size_t kMaxBoxes = 4;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -202,21 +205,41 @@ void DesktopWindow::showFrame()
     // Nobody sees a minimised window.
     if (m_lifecycle.isInBackground()) return;
     const double dNow = CCTime::monotonic();
-    const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest();
-    if (m_bDrawn && uDigest == m_uShownDigest && dNow - m_dDrawnAt < kIdleRedrawSeconds) {
+    const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest(&m_fills);
+    const bool bWhole = !m_bDrawn || dNow - m_dWholeAt >= kIdleRedrawSeconds;
+    if (!bWhole && uDigest == m_uShownDigest) {
         if (m_bShowAgain) present();
         m_bShowAgain = false;
         return;
     }
-    const CCRenderImage image = CCOffscreenRenderer::renderScene();
-    if (image.getWidth() != m_nWidth || image.getHeight() != m_nHeight) return;
-    sdl().SDL_UpdateTexture(m_pTexture, nullptr, image.words(), image.getStride());
-    present();
+    std::vector<CCPixelBox> boxes;
+    if (bWhole) {
+        m_frame = CCOffscreenRenderer::renderScene();
+        if (m_frame.getWidth() != m_nWidth || m_frame.getHeight() != m_nHeight) return;
+        boxes.push_back({0, 0, m_nWidth, m_nHeight});
+        m_dWholeAt = dNow;
+        ++m_nWholeFramesDrawn;
+    } else {
+        boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
+        if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes)) return;
+    }
+    show(boxes);
     m_bDrawn = true;
     m_bShowAgain = false;
     m_uShownDigest = uDigest;
-    m_dDrawnAt = dNow;
+    m_shownFills.swap(m_fills);
     ++m_nFramesDrawn;
+}
+
+void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)
+{
+    for (const CCPixelBox& box : boxes) {
+        m_ullPixelsDrawn += static_cast<unsigned long long>(box.area());
+        const SDL_Rect rect = {box.left, box.top, box.right - box.left, box.bottom - box.top};
+        const uint32_t* pFirst = m_frame.words() + static_cast<size_t>(box.top) * m_nWidth + box.left;
+        sdl().SDL_UpdateTexture(m_pTexture, &rect, pFirst, m_frame.getStride());
+    }
+    if (!boxes.empty() || m_bShowAgain) present();
 }
 
 void DesktopWindow::present()

@@ -3,13 +3,18 @@
 
 // The client in a desktop window (--window): the engine's off-screen render of a frame is copied to the
 // window when the picture changed (the scene's digest tells, at a small part of a render's cost) or the
-// window needs it again, and at least once a second; the mouse is the player's one finger (button
+// window needs it again. Only the areas of the fills that changed are drawn again and copied, and the
+// whole frame at least once a second; the mouse is the player's one finger (button
 // down, drag, up) and the window's focus and minimising are the phone's lifecycle events. SDL draws the
 // window; it is opened only here.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "CCChangedArea.h"
+#include "CCRenderImage.h"
 
 #include "ClientShell.h"
 #include "WindowLifecycle.h"
@@ -33,6 +38,9 @@ public:
     const WindowLifecycle& lifecycle() const { return m_lifecycle; }
     // Frames rendered and copied to the window so far.
     unsigned long getFramesDrawn() const { return m_nFramesDrawn; }
+    // Of those, the frames drawn whole, and the pixels drawn over all frames.
+    unsigned long getWholeFramesDrawn() const { return m_nWholeFramesDrawn; }
+    unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -43,6 +51,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void change(WindowChange change);
+    // Copies the boxes of the frame to the window's texture and shows it.
+    void show(const std::vector<cocos2d::CCPixelBox>& boxes);
     void present();
     // A mouse position as a frame pixel, kept inside the frame: the finger may leave the window.
     float frameX(int nX) const;
@@ -56,13 +66,18 @@ private:
     SDL_Renderer* m_pRenderer = nullptr;
     SDL_Texture* m_pTexture = nullptr;
     WindowLifecycle m_lifecycle;
-    // The digest of the picture shown and when it was drawn; none before the first.
+    // The picture shown, its digest and fills, and when it was last drawn whole; none before the first.
     bool m_bDrawn = false;
+    cocos2d::CCRenderImage m_frame;
     std::uint64_t m_uShownDigest = 0;
-    double m_dDrawnAt = 0;
+    std::vector<cocos2d::CCDrawnFill> m_shownFills;
+    std::vector<cocos2d::CCDrawnFill> m_fills;
+    double m_dWholeAt = 0;
     // The window system lost what the window showed: the picture goes up again.
     bool m_bShowAgain = false;
     unsigned long m_nFramesDrawn = 0;
+    unsigned long m_nWholeFramesDrawn = 0;
+    unsigned long long m_ullPixelsDrawn = 0;
     bool m_bFingerDown = false;
     float m_fFingerX = 0;
     float m_fFingerY = 0;

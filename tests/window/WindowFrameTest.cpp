@@ -98,7 +98,8 @@ TEST_F(WindowFrameTest, TheWindowShowsTheOffScreenRenderOfTheFrame)
     EXPECT_LE(windowtest::countDifferentPixels(next, showAndCapture(next), kTolerance), kPixelsAllowed);
 }
 
-// An idle window draws nothing new: the frame is drawn when the picture changes, and again once a second.
+// An idle window draws nothing new: the frame is drawn when the picture changes, only where it changed,
+// and whole again once a second.
 TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHasPassed)
 {
     CCScene* pScene = CCScene::create();
@@ -118,6 +119,9 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHa
     pBand->setPosition(ccp(110, 200));
     m_pWindow->showFrame();
     EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the moved band was not drawn";
+    // Only where the band was and is: 410 x 120 points, a pixel more around.
+    EXPECT_EQ(1u, m_pWindow->getWholeFramesDrawn());
+    EXPECT_EQ(static_cast<unsigned long long>(kWidth * kHeight + 412 * 122), m_pWindow->getPixelsDrawn());
     const CCRenderImage moved = CCOffscreenRenderer::renderScene();
     EXPECT_LE(windowtest::countDifferentPixels(moved, showAndCapture(moved), kTolerance), kPixelsAllowed);
 

@@ -27,7 +27,7 @@
     X(cairo_image_surface_get_data) X(cairo_image_surface_get_format) X(cairo_image_surface_get_height) \
     X(cairo_image_surface_get_stride) X(cairo_image_surface_get_width) X(cairo_line_to) X(cairo_mask) \
     X(cairo_mask_surface) X(cairo_matrix_init) X(cairo_matrix_multiply) X(cairo_matrix_transform_point) \
-    X(cairo_move_to) X(cairo_new_path) X(cairo_paint) X(cairo_paint_with_alpha) X(cairo_path_destroy) \
+    X(cairo_move_to) X(cairo_new_path) X(cairo_paint) X(cairo_paint_with_alpha) X(cairo_path_destroy) X(cairo_path_extents) \
     X(cairo_pattern_add_color_stop_rgb) X(cairo_pattern_create_for_surface) X(cairo_pattern_create_linear) \
     X(cairo_pattern_destroy) X(cairo_pattern_get_color_stop_count) X(cairo_pattern_get_color_stop_rgba) \
     X(cairo_pattern_get_linear_points) X(cairo_pattern_get_matrix) X(cairo_pattern_get_rgba) \
@@ -36,9 +36,9 @@
     X(cairo_restore) X(cairo_save) X(cairo_set_antialias) X(cairo_set_fill_rule) X(cairo_set_line_cap) \
     X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_matrix) X(cairo_set_operator) \
     X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) \
-    X(cairo_status_to_string) X(cairo_stroke) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
+    X(cairo_status_to_string) X(cairo_stroke) X(cairo_stroke_extents) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
     X(cairo_surface_flush) X(cairo_surface_mark_dirty) X(cairo_surface_set_user_data) X(cairo_surface_status) \
-    X(cairo_transform)
+    X(cairo_transform) X(cairo_user_to_device)
 #define CC_FREETYPE_FUNCTIONS(X) \
     X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_Init_FreeType) X(FT_Load_Glyph) \
     X(FT_New_Face) X(FT_Set_Char_Size)

@@ -84,7 +84,12 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_bCoverageOnly(false),
       m_bCrispEdges(false),
       m_bDigesting(false),
-      m_uDigest(kDigestStart)
+      m_uDigest(kDigestStart),
+      m_pFills(NULL),
+      m_bFillOpen(false),
+      m_fill(),
+      m_nGroupDepth(0),
+      m_uClipContext(kDigestStart)
 {
     m_pSurface = drawLibs().cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
@@ -116,17 +121,67 @@ CCRenderImage CCOffscreenRenderer::renderNodeInBox(CCNode* node, int left, int t
 
 std::uint64_t CCOffscreenRenderer::sceneDigest()
 {
+    return sceneDigest(NULL);
+}
+
+std::uint64_t CCOffscreenRenderer::sceneDigest(std::vector<CCDrawnFill>* fills)
+{
+    if (fills) fills->clear();
     // The frame's matrices on an image of one pixel: nothing is painted, so its size does not matter.
     const PixelArea corner = {0, 0, 1, 1};
     std::uint64_t digest = 0;
-    render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest);
+    render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest, fills);
     return digest;
+}
+
+bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes)
+{
+    if (s_pCurrent) {
+        CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
+        return false;
+    }
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    if (image.getWidth() != static_cast<int>(std::lround(frame.width)) ||
+        image.getHeight() != static_cast<int>(std::lround(frame.height)))
+        return false;
+    const PixelArea whole = {0, 0, image.getWidth(), image.getHeight()};
+    if (boxes.empty()) return true;
+    return paintInto(CCDirector::sharedDirector()->getRunningScene(), image, whole, image.getHeight(), true, &boxes,
+                     NULL, NULL);
 }
 
 void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
 {
     const unsigned char* p = static_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < count; ++i) m_uDigest = (m_uDigest ^ p[i]) * kDigestPrime;
+    if (!m_bFillOpen) return;
+    for (std::size_t i = 0; i < count; ++i) m_fill.digest = (m_fill.digest ^ p[i]) * kDigestPrime;
+}
+
+void CCOffscreenRenderer::closeFill()
+{
+    if (m_bFillOpen && m_pFills) m_pFills->push_back(m_fill);
+    m_bFillOpen = false;
+}
+
+void CCOffscreenRenderer::openFill()
+{
+    if (!m_pFills || m_nGroupDepth > 0) return;
+    closeFill();
+    m_fill.digest = m_uClipContext;
+    m_fill.box = {0, 0, 0, 0};
+    m_bFillOpen = true;
+}
+
+void CCOffscreenRenderer::beginGroup()
+{
+    openFill();
+    ++m_nGroupDepth;
+}
+
+void CCOffscreenRenderer::endGroup()
+{
+    if (m_nGroupDepth > 0 && --m_nGroupDepth == 0) closeFill();
 }
 
 void CCOffscreenRenderer::digestMatrix()
@@ -137,8 +192,9 @@ void CCOffscreenRenderer::digestMatrix()
     digest(values, sizeof(values));
 }
 
-void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path)
+void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth)
 {
+    openFill();
     digestMatrix();
     const testing::GLState& gl = testing::glState();
     const int scissor[] = {gl.scissorEnabled ? 1 : 0, gl.scissorBox[0], gl.scissorBox[1], gl.scissorBox[2],
@@ -147,6 +203,35 @@ void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path)
     cairo_t* cr = m_pContext;
     drawLibs().cairo_new_path(cr);
     path(cr);
+    if (m_bFillOpen) {
+        // The pixels the fill may touch: its path's extents in the frame, a pixel wider for smoothed edges.
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (strokeWidth > 0) {
+            drawLibs().cairo_set_line_width(cr, strokeWidth);
+            drawLibs().cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+        } else {
+            drawLibs().cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        }
+        double xs[] = {x0, x1, x0, x1};
+        double ys[] = {y0, y0, y1, y1};
+        double left = 0, top = 0, right = 0, bottom = 0;
+        for (int i = 0; i < 4; ++i) {
+            drawLibs().cairo_user_to_device(cr, &xs[i], &ys[i]);
+            left = i == 0 ? xs[i] : std::min(left, xs[i]);
+            right = i == 0 ? xs[i] : std::max(right, xs[i]);
+            top = i == 0 ? ys[i] : std::min(top, ys[i]);
+            bottom = i == 0 ? ys[i] : std::max(bottom, ys[i]);
+        }
+        // Far outside the frame (or not a number) it touches nothing of it.
+        const double limit = 4 * kMaxFrameSide;
+        if (left < limit && top < limit && right > -limit && bottom > -limit) {
+            const CCPixelBox box = {static_cast<int>(std::floor(std::max(left, -limit))) - 1,
+                                    static_cast<int>(std::floor(std::max(top, -limit))) - 1,
+                                    static_cast<int>(std::ceil(std::min(right, limit))) + 1,
+                                    static_cast<int>(std::ceil(std::min(bottom, limit))) + 1};
+            m_fill.box = m_fill.box.joined(box);
+        }
+    }
     cairo_path_t* shape = drawLibs().cairo_copy_path(cr);
     // Each element is a header (kind, length) followed by its points; a header's other bytes are unset.
     for (int i = 0; shape && i < shape->num_data; i += shape->data[i].header.length) {
@@ -203,7 +288,7 @@ bool CCOffscreenRenderer::saveScreenshot(const std::string& path)
 }
 
 CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const PixelArea* area,
-                                          std::uint64_t* digestOut)
+                                          std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills)
 {
     if (s_pCurrent) {
         CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
@@ -227,13 +312,29 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
         if (painted.width <= 0 || painted.height <= 0) return CCRenderImage();
     }
     CCRenderImage image(painted.width, painted.height);
+    paintInto(node, image, painted, height, opaqueBlack, NULL, digestOut, fills);
+    return image;
+}
 
+bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int height,
+                                    bool opaqueBlack, const std::vector<CCPixelBox>* boxes,
+                                    std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
     CCOffscreenRenderer renderer(image);
     renderer.m_bDigesting = digestOut != NULL;
+    renderer.m_pFills = digestOut ? fills : NULL;
     renderer.m_nLeft = painted.left;
     renderer.m_nTop = painted.top;
     renderer.m_nFrameHeight = height;
     cairo_t* cr = renderer.m_pContext;
+    if (boxes) {
+        // Everything after is cut to the boxes, the ground included.
+        for (const CCPixelBox& box : *boxes)
+            drawLibs().cairo_rectangle(cr, box.left - painted.left, box.top - painted.top, box.right - box.left,
+                                       box.bottom - box.top);
+        drawLibs().cairo_clip(cr);
+    }
     if (opaqueBlack) {
         drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
         drawLibs().cairo_paint(cr);
@@ -256,9 +357,10 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
         node->visit();
         s_pCurrent = NULL;
     }
+    renderer.closeFill();
     drawLibs().cairo_surface_flush(renderer.m_pSurface);
     if (digestOut) *digestOut = renderer.m_uDigest;
-    return image;
+    return placed;
 }
 
 bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
@@ -351,7 +453,7 @@ void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, c
     if (m_bDigesting) {
         const unsigned char tag = kDigestSolid;
         digest(&tag, 1);
-        digestFill(path);
+        digestFill(path, lineWidth);
         const double look[] = {color.r, color.g, color.b, color.a, lineWidth};
         digest(look, sizeof(look));
         return;
@@ -419,6 +521,7 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
     if (m_bDigesting) {
         // The stencil's fills in the clipper's space, then the content's.
         const unsigned char tags[] = {kDigestStencil, kDigestStencilContent, kDigestStencilEnd};
+        beginGroup();
         digest(&tags[0], 1);
         const double rule[] = {alphaThreshold, inverted ? 1.0 : 0.0};
         digest(rule, sizeof(rule));
@@ -429,6 +532,7 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
         digest(&tags[1], 1);
         visitContent();
         digest(&tags[2], 1);
+        endGroup();
         return;
     }
 
@@ -473,11 +577,18 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
     }
     if (m_bDigesting) {
         const unsigned char tag = kDigestClip;
-        digest(&tag, 1);
         const double box[] = {nodeMatrix.xx, nodeMatrix.yx, nodeMatrix.xy, nodeMatrix.yy, nodeMatrix.x0,
                               nodeMatrix.y0, size.width, size.height};
+        // The box belongs to every fill inside, not to the fill before.
+        if (m_nGroupDepth == 0) closeFill();
+        digest(&tag, 1);
         digest(box, sizeof(box));
+        const std::uint64_t outer = m_uClipContext;
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(box);
+        for (std::size_t i = 0; i < sizeof(box); ++i) m_uClipContext = (m_uClipContext ^ bytes[i]) * kDigestPrime;
         visitContent();
+        if (m_nGroupDepth == 0) closeFill();
+        m_uClipContext = outer;
         return;
     }
     cairo_t* cr = m_pContext;

@@ -6,6 +6,7 @@
 // so overrides of visit and sortAllChildren decide the order as they do every frame. Outside a render
 // those hooks cost one pointer test.
 
+#include "CCChangedArea.h"
 #include "CCGeometry.h"
 #include "CCRenderImage.h"
 
@@ -44,12 +45,21 @@ public:
     // and the clips around it. Two equal digests show the same picture, at a small part of a render's cost;
     // only pixels changed inside a texture that stays the same one go unseen. 0 when nothing can be visited.
     static std::uint64_t sceneDigest();
+    // [H] The same, with each fill it would paint listed in fills (emptied first) in draw order. What a
+    // clip or stencil shows of its content counts as one fill.
+    static std::uint64_t sceneDigest(std::vector<CCDrawnFill>* fills);
+    // [H] Paints the running scene over a frame-sized image inside the boxes only (frame pixels, rows
+    // from the top), leaving its other pixels as they were: with the boxes changedBoxes gives between the
+    // image's picture and the scene's, the image then equals renderScene(). False, with nothing painted,
+    // for an image of another size or inside another render.
+    static bool renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes);
 
     // While a digest is taken painters feed it what they would paint instead of painting it.
     bool isDigesting() const { return m_bDigesting; }
     void digest(const void* bytes, std::size_t count);
-    // The place, the clip and the shape (in the current node space) of a fill.
-    void digestFill(const std::function<void(cairo_t*)>& path);
+    // The place, the clip and the shape (in the current node space) of a fill, which starts the fill's own
+    // digest; a line of the given width along the path when above 0.
+    void digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth = 0);
 
     // The render in progress, NULL outside one.
     static CCOffscreenRenderer* current() { return s_pCurrent; }
@@ -108,7 +118,18 @@ private:
     // area's pixels (the whole frame when none is given).
     // With digestOut the render paints nothing and gives the digest of what it would paint there.
     static CCRenderImage render(CCNode* node, bool opaqueBlack, const PixelArea* area = NULL,
-                                std::uint64_t* digestOut = NULL);
+                                std::uint64_t* digestOut = NULL, std::vector<CCDrawnFill>* fills = NULL);
+    // Visits the node into the image, which stands at (left, top) of a frame of that height; only inside
+    // the boxes when given. False when the node cannot be placed.
+    static bool paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int frameHeight,
+                          bool opaqueBlack, const std::vector<CCPixelBox>* boxes, std::uint64_t* digestOut,
+                          std::vector<CCDrawnFill>* fills);
+    // The listed fill being digested ends (when one is open) and another begins; within a group the
+    // group's one fill goes on instead.
+    void closeFill();
+    void openFill();
+    void beginGroup();
+    void endGroup();
     void digestMatrix();
     void digestPattern(cairo_pattern_t* pattern);
     void applyScissor();
@@ -132,6 +153,13 @@ private:
     bool m_bCrispEdges;
     bool m_bDigesting;
     std::uint64_t m_uDigest;
+    // The fills listed while digesting (none when not asked for), the open one's digest and box, the
+    // depth of nested groups, and the digest of the clips around what is digested now.
+    std::vector<CCDrawnFill>* m_pFills;
+    bool m_bFillOpen;
+    CCDrawnFill m_fill;
+    int m_nGroupDepth;
+    std::uint64_t m_uClipContext;
 };
 
 // Applies a node's transform for the length of its visit while a render runs.

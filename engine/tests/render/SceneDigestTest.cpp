@@ -1,9 +1,10 @@
 // The digest of what a render would paint: equal for the same picture however often it is taken, other
 // after any change a player could see (a place, a picture, a text, a colour, an opacity, a clip, a
-// progress's share), and the same after a change nobody sees.
+// progress's share), and the same after a change nobody sees; the fills it lists tell where to draw again.
 
 #include "CCClippingNode.h"
 #include "CCDrawNode.h"
+#include "CCEGLView.h"
 #include "CCLabelTTF.h"
 #include "CCLayer.h"
 #include "CCProgressTimer.h"
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cocos2d {
 namespace testing {
@@ -92,6 +95,9 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
     };
     for (const Case& c : cases) {
         build();
+        std::vector<CCDrawnFill> fillsBefore;
+        CCRenderImage image = CCOffscreenRenderer::renderScene();
+        CCOffscreenRenderer::sceneDigest(&fillsBefore);
         const std::uint64_t before = CCOffscreenRenderer::sceneDigest();
         ASSERT_NE(0u, before);
         EXPECT_EQ(before, CCOffscreenRenderer::sceneDigest()) << c.what << ": the digest of an unchanged scene moved";
@@ -102,7 +108,53 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
         } else {
             EXPECT_EQ(before, after) << c.what << " changed the digest";
         }
+        // Drawing again only where changed fills were or are gives the picture a whole render gives.
+        std::vector<CCDrawnFill> fillsAfter;
+        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&fillsAfter)) << c.what;
+        const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+        const std::vector<CCPixelBox> boxes = changedBoxes(fillsBefore, fillsAfter, static_cast<int>(frame.width),
+                                                           static_cast<int>(frame.height), 4);
+        EXPECT_EQ(c.seen, !boxes.empty()) << c.what;
+        long changed = 0;
+        for (const CCPixelBox& box : boxes) changed += box.area();
+        EXPECT_LT(changed, frame.width * frame.height / 4) << c.what << ": more was drawn again than changed";
+        ASSERT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, boxes)) << c.what;
+        EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << c.what << ": the boxes missed a change";
     }
+}
+
+// Changed fills far apart are drawn in boxes of their own, up to the number asked for; beyond it the
+// boxes join where that adds the least area.
+TEST(ChangedBoxesTest, BoxesOfChangedFillsJoinWhenTheyTouchOrAreTooMany)
+{
+    const auto fill = [](std::uint64_t digest, int left, int top) {
+        return CCDrawnFill{digest, {left, top, left + 10, top + 10}};
+    };
+    const auto lefts = [](const std::vector<CCPixelBox>& boxes) {
+        std::vector<std::pair<int, int>> spans;
+        for (const CCPixelBox& box : boxes) spans.emplace_back(box.left, box.right);
+        return spans;
+    };
+    const std::vector<CCDrawnFill> before = {fill(1, 0, 0), fill(2, 100, 0), fill(3, 0, 100), fill(4, 300, 300)};
+    std::vector<CCDrawnFill> after = before;
+    EXPECT_TRUE(changedBoxes(before, after, 960, 640, 4).empty());
+    // One fill moved a little (its two boxes touch), one far.
+    after[1] = fill(5, 105, 0);
+    after[3] = fill(6, 500, 300);
+    using Spans = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(lefts(changedBoxes(before, after, 960, 640, 4)), (Spans{{100, 115}, {300, 310}, {500, 510}}));
+    EXPECT_EQ(lefts(changedBoxes(before, after, 960, 640, 2)), (Spans{{100, 115}, {300, 510}}));
+    const std::vector<CCPixelBox> one = changedBoxes(before, after, 960, 640, 1);
+    ASSERT_EQ(1u, one.size());
+    EXPECT_EQ(0, one[0].top);
+    EXPECT_EQ(310, one[0].bottom);
+    // A fill added: those between the equal beginning and end changed; what lies past the frame is cut.
+    after = before;
+    after.insert(after.begin() + 2, fill(7, 955, 635));
+    const std::vector<CCPixelBox> added = changedBoxes(before, after, 960, 640, 4);
+    ASSERT_EQ(1u, added.size());
+    EXPECT_EQ(Spans{std::make_pair(955, 960)}, lefts(added));
+    EXPECT_EQ(640, added[0].bottom);
 }
 
 }  // namespace

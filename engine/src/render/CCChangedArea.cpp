@@ -1,0 +1,96 @@
+#include "CCChangedArea.h"
+
+#include <algorithm>
+#include <cstddef>
+
+NS_CC_BEGIN
+
+namespace {
+
+// Past this many changed fills the pairing of boxes costs more than drawing their joined box.
+const std::size_t kMaxPaired = 256;
+
+bool touches(const CCPixelBox& a, const CCPixelBox& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Joins the pair of boxes whose joined box adds the least area over their own.
+void joinCheapestPair(std::vector<CCPixelBox>& boxes)
+{
+    std::size_t first = 0, second = 1;
+    long cheapest = -1;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const long cost = boxes[i].joined(boxes[j]).area() - boxes[i].area() - boxes[j].area();
+            if (cheapest < 0 || cost < cheapest) {
+                cheapest = cost;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    boxes[first] = boxes[first].joined(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+}  // namespace
+
+CCPixelBox CCPixelBox::joined(const CCPixelBox& other) const
+{
+    if (other.isEmpty()) return *this;
+    if (isEmpty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+std::vector<CCPixelBox> changedBoxes(const std::vector<CCDrawnFill>& before, const std::vector<CCDrawnFill>& after,
+                                     int width, int height, std::size_t maxBoxes)
+{
+    // Fills paired one to one when both pictures have as many; otherwise those between the longest equal
+    // beginning and end are all taken as changed.
+    std::vector<CCPixelBox> raw;
+    const auto take = [&raw](const CCDrawnFill& fill) { raw.push_back(fill.box); };
+    if (before.size() == after.size()) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i].digest == after[i].digest) continue;
+            take(before[i]);
+            take(after[i]);
+        }
+    } else {
+        const std::size_t shorter = std::min(before.size(), after.size());
+        std::size_t head = 0;
+        while (head < shorter && before[head].digest == after[head].digest) ++head;
+        std::size_t tail = 0;
+        while (tail < shorter - head &&
+               before[before.size() - 1 - tail].digest == after[after.size() - 1 - tail].digest)
+            ++tail;
+        for (std::size_t i = head; i < before.size() - tail; ++i) take(before[i]);
+        for (std::size_t i = head; i < after.size() - tail; ++i) take(after[i]);
+    }
+    std::vector<CCPixelBox> boxes;
+    CCPixelBox all = {0, 0, 0, 0};
+    for (CCPixelBox box : raw) {
+        box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width), std::min(box.bottom, height)};
+        if (box.isEmpty()) continue;
+        all = all.joined(box);
+        boxes.push_back(box);
+    }
+    if (boxes.size() > kMaxPaired || maxBoxes <= 1) return all.isEmpty() ? boxes : std::vector<CCPixelBox>{all};
+    // Boxes that touch are drawn as one; then the cheapest pairs join until few enough are left.
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (std::size_t i = 0; i < boxes.size() && !joinedAny; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && !joinedAny; ++j) {
+                if (!touches(boxes[i], boxes[j])) continue;
+                boxes[i] = boxes[i].joined(boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                joinedAny = true;
+            }
+        }
+    }
+    while (boxes.size() > maxBoxes) joinCheapestPair(boxes);
+    return boxes;
+}
+
+NS_CC_END
