@@ -294,24 +294,42 @@ TEST_F(ValueProgressTest, AValueAtTheIntLimitStaysInTheColourTable)
         << colorText(pBar->getUnderTimer()->getColor());
 }
 
-TEST_F(ValueProgressTest, BarDrawsItsLayersInTheirColours)
+struct DrawnRow
 {
-    ValueProgress* pBar = makeBar(3500);
-    pBar->setPosition(ccp(100, 100));
-    pBar->setScale(4);
-    pBar->setPercent(2500.0f / 3500, true);
-    m_harness.step();
-    EXPECT_FLOAT_EQ(pBar->getContentSize().width, 80);
-    const CCRenderImage image = CCOffscreenRenderer::renderScene();
-    // Front half yellow, back half the orange layer beneath.
-    const ccColor4B front = image.pixelAt(100 + 40, 116);
-    const ccColor4B beneath = image.pixelAt(100 + 280, 116);
-    EXPECT_EQ(front.r, 255);
-    EXPECT_EQ(front.g, 255);
-    EXPECT_EQ(front.b, 0);
-    EXPECT_EQ(beneath.r, 255);
-    EXPECT_EQ(beneath.g, 128);
-    EXPECT_EQ(beneath.b, 0);
+    const char* pszCase;
+    float fMaxHp;
+    float fValue;
+    // The colour left of the middle and near the right end.
+    ccColor3B kept, beyond;
+};
+
+TEST_F(ValueProgressTest, BarDrawsItsShareOverWhatLiesBeneath)
+{
+    const std::vector<DrawnRow> rows = {
+        {"front half yellow, back half the orange layer beneath", 3500, 2500, {255, 255, 0}, {255, 128, 0}},
+        {"the last layer's lost share on its track, a dark tone of its red", 800, 200, {230, 40, 40}, {69, 12, 12}},
+    };
+    for (const DrawnRow& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        ValueProgress* pBar = makeBar(row.fMaxHp);
+        pBar->setPosition(ccp(100, 100));
+        pBar->setScale(4);
+        pBar->setPercent(row.fValue / row.fMaxHp, true);
+        settle();
+        EXPECT_FLOAT_EQ(pBar->getContentSize().width, 80);
+        EXPECT_EQ(pBar->getTrackNode(), pBar->getTrackSprite());
+        const CCRenderImage image = CCOffscreenRenderer::renderScene();
+        const ccColor4B kept = image.pixelAt(100 + 40, 116);
+        const ccColor4B beyond = image.pixelAt(100 + 280, 116);
+        EXPECT_TRUE(sameBarColor({kept.r, kept.g, kept.b}, row.kept)) << colorText({kept.r, kept.g, kept.b});
+        EXPECT_TRUE(sameBarColor({beyond.r, beyond.g, beyond.b}, row.beyond))
+            << colorText({beyond.r, beyond.g, beyond.b});
+        pBar->removeFromParentAndCleanup(true);
+    }
+    // An empty bar hides its track with the rest.
+    ValueProgress* pEmpty = makeBar(0);
+    pEmpty->setPercent(0.5f, true);
+    EXPECT_FALSE(pEmpty->getTrackSprite()->isVisible());
 }
 
 }  // namespace

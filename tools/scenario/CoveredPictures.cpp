@@ -102,10 +102,13 @@ std::vector<std::string> coveredPictures()
         std::vector<std::pair<int, int>> kept;
         judgePixels(picture, pBoard, box, nTelling, kept);
         if (nTelling < kFewestTelling || kept.size() < kHiddenShare * nTelling) continue;
-        // Not its own children (a button's icon), nor what holds it, nor a text.
+        // Not its own children (a button's icon), nor what holds it, nor a text, nor the fill of the bar whose
+        // track it is.
         CCNode* pOwner = picture.pOwner;
-        CCNode* pCover = coveringNode(pBoard, kept, frame, [pOwner](CCNode* pNode) {
-            return !isWithin(pNode, pOwner) && !isWithin(pOwner, pNode) && !isTextNode(pNode);
+        CCNode* pBar = barOf(pOwner);
+        CCNode* pCover = coveringNode(pBoard, kept, frame, [pOwner, pBar](CCNode* pNode) {
+            return !isWithin(pNode, pOwner) && !isWithin(pOwner, pNode) && !isTextNode(pNode) &&
+                   !(pBar && isWithin(pNode, pBar));
         });
         // A figure stands on what it stands on; a button of a folded bar over another's mark is its stack.
         if (!pCover || isFigure(pCover) || dynamic_cast<ui::Button*>(pCover)) continue;

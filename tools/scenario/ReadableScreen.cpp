@@ -172,14 +172,11 @@ bool mayCover(CCNode* pNode, CCNode* pLabel)
     return !bOwnGround;
 }
 
-// The bar whose fill or track the node is, or null: a caption under either is hidden however wide the bar.
-ui::LoadingBar* barOfFill(CCNode* pNode)
+// A bar for a message: a layout's by its name, another by its class.
+std::string barName(CCNode* pBar)
 {
-    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
-        if (ui::LoadingBar* pBar = dynamic_cast<ui::LoadingBar*>(pUp)) return pBar;
-        if (dynamic_cast<ui::Widget*>(pUp)) return nullptr;
-    }
-    return nullptr;
+    ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pBar);
+    return pWidget ? pWidget->getName() : nodeClassName(pBar);
 }
 
 // Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now). Digits
@@ -195,13 +192,14 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
         CCNode* pCover = coveringNode(pBoard, pixels.coveredInBoard, frame,
                                       [pLabel](CCNode* pNode) { return mayCover(pNode, pLabel); });
         const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
-        ui::LoadingBar* pBar = pCover ? barOfFill(pCover) : nullptr;
+        // A caption under a bar's fill or track is hidden however wide the bar.
+        CCNode* pBar = pCover ? barOf(pCover) : nullptr;
         const bool bOverlay = !pBar && (cover.width() >= kOverlayShare * frame.getWidth() ||
                                         cover.height() >= kOverlayShare * frame.getHeight() || isFigure(pCover));
         if (pBar) {
-            const bool bTrack = isWithin(pCover, pBar->getTrackRenderer());
+            const bool bTrack = isWithin(pCover, dynamic_cast<ui::BarTrack*>(pBar)->getTrackNode());
             return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under the " +
-                   (bTrack ? "track" : "fill") + " of bar " + pBar->getName() + " (" + describeNode(pCover, frame) + ")";
+                   (bTrack ? "track" : "fill") + " of bar " + barName(pBar) + " (" + describeNode(pCover, frame) + ")";
         }
         if (pCover && (dCovered < kHiddenShare || !bOverlay))
             return describe(pLabel) + ": " + percent(dCovered) + " of its letters lie under " + describeNode(pCover, frame);
@@ -314,7 +312,7 @@ std::vector<std::string> hiddenFramedPictures()
     forEachShownNode([&pairs](CCNode* pNode) {
         CCArray* pChildren = pNode->CCNode::getChildren();
         // An armature's bones overlap by design; a figure is not framed; a bar's fill lies over its track.
-        if (!pChildren || dynamic_cast<extension::CCArmature*>(pNode) || dynamic_cast<ui::LoadingBar*>(pNode)) return;
+        if (!pChildren || dynamic_cast<extension::CCArmature*>(pNode) || barOf(pNode)) return;
         std::vector<CCSprite*> sprites;
         CCObject* pObject = nullptr;
         CCARRAY_FOREACH(pChildren, pObject)

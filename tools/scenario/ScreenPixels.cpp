@@ -78,6 +78,16 @@ bool isWithin(CCNode* pNode, CCNode* pAncestor)
     return false;
 }
 
+CCNode* barOf(CCNode* pNode)
+{
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
+        if (dynamic_cast<ui::BarTrack*>(pUp)) return pUp;
+        // A widget is a part of no bar but its own.
+        if (dynamic_cast<ui::Widget*>(pUp)) return nullptr;
+    }
+    return nullptr;
+}
+
 bool isFigure(CCNode* pNode)
 {
     for (; pNode; pNode = pNode->getParent())

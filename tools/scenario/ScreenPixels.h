@@ -39,6 +39,10 @@ int colourStep(const cocos2d::ccColor4B& a, const cocos2d::ccColor4B& b);
 
 bool isWithin(cocos2d::CCNode* pNode, cocos2d::CCNode* pAncestor);
 
+// The bar (one that draws a track under its fill) the node is a part of: the bar itself, its track, its
+// fill or what they are drawn with; null for any other node.
+cocos2d::CCNode* barOf(cocos2d::CCNode* pNode);
+
 // A part of an animated figure (a unit, the king): its bones, its frames and the shadow it stands on.
 bool isFigure(cocos2d::CCNode* pNode);
 

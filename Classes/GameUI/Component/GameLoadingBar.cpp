@@ -62,6 +62,11 @@ void GameLoadingBar::setPercent(float fPercent)
     redraw();
 }
 
+CCNode* GameLoadingBar::getTrackNode() const
+{
+    return m_pTrackImage;
+}
+
 void GameLoadingBar::fitImage(CCScale9Sprite* pImage, float fWidth)
 {
     // Lower than the frame, the image keeps the frame's height and is scaled down, so its caps still fit.

@@ -1,6 +1,7 @@
 #ifndef GAMEUI_COMPONENT_GAMELOADINGBAR_H
 #define GAMEUI_COMPONENT_GAMELOADINGBAR_H
 
+#include "UIBarTrack.h"
 #include "cocos2d.h"
 
 namespace cocos2d {
@@ -12,7 +13,7 @@ class CCScale9Sprite;
 // A bar filled from the left with one sprite frame: long fills stretch the frame as a nine-slice image,
 // fills shorter than the frame itself squeeze the plain sprite instead, so the image's caps never overlap.
 // Under the fill the frame spans the whole width in the layout bar's track tone, so the empty share shows.
-class GameLoadingBar : public cocos2d::CCNode
+class GameLoadingBar : public cocos2d::CCNode, public cocos2d::ui::BarTrack
 {
 public:
     // Empty until setPercent. A height of 0 takes the frame's own height. Its z is -1, below a holder's
@@ -25,7 +26,7 @@ public:
 
     cocos2d::extension::CCScale9Sprite* getFillImage() const { return m_pFillImage; }
     cocos2d::CCSprite* getShortSprite() const { return m_pShortSprite; }
-    cocos2d::extension::CCScale9Sprite* getTrackImage() const { return m_pTrackImage; }
+    cocos2d::CCNode* getTrackNode() const override;
 
 private:
     bool init(const char* pszFrameName, float fWidth, float fHeight);

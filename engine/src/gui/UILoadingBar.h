@@ -5,6 +5,7 @@
 // a track of the same image in a dark tone of the bar's colour across the whole width, so the empty share
 // shows too.
 
+#include "UIBarTrack.h"
 #include "UIImageRenderer.h"
 #include "UIWidget.h"
 
@@ -18,14 +19,14 @@ enum LoadingBarType
     LoadingBarTypeRight,
 };
 
-class LoadingBar : public Widget
+class LoadingBar : public Widget, public BarTrack
 {
 public:
     LoadingBar();
     virtual ~LoadingBar();
 
     static LoadingBar* create();
-    // [H] The track's tone of a bar's colour.
+    // The track's tone of a bar's colour.
     static ccColor3B trackTone(const ccColor3B& colour);
     virtual bool init() override;
     virtual std::string getDescription() const override;
@@ -42,7 +43,7 @@ public:
 
     virtual CCNode* getVirtualRenderer() override { return m_bar.getNode(); }
     // [H] The track under the bar's image.
-    CCNode* getTrackRenderer() const { return m_track.getNode(); }
+    CCNode* getTrackNode() const override { return m_track.getNode(); }
     // [H] The file or frame name of the bar image ("" when none).
     const std::string& getTextureName() const { return m_bar.getTextureName(); }
 

@@ -9,6 +9,7 @@
 #include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
+#include "UILoadingBar.h"
 
 USING_NS_CC;
 
@@ -73,6 +74,10 @@ bool ValueProgress::init(const char* pszBar, const char* pszTrail, const char* p
 {
     if (!CCNode::init()) return false;
     m_fLayerValue = readHpLayerValue("ValueProgress");
+    m_pTrackSprite = IconParts::fileSprite(std::string(kFightImageFolder) + pszUnder);
+    m_pTrackSprite->setAnchorPoint(CCPointZero);
+    m_pTrackSprite->setColor(ui::LoadingBar::trackTone(kFrontColors[0]));
+    addChild(m_pTrackSprite);
     m_pUnderTimer = createBarTimer(pszUnder, bHorizontal);
     addChild(m_pUnderTimer);
     m_pTrailTimer = createBarTimer(pszTrail, bHorizontal);
@@ -103,6 +108,7 @@ void ValueProgress::setPercent(float fPercent, bool)
     m_pBarTimer->setVisible(!bEmpty);
     m_pTrailTimer->setVisible(!bEmpty);
     m_pUnderTimer->setVisible(!bEmpty);
+    m_pTrackSprite->setVisible(!bEmpty);
 
     const float fFraction = std::isnan(fPercent) ? 0.0f : std::min(1.0f, std::max(0.0f, fPercent));
     const float fValue = fFraction * m_fMaxHp;

@@ -1,13 +1,16 @@
 #ifndef GAMEMODULE_GAMEFIGHT_VIEW_VALUEPROGRESS_H
 #define GAMEMODULE_GAMEFIGHT_VIEW_VALUEPROGRESS_H
 
+#include "UIBarTrack.h"
 #include "cocos2d.h"
 
 // A layered hit-point bar: the value is cut into layers of the designer's layer value, the front bar shows
 // the part of the top layer, the bar beneath the colour of the next lower layer, and a lighter trailing
 // bar runs down after a loss. While an update animates, the bar holds one battlefield action lock, given
-// back once when the update's last animation ends or a newer update cuts it short.
-class ValueProgress : public cocos2d::CCNode
+// back once when the update's last animation ends or a newer update cuts it short. Under them all the bar
+// beneath's image spans the whole bar in a dark tone of the lowest layer's colour, so the lost share of
+// the last layer shows.
+class ValueProgress : public cocos2d::CCNode, public cocos2d::ui::BarTrack
 {
 public:
     // Images under the fight folder: front bar, trailing bar, bar beneath. The float is not used.
@@ -29,6 +32,8 @@ public:
     cocos2d::CCProgressTimer* getBarTimer() const { return m_pBarTimer; }
     cocos2d::CCProgressTimer* getTrailTimer() const { return m_pTrailTimer; }
     cocos2d::CCProgressTimer* getUnderTimer() const { return m_pUnderTimer; }
+    cocos2d::CCSprite* getTrackSprite() const { return m_pTrackSprite; }
+    cocos2d::CCNode* getTrackNode() const override { return m_pTrackSprite; }
     bool holdsActionLock() const { return m_bHoldsLock; }
 
     // Removing the bar with clean-up stops its animations, so it gives its lock back too.
@@ -45,6 +50,7 @@ protected:
     void cancelRunningUpdate();
     void releaseLock();
 
+    cocos2d::CCSprite* m_pTrackSprite = nullptr;
     cocos2d::CCProgressTimer* m_pBarTimer = nullptr;
     cocos2d::CCProgressTimer* m_pTrailTimer = nullptr;
     cocos2d::CCProgressTimer* m_pUnderTimer = nullptr;
