@@ -71,7 +71,7 @@ ArtLook artLookOf(const std::string& stem);
 std::string coinLetterOf(const std::string& stem);
 
 // The word a word picture spells (kLookWord), by the same name (a sheet's frame also by its folder and
-// name); empty for any other picture.
+// name, or as SHEET:FRAME by its sheet's name); empty for any other picture.
 std::string wordOf(const std::string& stem);
 
 #endif

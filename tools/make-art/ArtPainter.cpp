@@ -672,7 +672,7 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
 }
 
 // Sheets are cut by frames the code places anywhere, often under a text: their tiles are not lettered.
-void drawSheet(cairo_t* cr, const ArtRequest& request)
+void drawSheet(cairo_t* cr, const ArtRequest& request, const std::string& sheet)
 {
     for (const ArtFrame& frame : request.frames) {
         const double w = frame.rect.size.width;
@@ -687,10 +687,12 @@ void drawSheet(cairo_t* cr, const ArtRequest& request)
         }
         cairo_rectangle(cr, 0, 0, w, h);
         cairo_clip(cr);
-        // A frame's folder can tell a sign from a picture of the same name elsewhere.
-        const std::string folderWord = wordOf(std::filesystem::path(frame.name).replace_extension().string());
-        if (!folderWord.empty())
-            drawWord(cr, w, h, folderWord);
+        // A frame's folder, or its sheet, can tell a sign from a picture of the same name elsewhere.
+        const std::string frameStem = std::filesystem::path(frame.name).replace_extension().string();
+        std::string word = wordOf(sheet + ":" + frameStem);
+        if (word.empty()) word = wordOf(frameStem);
+        if (!word.empty())
+            drawWord(cr, w, h, word);
         else
             drawPicture(cr, w, h, stem(frame.name), kArtImage, false);
         cairo_restore(cr);
@@ -730,7 +732,7 @@ bool writeArt(const std::string& path, const ArtRequest& request)
             drawWord(cr, w, h, shape.word.empty() ? name : shape.word);
             break;
         case kArtSheet:
-            drawSheet(cr, shape);
+            drawSheet(cr, shape, name);
             break;
         default:
             drawPicture(cr, w, h, name, shape.kind, shape.lettered);
