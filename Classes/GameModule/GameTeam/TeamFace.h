@@ -2,8 +2,8 @@
 #define GAMEMODULE_GAMETEAM_TEAMFACE_H
 
 // What the other features use of this one: the hero and formation managers, their events and records, the
-// hero records, the unit types and the hero boards and components other screens show. They include this
-// header only; the composition root reaches past it.
+// hero records and the unit types. The boards and components other screens show are in TeamBoardsFace.h;
+// the composition root reaches past both.
 
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -17,12 +17,5 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameTeam/UnitType.h"
-#include "GameModule/GameTeam/View/AcquirePetAniBoard.h"
-#include "GameModule/GameTeam/View/FormationComponent.h"
-#include "GameModule/GameTeam/View/SkillDetailComponent.h"
-#include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
-#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
-#include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
-#include "GameModule/GameTeam/View/UpgradeStarNormal.h"
 
 #endif

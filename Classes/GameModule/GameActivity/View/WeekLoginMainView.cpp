@@ -19,7 +19,7 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTask/TaskFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/GainRewarAct.h"

@@ -25,7 +25,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/ActionFactory.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameOtherPlayer/View/ViewedQuality.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UILabel.h"
 #include "UIWidget.h"

@@ -15,7 +15,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

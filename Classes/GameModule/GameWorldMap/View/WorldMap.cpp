@@ -13,7 +13,7 @@
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"

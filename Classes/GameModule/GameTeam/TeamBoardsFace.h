@@ -1,0 +1,16 @@
+#ifndef GAMEMODULE_GAMETEAM_TEAMBOARDSFACE_H
+#define GAMEMODULE_GAMETEAM_TEAMBOARDSFACE_H
+
+// The hero boards and components other features' screens show: the quality and star rise, the skill
+// detail, the formation grid and the new-hero animation. Only the screens that hold one include it.
+
+#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/View/AcquirePetAniBoard.h"
+#include "GameModule/GameTeam/View/FormationComponent.h"
+#include "GameModule/GameTeam/View/SkillDetailComponent.h"
+#include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
+#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
+#include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
+#include "GameModule/GameTeam/View/UpgradeStarNormal.h"
+
+#endif
