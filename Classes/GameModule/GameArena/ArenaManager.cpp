@@ -1,6 +1,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -85,17 +86,17 @@ void ArenaManager::showArenaTip(int nCode) const
 
 void ArenaManager::reqArenaPage()
 {
-    SendArenaPage().send();
+    SendArenaPage().send(protocol::replyTo(&ArenaManager::respArenaPage));
 }
 
 void ArenaManager::reqChangeFightPlayers()
 {
-    SendChangeFightPlayers().send();
+    SendChangeFightPlayers().send(protocol::replyTo(&ArenaManager::respChangeFightPlayers));
 }
 
 void ArenaManager::reqAddFightNum()
 {
-    SendAddFightNum().send();
+    SendAddFightNum().send(protocol::replyTo(&ArenaManager::respAddFightNum));
 }
 
 void ArenaManager::repFightWithPlayer(long long llPlayerId, int nRank)
@@ -107,12 +108,12 @@ void ArenaManager::repFightWithPlayer(long long llPlayerId, int nRank)
     SendFightWithPlayer request;
     request.playerId = llPlayerId;
     request.rank = nRank;
-    request.send();
+    request.send(protocol::replyTo(&ArenaManager::respFightWithPlayer));
 }
 
 void ArenaManager::reqSendRemoveFightCd()
 {
-    SendRemoveFightCd().send();
+    SendRemoveFightCd().send(protocol::replyTo(&ArenaManager::repsSendRemoveFightCd));
 }
 
 void ArenaManager::reqSendSetSlogan(const std::string& strSlogan)
@@ -120,7 +121,7 @@ void ArenaManager::reqSendSetSlogan(const std::string& strSlogan)
     SendSetSlogan request;
     request.slogan = strSlogan;
     m_strPendingSlogan = strSlogan;
-    request.send();
+    request.send(protocol::replyTo(&ArenaManager::repsSendSetSlogan));
 }
 
 void ArenaManager::reqSendCheckFightableWithPlayer(long long llPlayerId)

@@ -19,29 +19,9 @@ ArenaMgrEventSkin& ArenaMgrEventSkin::shared()
     return s_skin;
 }
 
-void ArenaMgrEventSkin::msgSendArenaPage(const ArenaPageVO& page)
-{
-    manager()->respArenaPage(page);
-}
-
 void ArenaMgrEventSkin::msgSendViewTargetRewards(const ArenaFightRewardVO& rewards)
 {
     manager()->respViewTargetRewards(rewards);
-}
-
-void ArenaMgrEventSkin::msgSendChangeFightPlayers(const ArenaChangePlayersVO& players)
-{
-    manager()->respChangeFightPlayers(players);
-}
-
-void ArenaMgrEventSkin::msgSendAddFightNum(const int& nCode)
-{
-    manager()->respAddFightNum(nCode);
-}
-
-void ArenaMgrEventSkin::msgSendFightWithPlayer(const int& nCode)
-{
-    manager()->respFightWithPlayer(nCode);
 }
 
 void ArenaMgrEventSkin::msgSendDailyTask(const std::vector<ArenaDailyTaskVO>& tasks)
@@ -52,16 +32,6 @@ void ArenaMgrEventSkin::msgSendDailyTask(const std::vector<ArenaDailyTaskVO>& ta
 void ArenaMgrEventSkin::msgSendReceiveDailyTaskReward(const int& nCode)
 {
     manager()->respReceiveDailyTaskReward(nCode);
-}
-
-void ArenaMgrEventSkin::msgSendRemoveFightCd(const int& nCode)
-{
-    manager()->repsSendRemoveFightCd(nCode);
-}
-
-void ArenaMgrEventSkin::msgSendSetSlogan(const int& nCode)
-{
-    manager()->repsSendSetSlogan(nCode);
 }
 
 }  // namespace ArenaProtocol
