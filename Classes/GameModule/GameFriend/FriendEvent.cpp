@@ -14,26 +14,6 @@ FriendManager* manager()
 }
 }  // namespace
 
-void FriendEvent::msgSendFriends(const std::vector<FriendVO>& friends)
-{
-    manager()->respSendFriendList(friends);
-}
-
-void FriendEvent::msgSendApplyList(const std::vector<FriendVO>& applications)
-{
-    manager()->respSendApplyList(applications);
-}
-
-void FriendEvent::msgSendRecommendFriends(const std::vector<FriendVO>& recommended)
-{
-    manager()->respSendRecommendFriendList(recommended);
-}
-
-void FriendEvent::msgSendApplyForFriendById(const int& nResult)
-{
-    manager()->respAddFriendById(nResult);
-}
-
 void FriendEvent::msgSendApplyForFriend(const int& nResult)
 {
     manager()->respAddFriendsByIdList(nResult);
@@ -44,24 +24,9 @@ void FriendEvent::msgSendApplyForFriendByName(const int& nResult)
     manager()->respApplyForFriendByName(nResult);
 }
 
-void FriendEvent::msgSendDelFriend(const int& nResult)
-{
-    manager()->respRemoveFriendById(nResult);
-}
-
-void FriendEvent::msgSendAgreeApply(const int& nResult)
-{
-    manager()->respAgreeFriendApply(nResult);
-}
-
 void FriendEvent::msgSendAgreeAllApply(const FriendAgreeInfoVO& reply)
 {
     manager()->respAgreeAllFriendApply(reply);
-}
-
-void FriendEvent::msgSendRejectApply(const int& nResult)
-{
-    manager()->respRejectFriendById(nResult);
 }
 
 void FriendEvent::msgSendRegardFriend(const int& nResult)
@@ -77,21 +42,6 @@ void FriendEvent::msgSendRegardAllFriends(const int& nResult)
 void FriendEvent::msgSendGiveConsValue(const FriendGiveConsValueVO& reply)
 {
     manager()->respSendGiveConsValue(reply);
-}
-
-void FriendEvent::msgSendFightWithFriend(const int& nResult)
-{
-    manager()->respFightWithFriendById(nResult);
-}
-
-void FriendEvent::msgSendSendLeaveMsg(const int& nResult)
-{
-    manager()->respSendLeaveMsg(nResult);
-}
-
-void FriendEvent::msgSendGetFriendLeaveMsgVOs(const std::vector<FriendLeaveMsgVO>& messages)
-{
-    manager()->respGetPlayerLeaveMsgsVo(messages);
 }
 
 void FriendEvent::msgSendPushNewFriend(const FriendVO& friendVo)

@@ -7,6 +7,7 @@
 #include "Common/Units/Time.h"
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendEvent.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
@@ -18,13 +19,13 @@ namespace {
 // A list fetched less than this many seconds ago is shown from what is held.
 const long long kRefetchSeconds = 4;
 
-// The request of a method that names one player.
+// The request of a method that names one player; its reply goes to the manager's handler.
 template <class Request>
-void sendForPlayer(long long llPlayerId)
+void sendForPlayer(long long llPlayerId, void (FriendManager::*onReply)(int))
 {
     Request request;
     request.playerId = llPlayerId;
-    request.send();
+    request.send(protocol::replyTo(onReply));
 }
 }  // namespace
 
@@ -89,17 +90,18 @@ bool FriendManager::checkFriendListNeedReq(int nTabId)
 
 void FriendManager::reqSendFriendList()
 {
-    FriendProtocol::SendFriends().sendForDisplay();
+    FriendProtocol::SendFriends().sendForDisplay(protocol::replyTo(&FriendManager::respSendFriendList));
 }
 
 void FriendManager::reqSendApplyList()
 {
-    FriendProtocol::SendApplyList().sendForDisplay();
+    FriendProtocol::SendApplyList().sendForDisplay(protocol::replyTo(&FriendManager::respSendApplyList));
 }
 
 void FriendManager::reqSendRecommendFriendList()
 {
-    FriendProtocol::SendRecommendFriends().sendForDisplay();
+    FriendProtocol::SendRecommendFriends().sendForDisplay(
+        protocol::replyTo(&FriendManager::respSendRecommendFriendList));
 }
 
 void FriendManager::reqAddFriendById(long long llPlayerId)
@@ -110,32 +112,32 @@ void FriendManager::reqAddFriendById(long long llPlayerId)
         return;
     }
     m_lTargetId = llPlayerId;
-    sendForPlayer<FriendProtocol::SendApplyForFriendById>(llPlayerId);
+    sendForPlayer<FriendProtocol::SendApplyForFriendById>(llPlayerId, &FriendManager::respAddFriendById);
 }
 
 void FriendManager::reqRemoveFriendById(long long llPlayerId)
 {
     m_lTargetId = llPlayerId;
-    sendForPlayer<FriendProtocol::SendDelFriend>(llPlayerId);
+    sendForPlayer<FriendProtocol::SendDelFriend>(llPlayerId, &FriendManager::respRemoveFriendById);
 }
 
 void FriendManager::reqAgreeFriendApply(long long llPlayerId)
 {
     if (friendReqFilter(llPlayerId, kListApplications)) return;
     m_lTargetId = llPlayerId;
-    sendForPlayer<FriendProtocol::SendAgreeApply>(llPlayerId);
+    sendForPlayer<FriendProtocol::SendAgreeApply>(llPlayerId, &FriendManager::respAgreeFriendApply);
 }
 
 void FriendManager::reqRejectFriendById(long long llPlayerId)
 {
     m_lTargetId = llPlayerId;
-    sendForPlayer<FriendProtocol::SendRejectApply>(llPlayerId);
+    sendForPlayer<FriendProtocol::SendRejectApply>(llPlayerId, &FriendManager::respRejectFriendById);
 }
 
 void FriendManager::reqFightWithFriendById(long long llPlayerId)
 {
     m_lTargetId = llPlayerId;
-    sendForPlayer<FriendProtocol::SendFightWithFriend>(llPlayerId);
+    sendForPlayer<FriendProtocol::SendFightWithFriend>(llPlayerId, &FriendManager::respFightWithFriendById);
 }
 
 void FriendManager::reqLeaveMsgToOtherPlayer(long long llPlayerId, const std::string& strText)
@@ -143,14 +145,14 @@ void FriendManager::reqLeaveMsgToOtherPlayer(long long llPlayerId, const std::st
     FriendProtocol::SendSendLeaveMsg request;
     request.playerId = llPlayerId;
     request.content = strText;
-    request.send();
+    request.send(protocol::replyTo(&FriendManager::respSendLeaveMsg));
 }
 
 void FriendManager::reqGetPlayerLeaveMsgsVo(long long llPlayerId)
 {
     FriendProtocol::SendGetFriendLeaveMsgVOs request;
     request.playerId = llPlayerId;
-    request.sendForDisplay();
+    request.sendForDisplay(protocol::replyTo(&FriendManager::respGetPlayerLeaveMsgsVo));
 }
 
 FriendManager::FriendMap* FriendManager::listOfType(int nListType)

@@ -80,7 +80,7 @@ public:
     virtual bool getNewApply() const { return m_bNewApply; }
     virtual void setNewApply(bool bNewApply) { m_bNewApply = bNewApply; }
 
-    // Requests; their replies come back through the module's listener of server module 14.
+    // Requests; their replies come back to the callbacks they were sent with.
     void reqSendFriendList();
     void reqSendApplyList();
     void reqSendRecommendFriendList();
@@ -119,7 +119,8 @@ public:
     void putFriendVo(int nListType, FriendElementVo* pFriend);
     void clearList(int nListType);
 
-    // Replies and pushes, called by the module's listener of server module 14.
+    // Replies, called by the callbacks of the requests, and what the server sends unasked, called by the
+    // module's listener of server module 14.
     void respSendFriendList(const std::vector<FriendProtocol::FriendVO>& friends);
     void respSendApplyList(const std::vector<FriendProtocol::FriendVO>& applications);
     void respSendRecommendFriendList(const std::vector<FriendProtocol::FriendVO>& recommended);
