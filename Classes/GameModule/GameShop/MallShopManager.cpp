@@ -26,25 +26,6 @@ const int kDarkRefreshFormula = 10006;
 const int kRefreshHoursFormula = 10013;
 const long long kDaySeconds = 24 * 3600;
 
-class MallShopMgrEventSkin : public ShopProtocol::IMsgEvent
-{
-public:
-    void msgSendShowShopGoods(const ShopProtocol::MysticalShopShowVO& show) override
-    {
-        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respShopMstByType(show);
-    }
-    void msgSendBuy(const int& nCode) override
-    {
-        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respBuyShopMst(nCode);
-    }
-    void msgSendRefreshShop(const int& nCode) override
-    {
-        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance()) pShop->respRefreshShopMst(nCode);
-    }
-};
-
-MallShopMgrEventSkin s_MallEvent;
-
 void showTip(int nModule, int nCode)
 {
     Singleton<TipsManager>::instance()->showNetOptTip(nModule, nCode, -1);
@@ -60,7 +41,6 @@ MallShopManager::~MallShopManager()
 
 void MallShopManager::startRun()
 {
-    if (!m_bRunning) ShopProtocol::msgContainer().addNotifyInterface(&s_MallEvent, false);
     m_bRunning = true;
     m_netJoin.join(this, true);
     m_refreshCounts.clear();
@@ -70,7 +50,6 @@ void MallShopManager::startRun()
 
 void MallShopManager::stopRun()
 {
-    if (m_bRunning) ShopProtocol::msgContainer().removeNotifyInterface(&s_MallEvent);
     m_bRunning = false;
     m_netJoin.join(this, false);
     onNetReset();
@@ -93,15 +72,13 @@ void MallShopManager::onNetReset()
     m_pending.clear();
 }
 
-std::pair<int, int> MallShopManager::takePending()
+MallShopManager* MallShopManager::answered(int nShopType, int nGoodsId)
 {
-    if (m_pending.empty()) {
-        cocos2d::CCLog("MallShopManager: a shop reply came without its request; filed under shop %d", kSpaceShop);
-        return std::make_pair(kSpaceShop, 0);
-    }
-    const std::pair<int, int> oldest = m_pending.front();
-    m_pending.pop_front();
-    return oldest;
+    MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
+    if (!pShop) return nullptr;
+    auto found = std::find(pShop->m_pending.begin(), pShop->m_pending.end(), std::make_pair(nShopType, nGoodsId));
+    if (found != pShop->m_pending.end()) pShop->m_pending.erase(found);
+    return pShop;
 }
 
 void MallShopManager::clearOffers(Offers& offers)
@@ -120,7 +97,9 @@ void MallShopManager::reqShopMstByType(int nShopType)
     ShopProtocol::SendShowShopGoods request;
     request.shopType = nShopType;
     m_pending.emplace_back(nShopType, 0);
-    request.send();
+    request.send([nShopType](const ShopProtocol::MysticalShopShowVO& show) {
+        if (MallShopManager* pShop = answered(nShopType, 0)) pShop->respShopMstByType(nShopType, show);
+    });
 }
 
 void MallShopManager::reqBuyShopMst(int nShopType, signed char cGoodsIdServer)
@@ -129,7 +108,9 @@ void MallShopManager::reqBuyShopMst(int nShopType, signed char cGoodsIdServer)
     request.goodsIdServer = cGoodsIdServer;
     request.shopType = nShopType;
     m_pending.emplace_back(nShopType, cGoodsIdServer);
-    request.send();
+    request.send([nShopType, nGoodsId = static_cast<int>(cGoodsIdServer)](const int& nCode) {
+        if (MallShopManager* pShop = answered(nShopType, nGoodsId)) pShop->respBuyShopMst(nShopType, nGoodsId, nCode);
+    });
 }
 
 void MallShopManager::reqRefreshShopMst(int nShopType)
@@ -137,12 +118,13 @@ void MallShopManager::reqRefreshShopMst(int nShopType)
     ShopProtocol::SendRefreshShop request;
     request.shopType = nShopType;
     m_pending.emplace_back(nShopType, 0);
-    request.send();
+    request.send([nShopType](const int& nCode) {
+        if (MallShopManager* pShop = answered(nShopType, 0)) pShop->respRefreshShopMst(nShopType, nCode);
+    });
 }
 
-void MallShopManager::respShopMstByType(const ShopProtocol::MysticalShopShowVO& show)
+void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::MysticalShopShowVO& show)
 {
-    const int nShopType = takePending().first;
     // An absent record is a refusal.
     const int nCode = show.present ? show.result : -1;
     showTip(kMallShopManagerShopModule, nCode);
@@ -168,26 +150,23 @@ void MallShopManager::respShopMstByType(const ShopProtocol::MysticalShopShowVO& 
     notifyShop(nShopType);
 }
 
-void MallShopManager::respBuyShopMst(int nCode)
+void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
 {
-    const std::pair<int, int> request = takePending();
-    if (nCode == kListChangedCode) reqShopMstByType(request.first);
+    if (nCode == kListChangedCode) reqShopMstByType(nShopType);
     showTip(kMallShopManagerShopModule, nCode);
     if (nCode != 0) return;
-    ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(request.first, request.second);
+    ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(nShopType, nGoodsId);
     if (pMstEleVo)
         pMstEleVo->setIsBought(true);
     else
-        cocos2d::CCLog("MallShopManager: the bought offer %d of shop %d is no longer listed", request.second,
-                       request.first);
-    notifyShop(request.first);
+        cocos2d::CCLog("MallShopManager: the bought offer %d of shop %d is no longer listed", nGoodsId, nShopType);
+    notifyShop(nShopType);
     if (m_bIsCrystal) markItemInfo();
     showTip(kMallShopManagerShopModule, kBoughtTipCode);
 }
 
-void MallShopManager::respRefreshShopMst(int nCode)
+void MallShopManager::respRefreshShopMst(int nShopType, int nCode)
 {
-    const int nShopType = takePending().first;
     if (nCode == kListChangedCode) reqShopMstByType(nShopType);
     showTip(kMallShopManagerShopModule, nCode);
     if (nCode != 0) return;

@@ -55,9 +55,10 @@ public:
     // The star item's type and which purchase of it today this is.
     void reqBuyStarGoods(int nCostType, int nBuyCount);
 
-    void respShopMstByType(const ShopProtocol::MysticalShopShowVO& show);
-    void respBuyShopMst(int nCode);
-    void respRefreshShopMst(int nCode);
+    // The replies, each with the shop (and offer) its request named.
+    void respShopMstByType(int nShopType, const ShopProtocol::MysticalShopShowVO& show);
+    void respBuyShopMst(int nShopType, int nGoodsId, int nCode);
+    void respRefreshShopMst(int nShopType, int nCode);
 
     // The server ids of a shop's offers, ascending; the vector is emptied first.
     void getShopMstGoodsIdList(int nShopType, std::vector<int>& ids) const;
@@ -100,15 +101,16 @@ public:
     virtual bool getIsCrystal() const { return m_bIsCrystal; }
     virtual void setIsCrystal(bool bCrystal) { m_bIsCrystal = bCrystal; }
 
-    // The requests whose replies wait, oldest first: (shop type, goods id).
+    // The requests whose replies have not come yet, in the order they were sent: (shop type, goods id).
     const std::deque<std::pair<int, int>>& getPendingRequests() const { return m_pending; }
 
 private:
     typedef std::map<int, ShopMstGoodsElementVo*> Offers;
 
     static bool hasSlot(int nShopType) { return nShopType >= 0 && nShopType < kShopSlots; }
-    // The oldest request waiting, taken off; (3, 0) when none waits.
-    std::pair<int, int> takePending();
+    // The live manager, no longer waiting for the request of the shop and offer that was answered; none
+    // after the manager was ended.
+    static MallShopManager* answered(int nShopType, int nGoodsId);
     void clearOffers(Offers& offers);
     void notifyShop(int nShopType);
 
