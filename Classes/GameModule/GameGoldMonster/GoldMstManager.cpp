@@ -40,10 +40,6 @@ CCTask* GoldMstManager::getLoadTasks()
 
 void GoldMstManager::startRun()
 {
-    if (!m_bRunning) {
-        GoldMstProtocol::msgContainer().addNotifyInterface(&GoldMstProtocol::GoldMstMrgEventSkin::shared(), false);
-        UserProtocol::msgContainer().addNotifyInterface(&UserProtocol::UserEventSkin::shared(), false);
-    }
     m_bRunning = true;
     buildSeatTable();
 }
@@ -53,8 +49,6 @@ void GoldMstManager::stopRun()
     if (!m_bRunning) return;
     forgetAccount();
     m_bRunning = false;
-    GoldMstProtocol::msgContainer().removeNotifyInterface(&GoldMstProtocol::GoldMstMrgEventSkin::shared());
-    UserProtocol::msgContainer().removeNotifyInterface(&UserProtocol::UserEventSkin::shared());
 }
 
 void GoldMstManager::forgetAccount()
