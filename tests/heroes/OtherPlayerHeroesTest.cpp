@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Singleton.h"
-#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -24,7 +22,7 @@ using testsupport::toHex;
 
 namespace {
 
-// The profile of player 888 is being fetched; its heroes step listens to module 10.
+// The profile of player 888 is being fetched; the heroes' reply comes back to its request.
 class OtherPlayerHeroesTest : public ::testing::Test
 {
 protected:
@@ -35,13 +33,8 @@ protected:
         m_viewer = Singleton<ViewOtherPlayerManager>::instance();
         m_viewer->setPlayerIdViewing(888);
         m_viewer->setIsReqOtherInfo(true);
-        PetProtocol::msgContainer().addNotifyInterface(&m_skin);
     }
-    ~OtherPlayerHeroesTest() override
-    {
-        PetProtocol::msgContainer().removeNotifyInterface(&m_skin);
-        m_harness.drainPool();
-    }
+    ~OtherPlayerHeroesTest() override { m_harness.drainPool(); }
 
     // Asks for player 888's heroes and answers with the records.
     void answerList(std::initializer_list<testsupport::Bytes> records, const char* pszCount)
@@ -58,7 +51,6 @@ protected:
 
     testsupport::RecordingRequestSink m_sink;
     cocos2d::testing::Harness m_harness;
-    PetProtocol::ViewOtherPetEventSkin m_skin;
     PetEnlistManager* m_roster = nullptr;
     ViewOtherPlayerManager* m_viewer = nullptr;
 };

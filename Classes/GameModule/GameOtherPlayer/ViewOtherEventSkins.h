@@ -1,15 +1,10 @@
 #ifndef GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHEREVENTSKINS_H
 #define GAMEMODULE_GAMEOTHERPLAYER_VIEWOTHEREVENTSKINS_H
 
-// The ears of a profile fetch's steps: each joins its server module's listeners while its step runs,
-// applies the reply that comes to the listeners (the requests go without reply callbacks) and ends
-// the step.
+// The ear of a profile fetch's attributes step: it joins the user module's listeners while the step
+// runs, so that an attributes record that comes unasked for the viewed player ends the step too. The other
+// steps hear their replies through the callbacks of their requests.
 
-#include <vector>
-
-#include "CoreNetwork/Protocol/FormationProtocol.h"
-#include "CoreNetwork/Protocol/ItemProtocol.h"
-#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 
 namespace UserProtocol {
@@ -21,34 +16,5 @@ public:
 };
 ViewOtherPlayerAttributesEventSkin& viewOtherAttributesSkin();
 }  // namespace UserProtocol
-
-namespace PetProtocol {
-class ViewOtherPetEventSkin : public IMsgEvent
-{
-public:
-    void msgSendListSameOneAllPet(const std::vector<PetVO>& pets) override;
-};
-ViewOtherPetEventSkin& viewOtherPetSkin();
-}  // namespace PetProtocol
-
-namespace FormationProtocol {
-// The formation module's own listener applies the formation to the viewed player's while a fetch runs;
-// this one ends the step.
-class ViewOtherFormationEventSkin : public IMsgEvent
-{
-public:
-    void msgSendCurrFormation(const FormationInfoVO& formation) override;
-};
-ViewOtherFormationEventSkin& viewOtherFormationSkin();
-}  // namespace FormationProtocol
-
-namespace ItemProtocol {
-class ViewOtherEquipEventSkin : public IMsgEvent
-{
-public:
-    void msgSendListFightUserEquips(const std::vector<EquipVO>& equips) override;
-};
-ViewOtherEquipEventSkin& viewOtherEquipSkin();
-}  // namespace ItemProtocol
 
 #endif

@@ -2,12 +2,13 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
@@ -15,16 +16,6 @@ namespace {
 ViewOtherPlayerManager* viewOtherPlayerTasksViewer()
 {
     return Singleton<ViewOtherPlayerManager>::instance();
-}
-
-// Joins or leaves a server module's listeners; the step joins so that only later messages reach it.
-template <class Container, class Listener>
-void join(Container& container, Listener& listener, bool bJoin)
-{
-    if (bJoin)
-        container.addNotifyInterface(&listener, false);
-    else
-        container.removeNotifyInterface(&listener);
 }
 }  // namespace
 
@@ -53,7 +44,11 @@ void ViewOtherStep::abortTask()
 
 void TaskViewOtherAttributes::joinServerModule(bool bJoin)
 {
-    join(UserProtocol::msgContainer(), UserProtocol::viewOtherAttributesSkin(), bJoin);
+    // Joined so that only later messages reach it.
+    if (bJoin)
+        UserProtocol::msgContainer().addNotifyInterface(&UserProtocol::viewOtherAttributesSkin(), false);
+    else
+        UserProtocol::msgContainer().removeNotifyInterface(&UserProtocol::viewOtherAttributesSkin());
 }
 
 void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
@@ -61,36 +56,28 @@ void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
     viewOtherPlayerTasksViewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
 }
 
-void TaskViewOtherPet::joinServerModule(bool bJoin)
-{
-    join(PetProtocol::msgContainer(), PetProtocol::viewOtherPetSkin(), bJoin);
-}
-
 void TaskViewOtherPet::sendRequest(long long llPlayerId)
 {
-    Singleton<PetEnlistManager>::instance()->reqOtherAllPetList(llPlayerId);
-}
-
-void TaskViewOtherFormation::joinServerModule(bool bJoin)
-{
-    join(FormationProtocol::msgContainer(), FormationProtocol::viewOtherFormationSkin(), bJoin);
+    Singleton<PetEnlistManager>::instance()->reqOtherAllPetList(llPlayerId, &TaskViewOtherPet::completeCurrent);
 }
 
 void TaskViewOtherFormation::sendRequest(long long llPlayerId)
 {
-    Singleton<FormationManager>::instance()->reqSendCurrFormation(llPlayerId);
-}
-
-void TaskViewOtherEquip::joinServerModule(bool bJoin)
-{
-    join(ItemProtocol::msgContainer(), ItemProtocol::viewOtherEquipSkin(), bJoin);
+    Singleton<FormationManager>::instance()->reqSendCurrFormation(llPlayerId, &TaskViewOtherFormation::completeCurrent);
 }
 
 void TaskViewOtherEquip::sendRequest(long long llPlayerId)
 {
     ItemProtocol::SendListFightUserEquips request;
     request.playerId = llPlayerId;
-    request.send();
+    request.send([](const std::vector<ItemProtocol::EquipVO>& equips) {
+        // A late reply of a fetch that already ended is not applied.
+        if (!TaskViewOtherEquip::isCurrentRunning()) return;
+        ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::peekInstance();
+        if (OtherPlayerDataModel* pModel = pViewer ? pViewer->getModel() : nullptr)
+            pModel->getOtherEquipBackpack()->updateGoodsWithEquipVos(equips);
+        TaskViewOtherEquip::completeCurrent();
+    });
 }
 
 ViewOtherPlayerTaskSet::ViewOtherPlayerTaskSet()

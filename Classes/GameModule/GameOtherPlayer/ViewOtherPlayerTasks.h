@@ -3,8 +3,8 @@
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 
-// One step of a profile fetch: it hears its server module only while it runs, sends its request for
-// the viewed player, and ends once its reply was applied, whichever way the reply came.
+// One step of a profile fetch: it sends its request for the viewed player and ends once its reply was
+// applied.
 class ViewOtherStep : public CCTask
 {
 public:
@@ -14,7 +14,8 @@ public:
 
 protected:
     virtual void setCurrent(bool bRunning) = 0;
-    virtual void joinServerModule(bool bJoin) = 0;
+    // A step that also hears its server module does so only while it runs.
+    virtual void joinServerModule(bool bJoin) { (void)bJoin; }
     virtual void sendRequest(long long llPlayerId) = 0;
 };
 
@@ -53,7 +54,6 @@ protected:
 class TaskViewOtherPet : public ViewOtherStepOf<TaskViewOtherPet>
 {
 protected:
-    void joinServerModule(bool bJoin) override;
     void sendRequest(long long llPlayerId) override;
 };
 
@@ -61,7 +61,6 @@ protected:
 class TaskViewOtherFormation : public ViewOtherStepOf<TaskViewOtherFormation>
 {
 protected:
-    void joinServerModule(bool bJoin) override;
     void sendRequest(long long llPlayerId) override;
 };
 
@@ -69,7 +68,6 @@ protected:
 class TaskViewOtherEquip : public ViewOtherStepOf<TaskViewOtherEquip>
 {
 protected:
-    void joinServerModule(bool bJoin) override;
     void sendRequest(long long llPlayerId) override;
 };
 

@@ -21,21 +21,12 @@ protected:
 };
 
 namespace FormationProtocol {
-// Hands the replies of site changes, level-ups and other players' formations to the formation module.
+// Hands the level-ups the server sends unasked to the formation module; replies come back to the callbacks
+// of their requests.
 class FormationEventSkin : public IMsgEvent
 {
 public:
-    void msgSendUpdateFormationSite(const FormationChangeVO& reply) override;
-    void msgSendRemoveFormationSite(const FormationChangeVO& reply) override;
     void msgSendFormationLevelup(const int& nResult) override;
-    void msgSendCurrFormation(const FormationInfoVO& reply) override;
-};
-
-// Hears the formation reply of the first-data task.
-class FormationLoadEventSkin : public IMsgEvent
-{
-public:
-    void msgSendGetFormation(const FormationVO& reply) override;
 };
 }  // namespace FormationProtocol
 

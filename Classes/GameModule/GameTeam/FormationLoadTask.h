@@ -9,7 +9,6 @@ class TaskLoadFormation : public CCTask
 {
 public:
     void startTaskAction() override;
-    void completeTask() override;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "Common/Units/FieldSplit.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Net.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -58,24 +59,9 @@ FormationUpgradeVo* upgradeRowOfLevel(int nLevel)
 }  // namespace
 
 namespace FormationProtocol {
-void FormationEventSkin::msgSendUpdateFormationSite(const FormationChangeVO& reply)
-{
-    Singleton<FormationManager>::instance()->respdUpdateFormationSite(reply);
-}
-
-void FormationEventSkin::msgSendRemoveFormationSite(const FormationChangeVO& reply)
-{
-    Singleton<FormationManager>::instance()->respRemoveFormationSite(reply);
-}
-
 void FormationEventSkin::msgSendFormationLevelup(const int& nResult)
 {
     Singleton<FormationManager>::instance()->respFormationLevelup(nResult);
-}
-
-void FormationEventSkin::msgSendCurrFormation(const FormationInfoVO& reply)
-{
-    Singleton<FormationManager>::instance()->respSendCurrFormation(reply);
 }
 }  // namespace FormationProtocol
 
@@ -245,7 +231,7 @@ void FormationManager::reqUpdateFormationSite(int nSite, long long llTargetId, i
     request.targetType = nType;
     request.extraValue = nFormationId;
     request.flag = bFlag ? 1 : 0;
-    request.send();
+    request.send(protocol::replyTo(&FormationManager::respdUpdateFormationSite));
     m_nPendingSite = nSite;
     m_llPendingTargetId = llTargetId;
     m_nPendingTargetType = nType;
@@ -264,7 +250,7 @@ void FormationManager::reqRemoveFormationSite(int nSite, int nFormationId)
     FormationProtocol::SendRemoveFormationSite request;
     request.site = nSite;
     request.formationId = nFormationId;
-    request.send();
+    request.send(protocol::replyTo(&FormationManager::respRemoveFormationSite));
     m_nPendingSite = nSite;
     m_bRemovePending = true;
     markOccupantChanged(nSite);
@@ -281,11 +267,15 @@ void FormationManager::reqRemoveFormationSiteByTarget(long long llTargetId, Unit
     reqRemoveFormationSite(Utils::converToInt(strSite), m_nUserFormationId);
 }
 
-void FormationManager::reqSendCurrFormation(long long llPlayerId)
+void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<void()> onApplied)
 {
     FormationProtocol::SendCurrFormation request;
     request.playerId = llPlayerId;
-    request.send();
+    request.send([onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
+        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+            pFormations->respSendCurrFormation(reply);
+        if (onApplied) onApplied();
+    });
 }
 
 void FormationManager::reqSendGuardFormation(long long llPlayerId)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMETEAM_FORMATIONMANAGER_H
 #define GAMEMODULE_GAMETEAM_FORMATIONMANAGER_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ public:
     void reqRemoveFormationSite(int nSite, int nFormationId);
     // Takes the unit off the site it holds on the user formation; nothing, logged, when it holds none.
     void reqRemoveFormationSiteByTarget(long long llTargetId, UnitType type);
-    void reqSendCurrFormation(long long llPlayerId);
+    // The player's current formation; onApplied runs once its reply was applied.
+    void reqSendCurrFormation(long long llPlayerId, std::function<void()> onApplied = nullptr);
     void reqSendGuardFormation(long long llPlayerId);
     void reqSendSetGuardFormation(const std::string& strState);
 

@@ -366,11 +366,14 @@ void PetEnlistManager::reqSendRiseStar(long long llServerId)
     insertPetListChanged(llServerId, kUnitPet);
 }
 
-void PetEnlistManager::reqOtherAllPetList(long long llPlayerId)
+void PetEnlistManager::reqOtherAllPetList(long long llPlayerId, std::function<void()> onApplied)
 {
     PetProtocol::SendListSameOneAllPet request;
     request.playerId = llPlayerId;
-    request.send();
+    request.send([onApplied = std::move(onApplied)](const std::vector<PetProtocol::PetVO>& pets) {
+        if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance()) pRoster->respOtherAllPetList(pets);
+        if (onApplied) onApplied();
+    });
 }
 
 void PetEnlistManager::respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMETEAM_PETENLISTMANAGER_H
 #define GAMEMODULE_GAMETEAM_PETENLISTMANAGER_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -193,9 +194,8 @@ public:
     void reqUpgradeAllPetRecruited();
     void reqPetUpgrade(long long llServerId);
     void reqSendRiseStar(long long llServerId);
-    // Asks for another player's heroes; the reply comes to the module's listeners, where the profile
-    // fetch hears it and hands it to respOtherAllPetList.
-    void reqOtherAllPetList(long long llPlayerId);
+    // Asks for another player's heroes; their reply goes to respOtherAllPetList, then to onApplied.
+    void reqOtherAllPetList(long long llPlayerId, std::function<void()> onApplied = nullptr);
     // The viewed player's heroes, applied while a profile is fetched and dropped otherwise.
     void respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets);
     void respUpgradeAllPetRecruited(const std::vector<PetProtocol::PetVO>& pets);
