@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CCConsole.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
@@ -276,8 +277,8 @@ void BackpackManager::reqDressEquip(long long llUnitId, long long llPieceId, lon
     ItemProtocol::SendDressEquip request;
     request.unitId = llUnitId;
     request.goodsId = llPieceId;
-    // Without a callback the reply reaches msgSendDressEquip; one that cannot be read frees the way.
-    request.send(ItemProtocol::SendDressEquip::ReplyCallback(), &forgetDress);
+    // A reply that cannot be read frees the way.
+    request.send(protocol::replyTo(&BackpackManager::respDressEquip), &forgetDress);
     if (llUnitId != 0) {
         reportUnitChanged(llUnitId, kUnitPet);
     } else {
@@ -285,7 +286,7 @@ void BackpackManager::reqDressEquip(long long llUnitId, long long llPieceId, lon
     }
 }
 
-void BackpackManager::msgSendDressEquip(const int& nResult)
+void BackpackManager::respDressEquip(int nResult)
 {
     cocos2d::CCLog("the result of dressEquip is %d", nResult);
     LoginManager* pLogin = Singleton<LoginManager>::peekInstance();
@@ -311,10 +312,10 @@ void BackpackManager::reqUndressEquip(long long llPieceId)
     unDressEquipId = llPieceId;
     ItemProtocol::SendUndressEquip request;
     request.goodsId = llPieceId;
-    request.send(ItemProtocol::SendUndressEquip::ReplyCallback(), []() { unDressEquipId = 0; });
+    request.send(protocol::replyTo(&BackpackManager::respUndressEquip), []() { unDressEquipId = 0; });
 }
 
-void BackpackManager::msgSendUndressEquip(const int& nResult)
+void BackpackManager::respUndressEquip(int nResult)
 {
     cocos2d::CCLog("the result of unDressEquip is %d", nResult);
     if (nResult == 2) {

@@ -114,14 +114,16 @@ public:
     // Pushes the reward pop-up with the entries; nothing for none.
     static void showGainRewards(const std::vector<CRewardVo>& rewards);
 
-    virtual void msgSendSellGoods(const int& nResult) override;
-    virtual void msgSendUseItem(const ItemProtocol::UseItemResultVO& result) override;
+    // The replies of a sale, a use, a dressing and an undressing.
+    void respSellGoods(int nResult);
+    void respUseItem(const ItemProtocol::UseItemResultVO& result);
+    void respDressEquip(int nResult);
+    void respUndressEquip(int nResult);
+    // What the server sends unasked, and the queried goods.
     virtual void msgSendPushBackpackVO(const ItemProtocol::BackpackVO& backpack) override;
     // Empties the main backpack and applies the message.
     virtual void msgSendTidyBackpack(const ItemProtocol::BackpackVO& backpack);
     virtual void msgSendExpandGrids(const int& nResult) override;
-    virtual void msgSendDressEquip(const int& nResult) override;
-    virtual void msgSendUndressEquip(const int& nResult) override;
     virtual void msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips) override;
     virtual void msgSendQueryUserItem(const std::vector<ItemProtocol::ItemVO>& items) override;
     // A reset or a new login: the replies waited for will not come.

@@ -61,7 +61,7 @@ void BackpackManager::showGainRewards(const std::vector<CRewardVo>& rewards)
     pAct->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
-void BackpackManager::msgSendUseItem(const ItemProtocol::UseItemResultVO& result)
+void BackpackManager::respUseItem(const ItemProtocol::UseItemResultVO& result)
 {
     recordUseItemData();
     const bool bGiftBox = checkItemSpecialGift(m_nItemIdLastUse);
@@ -87,7 +87,7 @@ void BackpackManager::msgSendUseItem(const ItemProtocol::UseItemResultVO& result
     }
 }
 
-void BackpackManager::msgSendSellGoods(const int& nResult)
+void BackpackManager::respSellGoods(int nResult)
 {
     TipsManager* pTips = Singleton<TipsManager>::instance();
     pTips->showNetOptTip(4, nResult, -1);

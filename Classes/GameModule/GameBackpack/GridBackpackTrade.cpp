@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -51,7 +52,7 @@ void GridBackpack::useItem(int nGridIndex, int nCount)
     ItemProtocol::SendUseItem request;
     request.goodsId = pGoods->getId();
     request.count = nCount;
-    request.send();
+    request.send(protocol::replyTo(&BackpackManager::respUseItem));
 
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     int nStamina = 0;
@@ -108,7 +109,7 @@ void GridBackpack::sellGoods(const std::vector<Goods*>& goods, int nCount)
     m_nLastSellCrystal = bPieceWithoutRow ? -1 : nCrystal;
     m_nSelectLastSellNum = nUnits;
     if (!pieces.empty()) Singleton<EquipManager>::instance()->reqSellEquip(pieces);
-    if (!itemSale.goodsIds.empty()) itemSale.send();
+    if (!itemSale.goodsIds.empty()) itemSale.send(protocol::replyTo(&BackpackManager::respSellGoods));
 }
 
 int GridBackpack::selleGoodsPrice(Goods* pGoods)

@@ -8,6 +8,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -23,14 +24,10 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace EquipProtocol {
-// The module's listener of the replies that reach the listeners rather than a request's callback.
+// The module's listener of what the server sends unasked: the gem results, which no request here asks for.
 class EquipMgrEventSkin : public IMsgEvent
 {
 public:
-    void msgSendStrongEquip(const StrongResultVO& reply) override
-    {
-        Singleton<EquipManager>::instance()->respEquipUpgrade(reply);
-    }
     void msgSendOpenHole(const int& nResult) override
     {
         Singleton<EquipManager>::instance()->repsEquipOpenHole(nResult);
@@ -42,10 +39,6 @@ public:
     void msgSendRemoveGem(const int& nResult) override
     {
         Singleton<EquipManager>::instance()->repsRemoveJewel(nResult);
-    }
-    void msgSendTransferStar(const EquipTransferVO& reply) override
-    {
-        Singleton<EquipManager>::instance()->respTransferEquip(reply);
     }
 };
 }  // namespace EquipProtocol
@@ -253,7 +246,7 @@ void EquipManager::reqEquipUpgrade(long long llEquipId, long long)
     EquipProtocol::SendStrongEquip request;
     request.equipId = llEquipId;
     request.payMode = m_bUpgradeWithCrystal ? kPayCrystal : kPayGold;
-    request.send();
+    request.send(protocol::replyTo(&EquipManager::respEquipUpgrade));
 }
 
 void EquipManager::respEquipUpgrade(const EquipProtocol::StrongResultVO& reply)
@@ -505,7 +498,7 @@ void EquipManager::reqTransferEquip(long long llSourceId, long long llReceiverId
     EquipProtocol::SendTransferStar request;
     request.equipToDownId = llSourceId;
     request.equipToUpId = llReceiverId;
-    request.send();
+    request.send(protocol::replyTo(&EquipManager::respTransferEquip));
 }
 
 void EquipManager::respTransferEquip(const EquipProtocol::EquipTransferVO& reply)
@@ -542,8 +535,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
         const GoodsVo* pVo = equipManagerRecordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
-    request.send(
-        [](const int& nResult) { Singleton<BackpackManager>::instance()->msgSendSellGoods(nResult); });
+    request.send(protocol::replyTo(&BackpackManager::respSellGoods));
 }
 
 int EquipManager::checkSynthesis(ExchangeVo* pRecipe)
