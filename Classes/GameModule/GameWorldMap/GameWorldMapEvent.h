@@ -27,25 +27,11 @@ public:
     // Never sent; kept for listeners written against it.
     virtual void onGetAreaStarRewardInfo(const std::vector<MapProtocol::MapStarRewardsVO>&) {}
     virtual void onReceiveAreaStarReward(int) {}
+    // Every stage progress reply, after the manager took it: a battle on screen takes its stars.
+    virtual void onPositionInfoReply(const MapProtocol::SinglePositionInfoVO&) {}
 
 protected:
     ~IGameWorldMapEvent() = default;
 };
-
-namespace MapProtocol {
-// Hands the map replies that come to every listener to the map module, from its start to its stop.
-class MapEventSkin : public IMsgEvent
-{
-public:
-    void msgSendPlayerEnter(const long long& llPositionId) override;
-    void msgSendGetPositionInfo(const SinglePositionInfoVO& reply) override;
-    void msgSendResetChallengeTime(const int& nResult) override;
-    void msgSendPlayerWipeout(const WipeoutResultVO& reply) override;
-    void msgSendChallenge(const int& nResult) override;
-    // The chest states are taken through the request's own reply; this only makes sure the module exists.
-    void msgSendGetStarRewardsVo(const std::vector<MapStarRewardsVO>& areas) override;
-    void msgSendReceiveStarRewards(const int& nResult) override;
-};
-}  // namespace MapProtocol
 
 #endif

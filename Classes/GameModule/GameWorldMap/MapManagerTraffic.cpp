@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -16,8 +17,6 @@
 
 namespace {
 const int kMapManagerTrafficMapModule = 9;
-
-MapProtocol::MapEventSkin s_eventSkin;
 
 void showMapTip(int nCode)
 {
@@ -32,13 +31,13 @@ void trackPassed(const std::string& strText)
     pAnalysis->trackTaskCompleted(strText);
 }
 
-// A request whose body is the stage id alone, answered to the module's listeners.
-template <class Request>
-void sendForStage(long long llPositionId)
+// A request whose body is the stage id alone; its reply goes to the manager's handler.
+template <class Request, class Arg>
+void sendForStage(long long llPositionId, void (MapManager::*onReply)(Arg))
 {
     Request request;
     request.positionId = llPositionId;
-    request.send();
+    request.send(protocol::replyTo(onReply));
 }
 
 MapStarRewardElementVo* findAreaElement(cocos2d::CCDictionary* pAreas, int nAreaId)
@@ -47,45 +46,8 @@ MapStarRewardElementVo* findAreaElement(cocos2d::CCDictionary* pAreas, int nArea
 }
 }  // namespace
 
-namespace MapProtocol {
-void MapEventSkin::msgSendPlayerEnter(const long long& llPositionId)
-{
-    Singleton<MapManager>::instance()->respSendPlayerEnter(llPositionId);
-}
-
-void MapEventSkin::msgSendGetPositionInfo(const SinglePositionInfoVO& reply)
-{
-    Singleton<MapManager>::instance()->respSendGetPositionInfo(reply);
-}
-
-void MapEventSkin::msgSendResetChallengeTime(const int& nResult)
-{
-    Singleton<MapManager>::instance()->respSendResetChallengeTime(nResult);
-}
-
-void MapEventSkin::msgSendPlayerWipeout(const WipeoutResultVO& reply)
-{
-    Singleton<MapManager>::instance()->respSendPlayerWipeout(reply);
-}
-
-void MapEventSkin::msgSendChallenge(const int& nResult)
-{
-    Singleton<MapManager>::instance()->respSendChallenge(nResult);
-}
-
-void MapEventSkin::msgSendGetStarRewardsVo(const std::vector<MapStarRewardsVO>&)
-{
-    Singleton<MapManager>::instance();
-}
-
-void MapEventSkin::msgSendReceiveStarRewards(const int&)
-{
-}
-}  // namespace MapProtocol
-
 void MapManager::startRun()
 {
-    if (!m_bRunning) MapProtocol::msgContainer().addNotifyInterface(&s_eventSkin);
     m_bRunning = true;
     initNormalAndElitePosList();
     initNormalAndEliteAreaList();
@@ -96,7 +58,6 @@ void MapManager::startRun()
 
 void MapManager::stopRun()
 {
-    if (m_bRunning) MapProtocol::msgContainer().removeNotifyInterface(&s_eventSkin);
     m_bRunning = false;
     forgetAccount();
 }
@@ -135,7 +96,7 @@ void MapManager::reqSendPlayerEnter(bool bFlag, int nPositionType)
     m_nCurPositionType = static_cast<GamePositionType>(nPositionType);
     MapProtocol::SendPlayerEnter request;
     request.positionType = nPositionType;
-    request.send();
+    request.send(protocol::replyTo(&MapManager::respSendPlayerEnter));
 }
 
 void MapManager::reqSendPlayerPositon(int nPositionType)
@@ -147,12 +108,19 @@ void MapManager::reqSendPlayerPositon(int nPositionType)
 
 void MapManager::reqSendGetPositionInfo(long long llPositionId)
 {
-    sendForStage<MapProtocol::SendGetPositionInfo>(llPositionId);
+    MapProtocol::SendGetPositionInfo request;
+    request.positionId = llPositionId;
+    request.send([](const MapProtocol::SinglePositionInfoVO& reply) {
+        MapManager* pMap = Singleton<MapManager>::peekInstance();
+        if (!pMap) return;
+        pMap->respSendGetPositionInfo(reply);
+        pMap->m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPositionInfoReply(reply); });
+    });
 }
 
 void MapManager::reqSendResetChallengeTime(long long llPositionId)
 {
-    sendForStage<MapProtocol::SendResetChallengeTime>(llPositionId);
+    sendForStage<MapProtocol::SendResetChallengeTime>(llPositionId, &MapManager::respSendResetChallengeTime);
 }
 
 void MapManager::reqSendPlayerWipeout(long long llPositionId, int nCount)
@@ -161,12 +129,12 @@ void MapManager::reqSendPlayerWipeout(long long llPositionId, int nCount)
     MapProtocol::SendPlayerWipeout request;
     request.positionId = llPositionId;
     request.times = nCount;
-    request.send();
+    request.send(protocol::replyTo(&MapManager::respSendPlayerWipeout));
 }
 
 void MapManager::reqSendChallenge(long long llPositionId)
 {
-    sendForStage<MapProtocol::SendChallenge>(llPositionId);
+    sendForStage<MapProtocol::SendChallenge>(llPositionId, &MapManager::respSendChallenge);
 }
 
 void MapManager::reqSendViewTips(long long llPositionId)

@@ -169,7 +169,7 @@ void FightLayer::onEnter()
     const CCPoint centre = ccp(winSize.width / 2, winSize.height / 2);
     setPosition(getParent() ? getParent()->convertToNodeSpace(centre) : centre);
     m_orgPosition = getPosition();
-    MapProtocol::msgContainer().addNotifyInterface(this);
+    Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
     m_pBlackLayer->setPosition(m_pGroundLayer->convertToNodeSpace(CCPointZero));
     setTouchEnabled(true);
     fightLayerFightManager()->onFightLayerOnEnter();
@@ -179,7 +179,7 @@ void FightLayer::onExit()
 {
     CCNode::onExit();
     setTouchEnabled(false);
-    MapProtocol::msgContainer().removeNotifyInterface(this);
+    if (MapManager* pMap = Singleton<MapManager>::peekInstance()) pMap->m_mapEvents.removeNotifyInterface(this);
 }
 
 FightSite* FightLayer::generateFightSiteByHeroUnit(HeroUnit* pUnit, int nSide, int nX, int nY, bool bPlace)
@@ -358,7 +358,7 @@ bool FightLayer::emptyLock() const
     return m_lockCount == 0;
 }
 
-void FightLayer::msgSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& info)
+void FightLayer::onPositionInfoReply(const MapProtocol::SinglePositionInfoVO& info)
 {
     // An absent stage record carries no star count.
     if (info.present != 1 || info.positionInfo.present != 1) return;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "CoreNetwork/Protocol/MapProtocol.h"
+#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "cocos2d.h"
 
 class CCReorderNode;
@@ -17,7 +17,7 @@ class HeroUnit;
 // a two-part background, a ground and a sky layer for effects, and two 3 x 3 grids of cells, the player's
 // side (0) on the left and the enemy (1) on the right. A cell is (side, column x from the front, row y from
 // the top). Everything on it runs on the battle's clock.
-class FightLayer : public cocos2d::CCNode, public MapProtocol::IMsgEvent
+class FightLayer : public cocos2d::CCNode, public IGameWorldMapEvent
 {
 public:
     static const int kSideCount = 2;
@@ -90,7 +90,7 @@ public:
     void setIsBeginFight(bool bValue) { m_bIsBeginFight = bValue; }
 
     // While on stage, a stage's star count goes to the world map.
-    void msgSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& info) override;
+    void onPositionInfoReply(const MapProtocol::SinglePositionInfoVO& info) override;
 
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
