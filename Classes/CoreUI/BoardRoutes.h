@@ -11,6 +11,15 @@ namespace BoardName {
 const char* const kMail = "mail";
 // The mail window's writing board, to the player whose id the route is given.
 const char* const kMailWrite = "mail.write";
+// The activity window over the screen that opens it; kActivityTab opens it on the tab the route is given,
+// and pushes it only when it is not open yet.
+const char* const kActivity = "activity";
+const char* const kActivityTab = "activity.tab";
+// The seven-day login board over the screen that opens it.
+const char* const kWeekLogin = "weeklogin";
+// The daily tasks over the screen that opens them; kDailyTasksAlone hides the screen below.
+const char* const kDailyTasks = "dailytasks";
+const char* const kDailyTasksAlone = "dailytasks.alone";
 }  // namespace BoardName
 
 namespace BoardRoutes {

@@ -8,7 +8,9 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameAchievement/AchievementFace.h"
-#include "GameModule/GameActivity/ActivityFace.h"
+#include "GameModule/GameActivity/View/Activity.h"
+#include "GameModule/GameActivity/View/DailyTaskBoard.h"
+#include "GameModule/GameActivity/View/WeekLogin.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
@@ -75,6 +77,29 @@ bool BoardRoutes::open(const char* pszName, long long llArg)
         {BoardName::kMail, [](long long) { Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0); }},
         {BoardName::kMailWrite,
          [](long long llPlayerId) { Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llPlayerId); }},
+        {BoardName::kActivity,
+         [](long long) { Singleton<Activity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading); }},
+        {BoardName::kActivityTab,
+         [](long long llTab) {
+             Activity* pActivity = Singleton<Activity>::instanceInit();
+             pActivity->setSelectTab(static_cast<int>(llTab));
+             if (!pActivity->isOpened()) pActivity->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
+         }},
+        {BoardName::kWeekLogin,
+         [](long long) {
+             Singleton<WeekLogin>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                               Push::kLoadNextFrame);
+         }},
+        {BoardName::kDailyTasks,
+         [](long long) {
+             Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                                    Push::kLoadNextFrame);
+         }},
+        {BoardName::kDailyTasksAlone,
+         [](long long) {
+             Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                                    Push::kLoadNextFrame);
+         }},
     };
     for (const Route& route : s_routes) {
         if (std::strcmp(route.pszName, pszName) != 0) continue;

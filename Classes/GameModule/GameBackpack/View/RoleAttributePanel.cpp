@@ -5,7 +5,7 @@
 #include "Common/Units/Utils.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameActivity/ActivityFace.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipFace.h"
@@ -391,8 +391,7 @@ void RoleAttributePanel::onUpdatePositionView()
 
 void RoleAttributePanel::backActivityTask()
 {
-    Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                           Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kDailyTasks);
 }
 
 // Buttons.

@@ -4,7 +4,7 @@
 #include "CoreController/UIController.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameActivity/ActivityFace.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
@@ -115,8 +115,7 @@ void LuckyDraw::onCloseButton(CCObject*)
             break;
         case kCloseToDailyTasks:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);
-            Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
-                                                                   Push::kShowLoading, Push::kLoadNextFrame);
+            BoardRoutes::open(BoardName::kDailyTasks);
             break;
         default:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);

@@ -5,13 +5,13 @@
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameActivity/ActivityFace.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
@@ -178,9 +178,7 @@ void MainUIView::initFirstOpenFlags()
 
 void MainUIView::openActivityBoard()
 {
-    Activity* pActivity = Singleton<Activity>::instanceInit();
-    pActivity->setSelectTab(kActivityTab);
-    if (!pActivity->isOpened()) pActivity->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
+    BoardRoutes::open(BoardName::kActivityTab, kActivityTab);
 }
 
 void MainUIView::onEnter()

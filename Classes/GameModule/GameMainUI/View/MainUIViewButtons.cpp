@@ -14,7 +14,6 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementFace.h"
-#include "GameModule/GameActivity/ActivityFace.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
@@ -239,13 +238,12 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<LimitActivity>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
                                                               Push::kLoadNextFrame);
     } else if (strName == "ButtonActivity" || strName == "btnSign") {
-        Singleton<Activity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
+        BoardRoutes::open(BoardName::kActivity);
     } else if (strName == "btnAchievements") {
         Singleton<AchievementSystem>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr,
                                                                   Push::kShowLoading, Push::kLoadNextFrame);
     } else if (strName == "btnWeekLogin") {
-        Singleton<WeekLogin>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                          Push::kLoadNextFrame);
+        BoardRoutes::open(BoardName::kWeekLogin);
     } else if (strName == "setting") {
         Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
                                                                      Push::kNoLoadingTip);
@@ -290,8 +288,7 @@ void MainUIView::activityCallback(CCObject*, TouchEventType eType)
 void MainUIView::backActivityTask()
 {
     if (m_bDailyTaskDue) {
-        Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                               Push::kLoadNextFrame);
+        BoardRoutes::open(BoardName::kDailyTasksAlone);
         setTip(MainUITipManager::kTipDailyTask, false);
     }
     m_bDailyTaskDue = false;
