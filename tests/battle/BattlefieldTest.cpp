@@ -270,9 +270,10 @@ TEST_F(BattlefieldTouchTest, WhileOnStageAStagesStarsGoToTheWorldMap)
 {
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->setStar(1);
-    auto deliver = [](const MapProtocol::SinglePositionInfoVO& info) {
-        MapProtocol::msgContainer().notifyInterface(
-            [&info](MapProtocol::IMsgEvent* pListener) { pListener->msgSendGetPositionInfo(info); });
+    // Each stage progress reply reaches the map manager's listeners after the manager took it.
+    auto deliver = [pMap](const MapProtocol::SinglePositionInfoVO& info) {
+        pMap->m_mapEvents.notifyInterface(
+            [&info](IGameWorldMapEvent* pListener) { pListener->onPositionInfoReply(info); });
     };
     MapProtocol::SinglePositionInfoVO info;
     info.present = 1;
