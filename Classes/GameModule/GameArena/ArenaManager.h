@@ -46,6 +46,8 @@ public:
 
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
 
     virtual short getFightNum() const { return m_nFightNum; }
     // Fights allowed today: the ones bought plus the daily base of formula 10012.

@@ -58,6 +58,8 @@ public:
     // Hears the item module and the connection's resets from here on.
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
     // The goods and the marks of the account that leaves.
     void unload() override;
 

@@ -535,7 +535,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
         const GoodsVo* pVo = equipManagerRecordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
-    request.send(protocol::replyTo(&BackpackManager::respSellGoods));
+    request.send([](const int& nResult) { Singleton<BackpackManager>::instance()->respSellGoods(nResult); });
 }
 
 int EquipManager::checkSynthesis(ExchangeVo* pRecipe)

@@ -72,6 +72,8 @@ public:
 
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
 
     virtual EquipMo* getEquipMoUpgrade() const { return m_pEquipMoUpgrade; }
     virtual void setEquipMoUpgrade(EquipMo* pPiece) { hold(m_pEquipMoUpgrade, pPiece); }

@@ -70,6 +70,8 @@ public:
     std::string getModuleName() override { return "FriendManager"; }
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
 
     virtual bool getHasNewMsg() const { return m_bHasNewMsg; }
     virtual void setHasNewMsg(bool bNew) { m_bHasNewMsg = bNew; }

@@ -75,7 +75,7 @@ void MallShopManager::onNetReset()
 MallShopManager* MallShopManager::answered(int nShopType, int nGoodsId)
 {
     MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
-    if (!pShop) return nullptr;
+    if (!pShop || !pShop->m_bRunning) return nullptr;
     auto found = std::find(pShop->m_pending.begin(), pShop->m_pending.end(), std::make_pair(nShopType, nGoodsId));
     if (found != pShop->m_pending.end()) pShop->m_pending.erase(found);
     return pShop;

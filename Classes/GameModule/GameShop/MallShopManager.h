@@ -45,6 +45,8 @@ public:
     std::string getModuleName() override { return "MallShopManager"; }
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
     // Replies that were asked for will not come after a reset or a new login.
     void onNetReset() override;
 
@@ -108,8 +110,8 @@ private:
     typedef std::map<int, ShopMstGoodsElementVo*> Offers;
 
     static bool hasSlot(int nShopType) { return nShopType >= 0 && nShopType < kShopSlots; }
-    // The live manager, no longer waiting for the request of the shop and offer that was answered; none
-    // after the manager was ended.
+    // The running manager, no longer waiting for the request of the shop and offer that was answered;
+    // none after the manager stopped or was ended.
     static MallShopManager* answered(int nShopType, int nGoodsId);
     void clearOffers(Offers& offers);
     void notifyShop(int nShopType);

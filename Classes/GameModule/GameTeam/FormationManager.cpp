@@ -272,8 +272,8 @@ void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<
     FormationProtocol::SendCurrFormation request;
     request.playerId = llPlayerId;
     request.send([onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
-        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
-            pFormations->respSendCurrFormation(reply);
+        FormationManager* pFormations = Singleton<FormationManager>::peekInstance();
+        if (pFormations && pFormations->isRunning()) pFormations->respSendCurrFormation(reply);
         if (onApplied) onApplied();
     });
 }

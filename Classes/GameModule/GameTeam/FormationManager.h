@@ -34,6 +34,8 @@ public:
     CCTask* getLoadTasks() override;
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
     // Requests whose replies will never come are forgotten.
     void onNetReset() override;
 

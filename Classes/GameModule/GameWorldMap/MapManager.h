@@ -37,6 +37,8 @@ public:
     // the normal stages; listens to the map module until stopRun.
     void startRun() override;
     void stopRun() override;
+    // Replies reach the manager only while it runs.
+    bool isRunning() const { return m_bRunning; }
 
     virtual PositionVo* getNexChallengetPosition() const { return m_pNextPosition; }
     virtual const std::vector<CRewardVo>& getRewardVo() const { return m_rewards; }

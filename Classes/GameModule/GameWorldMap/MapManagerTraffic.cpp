@@ -113,7 +113,7 @@ void MapManager::reqSendGetPositionInfo(long long llPositionId)
     request.send([](const MapProtocol::SinglePositionInfoVO& reply) {
         MapManager* pMap = Singleton<MapManager>::peekInstance();
         if (!pMap) return;
-        pMap->respSendGetPositionInfo(reply);
+        if (pMap->isRunning()) pMap->respSendGetPositionInfo(reply);
         pMap->m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPositionInfoReply(reply); });
     });
 }

@@ -1,19 +1,41 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "Common/Singleton.h"
 
 namespace protocol {
 
+template <class Manager, class = void>
+struct HasRunState : std::false_type
+{
+};
+
+template <class Manager>
+struct HasRunState<Manager, std::void_t<decltype(std::declval<const Manager&>().isRunning())>> : std::true_type
+{
+};
+
+// Whether the manager takes replies now: a module that runs and stops takes them only while it runs.
+template <class Manager>
+bool takesReplies(const Manager& manager)
+{
+    if constexpr (HasRunState<Manager>::value)
+        return manager.isRunning();
+    else
+        return true;
+}
+
 // The reply callback that hands a reply to a handler of a process-wide manager:
 //     request.send(protocol::replyTo(&ArenaManager::respArenaPage));
-// A reply that comes after the manager was ended finds none and is dropped.
+// A reply that comes after the manager stopped, or was ended, reaches nothing.
 template <class Manager, class Arg>
 auto replyTo(void (Manager::*onReply)(Arg))
 {
     return [onReply](const std::decay_t<Arg>& reply) {
-        if (Manager* pManager = Singleton<Manager>::peekInstance()) (pManager->*onReply)(reply);
+        Manager* pManager = Singleton<Manager>::peekInstance();
+        if (pManager && takesReplies(*pManager)) (pManager->*onReply)(reply);
     };
 }
 
