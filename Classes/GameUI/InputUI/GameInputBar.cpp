@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"
 
@@ -23,8 +24,20 @@ const float kConfirmGap = 124.0f;
 }  // namespace
 
 GameInputBar::GameInputBar()
-    : m_pBg(NULL), m_pInputField(NULL), m_pInputText(NULL), m_pBtnCancel(NULL), m_pBtnConfirm(NULL)
+    : m_pBg(NULL),
+      m_pInputField(NULL),
+      m_pInputText(NULL),
+      m_pBtnCancel(NULL),
+      m_pBtnConfirm(NULL),
+      m_pRoute(TouchRouteNode::create()),
+      m_bTouchRegistered(false)
 {
+    CC_SAFE_RETAIN(m_pRoute);
+}
+
+GameInputBar::~GameInputBar()
+{
+    CC_SAFE_RELEASE(m_pRoute);
 }
 
 GameInputBar* GameInputBar::create()
@@ -48,6 +61,9 @@ bool GameInputBar::init()
     if (!m_pBg || !m_pInputField || !m_pInputText || !m_pBtnCancel || !m_pBtnConfirm) return false;
     // The text keeps its font's size: fitted to the field's box it would be drawn stretched.
     m_pInputText->ignoreContentAdaptWithSize(true);
+    // A copy of what the board's own box holds: given the keyboard by a tap, it would take it from that
+    // box, whose board then hides the bar, and what is typed next would go nowhere to be seen.
+    m_pInputText->setTouchEnabled(false);
     setFrameSize();
     return true;
 }
@@ -98,4 +114,62 @@ void GameInputBar::setBarVisible(bool bVisible)
     m_pBg->setVisible(bVisible);
     m_pBtnCancel->setTouchEnabled(bVisible);
     m_pBtnConfirm->setTouchEnabled(bVisible);
+    updateTouchRegistration();
+}
+
+void GameInputBar::onEnter()
+{
+    CCWidgetLayer::onEnter();
+    updateTouchRegistration();
+}
+
+void GameInputBar::onExit()
+{
+    CCWidgetLayer::onExit();
+    updateTouchRegistration();
+}
+
+void GameInputBar::updateTouchRegistration()
+{
+    const bool bWanted = isRunning() && m_pBg && m_pBg->isVisible();
+    if (bWanted == m_bTouchRegistered) return;
+    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    // Swallowing: the boards' checks and the screen under the bar never hear a touch the bar has.
+    if (bWanted)
+        pDispatcher->addTargetedDelegate(this, 0, true);
+    else
+        pDispatcher->removeDelegate(this);
+    m_bTouchRegistered = bWanted;
+}
+
+bool GameInputBar::isTakingTouches()
+{
+    if (!isRunning() || !m_pBg) return false;
+    for (CCNode* pNode = m_pBg; pNode; pNode = pNode->getParent()) {
+        if (!pNode->isVisible() || !pNode->isTouchRouteEnabled() || !pNode->isTouchCaptureEnabled()) return false;
+    }
+    return true;
+}
+
+bool GameInputBar::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
+{
+    if (!isTakingTouches() || !m_pBg->hitTest(pTouch->getLocation())) return false;
+    m_pRoute->routeTouchBegan(getRootUIWidget(), pTouch, pEvent);
+    // The bar is opaque: a touch on it between its controls goes nowhere else either.
+    return true;
+}
+
+void GameInputBar::ccTouchMoved(CCTouch* pTouch, CCEvent* pEvent)
+{
+    m_pRoute->ccTouchMoved(pTouch, pEvent);
+}
+
+void GameInputBar::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
+{
+    m_pRoute->ccTouchEnded(pTouch, pEvent);
+}
+
+void GameInputBar::ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
+{
+    m_pRoute->ccTouchCancelled(pTouch, pEvent);
 }

@@ -4,6 +4,8 @@
 #include "Common/Notify.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
+class TouchRouteNode;
+
 namespace cocos2d {
 namespace ui {
 class TextField;
@@ -20,13 +22,16 @@ public:
 };
 
 // The bar shown above the keyboard while the player types: a copy of the text with its length limit,
-// and cancel and confirm buttons reported to the listeners.
+// and cancel and confirm buttons reported to the listeners. Shown, it lies over the screen outside its
+// board's area, where the board's outside-touch check would take a tap away (or close the board): so it
+// hears touches from the dispatcher ahead of the screen, and a touch on it is its own alone.
 class GameInputBar : public CCWidgetLayer
 {
 public:
     static const char* const kLayoutFile;
 
     GameInputBar();
+    ~GameInputBar();
 
     static GameInputBar* create();
     virtual bool init() override;
@@ -44,14 +49,29 @@ public:
     // Hidden, the buttons take no touches.
     void setBarVisible(bool bVisible);
 
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+
     NotifyContainer<IUpdateInputText> listeners;
 
 private:
+    // Heard from the dispatcher while the bar is shown on a running screen.
+    void updateTouchRegistration();
+    // Shown, and the board it lies on takes touches.
+    bool isTakingTouches();
+
     cocos2d::ui::Widget* m_pBg;
     cocos2d::ui::Widget* m_pInputField;
     cocos2d::ui::TextField* m_pInputText;
     cocos2d::ui::Button* m_pBtnCancel;
     cocos2d::ui::Button* m_pBtnConfirm;
+    // Hands the bar's touches to its widgets.
+    TouchRouteNode* m_pRoute;
+    bool m_bTouchRegistered;
 };
 
 #endif

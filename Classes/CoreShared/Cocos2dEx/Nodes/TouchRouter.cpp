@@ -80,7 +80,12 @@ void TouchRouteNode::unregisterWithTouchDispatcher()
 bool TouchRouteNode::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     if (!isTouchEnabled()) return false;
-    checkTouchEvent(this, pTouch, pEvent);
+    return routeTouchBegan(this, pTouch, pEvent);
+}
+
+bool TouchRouteNode::routeTouchBegan(CCNode* pRoot, CCTouch* pTouch, CCEvent* pEvent)
+{
+    if (pRoot) checkTouchEvent(pRoot, pTouch, pEvent);
     // A node of an earlier touch that has not ended keeps this one routed here too.
     return m_pTakenNodes->count() > 0;
 }

@@ -29,6 +29,10 @@ public:
     virtual void unregisterWithTouchDispatcher() override;
 
     virtual bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // Routes a new touch through another subtree, as this node routes its own: for a node that hears
+    // touches from the dispatcher itself and hands them to its widgets. The takers hear the rest of the
+    // touch through this node's moved, ended and cancelled handlers. True when a node took it.
+    bool routeTouchBegan(cocos2d::CCNode* pRoot, cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent);
     virtual void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     virtual void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     virtual void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
