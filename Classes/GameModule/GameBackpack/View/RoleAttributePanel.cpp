@@ -39,6 +39,8 @@ const char* const kDressArmatureFile = "ui/chuangdaizhuangbei/chuangdaizhuangbei
 const char* const kOptionBoxes[] = {"Box_Btn_PetOn", "Box_Panel_DetailAtr", "Box_Btn_RoleChangePos",
                                     "Box_Table_get", "Box_Panel_PetBtns", "Box_blank"};
 const char* const kBottomBoxes[] = {"box_playerButtom1", "box_playerButtom2", "box_playerButtom3"};
+// The sheet's place among the nodes and widgets of its root.
+const int kRoleAttributePanelUnderWidgets = -1;
 
 std::string dressArmatureFile()
 {
@@ -177,7 +179,9 @@ void RoleAttributePanel::bindLayout()
     m_pPowerSwitch->registerUIWidgetByName("box_power_num", pRoot);
     m_pPowerSwitch->registerUIWidgetByName("box_power_ques", pRoot);
     m_pPowerSwitch->switchToWidgetByName("box_power_num");
-    pRoot->addNode(this);
+    // Under the widgets of its root: a control there takes its touch first, the sheet the rest of its
+    // area (swipes and slot taps).
+    pRoot->addNode(this, kRoleAttributePanelUnderWidgets);
 
     m_pObtainTable = CCTableViewEx::create(this, pTableBox->getSize());
     m_pObtainTable->setDelegate(this);
@@ -296,6 +300,11 @@ void RoleAttributePanel::resetIdVec(const std::vector<long long>& ids)
     if (!isBound()) return;
     m_pPageDots->setTotalPage(static_cast<int>(m_idVec.size()));
     m_pPageDots->setCurrentPage(m_nCurrentIndex);
+    showPagingArrows();
+}
+
+void RoleAttributePanel::showPagingArrows()
+{
     const bool bNoPaging = m_nCurrentIndex == -1 || m_idVec.size() < 2;
     m_pChangeSwitch->switchToWidgetByName(bNoPaging ? "box_btns_change_empty" : "box_btns_change_pet");
 }
@@ -313,6 +322,11 @@ void RoleAttributePanel::setOtherPlayerTeam()
 void RoleAttributePanel::setRoleTabSelect(int nIndex)
 {
     if (m_pPageDots) m_pPageDots->setCurrentPage(nIndex);
+    // Another player's sheet is drawn and paged by its host, which never names the shown unit to it: the
+    // host's page is the sheet's, and its arrows (which page through the host) show as they would here.
+    if (m_eRolePanelType != kRoleAttrPanelOtherTeam || !isBound()) return;
+    m_nCurrentIndex = nIndex >= 0 && nIndex < static_cast<int>(m_idVec.size()) ? nIndex : -1;
+    showPagingArrows();
 }
 
 // Listeners.

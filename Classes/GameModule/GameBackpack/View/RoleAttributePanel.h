@@ -173,6 +173,8 @@ private:
     bool drawOwnedPet();
     void setFightValue();
     void resetSwappingState(float fDelta);
+    // The arrows when the shown unit is one of two or more in the list, else the empty box.
+    void showPagingArrows();
     int touchEquipIdx(const cocos2d::CCPoint& worldPoint);
     void notifyClick(void (IRoleAtrPanelClickEvent::*slot)(long long, UnitType), UnitType eType);
     void overAttackArmature(cocos2d::extension::CCArmature* pArmature,

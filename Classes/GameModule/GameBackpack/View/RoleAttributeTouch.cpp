@@ -34,31 +34,14 @@ const float kSwapBlock = 0.8f;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
 const int kEquipCardPage = 1;
-
-// True when a shown, enabled widget that takes touches itself (a button, an arrow) lies under the point.
-bool isOverTouchableWidget(cocos2d::ui::Widget* pWidget, const CCPoint& worldPoint)
-{
-    if (!pWidget->isVisible() || !pWidget->isEnabled()) return false;
-    if (pWidget->isTouchEnabled() && pWidget->hitTest(worldPoint)) return true;
-    CCObject* pObject = nullptr;
-    CCARRAY_FOREACH(pWidget->getChildren(), pObject)
-    {
-        if (isOverTouchableWidget(static_cast<cocos2d::ui::Widget*>(pObject), worldPoint)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 bool RoleAttributePanel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
     if (!isBound()) return false;
-    // The sheet is drawn over its own widgets: it leaves their touches to its buttons and takes the rest of
-    // its area, for swipes and slot taps.
+    // Offered after the controls of its root (it lies under them): what is left of its area is its own.
     const CCPoint location = pTouch->getLocation();
-    if (!Utils::getNodeWorldRect(m_pScrollWidget).containsPoint(location) ||
-        isOverTouchableWidget(getRootUIWidget(), location)) {
-        return false;
-    }
+    if (!Utils::getNodeWorldRect(m_pScrollWidget).containsPoint(location)) return false;
     m_touchStart = location;
     m_bTouchDown = true;
     return true;
