@@ -20,6 +20,8 @@ const char* const kWeekLogin = "weeklogin";
 // The daily tasks over the screen that opens them; kDailyTasksAlone hides the screen below.
 const char* const kDailyTasks = "dailytasks";
 const char* const kDailyTasksAlone = "dailytasks.alone";
+// The recharge frame on the page it showed last: the VIP rights page until the recharge button turns it.
+const char* const kCharge = "charge";
 }  // namespace BoardName
 
 namespace BoardRoutes {

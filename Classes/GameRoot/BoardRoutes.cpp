@@ -100,6 +100,11 @@ bool BoardRoutes::open(const char* pszName, long long llArg)
              Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
                                                                     Push::kLoadNextFrame);
          }},
+        {BoardName::kCharge,
+         [](long long) {
+             Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
+                                                                 Push::kLoadNextFrame);
+         }},
     };
     for (const Route& route : s_routes) {
         if (std::strcmp(route.pszName, pszName) != 0) continue;

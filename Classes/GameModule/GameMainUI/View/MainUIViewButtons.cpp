@@ -222,6 +222,9 @@ void MainUIView::onUIButton(Button* pButton)
         ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
         pCharge->setOpenType(false);
         pCharge->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    } else if (strName == "btnVIP") {
+        // The badge's button beside its level picture: it opens what the picture opens.
+        BoardRoutes::open(BoardName::kCharge);
     } else if (strName == "btnMail") {
         BoardRoutes::open(BoardName::kMail);
     } else if (strName == "chat") {
@@ -329,8 +332,7 @@ void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kCharge);
 }
 
 void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
