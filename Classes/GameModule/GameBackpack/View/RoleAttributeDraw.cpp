@@ -433,7 +433,7 @@ unsigned int RoleAttributePanel::numberOfCellsInTableView(CCTableViewEx*)
 CCTableViewCell* RoleAttributePanel::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
 {
     RoleAttrObTainItemCell* pCell = dynamic_cast<RoleAttrObTainItemCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = RoleAttrObTainItemCell::create(m_pObtainTouchBox);
+    if (!pCell) pCell = RoleAttrObTainItemCell::create(nullptr);
     pCell->setPositionId(nIndex < m_obtainIds.size() ? m_obtainIds[nIndex] : 0);
     pCell->setGetWayType(m_nObtainWayType);
     return pCell;

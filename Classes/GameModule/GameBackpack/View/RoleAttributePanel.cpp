@@ -13,7 +13,6 @@
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
@@ -71,7 +70,6 @@ RoleAttributePanel::~RoleAttributePanel()
     CC_SAFE_RELEASE(m_pDressArmature);
     CC_SAFE_RELEASE(m_pUpgradeState);
     CC_SAFE_RELEASE(m_pPotentialComp);
-    CC_SAFE_RELEASE(m_pObtainTouchBox);
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(dressArmatureFile().c_str());
 }
 
@@ -188,8 +186,8 @@ void RoleAttributePanel::bindLayout()
     m_pObtainTable->setPosition(CCPointZero);
     m_pObtainTable->setVerticalFillOrder(kCCTableViewFillTopDown);
     pTableBox->addNode(m_pObtainTable);
-    m_pObtainTouchBox = TouchBox::create();
-    m_pObtainTouchBox->retain();
+    // The rows take touches as drawn, through the routers of the tree, and only while the sheet is open.
+    m_pObtainTable->setTouchRouteEnabled(false);
 
     m_pJobIconWidget->setVisible(false);
     m_pPageDots = UITipTab::create();
@@ -222,13 +220,6 @@ EquipItemWidget* RoleAttributePanel::getSlot(int nSlot) const
 
 void RoleAttributePanel::joinListeners(bool bJoin)
 {
-    // The obtain-way rows take touches inside their box while the sheet is on screen.
-    if (bJoin) {
-        m_pObtainTouchBox->setTouchRect(Utils::getNodeWorldRect(m_pObtainTable->getParent()));
-        m_pObtainTouchBox->startTouch();
-    } else {
-        m_pObtainTouchBox->stopTouch();
-    }
     BackpackManager* pBackpack = Singleton<BackpackManager>::instance();
     GridBackpack* pDressed = pBackpack->getPackage(kPackageDressed);
     GridBackpack* pMain = pBackpack->getPackage(kPackageMain);
@@ -257,6 +248,7 @@ void RoleAttributePanel::onOpen()
     if (!isBound()) return;
     // A second open without a close would join every list twice.
     if (!m_bListening) joinListeners(true);
+    m_pObtainTable->setTouchRouteEnabled(true);
     postHook(GuideEvent::RoleAttributePanel_onOpen_EquipIcon, m_slotIcons[0]);
     postHook(GuideEvent::RoleAttributePanel_onOpen_UpgradeButton, m_pUpgradeButton);
     postHook(GuideEvent::RoleAttributePanel_onOpen_PetOnButton, getChildUIWidgetByName("Box_Btn_PetOn"));
@@ -270,6 +262,7 @@ void RoleAttributePanel::onClose()
     if (m_bListening) joinListeners(false);
     m_bEquipTapLock = false;
     if (!isBound()) return;
+    m_pObtainTable->setTouchRouteEnabled(false);
     stopBtnsAction();
     m_pFightHelper->stopAnimation();
     m_obtainIds.clear();

@@ -24,7 +24,6 @@ class PetPotentialComp;
 class RoleUpgradeStateComp;
 class StarQualityComp;
 class TeamHeadsVo;
-class TouchBox;
 class UITipTab;
 namespace cocos2d {
 namespace ui {
@@ -230,7 +229,6 @@ private:
     std::vector<int> m_talentLevels;
     std::vector<int> m_obtainIds;
     cocos2d::extension::CCTableViewEx* m_pObtainTable = nullptr;
-    TouchBox* m_pObtainTouchBox = nullptr;
     int m_nObtainWayType = 0;
     CCWidgetBoxSwitch* m_pPowerSwitch = nullptr;
     long long m_llShownId = 0;
