@@ -1,6 +1,7 @@
 // A second account logs in after the first in the same process, as a relogin does: every manager that
 // keeps the player's own state (lines, friends, messages, boxes, pages, floors, lists, draws, shelves,
 // progress, goods and opened grids, formations, heroes, raiding monsters, stages, the role's attributes,
+// the talent screen's unit,
 // the home screen's hints) holds nothing of the first account any more. The world boss's module keeps nothing: it sends no request and hears no message.
 
 #include "FriendWorld.h"
@@ -28,6 +29,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
@@ -309,6 +311,23 @@ const std::vector<AccountState>& accountStates()
                  .count("attributes", static_cast<long long>(pRole->getHero()->getKeyValueMap().size()))
                  .count("owner", pRole->getHero()->getOwnerId())
                  .count("hero shown", pRole->getCurrentPlayerId());
+         }},
+        {"talents",
+         [] {
+             // The hero the talent screen trains, as its list selects it.
+             PotentialManager* pTalents = manager<PotentialManager>();
+             pTalents->setPlayerId(2000001);
+             pTalents->setPetDetail(manager<PetEnlistManager>()->getAllPetsRecruited().empty()
+                                        ? nullptr
+                                        : manager<PetEnlistManager>()->getAllPetsRecruited().front());
+             pTalents->getTalentTypeList().assign({1, 2, 3});
+         },
+         [] {
+             PotentialManager* pTalents = manager<PotentialManager>();
+             return Held()
+                 .count("unit trained", pTalents->getPlayerId())
+                 .count("hero selected", pTalents->getPetDetail() != nullptr)
+                 .count("talents listed", static_cast<long long>(pTalents->getTalentTypeList().size()));
          }},
         {"home screen hints",
          [] {

@@ -29,8 +29,15 @@ void PotentialManager::startRun()
 {
 }
 
+// The unit being trained and the selected hero belong to the account: the selected hero's record goes
+// with the account's heroes, so keeping its address past a log-out would leave it dangling.
 void PotentialManager::stopRun()
 {
+    m_llPlayerId = 0;
+    m_pPetDetail = nullptr;
+    m_qualityIdentities.clear();
+    m_talentTypes.clear();
+    m_acquiesceLevels.clear();
 }
 
 void PotentialManager::reqSendRiseTalent(long long llUnitId, int nTalentType)
