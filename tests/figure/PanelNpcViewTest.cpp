@@ -3,6 +3,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "FigureWorld.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
@@ -22,13 +23,16 @@ protected:
     PanelNpcViewTest() : m_world(m_harness)
     {
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + "Common/Common0.plist").c_str());
+        // As in a game scene, the figure hears touches through the content's router.
+        m_pRoute = TouchRouteNode::create();
+        m_world.getScene()->addChild(m_pRoute);
         m_pNpc = PanelNpcView::create(1);
         m_pNpc->setPosition(ccp(480, 320));
-        m_world.getScene()->addChild(m_pNpc);
+        m_pRoute->addChild(m_pNpc);
     }
     ~PanelNpcViewTest() override
     {
-        m_pNpc->removeFromParent();
+        m_pRoute->removeFromParent();
         m_harness.drainPool();
     }
 
@@ -38,6 +42,7 @@ protected:
     FigureWorld m_world;
     ScriptedRandom m_random;
     cocos2d::testing::TouchDriver m_touches;
+    TouchRouteNode* m_pRoute;
     PanelNpcView* m_pNpc;
 };
 
@@ -109,6 +114,22 @@ TEST_F(PanelNpcViewTest, DisabledFigureLetsTouchesThrough)
     const CCPoint outside = cocos2d::testing::TouchDriver::toFramePixels(ccp(300, 400));
     touch.setTouchInfo(0, outside.x, outside.y);
     EXPECT_FALSE(m_pNpc->ccTouchBegan(&touch, nullptr));
+}
+
+TEST_F(PanelNpcViewTest, HiddenOrBehindAnotherBoardItTakesNoTouch)
+{
+    // A board behind another has its routes off; a hidden one is not drawn. The touch goes on to what is
+    // drawn there instead.
+    for (bool bHidden : {true, false}) {
+        if (bHidden) m_pNpc->setVisible(false);
+        else m_pNpc->setTouchRouteEnabled(false);
+        m_touches.tap(ccp(400, 400));
+        EXPECT_FALSE(bubble()->isVisible()) << (bHidden ? "hidden" : "behind");
+        m_pNpc->setVisible(true);
+        m_pNpc->setTouchRouteEnabled(true);
+    }
+    m_touches.tap(ccp(400, 400));
+    EXPECT_TRUE(bubble()->isVisible());
 }
 
 TEST_F(PanelNpcViewTest, PanelWithoutRowOrLinesShowsNothing)

@@ -59,7 +59,10 @@ bool PanelNpcView::init(int nPanelId)
 
     setNpcScale(1, 0);
     m_pBubble->showBubble(0);
-    return CCNode::init();
+    if (!CCNode::init()) return false;
+    // Offered touches by the scene's router, as drawn: hidden, or on a board behind another, it takes none.
+    setTouchEnabled(true);
+    return true;
 }
 
 void PanelNpcView::setNpcScale(float fScaleX, float fScaleY)
@@ -79,15 +82,8 @@ void PanelNpcView::setNpcScale(float fScaleX, float fScaleY)
     m_pBubble->setPosition(ccp(size.width * at.x, size.height * at.y));
 }
 
-void PanelNpcView::onEnter()
-{
-    CCNode::onEnter();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
-}
-
 void PanelNpcView::onExit()
 {
-    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     // The pending close would keep a figure that left alive for 4 seconds.
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(PanelNpcView::closeBubble),
                                                                      this);

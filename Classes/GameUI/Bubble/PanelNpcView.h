@@ -24,7 +24,6 @@ public:
     void setTouchEnable(bool bEnable) { m_bTouchEnable = bEnable; }
     void closeBubble(float fDelta);
 
-    void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;

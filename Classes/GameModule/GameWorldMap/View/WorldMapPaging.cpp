@@ -101,6 +101,7 @@ void WorldMap::moveOverEvent()
     setMenusTouch(true);
     arriveIfTransferring();
     const int nAreaId = Singleton<MapManager>::instance()->getAreaIdByWorldMapIdAndIndex(m_nWorldMapId, m_nAreaIndex);
+    CCLog("WorldMap: paged to area %d", nAreaId);
     setAreaName(nAreaId);
     setStarRewardMenu(nAreaId);
     if (m_pStarBar) m_pStarBar->setEnable(true);
