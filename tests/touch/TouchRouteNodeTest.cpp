@@ -1,3 +1,4 @@
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "TouchRecorder.h"
 #include "cocos-ext.h"
@@ -187,6 +188,36 @@ TEST_F(TouchRouteNodeTest, ClipFlagKeepsOutsideTouchesFromTheSubtreeWithInclusiv
     m_log.clear();
     m_touches.tap(CCPoint(150, 50));
     EXPECT_EQ(m_log, (TouchLog{"row began", "row ended"}));
+}
+
+TEST_F(TouchRouteNodeTest, AListsRowsTakeNoTouchOutsideItsViewWhileItClipsThem)
+{
+    // A view of 100 x 100 at (100, 100) whose row of 100 x 300 stands up to (200, 400): above the view the
+    // row is not drawn and takes no touch, unless the list draws past its view.
+    for (bool bGameList : {false, true}) {
+        SCOPED_TRACE(bGameList ? "the game's list" : "the engine's list");
+        CCNode* pList = nullptr;
+        CCNode* pContainer = CCNode::create();
+        pContainer->setContentSize(CCSize(100, 300));
+        if (bGameList) pList = CCScrollViewEx::create(CCSize(100, 100), pContainer);
+        else pList = extension::CCScrollView::create(CCSize(100, 100), pContainer);
+        pList->setPosition(CCPoint(100, 100));
+        m_pRoute->addChild(pList);
+        pContainer->setPosition(CCPointZero);
+        addNode("row", pContainer, CCRect(0, 0, 100, 300));
+        m_log.clear();
+        m_touches.tap(CCPoint(150, 250));
+        EXPECT_TRUE(m_log.empty());
+        m_touches.tap(CCPoint(150, 150));
+        EXPECT_EQ(m_log, (TouchLog{"row began", "row ended"}));
+
+        if (bGameList) static_cast<CCScrollViewEx*>(pList)->setClippingToBounds(false);
+        else static_cast<extension::CCScrollView*>(pList)->setClippingToBounds(false);
+        m_log.clear();
+        m_touches.tap(CCPoint(150, 250));
+        EXPECT_EQ(m_log, (TouchLog{"row began", "row ended"}));
+        pList->removeFromParent();
+    }
 }
 
 TEST_F(TouchRouteNodeTest, EveryTakerHearsBothFingersAndEitherEndEndsBoth)

@@ -4,6 +4,8 @@
 #include "CCScene.h"
 #include "CCTouch.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "cocos-ext.h"
 #include "UIWidget.h"
 #include "ccCreateHelpers.h"
 
@@ -14,8 +16,31 @@ using cocos2d::CCArray;
 using cocos2d::CCEvent;
 using cocos2d::CCNode;
 using cocos2d::CCObject;
+using cocos2d::CCPoint;
 using cocos2d::CCTouch;
 using cocos2d::ui::Widget;
+
+namespace {
+
+template <typename List>
+bool isOutsideViewOf(List* pList, const CCPoint& worldPoint)
+{
+    const cocos2d::CCSize& view = pList->getViewSize();
+    const cocos2d::CCRect box = cocos2d::CCRectApplyAffineTransform(cocos2d::CCRect(0, 0, view.width, view.height),
+                                                                   pList->nodeToWorldTransform());
+    return pList->isClippingToBounds() && !box.containsPoint(worldPoint);
+}
+
+// A list shows its cells only inside its view: outside it, neither the list nor what it holds takes a
+// touch (a cell scrolled out would take taps over what lies beside the list).
+bool isOutsideListView(CCNode* pNode, const CCPoint& worldPoint)
+{
+    if (CCScrollViewEx* pList = dynamic_cast<CCScrollViewEx*>(pNode)) return isOutsideViewOf(pList, worldPoint);
+    if (auto* pList = dynamic_cast<cocos2d::extension::CCScrollView*>(pNode)) return isOutsideViewOf(pList, worldPoint);
+    return false;
+}
+
+}  // namespace
 
 TouchRouteNode::TouchRouteNode() : m_pRouteNodes(new CCArray()), m_pTakenNodes(new CCArray()), m_pScene(NULL)
 {
@@ -96,8 +121,8 @@ bool TouchRouteNode::checkTouchEvent(CCNode* pNode, CCTouch* pTouch, CCEvent* pE
         !pNode->isTouchCaptureEnabled()) {
         return false;
     }
-    if (pNode->isNeedTouchClip() &&
-        !Utils::getNodeWorldRect(pNode).containsPoint(pTouch->getLocation())) {
+    if ((pNode->isNeedTouchClip() && !Utils::getNodeWorldRect(pNode).containsPoint(pTouch->getLocation())) ||
+        isOutsideListView(pNode, pTouch->getLocation())) {
         return false;
     }
 
