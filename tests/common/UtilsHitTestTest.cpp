@@ -1,4 +1,5 @@
 #include "CCNode.h"
+#include "UIWidget.h"
 #include "Common/Units/Utils.h"
 #include "testing/Harness.h"
 
@@ -33,14 +34,22 @@ protected:
     cocos2d::testing::Harness m_harness;
 };
 
-TEST_F(UtilsHitTest, WidgetRectangleIsCentredOnTheAnchorWithInclusiveEdges)
+TEST_F(UtilsHitTest, WidgetRectangleIsWhereTheWidgetIsDrawnAroundItsAnchor)
 {
-    CCNode* pNode = makeNode(CCPoint(0.5f, 0.5f), CCSize(100, 40));
-    const HitCase cases[] = {{-50, -20, true},    {50, 20, true},      {0, 0, true},   {50.01f, 0, false},
-                             {0, -20.01f, false}, {-50.01f, 0, false}, {75, 30, false}};
+    // Anchored at its centre and placed at (200, 100), the widget covers (150, 80) to (250, 120): the test
+    // holds over all of it and answers as the widget's own touch test does. The rectangle shifted by the
+    // anchor once more, (100, 60) to (200, 100), is no hit but where the two overlap.
+    cocos2d::ui::Widget* pWidget = cocos2d::ui::Widget::create();
+    pWidget->setSize(CCSize(100, 40));
+    pWidget->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    pWidget->setPosition(CCPoint(200, 100));
+    const HitCase cases[] = {{150, 80, true},     {250, 120, true},     {200, 100, true},  {230, 110, true},
+                             {160, 115, true},    {149.99f, 100, false}, {200, 120.01f, false},
+                             {250.01f, 90, false}, {120, 70, false},    {100, 60, false}};
     for (const HitCase& row : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << row.x << ", " << row.y << ")");
-        EXPECT_EQ(Utils::isHitUIWidgetTarget(pNode, CCPoint(row.x, row.y)), row.bHit);
+        EXPECT_EQ(Utils::isHitUIWidgetTarget(pWidget, CCPoint(row.x, row.y)), row.bHit);
+        EXPECT_EQ(pWidget->hitTest(CCPoint(row.x, row.y)), row.bHit);
     }
 }
 

@@ -66,8 +66,8 @@ public:
     static bool haveFrameEvent(cocos2d::extension::CCArmature* pArmature, int nMovementIndex,
                                const char* pszEventName);
 
-    // Hit tests of a world point against a node's content rectangle, edges included; false for
-    // no node. A GUI widget's rectangle is shifted so its anchor point sits at the origin.
+    // Hit tests of a world point against a node's content rectangle as drawn, edges included; false
+    // for no node. A GUI widget's rectangle is its size from its own origin, wherever its anchor lies.
     static bool isHitUIWidgetTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
     static bool isHitCCNodeTarget(cocos2d::CCNode* pNode, cocos2d::CCPoint worldPoint);
     // The node's origin in world space with its content size, unscaled: the rectangle that touch

@@ -17,11 +17,9 @@ bool isInside(const CCPoint& point, float fLeft, float fBottom, float fWidth, fl
 
 bool Utils::isHitUIWidgetTarget(CCNode* pNode, CCPoint worldPoint)
 {
-    if (!pNode) return false;
-    CCPoint local = pNode->convertToNodeSpace(worldPoint);
-    const cocos2d::CCSize& size = pNode->getContentSize();
-    const CCPoint& anchor = pNode->getAnchorPoint();
-    return isInside(local, -anchor.x * size.width, -anchor.y * size.height, size.width, size.height);
+    // A widget's node space starts at the corner of its rectangle whatever its anchor, as it is drawn and
+    // as it tests its own touches.
+    return isHitCCNodeTarget(pNode, worldPoint);
 }
 
 bool Utils::isHitCCNodeTarget(CCNode* pNode, CCPoint worldPoint)
