@@ -260,8 +260,17 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
 
 ScenarioDriver::Outcome ScenarioDriver::attemptTouchable(std::string& strWhy)
 {
+    return sweepShown(LockedTouches::kWait, strWhy);
+}
+
+ScenarioDriver::Outcome ScenarioDriver::sweepShown(LockedTouches locked, std::string& strWhy)
+{
     TouchSweep sweep;
-    if (!sweepTouches(sweep, strWhy)) return Outcome::kPending;
+    if (!sweepTouches(sweep, strWhy)) {
+        if (locked == LockedTouches::kWait) return Outcome::kPending;
+        CCLog("scenario: touch sweep left out: %s", strWhy.c_str());
+        return Outcome::kDone;
+    }
     strWhy.clear();
     for (const std::string& strFault : sweep.faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
     if (!sweep.faults.empty()) return Outcome::kPending;
@@ -420,7 +429,9 @@ ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::strin
         return Outcome::kFailed;
     }
     CCLog("scenario: picture written to %s", strFile.c_str());
-    return Outcome::kDone;
+    // What a picture shows is pressed too: every control on it must take a press at its centre. A picture
+    // taken while the touches are locked (a board coming in) shows nothing a finger could press.
+    return sweepShown(LockedTouches::kSkip, strWhy);
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptType(const Step& step, std::string& strWhy)

@@ -55,6 +55,13 @@ private:
     Outcome attemptWait(const Step& step, std::string& strWhy);
     Outcome attemptExpect(const Step& step, std::string& strWhy);
     Outcome attemptTouchable(std::string& strWhy);
+    enum class LockedTouches
+    {
+        kWait,
+        kSkip,
+    };
+    // Sweeps the controls shown (TouchSweep.h); while the touches are locked it waits or leaves it out.
+    Outcome sweepShown(LockedTouches locked, std::string& strWhy);
     Outcome attemptScrolled(const Step& step, std::string& strWhy);
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);

@@ -48,7 +48,9 @@
 //                                       purpose (TouchSweep.h, CoveredControls.h)
 //   expect scrolled WIDGET              the list inside the shown widget stands elsewhere than when the
 //                                       last drag began
-//   shot NAME                           writes the screen to NAME.png in the pictures folder
+//   shot NAME                           writes the screen to NAME.png in the pictures folder, then
+//                                       sweeps it as expect touchable does (unless the touches are
+//                                       locked)
 //   type TEXT                           types the text on the keyboard into the field that has it (a
 //                                       tap on a text box brings the keyboard up)
 //   server close                        the server drops the connection
