@@ -69,6 +69,13 @@ struct Route
     void (*open)(long long llArg);
 };
 
+// The daily tasks over the screen that opens them, or alone with the screen below hidden.
+void openDailyTasks(bool bHideBelow)
+{
+    Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(bHideBelow, nullptr, Push::kShowLoading,
+                                                           Push::kLoadNextFrame);
+}
+
 }  // namespace
 
 bool BoardRoutes::open(const char* pszName, long long llArg)
@@ -90,16 +97,8 @@ bool BoardRoutes::open(const char* pszName, long long llArg)
              Singleton<WeekLogin>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
                                                                Push::kLoadNextFrame);
          }},
-        {BoardName::kDailyTasks,
-         [](long long) {
-             Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                                    Push::kLoadNextFrame);
-         }},
-        {BoardName::kDailyTasksAlone,
-         [](long long) {
-             Singleton<DailyTaskBoard>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                                    Push::kLoadNextFrame);
-         }},
+        {BoardName::kDailyTasks, [](long long) { openDailyTasks(Push::kKeepBelow); }},
+        {BoardName::kDailyTasksAlone, [](long long) { openDailyTasks(Push::kHideBelow); }},
         {BoardName::kCharge,
          [](long long) {
              Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
