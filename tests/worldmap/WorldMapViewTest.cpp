@@ -4,6 +4,7 @@
 #include "WorldMapWorld.h"
 
 #include "Common/Singleton.h"
+#include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
@@ -34,7 +35,8 @@ protected:
     WorldMap* enter()
     {
         m_pView = WorldMap::create();
-        CCDirector::sharedDirector()->getRunningScene()->addChild(m_pView);
+        // Under the scene's router, beside the board controller's tree, as a game scene holds its content.
+        Singleton<UIController>::instance()->getUIRootNode()->getParent()->addChild(m_pView);
         m_harness.step(1);
         m_sink.clear();
         return m_pView;

@@ -72,7 +72,6 @@ WorldMap::WorldMap()
 
 WorldMap::~WorldMap()
 {
-    if (m_bTouchRegistered) CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     // The map manager may have gone first at the end of the process.
     if (MapManager* pMap = Singleton<MapManager>::peekInstance()) pMap->m_mapEvents.removeNotifyInterface(this);
     m_chapterEvents.removeNotifyInterface(this);
@@ -97,6 +96,9 @@ WorldMap* WorldMap::create()
 bool WorldMap::init()
 {
     if (!CCNode::init()) return false;
+    // Offered touches by the scene's router as drawn: what lies over the map (its own bars and menus, a
+    // board above its window) takes a touch alone, and a window behind another board takes none.
+    setTouchEnabled(true);
     Singleton<SpriteFramePlistCache>::instance()->loadResouces(uiPath + kSheet);
     m_pMapLayer = CCAlignNode::create();
     addChild(m_pMapLayer);
@@ -383,10 +385,6 @@ void WorldMap::onEnter()
         m_pRightButton->runAction(ActionFactory::createLeftRightMove(true));
     }
     CCNode::onEnter();
-    if (!m_bTouchRegistered) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_bTouchRegistered = true;
-    }
 
     static const char* const kEnter[] = {GuideEvent::WorldMap_onEnter_MonsterList0,
                                          GuideEvent::WorldMap_onEnter_MonsterList2,
@@ -407,10 +405,6 @@ void WorldMap::onEnter()
 void WorldMap::onExit()
 {
     if (m_pChallengeMarker) m_pChallengeMarker->setVisible(false);
-    if (m_bTouchRegistered) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_bTouchRegistered = false;
-    }
     CCNode::onExit();
     if (MapManager* pMap = Singleton<MapManager>::peekInstance()) pMap->setIsFromFight(false);
     if (m_pLeftButton) m_pLeftButton->stopAllActions();

@@ -28,7 +28,6 @@ class WorldPositionVo;
 // system bar, the list of open chapters and the normal/elite toggles. A map point (x, y) from a record
 // (top-left origin, y downwards) stands at (x, 2048 - y) in the map layer.
 class WorldMap : public cocos2d::CCNode,
-                 public cocos2d::CCTargetedTouchDelegate,
                  public IGameWorldMapEvent,
                  private IChapterMenuChange
 {
@@ -154,7 +153,6 @@ private:
     GameSystemBar* m_pSysBar = nullptr;
     bool m_bTouchAllowed = true;
     bool m_bTouchBegan = false;
-    bool m_bTouchRegistered = false;
     cocos2d::CCPoint m_ptTouchStart;
     cocos2d::CCPoint m_ptLeftHome;
     cocos2d::CCPoint m_ptRightHome;
