@@ -420,11 +420,17 @@ void UIController::closeAllBoard()
 {
     CCAssert(!m_bDelayShowBoard, "!m_bDelayShowBoard");
     m_bDelayShowBoard = true;
-    for (auto it = m_waitingBoards.begin(); it != m_waitingBoards.end();) {
-        if (it->m_pBoard == m_pDelayUIBoard)
-            ++it;
-        else
-            it = m_waitingBoards.erase(it);
+    m_waitingBoards.clear();
+    if (UIBoard* pLoading = m_pDelayUIBoard) {
+        // A board still loading belongs to what is being left (another account, another scene): it must
+        // not turn up over what comes next. Its hold on the interaction lock goes with it.
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(UIController::onDelayShowBoard), this);
+        pLoading->setLoadCallback(nullptr);
+        m_pDelayUIBoard = nullptr;
+        setLoadingTipVisible(false);
+        m_interactLock.unlock();
+        pLoading->release();
     }
     if (!m_shownBoards.empty()) {
         closeBoard(m_shownBoards.front().m_pBoard, false, false, false);

@@ -64,7 +64,7 @@ public:
     // Closes the board and every board above it, top first. Erase drops the records from the
     // stack; run callbacks runs each record's call-function and completion before its close.
     void closeUIBoard(UIBoard* pBoard, bool bErase, bool bRunCallback);
-    // Closes every shown board without callbacks and drops every waiting one but the loading one.
+    // Closes every shown board without callbacks and drops every waiting one, the loading one too.
     void closeAllBoard();
     void enablePushBoard(bool bEnable) { m_bPushEnabled = bEnable; }
     bool isPushBoardEnabled() const { return m_bPushEnabled; }

@@ -216,7 +216,9 @@ TEST_F(UIControllerTest, ClosingTheLoadingBoardLetsItFinishAndShowsNothing)
     EXPECT_EQ(m_ctrl->getFaceLock()->getRefCount(), 0);
 }
 
-TEST_F(UIControllerTest, CloseAllWhileABoardLoadsKeepsItQueued)
+// A board still loading when everything closes (a relogin, the way home) used to turn up afterwards, over
+// what came next.
+TEST_F(UIControllerTest, CloseAllDropsTheBoardStillLoading)
 {
     pushNow(m_a.get());
     pushNow(m_b.get());
@@ -224,16 +226,41 @@ TEST_F(UIControllerTest, CloseAllWhileABoardLoadsKeepsItQueued)
     Held<RecordingBoard> slow(pSlow);
     pushNow(pSlow);
     pushNow(m_c.get());
+    EXPECT_TRUE(m_ctrl->getLoadingTip()->isVisible());
     m_log.take();
     m_ctrl->closeAllBoard();
     EXPECT_EQ(m_log.take(), "inactive B, close B, detach B, close A, detach A");
-    EXPECT_EQ(m_ctrl->getWaitingBoards(), std::vector<UIBoard*>{pSlow});
+    EXPECT_TRUE(m_ctrl->getWaitingBoards().empty());
+    EXPECT_EQ(m_ctrl->getDelayUIBoard(), nullptr);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_TRUE(dispatching());
+    EXPECT_FALSE(m_ctrl->getLoadingTip()->isVisible());
     EXPECT_EQ(m_ctrl->getFaceLock()->getRefCount(), 0);
     pSlow->finishLoad();
-    EXPECT_EQ(m_log.take(), "add S, open S, active S");
-    EXPECT_EQ(stack(), "S");
+    m_harness.step(2);
+    EXPECT_EQ(m_log.take(), "") << "its late load shows nothing";
+    EXPECT_EQ(stack(), "");
     EXPECT_EQ(lockCount(), 0);
-    EXPECT_EQ(m_ctrl->getFaceLock()->getRefCount(), 1);
+    pushNow(pSlow);
+    EXPECT_EQ(m_log.take(), "add S, open S, active S") << "pushed again, it opens";
+}
+
+TEST_F(UIControllerTest, CloseAllBeforeADelayedLoadLoadsNothingAndShowOpensOnlyItsBoard)
+{
+    pushDelayed(m_a.get());
+    m_ctrl->closeAllBoard();
+    tick();
+    EXPECT_EQ(m_log.take(), "");
+    EXPECT_EQ(stack(), "");
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_FALSE(m_ctrl->getLoadingTip()->isVisible());
+
+    pushDelayed(m_a.get());
+    m_ctrl->showUIBoard(m_b.get(), false, nullptr);
+    tick();
+    EXPECT_EQ(m_log.take(), "load B, add B, open B, active B");
+    EXPECT_EQ(stack(), "B");
+    EXPECT_EQ(lockCount(), 0);
 }
 
 TEST_F(UIControllerTest, PushesAreIgnoredWhilePushingIsDisabled)
