@@ -15,6 +15,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
+#include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "GoodsWorld.h"
 #include "SheetWorld.h"
 #include "testing/Harness.h"
@@ -63,6 +64,17 @@ protected:
         static_cast<EquipMo*>(m_pWorn->getGoodsByKey("1_51"))->setAttributes("1_3002_70");
     }
     Goods* mainGoods(const char* pszKey) { return m_pMain->getGoodsByKey(pszKey); }
+    template <class T>
+    static T* findIn(cocos2d::CCNode* pNode)
+    {
+        if (T* pFound = dynamic_cast<T*>(pNode)) return pFound;
+        cocos2d::CCObject* pChild = nullptr;
+        CCARRAY_FOREACH(pNode->getChildren(), pChild)
+        {
+            if (T* pFound = findIn<T>(static_cast<cocos2d::CCNode*>(pChild))) return pFound;
+        }
+        return nullptr;
+    }
     void openOn(int nPage, Goods* pGoods)
     {
         m_pBoard->openWithPage(nPage, pGoods, nullptr);
@@ -201,6 +213,28 @@ TEST_F(GoodsInfoBoardTest, TheVocationCheckByTreeAndUnit)
         EXPECT_EQ(m_pBoard->checkEquipMoByVocation(EquipMo::create(c.nBaseId)), c.bFits)
             << c.nBaseId << " role " << c.bRole << " pet " << c.llPetId << " job " << c.nRoleJob;
     }
+}
+
+// The card asks the hero roster itself: with no one to ask, every stone read as one of a hero not owned.
+TEST_F(GoodsInfoBoardTest, ASoulStoneCardTellsWhetherItsHeroIsOwned)
+{
+    Singleton<PetEnlistManager>::instance()->startRun();
+    sheettest::ownPet(10001, kPetId);  // an Ember Fox, whose stone is 20001
+    m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 20001, 45, 3), itemRecord(0, 20004, 46, 2)}));
+    struct Case
+    {
+        const char* pszKey;
+        const char* pszText;
+    };
+    for (const Case& c : {Case{"0_45", "You already have this hero."}, Case{"0_46", "You do not have this hero yet."}}) {
+        SCOPED_TRACE(c.pszKey);
+        openOn(GoodsInfoBoard::kPageItemCard, mainGoods(c.pszKey));
+        SoulStoneTailNode* pTail = findIn<SoulStoneTailNode>(m_pBoard);
+        ASSERT_NE(pTail, nullptr);
+        EXPECT_STREQ(pTail->getContentLabel()->getString(), c.pszText);
+        closeBoard();
+    }
+    EXPECT_FALSE(m_harness.captureLog().contains("the stone's hero"));
 }
 
 }  // namespace

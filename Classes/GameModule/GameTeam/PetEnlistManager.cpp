@@ -15,6 +15,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 namespace {
 const int kModulePet = 10;
@@ -35,6 +36,17 @@ public:
 PetEventSkin s_petEventSkin;
 ProcessListener<PetProtocol::IMsgEvent> s_pushListener(&s_petEventSkin, &PetProtocol::msgContainer);
 TaskPetLoad s_taskPetLoad;
+
+// A soul stone's goods card asks the roster whether the stone's hero is owned.
+class PetCardAnswers : public IPetEnlistCalls
+{
+public:
+    bool checkSoulStonePetSummoned(int nStoneId) override
+    {
+        return Singleton<PetEnlistManager>::instance()->checkSoulStonePetSummoned(nStoneId);
+    }
+};
+PetCardAnswers s_petCardAnswers;
 
 bool isFighting()
 {
@@ -92,6 +104,7 @@ PetEnlistManager::PetEnlistManager() : m_pHelper(new PetEnlistMgrHelper())
 PetEnlistManager::~PetEnlistManager()
 {
     dropTimer();
+    if (GoodsCardLinks::petEnlist() == &s_petCardAnswers) GoodsCardLinks::setPetEnlist(nullptr);
     m_pHelper->init(nullptr);
     m_pHelper->release();
     for (auto& entry : m_roster) entry.second->release();
@@ -106,11 +119,13 @@ void PetEnlistManager::startRun()
 {
     s_pushListener.listen(true);
     makeTimer();
+    GoodsCardLinks::setPetEnlist(&s_petCardAnswers);
 }
 
 void PetEnlistManager::stopRun()
 {
     s_pushListener.listen(false);
+    if (GoodsCardLinks::petEnlist() == &s_petCardAnswers) GoodsCardLinks::setPetEnlist(nullptr);
     for (auto& entry : m_roster) entry.second->release();
     m_roster.clear();
     // Records of the account that leaves never apply to the next one.
