@@ -422,5 +422,5 @@ void NetWorkCtrl::showWaitTip()
 
 void NetWorkCtrl::stopTip()
 {
-    if (m_pWaitTip) m_pWaitTip->stopTip();
+    if (m_pWaitTip) m_pWaitTip->stopNetWait();
 }

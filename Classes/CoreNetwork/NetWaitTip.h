@@ -9,5 +9,6 @@ public:
     virtual ~INetWaitTip() = default;
     virtual void showNetWaitForConnect() = 0;
     virtual void showNetWaitREQ() = 0;
-    virtual void stopTip() = 0;
+    // Ends the wait sign; a tip shown since (a reply's own message) stays.
+    virtual void stopNetWait() = 0;
 };

@@ -104,4 +104,23 @@ TEST_F(TipNodeTest, NetworkWaitSpinsUntilStopped)
     EXPECT_FALSE(m_pTip->isVisible());
 }
 
+// The network ends its wait after the reply's handler ran; a handler that showed its own message (a refusal,
+// a purchase made) used to see it wiped at once when the reply came later than the wait sign.
+TEST_F(TipNodeTest, TheEndOfTheNetworkWaitLeavesATipShownSince)
+{
+    m_pTip->showNetWaitREQ();
+    m_pTip->stopNetWait();
+    EXPECT_FALSE(m_pTip->isVisible()) << "the wait sign goes";
+
+    m_pTip->showNetWaitREQ();
+    m_pTip->showTextTip("Bought 3 Small Stamina Drinks.", ccWHITE);
+    m_pTip->stopNetWait();
+    EXPECT_TRUE(m_pTip->isVisible());
+    ASSERT_EQ(m_pTip->getTipContent()->getChildrenCount(), 1u);
+    EXPECT_STREQ(static_cast<CCLabelTTF*>(m_pTip->getTipContent()->getChildren()->objectAtIndex(0))->getString(),
+                 "Bought 3 Small Stamina Drinks.");
+    m_harness.step(32 * 3);
+    EXPECT_EQ(m_pTip->getTipBg()->getOpacity(), 0) << "it fades in its own time";
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ class RecordingWaitTip : public INetWaitTip
 public:
     void showNetWaitForConnect() override { m_calls.push_back("connect"); }
     void showNetWaitREQ() override { m_calls.push_back("wait"); }
-    void stopTip() override { m_calls.push_back("stop"); }
+    void stopNetWait() override { m_calls.push_back("stop"); }
 
     std::vector<std::string> m_calls;
 };

@@ -60,6 +60,7 @@ float TipNode::getDisplayTime(const std::string& strText)
 void TipNode::showTextTip(const char* pszText, const ccColor3B& color)
 {
     const char* pszSafe = pszText ? pszText : "";
+    m_bNetWait = false;
     clearContent();
     addContentLabel(pszSafe, color);
     regularContext();
@@ -69,6 +70,7 @@ void TipNode::showTextTip(const char* pszText, const ccColor3B& color)
 void TipNode::showCombinTextTip(const char* pszText1, const ccColor3B& color1, const char* pszText2,
                                 const ccColor3B& color2)
 {
+    m_bNetWait = false;
     clearContent();
     addContentLabel(pszText1 ? pszText1 : "", color1);
     addContentLabel(pszText2 ? pszText2 : "", color2);
@@ -78,6 +80,7 @@ void TipNode::showCombinTextTip(const char* pszText1, const ccColor3B& color1, c
 void TipNode::showNetTip(const char* pszText)
 {
     clearContent();
+    m_bNetWait = true;
     CCSprite* pSpin = CCSprite::create((uiPath + "Common/loading_wait.png").c_str());
     if (pSpin) {
         pSpin->runAction(CCRepeatForever::create(CCRotateTo::create(1.0f, 720.0f)));
@@ -97,8 +100,14 @@ void TipNode::showNetWaitREQ()
     showNetTip(Singleton<LocalString>::instance()->getStringByKey("98_NetWaitForREQ"));
 }
 
+void TipNode::stopNetWait()
+{
+    if (m_bNetWait) stopTip();
+}
+
 void TipNode::stopTip()
 {
+    m_bNetWait = false;
     m_pTipBg->stopAllActions();
     m_pTipHolder->stopAllActions();
     CCObject* pObj = nullptr;

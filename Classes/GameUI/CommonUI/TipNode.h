@@ -35,7 +35,8 @@ public:
     void showNetTip(const char* pszText);
     void showNetWaitForConnect() override;
     void showNetWaitREQ() override;
-    void stopTip() override;
+    void stopNetWait() override;
+    void stopTip();
 
     // Seconds a text tip stays: half a second per started ten bytes, at least two.
     static float getDisplayTime(const std::string& strText);
@@ -52,6 +53,8 @@ private:
     cocos2d::CCNode* m_pTipHolder;
     cocos2d::extension::CCScale9Sprite* m_pTipBg;
     CCAlignNode* m_pTipContent;
+    // The shown tip is the network's wait sign.
+    bool m_bNetWait = false;
 };
 
 #endif
