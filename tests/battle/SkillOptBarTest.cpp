@@ -190,6 +190,24 @@ TEST_F(SkillOptBarTest, SlidingOffCancelsThePress)
     EXPECT_EQ(m_chooser.m_chosen, std::vector<int>{pButton->getSkillId()}) << "the release is a plain tap now";
 }
 
+TEST_F(SkillOptBarTest, APressTakenAwayLightsNothing)
+{
+    placeUnits({{0, 0, 800}, {0, 1, 600}, {1, 1, 900}, {2, 2, 700}});
+    SkillOptBar* pBar = makeBar("10101", kFiveSkills);
+    SkillButton* pAll = pBar->getButtonByTag(3);
+    for (int nFrames : {5, 17}) {
+        SCOPED_TRACE(nFrames);
+        m_touch.began(0, centreOf(pAll));
+        m_world.runFrames(nFrames);
+        m_touch.cancelled(0, centreOf(pAll));
+        m_world.runFrames(40);
+        EXPECT_FALSE(pAll->isHighlighted());
+        EXPECT_FALSE(pAll->getDesc()->isVisible());
+        EXPECT_EQ(ringsShown(), 1) << "the target alone";
+        EXPECT_TRUE(m_chooser.m_chosen.empty());
+    }
+}
+
 TEST_F(SkillOptBarTest, CoolDownsCountRoundsAndLocksRefuseTaps)
 {
     SkillOptBar* pBar = makeBar("10101", kFiveSkills);

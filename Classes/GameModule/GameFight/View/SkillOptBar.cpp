@@ -307,7 +307,12 @@ void SkillOptBar::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     endPress();
 }
 
-void SkillOptBar::ccTouchCancelled(CCTouch*, CCEvent*) {}
+void SkillOptBar::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    // A press the system took away (a call, a gesture) would otherwise light its button and the targets'
+    // rings for good.
+    endPress();
+}
 
 void SkillOptBar::endPress()
 {
