@@ -30,7 +30,7 @@ DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
 DataTable::~DataTable()
 {
     for (const StoredRecord& stored : m_records)
-        if (stored.m_pRecord) stored.m_pRecord->release();
+        if (cocos2d::CCObject* pRecord = stored.record()) pRecord->release();
     if (m_pRecords) m_pRecords->release();
     if (m_pArena) m_pArena->release();
 }
@@ -73,7 +73,7 @@ bool DataTable::addRowText(int nId, std::size_t nOffset, std::size_t nLength)
         pRecord->release();
         return bStored;
     }
-    return storeById({nId, 0, nullptr, static_cast<unsigned int>(nOffset), static_cast<unsigned int>(nLength)});
+    return storeById(StoredRecord::ofText(nId, nOffset, nLength));
 }
 
 void DataTable::reserveRecords(unsigned int nCount)
@@ -84,7 +84,7 @@ void DataTable::reserveRecords(unsigned int nCount)
 bool DataTable::buildPrimaryIndex(cocos2d::CCObject* pRecord, int nId)
 {
     if (m_pRecords) return storeInDictionary(pRecord, KeyText(nId).c_str());
-    if (!storeById({nId, 0, pRecord, 0, 0})) return false;
+    if (!storeById(StoredRecord::ofRecord(nId, pRecord))) return false;
     pRecord->retain();
     return true;
 }
@@ -94,6 +94,22 @@ bool DataTable::storeByKeyText(cocos2d::CCObject* pRecord, const char* pszKey)
     const char* pszText = pszKey ? pszKey : "";
     int nId = 0;
     return KeyText::readId(pszText, nId) ? buildPrimaryIndex(pRecord, nId) : storeInDictionary(pRecord, pszText);
+}
+
+DataTable::StoredRecord DataTable::StoredRecord::ofRecord(int nId, cocos2d::CCObject* pRecord)
+{
+    static_assert(alignof(cocos2d::CCObject) > 1, "a record's address is even");
+    return {nId, 0, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pRecord))};
+}
+
+DataTable::StoredRecord DataTable::StoredRecord::ofText(int nId, std::size_t nOffset, std::size_t nLength)
+{
+    return {nId, 0, (static_cast<std::uint64_t>(nOffset) << 32) | (static_cast<std::uint64_t>(nLength) << 1) | 1u};
+}
+
+cocos2d::CCObject* DataTable::StoredRecord::record() const
+{
+    return (m_nSlot & 1u) ? nullptr : reinterpret_cast<cocos2d::CCObject*>(static_cast<std::uintptr_t>(m_nSlot));
 }
 
 bool DataTable::storeById(StoredRecord stored)
@@ -148,14 +164,16 @@ DataTable::StoredRecord* DataTable::findStored(int nId)
 
 cocos2d::CCObject* DataTable::recordOf(StoredRecord& stored)
 {
-    if (!stored.m_pRecord) {
+    if (!stored.record()) {
         // The whole table was read when it loaded, so its rows read again without fault.
-        const char* pText = m_rowTexts.bytes.get() + stored.m_nTextOffset;
+        const char* pText = m_rowTexts.bytes.get() + stored.textOffset();
         CSJson::Value row;
-        CSJson::Reader().parse(pText, pText + stored.m_nTextLength, row, false);
-        stored.m_pRecord = new DataRowRecord(std::move(row));
+        CSJson::Reader().parse(pText, pText + stored.textLength(), row, false);
+        const unsigned int nOrder = stored.m_nOrder;
+        stored = StoredRecord::ofRecord(stored.m_nId, new DataRowRecord(std::move(row)));
+        stored.m_nOrder = nOrder;
     }
-    return stored.m_pRecord;
+    return stored.record();
 }
 
 cocos2d::CCDictionary* DataTable::getDictionary()
@@ -165,8 +183,9 @@ cocos2d::CCDictionary* DataTable::getDictionary()
               [](const StoredRecord& left, const StoredRecord& right) { return left.m_nOrder < right.m_nOrder; });
     m_pRecords = new cocos2d::CCDictionary();
     for (StoredRecord& stored : m_records) {
-        m_pRecords->setObject(recordOf(stored), KeyText(stored.m_nId).c_str());
-        stored.m_pRecord->release();
+        cocos2d::CCObject* pRecord = recordOf(stored);
+        m_pRecords->setObject(pRecord, KeyText(stored.m_nId).c_str());
+        pRecord->release();
     }
     m_records.clear();
     m_records.shrink_to_fit();

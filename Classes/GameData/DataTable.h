@@ -1,6 +1,8 @@
 #ifndef GAMEDATA_DATATABLE_H
 #define GAMEDATA_DATATABLE_H
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,15 +67,22 @@ protected:
     }
 
 private:
+    // 16 bytes a row: at 1,000 times the shipped rows (1.1 million), the list had been 24 bytes a row.
     struct StoredRecord
     {
         int m_nId;
         // Place in the file's row order.
         unsigned int m_nOrder;
+        // The record; while the row is only text, its offset in the kept text (high half) and its length
+        // times two plus one (low half), odd where a record's address is even.
+        std::uint64_t m_nSlot;
+
+        static StoredRecord ofRecord(int nId, cocos2d::CCObject* pRecord);
+        static StoredRecord ofText(int nId, std::size_t nOffset, std::size_t nLength);
         // Null while the row is only text.
-        cocos2d::CCObject* m_pRecord;
-        unsigned int m_nTextOffset;
-        unsigned int m_nTextLength;
+        cocos2d::CCObject* record() const;
+        std::size_t textOffset() const { return static_cast<std::size_t>(m_nSlot >> 32); }
+        std::size_t textLength() const { return static_cast<std::size_t>((m_nSlot & 0xFFFFFFFFu) >> 1); }
     };
 
     // Puts the record in its place by id; false when the id is held (logged).
