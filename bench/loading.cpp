@@ -168,6 +168,17 @@ int main(int argc, char** argv)
         set.bytes = bench::totalBytes(set.root, files);
         registerDataSet(set, harness, figures);
     }
+    // One load of the largest set before any timing grows the heap to the registry's peak, which the
+    // settings above then keep: otherwise whichever repetition came first paid a fault for every page of
+    // that peak, a cost of the process (the whole-process lines count it) that only one side met here.
+    harness.setResourceRoot(sets.back().root);
+    {
+        bench::QuietLog log;
+        forgetPaths();
+        bench::StartUpState warmUp = bench::runStartUp();
+        benchmark::DoNotOptimize(warmUp.data.get());
+    }
+    harness.drainPool();
     const DataSet& smallest = sets[1];
     const DataSet& largest = sets.back();
     const double scale = static_cast<double>(kScaledRows[2]) / kScaledRows[0];
