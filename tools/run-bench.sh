@@ -21,12 +21,17 @@ if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench
   exit 1
 fi
 # The idle client logs in at the scripted game server, which comes with a test build: the one
-# tools/run-client.sh uses (GAME_CLIENT_BUILD, or build/client).
-server_build=${GAME_CLIENT_BUILD:-$root/build/client}
-cmake -S "$root" -B "$server_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
-if ! cmake --build "$server_build" -j "$jobs" --target scripted_game_server >>"$results/build.log" 2>&1; then
-  tail -n 40 "$results/build.log" >&2
-  exit 1
+# tools/run-client.sh uses (GAME_CLIENT_BUILD, or build/client), or the program GAME_SCRIPTED_SERVER names
+# (a test build already at hand; only the client's CPU is measured).
+server=${GAME_SCRIPTED_SERVER:-}
+if [[ -z "$server" ]]; then
+  server_build=${GAME_CLIENT_BUILD:-$root/build/client}
+  cmake -S "$root" -B "$server_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
+  if ! cmake --build "$server_build" -j "$jobs" --target scripted_game_server >>"$results/build.log" 2>&1; then
+    tail -n 40 "$results/build.log" >&2
+    exit 1
+  fi
+  server=$server_build/tools/scripted_game_server
 fi
 
 # One core for every run, so that moving between cores and their caches does not decide a figure.
@@ -66,7 +71,7 @@ else
 fi
 echo "== idle home screen (CPU per frame of the client in a window and headless, real time)"
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
-idle=("${pin[@]}" "$build/bench/bench_idle" --server "$server_build/tools/scripted_game_server" --version "$version")
+idle=("${pin[@]}" "$build/bench/bench_idle" --server "$server" --version "$version")
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "${idle[@]}" 2>"$results/idle.txt"
 else
