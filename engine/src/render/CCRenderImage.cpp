@@ -1,10 +1,12 @@
 #include "CCRenderImage.h"
 
 #include "CCConsole.h"
+#include "CCPixelMemory.h"
 #include "CCPngWriter.h"
 
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <utility>
 
 NS_CC_BEGIN
@@ -30,7 +32,7 @@ SpareWords& spareWords()
 
 }  // namespace
 
-CCRenderImage::Words CCRenderImage::takeWords(size_t count)
+CCRenderImage::Words CCRenderImage::takeWords(size_t count, bool& bZeroed)
 {
     SpareWords& spare = spareWords();
     {
@@ -38,22 +40,27 @@ CCRenderImage::Words CCRenderImage::takeWords(size_t count)
         if (spare.words && spare.count == count) {
             uint32_t* words = spare.words;
             spare.words = nullptr;
+            bZeroed = false;
             return Words(words, WordsRelease{count});
         }
     }
-    return Words(new uint32_t[count], WordsRelease{count});
+    uint32_t* words = static_cast<uint32_t*>(ccTakePixelMemory(count * sizeof(uint32_t)));
+    if (!words) throw std::bad_alloc();
+    bZeroed = true;
+    return Words(words, WordsRelease{count});
 }
 
 void CCRenderImage::WordsRelease::operator()(uint32_t* words) const
 {
     SpareWords& spare = spareWords();
     uint32_t* dropped = words;
+    size_t droppedCount = count;
     {
         std::lock_guard<std::mutex> lock(spare.mutex);
         std::swap(dropped, spare.words);
-        spare.count = count;
+        std::swap(droppedCount, spare.count);
     }
-    delete[] dropped;
+    ccGivePixelMemory(dropped, droppedCount * sizeof(uint32_t));
 }
 
 CCRenderImage::CCRenderImage(int width, int height)
@@ -62,15 +69,18 @@ CCRenderImage::CCRenderImage(int width, int height)
       m_pixels(nullptr, WordsRelease{0})
 {
     if (wordCount() == 0) return;
-    m_pixels = takeWords(wordCount());
-    std::memset(m_pixels.get(), 0, wordCount() * sizeof(uint32_t));
+    // Fresh words are zero already: cleared again, a frame's pages were all touched before its first paint.
+    bool bZeroed = false;
+    m_pixels = takeWords(wordCount(), bZeroed);
+    if (!bZeroed) std::memset(m_pixels.get(), 0, wordCount() * sizeof(uint32_t));
 }
 
 CCRenderImage::CCRenderImage(const CCRenderImage& other)
     : m_nWidth(other.m_nWidth), m_nHeight(other.m_nHeight), m_pixels(nullptr, WordsRelease{0})
 {
     if (wordCount() == 0) return;
-    m_pixels = takeWords(wordCount());
+    bool bZeroed = false;
+    m_pixels = takeWords(wordCount(), bZeroed);
     std::memcpy(m_pixels.get(), other.m_pixels.get(), wordCount() * sizeof(uint32_t));
 }
 

@@ -55,7 +55,8 @@ private:
         void operator()(uint32_t* words) const;
     };
     typedef std::unique_ptr<uint32_t[], WordsRelease> Words;
-    static Words takeWords(size_t count);
+    // Words of the last image let go when it had that many, or fresh ones (`bZeroed`).
+    static Words takeWords(size_t count, bool& bZeroed);
 
     int m_nWidth;
     int m_nHeight;
