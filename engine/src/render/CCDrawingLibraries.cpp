@@ -10,6 +10,7 @@ namespace {
 const char* const kCairo = "libcairo.so.2";
 const char* const kFreeType = "libfreetype.so.6";
 const char* const kFontconfig = "libfontconfig.so.1";
+const char* const kPng = "libpng16.so.16";
 const char* const kJpeg = "libjpeg.so.62";
 
 const char* const kPurpose = "draw";
@@ -40,6 +41,10 @@ CCDrawingLibraries openDrawingLibraries()
     handle = openLibrary(kFontconfig);
 #define CC_FIND_FUNCTION(name) findFunction(handle, kFontconfig, #name, libraries.name);
     CC_FONTCONFIG_FUNCTIONS(CC_FIND_FUNCTION)
+#undef CC_FIND_FUNCTION
+    handle = openLibrary(kPng);
+#define CC_FIND_FUNCTION(name) findFunction(handle, kPng, #name, libraries.name);
+    CC_PNG_FUNCTIONS(CC_FIND_FUNCTION)
 #undef CC_FIND_FUNCTION
     handle = openLibrary(kJpeg);
 #define CC_FIND_FUNCTION(name) findFunction(handle, kJpeg, #name, libraries.name);

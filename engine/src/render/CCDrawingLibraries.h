@@ -1,7 +1,7 @@
 #ifndef ENGINE_RENDER_CCDRAWINGLIBRARIES_H
 #define ENGINE_RENDER_CCDRAWINGLIBRARIES_H
 
-// The drawing libraries (Cairo, FreeType, fontconfig, libjpeg) are opened the first time something is
+// The drawing libraries (Cairo, FreeType, fontconfig, libpng, libjpeg) are opened the first time something is
 // drawn or decoded, not when the program starts: the client draws only into images (screenshots, tests),
 // so a run that asks for none never loads them. They and what they pull in are 17 of the 56 shared
 // libraries the client loaded at start. Client start-up on tables without rows (pinned, interleaved,
@@ -16,6 +16,7 @@
 #include FT_FREETYPE_H
 #include <cstdio>
 #include <jpeglib.h>
+#include <png.h>
 
 // The functions render code uses, each by its library's own name.
 // clang-format off
@@ -23,7 +24,7 @@
     X(cairo_arc) X(cairo_clip) X(cairo_close_path) X(cairo_copy_path) X(cairo_create) X(cairo_destroy) \
     X(cairo_fill) \
     X(cairo_get_matrix) X(cairo_identity_matrix) X(cairo_image_surface_create) \
-    X(cairo_image_surface_create_for_data) X(cairo_image_surface_create_from_png_stream) \
+    X(cairo_image_surface_create_for_data) \
     X(cairo_image_surface_get_data) X(cairo_image_surface_get_format) X(cairo_image_surface_get_height) \
     X(cairo_image_surface_get_stride) X(cairo_image_surface_get_width) X(cairo_line_to) X(cairo_mask) \
     X(cairo_mask_surface) X(cairo_matrix_init) X(cairo_matrix_multiply) X(cairo_matrix_transform_point) \
@@ -45,6 +46,13 @@
 #define CC_FONTCONFIG_FUNCTIONS(X) \
     X(FcConfigDestroy) X(FcConfigSubstitute) X(FcDefaultSubstitute) X(FcFontMatch) \
     X(FcInitLoadConfigAndFonts) X(FcNameParse) X(FcPatternDestroy) X(FcPatternGetInteger) X(FcPatternGetString)
+#define CC_PNG_FUNCTIONS(X) \
+    X(png_create_info_struct) X(png_create_read_struct) X(png_destroy_read_struct) X(png_error) \
+    X(png_get_IHDR) X(png_get_error_ptr) X(png_get_io_ptr) X(png_get_rowbytes) X(png_get_valid) X(png_longjmp) \
+    X(png_read_end) X(png_read_image) X(png_read_info) X(png_read_update_info) X(png_set_expand_gray_1_2_4_to_8) \
+    X(png_set_gray_to_rgb) X(png_set_interlace_handling) X(png_set_longjmp_fn) X(png_set_option) \
+    X(png_set_packing) X(png_set_palette_to_rgb) X(png_set_read_fn) X(png_set_read_user_transform_fn) \
+    X(png_set_strip_16) X(png_set_tRNS_to_alpha) X(png_set_user_transform_info)
 #define CC_JPEG_FUNCTIONS(X) \
     X(jpeg_CreateDecompress) X(jpeg_destroy_decompress) X(jpeg_finish_decompress) X(jpeg_mem_src) \
     X(jpeg_read_header) X(jpeg_read_scanlines) X(jpeg_start_decompress) X(jpeg_std_error)
@@ -58,6 +66,7 @@ struct CCDrawingLibraries
     CC_CAIRO_FUNCTIONS(CC_DRAWING_FUNCTION)
     CC_FREETYPE_FUNCTIONS(CC_DRAWING_FUNCTION)
     CC_FONTCONFIG_FUNCTIONS(CC_DRAWING_FUNCTION)
+    CC_PNG_FUNCTIONS(CC_DRAWING_FUNCTION)
     CC_JPEG_FUNCTIONS(CC_DRAWING_FUNCTION)
 #undef CC_DRAWING_FUNCTION
 };

@@ -2,11 +2,13 @@
 
 #include "CCDrawingLibraries.h"
 #include "CCImageHeader.h"
+#include "CCPixelMemory.h"
 
 #include <cairo.h>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -16,58 +18,154 @@ NS_CC_BEGIN
 
 namespace {
 
-struct ByteReader
-{
-    const std::string* bytes;
-    size_t offset;
-};
-
-cairo_status_t readPngBytes(void* closure, unsigned char* data, unsigned int length)
-{
-    ByteReader* reader = static_cast<ByteReader*>(closure);
-    if (reader->bytes->size() - reader->offset < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, reader->bytes->data() + reader->offset, length);
-    reader->offset += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 std::string refusedSize(unsigned int width, unsigned int height)
 {
     return "size " + std::to_string(width) + "x" + std::to_string(height) + " refused";
 }
 
-const cairo_user_data_key_t kHeldPixels = {0};
-
-void destroyHeldSurface(void* surface)
+// PNG files are read with libpng into pixel memory of the engine's own (CCPixelMemory.h) rather than
+// through Cairo's reader, whose heap block for a 1136x640 background was faulted in page by page: some
+// 700 of the 2,700 page faults of the client's first drawn frame. The pixels are converted as Cairo's
+// reader converts them, so every picture decodes to the same words: palettes, grey and 16-bit samples
+// to 8-bit RGB(A), transparency keys to alpha, alpha premultiplied and rounded as Cairo rounds,
+// opaque pixels with full alpha.
+struct PngSource
 {
-    drawLibs().cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+    const std::string* bytes;
+    size_t offset;
+    char message[128];
+};
+
+struct PngPixels
+{
+    void* memory;
+    size_t bytes;
+};
+
+void givePngPixels(void* pixels)
+{
+    PngPixels* held = static_cast<PngPixels*>(pixels);
+    ccGivePixelMemory(held->memory, held->bytes);
+    delete held;
 }
 
-// An opaque surface (RGB, grey or palette files) as ARGB32 in place, its unused byte made full alpha:
-// both formats are a word a pixel. Copied and converted, a 1136x640 background had taken a second 2.9 MB
-// and a pass of Cairo's over it on the first frame that drew it. The new surface holds the old one,
-// whose memory it uses.
-cairo_surface_t* opaqueAsArgb(cairo_surface_t* surface)
+const cairo_user_data_key_t kPngPixels = {0};
+
+void readPngBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    drawLibs().cairo_surface_flush(surface);
-    unsigned char* data = drawLibs().cairo_image_surface_get_data(surface);
-    const int width = drawLibs().cairo_image_surface_get_width(surface);
-    const int height = drawLibs().cairo_image_surface_get_height(surface);
-    const int stride = drawLibs().cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
+    PngSource* source = static_cast<PngSource*>(drawLibs().png_get_io_ptr(png));
+    if (source->bytes->size() - source->offset < length) drawLibs().png_error(png, "file cut short");
+    std::memcpy(data, source->bytes->data() + source->offset, length);
+    source->offset += length;
+}
+
+void pngFailed(png_structp png, png_const_charp message)
+{
+    PngSource* source = static_cast<PngSource*>(drawLibs().png_get_error_ptr(png));
+    std::snprintf(source->message, sizeof(source->message), "%s", message);
+    drawLibs().png_longjmp(png, 1);
+}
+
+// Warnings leave a picture readable; like Cairo's reader, the decoder says nothing of them.
+void pngWarned(png_structp, png_const_charp) {}
+
+uint8_t premultiplied(uint8_t alpha, uint8_t channel)
+{
+    const int product = alpha * channel + 0x80;
+    return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+// R, G, B, A bytes into native-endian premultiplied words, in place.
+void premultiplyPngRow(png_structp, png_row_infop row, png_bytep data)
+{
+    for (png_size_t i = 0; i + 4 <= row->rowbytes; i += 4) {
+        png_bytep p = data + i;
+        const uint8_t alpha = p[3];
+        uint32_t word = 0;
+        if (alpha == 0xff) {
+            word = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        } else if (alpha != 0) {
+            word = (uint32_t(alpha) << 24) | (uint32_t(premultiplied(alpha, p[0])) << 16) |
+                   (uint32_t(premultiplied(alpha, p[1])) << 8) | premultiplied(alpha, p[2]);
+        }
+        std::memcpy(p, &word, sizeof(word));
     }
-    cairo_surface_t* argb =
-        drawLibs().cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-    if (drawLibs().cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS ||
-        drawLibs().cairo_surface_set_user_data(argb, &kHeldPixels, surface, destroyHeldSurface) !=
-            CAIRO_STATUS_SUCCESS) {
-        drawLibs().cairo_surface_destroy(argb);
-        drawLibs().cairo_surface_destroy(surface);
-        return NULL;
+}
+
+// R, G, B bytes into native-endian opaque words, in place (the row has room for the words): from the last
+// pixel back, so no word overwrites bytes not yet read. One pass, where a filler byte added by the library
+// first had been a second.
+void opaquePngRow(png_structp, png_row_infop row, png_bytep data)
+{
+    for (png_uint_32 x = row->width; x-- > 0;) {
+        const png_bytep p = data + static_cast<size_t>(x) * 3;
+        const uint32_t word = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        std::memcpy(data + static_cast<size_t>(x) * 4, &word, sizeof(word));
     }
-    return argb;
+}
+
+// Kept free of C++ objects with destructors between setjmp and the library calls, as the JPEG decoder
+// below; false with the reason in the source's message.
+bool decodePngPixels(PngSource& source, PngPixels& pixels, int& width, int& height)
+{
+    png_structp png = drawLibs().png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFailed, pngWarned);
+    if (!png) {
+        std::snprintf(source.message, sizeof(source.message), "no memory for the reader");
+        return false;
+    }
+    png_infop info = drawLibs().png_create_info_struct(png);
+    void* volatile memory = NULL;
+    volatile size_t bytes = 0;
+    png_bytep* volatile rows = NULL;
+    if (setjmp(*drawLibs().png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+        drawLibs().png_destroy_read_struct(&png, info ? &info : NULL, NULL);
+        ccGivePixelMemory(memory, bytes);
+        std::free(rows);
+        return false;
+    }
+    if (!info) drawLibs().png_error(png, "no memory for the reader");
+    drawLibs().png_set_read_fn(png, &source, readPngBytes);
+    // Every chunk's CRC is checked; the stream's own checksum, over all the pixels again, is not.
+    drawLibs().png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    drawLibs().png_read_info(png, info);
+    png_uint_32 pngWidth = 0;
+    png_uint_32 pngHeight = 0;
+    int depth = 0;
+    int colorType = 0;
+    int interlace = 0;
+    drawLibs().png_get_IHDR(png, info, &pngWidth, &pngHeight, &depth, &colorType, &interlace, NULL, NULL);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) drawLibs().png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY) drawLibs().png_set_expand_gray_1_2_4_to_8(png);
+    if (drawLibs().png_get_valid(png, info, PNG_INFO_tRNS)) drawLibs().png_set_tRNS_to_alpha(png);
+    if (depth == 16) drawLibs().png_set_strip_16(png);
+    if (depth < 8) drawLibs().png_set_packing(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) drawLibs().png_set_gray_to_rgb(png);
+    if (interlace != PNG_INTERLACE_NONE) drawLibs().png_set_interlace_handling(png);
+    const bool bAlpha =
+        (colorType & PNG_COLOR_MASK_ALPHA) != 0 || drawLibs().png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    // Rows without alpha come as RGB and leave the transform as words: 8 bits, 4 channels.
+    if (!bAlpha) drawLibs().png_set_user_transform_info(png, NULL, 8, 4);
+    drawLibs().png_set_read_user_transform_fn(png, bAlpha ? premultiplyPngRow : opaquePngRow);
+    drawLibs().png_read_update_info(png, info);
+    drawLibs().png_get_IHDR(png, info, &pngWidth, &pngHeight, &depth, &colorType, &interlace, NULL, NULL);
+    const size_t stride = static_cast<size_t>(pngWidth) * 4;
+    if (depth != 8 || colorType != (bAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB) ||
+        drawLibs().png_get_rowbytes(png, info) != stride)
+        drawLibs().png_error(png, "pixel format not converted to 8-bit RGB");
+    bytes = stride * pngHeight;
+    memory = ccTakePixelMemory(bytes);
+    rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * (pngHeight ? pngHeight : 1)));
+    if (!memory || !rows) drawLibs().png_error(png, "no memory for the pixels");
+    for (png_uint_32 y = 0; y < pngHeight; ++y) rows[y] = static_cast<png_bytep>(memory) + y * stride;
+    drawLibs().png_read_image(png, rows);
+    drawLibs().png_read_end(png, info);
+    drawLibs().png_destroy_read_struct(&png, &info, NULL);
+    std::free(rows);
+    pixels.memory = memory;
+    pixels.bytes = bytes;
+    width = static_cast<int>(pngWidth);
+    height = static_cast<int>(pngHeight);
+    return true;
 }
 
 cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
@@ -83,32 +181,26 @@ cairo_surface_t* decodePng(const std::string& bytes, std::string& error)
         error = "PNG: " + refusedSize(width, height);
         return NULL;
     }
-    ByteReader reader = {&bytes, 0};
-    cairo_surface_t* surface = drawLibs().cairo_image_surface_create_from_png_stream(readPngBytes, &reader);
-    if (drawLibs().cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PNG: ") +
-                drawLibs().cairo_status_to_string(drawLibs().cairo_surface_status(surface));
-        drawLibs().cairo_surface_destroy(surface);
+    PngSource source = {&bytes, 0, {0}};
+    PngPixels pixels = {NULL, 0};
+    int decodedWidth = 0;
+    int decodedHeight = 0;
+    if (!decodePngPixels(source, pixels, decodedWidth, decodedHeight)) {
+        error = std::string("PNG: ") + source.message;
         return NULL;
     }
-    const cairo_format_t format = drawLibs().cairo_image_surface_get_format(surface);
-    if (format == CAIRO_FORMAT_ARGB32) return surface;
-    if (format == CAIRO_FORMAT_RGB24) {
-        cairo_surface_t* argb = opaqueAsArgb(surface);
-        if (!argb) error = "PNG: no surface for the pixels";
-        return argb;
+    cairo_surface_t* surface = drawLibs().cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels.memory), CAIRO_FORMAT_ARGB32, decodedWidth, decodedHeight,
+        decodedWidth * 4);
+    PngPixels* held = new PngPixels(pixels);
+    if (drawLibs().cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        drawLibs().cairo_surface_set_user_data(surface, &kPngPixels, held, givePngPixels) != CAIRO_STATUS_SUCCESS) {
+        error = std::string("PNG: no surface for the pixels");
+        drawLibs().cairo_surface_destroy(surface);
+        givePngPixels(held);
+        return NULL;
     }
-    // Other formats are converted; the renderer works on ARGB32 only.
-    cairo_surface_t* converted = drawLibs().cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, drawLibs().cairo_image_surface_get_width(surface),
-        drawLibs().cairo_image_surface_get_height(surface));
-    cairo_t* cr = drawLibs().cairo_create(converted);
-    drawLibs().cairo_set_source_surface(cr, surface, 0, 0);
-    drawLibs().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    drawLibs().cairo_paint(cr);
-    drawLibs().cairo_destroy(cr);
-    drawLibs().cairo_surface_destroy(surface);
-    return converted;
+    return surface;
 }
 
 struct JpegErrorManager
