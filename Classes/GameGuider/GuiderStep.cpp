@@ -150,6 +150,7 @@ GuiderStep::~GuiderStep()
     CC_SAFE_RELEASE(m_pDimLayer);
     CC_SAFE_RELEASE(m_pFinger);
     CC_SAFE_RELEASE(m_pTarget);
+    CC_SAFE_RELEASE(m_pLaterTarget);
 }
 
 std::string GuiderStep::npcPictureFile(const std::string& strImage)
@@ -228,6 +229,20 @@ void GuiderStep::onTriggerStart(const char*, cocos2d::CCObject* pObject, void*)
                        pObject ? "no node" : "nothing");
     m_nDialogueIndex = 0;
     playNextDialogure();
+}
+
+void GuiderStep::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
+{
+    CCNode* pNode = dynamic_cast<CCNode*>(pObject);
+    if (getState() != kStateWaitEnd || !pNode || pNode == m_pTarget || !isSameName(pszName, getStartName()) ||
+        isSameName(pszName, getEndName())) {
+        GuiderTrigger::postNotification(pszName, pObject, pData);
+        return;
+    }
+    pNode->retain();
+    CC_SAFE_RELEASE(m_pLaterTarget);
+    m_pLaterTarget = pNode;
+    if (m_bTargetLost) playClickRestrict();
 }
 
 void GuiderStep::showWidgetLayer(CCWidgetLayer* pLayer)
@@ -339,7 +354,14 @@ void GuiderStep::playClickRestrict()
         cocos2d::CCLog("GuiderStep: %s has no target node or guide layer, no click restriction", getStartName());
         return;
     }
-    if (!m_pTarget->isRunning()) {
+    if (!m_pTarget->isRunning() && m_pLaterTarget && m_pLaterTarget->isRunning()) {
+        cocos2d::CCLog("GuiderStep: the target of %s has left its scene, the later one is shown", getStartName());
+        m_pTarget->release();
+        m_pTarget = m_pLaterTarget;
+        m_pLaterTarget = nullptr;
+    }
+    m_bTargetLost = !m_pTarget->isRunning();
+    if (m_bTargetLost) {
         cocos2d::CCLog("GuiderStep: the target of %s has left its scene, no click restriction", getStartName());
         return;
     }
@@ -415,5 +437,7 @@ void GuiderStep::unload()
     stopWaitingForTap();
     stopFollowing();
     m_bFormationSpecial = false;
+    m_bTargetLost = false;
     CC_SAFE_RELEASE_NULL(m_pTarget);
+    CC_SAFE_RELEASE_NULL(m_pLaterTarget);
 }

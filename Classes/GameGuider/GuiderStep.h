@@ -65,6 +65,9 @@ public:
     void doLoad() override;
     void unload() override;
     void onTriggerStart(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    // A live step keeps the node of a later posting of its start name: a screen pushed over the first one
+    // posts it again from its own copy of the widget, and the finger goes there when the first has left.
+    void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
 
     // The picture file of a GuideConfig image text: its first non-empty piece between "_"; empty (logged)
     // when there is none or it would reach outside the NPC folder.
@@ -126,6 +129,10 @@ private:
     cocos2d::CCDrawNode* m_pStencil = nullptr;
     // The node of the start event, retained until unload: its screen may go during the dialogues.
     cocos2d::CCNode* m_pTarget = nullptr;
+    // The node of the start name posted again while the step was live, retained until unload.
+    cocos2d::CCNode* m_pLaterTarget = nullptr;
+    // The restriction was due while the target was out of its scene.
+    bool m_bTargetLost = false;
     GuiderTapWait* m_pTapWait = nullptr;
     bool m_bWaitingTap = false;
     GuiderTargetFollow* m_pFollow = nullptr;

@@ -274,6 +274,39 @@ TEST_F(GuiderStepTest, AStartWithoutANodeOrATargetThatLeftEndsTheStepWithoutARes
     EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
 }
 
+TEST_F(GuiderStepTest, ATargetThatLeftGivesWayToTheSameStartPostedByTheScreenOverIt)
+{
+    // The screen pushed over the first posts the start from its own widget; the finger goes there once
+    // the first one has left, whether the later posting came before the dialogue's tap or after it.
+    m_pParent->retain();
+    for (bool bPostBeforeTap : {true, false}) {
+        SCOPED_TRACE(bPostBeforeTap);
+        CCNode* pLater = CCNode::create();
+        pLater->setContentSize(CCSize(60, 30));
+        pLater->setPosition(CCPoint(700, 100));
+        CCDirector::sharedDirector()->getRunningScene()->addChild(pLater);
+        GuiderStep* pStep = makeStep(1, true);
+        pStep->doLoad();
+        pStep->postNotification(kStart, m_pTarget, nullptr);
+        m_pParent->removeFromParent();
+        if (bPostBeforeTap) pStep->postNotification(kStart, pLater, nullptr);
+        ASSERT_TRUE(waitForTap(pStep));
+        m_touches.tap(CCPoint(480, 320));
+        EXPECT_EQ(pStep->getRestrictBox()->isStarted(), bPostBeforeTap);
+        if (!bPostBeforeTap) pStep->postNotification(kStart, pLater, nullptr);
+        ASSERT_TRUE(pStep->getRestrictBox()->isStarted());
+        EXPECT_TRUE(pStep->getRestrictBox()->getRestrictRect().equals(CCRect(700, 100, 60, 30)));
+        // The later posting neither ends the step nor restarts it.
+        EXPECT_EQ(pStep->getState(), GuiderTrigger::kStateWaitEnd);
+        pStep->unload();
+        delete pStep;
+        pLater->removeFromParent();
+        CCDirector::sharedDirector()->getRunningScene()->addChild(m_pParent);
+    }
+    m_pParent->release();
+    EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
+}
+
 TEST_F(GuiderStepTest, PictureNamesStayInsideTheNpcFolder)
 {
     struct Case

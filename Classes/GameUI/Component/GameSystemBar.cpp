@@ -490,6 +490,9 @@ void GameSystemBar::beginGuider()
 void GameSystemBar::onEnter()
 {
     CCWidgetLayer::onEnter();
+    // The texture first: loading one gives the button a new renderer, and the guide keeps the posted one.
+    if (m_pTurnBtn)
+        m_pTurnBtn->loadTextureNormal(m_bTurnningOn ? kCloseTexture : kOpenTexture, UI_TEX_TYPE_PLIST);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_MapButton, rendererOf(m_pFuncBar[kBtnMap]),
                                  NULL);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_Navigation, rendererOf(m_pTurnBtn), NULL);
@@ -505,8 +508,6 @@ void GameSystemBar::onEnter()
             m_bNeedMoveBack = false;
         }
     }
-    if (m_pTurnBtn)
-        m_pTurnBtn->loadTextureNormal(m_bTurnningOn ? kCloseTexture : kOpenTexture, UI_TEX_TYPE_PLIST);
     if (!m_bTurnningOn && m_bHasNewTip && m_pImageNews[0]) m_pImageNews[0]->setVisible(true);
     if (m_pSysPanel) m_pSysPanel->setVisible(m_nViewType == kViewMain);
 }
