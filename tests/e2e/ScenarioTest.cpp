@@ -242,7 +242,7 @@ TEST(ScenarioDriverTest, AWorldTheServerDoesNotKnowStopsBeforeTheClientStartsNam
     cocos2d::testing::TempDir dir;
     const ScenarioRun run = runScenarioText("# a world by a wrong name\nworld vip3\nwait board login2/login\n", dir);
     EXPECT_EQ(2, run.status) << run.log;
-    EXPECT_NE(std::string::npos, run.log.find("line 2 (world vip3): no world \"vip3\" (default|new-player|vip|grower)"))
+    EXPECT_NE(std::string::npos, run.log.find("line 2 (world vip3): no world \"vip3\" (default|new-player|vip|grower|guide-midway)"))
         << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("applicationDidFinishLaunching")) << run.log;
 }

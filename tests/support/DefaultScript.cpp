@@ -75,6 +75,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     server.on(Module_Hero, 6, wrap(ScriptedGameServer::replyWith(resultReply(0))));
     // The king and two heroes stand on the formation.
     server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
+    // A unit put on a place of the formation or taken off it, accepted.
+    for (int nMethod : {2, 3}) server.on(Module_Formation, nMethod, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
     // Friends, applications, recommendations and other players' profiles.
     scriptFriends(server, wrap);
     // The role's guard formation, and its save, accepted.

@@ -147,6 +147,8 @@ const RequestShapes& defaultRequestShapes()
         {{4, 22}, "i i"},
         {{4, 23}, "[i] [i]"},
         {{6, 1}, ""},
+        {{6, 2}, "i i i i i"},
+        {{6, 3}, "i i"},
         {{6, 6}, "i"},
         {{6, 7}, "i"},
         {{6, 8}, "s"},

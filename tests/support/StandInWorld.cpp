@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -57,8 +58,12 @@ Bytes rolePush(const std::vector<UserProtocol::IkIvVO>& ints, const std::vector<
 StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
     : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName), m_nGold(kScriptedRoleGold)
 {
-    // A role yet to be created has won no stage: its guide starts at the campaign's first.
+    // A role yet to be created has won no stage: its guide starts at the campaign's first. A young role
+    // rose one level for each stage it won, so it has won no more of the road than its level tells.
     if (!bWithRole) m_stageStars.clear();
+    if (nRoleLevel >= kLastRisingLevel) return;
+    const size_t nWins = static_cast<size_t>(std::max(nRoleLevel - 1, 0));
+    while (m_stageStars.size() > nWins) m_stageStars.erase(std::prev(m_stageStars.end()));
 }
 
 Bytes StandInWorld::accountReply() const

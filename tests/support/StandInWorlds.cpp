@@ -12,6 +12,7 @@ namespace testsupport {
 namespace {
 
 const char* const kNewPlayerWorld = "new-player";
+const char* const kGuideMidwayWorld = "guide-midway";
 // A new player's role starts at level 1, which plays the opening battle.
 const int kNewPlayerLevel = 1;
 
@@ -35,8 +36,13 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
 {
     if (!isStandInWorld(strWorld)) return false;
     const bool bNewPlayer = strWorld == kNewPlayerWorld;
-    const int nLevel = nRoleLevel > 0 ? nRoleLevel : bNewPlayer ? kNewPlayerLevel : kScriptedRoleLevel;
+    const bool bGuideMidway = strWorld == kGuideMidwayWorld;
+    const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : bGuideMidway ? kGuideMidwayLevel : kScriptedRoleLevel;
+    const int nLevel = nRoleLevel > 0 ? nRoleLevel : nWorldLevel;
     installDefaultScript(server, nLevel, !bNewPlayer, wrap);
+    if (bGuideMidway)
+        server.on(Module_Task, 2,
+                  wrap(ScriptedGameServer::replyWith(lastTaskReply(kGuideMidwayTask, kGuideMidwayTaskState))));
     if (strWorld == "vip") {
         server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
             out.frame(request.module, request.method,

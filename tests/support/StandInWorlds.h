@@ -6,6 +6,8 @@
 //   new-player  an account without a role: the role the player creates starts at level 1
 //   vip         the default role at VIP level 3, whose own gift it may buy
 //   grower      the default role with the gold and the stones of its heroes' and king's next rises
+//   guide-midway the default role at level 3, its first two stages won and its guide left at the task
+//                before the third stage's formation: the login resumes the guide there
 
 #include <functional>
 #include <string>
@@ -15,7 +17,7 @@
 
 namespace testsupport {
 
-const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower"};
+const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);
@@ -26,6 +28,10 @@ const int kVipWorldLevel = 3;
 // and quality stones (Luck Stones) and Ember Fox's quality stones.
 const int kGrowerGold = 100000;
 const ScriptedStack kGrowerStacks[] = {{21002, 5, 900020}, {20001, 10, 900021}};
+// The level of the role of "guide-midway" (a new role's after two wins) and its last guide task, under way.
+const int kGuideMidwayLevel = 3;
+const int kGuideMidwayTask = 6004;
+const int kGuideMidwayTaskState = 1;
 
 // Installs the world of that name (false, installing nothing, for an unknown name); each answer goes
 // through wrap. nRoleLevel, when above 0, is the role's level in place of the world's own.
