@@ -177,9 +177,81 @@ const struct
                {"btn_map", "Map"},
                {"btn_res_add_default", "+"},
                {"btn_res_add_down", "+"},
-               {"hot_title", "Hot Rewards"}};
+               {"hot_title", "Hot Rewards"},
+               // The world map's toggles between the normal and the elite stages.
+               {"iconNormal", "Normal"},
+               {"iconElite", "Elite"},
+               // The plus between the heads of a combination.
+               {"icon_add", "+"},
+               // The words the battle floats over a unit whose attribute rises or falls, and over a
+               // critical strike or a block.
+               {"attr_text_shengming", "HP"},
+               {"attr_text_mingzhong", "Hit"},
+               {"attr_text_shanbi", "Dodge"},
+               {"attr_text_wugong", "Attack"},
+               {"attr_text_fagong", "Magic"},
+               {"attr_text_wufang", "Defence"},
+               {"attr_text_fafang", "Resist"},
+               {"attr_text_baoji", "Critical"},
+               {"attr_text_kangbao", "Crit.res"},
+               {"attr_text_sudu", "Speed"},
+               {"attr_text_gedang", "Block"},
+               {"attr_text_jizhong", "Focus"},
+               {"crit_text_eff", "Crit!"},
+               {"block_text_eff", "Block!"},
+               // The world map's titles beside an area's name for the elite and hell kinds, and the
+               // caption of the button that leads to the evil monsters.
+               {"eliteTitle", "Elite"},
+               {"hellTitle", "Hell"},
+               {"wenzi", "Monsters"},
+               {"vs", "VS"},
+               // The lottery result's banner for a draw of the best quality.
+               {"best_quality", "Best!"},
+               // The world map's page buttons (the left one is this face turned round) and a drop list's
+               // button.
+               {"btn_green_page", ">"},
+               {"btn_down", "\u25BC"},
+               // The battle's automatic-fight and speed buttons: not allowed, then their two states.
+               {"btn_auto_0", "No auto"},
+               {"btn_auto_1", "Auto"},
+               {"btn_auto_2", "Auto on"},
+               {"btn_speed_0", "x1"},
+               {"btn_speed_1", "x1.5"},
+               {"btn_speed_2", "x2"}};
+
+// Signs by the picture's name (a pressed face's "_down" left out): what each icon stands for.
+const struct
+{
+    const char* name;
+    ArtLook look;
+} kSigns[] = {{"star_chest_closed", kLookChest},   {"star_chest_open", kLookChest},
+              {"icon_box_gold", kLookChest},       {"icon_box_gold_open", kLookChest},
+              {"icon_box_silver", kLookChest},     {"icon_box_silver_open", kLookChest},
+              {"icon_box_bronze", kLookChest},     {"icon_box_bronze_open", kLookChest},
+              {"closechests", kLookChest},         {"openchests", kLookChest},
+              {"openchests1", kLookChest},         {"icon_troop_sword", kLookSword},
+              {"icon_physi_attack", kLookSword},   {"icon_attack_pos", kLookSword},
+              {"icon_warrior", kLookSword},        {"icon_physi_defense", kLookShield},
+              {"icon_on_defence", kLookShield},    {"icon_critical_resist", kLookShield},
+              {"icon_assist", kLookHeal},          {"icon_hp", kLookHeart},
+              {"icon_hit", kLookTarget},           {"icon_speed", kLookBolt},
+              {"icon_critical", kLookBurst},       {"icon_archer", kLookBow},
+              {"icon_mage", kLookStaff},          {"position_boss", kLookPin},
+              {"position_limit", kLookPin},        {"position_normal", kLookPin},
+              {"shadow", kLookShadow},             {"circle", kLookRing},
+              {"guide_target", kLookRing},         {"pet_icon_ring", kLookRing},
+              {"finger", kLookArrow},
+              // Not yet had (a skin, a monster of the handbook): a padlock.
+              {"nonactivated", kLookLock}};
 
 }  // namespace
+
+bool isSignLook(ArtLook look)
+{
+    for (const auto& sign : kSigns)
+        if (sign.look == look) return true;
+    return false;
+}
 
 std::string coinLetterOf(const std::string& stem)
 {
@@ -216,6 +288,10 @@ ArtLook artLookOf(const std::string& stem)
     if (startsWith(name, "icon_star_") || name == "result_star" || name == "site_star" || name == "star_small")
         return kLookStar;
     if (!wordOf(stem).empty()) return kLookWord;
+    const std::string pressed = "_down";
+    const std::string face = endsWith(name, pressed) ? name.substr(0, name.size() - pressed.size()) : name;
+    for (const auto& sign : kSigns)
+        if (face == sign.name) return sign.look;
     if (isGlow(name)) return kLookGlow;
     // A stage's flag; the goods card's marks ("icon_equip_flag") are small tiles.
     if (endsWith(name, "_flag") && !startsWith(name, "icon_")) return kLookFlag;
@@ -232,7 +308,6 @@ ArtLook artLookOf(const std::string& stem)
     if (startsWith(name, "icon_res_") || name == "icon_gold_small") return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
-    if (name == "icon_troop_sword") return kLookSword;
     if (startsWith(name, "crown_")) return kLookCrown;
     if (name == "red_dot") return kLookDot;
     // The light laid over a chosen cell or icon.
@@ -242,7 +317,8 @@ ArtLook artLookOf(const std::string& stem)
     if (name == "sign_vip_mark") return kLookPaper;
     // "namebg": the ground of a name the code writes over it.
     const bool background = endsWith(name, "bg") || startsWith(name, "bg_") || endsWith(name, "_bg1") || endsWith(name, "_bg2");
-    if (endsWith(name, "bar_bg") || name == "progress_bg") return kLookTrough;
+    // The loading bar's end is the end of its groove.
+    if (endsWith(name, "bar_bg") || name == "progress_bg" || name == "progress_end") return kLookTrough;
     if (startsWith(name, "quality_") || (contains(name, "frame") && !background) ||
         (contains(name, "select") && !background && !startsWith(name, "tab_")) || contains(name, "highlight"))
         return kLookFrame;

@@ -10,7 +10,7 @@ enum ArtLook
 {
     // A muted tile: an icon, a figure, a goods picture.
     kLookTile,
-    // A button face; lettered only where no title is drawn over it.
+    // A button face.
     kLookButton,
     // Drawn over another picture (quality and head frames, selection marks): an outline with a clear middle.
     kLookFrame,
@@ -18,17 +18,17 @@ enum ArtLook
     kLookBar,
     // What a bar runs in: a dark groove.
     kLookTrough,
-    // A board or panel that texts stand on: a quiet fill with a soft border, never lettered.
+    // A board or panel that texts stand on: a quiet fill with a soft border.
     kLookPanel,
-    // A whole-screen or map background: a quiet pattern, never lettered.
+    // A whole-screen or map background: a quiet pattern.
     kLookBackground,
-    // A page of a book and its bookmarks: light paper that dark texts stand on, never lettered.
+    // A page of a book and its bookmarks: light paper that dark texts stand on.
     kLookPaper,
     // A light, a halo or a burst an effect plays behind or over other pictures: a soft round glow that
-    // fades to nothing at its edge, never lettered.
+    // fades to nothing at its edge.
     kLookGlow,
     // A flag of the colour its name gives (a passed stage's yellow or red flag), bright enough for the
-    // dark number written on it; never lettered.
+    // dark number written on it.
     kLookFlag,
     // The dash between two numbers written in digit pictures (a stage's "1-1"): a short bar of the digits'
     // colour on nothing.
@@ -61,7 +61,38 @@ enum ArtLook
     kLookCrown,
     // Something waits to be seen: a red dot.
     kLookDot,
+    // A reward box: a chest, closed or open, of the metal its name gives.
+    kLookChest,
+    // Defence: a shield.
+    kLookShield,
+    // Support and healing: a green cross.
+    kLookHeal,
+    // Life: a red heart.
+    kLookHeart,
+    // Hitting the mark: a target's rings.
+    kLookTarget,
+    // Speed: a lightning bolt.
+    kLookBolt,
+    // A critical strike: a jagged burst.
+    kLookBurst,
+    // A ranged fighter: a bow with its arrow.
+    kLookBow,
+    // A caster: a staff crowned by a gem.
+    kLookStaff,
+    // A stage's marker on the map: a pin, red for a boss, purple for a limited stage, blue for the others.
+    kLookPin,
+    // The shadow under a figure's feet: a soft dark ellipse.
+    kLookShadow,
+    // A ring that pulses round what a hint points at: a round outline with a clear middle.
+    kLookRing,
+    // A hint's finger, laid on its right-hand end: an arrow pointing right along the picture.
+    kLookArrow,
+    // A medal: a disc on a ribbon.
+    kLookMedal,
 };
+
+// Whether a look is a sign that keeps its shape on a button's face too.
+bool isSignLook(ArtLook look);
 
 // The look of a picture by its file or frame name without folder and extension.
 ArtLook artLookOf(const std::string& stem);

@@ -15,11 +15,6 @@ USING_NS_CC;
 namespace {
 
 const int kCharMapCells = 16;
-// Corner names are this small and faint, so a text the game draws near them still reads.
-const float kNameFontSize = 9;
-const double kNameAlpha = 0.45;
-const double kNameMinWidth = 56;
-const double kNameMinHeight = 30;
 // A digit of a character map is widened up to this much, to fill this share of its cell's width.
 const double kMaxGlyphWiden = 1.8;
 const double kGlyphCellShare = 0.95;
@@ -107,22 +102,6 @@ void drawMask(cairo_t* cr, const CCTextBlock& block, double x, double y)
     cairo_surface_destroy(mask);
 }
 
-// The picture's name, small and faint in the top left corner, cut to what fits; nothing on a small tile.
-void cornerName(cairo_t* cr, const std::string& text, double width, double height)
-{
-    if (text.empty() || width < kNameMinWidth || height < kNameMinHeight) return;
-    const double inset = 4;
-    const size_t fits = static_cast<size_t>((width - 2 * inset) / (kNameFontSize * 0.6));
-    CCTextBlock block;
-    block.lines = {text.substr(0, fits)};
-    block.fontSize = kNameFontSize;
-    block.box = CCSize(static_cast<float>(width - 2 * inset), kNameFontSize * 1.4f);
-    block.hAlignment = kCCTextAlignmentLeft;
-    block.vAlignment = kCCVerticalTextAlignmentTop;
-    cairo_set_source_rgba(cr, 1, 1, 1, kNameAlpha);
-    drawMask(cr, block, inset, inset - 1);
-}
-
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
 {
     radius = std::max(0.0, std::min(radius, std::min(w, h) / 2));
@@ -145,10 +124,9 @@ void plate(cairo_t* cr, double w, double h, double radius, const Rgb& fill, doub
     cairo_stroke(cr);
 }
 
-void drawTile(cairo_t* cr, double w, double h, const std::string& name, bool lettered)
+void drawTile(cairo_t* cr, double w, double h, const std::string& name)
 {
     plate(cr, w, h, std::min(w, h) / 8, tint(hueOf(name), 0.13, 0.12), 1, std::max(1.0, std::min(w, h) / 40));
-    if (lettered) cornerName(cr, name, w, h);
 }
 
 enum ButtonState
@@ -159,7 +137,7 @@ enum ButtonState
 };
 
 // A raised face, lighter at the top; pressed darker, disabled grey.
-void drawButton(cairo_t* cr, double w, double h, const std::string& name, ButtonState state, bool lettered)
+void drawButton(cairo_t* cr, double w, double h, const std::string& name, ButtonState state)
 {
     Rgb face = tint(hueOf(name), 0.1, 0.1);
     if (state == kButtonDown) face = scaled(face, 0.75);
@@ -176,7 +154,6 @@ void drawButton(cairo_t* cr, double w, double h, const std::string& name, Button
     cairo_set_line_width(cr, border);
     setSource(cr, scaled(face, 2.2));
     cairo_stroke(cr);
-    if (lettered && state != kButtonOff) cornerName(cr, name, w, h);
 }
 
 // Only the border: what lies under a frame stays in sight.
@@ -589,18 +566,303 @@ void drawCrown(cairo_t* cr, double w, double h, const std::string& name)
     fillOutlined(cr, kMetals[rank - 1], std::max(1.0, side / 20));
 }
 
+// A chest: a wooden box with a metal band and clasp; an open one shows its lid raised and a light inside.
+// The metal is gold, silver or bronze by the name, gold where it names none.
+void drawChest(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const double side = std::min(w, h);
+    if (side < 8) return;
+    const bool open = name.find("open") != std::string::npos;
+    const Rgb metal = name.find("silver") != std::string::npos   ? Rgb{0.8, 0.82, 0.86}
+                      : name.find("bronze") != std::string::npos ? Rgb{0.8, 0.5, 0.3}
+                                                                 : Rgb{1.0, 0.8, 0.25};
+    const Rgb wood = {0.55, 0.33, 0.17};
+    const double outline = std::max(1.0, side / 28);
+    const double bodyW = side * 0.84;
+    const double bodyH = side * 0.42;
+    const double x = (w - bodyW) / 2;
+    const double bodyTop = h / 2 - side * 0.02;
+    const double lidH = side * 0.26;
+    cairo_new_path(cr);
+    if (open) {
+        // The raised lid leans back above the box; the light shows between.
+        cairo_rectangle(cr, x + bodyW * 0.05, bodyTop - lidH * 1.9, bodyW * 0.9, lidH);
+        fillOutlined(cr, scaled(wood, 0.8), outline);
+        cairo_rectangle(cr, x + bodyW * 0.08, bodyTop - lidH * 0.7, bodyW * 0.84, lidH * 0.7);
+        fillOutlined(cr, {1.0, 0.93, 0.55}, outline);
+    } else {
+        roundedRect(cr, x, bodyTop - lidH, bodyW, lidH, lidH / 2);
+        fillOutlined(cr, scaled(wood, 1.1), outline);
+    }
+    cairo_rectangle(cr, x, bodyTop, bodyW, bodyH);
+    fillOutlined(cr, wood, outline);
+    cairo_rectangle(cr, x, bodyTop + bodyH * 0.12, bodyW, bodyH * 0.18);
+    fillOutlined(cr, metal, outline);
+    cairo_rectangle(cr, w / 2 - side * 0.07, bodyTop - (open ? 0 : side * 0.06), side * 0.14, side * 0.16);
+    fillOutlined(cr, metal, outline);
+}
+
+// A shield: a rounded top and a point below, blue with a light rim.
+void drawShield(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 6) return;
+    const double x = (w - side * 0.8) / 2;
+    const double y = (h - side) / 2;
+    const double sw = side * 0.8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + side * 0.12);
+    cairo_line_to(cr, x + sw / 2, y);
+    cairo_line_to(cr, x + sw, y + side * 0.12);
+    cairo_curve_to(cr, x + sw, y + side * 0.6, x + sw * 0.75, y + side * 0.85, x + sw / 2, y + side);
+    cairo_curve_to(cr, x + sw * 0.25, y + side * 0.85, x, y + side * 0.6, x, y + side * 0.12);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.35, 0.55, 0.9}, std::max(1.0, side / 14));
+}
+
+// A green cross, as a healer's sign.
+void drawHeal(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) * 0.86;
+    if (side < 6) return;
+    const double a = (side - side * 0.34) / 2;
+    const double b = a + side * 0.34;
+    const double x = (w - side) / 2;
+    const double y = (h - side) / 2;
+    const double corners[][2] = {{a, 0}, {b, 0}, {b, a}, {side, a}, {side, b}, {b, b},
+                                 {b, side}, {a, side}, {a, b}, {0, b}, {0, a}, {a, a}};
+    cairo_new_path(cr);
+    for (const auto& corner : corners) cairo_line_to(cr, x + corner[0], y + corner[1]);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.35, 0.85, 0.4}, std::max(1.0, side / 16));
+}
+
+void drawHeart(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 6) return;
+    const double cx = w / 2;
+    const double top = (h - side) / 2 + side * 0.25;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, top);
+    cairo_curve_to(cr, cx - side * 0.05, top - side * 0.3, cx - side * 0.5, top - side * 0.25, cx - side * 0.48, top + side * 0.1);
+    cairo_curve_to(cr, cx - side * 0.45, top + side * 0.4, cx - side * 0.1, top + side * 0.55, cx, top + side * 0.72);
+    cairo_curve_to(cr, cx + side * 0.1, top + side * 0.55, cx + side * 0.45, top + side * 0.4, cx + side * 0.48, top + side * 0.1);
+    cairo_curve_to(cr, cx + side * 0.5, top - side * 0.25, cx + side * 0.05, top - side * 0.3, cx, top);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.9, 0.25, 0.3}, std::max(1.0, side / 16));
+}
+
+// Rings round a bull's eye, red and white.
+void drawTarget(cairo_t* cr, double w, double h)
+{
+    const double radius = std::min(w, h) / 2 - 1.5;
+    if (radius < 3) return;
+    for (int ring = 0; ring < 3; ++ring) {
+        cairo_new_path(cr);
+        cairo_arc(cr, w / 2, h / 2, radius * (1 - ring / 3.0), 0, 2 * M_PI);
+        fillOutlined(cr, ring % 2 == 0 ? Rgb{0.85, 0.25, 0.22} : Rgb{0.95, 0.95, 0.92}, std::max(1.0, radius / 12));
+    }
+}
+
+void drawBolt(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 6) return;
+    const double x = (w - side) / 2;
+    const double y = (h - side) / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + side * 0.6, y);
+    cairo_line_to(cr, x + side * 0.2, y + side * 0.55);
+    cairo_line_to(cr, x + side * 0.48, y + side * 0.55);
+    cairo_line_to(cr, x + side * 0.38, y + side);
+    cairo_line_to(cr, x + side * 0.8, y + side * 0.4);
+    cairo_line_to(cr, x + side * 0.52, y + side * 0.4);
+    cairo_close_path(cr);
+    fillOutlined(cr, {1.0, 0.85, 0.3}, std::max(1.0, side / 16));
+}
+
+// Eight sharp points round the middle, orange.
+void drawBurst(cairo_t* cr, double w, double h)
+{
+    const double outer = std::min(w, h) / 2 - 1.5;
+    if (outer < 3) return;
+    cairo_new_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double radius = i % 2 == 0 ? outer : outer * 0.5;
+        const double angle = -M_PI / 2 + i * M_PI / 8;
+        cairo_line_to(cr, w / 2 + radius * std::cos(angle), h / 2 + radius * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    fillOutlined(cr, {1.0, 0.55, 0.2}, std::max(1.0, outer / 10));
+}
+
+// A bow bent to the left with its string and an arrow across.
+void drawBow(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 8) return;
+    const double cx = w / 2;
+    const double top = (h - side) / 2;
+    const double line = std::max(1.5, side / 12);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + side * 0.1, top);
+    cairo_curve_to(cr, cx - side * 0.45, top + side * 0.2, cx - side * 0.45, top + side * 0.8, cx + side * 0.1, top + side);
+    cairo_set_line_width(cr, line + 2);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, line);
+    cairo_set_source_rgb(cr, 0.7, 0.45, 0.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + side * 0.1, top);
+    cairo_line_to(cr, cx + side * 0.1, top + side);
+    cairo_move_to(cr, cx - side * 0.3, h / 2);
+    cairo_line_to(cr, cx + side * 0.45, h / 2);
+    cairo_set_line_width(cr, std::max(1.0, line / 2));
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+    cairo_stroke(cr);
+}
+
+// A staff standing up with a blue gem at its head.
+void drawStaff(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 8) return;
+    const double cx = w / 2;
+    const double top = (h - side) / 2;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - side * 0.06, top + side * 0.3, side * 0.12, side * 0.7);
+    fillOutlined(cr, {0.6, 0.4, 0.22}, std::max(1.0, side / 24));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + side * 0.2, side * 0.18, 0, 2 * M_PI);
+    fillOutlined(cr, {0.45, 0.6, 1.0}, std::max(1.0, side / 24));
+}
+
+// A map pin: a round head with a point below and a light dot in it.
+void drawPin(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 8) return;
+    const Rgb colour = name.find("boss") != std::string::npos    ? Rgb{0.9, 0.25, 0.2}
+                       : name.find("limit") != std::string::npos ? Rgb{0.65, 0.4, 0.9}
+                                                                 : Rgb{0.3, 0.55, 0.95};
+    const double cx = w / 2;
+    const double top = (h - side) / 2;
+    const double radius = side * 0.32;
+    const double cy = top + radius + 1;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius, M_PI * 0.8, M_PI * 2.2);
+    cairo_line_to(cr, cx, top + side);
+    cairo_close_path(cr);
+    fillOutlined(cr, colour, std::max(1.0, side / 20));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, radius * 0.4, 0, 2 * M_PI);
+    setSource(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+void drawShadow(cairo_t* cr, double w, double h)
+{
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* shadow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, shadow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadow);
+    cairo_restore(cr);
+}
+
+// Thin and translucent, so a title or a card it passes over still reads.
+void drawRing(cairo_t* cr, double w, double h)
+{
+    const double line = std::min(kMaxFrameLine, std::max(2.0, std::min(w, h) / 24));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, (w - line) / 2, (h - line) / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, line);
+    cairo_set_source_rgba(cr, 1.0, 0.9, 0.45, kGlowAlpha * 2);
+    cairo_stroke(cr);
+}
+
+// An arrow along the picture whose point is the middle of its right edge.
+void drawArrow(cairo_t* cr, double w, double h)
+{
+    const double shaft = h * 0.3;
+    const double head = std::min(w * 0.45, h);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, (h - shaft) / 2);
+    cairo_line_to(cr, w - head, (h - shaft) / 2);
+    cairo_line_to(cr, w - head, 2);
+    cairo_line_to(cr, w - 1, h / 2);
+    cairo_line_to(cr, w - head, h - 2);
+    cairo_line_to(cr, w - head, (h + shaft) / 2);
+    cairo_line_to(cr, 2, (h + shaft) / 2);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.98, 0.88, 0.45}, 2);
+}
+
+// A gold disc hanging from a red ribbon.
+void drawMedal(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) - 2;
+    if (side < 8) return;
+    const double cx = w / 2;
+    const double top = (h - side) / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - side * 0.3, top);
+    cairo_line_to(cr, cx - side * 0.05, top);
+    cairo_line_to(cr, cx + side * 0.1, top + side * 0.45);
+    cairo_line_to(cr, cx - side * 0.12, top + side * 0.45);
+    cairo_close_path(cr);
+    cairo_move_to(cr, cx + side * 0.3, top);
+    cairo_line_to(cr, cx + side * 0.05, top);
+    cairo_line_to(cr, cx - side * 0.1, top + side * 0.45);
+    cairo_line_to(cr, cx + side * 0.12, top + side * 0.45);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.85, 0.25, 0.22}, std::max(1.0, side / 30));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + side * 0.68, side * 0.3, 0, 2 * M_PI);
+    fillOutlined(cr, {1.0, 0.8, 0.25}, std::max(1.0, side / 24));
+}
+
+// A head and shoulders of the name's colour on a muted tile, as a portrait stands in for a figure.
+void drawBust(cairo_t* cr, double w, double h, const std::string& name)
+{
+    const Rgb hue = hueOf(name);
+    plate(cr, w, h, std::min(w, h) / 8, tint(hue, 0.13, 0.12), 1, std::max(1.0, std::min(w, h) / 40));
+    const double side = std::min(w, h);
+    const double cx = w / 2;
+    const double bottom = (h + side) / 2 - side * 0.06;
+    const Rgb figure = tint(hue, 0.4, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - side * 0.36, bottom);
+    cairo_curve_to(cr, cx - side * 0.36, bottom - side * 0.3, cx + side * 0.36, bottom - side * 0.3, cx + side * 0.36, bottom);
+    cairo_close_path(cr);
+    setSource(cr, figure);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, bottom - side * 0.48, side * 0.19, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
-void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind, bool lettered)
+void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind)
 {
     ArtLook look = artLookOf(name);
     if (kind == kArtBar) look = kLookBar;
     if (kind == kArtPanel && look == kLookTile) look = kLookPanel;
     const bool buttonKind = kind == kArtButton || kind == kArtButtonPressed || kind == kArtButtonDisabled;
-    if (buttonKind && look != kLookFrame && look != kLookWord) look = kLookButton;
+    if (buttonKind && look != kLookFrame && look != kLookWord && !isSignLook(look)) look = kLookButton;
     switch (look) {
         case kLookButton:
-            drawButton(cr, w, h, name, kind == kArtButtonPressed ? kButtonDown : kind == kArtButtonDisabled ? kButtonOff : kButtonUp,
-                       lettered && buttonKind);
+            drawButton(cr, w, h, name, kind == kArtButtonPressed ? kButtonDown : kind == kArtButtonDisabled ? kButtonOff : kButtonUp);
             break;
         case kLookFrame:
             drawFrame(cr, w, h, name);
@@ -665,13 +927,55 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
         case kLookDot:
             drawDot(cr, w, h);
             break;
+        case kLookChest:
+            drawChest(cr, w, h, name);
+            break;
+        case kLookShield:
+            drawShield(cr, w, h);
+            break;
+        case kLookHeal:
+            drawHeal(cr, w, h);
+            break;
+        case kLookHeart:
+            drawHeart(cr, w, h);
+            break;
+        case kLookTarget:
+            drawTarget(cr, w, h);
+            break;
+        case kLookBolt:
+            drawBolt(cr, w, h);
+            break;
+        case kLookBurst:
+            drawBurst(cr, w, h);
+            break;
+        case kLookBow:
+            drawBow(cr, w, h);
+            break;
+        case kLookStaff:
+            drawStaff(cr, w, h);
+            break;
+        case kLookPin:
+            drawPin(cr, w, h, name);
+            break;
+        case kLookShadow:
+            drawShadow(cr, w, h);
+            break;
+        case kLookRing:
+            drawRing(cr, w, h);
+            break;
+        case kLookArrow:
+            drawArrow(cr, w, h);
+            break;
+        case kLookMedal:
+            drawMedal(cr, w, h);
+            break;
         default:
-            drawTile(cr, w, h, name, lettered);
+            drawTile(cr, w, h, name);
             break;
     }
 }
 
-// Sheets are cut by frames the code places anywhere, often under a text: their tiles are not lettered.
+// Every frame of a sheet drawn as its own picture, clipped to its cell.
 void drawSheet(cairo_t* cr, const ArtRequest& request, const std::string& sheet)
 {
     for (const ArtFrame& frame : request.frames) {
@@ -694,7 +998,7 @@ void drawSheet(cairo_t* cr, const ArtRequest& request, const std::string& sheet)
         if (!word.empty())
             drawWord(cr, w, h, word);
         else
-            drawPicture(cr, w, h, stem(frame.name), kArtImage, false);
+            drawPicture(cr, w, h, stem(frame.name), kArtImage);
         cairo_restore(cr);
     }
 }
@@ -734,8 +1038,14 @@ bool writeArt(const std::string& path, const ArtRequest& request)
         case kArtSheet:
             drawSheet(cr, shape, name);
             break;
+        case kArtHead:
+            drawBust(cr, w, h, name);
+            break;
+        case kArtMedal:
+            drawMedal(cr, w, h);
+            break;
         default:
-            drawPicture(cr, w, h, name, shape.kind, shape.lettered);
+            drawPicture(cr, w, h, name, shape.kind);
             break;
     }
     cairo_destroy(cr);

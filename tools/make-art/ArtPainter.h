@@ -3,8 +3,7 @@
 
 // Draws one stand-in picture: a muted tile, a widget state, a frame, a bar, a background, a character
 // map or a whole sprite sheet with a picture per frame (turned a quarter clockwise where the sheet says
-// so). Each picture's look comes from its name (ArtLook.h); a name is lettered small in a corner only
-// where the picture is large enough and nothing is written over it.
+// so). Each picture's look comes from its name (ArtLook.h); no picture carries its file name.
 
 #include "CCGeometry.h"
 
@@ -29,6 +28,10 @@ enum ArtKind
     // A picture that is a word (a level's "LV", an area's name): the word lettered whole on a small plate.
     kArtWord,
     kArtSheet,
+    // A head picture of a hero, a king, a monster or a character: a bust of the name's colour.
+    kArtHead,
+    // An arena medal: a disc on a ribbon.
+    kArtMedal,
 };
 
 struct ArtFrame
@@ -50,8 +53,6 @@ struct ArtRequest
     const char* firstGlyph = nullptr;
     // What a word picture spells, when it is not the picture's name (an area's name picture spells the name).
     std::string word;
-    // False where a widget text lies over the picture, so its own name must not.
-    bool lettered = true;
     std::vector<ArtFrame> frames;
 };
 

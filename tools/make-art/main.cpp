@@ -1,6 +1,7 @@
 // Makes the pictures the shipped layouts, sprite sheets, armatures and head columns of the tables name but
-// tiles of a colour taken from the name, lettered with the name, so a screen rendered from them is
-// recognisable. Pictures that exist and decode are kept unless --force is given.
+// that are missing: each drawn as what its name says it is (a sign, a word, a frame, a bar, a plain tile
+// of a colour taken from the name), never with its file name written on it, which no player should read.
+// Pictures that exist and decode are kept unless --force is given.
 //
 //     make_art RESOURCES_DIR [--force]
 
@@ -65,9 +66,9 @@ public:
         }
         found->second.width = std::max(found->second.width, request.width);
         found->second.height = std::max(found->second.height, request.height);
-        found->second.lettered = found->second.lettered && request.lettered;
-        // A table that knows the word a picture spells tells more than the layout that shows it.
-        if (request.kind == kArtWord) {
+        // A table that knows the word a picture spells, or that it is a head or a medal, tells more than
+        // the layout that shows it.
+        if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal) {
             found->second.kind = kArtWord;
             found->second.word = request.word;
         }
@@ -96,11 +97,6 @@ std::string fileResource(const rapidjson::Value& options, const char* key)
     return data["path"].GetString();
 }
 
-double optionNumber(const rapidjson::Value& options, const char* key, double fallback)
-{
-    return options.HasMember(key) && options[key].IsNumber() ? options[key].GetDouble() : fallback;
-}
-
 const rapidjson::Value* optionsOf(const rapidjson::Value& widget)
 {
     return widget.IsObject() && widget.HasMember("options") && widget["options"].IsObject() ? &widget["options"] : nullptr;
@@ -112,58 +108,7 @@ std::string classOf(const rapidjson::Value& widget)
                                                                                                  : "";
 }
 
-// A widget's box in its parent's space (panels anchor at their corner, other widgets at their centre).
-struct Box
-{
-    double left, bottom, right, top;
-    bool meets(const Box& other) const
-    {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
-
-Box boxOf(const rapidjson::Value& widget)
-{
-    const rapidjson::Value& options = *optionsOf(widget);
-    const bool panel = classOf(widget) == "Panel" || classOf(widget) == "ScrollView" || classOf(widget) == "ListView";
-    const double width = optionNumber(options, "width", 0) * std::fabs(optionNumber(options, "scaleX", 1));
-    const double height = optionNumber(options, "height", 0) * std::fabs(optionNumber(options, "scaleY", 1));
-    const double left = optionNumber(options, "x", 0) - width * optionNumber(options, "anchorPointX", panel ? 0 : 0.5);
-    const double bottom = optionNumber(options, "y", 0) - height * optionNumber(options, "anchorPointY", panel ? 0 : 0.5);
-    return {left, bottom, left + width, bottom + height};
-}
-
-// A widget that writes a text: labels of every kind (the code fills empty ones) and titled buttons.
-bool writesText(const rapidjson::Value& widget)
-{
-    const std::string classname = classOf(widget);
-    if (classname == "Label" || classname == "LabelBMFont" || classname == "TextField" || classname == "LabelAtlas")
-        return true;
-    const rapidjson::Value* options = optionsOf(widget);
-    return classname == "Button" && options && options->HasMember("text") && (*options)["text"].IsString() &&
-           (*options)["text"].GetStringLength() > 0;
-}
-
-// Whether a child's picture may carry its name: not when the child writes a text itself, holds a text or
-// lies under a sibling's text, nor when it is stretched by nine slices.
-bool childMayBeLettered(const rapidjson::Value& child, const rapidjson::Value& siblings)
-{
-    const rapidjson::Value* options = optionsOf(child);
-    if (!options || writesText(child)) return false;
-    if (options->HasMember("scale9Enable") && (*options)["scale9Enable"].IsBool() && (*options)["scale9Enable"].GetBool())
-        return false;
-    if (child.HasMember("children") && child["children"].IsArray()) {
-        for (const rapidjson::Value& inner : child["children"].GetArray())
-            if (writesText(inner)) return false;
-    }
-    const Box box = boxOf(child);
-    for (const rapidjson::Value& sibling : siblings.GetArray()) {
-        if (&sibling != &child && optionsOf(sibling) && writesText(sibling) && boxOf(sibling).meets(box)) return false;
-    }
-    return true;
-}
-
-void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool lettered, Wishes& wishes)
+void wishWidget(const rapidjson::Value& widget, const fs::path& folder, Wishes& wishes)
 {
     if (!widget.IsObject()) return;
     const std::string classname = classOf(widget);
@@ -176,7 +121,6 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool let
             request.kind = kind;
             request.width = optionInt(options, "width", width);
             request.height = optionInt(options, "height", height);
-            request.lettered = lettered;
             wishes.add(folder / path, request);
         };
         if (classname == "Button") {
@@ -206,9 +150,7 @@ void wishWidget(const rapidjson::Value& widget, const fs::path& folder, bool let
         }
     }
     if (widget.HasMember("children") && widget["children"].IsArray()) {
-        const rapidjson::Value& children = widget["children"];
-        for (const rapidjson::Value& child : children.GetArray())
-            wishWidget(child, folder, childMayBeLettered(child, children), wishes);
+        for (const rapidjson::Value& child : widget["children"].GetArray()) wishWidget(child, folder, wishes);
     }
 }
 
@@ -259,6 +201,7 @@ void wishHeads(const fs::path& table, const fs::path& root, Wishes& wishes)
         for (const char* key : {"headIcon", "head"}) {
             if (!row.HasMember(key) || !row[key].IsString() || row[key].GetStringLength() == 0) continue;
             ArtRequest request;
+            request.kind = kArtHead;
             request.width = 72;
             request.height = 72;
             wishes.add(root / "android/ui/head" / (std::string(row[key].GetString()) + ".png"), request);
@@ -276,6 +219,7 @@ void wishArenaMedals(const fs::path& root, Wishes& wishes)
         if (!row.IsObject() || !row.HasMember("icon") || !row["icon"].IsString() || row["icon"].GetStringLength() == 0)
             continue;
         ArtRequest request;
+        request.kind = kArtMedal;
         request.width = 90;
         request.height = 90;
         wishes.add(root / "android/goods/medal" / (std::string(row["icon"].GetString()) + ".png"), request);
@@ -470,8 +414,16 @@ void wishTimeDungeon(const fs::path& root, Wishes& wishes)
     if (!rows.HasParseError() && rows.IsArray()) {
         for (const rapidjson::Value& row : rows.GetArray()) {
             if (!row.IsObject()) continue;
-            if (row.HasMember("title") && row["title"].IsString() && row["title"].GetStringLength() > 0)
-                tileOf(folder / (std::string(row["title"].GetString()) + ".png"), 150, 36);
+            // A dungeon's title picture spells its name.
+            if (row.HasMember("title") && row["title"].IsString() && row["title"].GetStringLength() > 0) {
+                ArtRequest title = plainTile(150, 36);
+                if (row.HasMember("dungeonName") && row["dungeonName"].IsString() &&
+                    row["dungeonName"].GetStringLength() > 0) {
+                    title.kind = kArtWord;
+                    title.word = row["dungeonName"].GetString();
+                }
+                wishes.add(folder / (std::string(row["title"].GetString()) + ".png"), title);
+            }
             if (row.HasMember("desc") && row["desc"].IsString() && row["desc"].GetStringLength() > 0)
                 tileOf(folder / (std::string(row["desc"].GetString()) + ".png"), 520, 110);
         }
@@ -670,8 +622,10 @@ void wishTheRest(const fs::path& root, Wishes& wishes)
             continue;
         ArtRequest request = plainTile(width, height);
         // The folder of goods also holds the figures of the guide's and shops' characters, which are no goods.
-        if (it->path().parent_path().parent_path().filename() == "goods" && it->path().parent_path().filename() != "npc")
-            request.kind = kArtGoods;
+        const fs::path folder = it->path().parent_path();
+        if (folder.parent_path().filename() == "goods" && folder.filename() != "npc") request.kind = kArtGoods;
+        // Heads nothing else names, and the figures of the guide's and shops' characters.
+        if (folder.filename() == "head" || folder.filename() == "npc") request.kind = kArtHead;
         wishes.add(it->path(), request);
     }
 }
@@ -719,7 +673,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "make_art: %s does not parse; skipped\n", path.c_str());
                 continue;
             }
-            wishWidget(document["widgetTree"], path.parent_path(), false, wishes);
+            wishWidget(document["widgetTree"], path.parent_path(), wishes);
         }
     }
 
