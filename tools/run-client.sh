@@ -21,11 +21,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
 
 # GAME_CLIENT_BUILD names a build tree of one's own to build in instead (one configured with the tests),
-# so a machine shared by several people keeps one tree each.
+# so a machine shared by several people keeps one tree each. A tree that is already configured is used
+# as it is (its build type and flags kept); a new one is configured here. GAME_BUILD_JOBS caps the jobs.
 build=${GAME_CLIENT_BUILD:-$root/build/client}
+jobs=${GAME_BUILD_JOBS:-$(nproc)}
 # The scripted server is the test-support library's, so the tests are configured (only these build).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target client scripted_game_server scenario_runner
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=ON >/dev/null
+fi
+cmake --build "$build" -j "$jobs" --target client scripted_game_server scenario_runner
 
 # The whole log of a scenario run goes to the terminal and to client.log; at the end the pictures it
 # wrote and the exit status are named.
