@@ -422,13 +422,17 @@ ScenarioDriver::Outcome ScenarioDriver::moveDrag()
 
 ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::string& strWhy)
 {
-    mkdir(m_strShotFolder.c_str(), 0755);
-    const std::string strFile = m_strShotFolder + "/" + step.words[1] + ".png";
-    if (!CCOffscreenRenderer::saveScreenshot(strFile)) {
-        strWhy = "the picture could not be written to " + strFile;
-        return Outcome::kFailed;
+    // The picture is the screen as the step found it: a sweep tried again after a fault has pressed the
+    // screen's controls, which may have opened tips over it.
+    if (m_nStepFrames == 0) {
+        mkdir(m_strShotFolder.c_str(), 0755);
+        const std::string strFile = m_strShotFolder + "/" + step.words[1] + ".png";
+        if (!CCOffscreenRenderer::saveScreenshot(strFile)) {
+            strWhy = "the picture could not be written to " + strFile;
+            return Outcome::kFailed;
+        }
+        CCLog("scenario: picture written to %s", strFile.c_str());
     }
-    CCLog("scenario: picture written to %s", strFile.c_str());
     // What a picture shows is pressed too: every control on it must take a press at its centre. A picture
     // taken while the touches are locked (a board coming in) shows nothing a finger could press.
     return sweepShown(LockedTouches::kSkip, strWhy);
