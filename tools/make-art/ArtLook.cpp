@@ -210,6 +210,16 @@ const struct
                // The world map's page buttons (the left one is this face turned round) and a drop list's
                // button.
                {"btn_green_page", ">"},
+               // The page buttons of the VIP rights, the formation editors and the hero sheet (whose
+               // back button is the same face turned round).
+               {"arrow_left", "<"},
+               {"arrow_right", ">"},
+               {"btn_page_pre", "<"},
+               {"btn_page_next", ">"},
+               {"btn_page", ">"},
+               // A record's rank went up or down.
+               {"arena_up", "\u25B2"},
+               {"arena_down", "\u25BC"},
                {"btn_down", "\u25BC"},
                // The battle's automatic-fight and speed buttons: not allowed, then their two states.
                {"btn_auto_0", "No auto"},
@@ -259,7 +269,7 @@ std::string coinLetterOf(const std::string& stem)
     {
         const char* currency;
         const char* letter;
-    } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"soul", "S"},  {"tili", "E"},
+    } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"honour", "H"}, {"soul", "S"},  {"tili", "E"},
                   {"energy", "E"}, {"expe", "XP"}, {"zhyi", "M"},  {"iron", "I"}, {"crystal", ""}};
     for (const auto& coin : kCoins)
         if (contains(stem, coin.currency)) return coin.letter;
@@ -305,7 +315,7 @@ ArtLook artLookOf(const std::string& stem)
     // The cover over a unit's head, the mark over a recipe's goods the player is short of and the one over
     // a skill that waits for its condition.
     if (name == "grid_cover" || name == "grid_item" || name == "skill_default") return kLookShade;
-    if (startsWith(name, "icon_res_") || name == "icon_gold_small") return kLookCoin;
+    if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour") return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
     if (startsWith(name, "crown_")) return kLookCrown;

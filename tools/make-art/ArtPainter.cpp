@@ -429,6 +429,7 @@ Rgb coinColour(const std::string& name)
         const char* currency;
         Rgb colour;
     } kCoins[] = {{"gold", {1.0, 0.8, 0.3}},    {"jade", {0.35, 0.8, 0.5}},  {"honor", {0.75, 0.45, 0.9}},
+                  {"honour", {0.75, 0.45, 0.9}},
                   {"soul", {0.6, 0.5, 0.95}},   {"tili", {0.45, 0.85, 0.35}}, {"energy", {0.45, 0.85, 0.35}},
                   {"expe", {0.4, 0.8, 0.95}},   {"zhyi", {0.9, 0.5, 0.3}},   {"iron", {0.7, 0.7, 0.75}},
                   {"crystal", {0.45, 0.75, 1.0}}};
