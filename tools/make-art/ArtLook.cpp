@@ -210,10 +210,8 @@ const struct
                // The world map's page buttons (the left one is this face turned round) and a drop list's
                // button.
                {"btn_green_page", ">"},
-               // The page buttons of the VIP rights, the formation editors and the hero sheet (whose
-               // back button is the same face turned round).
-               {"arrow_left", "<"},
-               {"arrow_right", ">"},
+               // The page buttons of the formation editors and the hero sheet (whose back button is the
+               // same face turned round).
                {"btn_page_pre", "<"},
                {"btn_page_next", ">"},
                {"btn_page", ">"},
@@ -270,7 +268,7 @@ std::string coinLetterOf(const std::string& stem)
         const char* currency;
         const char* letter;
     } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"honour", "H"}, {"soul", "S"},  {"tili", "E"},
-                  {"energy", "E"}, {"expe", "XP"}, {"zhyi", "M"},  {"iron", "I"}, {"crystal", ""}};
+                  {"energy", "E"}, {"stamina", "E"}, {"exp", "XP"}, {"zhyi", "M"},  {"iron", "I"}, {"crystal", ""}};
     for (const auto& coin : kCoins)
         if (contains(stem, coin.currency)) return coin.letter;
     return "?";

@@ -97,8 +97,8 @@ bool isSignLook(ArtLook look);
 // The look of a picture by its file or frame name without folder and extension.
 ArtLook artLookOf(const std::string& stem);
 
-// The letter on a currency's coin and its colour's name, by the coin's picture name; "" for a crystal,
-// which is a gem.
+// The letter on a currency's coin and its colour's name, by the coin's picture name (or the currency's
+// name); "" for a crystal, which is a gem; "?" for a name of no currency.
 std::string coinLetterOf(const std::string& stem);
 
 // The word a word picture spells (kLookWord), by the same name (a sheet's frame also by its folder and

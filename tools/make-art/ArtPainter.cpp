@@ -322,7 +322,6 @@ void drawGoods(cairo_t* cr, double w, double h, const std::string& name)
     cairo_arc(cr, w / 2, h / 2, radius, 0, 2 * M_PI);
     setSource(cr, tint(hue, 0.35, 0.3));
     cairo_fill(cr);
-    centredText(cr, name, w, h, std::min(radius * 0.8, radius * 1.8 / (0.6 * name.size())), 5);
 }
 
 void drawCheckBox(cairo_t* cr, double w, double h, bool selected)
@@ -429,7 +428,7 @@ Rgb coinColour(const std::string& name)
         const char* currency;
         Rgb colour;
     } kCoins[] = {{"gold", {1.0, 0.8, 0.3}},    {"jade", {0.35, 0.8, 0.5}},  {"honor", {0.75, 0.45, 0.9}},
-                  {"honour", {0.75, 0.45, 0.9}},
+                  {"honour", {0.75, 0.45, 0.9}}, {"stamina", {0.45, 0.85, 0.35}}, {"exp", {0.4, 0.8, 0.95}},
                   {"soul", {0.6, 0.5, 0.95}},   {"tili", {0.45, 0.85, 0.35}}, {"energy", {0.45, 0.85, 0.35}},
                   {"expe", {0.4, 0.8, 0.95}},   {"zhyi", {0.9, 0.5, 0.3}},   {"iron", {0.7, 0.7, 0.75}},
                   {"crystal", {0.45, 0.75, 1.0}}};
@@ -777,19 +776,23 @@ void drawShadow(cairo_t* cr, double w, double h)
     cairo_restore(cr);
 }
 
-// Thin and translucent, so a title or a card it passes over still reads.
+// A soft band of light near the edge, as faint as a glow at its brightest, so a title, a card or a
+// caption it passes over still reads.
 void drawRing(cairo_t* cr, double w, double h)
 {
-    const double line = std::min(kMaxFrameLine, std::max(2.0, std::min(w, h) / 24));
-    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, (w - line) / 2, (h - line) / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* ring = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const Rgb colour = {1.0, 0.9, 0.45};
+    cairo_pattern_add_color_stop_rgba(ring, 0.75, colour.r, colour.g, colour.b, 0);
+    cairo_pattern_add_color_stop_rgba(ring, 0.9, colour.r, colour.g, colour.b, kGlowAlpha);
+    cairo_pattern_add_color_stop_rgba(ring, 1, colour.r, colour.g, colour.b, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, ring);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
     cairo_restore(cr);
-    cairo_set_line_width(cr, line);
-    cairo_set_source_rgba(cr, 1.0, 0.9, 0.45, kGlowAlpha * 2);
-    cairo_stroke(cr);
 }
 
 // An arrow along the picture whose point is the middle of its right edge.
@@ -1031,7 +1034,14 @@ bool writeArt(const std::string& path, const ArtRequest& request)
             drawCharMap(cr, shape, name);
             break;
         case kArtGoods:
-            drawGoods(cr, w, h, name);
+            if (shape.word.empty()) {
+                drawGoods(cr, w, h, name);
+            } else {
+                // A currency among the goods: its coin in the middle of the goods' tile.
+                plate(cr, w, h, std::min(w, h) / 8, tint(hueOf(name), 0.13, 0.12), 1, 1);
+                cairo_translate(cr, w * 0.2, h * 0.2);
+                drawCoin(cr, w * 0.6, h * 0.6, shape.word);
+            }
             break;
         case kArtWord:
             drawWord(cr, w, h, shape.word.empty() ? name : shape.word);

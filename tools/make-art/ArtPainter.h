@@ -22,8 +22,8 @@ enum ArtKind
     kArtCross,
     kArtBar,
     kArtCharMap,
-    // A goods picture: a tile with a round emblem in the middle that holds the goods' id, clear of the
-    // quality frame over the edges and of the count in the corner.
+    // A goods picture: a tile with a round emblem of the goods' colour in the middle, clear of the quality
+    // frame over the edges and of the count in the corner; a currency's coin (its name in word).
     kArtGoods,
     // A picture that is a word (a level's "LV", an area's name): the word lettered whole on a small plate.
     kArtWord,

@@ -5,6 +5,7 @@
 //
 //     make_art RESOURCES_DIR [--force]
 
+#include "ArtLook.h"
 #include "ArtPainter.h"
 #include "CCDictionary.h"
 #include "CCNS.h"
@@ -74,6 +75,11 @@ public:
         }
     }
     const std::map<std::string, ArtRequest>& all() const { return m_requests; }
+    template <class F>
+    void forEach(F visit)
+    {
+        for (auto& entry : m_requests) visit(fs::path(entry.first), entry.second);
+    }
     bool has(const fs::path& path) const { return m_requests.count(path.lexically_normal().string()) > 0; }
 
 private:
@@ -594,6 +600,32 @@ void wishLottery(const fs::path& root, Wishes& wishes)
     wishes.add(root / "android/goods/item/21006.png", key);
 }
 
+// Goods pictures of a currency show its coin: those the item table names for a currency (type 0, by
+// "image") and those whose own name is a currency's ("golden", "crystal"). Other goods show an emblem.
+void markCurrencies(const fs::path& root, Wishes& wishes)
+{
+    std::map<std::string, std::string> currencies;
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ItemConfig.json").c_str());
+    if (!rows.HasParseError() && rows.IsArray()) {
+        for (const rapidjson::Value& row : rows.GetArray()) {
+            if (!row.IsObject() || !row.HasMember("type") || !row["type"].IsInt() || row["type"].GetInt() != 0 ||
+                !row.HasMember("image") || !row["image"].IsString() || !row.HasMember("name") || !row["name"].IsString())
+                continue;
+            std::string name = row["name"].GetString();
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            currencies[row["image"].GetString()] = name;
+        }
+    }
+    wishes.forEach([&](const fs::path& path, ArtRequest& request) {
+        if (request.kind != kArtGoods) return;
+        const std::string stem = path.stem().string();
+        const auto found = currencies.find(stem);
+        const std::string currency = found != currencies.end() ? found->second : stem;
+        if (coinLetterOf(currency) != "?") request.word = currency;
+    });
+}
+
 // The size a PNG file's header gives, or false.
 bool pngSize(const fs::path& path, int& width, int& height)
 {
@@ -695,6 +727,7 @@ int main(int argc, char** argv)
     wishLottery(root, wishes);
     wishActivity(root, wishes);
     wishTheRest(root, wishes);
+    markCurrencies(root, wishes);
 
     int written = 0;
     int kept = 0;
