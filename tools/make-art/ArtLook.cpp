@@ -215,6 +215,10 @@ const struct
                {"btn_page_pre", "<"},
                {"btn_page_next", ">"},
                {"btn_page", ">"},
+               // An attribute's gain, and the add button of the evil monsters' vigour.
+               {"value_up", "\u25B2"},
+               {"btn_add", "+"},
+               {"btn_add_pressed", "+"},
                // A record's rank went up or down.
                {"arena_up", "\u25B2"},
                {"arena_down", "\u25BC"},
@@ -249,6 +253,12 @@ const struct
               {"shadow", kLookShadow},             {"circle", kLookRing},
               {"guide_target", kLookRing},         {"pet_icon_ring", kLookRing},
               {"finger", kLookArrow},
+              // The attribute icons of the attribute table, by attribute key.
+              {"attr_2001", kLookHeart},           {"attr_3000", kLookTarget},
+              {"attr_3001", kLookArrow},           {"attr_3002", kLookSword},
+              {"attr_3003", kLookStaff},           {"attr_3004", kLookShield},
+              {"attr_3005", kLookShield},          {"attr_3006", kLookBurst},
+              {"attr_3007", kLookShield},          {"attr_3008", kLookBolt},
               // Not yet had (a skin, a monster of the handbook): a padlock.
               {"nonactivated", kLookLock}};
 
@@ -267,7 +277,7 @@ std::string coinLetterOf(const std::string& stem)
     {
         const char* currency;
         const char* letter;
-    } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"honour", "H"}, {"soul", "S"},  {"tili", "E"},
+    } kCoins[] = {{"gold", "G"},  {"jade", "J"},  {"honor", "H"}, {"honour", "H"}, {"soul", "S"},  {"tili", "E"}, {"zhanyi", "V"},
                   {"energy", "E"}, {"stamina", "E"}, {"exp", "XP"}, {"zhyi", "M"},  {"iron", "I"}, {"crystal", ""}};
     for (const auto& coin : kCoins)
         if (contains(stem, coin.currency)) return coin.letter;
@@ -313,7 +323,8 @@ ArtLook artLookOf(const std::string& stem)
     // The cover over a unit's head, the mark over a recipe's goods the player is short of and the one over
     // a skill that waits for its condition.
     if (name == "grid_cover" || name == "grid_item" || name == "skill_default") return kLookShade;
-    if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour") return kLookCoin;
+    if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour" || name == "icon_zhanyi")
+        return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;
     if (startsWith(name, "crown_")) return kLookCrown;
