@@ -149,4 +149,35 @@ TEST(TeamGrowthResources, TextsAndRowsAreShipped)
         EXPECT_GT(parse(kRoot / "data" / (std::string(pszTable) + ".json")).size(), 0u) << pszTable;
 }
 
+// Each hero's soul stone shows its own picture and the hero's own skill text, not another stone's.
+TEST(TeamGrowthResources, EachSoulStoneShowsItsOwnHero)
+{
+    std::map<int, CSJson::Value> stones;
+    const CSJson::Value items = parse(kRoot / "data/ItemConfig.json");
+    for (CSJson::Value::UInt i = 0; i < items.size(); ++i) stones[items[i]["id"].asInt()] = items[i];
+    const CSJson::Value heroes = parse(kRoot / "data/PetConfig.json");
+    std::set<std::string> pictures;
+    std::set<std::string> texts;
+    for (CSJson::Value::UInt i = 0; i < heroes.size(); ++i) {
+        const int nStone = heroes[i]["soulStoneId"].asInt();
+        const std::string strHero = heroes[i]["name"].asString();
+        ASSERT_TRUE(stones.count(nStone)) << strHero;
+        const CSJson::Value& stone = stones[nStone];
+        const std::string strPicture = stone["image"].asString();
+        EXPECT_EQ(strPicture, std::to_string(nStone)) << strHero << "'s stone";
+        EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / "android/goods/item" / (strPicture + ".png"))) << strPicture;
+        EXPECT_EQ(stone["soulStoneDesc"].asString(), heroes[i]["skillDesc"].asString()) << strHero << "'s stone";
+        // Each entry is "skill_star_text"; the card draws the skill's icon.
+        std::string strEntries = stone["soulStoneDesc"].asString() + "|";
+        for (std::size_t nFrom = 0, nTo; (nTo = strEntries.find('|', nFrom)) != std::string::npos; nFrom = nTo + 1) {
+            const std::string strSkill = strEntries.substr(nFrom, strEntries.find('_', nFrom) - nFrom);
+            EXPECT_TRUE(std::filesystem::is_regular_file(kRoot / "android/ui/skillIcon" / (strSkill + ".png")))
+                << strHero << "'s skill " << strSkill;
+        }
+        EXPECT_NE(stone["name"].asString().find(strHero), std::string::npos) << nStone;
+        EXPECT_TRUE(pictures.insert(strPicture).second) << "two stones show " << strPicture;
+        EXPECT_TRUE(texts.insert(stone["soulStoneDesc"].asString()).second) << strHero << " repeats a skill text";
+    }
+}
+
 }  // namespace

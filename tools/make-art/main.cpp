@@ -640,6 +640,24 @@ bool pngSize(const fs::path& path, int& width, int& height)
     return width > 0 && height > 0;
 }
 
+// Goods pictures the item table names ("image" of ItemConfig) that are missing; those already there keep
+// their own size, drawn again with the rest.
+void wishItems(const fs::path& root, Wishes& wishes)
+{
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ItemConfig.json").c_str());
+    if (rows.HasParseError() || !rows.IsArray()) return;
+    ArtRequest icon = plainTile(64, 64);
+    icon.kind = kArtGoods;
+    for (const rapidjson::Value& row : rows.GetArray()) {
+        if (!row.IsObject() || !row.HasMember("image") || !row["image"].IsString() || row["image"].GetStringLength() == 0)
+            continue;
+        const fs::path path = root / "android/goods/item" / (std::string(row["image"].GetString()) + ".png");
+        std::error_code error;
+        if (!fs::exists(path, error)) wishes.add(path, icon);
+    }
+}
+
 // Pictures that are there but that nothing above names (goods, figures, marks the code places): drawn
 // again at their own size in the same looks, so --force leaves no picture in an older style.
 void wishTheRest(const fs::path& root, Wishes& wishes)
@@ -726,6 +744,7 @@ int main(int argc, char** argv)
     wishGoldMonster(root, wishes);
     wishLottery(root, wishes);
     wishActivity(root, wishes);
+    wishItems(root, wishes);
     wishTheRest(root, wishes);
     markCurrencies(root, wishes);
 
