@@ -42,10 +42,11 @@ TEST_F(TaskRewardsTest, OnlyTheAcceptedRewardMarksItsRow)
     m_pTask->reqReceiveReward(10);
     m_pTask->reqReceiveReward(20);
     EXPECT_EQ(takeRequests(), (Requests{"11.7 0A", "11.7 14"}));
-    m_sink.deliverReply(0, testsupport::fromHex("07 05"));
+    // Each reply goes to its own request (the unit list was the first).
+    m_sink.deliverReply(1, testsupport::fromHex("07 05"));
     EXPECT_EQ(testsupport::takeShownTip(), "Not finished yet.");
     EXPECT_TRUE(m_events.m_events.empty());
-    m_sink.deliverReply(1, testsupport::fromHex("07 00"));
+    m_sink.deliverReply(2, testsupport::fromHex("07 00"));
     EXPECT_EQ(testsupport::takeShownTip(), "Tasks up to date.");
     EXPECT_EQ(row(kTaskDaily, 10)->getState(), 2);
     EXPECT_EQ(row(kTaskDaily, 20)->getState(), 7);

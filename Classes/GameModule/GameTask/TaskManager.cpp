@@ -101,38 +101,6 @@ bool isAvailableAt(TaskConfig* pTask, const DailyOpenNow& now)
     if (parts.size() != kOpenWindowParts) return true;
     return Utils::converToInt(parts[1]) <= now.nHour && now.nHour < Utils::converToInt(parts[2]);
 }
-using WaitingKinds = std::deque<GameTaskType> TaskManager::*;
-
-// Takes the entry of a request of that kind out of the waiting kinds; false when a reset dropped it.
-bool takeWaitingKind(std::deque<GameTaskType>& kinds, GameTaskType kind)
-{
-    const auto it = std::find(kinds.begin(), kinds.end(), kind);
-    if (it == kinds.end()) return false;
-    kinds.erase(it);
-    return true;
-}
-
-// Sends a unit list request whose entry waits among the waiting kinds. Its list is taken with the kind of
-// this very request: a reply lost on the way leaves only an entry of its own kind behind, never a kind a
-// later list of another kind would be taken for, and a reply whose entry a reset dropped is left alone.
-template <class Request>
-void sendUnitListRequest(const Request& request, GameTaskType kind, WaitingKinds waiting, const char* pszWhat)
-{
-    request.send(
-        [kind, waiting](const std::vector<TaskUnitVO>& units) {
-            TaskManager* pTask = Singleton<TaskManager>::peekInstance();
-            if (!pTask || !takeWaitingKind(pTask->*waiting, kind)) return;
-            // The list is read with its kind at the front.
-            (pTask->*waiting).push_front(kind);
-            pTask->repsAllTaskUnitVo(units);
-        },
-        [kind, waiting, pszWhat] {
-            TaskManager* pTask = Singleton<TaskManager>::peekInstance();
-            if (pTask) takeWaitingKind(pTask->*waiting, kind);
-            cocos2d::CCLog("TaskManager: a %s reply was dropped", pszWhat);
-        });
-}
-
 }  // namespace
 
 bool sortTask(TaskConfig* pFirst, TaskConfig* pSecond)
@@ -245,32 +213,26 @@ std::vector<TaskConfig*>* TaskManager::listOfKind(GameTaskType kind)
     }
 }
 
-template <class Entry>
-void TaskManager::dropOldest(std::deque<Entry>& queue, const char* pszWhat)
+void TaskManager::logDroppedReply(const char* pszWhat)
 {
-    // The reply of the oldest request could not be read: it will not come again.
     cocos2d::CCLog("TaskManager: a %s reply was dropped", pszWhat);
-    if (!queue.empty()) queue.pop_front();
 }
-template void TaskManager::dropOldest(std::deque<GameTaskType>&, const char*);
-template void TaskManager::dropOldest(std::deque<int>&, const char*);
 
 void TaskManager::reqAllTaskUnitVo(GameTaskType kind)
 {
-    m_pendingUnitKinds.push_back(kind);
     TaskProtocol::SendGetTaskUnitVOs request;
     request.taskType = kind;
-    sendUnitListRequest(request, kind, &TaskManager::m_pendingUnitKinds, "task unit list");
+    sendWaiting(request, &TaskManager::m_pendingUnitKinds, kind, &TaskManager::repsAllTaskUnitVo, "task unit list");
 }
 
 void TaskManager::reqSendGetAppointTaskUnitVOs(GameTaskType kind, int nAppointType, const std::vector<int>& ids)
 {
-    m_pendingUnitKinds.push_back(kind);
     TaskProtocol::SendGetAppointTaskUnitVOs request;
     request.taskType = kind;
     request.appointType = nAppointType;
     request.appointIds = ids;
-    sendUnitListRequest(request, kind, &TaskManager::m_pendingUnitKinds, "named task unit list");
+    sendWaiting(request, &TaskManager::m_pendingUnitKinds, kind, &TaskManager::repsAllTaskUnitVo,
+                "named task unit list");
 }
 
 void TaskManager::reqAchieveTaskClient()
@@ -288,11 +250,10 @@ void TaskManager::makeReqTimeRecord()
     setLastWeekLoginReqTime(Singleton<Clock>::instance()->getServerUtcTimeNow());
 }
 
-void TaskManager::repsAllTaskUnitVo(const std::vector<TaskUnitVO>& units)
+void TaskManager::repsAllTaskUnitVo(GameTaskType kind, const std::vector<TaskUnitVO>& units)
 {
-    if (m_pendingUnitKinds.empty()) return;
-    const GameTaskType kind = m_pendingUnitKinds.front();
-    m_pendingUnitKinds.pop_front();
+    // A list whose request a reset forgot, or that came again, is left alone.
+    if (!takeWaiting(m_pendingUnitKinds, kind)) return;
 
     std::vector<TaskConfig*>* pList = listOfKind(kind);
     if (pList) pList->clear();
@@ -346,11 +307,9 @@ void TaskManager::raiseActivityTip()
     if (activityTaskWaiting()) taskManagerSetTip(MainUITipManager::kTipDailyTask, true);
 }
 
-void TaskManager::repsLastTaskUnitVo(const TaskUnitVO& unit)
+void TaskManager::repsLastTaskUnitVo(GameTaskType kind, const TaskUnitVO& unit)
 {
-    if (m_pendingLastKinds.empty()) return;
-    const GameTaskType kind = m_pendingLastKinds.front();
-    m_pendingLastKinds.pop_front();
+    if (!takeWaiting(m_pendingLastKinds, kind)) return;
     TaskConfig* pTask = getTaskConfig(kind, unit.taskId);
     if (!pTask) {
         cocos2d::CCLog("TaskManager: the last task %d of kind %d is in no task table; nothing merged", unit.taskId, kind);

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMETASK_TASKMANAGER_H
 #define GAMEMODULE_GAMETASK_TASKMANAGER_H
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/NetEvent.h"
 #include "CoreNetwork/NetEventJoin.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
@@ -19,8 +21,9 @@ class TaskConfig;
 
 // The one engine behind every task screen: a table of task rows per kind, the units the server reports
 // merged into them, one list per kind of the rows last reported, rewards, loop rounds, the seven-day
-// tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind,
-// so the kinds and ids asked for wait in queues and each reply takes the oldest. Main thread only.
+// tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind:
+// each request's reply callback carries the kind or id it asked for, which waits until the reply comes,
+// and a reset forgets what waits. Main thread only.
 class TaskManager : public IModule, public IAlertBoard, public INetEvent
 {
 public:
@@ -56,8 +59,8 @@ public:
     void reqAchieveTaskClient();
     // The loop tasks.
     void reqLoopTaskClient();
-    void repsAllTaskUnitVo(const std::vector<TaskProtocol::TaskUnitVO>& units);
-    void repsLastTaskUnitVo(const TaskProtocol::TaskUnitVO& unit);
+    void repsAllTaskUnitVo(GameTaskType kind, const std::vector<TaskProtocol::TaskUnitVO>& units);
+    void repsLastTaskUnitVo(GameTaskType kind, const TaskProtocol::TaskUnitVO& unit);
     void pushTaskUnits(const TaskProtocol::TaskUnitsPushVO& push);
     void getActivityTask(std::vector<TaskConfig*>& tasks) const { tasks = m_dailyTaskList; }
     // Some daily task is accepted (state exactly 1) and available now.
@@ -74,7 +77,7 @@ public:
 
     // --- Rewards.
     void reqReceiveReward(int nTaskId);
-    void repsReceiveReward(const int& nResult);
+    void repsReceiveReward(int nTaskId, const int& nResult);
     // The type field of the first kind's row of that id, by ascending kind; -1 when none has it.
     void getTaskTypeById(int nTaskId, GameTaskType& type) const;
     // Reports the crystals a task's reward grants to the analytics service.
@@ -139,8 +142,28 @@ private:
     // Clears the loop rows' progress and asks for the next round when the round is complete.
     void resetLoopRoundIfCompleted();
     void resetLoopRows();
+    // Sends a request whose entry waits among those of its kind until its reply comes; the reply goes to the
+    // handler with the entry of this very request, and a reply that cannot be read takes its entry out.
+    template <class Request, class Entry, class Reply>
+    void sendWaiting(const Request& request, std::deque<Entry> TaskManager::*waiting, Entry entry,
+                     void (TaskManager::*onReply)(Entry, const Reply&), const char* pszWhat)
+    {
+        (this->*waiting).push_back(entry);
+        request.send(protocol::replyTo(onReply, entry), [waiting, entry, pszWhat] {
+            logDroppedReply(pszWhat);
+            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) takeWaiting(pTask->*waiting, entry);
+        });
+    }
+    // Takes the entry out of the waiting ones; false when none waits (a reset dropped it, or it was answered).
     template <class Entry>
-    void dropOldest(std::deque<Entry>& queue, const char* pszWhat);
+    static bool takeWaiting(std::deque<Entry>& waiting, Entry entry)
+    {
+        const auto it = std::find(waiting.begin(), waiting.end(), entry);
+        if (it == waiting.end()) return false;
+        waiting.erase(it);
+        return true;
+    }
+    static void logDroppedReply(const char* pszWhat);
     void showResultTip(int nResult) const;
     void showSuccessTip() const;
     TaskConfig* findLoopRow(int nTaskId) const;

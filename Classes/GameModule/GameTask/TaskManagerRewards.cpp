@@ -61,23 +61,18 @@ void TaskManager::showSuccessTip() const
 
 void TaskManager::reqReceiveReward(int nTaskId)
 {
-    m_pendingRewardIds.push_back(nTaskId);
     TaskProtocol::SendReceiveRewardAndAcceptNext request;
     request.taskId = nTaskId;
-    request.send(TaskProtocol::SendReceiveRewardAndAcceptNext::ReplyCallback(), [] {
-        if (TaskManager* pTask = liveEngine()) pTask->dropOldest(pTask->m_pendingRewardIds, "task reward");
-    });
+    sendWaiting(request, &TaskManager::m_pendingRewardIds, nTaskId, &TaskManager::repsReceiveReward, "task reward");
 }
 
-void TaskManager::repsReceiveReward(const int& nResult)
+void TaskManager::repsReceiveReward(int nTaskId, const int& nResult)
 {
+    // A reply whose request a reset forgot, or that came again, shows its tips and tells, and refreshes nothing.
+    const bool bWaiting = takeWaiting(m_pendingRewardIds, nTaskId);
     showResultTip(nResult);
-    if (nResult != 0) {
-        if (!m_pendingRewardIds.empty()) m_pendingRewardIds.pop_front();
-        return;
-    }
-    if (!m_pendingRewardIds.empty()) {
-        const int nTaskId = m_pendingRewardIds.front();
+    if (nResult != 0) return;
+    if (bWaiting) {
         for (TaskConfig* pTask : m_dailyTaskList) {
             if (pTask->getTaskId() != nTaskId) continue;
             pTask->setState(kTaskManagerRewardsStateRewarded);
@@ -87,22 +82,18 @@ void TaskManager::repsReceiveReward(const int& nResult)
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, activityTaskWaiting());
     m_taskListeners.notifyInterface([nResult](IUpdateTaskServeData* p) { p->getReward(nResult); });
     showSuccessTip();
-    if (m_pendingRewardIds.empty()) return;
+    if (!bWaiting) return;
 
-    const int nTaskId = m_pendingRewardIds.front();
     GameTaskType type = kTaskUnknown;
     getTaskTypeById(nTaskId, type);
     trackData(nTaskId, type);
-    m_pendingRewardIds.pop_front();
     switch (type) {
     case kTaskDaily: m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->pushTaskUnits(); }); break;
     case kTaskStory: {
-        m_pendingLastKinds.push_back(kTaskStory);
         TaskProtocol::SendGetLastTaskUnitVO request;
         request.taskType = kTaskStory;
-        request.send(TaskProtocol::SendGetLastTaskUnitVO::ReplyCallback(), [] {
-            if (TaskManager* pTask = liveEngine()) pTask->dropOldest(pTask->m_pendingLastKinds, "last task");
-        });
+        sendWaiting(request, &TaskManager::m_pendingLastKinds, kTaskStory, &TaskManager::repsLastTaskUnitVo,
+                    "last task");
         break;
     }
     case kTaskWeekLogin: reqAchieveTaskClient(); break;

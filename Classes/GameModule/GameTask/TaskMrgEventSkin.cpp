@@ -19,16 +19,6 @@ TaskMrgEventSkin& taskMrgEventSkin()
     return s_TaskMrgEventSkin;
 }
 
-void TaskMrgEventSkin::msgSendGetTaskUnitVOs(const std::vector<TaskUnitVO>& units)
-{
-    engine()->repsAllTaskUnitVo(units);
-}
-
-void TaskMrgEventSkin::msgSendGetLastTaskUnitVO(const TaskUnitVO& unit)
-{
-    engine()->repsLastTaskUnitVo(unit);
-}
-
 void TaskMrgEventSkin::msgSendAutoAcceptTasks(const int& nResult)
 {
     engine()->repsAutoAcceptTasks(nResult);
@@ -37,11 +27,6 @@ void TaskMrgEventSkin::msgSendAutoAcceptTasks(const int& nResult)
 void TaskMrgEventSkin::msgSendReceiveRewards(const int& nResult)
 {
     engine()->repsGetAllReward(nResult);
-}
-
-void TaskMrgEventSkin::msgSendReceiveRewardAndAcceptNext(const int& nResult)
-{
-    engine()->repsReceiveReward(nResult);
 }
 
 void TaskMrgEventSkin::msgSendPushTaskUnits(const TaskUnitsPushVO& push)

@@ -5,15 +5,13 @@
 
 namespace TaskProtocol {
 
-// The task engine's listener of the task module: replies sent without a callback, and the pushes.
+// The task engine's listener of the task module, for what the server sends unasked: the pushes, and the
+// results of methods 5 and 6, which the client never asks for.
 class TaskMrgEventSkin : public IMsgEvent
 {
 public:
-    void msgSendGetTaskUnitVOs(const std::vector<TaskUnitVO>& units) override;
-    void msgSendGetLastTaskUnitVO(const TaskUnitVO& unit) override;
     void msgSendAutoAcceptTasks(const int& nResult) override;
     void msgSendReceiveRewards(const int& nResult) override;
-    void msgSendReceiveRewardAndAcceptNext(const int& nResult) override;
     void msgSendPushTaskUnits(const TaskUnitsPushVO& push) override;
     void msgSendPushLoopTaskInfo(const LoopTaskInfoVO& info) override;
 };

@@ -39,4 +39,15 @@ auto replyTo(void (Manager::*onReply)(Arg))
     };
 }
 
+// The same for a reply that names what its request was about: the value goes to the handler before it.
+//     request.send(protocol::replyTo(&TaskManager::repsReceiveReward, nTaskId));
+template <class Manager, class About, class Arg>
+auto replyTo(void (Manager::*onReply)(About, Arg), std::decay_t<About> about)
+{
+    return [onReply, about](const std::decay_t<Arg>& reply) {
+        Manager* pManager = Singleton<Manager>::peekInstance();
+        if (pManager && takesReplies(*pManager)) (pManager->*onReply)(about, reply);
+    };
+}
+
 }  // namespace protocol
