@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/AssetsManager.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
@@ -37,11 +37,11 @@ void UpdateTipBoard::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create("login2/UpdateTipsBoard.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pStartBg = BoardWidgets::find<ImageView>(pRoot, "image_bg_start", "m_pStartBg");
-    m_pEndBg = BoardWidgets::find<ImageView>(pRoot, "image_bg_end", "m_pEndBg");
-    m_pConfirmBtn = BoardWidgets::find<Button>(pRoot, "btn_confirm", "m_pConfirmBtn");
-    m_pCloseBtn = BoardWidgets::find<Button>(pRoot, "btn_close", "m_pCloseBtn");
-    m_pContenLb = BoardWidgets::find<Label>(pRoot, "lb_pack", "m_pContenLb");
+    bindWidgets(pRoot, {{"image_bg_start", m_pStartBg},
+                        {"image_bg_end", m_pEndBg},
+                        {"btn_confirm", m_pConfirmBtn},
+                        {"btn_close", m_pCloseBtn},
+                        {"lb_pack", m_pContenLb}});
     if (m_pConfirmBtn) m_pConfirmBtn->addTouchEventListener(this, toucheventselector(UpdateTipBoard::onConfirm));
     if (m_pCloseBtn) m_pCloseBtn->addTouchEventListener(this, toucheventselector(UpdateTipBoard::onCloseBtn));
     if (m_pContenLb) m_pContenLb->setText(packSizeText(Singleton<UpdateManager>::instance()->getPackSize()));

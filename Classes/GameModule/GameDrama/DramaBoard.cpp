@@ -16,6 +16,7 @@
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "cocos-ext.h"

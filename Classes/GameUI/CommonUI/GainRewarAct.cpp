@@ -11,6 +11,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/CCFadeInEx.h"
 #include "GameUI/Component/GoodsIconExt.h"
@@ -106,9 +107,8 @@ bool GainRewarAct::init()
     m_pBoxSwitch->registerUIWidgetByName(kEightLayout, pRoot);
 
     // A missing piece is logged; the show goes on without it.
-    m_pImagePanel = BoardWidgets::find<Widget>(pRoot, "Panel_Image", "m_pImagePanel");
-    m_pButtonPanel = BoardWidgets::find<Widget>(pRoot, "Panel_Button", "m_pButtonPanel");
-    m_pImgBg = BoardWidgets::find<Widget>(pRoot, "Image_4", "m_pImgBg");
+    bindWidgets(pRoot,
+                {{"Panel_Image", m_pImagePanel}, {"Panel_Button", m_pButtonPanel}, {"Image_4", m_pImgBg}});
     for (int i = 0; i < kTenSlots; ++i)
         m_pRewardTen[i] = BoardWidgets::find<Widget>(pRoot, numbered("Panel_reward", i + 1).c_str(), "m_pRewardTen[i]");
     for (int i = 0; i < kEightSlots; ++i)

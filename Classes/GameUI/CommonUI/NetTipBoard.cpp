@@ -1,7 +1,7 @@
 #include "GameUI/CommonUI/NetTipBoard.h"
 
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-ext.h"
 
@@ -23,11 +23,11 @@ void NetTipBoard::initSingleton()
                                                   initbuttoneventselector(NetTipBoard::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pBoxRetry = BoardWidgets::find<Widget>(pRoot, "box_retry", "m_pBoxRetry");
-    m_pBoxRelogin = BoardWidgets::find<Widget>(pRoot, "box_relogin", "m_pBoxRelogin");
-    m_pBoxCustom = BoardWidgets::find<Widget>(pRoot, "box_custom", "m_pBoxCustom");
-    m_pCustomBtnLable = BoardWidgets::find<Label>(pRoot, "lb_btn_custom", "m_pCustomBtnLable");
-    m_pCustomContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pCustomContent");
+    bindWidgets(pRoot, {{"box_retry", m_pBoxRetry},
+                        {"box_relogin", m_pBoxRelogin},
+                        {"box_custom", m_pBoxCustom},
+                        {"lb_btn_custom", m_pCustomBtnLable},
+                        {"box_content", m_pCustomContent}});
     for (Widget* pBox : {m_pBoxRetry, m_pBoxRelogin, m_pBoxCustom}) {
         if (pBox) pBox->setEnabled(false);
     }

@@ -7,6 +7,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/ResBarSource.h"

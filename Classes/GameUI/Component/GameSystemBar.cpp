@@ -11,6 +11,7 @@
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/SystemBarSource.h"
@@ -136,11 +137,11 @@ bool GameSystemBar::init()
         Widget* pSource = BoardWidgets::find<Widget>(pRoot, kMapSlotSources[i], "m_ptMapSlots[i]");
         m_ptMapSlots[i] = pSource ? pSource->getPosition() : CCPointZero;
     }
-    m_pTurnBtn = BoardWidgets::find<Button>(pRoot, "btn_navigation", "m_pTurnBtn");
-    m_pChapter = BoardWidgets::find<Label>(pRoot, "stronghold", "m_pChapter");
-    m_pSysPanel = BoardWidgets::find<Widget>(pRoot, "system_panel", "m_pSysPanel");
-    m_pFuncPanel = BoardWidgets::find<Widget>(pRoot, "function_panel", "m_pFuncPanel");
-    m_pMapAni = BoardWidgets::find<Widget>(pRoot, "map_ani", "m_pMapAni");
+    bindWidgets(pRoot, {{"btn_navigation", m_pTurnBtn},
+                        {"stronghold", m_pChapter},
+                        {"system_panel", m_pSysPanel},
+                        {"function_panel", m_pFuncPanel},
+                        {"map_ani", m_pMapAni}});
     if (m_pFuncBar[kBtnMap])
         m_pFuncBar[kBtnMap]->addTouchEventListener(this, toucheventselector(GameSystemBar::btnMapCallBack));
     for (int i = 0; i < kRedDots; ++i) {

@@ -7,6 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -54,9 +55,9 @@ bool EquipAttrBarWidget::init()
 {
     if (!CCNode::init()) return false;
     Widget* pRoot = GoodsCardAsk::createTemplate("equip_body_attr_node");
-    m_pLabelType = BoardWidgets::find<Label>(pRoot, "lb_body_type_name", "m_pLabelType");
-    m_pBoxLabels = BoardWidgets::find<Widget>(pRoot, "box_labels_attr", "m_pBoxLabels");
-    m_pImgState = BoardWidgets::find<ImageView>(pRoot, "img_attr_state", "m_pImgState");
+    bindWidgets(pRoot, {{"lb_body_type_name", m_pLabelType},
+                        {"box_labels_attr", m_pBoxLabels},
+                        {"img_attr_state", m_pImgState}});
     m_pLabelsNode = CCAlignNode::create();
     m_pLabelsNode->setAlignMode(NodeAlignMode(3));
     if (m_pBoxLabels) {

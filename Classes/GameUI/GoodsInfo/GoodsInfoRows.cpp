@@ -1,6 +1,6 @@
 #include "GameUI/GoodsInfo/GoodsInfoRows.h"
 
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"
 #include "UIImageView.h"
@@ -47,7 +47,7 @@ bool GoodsExpireTimeWidget::init()
 {
     if (!CCNode::init()) return false;
     Widget* pRoot = GoodsCardAsk::createTemplate("goods_time_limit_node");
-    m_pLabelTime = BoardWidgets::find<Label>(pRoot, "lb_time_value", "m_pLabelTime");
+    bindWidgets(pRoot, {{"lb_time_value", m_pLabelTime}});
     finishRow(this, pRoot);
     return true;
 }
@@ -65,9 +65,8 @@ bool GoodsInfoPriceBar::init()
 {
     if (!CCNode::init()) return false;
     Widget* pRoot = GoodsCardAsk::createTemplate("goods_price_node");
-    m_pLabelValue = BoardWidgets::find<Label>(pRoot, "lb_price", "m_pLabelValue");
-    m_pLabelState = BoardWidgets::find<Label>(pRoot, "lb_state_price", "m_pLabelState");
-    m_pPriceType = BoardWidgets::find<ImageView>(pRoot, "img_type", "m_pPriceType");
+    bindWidgets(pRoot,
+                {{"lb_price", m_pLabelValue}, {"lb_state_price", m_pLabelState}, {"img_type", m_pPriceType}});
     finishRow(this, pRoot);
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 
 USING_NS_CC;
@@ -84,10 +84,10 @@ bool GoodsInfoTailNodeBase::init()
         m_pBoxSwitch->registerUIWidgetByName(kBoxTwo, pRoot);
         m_pBoxSwitch->switchToWidgetByName(kBoxTwo);
     }
-    m_pOneBtn = BoardWidgets::find<Button>(pRoot, "btn_one", "m_pOneBtn");
-    m_pFirstBtn = BoardWidgets::find<Button>(pRoot, "btn_two_1", "m_pFirstBtn");
-    m_pSecondBtn = BoardWidgets::find<Button>(pRoot, "btn_two_2", "m_pSecondBtn");
-    m_pUpgradeBtn = BoardWidgets::find<Button>(pRoot, "btn_one_1", "m_pUpgradeBtn");
+    bindWidgets(pRoot, {{"btn_one", m_pOneBtn},
+                        {"btn_two_1", m_pFirstBtn},
+                        {"btn_two_2", m_pSecondBtn},
+                        {"btn_one_1", m_pUpgradeBtn}});
     setContentSize(CCSize(kTailWidth, kGoodsInfoTailNodeBaseTailHeight));
     return true;
 }

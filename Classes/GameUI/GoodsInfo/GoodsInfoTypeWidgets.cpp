@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "UIImageView.h"
@@ -40,9 +40,9 @@ bool ItemInfoTypeWidget::init()
 {
     if (!CCNode::init()) return false;
     Widget* pRoot = GoodsCardAsk::createTemplate("item_info_head");
-    m_pLabelType = BoardWidgets::find<Label>(pRoot, "lb_type_name_item", "m_pLabelType");
-    m_pLabelLevel = BoardWidgets::find<Label>(pRoot, "lb_level_item", "m_pLabelLevel");
-    m_pLabelCount = BoardWidgets::find<Label>(pRoot, "lb_count_item", "m_pLabelCount");
+    bindWidgets(pRoot, {{"lb_type_name_item", m_pLabelType},
+                        {"lb_level_item", m_pLabelLevel},
+                        {"lb_count_item", m_pLabelCount}});
     if (pRoot) addChild(pRoot);
     return true;
 }
@@ -72,11 +72,11 @@ bool EquipInfoTypeWidget::init()
     if (!CCNode::init()) return false;
     initWidgetWithFile(kLayoutFile);
     Widget* pRoot = getRootUIWidget();
-    m_pLabelType = BoardWidgets::find<Label>(pRoot, "lb_type_name_equip", "m_pLabelType");
-    m_pLabelLevel = BoardWidgets::find<Label>(pRoot, "lb_level_equip", "m_pLabelLevel");
-    m_pLabelStarlevelMax = BoardWidgets::find<Label>(pRoot, "lb_starlevel_max", "m_pLabelStarlevelMax");
-    m_pImgState = BoardWidgets::find<ImageView>(pRoot, "img_power_state_equip", "m_pImgState");
-    m_pLabelPower = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_value_equip", "m_pLabelPower");
+    bindWidgets(pRoot, {{"lb_type_name_equip", m_pLabelType},
+                        {"lb_level_equip", m_pLabelLevel},
+                        {"lb_starlevel_max", m_pLabelStarlevelMax},
+                        {"img_power_state_equip", m_pImgState},
+                        {"lb_power_value_equip", m_pLabelPower}});
     return true;
 }
 

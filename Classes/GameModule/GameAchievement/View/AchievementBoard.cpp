@@ -18,7 +18,7 @@
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
@@ -140,16 +140,14 @@ AchievementBoard* AchievementBoard::create()
 bool AchievementBoard::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "race_table", "m_pBoxScroll");
-    m_pRewardTable = UIHelperX::seekRequiredWidget<Widget>(pRoot, "task_table", "m_pRewardTable");
-    m_pBoxCombination = UIHelperX::seekRequiredWidget<Widget>(pRoot, kAssociationBox, "m_pBoxCombination");
-    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "space_res_panel", "m_pBoxRes");
-    m_pPetCountLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "teamCount", "m_pPetCountLabel");
-    m_pCrystalCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "crystalCount", "m_pCrystalCount");
-    m_pAchievementNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "achievementNew", "m_pAchievementNew");
-    m_pCombinationNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "combinationNew", "m_pCombinationNew");
-    return m_pBoxScroll && m_pRewardTable && m_pBoxCombination && m_pBoxRes && m_pPetCountLabel && m_pCrystalCount &&
-           m_pAchievementNew && m_pCombinationNew;
+    return ::bindWidgets(pRoot, {{"race_table", m_pBoxScroll},
+                                 {"task_table", m_pRewardTable},
+                                 {kAssociationBox, m_pBoxCombination},
+                                 {"space_res_panel", m_pBoxRes},
+                                 {"teamCount", m_pPetCountLabel},
+                                 {"crystalCount", m_pCrystalCount},
+                                 {"achievementNew", m_pAchievementNew},
+                                 {"combinationNew", m_pCombinationNew}});
 }
 
 bool AchievementBoard::init()

@@ -11,7 +11,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/RecordLookup.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -39,13 +39,12 @@ bool CombinationElement::init()
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
     if (!pRoot) return false;
-    m_pHeadPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "panel_head", "m_pHeadPanel");
-    m_pRewardIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "res", "m_pRewardIcon");
-    m_pCombinationName = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_5", "m_pCombinationName");
-    m_pBtnReceive = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_receive", "m_pBtnReceive");
-    m_pImgReceive = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_receive", "m_pImgReceive");
-    m_pImgDark = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_darkLayer", "m_pImgDark");
-    if (!m_pHeadPanel || !m_pRewardIcon || !m_pCombinationName || !m_pBtnReceive || !m_pImgReceive || !m_pImgDark)
+    if (!bindWidgets(pRoot, {{"panel_head", m_pHeadPanel},
+                             {"res", m_pRewardIcon},
+                             {"Label_5", m_pCombinationName},
+                             {"btn_receive", m_pBtnReceive},
+                             {"img_receive", m_pImgReceive},
+                             {"img_darkLayer", m_pImgDark}}))
         return false;
     m_pGlow = AchievementGlow::attachTo(m_pBtnReceive);
     return true;

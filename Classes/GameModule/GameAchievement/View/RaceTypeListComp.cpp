@@ -13,7 +13,7 @@
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "UIImageView.h"
@@ -69,12 +69,12 @@ bool RacePetHead::init()
 {
     if (!initWidgetLayer(kLayoutFile, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pPetHitArea = UIHelperX::seekRequiredWidget<Widget>(pRoot, "pet_hit_area", "m_pPetHitArea");
-    m_pPetHeadIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "pet_head_box", "m_pPetHeadIcon");
-    m_pImgNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "icon_new", "m_pImgNew");
-    m_pImgSelected = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_selected", "m_pImgSelected");
-    m_pImgCoverBlack = UIHelperX::seekRequiredWidget<Widget>(pRoot, "head_black", "m_pImgCoverBlack");
-    if (!m_pPetHitArea || !m_pPetHeadIcon || !m_pImgNew || !m_pImgSelected || !m_pImgCoverBlack) return false;
+    if (!bindWidgets(pRoot, {{"pet_hit_area", m_pPetHitArea},
+                             {"pet_head_box", m_pPetHeadIcon},
+                             {"icon_new", m_pImgNew},
+                             {"img_selected", m_pImgSelected},
+                             {"head_black", m_pImgCoverBlack}}))
+        return false;
     setContentSize(m_pPetHitArea->getSize());
     return true;
 }

@@ -12,7 +12,7 @@
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadCompOnly.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UIButton.h"
@@ -91,18 +91,16 @@ bool RewardElement::init()
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
     if (!pRoot) return false;
-    m_pProgress = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_10", "m_pProgress");
-    m_pGreenProgress = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_progress_green", "m_pGreenProgress");
-    m_pAtlasText = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "AtlasLabel_13", "m_pAtlasText");
-    m_pRewardName = UIHelperX::seekRequiredWidget<Label>(pRoot, "reward_task", "m_pRewardName");
-    m_pRewardIconBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "reward_head", "m_pRewardIconBox");
-    m_pRewardCrystalBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_8", "m_pRewardCrystalBox");
-    m_pConverBlack = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_black", "m_pConverBlack");
-    m_pImgComplete = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_complete", "m_pImgComplete");
-    m_pBtnAniBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btn_ani_box", "m_pBtnAniBox");
-    m_pBtnReceive = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_getReward", "m_pBtnReceive");
-    if (!m_pProgress || !m_pGreenProgress || !m_pAtlasText || !m_pRewardName || !m_pRewardIconBox ||
-        !m_pRewardCrystalBox || !m_pConverBlack || !m_pImgComplete || !m_pBtnAniBox || !m_pBtnReceive)
+    if (!bindWidgets(pRoot, {{"Image_10", m_pProgress},
+                             {"Image_progress_green", m_pGreenProgress},
+                             {"AtlasLabel_13", m_pAtlasText},
+                             {"reward_task", m_pRewardName},
+                             {"reward_head", m_pRewardIconBox},
+                             {"Panel_8", m_pRewardCrystalBox},
+                             {"Image_black", m_pConverBlack},
+                             {"img_complete", m_pImgComplete},
+                             {"btn_ani_box", m_pBtnAniBox},
+                             {"btn_getReward", m_pBtnReceive}}))
         return false;
     m_pGlow = AchievementGlow::attachTo(m_pBtnAniBox);
     return true;

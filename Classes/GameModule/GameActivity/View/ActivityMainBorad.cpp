@@ -25,6 +25,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 
@@ -59,12 +60,10 @@ ActivityMainBorad::~ActivityMainBorad()
 bool ActivityMainBorad::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pLabCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Times", "m_pLabCount");
-    m_pLabMonth = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "Atlas_Month", "m_pLabMonth");
-    m_pLabelActivityTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_activity_title", "m_pLabelActivityTitle");
-    m_pLabelGiftCenterTitle =
-        UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_gift_center_title", "m_pLabelGiftCenterTitle");
-    return m_pLabCount && m_pLabMonth && m_pLabelActivityTitle && m_pLabelGiftCenterTitle;
+    return bindWidgets(pRoot, {{"Atlas_Times", m_pLabCount},
+                               {"Atlas_Month", m_pLabMonth},
+                               {"lb_activity_title", m_pLabelActivityTitle},
+                               {"lb_gift_center_title", m_pLabelGiftCenterTitle}});
 }
 
 bool ActivityMainBorad::init()

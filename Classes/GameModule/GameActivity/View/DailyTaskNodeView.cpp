@@ -17,6 +17,7 @@
 #include "GameModule/GameLuckDraw/LuckDrawFace.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UILabel.h"
 
@@ -69,15 +70,10 @@ bool DailyTaskNodeView::init()
     if (!CCNode::init()) return false;
     if (!initWidgetLayer(kDailyTaskNodeViewLayout, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxTableView = BoardWidgets::find<Widget>(pRoot, "box_daily_task", "m_pBoxTableView");
-    m_pLabelCrystal = BoardWidgets::find<Widget>(pRoot, "LabelCrystal", "m_pLabelCrystal");
-    m_pLabelExp = BoardWidgets::find<Widget>(pRoot, "LabelExp", "m_pLabelExp");
-    m_pImageGuide = BoardWidgets::find<Widget>(pRoot, "Image_Guider", "m_pImageGuide");
-    if (!BoardWidgets::requireAll({{m_pBoxTableView, "m_pBoxTableView"},
-                                   {m_pLabelCrystal, "m_pLabelCrystal"},
-                                   {m_pLabelExp, "m_pLabelExp"},
-                                   {m_pImageGuide, "m_pImageGuide"}},
-                                  kDailyTaskNodeViewLayout))
+    if (!bindWidgets(pRoot, {{"box_daily_task", m_pBoxTableView},
+                             {"LabelCrystal", m_pLabelCrystal},
+                             {"LabelExp", m_pLabelExp},
+                             {"Image_Guider", m_pImageGuide}}))
         return false;
     m_pTable = CCTableViewEx::create(this, m_pBoxTableView->getSize());
     m_pTable->setAnchorPoint(CCPointZero);

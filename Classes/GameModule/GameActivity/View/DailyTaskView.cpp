@@ -9,6 +9,7 @@
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 
@@ -69,19 +70,12 @@ bool DailyTaskView::init()
 bool DailyTaskView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_NpcWidget = BoardWidgets::find<Widget>(pRoot, "PanelNpc", "m_NpcWidget");
-    m_pResWidget = BoardWidgets::find<Widget>(pRoot, "PanelRes", "m_pResWidget");
-    m_pBoxDailyContainer = BoardWidgets::find<Widget>(pRoot, "box_daily_task", "m_pBoxDailyContainer");
-    m_pBoxLoopContainer = BoardWidgets::find<Widget>(pRoot, "box_loop_task", "m_pBoxLoopContainer");
-    m_pImgNewFlag = BoardWidgets::find<Widget>(pRoot, "img_new_flag", "m_pImgNewFlag");
-    m_pImgFlagDaily = BoardWidgets::find<Widget>(pRoot, "img_new_flag_daily", "m_pImgFlagDaily");
-    return BoardWidgets::requireAll({{m_NpcWidget, "m_NpcWidget"},
-                                     {m_pResWidget, "m_pResWidget"},
-                                     {m_pBoxDailyContainer, "m_pBoxDailyContainer"},
-                                     {m_pBoxLoopContainer, "m_pBoxLoopContainer"},
-                                     {m_pImgNewFlag, "m_pImgNewFlag"},
-                                     {m_pImgFlagDaily, "m_pImgFlagDaily"}},
-                                    kDailyTaskViewLayout);
+    return bindWidgets(pRoot, {{"PanelNpc", m_NpcWidget},
+                               {"PanelRes", m_pResWidget},
+                               {"box_daily_task", m_pBoxDailyContainer},
+                               {"box_loop_task", m_pBoxLoopContainer},
+                               {"img_new_flag", m_pImgNewFlag},
+                               {"img_new_flag_daily", m_pImgFlagDaily}});
 }
 
 void DailyTaskView::buildTabBar()

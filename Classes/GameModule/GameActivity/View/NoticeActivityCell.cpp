@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "GameModule/GameActivity/ActivityEntry.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -28,12 +28,11 @@ bool NoticeActivityCell::init()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pActivityBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_view", "m_pActivityBg");
-    m_pSelectImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "select_image", "m_pSelectImage");
-    m_pNewImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "newImage", "m_pNewImage");
-    m_pImgActivityType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_activity_type", "m_pImgActivityType");
-    m_pLabelTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_title", "m_pLabelTitle");
-    return m_pActivityBg && m_pSelectImage && m_pNewImage && m_pImgActivityType && m_pLabelTitle;
+    return bindWidgets(pRoot, {{"bg_view", m_pActivityBg},
+                               {"select_image", m_pSelectImage},
+                               {"newImage", m_pNewImage},
+                               {"img_activity_type", m_pImgActivityType},
+                               {"lb_title", m_pLabelTitle}});
 }
 
 void NoticeActivityCell::setNoticeActivityId(long long llEntryId)

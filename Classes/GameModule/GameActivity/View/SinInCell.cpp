@@ -10,7 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "cocos-ext.h"
@@ -40,12 +40,12 @@ bool SinInCell::initContentChildren()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_Image_Reward = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_Reward", "m_Image_Reward");
-    m_Image_Vip = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_Vip", "m_Image_Vip");
-    m_Image_Mask = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_Mask", "m_Image_Mask");
-    m_Image_Select = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_Select", "m_Image_Select");
-    m_Label_Num = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Num", "m_Label_Num");
-    m_Label_Vip = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Vip", "m_Label_Vip");
+    bindWidgets(pRoot, {{"Image_Reward", m_Image_Reward},
+                        {"Image_Vip", m_Image_Vip},
+                        {"Image_Mask", m_Image_Mask},
+                        {"Image_Select", m_Image_Select},
+                        {"Label_Num", m_Label_Num},
+                        {"Label_Vip", m_Label_Vip}});
     setContentSize(kCellSize);
     return m_Image_Reward && m_Image_Vip && m_Image_Mask && m_Image_Select && m_Label_Num && m_Label_Vip;
 }

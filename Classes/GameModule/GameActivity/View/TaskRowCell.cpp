@@ -12,6 +12,7 @@
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/MoneyBar.h"
@@ -68,17 +69,11 @@ bool TaskRowCell::initRow(const char* pszLayout, std::initializer_list<const cha
     if (!m_pItemLayer) return false;
     addChild(m_pItemLayer);
     Widget* pRoot = m_pItemLayer->getRootUIWidget();
-    m_pAwardIcon = BoardWidgets::find<Widget>(pRoot, "res_icon", "m_pAwardIcon");
-    m_pAwardName = BoardWidgets::find<Widget>(pRoot, "award_Name", "m_pAwardName");
-    m_pAwardText = BoardWidgets::find<Widget>(pRoot, "award", "m_pAwardText");
-    m_pImageShade = BoardWidgets::find<Widget>(pRoot, "ImageShade", "m_pImageShade");
-    m_pGetWidget = BoardWidgets::find<Widget>(pRoot, "ButtonGet", "m_pGetWidget");
-    if (!BoardWidgets::requireAll({{m_pAwardIcon, "m_pAwardIcon"},
-                                   {m_pAwardName, "m_pAwardName"},
-                                   {m_pAwardText, "m_pAwardText"},
-                                   {m_pImageShade, "m_pImageShade"},
-                                   {m_pGetWidget, "m_pGetWidget"}},
-                                  pszLayout))
+    if (!bindWidgets(pRoot, {{"res_icon", m_pAwardIcon},
+                             {"award_Name", m_pAwardName},
+                             {"award", m_pAwardText},
+                             {"ImageShade", m_pImageShade},
+                             {"ButtonGet", m_pGetWidget}}))
         return false;
     for (const char* pszName : stateWidgets) {
         if (!BoardWidgets::requireAll({{BoardWidgets::find<Widget>(pRoot, pszName, pszName), pszName}}, pszLayout))

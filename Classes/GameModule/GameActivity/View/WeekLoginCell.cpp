@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -32,11 +32,11 @@ bool WeekLoginCell::init()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pImgNewFlag = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_new", "m_pImgNewFlag");
-    m_pImgCompleteFlag = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_complete", "m_pImgCompleteFlag");
-    m_pImgSelect = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_select", "m_pImgSelect");
-    m_pLabelTaskIndex = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_day_index", "m_pLabelTaskIndex");
-    if (!m_pImgNewFlag || !m_pImgCompleteFlag || !m_pImgSelect || !m_pLabelTaskIndex) return false;
+    if (!bindWidgets(pRoot, {{"img_new", m_pImgNewFlag},
+                             {"img_complete", m_pImgCompleteFlag},
+                             {"img_select", m_pImgSelect},
+                             {"lb_day_index", m_pLabelTaskIndex}}))
+        return false;
     m_pImgSelect->setVisible(false);
     return true;
 }

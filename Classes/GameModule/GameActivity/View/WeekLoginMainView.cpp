@@ -22,6 +22,7 @@
 #include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -96,26 +97,24 @@ WeekLoginMainView* WeekLoginMainView::create()
 bool WeekLoginMainView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxTableView = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_left", "m_pBoxTableView");
-    m_pBoxGameRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res", "m_pBoxGameRes");
-    m_pImgTitleDesc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_title", "m_pImgTitleDesc");
-    m_pImgRotateLight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_light_bg", "m_pImgRotateLight");
-    m_pLabelItemName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_item_name", "m_pLabelItemName");
-    m_pBoxGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_soulstone", "m_pBoxGoodsIcon");
-    m_pLabelItemDesc = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_item_desc", "m_pLabelItemDesc");
-    m_pBoxPetModel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_pet_pos", "m_pBoxPetModel");
-    m_pBoxSkillList = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_skill_list", "m_pBoxSkillList");
-    m_pLabelPetName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_pet_name", "m_pLabelPetName");
-    m_pBoxStarComp = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_pet_star", "m_pBoxStarComp");
-    m_pBoxRewardList = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_reward_list", "m_pBoxRewardList");
-    m_pBoxRectCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_rect_touch", "m_pBoxRectCheck");
-    m_pBoxSkillPos = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_skill_pos", "m_pBoxSkillPos");
+    const bool bBound = bindWidgets(pRoot, {{"box_left", m_pBoxTableView},
+                                            {"box_res", m_pBoxGameRes},
+                                            {"img_title", m_pImgTitleDesc},
+                                            {"img_light_bg", m_pImgRotateLight},
+                                            {"lb_item_name", m_pLabelItemName},
+                                            {"box_soulstone", m_pBoxGoodsIcon},
+                                            {"lb_item_desc", m_pLabelItemDesc},
+                                            {"box_pet_pos", m_pBoxPetModel},
+                                            {"box_skill_list", m_pBoxSkillList},
+                                            {"lb_pet_name", m_pLabelPetName},
+                                            {"box_pet_star", m_pBoxStarComp},
+                                            {"box_reward_list", m_pBoxRewardList},
+                                            {"box_rect_touch", m_pBoxRectCheck},
+                                            {"box_skill_pos", m_pBoxSkillPos}});
     bool bGroups = true;
     for (const char* pszGroup : {"box_pet", "box_item", "box_drawn", "box_lack_condition", "box_btn_draw"})
         bGroups = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszGroup, pszGroup) && bGroups;
-    return bGroups && m_pBoxTableView && m_pBoxGameRes && m_pImgTitleDesc && m_pImgRotateLight && m_pLabelItemName &&
-           m_pBoxGoodsIcon && m_pLabelItemDesc && m_pBoxPetModel && m_pBoxSkillList && m_pLabelPetName &&
-           m_pBoxStarComp && m_pBoxRewardList && m_pBoxRectCheck && m_pBoxSkillPos;
+    return bGroups && bBound;
 }
 
 bool WeekLoginMainView::init()

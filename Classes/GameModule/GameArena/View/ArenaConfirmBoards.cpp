@@ -10,6 +10,7 @@
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -33,10 +34,12 @@ bool ArenaConfirmBoard::initConfirmLayout(const char* pszLayout)
     if (!FloatTouchBoard::init()) return false;
     setWidgetLayer(CCWidgetBgLayer::create(pszLayout, this, initbuttoneventselector(ArenaConfirmBoard::initButtonEvents)));
     Widget* pRoot = getRoot();
-    Widget* pClick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Click", "pClickWidget");
-    Button* pCancel = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Cancel", "pCancelButton");
-    Button* pConfirm = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Confirm", "pConfirmButton");
-    if (!pClick || !pCancel || !pConfirm) return false;
+    Widget* pClick = nullptr;
+    Button* pCancel = nullptr;
+    Button* pConfirm = nullptr;
+    if (!bindWidgets(pRoot,
+                     {{"Panel_Click", pClick}, {"Button_Cancel", pCancel}, {"Button_Confirm", pConfirm}}))
+        return false;
     setCheckNode(pClick);
     return true;
 }

@@ -24,7 +24,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/SceneBackground.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
@@ -112,36 +112,28 @@ bool ArenaMainView::init()
     addChild(m_pBgNode, -1);
     if (!initWidgetLayer(kArenaMainViewLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pFightTimeLabel = BoardWidgets::find<Label>(pRoot, "ChallegenLabel", "m_pFightTimeLabel");
-    m_pPalyersLayerWidget = BoardWidgets::find<Widget>(pRoot, "Panel_PlayerLayer", "m_pPalyersLayerWidget");
-    m_pPrestigeLabel = BoardWidgets::find<Label>(pRoot, "Label_ResPrestige", "m_pPrestigeLabel");
-    m_pPrestigeContainer = BoardWidgets::find<Widget>(pRoot, "Panel_Vigour", "m_pPrestigeContainer");
-    m_pLeftDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_LeftDown", "m_pLeftDownLayer");
-    m_pRightDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_RightDown", "m_pRightDownLayer");
-    m_AtlasLabel_Record = BoardWidgets::find<LabelAtlas>(pRoot, "AtlasLabel_Record", "m_AtlasLabel_Record");
-    m_AtlasLabel_Power = BoardWidgets::find<LabelAtlas>(pRoot, "Power_Record", "m_AtlasLabel_Power");
-    m_Label_Reward = BoardWidgets::find<Label>(pRoot, "Label_crystal_Reward", "m_Label_Reward");
-    m_Label_Two_Reward = BoardWidgets::find<Label>(pRoot, "Label_honor_Reward", "m_Label_Two_Reward");
-    m_pFlexiblePanel = BoardWidgets::find<Widget>(pRoot, "Panel_Flexible", "m_pFlexiblePanel");
-    Widget* pPrestigeIcon = BoardWidgets::find<Widget>(pRoot, "ImageView_636", "ImageView_636");
-    Widget* pResBox = BoardWidgets::find<Widget>(pRoot, "box_arena_res", "box_arena_res");
-    if (!BoardWidgets::requireAll({{m_pFightTimeLabel, "m_pFightTimeLabel"},
-                                   {m_pPalyersLayerWidget, "m_pPalyersLayerWidget"},
-                                   {m_pPrestigeLabel, "m_pPrestigeLabel"},
-                                   {m_pPrestigeContainer, "m_pPrestigeContainer"},
-                                   {m_pLeftDownLayer, "m_pLeftDownLayer"},
-                                   {m_pRightDownLayer, "m_pRightDownLayer"},
-                                   {BoardWidgets::find<Widget>(pRoot, "Panel_Content", "m_pPanelContent"), "m_pPanelContent"},
-                                   {BoardWidgets::find<Widget>(pRoot, "Panel_RightTop", "m_pRightTopLayer"), "m_pRightTopLayer"},
-                                   {BoardWidgets::find<Widget>(pRoot, "Panel_LeftTop", "m_pLeftTopLayer"), "m_pLeftTopLayer"},
-                                   {m_AtlasLabel_Record, "m_AtlasLabel_Record"},
-                                   {m_AtlasLabel_Power, "m_AtlasLabel_Power"},
-                                   {m_Label_Reward, "m_Label_Reward"},
-                                   {m_Label_Two_Reward, "m_Label_Two_Reward"},
-                                   {m_pFlexiblePanel, "m_pFlexiblePanel"},
-                                   {pPrestigeIcon, "ImageView_636"},
-                                   {pResBox, "box_arena_res"}},
-                                  __FILE__))
+    // Checked only: the content and corner panels are the layout's own.
+    Widget* pContent = nullptr;
+    Widget* pRightTop = nullptr;
+    Widget* pLeftTop = nullptr;
+    Widget* pPrestigeIcon = nullptr;
+    Widget* pResBox = nullptr;
+    if (!bindWidgets(pRoot, {{"ChallegenLabel", m_pFightTimeLabel},
+                             {"Panel_PlayerLayer", m_pPalyersLayerWidget},
+                             {"Label_ResPrestige", m_pPrestigeLabel},
+                             {"Panel_Vigour", m_pPrestigeContainer},
+                             {"Panel_LeftDown", m_pLeftDownLayer},
+                             {"Panel_RightDown", m_pRightDownLayer},
+                             {"Panel_Content", pContent},
+                             {"Panel_RightTop", pRightTop},
+                             {"Panel_LeftTop", pLeftTop},
+                             {"AtlasLabel_Record", m_AtlasLabel_Record},
+                             {"Power_Record", m_AtlasLabel_Power},
+                             {"Label_crystal_Reward", m_Label_Reward},
+                             {"Label_honor_Reward", m_Label_Two_Reward},
+                             {"Panel_Flexible", m_pFlexiblePanel},
+                             {"ImageView_636", pPrestigeIcon},
+                             {"box_arena_res", pResBox}}))
         return false;
     pPrestigeIcon->setTouchEnabled(true);
     pPrestigeIcon->addTouchEventListener(this, toucheventselector(ArenaMainView::onTouchPrestige));

@@ -12,7 +12,7 @@
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -43,18 +43,17 @@ bool ArenaMedalBoard::init()
     if (!FloatTouchBoard::init()) return false;
     setWidgetLayer(CCWidgetBgLayer::create(kArenaMedalBoardLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pLevelLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_PrestigeLev", "m_pLevelLabel");
-    m_pNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pNameLabel");
-    m_pOfferLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_GoldNum", "m_pOfferLabel");
-    m_pWinLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_win", "m_pWinLabel");
-    m_pLostLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_lost", "m_pLostLabel");
-    m_pVipLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Vip", "m_pVipLabel");
-    m_pCountLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_count", "m_pCountLabel");
-    m_pRewardBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_GetReward", "m_pRewardBtn");
-    m_pMedalListWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_ClassList", "m_pMedalListWidget");
-    Widget* pClick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Click", "pClickWidget");
-    if (!m_pLevelLabel || !m_pNameLabel || !m_pOfferLabel || !m_pWinLabel || !m_pLostLabel || !m_pVipLabel ||
-        !m_pCountLabel || !m_pRewardBtn || !m_pMedalListWidget || !pClick)
+    Widget* pClick = nullptr;
+    if (!bindWidgets(pRoot, {{"Label_PrestigeLev", m_pLevelLabel},
+                             {"Label_Name", m_pNameLabel},
+                             {"Label_GoldNum", m_pOfferLabel},
+                             {"Label_win", m_pWinLabel},
+                             {"Label_lost", m_pLostLabel},
+                             {"Label_Vip", m_pVipLabel},
+                             {"Label_count", m_pCountLabel},
+                             {"Button_GetReward", m_pRewardBtn},
+                             {"Panel_ClassList", m_pMedalListWidget},
+                             {"Panel_Click", pClick}}))
         return false;
     m_pRewardBtn->setVisible(false);
 

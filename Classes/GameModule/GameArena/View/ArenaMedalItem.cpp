@@ -6,7 +6,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabel.h"
@@ -36,15 +36,13 @@ bool ArenaMedalItem::init(int nLevel)
     m_nLevel = nLevel;
     if (!initWidgetWithFile(kArenaMedalItemLayout)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pValueLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_MedalLev", "m_pValueLabel");
-    m_pNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pNameLabel");
-    m_pCurrentValueLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_MedalValue", "m_pCurrentValueLabel");
-    m_pBarLayerWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Progress", "m_pBarLayerWidget");
-    m_pCurrentValueWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ImageView_MedalValue", "m_pCurrentValueWidget");
-    m_pIconWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_MedalIcon", "m_pIconWidget");
-    m_pLightWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ImageView_Selected", "m_pLightWidget");
-    if (!m_pValueLabel || !m_pNameLabel || !m_pCurrentValueLabel || !m_pBarLayerWidget || !m_pCurrentValueWidget ||
-        !m_pIconWidget || !m_pLightWidget)
+    if (!bindWidgets(pRoot, {{"Label_MedalLev", m_pValueLabel},
+                             {"Label_Name", m_pNameLabel},
+                             {"Label_MedalValue", m_pCurrentValueLabel},
+                             {"Panel_Progress", m_pBarLayerWidget},
+                             {"ImageView_MedalValue", m_pCurrentValueWidget},
+                             {"Panel_MedalIcon", m_pIconWidget},
+                             {"ImageView_Selected", m_pLightWidget}}))
         return false;
     m_pLightWidget->setVisible(false);
     setMedalLevel(nLevel);

@@ -18,6 +18,7 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -131,30 +132,19 @@ bool ArenaPlayer::init()
     if (!CCNode::init()) return false;
     if (!initWidgetLayer(kArenaPlayerLayout, this, initbuttoneventselector(ArenaPlayer::initWidgetEvent))) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pModelPanelWidget = BoardWidgets::find<Widget>(pRoot, "Panel_Model", "m_pModelPanelWidget");
-    m_pModelLightWidget = BoardWidgets::find<Widget>(pRoot, "ImageView_ModelLight", "m_pModelLightWidget");
-    m_pMedalLevLabel = BoardWidgets::find<Label>(pRoot, "Label_MedalLev", "m_pMedalLevLabel");
-    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "Label_Name", "m_pNameLabel");
-    m_pLevLabel = BoardWidgets::find<Label>(pRoot, "Label_Level", "m_pLevLabel");
-    m_pFightValueLabel = BoardWidgets::find<Label>(pRoot, "Label_FightValue", "m_pFightValueLabel");
-    m_pCdTimeLabel = BoardWidgets::find<Label>(pRoot, "Label_Cd", "m_pCdTimeLabel");
-    m_pBubbleWidget = BoardWidgets::find<Widget>(pRoot, "Box_Panel_Bubble", "m_pBubbleWidget");
-    m_AtlasLabelRanking = BoardWidgets::find<LabelAtlas>(pRoot, "AtlasLabel_ranking", "m_AtlasLabelRanking");
-    m_pChallengeBox = BoardWidgets::find<Widget>(pRoot, kChallengeBox, "m_pChallengeBox");
+    const bool bBound = bindWidgets(pRoot, {{"Panel_Model", m_pModelPanelWidget},
+                                            {"ImageView_ModelLight", m_pModelLightWidget},
+                                            {"Label_MedalLev", m_pMedalLevLabel},
+                                            {"Label_Name", m_pNameLabel},
+                                            {"Label_Level", m_pLevLabel},
+                                            {"Label_FightValue", m_pFightValueLabel},
+                                            {"Label_Cd", m_pCdTimeLabel},
+                                            {"Box_Panel_Bubble", m_pBubbleWidget},
+                                            {"AtlasLabel_ranking", m_AtlasLabelRanking},
+                                            {kChallengeBox, m_pChallengeBox}});
     for (const char* pszBox : {"Box_Img_Die", "Box_Panel_Player", "Box_Img_Task", "Box_Panel_Selected", kCdBox})
         if (!BoardWidgets::find<Widget>(pRoot, pszBox, pszBox)) return false;
-    if (!BoardWidgets::requireAll({{m_pModelPanelWidget, "m_pModelPanelWidget"},
-                                   {m_pModelLightWidget, "m_pModelLightWidget"},
-                                   {m_pMedalLevLabel, "m_pMedalLevLabel"},
-                                   {m_pNameLabel, "m_pNameLabel"},
-                                   {m_pLevLabel, "m_pLevLabel"},
-                                   {m_pFightValueLabel, "m_pFightValueLabel"},
-                                   {m_pCdTimeLabel, "m_pCdTimeLabel"},
-                                   {m_pBubbleWidget, "m_pBubbleWidget"},
-                                   {m_AtlasLabelRanking, "m_AtlasLabelRanking"},
-                                   {m_pChallengeBox, "m_pChallengeBox"}},
-                                  __FILE__))
-        return false;
+    if (!bBound) return false;
     m_pStateSwitch = makeSwitch(pRoot, {"Box_Img_Die", "Box_Panel_Player"});
     m_pStateSwitch->switchToWidgetByName("Box_Panel_Player");
     m_pMarkSwitch = makeSwitch(pRoot, {kMarkBoxes[0], kMarkBoxes[1], kMarkBoxes[2]});

@@ -10,6 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -42,21 +43,13 @@ bool ArenaRecordCell::init()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pImageWin = BoardWidgets::find<Widget>(pRoot, "Image_Win", "m_pImageWin");
-    m_pImageLost = BoardWidgets::find<Widget>(pRoot, "Image_Lost", "m_pImageLost");
-    m_pImageUp = BoardWidgets::find<Widget>(pRoot, "Image_up", "m_pImageUp");
-    m_pImageDown = BoardWidgets::find<Widget>(pRoot, "Image_down", "m_pImageDown");
-    m_pRankingLabel = BoardWidgets::find<Label>(pRoot, "Label_ranking", "m_pRankingLabel");
-    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "Label_name", "m_pNameLabel");
-    m_pButtonRevenge = BoardWidgets::find<Button>(pRoot, "Button_revenge", "m_pButtonRevenge");
-    return BoardWidgets::requireAll({{m_pImageWin, "m_pImageWin"},
-                                     {m_pImageLost, "m_pImageLost"},
-                                     {m_pImageUp, "m_pImageUp"},
-                                     {m_pImageDown, "m_pImageDown"},
-                                     {m_pRankingLabel, "m_pRankingLabel"},
-                                     {m_pNameLabel, "m_pNameLabel"},
-                                     {m_pButtonRevenge, "m_pButtonRevenge"}},
-                                    __FILE__);
+    return bindWidgets(pRoot, {{"Image_Win", m_pImageWin},
+                               {"Image_Lost", m_pImageLost},
+                               {"Image_up", m_pImageUp},
+                               {"Image_down", m_pImageDown},
+                               {"Label_ranking", m_pRankingLabel},
+                               {"Label_name", m_pNameLabel},
+                               {"Button_revenge", m_pButtonRevenge}});
 }
 
 void ArenaRecordCell::initButtonEvents(CCWidgetLayer* pLayer)

@@ -5,6 +5,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/ArenaRecordCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 
 USING_NS_CC;
@@ -42,11 +43,9 @@ bool ArenaRecordView::init()
         pRevenge->release();
     }
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pTablePanel = BoardWidgets::find<Widget>(pRoot, "Panel_Table", "m_TablePanel");
-    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "Panel_2", "pBgWidget");
-    if (!BoardWidgets::requireAll({{m_pTablePanel, "m_TablePanel"}, {pBox, "pBgWidget"}, {m_pRevengeBoard, "m_pRevengeBoard"}},
-                                  __FILE__))
-        return false;
+    Widget* pBox = nullptr;
+    const bool bBound = bindWidgets(pRoot, {{"Panel_Table", m_pTablePanel}, {"Panel_2", pBox}});
+    if (!(bBound && m_pRevengeBoard)) return false;
     const CCSize size = m_pTablePanel->getSize();
     m_pTable = CCTableViewEx::create(this, size);
     m_pTable->setAnchorPoint(ccp(0, 0));

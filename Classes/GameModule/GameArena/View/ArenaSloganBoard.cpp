@@ -9,7 +9,7 @@
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
 #include "GameUI/InputUI/TypedBytes.h"
@@ -50,11 +50,12 @@ bool ArenaSloganBoard::init()
         CCWidgetBgLayer::create(kArenaSloganBoardLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    m_pInputTextField = UIHelperX::seekRequiredWidget<Widget>(pRoot, "TextField_Click", "m_pInputTextField");
-    m_pContentLength = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_ContentNum", "m_pContentLength");
-    Widget* pClick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Click", "pClickWidget");
-    m_pInputBarPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_panel", "m_pInputBarPanel");
-    if (!m_pInputTextField || !m_pContentLength || !pClick || !m_pInputBarPanel) return false;
+    Widget* pClick = nullptr;
+    if (!bindWidgets(pRoot, {{"TextField_Click", m_pInputTextField},
+                             {"Label_ContentNum", m_pContentLength},
+                             {"Panel_Click", pClick},
+                             {"input_panel", m_pInputBarPanel}}))
+        return false;
 
     m_pInputBox = CCTextInputBox::textFieldWithPlaceHolder(m_pInputTextField->getSize(), placeholder().c_str(),
                                                            szFontName, kFontSize, kCCTextAlignmentLeft);

@@ -18,6 +18,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
@@ -74,26 +75,15 @@ bool DefenseFormatComponent::init()
                          initbuttoneventselector(DefenseFormatComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxPetList = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetList");
-    m_pBoxFormatSelf = BoardWidgets::find<Widget>(pRoot, "box_formation_self", "m_pBoxFormatSelf");
-    m_pBtnPetPre = BoardWidgets::find<Widget>(pRoot, "btn_pre_page", "m_pBtnPetPre");
-    m_pBtnPetNext = BoardWidgets::find<Widget>(pRoot, "btn_next_page", "m_pBtnPetNext");
-    m_pLabelFormatNum = BoardWidgets::find<Label>(pRoot, "lb_format_num", "m_pLabelFormatNum");
-    m_pLabelFightCapacity = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_total", "m_pLabelFightCapacity");
-    m_pChallenge = BoardWidgets::find<Widget>(pRoot, "btn_fight", "m_pChallenge");
+    const bool bBound = bindWidgets(pRoot, {{"box_pet_touch", m_pBoxPetList},
+                                            {"box_formation_self", m_pBoxFormatSelf},
+                                            {"btn_pre_page", m_pBtnPetPre},
+                                            {"btn_next_page", m_pBtnPetNext},
+                                            {"lb_format_num", m_pLabelFormatNum},
+                                            {"lb_power_total", m_pLabelFightCapacity},
+                                            {"btn_fight", m_pChallenge}});
     for (int i = 0; i < 3; ++i) m_pMstKingButtom[i] = BoardWidgets::find<Widget>(pRoot, kStandNames[i], kStandMembers[i]);
-    if (!BoardWidgets::requireAll({{m_pBoxPetList, "m_pBoxPetList"},
-                                   {m_pBoxFormatSelf, "m_pBoxFormatSelf"},
-                                   {m_pBtnPetPre, "m_pBtnPetPre"},
-                                   {m_pBtnPetNext, "m_pBtnPetNext"},
-                                   {m_pLabelFormatNum, "m_pLabelFormatNum"},
-                                   {m_pLabelFightCapacity, "m_pLabelFightCapacity"},
-                                   {m_pChallenge, "m_pChallenge"},
-                                   {m_pMstKingButtom[0], kStandMembers[0]},
-                                   {m_pMstKingButtom[1], kStandMembers[1]},
-                                   {m_pMstKingButtom[2], kStandMembers[2]}},
-                                  __FILE__))
-        return false;
+    if (!(bBound && m_pMstKingButtom[0] && m_pMstKingButtom[1] && m_pMstKingButtom[2])) return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLabelFightCapacity);
     m_pFightCapacity->retain();
     m_pSelfArea = DefenseFormationSelfArea::create(m_pBoxFormatSelf);

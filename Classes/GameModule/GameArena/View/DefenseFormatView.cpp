@@ -12,6 +12,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
@@ -53,14 +54,10 @@ void DefenseFormatView::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pBoxResPanel = BoardWidgets::find<Widget>(pRoot, "box_res_challenge", "m_pBoxResPanel");
-    m_pBoxContentParent = BoardWidgets::find<Widget>(pRoot, "box_content_parent", "m_pBoxContentParent");
-    m_pLabelHonor = BoardWidgets::find<Label>(pRoot, "Label_Honor", "m_pLabelHonor");
-    if (!BoardWidgets::requireAll({{m_pBoxResPanel, "m_pBoxResPanel"},
-                                   {m_pBoxContentParent, "m_pBoxContentParent"},
-                                   {m_pLabelHonor, "m_pLabelHonor"}},
-                                  __FILE__))
-        return;
+    const bool bBound = bindWidgets(pRoot, {{"box_res_challenge", m_pBoxResPanel},
+                                            {"box_content_parent", m_pBoxContentParent},
+                                            {"Label_Honor", m_pLabelHonor}});
+    if (!bBound) return;
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     m_pResBar->setAnchorPoint(ccp(0, 0));
     m_pResBar->setPosition(ccp(kResBarX, 0));

@@ -13,6 +13,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -50,8 +51,7 @@ void RoleAttrObTainItemCell::initContentChildren()
                                                  initbuttoneventselector(RoleAttrObTainItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     cocos2d::ui::Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pLabTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_title", "m_pLabTitle");
-    m_pLabBtnName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_btn_name", "m_pLabBtnName");
+    bindWidgets(pRoot, {{"lb_title", m_pLabTitle}, {"lb_btn_name", m_pLabBtnName}});
     if (!m_pLabTitle || !UIHelperX::seekWidgetWithLog(pRoot, kBoxShow) || !UIHelperX::seekWidgetWithLog(pRoot, kBoxHide))
         return;
     m_pButtonSwitch = CCWidgetBoxSwitch::create();

@@ -8,6 +8,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
@@ -56,10 +57,11 @@ void SellItemTipBoard::onSceneLoad()
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
     setWidgetLayer(CCWidgetLayer::create(kSellItemTipBoardLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
-    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "item_name", "m_pNameLabel");
-    m_pNumLabel = BoardWidgets::find<Label>(pRoot, "item_num", "m_pNumLabel");
-    m_pIconHolder = BoardWidgets::find<Widget>(pRoot, "item_bg", "m_pIconHolder");
+    Widget* pBox = nullptr;
+    bindWidgets(pRoot, {{"sell_box", pBox},
+                        {"item_name", m_pNameLabel},
+                        {"item_num", m_pNumLabel},
+                        {"item_bg", m_pIconHolder}});
     m_pTouchCheck->setNode(pBox);
 
     m_sellGoods.clear();

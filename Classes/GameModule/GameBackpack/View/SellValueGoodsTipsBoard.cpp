@@ -7,6 +7,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
@@ -35,9 +36,10 @@ bool SellValueGoodsTipsBoard::init()
     setWidgetLayer(CCWidgetLayer::create(kSellValueGoodsTipsBoardLayout, this,
                                          initbuttoneventselector(SellValueGoodsTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pBgWidget = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
-    m_pContentWhite = BoardWidgets::find<Label>(pRoot, "lb_content_white", "m_pContentWhite");
-    m_pContentRed = BoardWidgets::find<Label>(pRoot, "lb_content_red", "m_pContentRed");
+    Widget* pBgWidget = nullptr;
+    bindWidgets(
+        pRoot,
+        {{"sell_box", pBgWidget}, {"lb_content_white", m_pContentWhite}, {"lb_content_red", m_pContentRed}});
     return BoardWidgets::requireAll({{pBgWidget, "pBgWidget"}, {m_pContentWhite, "m_pContentWhite"},
                                      {m_pContentRed, "m_pContentRed"}},
                                     __FILE__);

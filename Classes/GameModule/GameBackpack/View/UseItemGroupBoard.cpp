@@ -12,6 +12,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -74,10 +75,11 @@ void UseItemGroupBoard::initPanel()
 
     setWidgetLayer(CCAutoUILayer::create(kUseItemGroupBoardLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pBox = BoardWidgets::find<Widget>(pRoot, "sell_box", "pBgWidget");
-    m_pItemName = BoardWidgets::find<Label>(pRoot, "icon_name", "m_pItemName");
-    m_pUseItemNum = BoardWidgets::find<Label>(pRoot, "txt_input", "m_pUseItemNum");
-    m_pItemBox = BoardWidgets::find<Widget>(pRoot, "item_icon", "m_pItemBox");
+    Widget* pBox = nullptr;
+    bindWidgets(pRoot, {{"sell_box", pBox},
+                        {"icon_name", m_pItemName},
+                        {"txt_input", m_pUseItemNum},
+                        {"item_icon", m_pItemBox}});
     if (pBox) {
         m_pTouchCheck = NodeTouchCheck::create(pBox);
         m_pTouchCheck->retain();

@@ -23,7 +23,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
@@ -191,13 +191,14 @@ bool ChatPanel::loadContent()
         CCLog("pRootWidget '%s' is NULL!", kLayout);
         return false;
     }
-    Widget* pUIInputBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_box", "pUIInputBox");
-    m_pUIContentBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content", "m_pUIContentBox");
-    m_pUIChannelBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_channel", "pUIChannelBox");
-    m_pChannelLable = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_channel", "m_pChannelLable");
-    m_pInputPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_bar_panel", "m_pInputPanel");
-    Widget* pBoxTouchRect = UIHelperX::seekRequiredWidget<Widget>(pRoot, "chatBox", "pBoxTouchRect");
-    if (!pUIInputBox || !m_pUIContentBox || !m_pUIChannelBox || !m_pChannelLable || !m_pInputPanel || !pBoxTouchRect)
+    Widget* pUIInputBox = nullptr;
+    Widget* pBoxTouchRect = nullptr;
+    if (!bindWidgets(pRoot, {{"input_box", pUIInputBox},
+                             {"box_content", m_pUIContentBox},
+                             {"box_channel", m_pUIChannelBox},
+                             {"lb_channel", m_pChannelLable},
+                             {"input_bar_panel", m_pInputPanel},
+                             {"chatBox", pBoxTouchRect}}))
         return false;
 
     m_pInputBar = GameInputBar::create();

@@ -6,6 +6,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
@@ -42,19 +43,12 @@ bool EquipCtrlCompCell::init()
     if (!m_pWidgetLayer) return false;
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pImgSelect = BoardWidgets::find<ImageView>(pRoot, "img_select_light", "m_pImgSelect");
-    m_pImgForbid = BoardWidgets::find<ImageView>(pRoot, "img_bg_dark", "m_pImgForbid");
-    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(pRoot, "box_goodsicon", "m_pBoxGoodsIcon");
-    m_pBoxHeadIcon = BoardWidgets::find<Widget>(pRoot, "box_pet_head", "m_pBoxHeadIcon");
-    m_pLabelEquipName = BoardWidgets::find<Label>(pRoot, "lb_equip_name", "m_pLabelEquipName");
-    m_pLabelUpgradeValue = BoardWidgets::find<Label>(pRoot, "lb_upgrade_level", "m_pLabelUpgradeValue");
-    if (!BoardWidgets::requireAll({{m_pImgSelect, "m_pImgSelect"},
-                                   {m_pImgForbid, "m_pImgForbid"},
-                                   {m_pBoxGoodsIcon, "m_pBoxGoodsIcon"},
-                                   {m_pBoxHeadIcon, "m_pBoxHeadIcon"},
-                                   {m_pLabelEquipName, "m_pLabelEquipName"},
-                                   {m_pLabelUpgradeValue, "m_pLabelUpgradeValue"}},
-                                  __FILE__))
+    if (!bindWidgets(pRoot, {{"img_select_light", m_pImgSelect},
+                             {"img_bg_dark", m_pImgForbid},
+                             {"box_goodsicon", m_pBoxGoodsIcon},
+                             {"box_pet_head", m_pBoxHeadIcon},
+                             {"lb_equip_name", m_pLabelEquipName},
+                             {"lb_upgrade_level", m_pLabelUpgradeValue}}))
         return false;
     m_pImgSelect->setVisible(false);
     m_pImgForbid->setVisible(false);

@@ -8,6 +8,7 @@
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 
@@ -47,9 +48,9 @@ void EquipCtrlQuitBlessTipBoard::initPanel()
     setWidgetLayer(CCWidgetLayer::create(kEquipCtrlQuitBlessTipBoardLayout, this,
                                          initbuttoneventselector(EquipCtrlQuitBlessTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pBoxCloseTip = BoardWidgets::find<Widget>(pRoot, "box_close_tip", "m_pBoxCloseTip");
-    m_pBoxTipsContent = BoardWidgets::find<Widget>(pRoot, "box_tips_content", "m_pBoxTipsContent");
-    m_pCbNoTips = BoardWidgets::find<CheckBox>(pRoot, "cb_no_tips", "m_pCbNoTips");
+    bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
+                        {"box_tips_content", m_pBoxTipsContent},
+                        {"cb_no_tips", m_pCbNoTips}});
     if (m_pCbNoTips)
         m_pCbNoTips->addEventListenerCheckBox(
             this, checkboxselectedeventselector(EquipCtrlQuitBlessTipBoard::checkBoxSelectState));

@@ -2,6 +2,7 @@
 
 #include "GameModule/GameEquip/View/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
@@ -49,9 +50,8 @@ void EquipCtrlRuleRemarkBoard::initPanel()
     TipPanel::initPanel();
     setWidgetLayer(CCAutoUILayer::create(kEquipCtrlRuleRemarkBoardLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pLabelTitle = BoardWidgets::find<Label>(pRoot, "lb_rule_title", "m_pLabelTitle");
-    m_pBoxContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pBoxContent");
-    m_pBoxDesc = BoardWidgets::find<Widget>(pRoot, "box_desc", "m_pBoxDesc");
+    bindWidgets(pRoot,
+                {{"lb_rule_title", m_pLabelTitle}, {"box_content", m_pBoxContent}, {"box_desc", m_pBoxDesc}});
     m_pTouchCheck = NodeTouchCheck::create(m_pBoxContent);
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);

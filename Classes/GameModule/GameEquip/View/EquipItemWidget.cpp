@@ -4,6 +4,7 @@
 
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -34,10 +35,10 @@ void EquipItemWidget::attachToWidget(Widget* pWidget)
     CCWidgetLayer::attachToWidget(pWidget);
     if (!getRootUIWidget()) return;
     const std::string strName = getRootUIWidget()->getName();
-    m_pEquipTypeNameLabel =
-        UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), ("Label_" + strName).c_str(), "m_pEquipTypeNameLabel");
-    m_pUsefullIcon =
-        UIHelperX::seekRequiredWidget<ImageView>(getRootUIWidget(), ("ImageView_" + strName).c_str(), "m_pUsefullIcon");
+    m_pEquipTypeNameLabel = UIHelperX::seekRequiredWidget<Label>(
+        getRootUIWidget(), ("Label_" + strName).c_str(), "m_pEquipTypeNameLabel");
+    m_pUsefullIcon = UIHelperX::seekRequiredWidget<ImageView>(
+        getRootUIWidget(), ("ImageView_" + strName).c_str(), "m_pUsefullIcon");
     removeEquip();
 }
 

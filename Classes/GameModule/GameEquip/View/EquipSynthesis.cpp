@@ -25,6 +25,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/ActionFactory.h"
@@ -179,20 +180,21 @@ void EquipSynthesis::onSceneLoad()
 
 bool EquipSynthesis::initWidget(Widget* pRoot)
 {
-    m_pPagePanel = BoardWidgets::find<Widget>(pRoot, "page_panel", "m_pPagePanel");
-    m_pTablePanel = BoardWidgets::find<Widget>(pRoot, "table_panel", "m_pTablePanel");
-    m_pResPanel = BoardWidgets::find<Widget>(pRoot, "synthesis_res", "m_pResPanel");
-    m_pBtnLeft = BoardWidgets::find<Button>(pRoot, "btn_left", "m_pBtnLeft");
-    m_pBtnRight = BoardWidgets::find<Button>(pRoot, "btn_right", "m_pBtnRight");
-    m_pEquipName = BoardWidgets::find<Label>(pRoot, "equip_name", "m_pEquipName");
-    m_pEquipFrame = BoardWidgets::find<Widget>(pRoot, "equip_frame", "m_pEquipFrame");
-    m_pElement_panel = BoardWidgets::find<Widget>(pRoot, "element_panel", "m_pElement_panel");
-    m_pBtn_sysnthesis = BoardWidgets::find<Button>(pRoot, "btn_sysnthesis", "m_pBtn_sysnthesis");
-    m_pGoldLab = BoardWidgets::find<Label>(pRoot, "gold_text", "m_pGoldLab");
-    m_pHintLab = BoardWidgets::find<Label>(pRoot, "hint_text", "m_pHintLab");
-    m_LabelNoEquip = BoardWidgets::find<Label>(pRoot, "Label_NoEquip", "m_LabelNoEquip");
-    m_pPanelAram = BoardWidgets::find<Widget>(pRoot, "PanelAram", "m_pPanelAram");
-    Widget* pGuide = BoardWidgets::find<Widget>(pRoot, "Image_Guide", "pGuide");
+    Widget* pGuide = nullptr;
+    bindWidgets(pRoot, {{"page_panel", m_pPagePanel},
+                        {"table_panel", m_pTablePanel},
+                        {"synthesis_res", m_pResPanel},
+                        {"btn_left", m_pBtnLeft},
+                        {"btn_right", m_pBtnRight},
+                        {"equip_name", m_pEquipName},
+                        {"equip_frame", m_pEquipFrame},
+                        {"element_panel", m_pElement_panel},
+                        {"btn_sysnthesis", m_pBtn_sysnthesis},
+                        {"gold_text", m_pGoldLab},
+                        {"hint_text", m_pHintLab},
+                        {"Label_NoEquip", m_LabelNoEquip},
+                        {"PanelAram", m_pPanelAram},
+                        {"Image_Guide", pGuide}});
     if (m_pBtnLeft) m_leftPosition = m_pBtnLeft->getPosition();
     if (m_pBtnRight) m_rightPosition = m_pBtnRight->getPosition();
     return BoardWidgets::requireAll(

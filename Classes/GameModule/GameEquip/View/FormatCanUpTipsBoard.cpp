@@ -7,6 +7,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 
 USING_NS_CC;
@@ -52,10 +53,10 @@ void FormatCanUpTipsBoard::initPanel()
     setWidgetLayer(
         CCWidgetLayer::create(kFormatCanUpTipsBoardLayout, this, initbuttoneventselector(FormatCanUpTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pBoxCloseTip = BoardWidgets::find<Widget>(pRoot, "box_close_tip", "m_pBoxCloseTip");
-    m_pBoxTipsContent = BoardWidgets::find<Widget>(pRoot, "box_tips_content", "m_pBoxTipsContent");
-    m_pLabelFormatNum = BoardWidgets::find<Label>(pRoot, "Label_formatnum", "m_pLabelFormatNum");
-    m_pCbNoTips = BoardWidgets::find<CheckBox>(pRoot, "cb_no_tips", "m_pCbNoTips");
+    bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
+                        {"box_tips_content", m_pBoxTipsContent},
+                        {"Label_formatnum", m_pLabelFormatNum},
+                        {"cb_no_tips", m_pCbNoTips}});
     if (m_pCbNoTips)
         m_pCbNoTips->addEventListenerCheckBox(this,
                                               checkboxselectedeventselector(FormatCanUpTipsBoard::checkBoxSelectState));

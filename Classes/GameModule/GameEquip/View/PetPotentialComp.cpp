@@ -2,7 +2,7 @@
 
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILayout.h"
 
 using cocos2d::ui::Widget;
@@ -24,8 +24,7 @@ PetPotentialComp* PetPotentialComp::create()
 
 bool PetPotentialComp::initComp()
 {
-    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, kButtonBox, "m_pBoxBtnAni");
-    if (!m_pBoxBtnAni) return false;
+    if (!bindWidgets(m_pBoxRootUI, {{kButtonBox, m_pBoxBtnAni}})) return false;
     m_pStateSwitch = CCWidgetBoxSwitch::create();
     m_pStateSwitch->retain();
     m_pStateSwitch->registerUIWidgetByName(kButtonBox, m_pBoxRootUI);

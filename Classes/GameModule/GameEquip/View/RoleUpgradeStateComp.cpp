@@ -15,7 +15,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabelAtlas.h"
 #include "UILayout.h"
@@ -69,13 +69,12 @@ RoleUpgradeStateComp* RoleUpgradeStateComp::create()
 bool RoleUpgradeStateComp::initComp()
 {
     Widget* pRoot = m_pBoxRootUI;
-    m_pBoxProgressBar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_upgrade_percent", "m_pBoxProgressBar");
-    m_pLabelStonePercent =
-        UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_upgrade_percent", "m_pLabelStonePercent");
-    m_pImgStone = UIHelperX::seekRequiredWidget<Widget>(pRoot, "progressbar_upgrade", "m_pImgStone");
-    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btn_upgradeNormal", "m_pBoxBtnAni");
-    m_pPanelItem = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Item", "m_pPanelItem");
-    if (!m_pBoxProgressBar || !m_pLabelStonePercent || !m_pImgStone || !m_pBoxBtnAni || !m_pPanelItem) return false;
+    if (!bindWidgets(pRoot, {{"box_upgrade_percent", m_pBoxProgressBar},
+                             {"lb_upgrade_percent", m_pLabelStonePercent},
+                             {"progressbar_upgrade", m_pImgStone},
+                             {"btn_upgradeNormal", m_pBoxBtnAni},
+                             {"Panel_Item", m_pPanelItem}}))
+        return false;
 
     m_pProgressBar = GameLoadingBar::create(kBarFrame, m_pBoxProgressBar->getSize().width, kBarHeight);
     if (m_pProgressBar) m_pBoxProgressBar->addNode(m_pProgressBar);

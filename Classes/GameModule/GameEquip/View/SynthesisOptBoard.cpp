@@ -11,6 +11,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -57,20 +58,15 @@ void SynthesisOptBoard::onSceneLoad()
     setWidgetLayer(CCWidgetLayer::create(kSynthesisOptBoardLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pButtonSynthsis = BoardWidgets::find<Button>(pRoot, "btn_synthesis", "m_pButtonSynthsis");
-    m_pLabelItemName = BoardWidgets::find<Label>(pRoot, "lb_item_name", "m_pLabelItemName");
-    m_pWidgetPosGoodsIcon = BoardWidgets::find<Widget>(pRoot, "pos_goods_icon", "m_pWidgetPosGoodsIcon");
-    m_pWidgetPosReSource = BoardWidgets::find<Widget>(pRoot, "pos_need_source", "m_pWidgetPosReSource");
-    m_pWidgetChooseBox = BoardWidgets::find<Widget>(pRoot, "box_choose", "m_pWidgetChooseBox");
-    m_pLabelOptName = BoardWidgets::find<Label>(pRoot, "lb_opt_name", "m_pLabelOptName");
-    m_pLabelCostGold = BoardWidgets::find<Label>(pRoot, "lb_cost", "m_pLabelCostGold");
-    m_pLabelNum = BoardWidgets::find<Label>(pRoot, "lb_num", "m_pLabelNum");
-    if (!BoardWidgets::requireAll({{m_pButtonSynthsis, "m_pButtonSynthsis"}, {m_pLabelItemName, "m_pLabelItemName"},
-                                   {m_pWidgetPosGoodsIcon, "m_pWidgetPosGoodsIcon"},
-                                   {m_pWidgetPosReSource, "m_pWidgetPosReSource"},
-                                   {m_pWidgetChooseBox, "m_pWidgetChooseBox"}, {m_pLabelOptName, "m_pLabelOptName"},
-                                   {m_pLabelCostGold, "m_pLabelCostGold"}, {m_pLabelNum, "m_pLabelNum"}},
-                                  __FILE__)) {
+    const bool bBound = bindWidgets(pRoot, {{"btn_synthesis", m_pButtonSynthsis},
+                                            {"lb_item_name", m_pLabelItemName},
+                                            {"pos_goods_icon", m_pWidgetPosGoodsIcon},
+                                            {"pos_need_source", m_pWidgetPosReSource},
+                                            {"box_choose", m_pWidgetChooseBox},
+                                            {"lb_opt_name", m_pLabelOptName},
+                                            {"lb_cost", m_pLabelCostGold},
+                                            {"lb_num", m_pLabelNum}});
+    if (!bBound) {
         BoardWidgets::abandonLoad(this);
         return;
     }

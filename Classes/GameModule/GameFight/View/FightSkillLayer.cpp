@@ -14,9 +14,9 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -121,12 +121,11 @@ bool FightSkillLayer::init()
 bool FightSkillLayer::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBg = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_bg", "m_pBg");
-    m_pHeadIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "panel_head", "m_pHeadIcon");
-    m_pName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name", "m_pName");
-    m_pRedAtlalb = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "atl_red", "m_pRedAtlalb");
-    m_pRedProgress = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_progress_red", "m_pRedProgress");
-    return m_pBg && m_pHeadIcon && m_pName && m_pRedAtlalb && m_pRedProgress;
+    return ::bindWidgets(pRoot, {{"img_bg", m_pBg},
+                                 {"panel_head", m_pHeadIcon},
+                                 {"lb_name", m_pName},
+                                 {"atl_red", m_pRedAtlalb},
+                                 {"img_progress_red", m_pRedProgress}});
 }
 
 void FightSkillLayer::setHPProgress(FightSite* pSite)

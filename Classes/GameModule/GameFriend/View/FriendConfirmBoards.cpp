@@ -9,7 +9,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -80,9 +80,7 @@ const char* FriendRemoveConfirmBoard::layoutFile() const
 
 bool FriendRemoveConfirmBoard::bindWidgets(Widget* pRoot)
 {
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_name", "m_pLabelName");
-    m_pBoxLabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label", "m_pBoxLabel");
-    if (!m_pLabelName || !m_pBoxLabel) return false;
+    if (!::bindWidgets(pRoot, {{"lb_friend_name", m_pLabelName}, {"box_label", m_pBoxLabel}})) return false;
     m_pAlignNode = CCAlignNode::create();
     m_pAlignNode->setAlignMode(kNodeAlignTop);
     m_pAlignNode->setAnchorPoint(ccp(0.5f, 0.5f));
@@ -141,7 +139,7 @@ const char* FriendDenyConfirmBoard::layoutFile() const
 
 bool FriendDenyConfirmBoard::bindWidgets(Widget* pRoot)
 {
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_name", "m_pLabelName");
+    ::bindWidgets(pRoot, {{"lb_friend_name", m_pLabelName}});
     return m_pLabelName != nullptr;
 }
 

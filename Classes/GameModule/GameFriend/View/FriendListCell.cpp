@@ -14,6 +14,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -81,20 +82,19 @@ bool FriendListCell::init()
 bool FriendListCell::bindWidgets()
 {
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pImgRank = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_rank_main", "m_pImgRank");
-    m_pImgVip = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_main", "m_pImgVip");
-    m_pFriendCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_num_main", "m_pFriendCount");
-    m_pLabelVip = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_count", "m_pLabelVip");
-    m_pLabelLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_level_main", "m_pLabelLevel");
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friendlist_name", "m_pLabelName");
-    m_pLabelOnlineState = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_offline_main", "m_pLabelOnlineState");
-    m_pLabelPower = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_power_main", "m_pLabelPower");
-    m_pFirstBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_send_zhanyi", "m_pFirstBtn");
-    m_pSecondBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_more_ctrl", "m_pSecondBtn");
-    m_pHeadBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_head_main", "m_pHeadBtn");
-    m_pLabelTimeLeft = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_time_left", "m_pLabelTimeLeft");
-    m_pLabelSimpleName =
-        UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friendlist_simple_name", "m_pLabelSimpleName");
+    ::bindWidgets(pRoot, {{"img_rank_main", m_pImgRank},
+                          {"img_vip_main", m_pImgVip},
+                          {"lb_num_main", m_pFriendCount},
+                          {"lb_vip_count", m_pLabelVip},
+                          {"lb_level_main", m_pLabelLevel},
+                          {"lb_friendlist_name", m_pLabelName},
+                          {"lb_offline_main", m_pLabelOnlineState},
+                          {"lb_power_main", m_pLabelPower},
+                          {"btn_send_zhanyi", m_pFirstBtn},
+                          {"btn_more_ctrl", m_pSecondBtn},
+                          {"btn_head_main", m_pHeadBtn},
+                          {"lb_time_left", m_pLabelTimeLeft},
+                          {"lb_friendlist_simple_name", m_pLabelSimpleName}});
     const bool bGroups = UIHelperX::seekWidgetWithLog(pRoot, "box_btns_area") &&
                          UIHelperX::seekWidgetWithLog(pRoot, "box_my_pos") &&
                          UIHelperX::seekWidgetWithLog(pRoot, "box_img_zhanyi") &&

@@ -18,6 +18,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
 #include "UIWidget.h"
@@ -136,16 +137,18 @@ bool FriendMainView::init()
 bool FriendMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pLabelMyFriendCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_num", "m_pLabelMyFriendCount");
-    m_pBoxFriendList = UIHelperX::seekRequiredWidget<Widget>(pRoot, kFriendTable, "m_pBoxFriendList");
-    Widget* pMainBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_main_bg", "pMainBg");
-    Widget* pFriendTab = UIHelperX::seekRequiredWidget<Widget>(pRoot, kFriendTab, "pFriendTab");
-    m_pBoxResFriend = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_friend_respanel", "m_pBoxResFriend");
-    m_pAddFriendNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "new4_addFriend", "m_pAddFriendNew");
-    Widget* pEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kFriendEmpty, "pFriendEmpty");
-    Widget* pMakeTab = UIHelperX::seekRequiredWidget<Widget>(pRoot, kMakeFriendTab, "pMakeFriendTab");
-    return m_pLabelMyFriendCount && m_pBoxFriendList && pMainBg && pFriendTab && m_pBoxResFriend && m_pAddFriendNew &&
-           pEmpty && pMakeTab;
+    Widget* pMainBg = nullptr;
+    Widget* pFriendTab = nullptr;
+    Widget* pEmpty = nullptr;
+    Widget* pMakeTab = nullptr;
+    return ::bindWidgets(pRoot, {{"lb_friend_num", m_pLabelMyFriendCount},
+                                 {kFriendTable, m_pBoxFriendList},
+                                 {"img_main_bg", pMainBg},
+                                 {kFriendTab, pFriendTab},
+                                 {"box_friend_respanel", m_pBoxResFriend},
+                                 {"new4_addFriend", m_pAddFriendNew},
+                                 {kFriendEmpty, pEmpty},
+                                 {kMakeFriendTab, pMakeTab}});
 }
 
 void FriendMainView::buildTabBar()

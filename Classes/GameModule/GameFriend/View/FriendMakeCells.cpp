@@ -12,6 +12,7 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -85,8 +86,8 @@ void FriendApplyCell::initContentChildren()
 {
     m_bLoaded = loadRow("Friend/FriendApplyItem", "lb_name_apply", "lb_level_apply", "btn_head_apply");
     if (m_bLoaded) {
-        m_pLabelOffline =
-            UIHelperX::seekRequiredWidget<Label>(m_pWidgetLayer->getRootUIWidget(), "lb_offline_apply", "m_pLabelOffline");
+        m_pLabelOffline = UIHelperX::seekRequiredWidget<Label>(m_pWidgetLayer->getRootUIWidget(),
+                                                               "lb_offline_apply", "m_pLabelOffline");
         m_bLoaded = m_pLabelOffline != nullptr;
     }
 }

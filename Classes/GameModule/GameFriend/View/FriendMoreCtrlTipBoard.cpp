@@ -10,7 +10,7 @@
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -49,8 +49,8 @@ const char* FriendMoreCtrlTipBoard::layoutFile() const
 
 bool FriendMoreCtrlTipBoard::bindWidgets(Widget* pRoot)
 {
-    m_pLabelNameCtrl = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_morectrl", "m_pLabelNameCtrl");
-    Widget* pBoxTouchCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_touch_check", "pBoxTouchCheck");
+    Widget* pBoxTouchCheck = nullptr;
+    ::bindWidgets(pRoot, {{"lb_name_morectrl", m_pLabelNameCtrl}, {"box_touch_check", pBoxTouchCheck}});
     m_pTouchCheck->setNode(pBoxTouchCheck);
     return m_pLabelNameCtrl && pBoxTouchCheck;
 }

@@ -8,6 +8,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/Head.h"
 #include "UIButton.h"
@@ -36,15 +37,11 @@ bool AddFriendBoard::init(const GoldMstProtocol::FriendRecommendVO& recommend)
     setWidgetLayer(CCWidgetBgLayer::create((kAddFriendBoardLayout + ejExtension).c_str(), this,
                                            initbuttoneventselector(AddFriendBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pNameLabel = BoardWidgets::find<Label>(pRoot, "Label_Name", "m_pNameLabel");
-    m_pLevelLabel = BoardWidgets::find<Label>(pRoot, "Label_Level", "m_pLevelLabel");
-    m_pModelLayer = BoardWidgets::find<Widget>(pRoot, "Panel_modelLayer", "m_pModelLayer");
-    Widget* pClickWidget = BoardWidgets::find<Widget>(pRoot, "Panel_Click", "pClickWidget");
-    if (!BoardWidgets::requireAll({{m_pNameLabel, "m_pNameLabel"},
-                                   {m_pLevelLabel, "m_pLevelLabel"},
-                                   {m_pModelLayer, "m_pModelLayer"},
-                                   {pClickWidget, "pClickWidget"}},
-                                  __FILE__))
+    Widget* pClickWidget = nullptr;
+    if (!bindWidgets(pRoot, {{"Label_Name", m_pNameLabel},
+                             {"Label_Level", m_pLevelLabel},
+                             {"Panel_modelLayer", m_pModelLayer},
+                             {"Panel_Click", pClickWidget}}))
         return false;
     setCheckNode(pClickWidget);
     m_pModelLayer->removeAllNodes();

@@ -5,6 +5,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -60,13 +61,13 @@ bool ChallListCell::initWithLog(const GoldMstProtocol::EvilMstFightLogVO& log)
     if (!pLayer) return false;
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pName = BoardWidgets::find<Label>(pRoot, "role_name", "role_name");
-    m_pCount = BoardWidgets::find<Label>(pRoot, "challenge_count", "challenge_count");
-    m_pOutput = BoardWidgets::find<Label>(pRoot, "output", "output");
-    m_pDelayPic = BoardWidgets::find<Widget>(pRoot, "dealy_pic", "dealy_pic");
-    m_pChallenge = BoardWidgets::find<Label>(pRoot, "challenge", "challenge");
-    m_pApplying = BoardWidgets::find<Label>(pRoot, "applying", "m_pApplying");
-    m_pAddButton = BoardWidgets::find<Button>(pRoot, "btn_add", "btn_add");
+    bindWidgets(pRoot, {{"role_name", m_pName},
+                        {"challenge_count", m_pCount},
+                        {"output", m_pOutput},
+                        {"dealy_pic", m_pDelayPic},
+                        {"challenge", m_pChallenge},
+                        {"applying", m_pApplying},
+                        {"btn_add", m_pAddButton}});
     if (!BoardWidgets::requireAll({{m_pName, "role_name"},
                                    {m_pCount, "challenge_count"},
                                    {m_pOutput, "output"},
@@ -155,8 +156,8 @@ bool ChallengeList::initChallenge(int nLogKind, const std::vector<GoldMstProtoco
     if (!pLayer) return false;
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_TablePanel = BoardWidgets::find<Widget>(pRoot, "table_panel", "m_TablePanel");
-    Widget* pPanel = BoardWidgets::find<Widget>(pRoot, "chanllenge_panel", "chanllenge_panel");
+    Widget* pPanel = nullptr;
+    bindWidgets(pRoot, {{"table_panel", m_TablePanel}, {"chanllenge_panel", pPanel}});
     if (!BoardWidgets::requireAll({{m_TablePanel, "m_TablePanel"}, {pPanel, "chanllenge_panel"}}, __FILE__)) return false;
     const CCSize size = m_TablePanel->getSize();
     m_pTableView = CCTableViewEx::create(this, size);

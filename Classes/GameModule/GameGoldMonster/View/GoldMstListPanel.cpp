@@ -10,6 +10,7 @@
 #include "GameModule/GameLogin/LoginFace.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
@@ -49,21 +50,14 @@ bool GoldMstListPanel::init()
                          initbuttoneventselector(GoldMstListPanel::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_pListUIWidget = BoardWidgets::find<Widget>(pRoot, "Panel_monsterLayer", "m_pListUIWidget");
-    m_pReflashBtn = BoardWidgets::find<Button>(pRoot, "box_btnReflash", "m_pReflashBtn");
-    m_pRewardBtn = BoardWidgets::find<Button>(pRoot, "box_btnGetAll", "m_pRewardBtn");
-    Widget* pResLayer = BoardWidgets::find<Widget>(pRoot, "Panel_res", "pResLayer");
-    m_pZhanyiLabel = BoardWidgets::find<Label>(pRoot, "Label_Zhanyi", "m_pZhanyiLabel");
-    m_pImageZhanyi = BoardWidgets::find<Widget>(pRoot, "ImageView_Zhanyi", "m_pImageZhanyi");
-    m_pWidgetZhanyi = BoardWidgets::find<Widget>(pRoot, "Panel_Moster_Zhanyi", "m_pWidgetZhanyi");
-    if (!BoardWidgets::requireAll({{m_pListUIWidget, "m_pListUIWidget"},
-                                   {m_pReflashBtn, "m_pReflashBtn"},
-                                   {m_pRewardBtn, "m_pRewardBtn"},
-                                   {pResLayer, "pResLayer"},
-                                   {m_pZhanyiLabel, "m_pZhanyiLabel"},
-                                   {m_pImageZhanyi, "m_pImageZhanyi"},
-                                   {m_pWidgetZhanyi, "m_pWidgetZhanyi"}},
-                                  __FILE__))
+    Widget* pResLayer = nullptr;
+    if (!bindWidgets(pRoot, {{"Panel_monsterLayer", m_pListUIWidget},
+                             {"box_btnReflash", m_pReflashBtn},
+                             {"box_btnGetAll", m_pRewardBtn},
+                             {"Panel_res", pResLayer},
+                             {"Label_Zhanyi", m_pZhanyiLabel},
+                             {"ImageView_Zhanyi", m_pImageZhanyi},
+                             {"Panel_Moster_Zhanyi", m_pWidgetZhanyi}}))
         return false;
     m_pImageZhanyi->addTouchEventListener(this, toucheventselector(GoldMstListPanel::onTouchZhanyi));
     m_pImageZhanyi->setTouchEnabled(true);

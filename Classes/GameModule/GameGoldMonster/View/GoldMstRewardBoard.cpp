@@ -8,6 +8,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
@@ -77,16 +78,11 @@ void GoldMstRewardBoard::initPanel()
     CCWidgetBgLayer* pLayer = CCWidgetBgLayer::create((kGoldMstRewardBoardLayout + ejExtension).c_str());
     setWidgetLayer(pLayer);
     m_pRootWidget = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    m_pGoodsContainer = BoardWidgets::find<Widget>(m_pRootWidget, "Panel_Goods", "m_pGoodsContainer");
-    m_pNameLabel = BoardWidgets::find<Label>(m_pRootWidget, "Label_ItemName", "m_pNameLabel");
-    m_pRewardBox = BoardWidgets::find<Widget>(m_pRootWidget, "ImageView_rewardBox", "m_pRewardBox");
-    m_pBoxContainer = BoardWidgets::find<Widget>(m_pRootWidget, "Panel_Box", "m_pBoxContainer");
-    m_bBound = BoardWidgets::requireAll({{m_pRootWidget, "m_pRootWidget"},
-                                         {m_pGoodsContainer, "m_pGoodsContainer"},
-                                         {m_pNameLabel, "m_pNameLabel"},
-                                         {m_pRewardBox, "m_pRewardBox"},
-                                         {m_pBoxContainer, "m_pBoxContainer"}},
-                                        __FILE__);
+    m_bBound = bindWidgets(m_pRootWidget, {{"Panel_Goods", m_pGoodsContainer},
+                                           {"Label_ItemName", m_pNameLabel},
+                                           {"ImageView_rewardBox", m_pRewardBox},
+                                           {"Panel_Box", m_pBoxContainer}}) &&
+               m_pRootWidget;
     if (!m_bBound) return;
     CC_SAFE_RELEASE_NULL(m_pBoxSwitch);
     m_pBoxSwitch = CCWidgetBoxSwitch::create();

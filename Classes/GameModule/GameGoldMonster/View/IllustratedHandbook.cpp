@@ -17,7 +17,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/IHCell.h"
 #include "GameModule/RecordText.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "GameUI/RichText/CCSymbolParser.h"
@@ -34,11 +34,6 @@ const CCSize kCellSize(82, 90);
 const CCSize kDescSize(220, 76);
 const char* const kUnknownPicture = "Illustration/unkownMst.png";
 const char* const kDescStyle = "[s:23 c:ccb88f]";
-const char* const kTotalNames[IllustratedHandbook::kAttrs] = {"hp_text", "attack_text", "magic_attack_text",
-                                                               "physi_defense_text", "magic_defense_text"};
-const char* const kTotalMembers[IllustratedHandbook::kAttrs] = {
-    "m_pAttrHp_text", "m_pAttrAttack_text", "m_pAttrMagic_attack_text", "m_pAttrPhysi_defense_text",
-    "m_pAttrMagic_defense_text"};
 // The attributes a monster adds, in the order they are summed and named.
 const int kAttrKeys[IllustratedHandbook::kAttrs] = {2001, 3002, 3003, 3004, 3005};
 
@@ -92,43 +87,29 @@ bool IllustratedHandbook::init()
 {
     if (!initWidgetLayer((kIllustratedHandbookLayout + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pProblemBtn = BoardWidgets::find<Widget>(pRoot, "problem", "m_pProblemBtn");
-    m_pMonsterName = BoardWidgets::find<Label>(pRoot, "name", "m_pMonsterName");
-    m_pMonsterContent = BoardWidgets::find<Widget>(pRoot, "message", "m_pMonsterContent");
-    m_pMonsterImage = BoardWidgets::find<Widget>(pRoot, "monster_Panel", "m_pMonsterImage");
-    m_pButton = BoardWidgets::find<Button>(pRoot, "button", "m_pButton");
-    m_pHir_pic = BoardWidgets::find<Widget>(pRoot, "hir_pic", "m_pHir_pic");
-    m_pBoos_view = BoardWidgets::find<Widget>(pRoot, "boos_view", "m_pBoos_view");
-    m_pCollect_count = BoardWidgets::find<Label>(pRoot, "collect_count", "m_pCollect_count");
-    m_pAttrBg = BoardWidgets::find<Widget>(pRoot, "attr_text", "m_pAttrBg");
-    m_pMonAttr = BoardWidgets::find<Label>(pRoot, "attr_add", "m_pMonAttr");
-    m_pAttrPic = BoardWidgets::find<Widget>(pRoot, "attr_pic", "m_pAttrPic");
-    m_pGain_text = BoardWidgets::find<Widget>(pRoot, "gain_text", "m_pGain_text");
-    m_pGameMessage = BoardWidgets::find<Widget>(pRoot, "gain_message", "m_pGameMessage");
-    for (int i = 0; i < kAttrs; ++i) m_totalLabels[i] = BoardWidgets::find<Label>(pRoot, kTotalNames[i], kTotalMembers[i]);
-    Widget* pDescBox = BoardWidgets::find<Widget>(pRoot, "Panel_17", "pWidget");
-    Widget* pGridBox = BoardWidgets::find<Widget>(pRoot, "cellView", "pBackgroundWidget");
-    m_bBound = BoardWidgets::requireAll({{m_pProblemBtn, "m_pProblemBtn"},
-                                         {m_pMonsterName, "m_pMonsterName"},
-                                         {m_pMonsterContent, "m_pMonsterContent"},
-                                         {m_pMonsterImage, "m_pMonsterImage"},
-                                         {m_pButton, "m_pButton"},
-                                         {m_pHir_pic, "m_pHir_pic"},
-                                         {m_pBoos_view, "m_pBoos_view"},
-                                         {m_pCollect_count, "m_pCollect_count"},
-                                         {m_pAttrBg, "m_pAttrBg"},
-                                         {m_pMonAttr, "m_pMonAttr"},
-                                         {m_pAttrPic, "m_pAttrPic"},
-                                         {m_pGain_text, "m_pGain_text"},
-                                         {m_pGameMessage, "m_pGameMessage"},
-                                         {m_totalLabels[0], kTotalMembers[0]},
-                                         {m_totalLabels[1], kTotalMembers[1]},
-                                         {m_totalLabels[2], kTotalMembers[2]},
-                                         {m_totalLabels[3], kTotalMembers[3]},
-                                         {m_totalLabels[4], kTotalMembers[4]},
-                                         {pDescBox, "pWidget"},
-                                         {pGridBox, "pBackgroundWidget"}},
-                                        __FILE__);
+    Widget* pDescBox = nullptr;
+    Widget* pGridBox = nullptr;
+    m_bBound = bindWidgets(pRoot, {{"problem", m_pProblemBtn},
+                                   {"name", m_pMonsterName},
+                                   {"message", m_pMonsterContent},
+                                   {"monster_Panel", m_pMonsterImage},
+                                   {"button", m_pButton},
+                                   {"hir_pic", m_pHir_pic},
+                                   {"boos_view", m_pBoos_view},
+                                   {"collect_count", m_pCollect_count},
+                                   {"attr_text", m_pAttrBg},
+                                   {"attr_add", m_pMonAttr},
+                                   {"attr_pic", m_pAttrPic},
+                                   {"gain_text", m_pGain_text},
+                                   {"gain_message", m_pGameMessage},
+                                   // The totals, in the order of the attributes.
+                                   {"hp_text", m_totalLabels[0]},
+                                   {"attack_text", m_totalLabels[1]},
+                                   {"magic_attack_text", m_totalLabels[2]},
+                                   {"physi_defense_text", m_totalLabels[3]},
+                                   {"magic_defense_text", m_totalLabels[4]},
+                                   {"Panel_17", pDescBox},
+                                   {"cellView", pGridBox}});
     if (!m_bBound) return false;
     // The question mark answers nothing yet.
     m_pProblemBtn->setTouchEnabled(true);

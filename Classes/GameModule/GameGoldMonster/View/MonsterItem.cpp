@@ -14,6 +14,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/Head.h"
@@ -68,23 +69,15 @@ bool MonsterItem::init()
     m_pStateSwitch->registerUIWidgetByName("Box_Img_History", pRoot);
     m_pStateSwitch->registerUIWidgetByName("Box_Img_Fight", pRoot);
     m_pStateSwitch->switchToWidgetByName("Box_Img_Fight");
-    m_pMonsterNameLabel = BoardWidgets::find<Label>(pRoot, "labMonsterName", "m_pMonsterNameLabel");
-    m_pOnwerNameLabel = BoardWidgets::find<Label>(pRoot, "LabOwnerName", "m_pOnwerNameLabel");
-    m_pLevelLabel = BoardWidgets::find<Label>(pRoot, "labMonsterLevel", "m_pLevelLabel");
-    m_pHpLabel = BoardWidgets::find<Label>(pRoot, "LabHp", "m_pHpLabel");
-    m_pTimeLabel = BoardWidgets::find<Label>(pRoot, "Label_leftTime", "m_pTimeLabel");
-    m_pHeadLayer = BoardWidgets::find<Widget>(pRoot, "headLayer", "m_pHeadLayer");
-    m_pStateLabel = BoardWidgets::find<Label>(pRoot, "Label_State", "m_pStateLabel");
-    Widget* pTime = BoardWidgets::find<Widget>(pRoot, "Panel_time", "pTimeUIWidget");
-    return BoardWidgets::requireAll({{m_pMonsterNameLabel, "m_pMonsterNameLabel"},
-                                     {m_pOnwerNameLabel, "m_pOnwerNameLabel"},
-                                     {m_pLevelLabel, "m_pLevelLabel"},
-                                     {m_pHpLabel, "m_pHpLabel"},
-                                     {m_pTimeLabel, "m_pTimeLabel"},
-                                     {m_pHeadLayer, "m_pHeadLayer"},
-                                     {m_pStateLabel, "m_pStateLabel"},
-                                     {pTime, "pTimeUIWidget"}},
-                                    __FILE__);
+    Widget* pTime = nullptr;
+    return bindWidgets(pRoot, {{"labMonsterName", m_pMonsterNameLabel},
+                               {"LabOwnerName", m_pOnwerNameLabel},
+                               {"labMonsterLevel", m_pLevelLabel},
+                               {"LabHp", m_pHpLabel},
+                               {"Label_leftTime", m_pTimeLabel},
+                               {"headLayer", m_pHeadLayer},
+                               {"Label_State", m_pStateLabel},
+                               {"Panel_time", pTime}});
 }
 
 void MonsterItem::setEvilMstVo(const GoldMstProtocol::EvilMstVO& record)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -23,9 +23,8 @@ bool MstSiteOpenTip::init(int nOpenLevel)
     setWidgetLayer(CCWidgetBgLayer::create("Monster/MstSitLockTip.ExportJson", this,
                                            initbuttoneventselector(MstSiteOpenTip::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pOpenLevLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_OpenLev", "m_pOpenLevLabel");
-    Widget* pClick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_click", "pImgWidget");
-    if (!m_pOpenLevLabel || !pClick) return false;
+    Widget* pClick = nullptr;
+    if (!bindWidgets(pRoot, {{"Label_OpenLev", m_pOpenLevLabel}, {"Panel_click", pClick}})) return false;
     setCheckNode(pClick);
     m_pOpenLevLabel->setText(std::to_string(nOpenLevel));
     return true;

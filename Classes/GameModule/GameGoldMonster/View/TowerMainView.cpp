@@ -28,6 +28,7 @@
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/SceneBackground.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameResBar.h"
@@ -131,42 +132,24 @@ bool TowerMainView::init()
     }
     m_mapSitVo = *Singleton<GoldMstManager>::instance()->getSitVoMap();
 
-    m_pInterActPanel = BoardWidgets::find<Widget>(pRoot, "Panel_interact", "m_pInterActPanel");
-    m_pDrawUIWidget = BoardWidgets::find<Widget>(pRoot, "Panel_Draw", "m_pDrawUIWidget");
-    m_pDrawUILabel = BoardWidgets::find<Label>(pRoot, "Label_drawTime", "m_pDrawUILabel");
-    m_pInterActIcon = BoardWidgets::find<Widget>(pRoot, "ImageView_InterAct", "pInterActWidget");
-    m_pInterActContainer = BoardWidgets::find<Widget>(pRoot, "Panel_4082", "m_pInterActContainer");
-    Widget* pResLayer = BoardWidgets::find<Widget>(pRoot, "Panel_Resource", "pResLayer");
-    m_pInterTimeLabel = BoardWidgets::find<Label>(pRoot, "LabIterActivity", "m_pInterTimeLabel");
-    m_pGoldLabel = BoardWidgets::find<Label>(pRoot, "LabGold", "m_pGoldLabel");
-    m_pLayerPanel = BoardWidgets::find<Widget>(pRoot, "Panel_Layer", "m_pLayerPanel");
-    m_pBgLayer = BoardWidgets::find<Widget>(pRoot, "backgroundLayer", "m_pBgLayer");
-    m_pLeftDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_LeftDown", "m_pLeftDownLayer");
-    m_pRightDownLayer = BoardWidgets::find<Widget>(pRoot, "Panel_RightDown", "m_pRightDownLayer");
-    m_pRightTopLayer = BoardWidgets::find<Widget>(pRoot, "Panel_RightTop", "m_pRightTopLayer");
-    Widget* pGoldIcon = BoardWidgets::find<Widget>(pRoot, "ImageView_Gold", "pGoldWidget");
-    m_pBtnFlexible = BoardWidgets::find<Widget>(pRoot, "Panel_Btn", "m_pBtnFlexible");
-    for (int i = 0; i < kRedDots; ++i)
-        m_pImageNews[i] = BoardWidgets::find<Widget>(pRoot, ("Image_new_" + std::to_string(i + 1)).c_str(), "m_pImageNews");
-    if (!BoardWidgets::requireAll({{m_pInterActPanel, "m_pInterActPanel"},
-                                   {m_pDrawUIWidget, "m_pDrawUIWidget"},
-                                   {m_pDrawUILabel, "m_pDrawUILabel"},
-                                   {m_pInterActIcon, "pInterActWidget"},
-                                   {m_pInterActContainer, "m_pInterActContainer"},
-                                   {pResLayer, "pResLayer"},
-                                   {m_pInterTimeLabel, "m_pInterTimeLabel"},
-                                   {m_pGoldLabel, "m_pGoldLabel"},
-                                   {m_pLayerPanel, "m_pLayerPanel"},
-                                   {m_pBgLayer, "m_pBgLayer"},
-                                   {m_pLeftDownLayer, "m_pLeftDownLayer"},
-                                   {m_pRightDownLayer, "m_pRightDownLayer"},
-                                   {m_pRightTopLayer, "m_pRightTopLayer"},
-                                   {pGoldIcon, "pGoldWidget"},
-                                   {m_pBtnFlexible, "m_pBtnFlexible"},
-                                   {m_pImageNews[0], "m_pImageNews[0]"},
-                                   {m_pImageNews[1], "m_pImageNews[1]"},
-                                   {m_pImageNews[2], "m_pImageNews[2]"}},
-                                  __FILE__))
+    Widget* pResLayer = nullptr;
+    Widget* pGoldIcon = nullptr;
+    if (!bindWidgets(pRoot, {{"Panel_interact", m_pInterActPanel},
+                             {"Panel_Draw", m_pDrawUIWidget},
+                             {"Label_drawTime", m_pDrawUILabel},
+                             {"ImageView_InterAct", m_pInterActIcon},
+                             {"Panel_4082", m_pInterActContainer},
+                             {"Panel_Resource", pResLayer},
+                             {"LabIterActivity", m_pInterTimeLabel},
+                             {"LabGold", m_pGoldLabel},
+                             {"Panel_Layer", m_pLayerPanel},
+                             {"backgroundLayer", m_pBgLayer},
+                             {"Panel_LeftDown", m_pLeftDownLayer},
+                             {"Panel_RightDown", m_pRightDownLayer},
+                             {"Panel_RightTop", m_pRightTopLayer},
+                             {"ImageView_Gold", pGoldIcon},
+                             {"Panel_Btn", m_pBtnFlexible},
+                             {"Image_new_", m_pImageNews, 1}}))
         return false;
 
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(

@@ -7,6 +7,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabel.h"
@@ -48,21 +49,13 @@ VariationMstWidget* VariationMstWidget::create(Widget* pRoot, const char* pszNam
 void VariationMstWidget::attachToWidget(Widget* pWidget)
 {
     CCWidgetLayer::attachToWidget(pWidget);
-    m_pModelLayer = BoardWidgets::find<Widget>(pWidget, "modelLayer", "m_pModelLayer");
-    m_pLevelLabel = BoardWidgets::find<Label>(pWidget, "levelLab", "m_pLevelLabel");
-    m_pNameLabel = BoardWidgets::find<Label>(pWidget, "nameLab", "m_pNameLabel");
-    m_pBloodLoadingText = BoardWidgets::find<Label>(pWidget, "loading_text", "m_pBloodLoadingText");
-    m_pXSign = BoardWidgets::find<Widget>(pWidget, "multiple", "m_pXSign");
-    m_pHpBarLayer = BoardWidgets::find<Widget>(pWidget, "Panel_HpLoadingBar", "pHpBarLayer");
-    m_pBloodLoadingBar2 = BoardWidgets::find<Widget>(pWidget, "blood_loadingbar", "m_pBloodLoadingBar2");
-    m_bBound = BoardWidgets::requireAll({{m_pModelLayer, "m_pModelLayer"},
-                                         {m_pLevelLabel, "m_pLevelLabel"},
-                                         {m_pNameLabel, "m_pNameLabel"},
-                                         {m_pBloodLoadingText, "m_pBloodLoadingText"},
-                                         {m_pXSign, "m_pXSign"},
-                                         {m_pHpBarLayer, "pHpBarLayer"},
-                                         {m_pBloodLoadingBar2, "m_pBloodLoadingBar2"}},
-                                        __FILE__);
+    m_bBound = bindWidgets(pWidget, {{"modelLayer", m_pModelLayer},
+                                     {"levelLab", m_pLevelLabel},
+                                     {"nameLab", m_pNameLabel},
+                                     {"loading_text", m_pBloodLoadingText},
+                                     {"multiple", m_pXSign},
+                                     {"Panel_HpLoadingBar", m_pHpBarLayer},
+                                     {"blood_loadingbar", m_pBloodLoadingBar2}});
     // Read before any bar is drawn, as the layer count may be shown first.
     readLayerSize();
 }

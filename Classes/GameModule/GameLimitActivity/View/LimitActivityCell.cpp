@@ -6,7 +6,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -41,14 +41,12 @@ bool LimitActivityCell::init(int)
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitActivityItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pActivityBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_view", "m_pActivityBg");
-    m_pSelectImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "select_image", "m_pSelectImage");
-    m_pNewImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "newImage", "m_pNewImage");
-    m_pPanel_Type = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Type", "m_pPanel_Type");
-    m_pPanel_ActivityName = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_ActivityName", "m_pPanel_ActivityName");
-    m_pLabel_ActivityTime = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_ActivityTime", "m_pLabel_ActivityTime");
-    return m_pActivityBg && m_pSelectImage && m_pNewImage && m_pPanel_Type && m_pPanel_ActivityName &&
-           m_pLabel_ActivityTime;
+    return bindWidgets(pRoot, {{"bg_view", m_pActivityBg},
+                               {"select_image", m_pSelectImage},
+                               {"newImage", m_pNewImage},
+                               {"Panel_Type", m_pPanel_Type},
+                               {"Panel_ActivityName", m_pPanel_ActivityName},
+                               {"Label_ActivityTime", m_pLabel_ActivityTime}});
 }
 
 void LimitActivityCell::setTimeDungeonData(const TimeDungeonConfigVo* pDungeon)

@@ -11,7 +11,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -42,15 +42,13 @@ bool LimitCell::init()
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pLabelLimitTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_LimitTitle", "m_pLabelLimitTitle");
-    m_pLabelAward = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Award", "m_pLabelAward");
-    m_pLabelPrompt = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Prompt", "m_pLabelPrompt");
-    m_pImageTili = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_Tili", "m_pImageTili");
-    m_pLabelTili = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Tili", "m_pLabelTili");
-    m_pImageShade = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_Shade", "m_pImageShade");
-    m_pImage_Lock = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_Lock", "m_pImage_Lock");
-    return m_pLabelLimitTitle && m_pLabelAward && m_pLabelPrompt && m_pImageTili && m_pLabelTili && m_pImageShade &&
-           m_pImage_Lock;
+    return bindWidgets(pRoot, {{"Label_LimitTitle", m_pLabelLimitTitle},
+                               {"Label_Award", m_pLabelAward},
+                               {"Label_Prompt", m_pLabelPrompt},
+                               {"Image_Tili", m_pImageTili},
+                               {"Label_Tili", m_pLabelTili},
+                               {"Image_Shade", m_pImageShade},
+                               {"Image_Lock", m_pImage_Lock}});
 }
 
 void LimitCell::setTimeDungeonData(TimeDungeonCustomConfigVo* pStage)

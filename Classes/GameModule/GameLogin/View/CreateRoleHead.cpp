@@ -5,6 +5,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;

@@ -19,6 +19,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "ccUTF8.h"
@@ -185,21 +186,19 @@ bool CreateRoleBoard::findWidgets(Widget* pRoot)
         pImage->setTouchEnabled(true);
         pImage->addTouchEventListener(this, toucheventselector(CreateRoleBoard::onClickMstkingCallBack));
     }
-    m_pMstkingImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mstImage", "m_pMstkingImage");
-    m_pImgInputBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_input_bg", "m_pImgInputBg");
-    m_pBanbooImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "banboo_Image", "m_pBanbooImage");
-    m_pBanbooLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "banboo_label", "m_pBanbooLabel");
-    m_pBanbooPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "banboo_panel", "m_pBanbooPanel");
-    m_pIntroduceLabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "introduce_label", "m_pIntroduceLabel");
-    m_pIntroducePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "introduce_panel", "m_pIntroducePanel");
-    m_pInputPanelText = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_panel_text", "pInput");
-    m_pBoxStarLight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_starlight", "m_pBoxStarLight");
-    m_pCreateButton = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_enter_game", "m_pCreateButton");
-    m_pInputBarPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_panel", "m_pInputBarPanel");
-    m_pBtnClose = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_close", "m_pBtnClose");
-    return bFound && m_pMstkingImage && m_pImgInputBg && m_pBanbooImage && m_pBanbooLabel && m_pBanbooPanel &&
-           m_pIntroduceLabel && m_pIntroducePanel && m_pInputPanelText && m_pBoxStarLight &&
-           m_pCreateButton && m_pInputBarPanel && m_pBtnClose;
+    return bindWidgets(pRoot, {{"box_mstImage", m_pMstkingImage},
+                               {"img_input_bg", m_pImgInputBg},
+                               {"banboo_Image", m_pBanbooImage},
+                               {"banboo_label", m_pBanbooLabel},
+                               {"banboo_panel", m_pBanbooPanel},
+                               {"introduce_label", m_pIntroduceLabel},
+                               {"introduce_panel", m_pIntroducePanel},
+                               {"input_panel_text", m_pInputPanelText},
+                               {"box_starlight", m_pBoxStarLight},
+                               {"btn_enter_game", m_pCreateButton},
+                               {"input_panel", m_pInputBarPanel},
+                               {"btn_close", m_pBtnClose}}) &&
+           bFound;
 }
 
 void CreateRoleBoard::initNameBox()

@@ -14,6 +14,7 @@
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
 
@@ -61,11 +62,10 @@ bool LoginView::init()
     m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pLab_area");
     m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pLab_areaName");
     m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "area_state", "m_pLabArea_state");
-    m_pAreaTouch = UIHelperX::seekRequiredWidget<Widget>(pRoot, "areaTouch", "m_pAreaTouch");
-    m_pLab_versions = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_versions", "m_pLab_versions");
-    m_pBtn_enter = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_enter", "m_pBtn_enter");
-    if (!m_labels.area || !m_labels.areaName || !m_labels.areaState || !m_pAreaTouch || !m_pLab_versions ||
-        !m_pBtn_enter)
+    if (!bindWidgets(
+            pRoot,
+            {{"areaTouch", m_pAreaTouch}, {"lab_versions", m_pLab_versions}, {"btn_enter", m_pBtn_enter}}) ||
+        !m_labels.area || !m_labels.areaName || !m_labels.areaState)
         return false;
 
     m_pLab_versions->setText(Singleton<UpdateManager>::instance()->getCurrentVersion());

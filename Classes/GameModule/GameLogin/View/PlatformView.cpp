@@ -9,7 +9,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -33,20 +33,17 @@ bool PlatformView::init()
 {
     if (!initWidgetLayer(kLayoutFile, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBtnLogin = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_login", "m_pBtnLogin");
-    m_pBtnTourist = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_tourist", "m_pBtnTourist");
-    m_pUserName = UIHelperX::seekRequiredWidget<TextField>(pRoot, "username", "m_pUserName");
-    m_pPassword = UIHelperX::seekRequiredWidget<TextField>(pRoot, "password", "m_pPassword");
-    m_pBtnQQ = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_qq", "m_pBtnQQ");
-    m_pBtnWeixin = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_weixin", "m_pBtnWeixin");
-    m_pBtnVistor = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_vistor", "m_pBtnVistor");
-    m_pBoxLogin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_login", "m_pBoxLogin");
-    m_pLab_versions = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_versions", "m_pLab_versions");
-    m_pAccountManager =
-        UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_accountManager", "m_pAccountManager");
-    m_pAccountEnter = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_enterGame", "m_pAccountEnter");
-    if (!m_pBtnLogin || !m_pBtnTourist || !m_pUserName || !m_pPassword || !m_pBtnQQ || !m_pBtnWeixin ||
-        !m_pBtnVistor || !m_pBoxLogin || !m_pLab_versions || !m_pAccountManager || !m_pAccountEnter)
+    if (!bindWidgets(pRoot, {{"btn_login", m_pBtnLogin},
+                             {"btn_tourist", m_pBtnTourist},
+                             {"username", m_pUserName},
+                             {"password", m_pPassword},
+                             {"Button_qq", m_pBtnQQ},
+                             {"Button_weixin", m_pBtnWeixin},
+                             {"Button_vistor", m_pBtnVistor},
+                             {"box_login", m_pBoxLogin},
+                             {"lab_versions", m_pLab_versions},
+                             {"btn_accountManager", m_pAccountManager},
+                             {"btn_enterGame", m_pAccountEnter}}))
         return false;
 
     m_pBoxLogin->setVisible(false);

@@ -5,6 +5,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -22,8 +23,9 @@ bool ServerCell::init()
     m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pArea");
     m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pAreaName");
     m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaState", "m_pAreaState");
-    m_pSelected = UIHelperX::seekRequiredWidget<Widget>(pRoot, "selected_image", "m_pSelected");
-    if (!m_labels.area || !m_labels.areaName || !m_labels.areaState || !m_pSelected) return false;
+    if (!bindWidgets(pRoot, {{"selected_image", m_pSelected}}) || !m_labels.area || !m_labels.areaName ||
+        !m_labels.areaState)
+        return false;
     m_pSelected->setVisible(false);
     return true;
 }

@@ -24,7 +24,7 @@
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
@@ -102,41 +102,32 @@ bool LuckDrawDetailView::init()
 
 bool LuckDrawDetailView::bindWidgets()
 {
-    Widget* pRoot = getRootUIWidget();
-    m_pPanelRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Res", "m_pPanelRes");
-    m_pBg = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "bg_Img_0", "m_pBg");
-    m_pLogo = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "logo_Img", "m_pLogo");
-    m_pMstBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_bg", "m_pMstBg");
-    m_pMstLogo = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_logo", "m_pMstLogo");
-    m_pPublicity = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "publicity_label", "m_pPublicity");
-    m_pCrystal = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_crystal", "m_pCrystal");
-    m_pKey = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_item", "m_pKey");
-    bool bHots = true;
-    for (int i = 0; i < 6; ++i) {
-        const std::string strName = "hot_panel" + std::to_string(i);
-        const std::string strMember = "m_pPanel_Hots[" + std::to_string(i) + "]";
-        m_pPanel_Hots[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), strMember.c_str());
-        bHots = bHots && m_pPanel_Hots[i];
-    }
-    m_pExchangePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "exchange_panel", "m_pExchangePanel");
-    m_pKeyPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "key_panel", "m_pKeyPanel");
-    m_pFreeTime = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_time", "m_pFreeTime");
-    m_pFreeLabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_Free", "m_pFreeLabel");
-    m_pDrawText = UIHelperX::seekRequiredWidget<Label>(pRoot, "tip_label", "m_pDrawText");
-    m_pBtnTenText = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_btn_ten", "m_pBtnTenText");
-    m_pPriceOne = UIHelperX::seekRequiredWidget<Label>(pRoot, "price_one", "m_pPriceOne");
-    m_pPriceTen = UIHelperX::seekRequiredWidget<Label>(pRoot, "price_label_ten", "m_pPriceTen");
-    m_pExploit = UIHelperX::seekRequiredWidget<Label>(pRoot, "LabelExploit", "m_pExploit");
-    m_pKeyCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "LabelKey", "m_pKeyCount");
-    m_pKeyCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "key_Count_Label", "m_pKeyCost");
-    m_pBtnOne = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_buyOne", "m_pBtnOne");
-    m_pBtnTen = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_buyTen", "m_pBtnTen");
-    m_pBtn_exchange = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_Exchange", "m_pBtn_exchange");
-    const bool bSingleText = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_btn_one", "m_pBtnOneText") != nullptr;
-    return m_pPanelRes && m_pBg && m_pLogo && m_pMstBg && m_pMstLogo && m_pPublicity && m_pCrystal && m_pKey && bHots &&
-           m_pExchangePanel && m_pKeyPanel && m_pFreeTime && m_pFreeLabel && m_pDrawText && m_pBtnTenText &&
-           m_pPriceOne && m_pPriceTen && m_pExploit && m_pKeyCount && m_pKeyCost && m_pBtnOne && m_pBtnTen &&
-           m_pBtn_exchange && bSingleText;
+    // Checked only: the one-draw button's text is the layout's own.
+    Label* pBtnOneText = nullptr;
+    return ::bindWidgets(getRootUIWidget(), {{"Panel_Res", m_pPanelRes},
+                                             {"bg_Img_0", m_pBg},
+                                             {"logo_Img", m_pLogo},
+                                             {"mst_bg", m_pMstBg},
+                                             {"mst_logo", m_pMstLogo},
+                                             {"publicity_label", m_pPublicity},
+                                             {"Img_crystal", m_pCrystal},
+                                             {"Img_item", m_pKey},
+                                             {"hot_panel", m_pPanel_Hots},
+                                             {"exchange_panel", m_pExchangePanel},
+                                             {"key_panel", m_pKeyPanel},
+                                             {"Label_time", m_pFreeTime},
+                                             {"Label_Free", m_pFreeLabel},
+                                             {"tip_label", m_pDrawText},
+                                             {"label_btn_ten", m_pBtnTenText},
+                                             {"price_one", m_pPriceOne},
+                                             {"price_label_ten", m_pPriceTen},
+                                             {"LabelExploit", m_pExploit},
+                                             {"LabelKey", m_pKeyCount},
+                                             {"key_Count_Label", m_pKeyCost},
+                                             {"btn_buyOne", m_pBtnOne},
+                                             {"btn_buyTen", m_pBtnTen},
+                                             {"btn_Exchange", m_pBtn_exchange},
+                                             {"label_btn_one", pBtnOneText}});
 }
 
 void LuckDrawDetailView::listen(bool bOn)

@@ -6,7 +6,7 @@
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
 #include "GameModule/GameLuckDraw/View/LuckyDrawItem.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 
 USING_NS_CC;
@@ -38,9 +38,7 @@ bool LuckDrawModuleView::init()
 {
     if (!initWidgetLayer(LotteryViewParts::layoutPath("LuckyDrawMain").c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pTablePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "table_view", "m_pTablePanel");
-    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Res", "m_pResPanel");
-    if (!m_pTablePanel || !m_pResPanel) return false;
+    if (!bindWidgets(pRoot, {{"table_view", m_pTablePanel}, {"Panel_Res", m_pResPanel}})) return false;
     m_pCards = CCArray::create();
     m_pCards->retain();
     // The crystal box only.

@@ -12,7 +12,7 @@
 #include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/Head.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -179,15 +179,13 @@ void MailItemCell::initContentChildren()
 bool MailItemCell::bindWidgets()
 {
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pImgNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_mail_state", "m_pImgNew");
-    m_pImgForward = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_forward", "m_pImgForward");
-    m_pLabelMailState = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_mail_state", "m_pLabelMailState");
-    m_pLabelTime = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_time_content", "m_pLabelTime");
-    m_pBoxContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mail_content", "m_pBoxContent");
-    m_pBoxTheme = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mail_theme", "m_pBoxTheme");
-    m_pImgIconBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_item_bg", "m_pImgIconBg");
-    return m_pImgNew && m_pImgForward && m_pLabelMailState && m_pLabelTime && m_pBoxContent && m_pBoxTheme &&
-           m_pImgIconBg;
+    return ::bindWidgets(pRoot, {{"img_mail_state", m_pImgNew},
+                                 {"img_forward", m_pImgForward},
+                                 {"lb_mail_state", m_pLabelMailState},
+                                 {"lb_time_content", m_pLabelTime},
+                                 {"box_mail_content", m_pBoxContent},
+                                 {"box_mail_theme", m_pBoxTheme},
+                                 {"img_item_bg", m_pImgIconBg}});
 }
 
 Widget* MailItemCell::widget(const char* pszName) const

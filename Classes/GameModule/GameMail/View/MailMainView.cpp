@@ -17,6 +17,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
@@ -119,24 +120,23 @@ bool MailMainView::init()
 bool MailMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxTableViewContent =
-        UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mail_tableview", "m_pBoxTableViewContent");
-    m_pBtnDrawAll = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_draw_mail", "m_pBtnDrawAll");
-    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_mailmain_respanel", "m_pResPanel");
-    m_pLabelMailNum = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_mail_num", "m_pLabelMailNum");
-    m_pBoxTabNew1 = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_tab_new_1", "pBoxTabNew1");
-    m_pBoxTabNew2 = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_tab_new_2", "pBoxTabNew2");
-    m_pBoxMailNormal = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageList, "m_pBoxMailNormal");
-    Widget* pSystemEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageSystemEmpty, "pBoxSysNoMail");
-    Widget* pPrivateEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPagePrivateEmpty, "pBoxPrivateNoMail");
-    m_pNewSystem = UIHelperX::seekRequiredWidget<Widget>(pRoot, "system_new", "m_pNewSystem");
-    m_pNewPrivate = UIHelperX::seekRequiredWidget<Widget>(pRoot, "private_new", "m_pNewPrivate");
+    Widget* pSystemEmpty = nullptr;
+    Widget* pPrivateEmpty = nullptr;
+    const bool bBound = ::bindWidgets(pRoot, {{"box_mail_tableview", m_pBoxTableViewContent},
+                                              {"btn_draw_mail", m_pBtnDrawAll},
+                                              {"box_mailmain_respanel", m_pResPanel},
+                                              {"label_mail_num", m_pLabelMailNum},
+                                              {"box_tab_new_1", m_pBoxTabNew1},
+                                              {"box_tab_new_2", m_pBoxTabNew2},
+                                              {kPageList, m_pBoxMailNormal},
+                                              {kPageSystemEmpty, pSystemEmpty},
+                                              {kPagePrivateEmpty, pPrivateEmpty},
+                                              {"system_new", m_pNewSystem},
+                                              {"private_new", m_pNewPrivate}});
     bool bTabs = true;
     for (const char* pszName : {"tab1", "tab2", "lb_system_title", "lb_private_title"})
         bTabs = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszName) && bTabs;
-    return m_pBoxTableViewContent && m_pBtnDrawAll && m_pResPanel && m_pLabelMailNum && m_pBoxTabNew1 &&
-           m_pBoxTabNew2 && m_pBoxMailNormal && pSystemEmpty && pPrivateEmpty && m_pNewSystem && m_pNewPrivate &&
-           bTabs;
+    return bBound && bTabs;
 }
 
 void MailMainView::onEnter()

@@ -10,7 +10,7 @@
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -102,12 +102,13 @@ bool MailReadTipBoard::init()
 
 bool MailReadTipBoard::bindWidgets(Widget* pRoot)
 {
-    m_pLabelTheme = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_theme_read", "m_pLabelTheme");
-    m_pBoxScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scroll_content", "m_pBoxScroll");
-    m_pBtnDraw = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_draw_mail", "m_pBtnDraw");
-    Widget* pBoxTouchCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_touch_rect_read", "pBoxTouchCheck");
+    Widget* pBoxTouchCheck = nullptr;
+    const bool bBound = ::bindWidgets(pRoot, {{"lb_theme_read", m_pLabelTheme},
+                                              {"box_scroll_content", m_pBoxScroll},
+                                              {"btn_draw_mail", m_pBtnDraw},
+                                              {"box_touch_rect_read", pBoxTouchCheck}});
     m_pTouchCheck->setNode(pBoxTouchCheck);
-    return m_pLabelTheme && m_pBoxScroll && m_pBtnDraw && pBoxTouchCheck;
+    return bBound;
 }
 
 void MailReadTipBoard::buildContent()

@@ -10,7 +10,7 @@
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
@@ -102,19 +102,19 @@ bool MailWriteBoard::init()
 bool MailWriteBoard::initUIChildren()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pFriendCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_friend_num", "m_pFriendCount");
-    m_pContentLength = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_content_length", "m_pContentLength");
-    m_pInputName = UIHelperX::seekRequiredWidget<TextField>(pRoot, "tf_friend_name", "m_pInputName");
-    Widget* pTextFieldContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "textfield_content", "pTextFieldContent");
-    m_pInputBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_input", "m_pInputBox");
-    m_pImgBgInput = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_bg_input", "m_pImgBgInput");
-    m_pInputBarPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "input_panel", "m_pInputBarPanel");
-    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_writeboard_respanel", "m_pResPanel");
-    m_pBoxFriendTable = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_friend_tableview", "pBoxFriendTable");
-    m_pBoxPopList = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_pop_list", "pBoxPopList");
-    Widget* pSend = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_send_mail", "pBtnSend");
-    if (!(m_pFriendCount && m_pContentLength && m_pInputName && pTextFieldContent && m_pInputBox && m_pImgBgInput &&
-          m_pInputBarPanel && m_pResPanel && m_pBoxFriendTable && m_pBoxPopList && pSend))
+    Widget* pTextFieldContent = nullptr;
+    Button* pSend = nullptr;
+    if (!bindWidgets(pRoot, {{"lb_friend_num", m_pFriendCount},
+                             {"lb_content_length", m_pContentLength},
+                             {"tf_friend_name", m_pInputName},
+                             {"textfield_content", pTextFieldContent},
+                             {"box_input", m_pInputBox},
+                             {"img_bg_input", m_pImgBgInput},
+                             {"input_panel", m_pInputBarPanel},
+                             {"box_writeboard_respanel", m_pResPanel},
+                             {"box_friend_tableview", m_pBoxFriendTable},
+                             {"box_pop_list", m_pBoxPopList},
+                             {"btn_send_mail", pSend}}))
         return false;
     m_pContentLength->setColor(kMailWriteBoardCountColor);
     m_pContentLength->setText("0/" + std::to_string(kMaxChars));

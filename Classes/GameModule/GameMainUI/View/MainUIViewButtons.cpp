@@ -1,7 +1,6 @@
 // The home screen's buttons: binding, the dispatch by name, the unlock rules that show and pack them,
 // new systems, touch switching with the guide's events, red dots and the monster badge.
 
-#include <algorithm>
 #include <iterator>
 
 #include "Common/Singleton.h"
@@ -38,6 +37,7 @@
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameResBar.h"
@@ -52,21 +52,12 @@ using namespace cocos2d::ui;
 namespace {
 
 // Indexed by a condition row's order minus 1.
-const char* const kLimitButtonNames[MainUIView::kLimitButtons] = {"btnSkill",   "btnLuckyDraw", "btnArena",
-                                                                  "btnFriend",  "btnArena",     "btnSynthesis",
-                                                                  "btnForge"};
-const char* const kLimitButtonMembers[MainUIView::kLimitButtons] = {"pLimitBtns[0]", "pLimitBtns[1]", "pLimitBtns[2]",
-                                                                    "pLimitBtns[3]", "pLimitBtns[4]", "pLimitBtns[5]",
-                                                                    "pLimitBtns[6]"};
+const char* const kLimitButtonNames[MainUIView::kLimitButtons] = {
+    "btnSkill", "btnLuckyDraw", "btnArena", "btnFriend", "btnArena", "btnSynthesis", "btnForge"};
 // Position orders 101 to 108, in that order.
-const char* const kUpperButtonNames[MainUIView::kUpperButtons] = {"btnAchievements", "ranking",      "BtnLimitActivity",
-                                                                  "btnLuckyDraw",    "btnWeekLogin", "ButtonActivity",
-                                                                  "btnSign",         "btnStore"};
-const char* const kUpperButtonMembers[MainUIView::kUpperButtons] = {"m_pUpBtns[0]", "m_pUpBtns[1]", "m_pUpBtns[2]",
-                                                                    "m_pUpBtns[3]", "m_pUpBtns[4]", "m_pUpBtns[5]",
-                                                                    "m_pUpBtns[6]", "m_pUpBtns[7]"};
-const char* const kRedDotMembers[MainUIView::kRedDots] = {"m_pImageNews[0]", "m_pImageNews[1]", "m_pImageNews[2]",
-                                                          "m_pImageNews[3]", "m_pImageNews[4]", "m_pImageNews[5]"};
+const char* const kUpperButtonNames[MainUIView::kUpperButtons] = {
+    "btnAchievements", "ranking",        "BtnLimitActivity", "btnLuckyDraw",
+    "btnWeekLogin",    "ButtonActivity", "btnSign",          "btnStore"};
 const int kStoreIndex = 7;
 const int kLotteryOrder = 2;
 const int kFirstUpperOrder = 101;
@@ -103,36 +94,26 @@ void setTip(int nId, bool bOn)
 bool MainUIView::initButtons()
 {
     Widget* pRoot = getRootUIWidget();
-    for (int i = 0; i < kLimitButtons; ++i)
-        pLimitBtns[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kLimitButtonNames[i], kLimitButtonMembers[i]);
+    const bool bComplete = bindWidgets(pRoot, {{kLimitButtonNames, pLimitBtns},
+                                               {kUpperButtonNames, m_pUpBtns},
+                                               {"ImageRed_", m_pImageNews, 1},
+                                               {"btnFormation", m_pTeam},
+                                               {"btnShortcutMap", m_pMapBtn},
+                                               {"Panel_flexible", m_pFlexible},
+                                               {"btnWeekLogin", m_pBtnWeekLogin},
+                                               {"Image_23", m_pVipImage},
+                                               {"Image_new_7", m_pImgMsgNotice},
+                                               {"btnLuckyDraw", m_pBtnLuckyDraw},
+                                               {"btnActivity", m_pBtnActivity},
+                                               {"onlyBtnMonster", m_pBtnMonster},
+                                               {"label_LuckyDraw", m_pLabelLuckyDraw},
+                                               {"Image_21_activity", m_pImageActivity},
+                                               {"Image_21", m_pImageLucky}});
     for (int i = 0; i < kUpperButtons; ++i) {
-        m_pUpBtns[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kUpperButtonNames[i], kUpperButtonMembers[i]);
         if (m_pUpBtns[i]) m_upBtnPlaces[i] = m_pUpBtns[i]->getPosition();
     }
-    for (int i = 0; i < kRedDots; ++i) {
-        const std::string strName = Utils::jointString("ImageRed_", i + 1);
-        m_pImageNews[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), kRedDotMembers[i]);
-    }
-    m_pTeam = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnFormation", "m_pTeam");
-    m_pMapBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnShortcutMap", "m_pMapBtn");
-    m_pFlexible = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_flexible", "m_pFlexible");
-    m_pBtnWeekLogin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btnWeekLogin", "m_pBtnWeekLogin");
-    m_pVipImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_23", "m_pVipImage");
-    m_pImgMsgNotice = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_new_7", "m_pImgMsgNotice");
-    m_pBtnLuckyDraw = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnLuckyDraw", "m_pBtnLuckyDraw");
-    m_pBtnActivity = UIHelperX::seekRequiredWidget<Button>(pRoot, "btnActivity", "m_pBtnActivity");
-    m_pBtnMonster = UIHelperX::seekRequiredWidget<Button>(pRoot, "onlyBtnMonster", "m_pBtnMonster");
-    m_pLabelLuckyDraw = UIHelperX::seekRequiredWidget<Widget>(pRoot, "label_LuckyDraw", "m_pLabelLuckyDraw");
-    m_pImageActivity = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_21_activity", "m_pImageActivity");
-    m_pImageLucky = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_21", "m_pImageLucky");
     m_pOnlyText = UIHelperX::seekWidgetWithLog(pRoot, "onlyText");
     m_pBtnExchange = UIHelperX::seekWidgetWithLog(pRoot, "btnExchange");
-    const bool bComplete = std::all_of(std::begin(pLimitBtns), std::end(pLimitBtns), [](Widget* p) { return p; }) &&
-                           std::all_of(std::begin(m_pUpBtns), std::end(m_pUpBtns), [](Widget* p) { return p; }) &&
-                           std::all_of(std::begin(m_pImageNews), std::end(m_pImageNews), [](Widget* p) { return p; }) &&
-                           m_pTeam && m_pMapBtn && m_pFlexible && m_pBtnWeekLogin && m_pVipImage && m_pImgMsgNotice &&
-                           m_pBtnLuckyDraw && m_pBtnActivity && m_pBtnMonster && m_pLabelLuckyDraw &&
-                           m_pImageActivity && m_pImageLucky;
     if (!bComplete) return false;
     m_monsterBtnPlace = m_pBtnMonster->getPosition();
 

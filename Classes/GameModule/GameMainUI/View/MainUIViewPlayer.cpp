@@ -20,6 +20,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
@@ -57,8 +58,7 @@ int expOfLevel(int nLevel)
 bool MainUIView::initPlayerPanel()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pFightValue = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "fightValue", "m_pFightValue");
-    if (!m_pFightValue) return false;
+    if (!bindWidgets(pRoot, {{"fightValue", m_pFightValue}})) return false;
     m_pBtnVip = UIHelperX::seekWidgetWithLog(pRoot, "btnVIP");
     m_pMonthCard = UIHelperX::seekWidgetWithLog(pRoot, "monthCard");
     m_pTxtName = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "txtName"));

@@ -3,7 +3,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 
@@ -32,9 +32,8 @@ bool BuyMstKingSkinTip::init(int nKingId, int nSkinId)
     m_nSkinId = nSkinId;
     setWidgetLayer(CCWidgetLayer::create(kLayoutFile, this, initbuttoneventselector(BuyMstKingSkinTip::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pCrystalLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_crystalNum", "m_pCrystalLabel");
-    Widget* pFrame = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ImageView_160", "pBgWidget");
-    if (!m_pCrystalLabel || !pFrame) return false;
+    Widget* pFrame = nullptr;
+    if (!bindWidgets(pRoot, {{"Label_crystalNum", m_pCrystalLabel}, {"ImageView_160", pFrame}})) return false;
     setCheckNode(pFrame);
     // The star row is looked up so that a skin id the table lacks is reported by the table.
     MstKingStarTable* pStars = MstKingStarTable::sharedTable();

@@ -28,6 +28,7 @@
 #include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/GameResBar.h"
@@ -193,8 +194,7 @@ bool MstKingMainView::bindWidgets()
         const std::string strName = Utils::jointString("ImageHead", i + 1, -1);
         m_pImageHeads[i] = find(strName.c_str(), "m_pImageHead");
     }
-    m_pStarProgress = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "ProgressBarHeroStar", "m_pStarProgress");
-    m_pStarCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "AtlasLabelHeroStar", "m_pStarCount");
+    ::bindWidgets(pRoot, {{"ProgressBarHeroStar", m_pStarProgress}, {"AtlasLabelHeroStar", m_pStarCount}});
     bAll = bAll && m_pStarProgress && m_pStarCount;
     m_pButtonLeft = find("ButtonLeft", "m_pButtonLeft");
     m_pButtonRight = find("ButtonRight", "m_pButtonRight");

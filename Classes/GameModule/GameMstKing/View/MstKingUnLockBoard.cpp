@@ -1,7 +1,7 @@
 #include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
 
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UILoadingBar.h"
 #include "UIWidget.h"
@@ -51,8 +51,8 @@ bool MstKingUnLockBoard::init()
     if (!FloatTouchBoard::init()) return false;
     setWidgetLayer(CCWidgetBgLayer::create(kLayoutFile));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "mst_unblock_panel", "pBgWidget");
-    if (!pPanel || !bindWidgets(pRoot)) return false;
+    Widget* pPanel = nullptr;
+    if (!::bindWidgets(pRoot, {{"mst_unblock_panel", pPanel}}) || !bindWidgets(pRoot)) return false;
     m_pDescScrollView = addScrollView(m_pBoxDesc, m_pDescContainer);
     m_pGetwayScrollView = addScrollView(m_pBoxGetway, m_pGetwayContainer);
     setCheckNode(pPanel);
@@ -61,17 +61,15 @@ bool MstKingUnLockBoard::init()
 
 bool MstKingUnLockBoard::bindWidgets(Widget* pRoot)
 {
-    m_pGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "good_item", "m_pGoodsIcon");
-    m_pTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "title", "m_pTitle");
-    m_pGoodName = UIHelperX::seekRequiredWidget<Label>(pRoot, "goods_name", "m_pGoodName");
-    m_pLoadingText = UIHelperX::seekRequiredWidget<Label>(pRoot, "loading_text", "m_pLoadingText");
-    m_pLoadingBar = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "loading_bar", "m_pLoadingBar");
-    m_pItemDescLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Desc", "m_pItemDescLabel");
-    m_pGetWayLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_getWay", "m_pGetWayLabel");
-    m_pBoxDesc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label_desc", "m_pBoxDesc");
-    m_pBoxGetway = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_label_getway", "m_pBoxGetway");
-    return m_pGoodsIcon && m_pTitle && m_pGoodName && m_pLoadingText && m_pLoadingBar && m_pItemDescLabel &&
-           m_pGetWayLabel && m_pBoxDesc && m_pBoxGetway;
+    return ::bindWidgets(pRoot, {{"good_item", m_pGoodsIcon},
+                                 {"title", m_pTitle},
+                                 {"goods_name", m_pGoodName},
+                                 {"loading_text", m_pLoadingText},
+                                 {"loading_bar", m_pLoadingBar},
+                                 {"Label_Desc", m_pItemDescLabel},
+                                 {"Label_getWay", m_pGetWayLabel},
+                                 {"box_label_desc", m_pBoxDesc},
+                                 {"box_label_getway", m_pBoxGetway}});
 }
 
 CCScrollViewEx* MstKingUnLockBoard::addScrollView(Widget* pBox, CCNode*& pContainer)

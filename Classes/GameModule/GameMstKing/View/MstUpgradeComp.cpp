@@ -7,7 +7,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -36,9 +36,8 @@ MstUpgradeComp* MstUpgradeComp::create()
 
 bool MstUpgradeComp::initComp()
 {
-    m_pBoxBtnAni = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, "ButtonUpgrade", "m_pBoxBtnAni");
-    m_pPanelItem = UIHelperX::seekRequiredWidget<Widget>(m_pBoxRootUI, "Panel_Item", "m_pPanelItem");
-    if (!m_pBoxBtnAni || !m_pPanelItem) return false;
+    if (!bindWidgets(m_pBoxRootUI, {{"ButtonUpgrade", m_pBoxBtnAni}, {"Panel_Item", m_pPanelItem}}))
+        return false;
 
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();

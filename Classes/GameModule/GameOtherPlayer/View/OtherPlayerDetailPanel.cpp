@@ -15,6 +15,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 
@@ -159,10 +160,12 @@ bool OtherPlayerDetailPanel::init()
     Widget* pRoot = getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
     if (!m_pAttributePanel) UIHelperX::logMissingMember("m_pAttributePanel");
-    m_pBoxTouchCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_touch_check", "m_pBoxTouchCheck");
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_target_name", "m_pLabelName");
-    Widget* pInfoBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Box_Panel_Info", "pBoxPanelInfo");
-    if (!m_pAttributePanel || !m_pBoxTouchCheck || !m_pLabelName || !pInfoBox) return false;
+    Widget* pInfoBox = nullptr;
+    if (!bindWidgets(pRoot, {{"box_touch_check", m_pBoxTouchCheck},
+                             {"lb_target_name", m_pLabelName},
+                             {"Box_Panel_Info", pInfoBox}}) ||
+        !m_pAttributePanel)
+        return false;
 
     m_pAttributePanel->setTouchEnable(false);
     m_pAttributePanel->setRolePanelType(kRoleAttrPanelOtherTeam);

@@ -18,7 +18,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -96,24 +96,20 @@ bool OtherPlayerMainView::init()
 bool OtherPlayerMainView::initRolePanel()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pLabelMyName = UIHelperX::seekRequiredWidget<Label>(pRoot, "txtName", "m_pLabelMyName");
-    m_pExpBar = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "loadingbarExp", "m_pExpBar");
-    m_pLabelExp = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "labelExp", "m_pLabelExp");
-    m_pFightValue = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "fightValue", "m_pFightValue");
-    m_pMonthCard = UIHelperX::seekRequiredWidget<Widget>(pRoot, "monthCard", "m_pMonthCard");
-    m_pLabelMyLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, "labelLevel", "m_pLabelMyLevel");
-    m_pLabelVip = UIHelperX::seekRequiredWidget<Label>(pRoot, "label_vip", "m_pLabelVip");
-    m_pRespanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "res_bar", "m_pRespanel");
-    m_pImgHeadIcon = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "iconHead", "m_pImgHeadIcon");
-    Widget* pFriendBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxFriend, "pBoxFriendDetail");
-    Widget* pAddBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxAddFriend, "pBoxAddFriend");
-    bool bComplete = m_pLabelMyName && m_pExpBar && m_pLabelExp && m_pFightValue && m_pMonthCard && m_pLabelMyLevel &&
-                     m_pLabelVip && m_pRespanel && m_pImgHeadIcon && pFriendBox && pAddBox;
-    for (int i = 0; i < kModelBoxes; ++i) {
-        m_modelBoxes[i] =
-            UIHelperX::seekRequiredWidget<Layout>(pRoot, Utils::jointString("box_model", i + 1).c_str(), "pBoxModel");
-        bComplete = bComplete && m_modelBoxes[i];
-    }
+    Widget* pFriendBox = nullptr;
+    Widget* pAddBox = nullptr;
+    const bool bComplete = bindWidgets(pRoot, {{"txtName", m_pLabelMyName},
+                                               {"loadingbarExp", m_pExpBar},
+                                               {"labelExp", m_pLabelExp},
+                                               {"fightValue", m_pFightValue},
+                                               {"monthCard", m_pMonthCard},
+                                               {"labelLevel", m_pLabelMyLevel},
+                                               {"label_vip", m_pLabelVip},
+                                               {"res_bar", m_pRespanel},
+                                               {"iconHead", m_pImgHeadIcon},
+                                               {kBoxFriend, pFriendBox},
+                                               {kBoxAddFriend, pAddBox},
+                                               {"box_model", m_modelBoxes, 1}});
     if (!bComplete) return false;
 
     m_pHead = Head::create();

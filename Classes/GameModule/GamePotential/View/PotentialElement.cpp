@@ -21,6 +21,7 @@
 #include "GameModule/RecordText.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "UIButton.h"
@@ -126,16 +127,16 @@ bool PotentialElement::init()
 bool PotentialElement::bindWidgets()
 {
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pTalentIconBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "skill_box", "m_pTalentIconBox");
-    m_pTalentName = UIHelperX::seekRequiredWidget<Label>(pRoot, "skill_name", "m_pTalentName");
-    m_pLabelNeedQuality = UIHelperX::seekRequiredWidget<Label>(pRoot, "openQuality", "m_pLabelNeedQuality");
-    m_pLabelLimitedLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, "need_level", "m_pLabelLimitedLevel");
-    m_pLabelCostGolden = UIHelperX::seekRequiredWidget<Label>(pRoot, "golden_cost", "m_pLabelCostGolden");
-    m_pUpPotentialOnce = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_once", "m_pUpPotentialOnce");
-    m_pUpPotentialToTop = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_toTop", "m_pUpPotentialToTop");
-    m_pLableTalentLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, "skill_level", "m_pLableTalentLevel");
-    m_pLabelAttrNum = UIHelperX::seekRequiredWidget<Label>(pRoot, "attr_num", "m_pLabelAttrNum");
-    m_pTalentAttrIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_attr", "m_pTalentAttrIcon");
+    ::bindWidgets(pRoot, {{"skill_box", m_pTalentIconBox},
+                          {"skill_name", m_pTalentName},
+                          {"openQuality", m_pLabelNeedQuality},
+                          {"need_level", m_pLabelLimitedLevel},
+                          {"golden_cost", m_pLabelCostGolden},
+                          {"btn_once", m_pUpPotentialOnce},
+                          {"btn_toTop", m_pUpPotentialToTop},
+                          {"skill_level", m_pLableTalentLevel},
+                          {"attr_num", m_pLabelAttrNum},
+                          {"Panel_attr", m_pTalentAttrIcon}});
     // The switch's panels are checked here too, so that a row either has all it shows or is not made.
     for (const char* pszPanel : {kPanelShowBtn, kPanelLevelLimited, kPanelUnOpen}) {
         if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, pszPanel, pszPanel)) return false;

@@ -10,7 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/Bubble/PanelNpcView.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILayout.h"
 
@@ -46,10 +46,10 @@ bool PotentialMainView::init()
 {
     if (!initWidgetLayer((std::string("Potential/Potential") + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_spaceman_respanel", "m_pBoxRes");
-    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxNpc");
-    m_pSkillBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Box_Potenial", "m_pSkillBox");
-    if (!m_pBoxRes || !m_pBoxNpc || !m_pSkillBox) return false;
+    if (!bindWidgets(
+            pRoot,
+            {{"box_spaceman_respanel", m_pBoxRes}, {"Panel_NPC", m_pBoxNpc}, {"Box_Potenial", m_pSkillBox}}))
+        return false;
 
     // The gold box only.
     GameResBar* pResBar = GameResBar::create(ResBarBoxes().gold());

@@ -15,6 +15,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -94,18 +95,17 @@ bool PotentialTipBoard::bindWidgets()
         cocos2d::CCLog("pRootWidget '%s' is NULL!", kLayout);
         return false;
     }
-    m_pLabelCost = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "cost", "m_pLabelCost");
-    m_pLabelNowLevel = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "now_level", "m_pLabelNowLevel");
-    m_pLabelMaxLevel = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "to_level", "m_pLabelMaxLevel");
-    m_pLabelNowAttr = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "now_attr_num", "m_pLabelNowAttr");
-    m_pLabelMaxAttr = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "to_Attr_num", "m_pLabelMaxAttr");
-    m_pLabelAttrName = UIHelperX::seekRequiredWidget<Label>(m_pRootWidget, "attr_name", "m_pLabelAttrName");
-    m_pBoxAttrIcon = UIHelperX::seekRequiredWidget<Widget>(m_pRootWidget, "attr_icon", "m_pBoxAttrIcon");
-    m_pBtnCancel = UIHelperX::seekRequiredWidget<Button>(m_pRootWidget, "btn_cancel", "m_pBtnCancel");
-    m_pBtnComfirm = UIHelperX::seekRequiredWidget<Button>(m_pRootWidget, "btn_comfirm", "m_pBtnComfirm");
-    Widget* pBackground = UIHelperX::seekRequiredWidget<Widget>(m_pRootWidget, "tip_bg", "pTipBg");
-    return m_pLabelCost && m_pLabelNowLevel && m_pLabelMaxLevel && m_pLabelNowAttr && m_pLabelMaxAttr &&
-           m_pLabelAttrName && m_pBoxAttrIcon && m_pBtnCancel && m_pBtnComfirm && pBackground;
+    Widget* pBackground = nullptr;
+    return ::bindWidgets(m_pRootWidget, {{"cost", m_pLabelCost},
+                                         {"now_level", m_pLabelNowLevel},
+                                         {"to_level", m_pLabelMaxLevel},
+                                         {"now_attr_num", m_pLabelNowAttr},
+                                         {"to_Attr_num", m_pLabelMaxAttr},
+                                         {"attr_name", m_pLabelAttrName},
+                                         {"attr_icon", m_pBoxAttrIcon},
+                                         {"btn_cancel", m_pBtnCancel},
+                                         {"btn_comfirm", m_pBtnComfirm},
+                                         {"tip_bg", pBackground}});
 }
 
 void PotentialTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -12,7 +12,7 @@
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameRanking/RankingModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UILabel.h"
 
@@ -65,22 +65,19 @@ RankingMainView* RankingMainView::create()
 bool RankingMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pRankingList = UIHelperX::seekRequiredWidget<Widget>(pRoot, "displayRanking", "m_pRankingList");
-    m_pRankNum = UIHelperX::seekRequiredWidget<Label>(pRoot, "ranking", "m_pRankNum");
-    m_pRewardText = UIHelperX::seekRequiredWidget<Widget>(pRoot, "reward", "m_pRewardText");
-    m_pRewardCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "reward_num", "m_pRewardCount");
-    m_pRewardImage = UIHelperX::seekRequiredWidget<Widget>(pRoot, "reward_icon", "m_pRewardImage");
-    m_pRewardImageTwo = UIHelperX::seekRequiredWidget<Widget>(pRoot, "reward_icon_2", "m_pRewardImageTwo");
-    m_pSmallReward = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_small_reward", "m_pSmallReward");
-    m_pRewardNone = UIHelperX::seekRequiredWidget<Widget>(pRoot, "none", "m_pRewardNone");
-    m_pSmallReward_Two = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_small_reward_2", "m_pSmallReward_Two");
-    m_pSmall_Honor = UIHelperX::seekRequiredWidget<Widget>(pRoot, "first_smallHonor", "m_pSmall_Honor");
-    m_pRewardCount_Two = UIHelperX::seekRequiredWidget<Label>(pRoot, "reward_num_2", "m_pRewardCount_Two");
-    m_pTipLong = UIHelperX::seekRequiredWidget<Widget>(pRoot, "tip1", "m_pTipLong");
-    m_pTipShort = UIHelperX::seekRequiredWidget<Widget>(pRoot, "tip2", "m_pTipShort");
-    return m_pRankingList && m_pRankNum && m_pRewardText && m_pRewardCount && m_pRewardImage && m_pRewardImageTwo &&
-           m_pSmallReward && m_pRewardNone && m_pSmallReward_Two && m_pSmall_Honor && m_pRewardCount_Two &&
-           m_pTipLong && m_pTipShort;
+    return ::bindWidgets(pRoot, {{"displayRanking", m_pRankingList},
+                                 {"ranking", m_pRankNum},
+                                 {"reward", m_pRewardText},
+                                 {"reward_num", m_pRewardCount},
+                                 {"reward_icon", m_pRewardImage},
+                                 {"reward_icon_2", m_pRewardImageTwo},
+                                 {"Image_small_reward", m_pSmallReward},
+                                 {"none", m_pRewardNone},
+                                 {"Image_small_reward_2", m_pSmallReward_Two},
+                                 {"first_smallHonor", m_pSmall_Honor},
+                                 {"reward_num_2", m_pRewardCount_Two},
+                                 {"tip1", m_pTipLong},
+                                 {"tip2", m_pTipShort}});
 }
 
 bool RankingMainView::init()

@@ -12,6 +12,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/ChargeTypeListCell.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 
@@ -71,8 +72,7 @@ bool ChargeMainView::init()
 {
     if (!initWidgetLayer(("Charge/ChargeMainView" + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxResCharge = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_challenge", "m_pBoxResCharge");
-    m_pBoxChargeList = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_tableview", "m_pBoxChargeList");
+    bindWidgets(pRoot, {{"box_res_challenge", m_pBoxResCharge}, {"box_tableview", m_pBoxChargeList}});
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_now", "m_pImgVipNow") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_next", "m_pImgVipNext"))
         return false;

@@ -5,7 +5,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameShop/ChargeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -33,12 +33,12 @@ bool ChargeTypeListCell::initContentChildren()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pLabelTypeDesc = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_type_desc", "m_pLabelTypeDesc");
-    m_pLabelCrystalCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_atlas_num", "m_pLabelCrystalCount");
-    m_pLabelPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_price", "m_pLabelPrice");
-    m_pLabelChargeOffer = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_charge_offer", "m_pLabelChargeOffer");
-    m_pImgChargeType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_charge_icon", "m_pImgChargeType");
-    m_pImgIconRec = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_recommend", "m_pImgIconRec");
+    bindWidgets(pRoot, {{"lb_type_desc", m_pLabelTypeDesc},
+                        {"lb_atlas_num", m_pLabelCrystalCount},
+                        {"lb_price", m_pLabelPrice},
+                        {"lb_charge_offer", m_pLabelChargeOffer},
+                        {"img_charge_icon", m_pImgChargeType},
+                        {"img_recommend", m_pImgIconRec}});
     setContentSize(kCellSize);
     return m_pLabelTypeDesc && m_pLabelCrystalCount && m_pLabelPrice && m_pLabelChargeOffer && m_pImgChargeType &&
            m_pImgIconRec;

@@ -10,7 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 using namespace cocos2d::ui;
@@ -58,8 +58,7 @@ void CrystalCostTipBoard::initPanel()
         cocos2d::CCLog("pRootWidget '%s' is NULL!", strLayout.c_str());
         return;
     }
-    m_pLabelCrystalCount = BoardWidgets::find<Label>(pRoot, "lb_crystal_count_lack", "m_pLabelCrystalCount");
-    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+    bindWidgets(pRoot, {{"lb_crystal_count_lack", m_pLabelCrystalCount}, {"btn_confirm", m_pBtnConfirm}});
 }
 
 void CrystalCostTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -17,7 +17,7 @@
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -54,15 +54,15 @@ void ShopExchangeBuyPage::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopExchangeBuyPageLayout);
         return;
     }
-    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(pRoot, "box_goods_icon", "m_pBoxGoodsIcon");
-    m_pLabelGoodsName = BoardWidgets::find<Label>(pRoot, "lb_goods_name", "m_pLabelGoodsName");
-    m_pLabelCount = BoardWidgets::find<TextField>(pRoot, "tf_input_count", "m_pLabelCount");
-    m_pImgBindingCrystal = BoardWidgets::find<ImageView>(pRoot, "img_money_type", "m_pImgBindingCrystal");
-    m_pLabelBuyPrice = BoardWidgets::find<Label>(pRoot, "lb_res_count", "m_pLabelBuyPrice");
-    m_pImgInput = BoardWidgets::find<ImageView>(pRoot, "img_input_bg", "m_pImgInput");
-    m_pBtnUp = BoardWidgets::find<Button>(pRoot, "btn_add", "m_pBtnUp");
-    m_pBtnDown = BoardWidgets::find<Button>(pRoot, "btn_down", "m_pBtnDown");
-    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+    bindWidgets(pRoot, {{"box_goods_icon", m_pBoxGoodsIcon},
+                        {"lb_goods_name", m_pLabelGoodsName},
+                        {"tf_input_count", m_pLabelCount},
+                        {"img_money_type", m_pImgBindingCrystal},
+                        {"lb_res_count", m_pLabelBuyPrice},
+                        {"img_input_bg", m_pImgInput},
+                        {"btn_add", m_pBtnUp},
+                        {"btn_down", m_pBtnDown},
+                        {"btn_confirm", m_pBtnConfirm}});
     if (m_pImgInput) {
         m_pImgInput->setTouchEnabled(true);
         m_pImgInput->addTouchEventListener(this, toucheventselector(ShopExchangeBuyPage::onInputTouched));

@@ -13,7 +13,7 @@
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -56,12 +56,12 @@ void ShopExchangeItem::initContentChildren()
         m_pWidgetLayer = nullptr;
         return;
     }
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_goods_name", "m_pLabelName");
-    m_pLabelPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_price", "m_pLabelPrice");
-    m_pLabelCostCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "label_price", "m_pLabelCostCount");
-    m_pImgMoneyType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_cost_type", "m_pImgMoneyType");
-    m_pImgDarkCover = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_dark_cover", "m_pImgDarkCover");
-    m_pBoxGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goodsicon", "m_pBoxGoodsIcon");
+    bindWidgets(pRoot, {{"lb_goods_name", m_pLabelName},
+                        {"lb_price", m_pLabelPrice},
+                        {"label_price", m_pLabelCostCount},
+                        {"img_cost_type", m_pImgMoneyType},
+                        {"img_dark_cover", m_pImgDarkCover},
+                        {"box_goodsicon", m_pBoxGoodsIcon}});
     if (m_pLabelCostCount) m_pLabelCostCount->setVisible(false);
     if (m_pImgDarkCover) m_pImgDarkCover->setVisible(false);
     setContentSize(kCellSize);

@@ -21,7 +21,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -92,14 +92,12 @@ bool ShopExchangeUIBoard::init()
         return false;
     }
     m_pLayer->retain();
-    m_pBoxTableView = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goods_list", "m_pBoxTableView");
-    m_pImgMoneyType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_money_type", "m_pImgMoneyType");
-    m_pLabelResCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_money_count", "m_pLabelResCount");
-    m_pBoxClickRect = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxClickRect");
-    m_pBoxScaleAction = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scale", "m_pBoxScaleAction");
-    m_pImageGuide = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_Guide", "Image_Guide");
-    if (!m_pBoxTableView || !m_pImgMoneyType || !m_pLabelResCount || !m_pBoxClickRect || !m_pBoxScaleAction ||
-        !m_pImageGuide)
+    if (!bindWidgets(pRoot, {{"box_goods_list", m_pBoxTableView},
+                             {"img_money_type", m_pImgMoneyType},
+                             {"lb_money_count", m_pLabelResCount},
+                             {"Panel_NPC", m_pBoxClickRect},
+                             {"box_scale", m_pBoxScaleAction},
+                             {"Image_Guide", m_pImageGuide}}))
         return false;
 
     m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, kShopExchangeUIBoardNpcPanel);

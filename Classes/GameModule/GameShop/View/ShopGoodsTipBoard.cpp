@@ -4,7 +4,7 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -32,11 +32,11 @@ void ShopGoodsTipBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopGoodsTipBoardLayout);
         return;
     }
-    m_pLabelNameBig = BoardWidgets::find<Label>(m_pRoot, "lb_name_big", "m_pLabelNameBig");
-    m_pLabelNameSmall = BoardWidgets::find<Label>(m_pRoot, "lb_name_small", "m_pLabelNameSmall");
-    m_pLabelBagCount = BoardWidgets::find<Label>(m_pRoot, "lb_bag_count", "m_pLabelBagCount");
-    m_pLabelPrice = BoardWidgets::find<Label>(m_pRoot, "lb_tip_price", "m_pLabelPrice");
-    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(m_pRoot, "box_tip_goodsicon", "m_pBoxGoodsIcon");
+    bindWidgets(m_pRoot, {{"lb_name_big", m_pLabelNameBig},
+                          {"lb_name_small", m_pLabelNameSmall},
+                          {"lb_bag_count", m_pLabelBagCount},
+                          {"lb_tip_price", m_pLabelPrice},
+                          {"box_tip_goodsicon", m_pBoxGoodsIcon}});
 }
 
 void ShopGoodsTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -6,7 +6,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
@@ -34,14 +34,14 @@ void ShopMstGoodsComp::bindToWidget(Widget* pWidget)
     if (!pRoot) return;
     setupUIButtonSelector(pRoot);
     setupButtonEvents();
-    m_pBtnBuy = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_goods_buy", "m_pBtnBuy");
-    m_pBtnIcon = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_icon", "m_pBtnIcon");
-    m_pLabelCostCount = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "label_price", "m_pLabelCostCount");
-    m_pLabelGoodsName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_goods_name", "m_pLabelGoodsName");
-    m_pImgMoneyType = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_cost_type", "m_pImgMoneyType");
-    m_pImgDarkCover = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_dark_cover", "m_pImgDarkCover");
-    m_pBoxGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goodsicon", "m_pBoxGoodsIcon");
-    m_pLabelGoldenCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_price", "m_pLabelGoldenCost");
+    bindWidgets(pRoot, {{"btn_goods_buy", m_pBtnBuy},
+                        {"btn_icon", m_pBtnIcon},
+                        {"label_price", m_pLabelCostCount},
+                        {"lb_goods_name", m_pLabelGoodsName},
+                        {"img_cost_type", m_pImgMoneyType},
+                        {"img_dark_cover", m_pImgDarkCover},
+                        {"box_goodsicon", m_pBoxGoodsIcon},
+                        {"lb_price", m_pLabelGoldenCost}});
     if (m_pBtnIcon) {
         m_pBtnIcon->setTouchEnabled(true);
         m_pBtnIcon->setVisible(true);

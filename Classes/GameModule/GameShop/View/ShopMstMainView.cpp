@@ -14,6 +14,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 
@@ -53,13 +54,12 @@ bool ShopMstMainView::init()
         m_cells.push_back(pGoodsComp);
     }
     Widget* pRoot = getRootUIWidget();
-    m_pLabelDarkCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_dark_cd", "m_pLabelDarkCD");
-    m_pLabelSpaceCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_space_cd", "m_pLabelSpaceCD");
-    m_pBoxScaleAction = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scale", "m_pBoxScaleAction");
-    m_pBoxResShop = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_spaceman_respanel", "m_pBoxResShop");
-    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxNpc");
-    m_pBtnRefesh = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_refresh_shop", "m_pBtnRefesh");
-    if (!m_pLabelDarkCD || !m_pLabelSpaceCD || !m_pBoxScaleAction || !m_pBoxResShop || !m_pBoxNpc || !m_pBtnRefesh ||
+    if (!bindWidgets(pRoot, {{"lb_dark_cd", m_pLabelDarkCD},
+                             {"lb_space_cd", m_pLabelSpaceCD},
+                             {"box_scale", m_pBoxScaleAction},
+                             {"box_spaceman_respanel", m_pBoxResShop},
+                             {"Panel_NPC", m_pBoxNpc},
+                             {"btn_refresh_shop", m_pBtnRefesh}}) ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;

@@ -10,7 +10,7 @@
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -43,7 +43,7 @@ void ShopRefreshTipBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopRefreshTipBoardLayout);
         return;
     }
-    m_pLabelCrystalCount = BoardWidgets::find<Label>(pRoot, "lb_crystal_lock_count", "m_pLabelCrystalCount");
+    bindWidgets(pRoot, {{"lb_crystal_lock_count", m_pLabelCrystalCount}});
 }
 
 void ShopRefreshTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

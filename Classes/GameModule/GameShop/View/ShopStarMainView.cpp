@@ -14,6 +14,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 
@@ -61,13 +62,12 @@ bool ShopStarMainView::init()
         pCell->setVisible(pItem != nullptr);
         m_cells.push_back(pCell);
     }
-    m_pBoxScaleAction = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scale", "m_pBoxScaleAction");
-    m_pBoxResShop = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_spaceman_respanel", "m_pBoxResShop");
-    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_NPC", "m_pBoxNpc");
-    m_pBtnRefresh = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_refresh_shop", "m_pBtnRefresh");
-    m_pLabelSpaceCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_space_cd", "m_pLabelSpaceCD");
-    m_pLabelDarkCD = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_dark_cd", "m_pLabelDarkCD");
-    if (!m_pBoxScaleAction || !m_pBoxResShop || !m_pBoxNpc || !m_pBtnRefresh || !m_pLabelSpaceCD || !m_pLabelDarkCD ||
+    if (!bindWidgets(pRoot, {{"box_scale", m_pBoxScaleAction},
+                             {"box_spaceman_respanel", m_pBoxResShop},
+                             {"Panel_NPC", m_pBoxNpc},
+                             {"btn_refresh_shop", m_pBtnRefresh},
+                             {"lb_space_cd", m_pLabelSpaceCD},
+                             {"lb_dark_cd", m_pLabelDarkCD}}) ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;

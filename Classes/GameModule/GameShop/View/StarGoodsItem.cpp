@@ -9,7 +9,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameModule/GameShop/View/StarBuyTipBoard.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "cocos-ext.h"
@@ -43,14 +43,14 @@ void StarGoodsItem::bindToWidget(Widget* pWidget)
     if (!pRoot) return;
     setupUIButtonSelector(pRoot);
     setupButtonEvents();
-    m_pBtnBuy = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_goods_buy", "m_pBtnBuy");
-    m_pBtnIcon = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_icon", "m_pBtnIcon");
-    m_pTxtCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "cost", "m_pTxtCost");
-    m_pIconBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goodsicon", "m_pIconBox");
-    m_pTxtCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "count", "m_pTxtCount");
-    m_pTxtName = UIHelperX::seekRequiredWidget<Label>(pRoot, "goods_name", "m_pTxtName");
-    m_pTxt = UIHelperX::seekRequiredWidget<Widget>(pRoot, "txt", "m_pTxt");
-    m_pImageCover = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "dark_cover", "m_pImageCover");
+    bindWidgets(pRoot, {{"btn_goods_buy", m_pBtnBuy},
+                        {"btn_icon", m_pBtnIcon},
+                        {"cost", m_pTxtCost},
+                        {"box_goodsicon", m_pIconBox},
+                        {"count", m_pTxtCount},
+                        {"goods_name", m_pTxtName},
+                        {"txt", m_pTxt},
+                        {"dark_cover", m_pImageCover}});
     m_pGoodsIcon = nullptr;
 }
 

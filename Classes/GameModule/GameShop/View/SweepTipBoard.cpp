@@ -7,6 +7,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
@@ -47,9 +48,9 @@ void SweepTipBoard::initPanel()
     if (BoardWidgets::find<Widget>(pRoot, kVipBox, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
     // A box counts as shown until switched; the layout hides one already.
     m_pBoxSwitch->hideAllWidget();
-    m_pBtnConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_0", "m_pBtnConfirm");
-    m_pBtnReConfirm = BoardWidgets::find<Button>(pRoot, "btn_confirm_1", "m_pBtnReConfirm");
-    m_pBtnGotoCharge = BoardWidgets::find<Button>(pRoot, "btn_goto_vip", "m_pBtnGotoCharge");
+    bindWidgets(pRoot, {{"btn_confirm_0", m_pBtnConfirm},
+                        {"btn_confirm_1", m_pBtnReConfirm},
+                        {"btn_goto_vip", m_pBtnGotoCharge}});
 }
 
 void SweepTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

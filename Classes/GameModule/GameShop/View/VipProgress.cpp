@@ -9,6 +9,7 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "cocos-ext.h"
@@ -33,18 +34,15 @@ VipProgress::~VipProgress()
 
 bool VipProgress::bind(Widget* pRoot)
 {
-    m_pBoxProgressBar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_loading_bar", "m_pBoxProgressBar");
-    m_pBoxProgressBarMax = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_loading_bar_max", "m_pBoxProgressBarMax");
-    m_pBoxNextOffset = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_next_offset", "m_pBoxNextOffset");
-    m_pLabelProgressBar = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_charge_percent", "m_pLabelProgressBar");
-    m_pLabelProgressBarMax =
-        UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_charge_percent_max", "m_pLabelProgressBarMax");
-    m_pLabelNextCrystal = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_next_num", "m_pLabelNextCrystal");
-    m_pLabelVipNow = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_now", "m_pLabelVipNow");
-    m_pLabelVipNext = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_next", "m_pLabelVipNext");
-    m_pLabelVipMax = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_max", "m_pLabelVipMax");
-    if (!m_pBoxProgressBar || !m_pBoxProgressBarMax || !m_pBoxNextOffset || !m_pLabelProgressBar ||
-        !m_pLabelProgressBarMax || !m_pLabelNextCrystal || !m_pLabelVipNow || !m_pLabelVipNext || !m_pLabelVipMax)
+    if (!bindWidgets(pRoot, {{"box_loading_bar", m_pBoxProgressBar},
+                             {"box_loading_bar_max", m_pBoxProgressBarMax},
+                             {"box_next_offset", m_pBoxNextOffset},
+                             {"lb_charge_percent", m_pLabelProgressBar},
+                             {"lb_charge_percent_max", m_pLabelProgressBarMax},
+                             {"lb_next_num", m_pLabelNextCrystal},
+                             {"lb_vip_now", m_pLabelVipNow},
+                             {"lb_vip_next", m_pLabelVipNext},
+                             {"lb_vip_max", m_pLabelVipMax}}))
         return false;
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_area", "box_vip_area") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_max", "box_vip_max"))

@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
@@ -25,9 +25,7 @@ bool VipRightCell::init()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pLabelIndex = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_num_index", "m_pLabelIndex");
-    m_pBoxDesc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_item_desc", "m_pBoxDesc");
-    return m_pLabelIndex && m_pBoxDesc;
+    return bindWidgets(pRoot, {{"lb_num_index", m_pLabelIndex}, {"box_item_desc", m_pBoxDesc}});
 }
 
 void VipRightCell::setVipRightCellDetail(int nIndex, const std::string& strText)

@@ -18,6 +18,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -76,22 +77,19 @@ bool VipRightMainView::init()
 {
     if (!initWidgetLayer(("Charge/VipDetailMainView" + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxResCharge = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_vipdetail", "m_pBoxResCharge");
-    m_pLabelCurPage = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_vip_page", "m_pLabelCurPage");
-    m_pBoxVipRightsScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_detail_scroll", "m_pBoxVipRightsScroll");
-    m_pBoxGoodsIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_goods_icon", "m_pBoxGoodsIcon");
-    m_pLabelRealPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_real_price", "m_pLabelRealPrice");
-    m_pLabelPrePrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_pre_price", "m_pLabelPrePrice");
-    m_pBtnBuy = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_buy_discount", "m_pBtnBuy");
-    m_pLabelBight = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_bight", "m_pLabelBight");
-    m_pLabelBuy = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_buy", "m_pLabelBuy");
-    m_pBtnPrePage = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_pre_page", "m_pBtnPrePage");
-    m_pBtnNextPage = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_next_page", "m_pBtnNextPage");
-    m_pBoxNpc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_npc_panel", "m_pBoxNpc");
-    if (!m_pBoxResCharge || !m_pLabelCurPage || !m_pBoxVipRightsScroll || !m_pBoxGoodsIcon || !m_pLabelRealPrice ||
-        !m_pLabelPrePrice || !m_pBtnBuy || !m_pLabelBight || !m_pLabelBuy || !m_pBtnPrePage || !m_pBtnNextPage ||
-        !m_pBoxNpc || !m_progress.bind(pRoot))
-        return false;
+    const bool bBound = bindWidgets(pRoot, {{"box_res_vipdetail", m_pBoxResCharge},
+                                            {"lb_vip_page", m_pLabelCurPage},
+                                            {"box_detail_scroll", m_pBoxVipRightsScroll},
+                                            {"box_goods_icon", m_pBoxGoodsIcon},
+                                            {"lb_real_price", m_pLabelRealPrice},
+                                            {"lb_pre_price", m_pLabelPrePrice},
+                                            {"btn_buy_discount", m_pBtnBuy},
+                                            {"Label_bight", m_pLabelBight},
+                                            {"Label_buy", m_pLabelBuy},
+                                            {"btn_pre_page", m_pBtnPrePage},
+                                            {"btn_next_page", m_pBtnNextPage},
+                                            {"box_npc_panel", m_pBoxNpc}});
+    if (!bBound || !m_progress.bind(pRoot)) return false;
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_show_btnbuy", "box_show_btnbuy") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_hide_btnbuy", "box_hide_btnbuy"))
         return false;

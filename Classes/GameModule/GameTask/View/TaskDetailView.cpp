@@ -20,7 +20,7 @@
 #include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIButton.h"
@@ -110,49 +110,25 @@ bool TaskDetailView::init()
 
 bool TaskDetailView::findWidgets()
 {
-    Widget* pRoot = getRootUIWidget();
-    m_pLabTitle = BoardWidgets::find<Label>(pRoot, "title", "m_pLabTitle");
-    m_pLabTitleLevel = BoardWidgets::find<Label>(pRoot, "title_level", "m_pLabTitleLevel");
-    m_pLabIntroduce = BoardWidgets::find<Label>(pRoot, "introduce", "m_pLabIntroduce");
-    m_pLabContent = BoardWidgets::find<Label>(pRoot, "content", "m_pLabContent");
-    m_pTabTaskText = BoardWidgets::find<Label>(pRoot, "task_text", "m_pTabTaskText");
-    m_pTabAchText = BoardWidgets::find<Label>(pRoot, "achievement_text", "m_pTabAchText");
-    m_pIconImage = BoardWidgets::find<Widget>(pRoot, "panel_image", "m_pIconImage");
-    m_pBgPanel = BoardWidgets::find<Widget>(pRoot, "bg_panel", "m_pBgPanel");
-    m_pBtnBack = BoardWidgets::find<Button>(pRoot, "Btn_back", "m_pBtnBack");
-    m_pBtnRevice = BoardWidgets::find<Button>(pRoot, "Btn_receive", "m_pBtnRevice");
-    m_pBtnReplay = BoardWidgets::find<Button>(pRoot, "ButtonReplay", "m_pBtnReplay");
-    m_pBtnGo = BoardWidgets::find<Button>(pRoot, "ButtonGo", "m_pBtnGo");
-    m_pMisstionImage = BoardWidgets::find<Widget>(pRoot, "task_image", "m_pMisstionImage");
-    m_pAchieveImage = BoardWidgets::find<Widget>(pRoot, "achievement_image", "m_pAchieveImage");
-    m_pBtnLeft = BoardWidgets::find<Button>(pRoot, "btn_left_0", "m_pBtnLeft");
-    m_pBtnRight = BoardWidgets::find<Button>(pRoot, "btn_right_0", "m_pBtnRight");
-    m_pAtlasCurrcount = BoardWidgets::find<LabelAtlas>(pRoot, "currCount", "m_pAtlasCurrcount");
-    m_pAtlasCount = BoardWidgets::find<LabelAtlas>(pRoot, "count", "m_pAtlasCount");
-    bool bSlots = true;
-    for (int i = 0; i < kRewardSlots; ++i) {
-        m_pReward[i] = BoardWidgets::find<Widget>(pRoot, ("reward" + std::to_string(i + 1)).c_str(), "m_pReward[i]");
-        bSlots = bSlots && m_pReward[i];
-    }
-    return bSlots && BoardWidgets::requireAll({{m_pLabTitle, "m_pLabTitle"},
-                                               {m_pLabTitleLevel, "m_pLabTitleLevel"},
-                                               {m_pLabIntroduce, "m_pLabIntroduce"},
-                                               {m_pLabContent, "m_pLabContent"},
-                                               {m_pTabTaskText, "m_pTabTaskText"},
-                                               {m_pTabAchText, "m_pTabAchText"},
-                                               {m_pIconImage, "m_pIconImage"},
-                                               {m_pBgPanel, "m_pBgPanel"},
-                                               {m_pBtnBack, "m_pBtnBack"},
-                                               {m_pBtnRevice, "m_pBtnRevice"},
-                                               {m_pBtnReplay, "m_pBtnReplay"},
-                                               {m_pBtnGo, "m_pBtnGo"},
-                                               {m_pMisstionImage, "m_pMisstionImage"},
-                                               {m_pAchieveImage, "m_pAchieveImage"},
-                                               {m_pBtnLeft, "m_pBtnLeft"},
-                                               {m_pBtnRight, "m_pBtnRight"},
-                                               {m_pAtlasCurrcount, "m_pAtlasCurrcount"},
-                                               {m_pAtlasCount, "m_pAtlasCount"}},
-                                              kTaskDetailViewLayout);
+    return bindWidgets(getRootUIWidget(), {{"title", m_pLabTitle},
+                                           {"title_level", m_pLabTitleLevel},
+                                           {"introduce", m_pLabIntroduce},
+                                           {"content", m_pLabContent},
+                                           {"task_text", m_pTabTaskText},
+                                           {"achievement_text", m_pTabAchText},
+                                           {"panel_image", m_pIconImage},
+                                           {"bg_panel", m_pBgPanel},
+                                           {"Btn_back", m_pBtnBack},
+                                           {"Btn_receive", m_pBtnRevice},
+                                           {"ButtonReplay", m_pBtnReplay},
+                                           {"ButtonGo", m_pBtnGo},
+                                           {"task_image", m_pMisstionImage},
+                                           {"achievement_image", m_pAchieveImage},
+                                           {"btn_left_0", m_pBtnLeft},
+                                           {"btn_right_0", m_pBtnRight},
+                                           {"currCount", m_pAtlasCurrcount},
+                                           {"count", m_pAtlasCount},
+                                           {"reward", m_pReward, 1}});
 }
 
 void TaskDetailView::initButtonEvents(CCWidgetLayer* pLayer)

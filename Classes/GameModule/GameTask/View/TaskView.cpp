@@ -12,6 +12,7 @@
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TitleItem.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -72,31 +73,22 @@ bool TaskView::init()
 bool TaskView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pTask = BoardWidgets::find<Widget>(pRoot, "task_image", "m_pTask");
-    m_pAchievement = BoardWidgets::find<Widget>(pRoot, "achievement_image", "m_pAchievement");
-    m_pBtnLeft = BoardWidgets::find<Button>(pRoot, "btn_left", "m_pBtnLeft");
-    m_pBtnRight = BoardWidgets::find<Button>(pRoot, "btn_right", "m_pBtnRight");
-    m_pBgPanel = BoardWidgets::find<Widget>(pRoot, "bg_panel", "m_pBgPanel");
-    m_pTabTaskText = BoardWidgets::find<Label>(pRoot, "task_text", "m_pTabTaskText");
-    m_pTabAchText = BoardWidgets::find<Label>(pRoot, "achievement_text", "m_pTabAchText");
-    m_pAtlasCurrcount = BoardWidgets::find<LabelAtlas>(pRoot, "currCount", "m_pAtlasCurrcount");
-    m_pAtlasCount = BoardWidgets::find<LabelAtlas>(pRoot, "count", "m_pAtlasCount");
+    const bool bBound = bindWidgets(pRoot, {{"task_image", m_pTask},
+                                            {"achievement_image", m_pAchievement},
+                                            {"btn_left", m_pBtnLeft},
+                                            {"btn_right", m_pBtnRight},
+                                            {"bg_panel", m_pBgPanel},
+                                            {"task_text", m_pTabTaskText},
+                                            {"achievement_text", m_pTabAchText},
+                                            {"currCount", m_pAtlasCurrcount},
+                                            {"count", m_pAtlasCount}});
     bool bSlots = true;
     for (int i = 0; i < kSlots; ++i) {
         m_pUiPanelList[i] = BoardWidgets::find<Widget>(pRoot, ("list_" + std::to_string(i + 1)).c_str(),
                                                        "m_pUiPanelList[i]");
         bSlots = bSlots && m_pUiPanelList[i];
     }
-    return bSlots && BoardWidgets::requireAll({{m_pTask, "m_pTask"},
-                                               {m_pAchievement, "m_pAchievement"},
-                                               {m_pBtnLeft, "m_pBtnLeft"},
-                                               {m_pBtnRight, "m_pBtnRight"},
-                                               {m_pBgPanel, "m_pBgPanel"},
-                                               {m_pTabTaskText, "m_pTabTaskText"},
-                                               {m_pTabAchText, "m_pTabAchText"},
-                                               {m_pAtlasCurrcount, "m_pAtlasCurrcount"},
-                                               {m_pAtlasCount, "m_pAtlasCount"}},
-                                              kTaskViewLayout);
+    return bSlots && bBound;
 }
 
 void TaskView::initButtonEvents(CCWidgetLayer* pLayer)

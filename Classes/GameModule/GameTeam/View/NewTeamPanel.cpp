@@ -25,6 +25,7 @@
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "UILabelAtlas.h"
@@ -133,11 +134,11 @@ bool NewTeamPanel::init()
         CCLog("pRootWidget '%s' is NULL!", kNewTeamPanelLayout);
         return false;
     }
-    m_TableViewPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "table_view", "m_TableViewPanel");
-    m_pResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "summon_res_panel", "m_pResPanel");
-    m_pSummonCountLabel = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "summonCountLabel", "m_pSummonCountLabel");
-    m_pNewflag = UIHelperX::seekRequiredWidget<Widget>(pRoot, "new_flag", "m_pNewflag");
-    if (!m_TableViewPanel || !m_pResPanel || !m_pSummonCountLabel || !m_pNewflag) return false;
+    if (!bindWidgets(pRoot, {{"table_view", m_TableViewPanel},
+                             {"summon_res_panel", m_pResPanel},
+                             {"summonCountLabel", m_pSummonCountLabel},
+                             {"new_flag", m_pNewflag}}))
+        return false;
     m_pSummonCountLabel->setProperty("0/0", uiPath + "Common/white_nums.png", 12, 15, "/");
 
     newFlag();

@@ -22,6 +22,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -86,10 +87,10 @@ void ObTainItemCell::initContentChildren()
         TouchBoxWidgetLayer::create(kRowLayout, this, initbuttoneventselector(ObTainItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pStrongholdName = UIHelperX::seekRequiredWidget<Label>(pRoot, "stronghold_Name", "m_pStrongholdName");
-    m_pStrongholdId = UIHelperX::seekRequiredWidget<Label>(pRoot, "stronghold_Id", "m_pStrongholdId");
-    m_pClose = UIHelperX::seekRequiredWidget<Widget>(pRoot, "close_label", "m_pClose");
-    m_pGoBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "BtnGoOn", "m_pGoBtn");
+    bindWidgets(pRoot, {{"stronghold_Name", m_pStrongholdName},
+                        {"stronghold_Id", m_pStrongholdId},
+                        {"close_label", m_pClose},
+                        {"BtnGoOn", m_pGoBtn}});
     if (!pRoot || !UIHelperX::seekWidgetWithLog(pRoot, kBoxShow) || !UIHelperX::seekWidgetWithLog(pRoot, kBoxHide))
         return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
@@ -184,13 +185,13 @@ void ObtainDialog::initPanel()
     FramePanel::initPanel();
     setWidgetLayer(CCAutoUILayer::create(kObtainDialogLayout, this, initbuttoneventselector(ObtainDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pBgWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "panel_bg", "pBgWidget");
-    m_pHeadNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "head_name", "m_pHeadNameLabel");
-    m_pTypelabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "type_label", "m_pTypelabel");
-    m_pStoneNum = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "stone_num", "m_pStoneNum");
-    m_pHead_icon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "head_icon", "m_pHead_icon");
-    m_pTableViewPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "table_view", "m_pTableViewPanel");
-    m_pBoxProgressBar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_progress_bar", "m_pBoxProgressBar");
+    bindWidgets(pRoot, {{"panel_bg", m_pBgWidget},
+                        {"head_name", m_pHeadNameLabel},
+                        {"type_label", m_pTypelabel},
+                        {"stone_num", m_pStoneNum},
+                        {"head_icon", m_pHead_icon},
+                        {"table_view", m_pTableViewPanel},
+                        {"box_progress_bar", m_pBoxProgressBar}});
 
     m_pTouchCheck = NodeTouchCheck::create(m_pBgWidget);
     m_pTouchCheck->retain();

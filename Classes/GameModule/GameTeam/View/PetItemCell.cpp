@@ -21,6 +21,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -150,20 +151,20 @@ bool PetItemCell::build()
                                                 initbuttoneventselector(PetItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    m_pItemPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "item_panel", "m_pItemPanel");
-    m_pHeadBtn = UIHelperX::seekRequiredWidget<Widget>(pRoot, "icon_btn", "m_pHead_Btn");
-    m_pHeadName = UIHelperX::seekRequiredWidget<Label>(pRoot, "role_name", "m_pHead_name");
-    m_pMstBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "frame_mst", "m_pMstBg");
-    m_pPetBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "frame_pet", "m_pPetBg");
-    m_pAlive = UIHelperX::seekRequiredWidget<Widget>(pRoot, "icon_gongji", "m_pAlive");
-    m_pOutput = UIHelperX::seekRequiredWidget<Widget>(pRoot, "icon_tanke", "m_pOutput");
-    m_pAssist = UIHelperX::seekRequiredWidget<Widget>(pRoot, "icon_fuzhu1", "m_pAssist");
-    m_pEmptyPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_1_0", "m_pEmptyPanel");
-    m_pIconNew = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ImageNewIcon", "m_pIconNew");
-    m_pCoin = UIHelperX::seekRequiredWidget<Label>(pRoot, "coin_price", "m_pCoin");
-    m_pSummonBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_summon", "m_pSummonBtn");
-    m_pLoading = UIHelperX::seekRequiredWidget<LoadingBar>(pRoot, "progress_bar", "m_pLoading");
-    m_pLoadingLabel = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "bar_label", "m_pLoading_label");
+    bindWidgets(pRoot, {{"item_panel", m_pItemPanel},
+                        {"icon_btn", m_pHeadBtn},
+                        {"role_name", m_pHeadName},
+                        {"frame_mst", m_pMstBg},
+                        {"frame_pet", m_pPetBg},
+                        {"icon_gongji", m_pAlive},
+                        {"icon_tanke", m_pOutput},
+                        {"icon_fuzhu1", m_pAssist},
+                        {"Panel_1_0", m_pEmptyPanel},
+                        {"ImageNewIcon", m_pIconNew},
+                        {"coin_price", m_pCoin},
+                        {"btn_summon", m_pSummonBtn},
+                        {"progress_bar", m_pLoading},
+                        {"bar_label", m_pLoadingLabel}});
     if (m_pLoadingLabel) m_pLoadingLabel->setProperty("0/0", uiPath + "Common/white_nums.png", 12, 15, "/");
     if (m_pIconNew) m_pIconNew->setVisible(false);
     if (m_pHeadBtn) m_pHeadBtn->setTouchEnabled(false);

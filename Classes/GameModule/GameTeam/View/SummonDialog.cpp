@@ -13,7 +13,7 @@
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
@@ -81,9 +81,7 @@ void SummonDialog::initPanel()
 
     setWidgetLayer(CCAutoUILayer::create(kSummonDialogLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pSubmitBtn = UIHelperX::seekRequiredWidget<Button>(pRoot, "Btn_submit", "m_pSubmitBtn");
-    m_pGoldLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "gold_num", "m_pGoldLabel");
-    m_pBgWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_52", "pBgWidget");
+    bindWidgets(pRoot, {{"Btn_submit", m_pSubmitBtn}, {"gold_num", m_pGoldLabel}, {"Panel_52", m_pBgWidget}});
 
     PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecord(m_nPetBaseId);
     if (!pPet) CCLog("SummonDialog: hero %d has no PetConfig row; no price shown", m_nPetBaseId);

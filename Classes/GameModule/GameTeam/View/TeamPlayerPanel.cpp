@@ -25,6 +25,7 @@
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -154,13 +155,13 @@ bool TeamPlayerPanel::bindLayout()
 {
     Widget* pRoot = getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
-    m_pEquipLayer = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxEquip, "m_pEquipLayer");
-    m_pAttrLayer = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxAttr, "m_pAttrLayer");
-    m_pGrowLayer = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Box_Panel_Grow", "m_pGrowLayer");
-    m_pNoEquipUILabel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_noEquipTip", "m_pNoEquipUILabel");
-    m_pTeamPlayerRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "TeamPlayerRes", "m_pTeamPlayerRes");
-    m_pComLayer = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxCombination, "m_pComLayer");
-    m_pLoadButton = UIHelperX::seekRequiredWidget<Widget>(pRoot, "btn_onekey_load", "m_pLoadButton");
+    bindWidgets(pRoot, {{kBoxEquip, m_pEquipLayer},
+                        {kBoxAttr, m_pAttrLayer},
+                        {"Box_Panel_Grow", m_pGrowLayer},
+                        {"Label_noEquipTip", m_pNoEquipUILabel},
+                        {"TeamPlayerRes", m_pTeamPlayerRes},
+                        {kBoxCombination, m_pComLayer},
+                        {"btn_onekey_load", m_pLoadButton}});
     if (!m_pAttributePanel || !m_pEquipLayer || !m_pAttrLayer || !m_pGrowLayer || !m_pNoEquipUILabel ||
         !m_pTeamPlayerRes || !m_pComLayer || !m_pLoadButton) {
         CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", kTeamPlayerPanelLayout);

@@ -20,6 +20,7 @@
 #include "GameModule/GameTeam/View/SkillDetailComponent.h"
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "UILabel.h"
@@ -71,15 +72,15 @@ void PlayerPanelInfoHelper::attachToWidget(Widget* pWidget)
 {
     clearSkills();
     CCWidgetLayer::attachToWidget(pWidget);
-    m_pLiveRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_LiveBar", "m_pLiveRateBar");
-    m_pOutputRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_OutputBar", "m_pOutputRateBar");
-    m_pAssistRateBar = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_AssistBar", "m_pAssistRateBar");
-    m_pDescLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_PlayerDesc", "m_pDescLabel");
-    m_pSkillList = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_SkillList", "m_pSkillList");
-    m_pSkillTipPanel = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_skillDetail", "m_pSkillTipPanel");
-    m_pBoxSkillName = UIHelperX::seekRequiredWidget<Widget>(pWidget, "box_skill_name", "m_pBoxSkillName");
-    m_pBoxSkillDesc = UIHelperX::seekRequiredWidget<Widget>(pWidget, "Panel_PlayerDesc", "m_pBoxSkillDesc");
-    for (int i = 0; i < 6; ++i) m_growth[i] = UIHelperX::seekRequiredWidget<Label>(pWidget, kGrowthLabels[i], kGrowthLabels[i]);
+    bindWidgets(pWidget, {{"Panel_LiveBar", m_pLiveRateBar},
+                          {"Panel_OutputBar", m_pOutputRateBar},
+                          {"Panel_AssistBar", m_pAssistRateBar},
+                          {"Label_PlayerDesc", m_pDescLabel},
+                          {"Panel_SkillList", m_pSkillList},
+                          {"Panel_skillDetail", m_pSkillTipPanel},
+                          {"box_skill_name", m_pBoxSkillName},
+                          {"Panel_PlayerDesc", m_pBoxSkillDesc},
+                          {kGrowthLabels, m_growth}});
     CC_SAFE_RELEASE(m_pSkillDetail);
     m_pSkillDetail = SkillDetailComponent::create(m_pBoxSkillName, m_pBoxSkillDesc);
     m_pSkillDetail->retain();
@@ -273,10 +274,10 @@ const int TeamPlayerAttrHelper::kFightAttributes[kAttributeCount] = {2001, 3002,
 void TeamPlayerAttrHelper::attachToWidget(Widget* pWidget)
 {
     CCWidgetLayer::attachToWidget(pWidget);
-    m_pPhyAtkImg = UIHelperX::seekRequiredWidget<Widget>(pWidget, "ImageView_phyAtt", "m_pPhyAtkImg");
-    m_pMagAtkImg = UIHelperX::seekRequiredWidget<Widget>(pWidget, "ImageView_magicAtt", "m_pMagAtkImg");
-    m_pJobLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_Atr2008", "m_pJobLabel");
-    m_pLevelLabel = UIHelperX::seekRequiredWidget<Label>(pWidget, "Label_Atr2006", "m_pLevelLabel");
+    bindWidgets(pWidget, {{"ImageView_phyAtt", m_pPhyAtkImg},
+                          {"ImageView_magicAtt", m_pMagAtkImg},
+                          {"Label_Atr2008", m_pJobLabel},
+                          {"Label_Atr2006", m_pLevelLabel}});
 }
 
 void TeamPlayerAttrHelper::initAddAttrMap(long long llUnitId, bool bIsRole)

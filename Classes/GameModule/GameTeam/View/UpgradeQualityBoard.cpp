@@ -27,7 +27,7 @@
 #include "GameModule/GameTeam/View/UpgradeQualityCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/ResourcesIcon.h"
@@ -179,35 +179,25 @@ void UpgradeQualityBoard::initButtonEvents(CCWidgetLayer* pLayer)
 
 bool UpgradeQualityBoard::linkUIChildren(Widget* pRoot)
 {
-    m_pBoxMaxNodeCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxMax, "m_pBoxMaxNodeCheck");
-    m_pImgMaxTitle = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_max_title", "m_pImgMaxTitle");
-    m_pLabelMaxName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_max", "m_pLabelMaxName");
-    m_pBoxMaxStar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_star_max", "m_pBoxMaxStar");
-    m_pImgMaxModelPos = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_pos_max", "m_pImgMaxModelPos");
-    m_pBoxMaxAttrs = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_attr_max", "m_pBoxMaxAttrs");
-    m_pLabelPowerMax = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_power_max", "m_pLabelPowerMax");
-    m_pBoxNormalNodeCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, kBoxNormal, "m_pBoxNormalNodeCheck");
-    m_pImgNormalTitle = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_normal_title", "m_pImgNormalTitle");
-    m_pLabelNormalName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_name_normal", "m_pLabelNormalName");
-    m_pBoxNormalStar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_star_normal", "m_pBoxNormalStar");
-    m_pImgNormalModelPos = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_model_pos", "m_pImgNormalModelPos");
-    m_pBoxAniModel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_ani_model", "m_pBoxAniModel");
-    m_pBoxNormalAttrs = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_attr_list", "m_pBoxNormalAttrs");
-    m_pBoxCostItems = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_cost_items", "m_pBoxCostItems");
-    m_pLabelPowerNormal = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_power_normal", "m_pLabelPowerNormal");
-    m_pBtnUpgrade = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Upgrade", "m_pBtnUpgrade");
-    bool bAll = m_pBoxMaxNodeCheck && m_pImgMaxTitle && m_pLabelMaxName && m_pBoxMaxStar && m_pImgMaxModelPos &&
-                m_pBoxMaxAttrs && m_pLabelPowerMax && m_pBoxNormalNodeCheck && m_pImgNormalTitle &&
-                m_pLabelNormalName && m_pBoxNormalStar && m_pImgNormalModelPos && m_pBoxAniModel &&
-                m_pBoxNormalAttrs && m_pBoxCostItems && m_pLabelPowerNormal && m_pBtnUpgrade;
-    for (int i = 0; i < kSkillSlots; ++i) {
-        const std::string strMax = "box_skill_pos_max_" + std::to_string(i);
-        const std::string strNormal = "box_skill_pos_normal_" + std::to_string(i);
-        m_BoxMaxSkillList[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strMax.c_str(), "m_BoxMaxSkillList");
-        m_BoxNormalSkillList[i] =
-            UIHelperX::seekRequiredWidget<Widget>(pRoot, strNormal.c_str(), "m_BoxNormalSkillList");
-        bAll = bAll && m_BoxMaxSkillList[i] && m_BoxNormalSkillList[i];
-    }
+    const bool bAll = bindWidgets(pRoot, {{kBoxMax, m_pBoxMaxNodeCheck},
+                                          {"img_max_title", m_pImgMaxTitle},
+                                          {"lb_name_max", m_pLabelMaxName},
+                                          {"box_star_max", m_pBoxMaxStar},
+                                          {"img_pos_max", m_pImgMaxModelPos},
+                                          {"box_attr_max", m_pBoxMaxAttrs},
+                                          {"lb_power_max", m_pLabelPowerMax},
+                                          {"box_skill_pos_max_", m_BoxMaxSkillList},
+                                          {kBoxNormal, m_pBoxNormalNodeCheck},
+                                          {"img_normal_title", m_pImgNormalTitle},
+                                          {"lb_name_normal", m_pLabelNormalName},
+                                          {"box_star_normal", m_pBoxNormalStar},
+                                          {"img_model_pos", m_pImgNormalModelPos},
+                                          {"box_ani_model", m_pBoxAniModel},
+                                          {"box_attr_list", m_pBoxNormalAttrs},
+                                          {"box_skill_pos_normal_", m_BoxNormalSkillList},
+                                          {"box_cost_items", m_pBoxCostItems},
+                                          {"lb_power_normal", m_pLabelPowerNormal},
+                                          {"Button_Upgrade", m_pBtnUpgrade}});
     if (!bAll) {
         CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kUpgradeQualityBoardLayout);
         return false;

@@ -6,7 +6,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -60,11 +60,11 @@ bool UpgradeStarCell::init()
     if (!m_pLayer) return true;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_AttrName", "m_pLabelName");
-    m_pLabelBaseAttr = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "AtlasLabel_Base", "m_pLabelBaseAttr");
-    m_pLabelUpgraderAttr = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Upgrade", "m_pLabelUpgraderAttr");
-    m_pImageAttr = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_Attr", "m_pImageAttr");
-    m_pPanel_Upgrade = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Upgrade", "m_pPanel_Upgrade");
+    bindWidgets(pRoot, {{"Label_AttrName", m_pLabelName},
+                        {"AtlasLabel_Base", m_pLabelBaseAttr},
+                        {"Label_Upgrade", m_pLabelUpgraderAttr},
+                        {"Image_Attr", m_pImageAttr},
+                        {"Panel_Upgrade", m_pPanel_Upgrade}});
     m_pBaseStars = BoardWidgets::createLoadedArmature(kBurst, "UpgradeStarCell");
     m_pUpgradeStars = BoardWidgets::createLoadedArmature(kBurst, "UpgradeStarCell");
     if (m_pBaseStars && m_pLabelBaseAttr) {

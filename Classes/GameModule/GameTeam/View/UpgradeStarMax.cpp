@@ -11,6 +11,7 @@
 #include "GameModule/GameTeam/View/UpgradeStarCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "UIImageView.h"
@@ -55,10 +56,10 @@ bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent select
     m_pCells->retain();
     setWidgetLayer(CCAutoUILayer::create(pszLayout, this, selector));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pLabelName");
-    m_pPanelStar = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_star", "m_pPanelStar");
-    m_pImageFormation = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_formation", "m_pImageFormation");
-    m_pPanelTable = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Table", "m_pPanelTable");
+    bindWidgets(pRoot, {{"Label_Name", m_pLabelName},
+                        {"Panel_star", m_pPanelStar},
+                        {"Image_formation", m_pImageFormation},
+                        {"Panel_Table", m_pPanelTable}});
     setCheckNode(UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_2", "pCheckNode"));
     if (m_pPanelTable) {
         m_pTableView = CCTableViewEx::create(this, m_pPanelTable->getSize());

@@ -22,7 +22,7 @@
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameTeam/View/UpgradeStarCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "GameUI/Component/StarQualityComp.h"
@@ -81,10 +81,10 @@ bool UpgradeStarNormal::init()
     m_pCostIcons = CCArray::create();
     m_pCostIcons->retain();
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    m_PanelItems = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Item", "m_PanelItems");
-    m_Button_Upgrade = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Upgrade", "m_Button_Upgrade");
-    m_pLabelText = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_42", "m_pLabelText");
-    m_pTiTle = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_72", "m_pTiTle");
+    bindWidgets(pRoot, {{"Panel_Item", m_PanelItems},
+                        {"Button_Upgrade", m_Button_Upgrade},
+                        {"Label_42", m_pLabelText},
+                        {"Image_72", m_pTiTle}});
 
     m_pFlight = BoardWidgets::createLoadedArmature(kFlight, "UpgradeStarNormal");
     if (m_pFlight) {

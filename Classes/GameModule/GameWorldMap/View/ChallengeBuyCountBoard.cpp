@@ -12,7 +12,7 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -31,8 +31,7 @@ void ChallengeBuyCountBoard::initPanel()
                                      initbuttoneventselector(ChallengeBuyCountBoard::initButtonEvents));
     getContentLayer()->addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pLabelCrystalCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_crystal_count", "m_pLabelCrystalCost");
-    m_pLabelBoughtCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_reset_count", "m_pLabelBoughtCount");
+    bindWidgets(pRoot, {{"lb_crystal_count", m_pLabelCrystalCost}, {"lb_reset_count", m_pLabelBoughtCount}});
 }
 
 void ChallengeBuyCountBoard::initButtonEvents(CCWidgetLayer* pLayer)

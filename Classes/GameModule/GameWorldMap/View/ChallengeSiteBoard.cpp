@@ -13,7 +13,7 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 
 USING_NS_CC;
@@ -47,11 +47,11 @@ void ChallengeSiteBoard::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pImgNumStick = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "img_num_stick", "m_pImgNumStick");
-    m_pLabelNumChapter = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_num_chapter", "m_pLabelNumChapter");
-    m_pLabelNumSite = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_num_site", "m_pLabelNumSite");
-    m_pBoxResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_challenge", "m_pBoxResPanel");
-    m_pBoxContentParent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content_parent", "m_pBoxContentParent");
+    bindWidgets(pRoot, {{"img_num_stick", m_pImgNumStick},
+                        {"lb_num_chapter", m_pLabelNumChapter},
+                        {"lb_num_site", m_pLabelNumSite},
+                        {"box_res_challenge", m_pBoxResPanel},
+                        {"box_content_parent", m_pBoxContentParent}});
     if (m_pBoxResPanel) {
         m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pBoxResPanel->addNode(m_pResBar);

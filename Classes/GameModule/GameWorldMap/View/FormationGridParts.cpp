@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Common/Units/Utils.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 

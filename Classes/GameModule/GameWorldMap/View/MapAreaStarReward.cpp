@@ -18,7 +18,7 @@
 #include "GameModule/GameWorldMap/View/WorldMapRewardsBoard.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "UIButton.h"
 
@@ -29,11 +29,9 @@ using cocos2d::ui::Widget;
 namespace {
 
 const char* const kMapAreaStarRewardLayout = "Map/AreaStarRewardBar";
-const char* const kHighlightNames[MapAreaStarReward::kChestCount] = {"brlight_one", "brlight_two", "brlight_third"};
-const char* const kHighlightMembers[MapAreaStarReward::kChestCount] = {"m_pbrlight_one", "m_pbrlight_two",
-                                                                       "m_pbrlight_third"};
+const char* const kHighlightNames[MapAreaStarReward::kChestCount] = {"brlight_one", "brlight_two",
+                                                                     "brlight_third"};
 const char* const kChestNames[MapAreaStarReward::kChestCount] = {"chest_one", "chest_two", "chest_third"};
-const char* const kChestMembers[MapAreaStarReward::kChestCount] = {"m_pChest_one", "m_pChest_two", "m_pChest_third"};
 const char* const kOpenChestNames[MapAreaStarReward::kChestCount] = {"chest_one_open", "chest_two_open",
                                                                      "chest_third_open"};
 const float kLightTurnSeconds = 0.5f;
@@ -115,16 +113,11 @@ bool MapAreaStarReward::init()
 bool MapAreaStarReward::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pProgressImg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "progress", "m_pProgressImg");
-    m_pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "panel", "m_pPanel");
-    bool bFound = m_pProgressImg && m_pPanel;
-    for (int i = 0; i < kChestCount; ++i) {
-        m_pHighlights[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kHighlightNames[i], kHighlightMembers[i]);
-        m_pChests[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kChestNames[i], kChestMembers[i]);
-        m_pOpenChests[i] = UIHelperX::seekWidgetWithLog(pRoot, kOpenChestNames[i]);
-        bFound = bFound && m_pHighlights[i] && m_pChests[i] && m_pOpenChests[i];
-    }
-    return bFound;
+    return bindWidgets(pRoot, {{"progress", m_pProgressImg},
+                               {"panel", m_pPanel},
+                               {kHighlightNames, m_pHighlights},
+                               {kChestNames, m_pChests},
+                               {kOpenChestNames, m_pOpenChests}});
 }
 
 void MapAreaStarReward::onEnter()

@@ -5,6 +5,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
@@ -47,29 +48,17 @@ bool SiteFormatComponent::init()
                          initbuttoneventselector(SiteFormatComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_pLbPowerTotal = BoardWidgets::find<LabelAtlas>(pRoot, "lb_power_total", "m_pLbPowerTotal");
-    m_pBtnFight = BoardWidgets::find<Widget>(pRoot, "btn_fight", "m_pBtnFight");
-    m_pBoxFormationSelf = BoardWidgets::find<Widget>(pRoot, "box_formation_self", "m_pBoxFormationSelf");
-    m_pBoxFormationEnemy = BoardWidgets::find<Widget>(pRoot, "box_formation_enemy", "m_pBoxFormationEnemy");
-    m_pBoxPetTouch = BoardWidgets::find<Widget>(pRoot, "box_pet_touch", "m_pBoxPetTouch");
-    m_pBtnPrePage = BoardWidgets::find<Widget>(pRoot, "btn_pre_page", "m_pBtnPrePage");
-    m_pBtnNextPage = BoardWidgets::find<Widget>(pRoot, "btn_next_page", "m_pBtnNextPage");
-    m_pLbFormatNum = BoardWidgets::find<Widget>(pRoot, "lb_format_num", "m_pLbFormatNum");
-    m_pLbPowerEnemy = BoardWidgets::find<Widget>(pRoot, "lb_power_total_emeny", "m_pLbPowerEnemy");
-    m_pLbTiliCost = BoardWidgets::find<Widget>(pRoot, "lb_tili_cost", "m_pLbTiliCost");
-    m_pBoxTiliCost = BoardWidgets::find<Widget>(pRoot, "box_tili_cost", "m_pBoxTiliCost");
-    if (!BoardWidgets::requireAll({{m_pLbPowerTotal, "m_pLbPowerTotal"},
-                                   {m_pBtnFight, "m_pBtnFight"},
-                                   {m_pBoxFormationSelf, "m_pBoxFormationSelf"},
-                                   {m_pBoxFormationEnemy, "m_pBoxFormationEnemy"},
-                                   {m_pBoxPetTouch, "m_pBoxPetTouch"},
-                                   {m_pBtnPrePage, "m_pBtnPrePage"},
-                                   {m_pBtnNextPage, "m_pBtnNextPage"},
-                                   {m_pLbFormatNum, "m_pLbFormatNum"},
-                                   {m_pLbPowerEnemy, "m_pLbPowerEnemy"},
-                                   {m_pLbTiliCost, "m_pLbTiliCost"},
-                                   {m_pBoxTiliCost, "m_pBoxTiliCost"}},
-                                  __FILE__))
+    if (!bindWidgets(pRoot, {{"lb_power_total", m_pLbPowerTotal},
+                             {"btn_fight", m_pBtnFight},
+                             {"box_formation_self", m_pBoxFormationSelf},
+                             {"box_formation_enemy", m_pBoxFormationEnemy},
+                             {"box_pet_touch", m_pBoxPetTouch},
+                             {"btn_pre_page", m_pBtnPrePage},
+                             {"btn_next_page", m_pBtnNextPage},
+                             {"lb_format_num", m_pLbFormatNum},
+                             {"lb_power_total_emeny", m_pLbPowerEnemy},
+                             {"lb_tili_cost", m_pLbTiliCost},
+                             {"box_tili_cost", m_pBoxTiliCost}}))
         return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLbPowerTotal);
     m_pFightCapacity->retain();

@@ -33,6 +33,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -105,19 +106,17 @@ bool SiteInfoComponent::init()
                          initbuttoneventselector(SiteInfoComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxStars = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_stars", "m_pBoxStars");
-    m_pBoxDesc = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_desc", "m_pBoxDesc");
-    m_pBoxDropItem = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_drop_item", "m_pBoxDropItem");
-    m_pLbTiliCost = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_tili_cost_num", "m_pLbTiliCost");
-    m_pLbFightCountLeft = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_fight_count_left", "m_pLbFightCountLeft");
-    m_pLbSiteName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_site_name", "m_pLbSiteName");
-    m_pLbTicketCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_ticket_count", "m_pLbTicketCount");
-    m_pLbEnemyPower = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_enemy_power", "m_pLbEnemyPower");
-    m_pLbMyPower = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "lb_my_power", "m_pLbMyPower");
-    m_pBtnSweepTen = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_sweep_ten", "m_pBtnSweepTen");
-    m_pBtnFight = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_fight", "m_pBtnFight");
-    if (!m_pBoxStars || !m_pBoxDesc || !m_pBoxDropItem || !m_pLbTiliCost || !m_pLbFightCountLeft || !m_pLbSiteName ||
-        !m_pLbTicketCount || !m_pLbEnemyPower || !m_pLbMyPower || !m_pBtnSweepTen || !m_pBtnFight)
+    if (!bindWidgets(pRoot, {{"box_stars", m_pBoxStars},
+                             {"box_desc", m_pBoxDesc},
+                             {"box_drop_item", m_pBoxDropItem},
+                             {"lb_tili_cost_num", m_pLbTiliCost},
+                             {"lb_fight_count_left", m_pLbFightCountLeft},
+                             {"lb_site_name", m_pLbSiteName},
+                             {"lb_ticket_count", m_pLbTicketCount},
+                             {"lb_enemy_power", m_pLbEnemyPower},
+                             {"lb_my_power", m_pLbMyPower},
+                             {"btn_sweep_ten", m_pBtnSweepTen},
+                             {"btn_fight", m_pBtnFight}}))
         return false;
 
     m_pDescLabel = ComponentFactory::createLabelTTF("", ccp(0, 0), gLightWhiteLabelContent, 22, kCCTextAlignmentLeft);

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -41,9 +41,10 @@ void SiteInfoPanelHelp::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SiteInfoPanelHelp" + ejExtension).c_str());
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pLabelRuleName = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_rule_name", "m_pLabelRuleName");
-    m_pBoxContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content", "m_pBoxContent");
-    Widget* pFrame = UIHelperX::seekRequiredWidget<Widget>(pRoot, "work_position", "pWorkPosition");
+    Widget* pFrame = nullptr;
+    bindWidgets(
+        pRoot,
+        {{"Label_rule_name", m_pLabelRuleName}, {"box_content", m_pBoxContent}, {"work_position", pFrame}});
     m_pTouchCheck = NodeTouchCheck::create(pFrame);
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);

@@ -18,7 +18,7 @@
 #include "GameModule/GameTeam/TeamBoardsFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "cocos-ext.h"
 
@@ -104,12 +104,12 @@ void SkillShortTipBoard::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SkillShortInfoBoard" + ejExtension).c_str());
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pLbPetName = BoardWidgets::find<Label>(pRoot, "lb_pet_name", "m_pLbPetName");
-    m_pLbSkillName = BoardWidgets::find<Label>(pRoot, "lb_skill_name", "m_pLbSkillName");
-    m_pBoxSkills = BoardWidgets::find<Widget>(pRoot, "box_skills", "m_pBoxSkills");
-    m_pBoxContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pBoxContent");
-    m_pBoxSkillName = BoardWidgets::find<Widget>(pRoot, "box_skill_name", "m_pBoxSkillName");
-    m_pBoxNodeRect = BoardWidgets::find<Widget>(pRoot, "box_node_rect", "m_pBoxNodeRect");
+    bindWidgets(pRoot, {{"lb_pet_name", m_pLbPetName},
+                        {"lb_skill_name", m_pLbSkillName},
+                        {"box_skills", m_pBoxSkills},
+                        {"box_content", m_pBoxContent},
+                        {"box_skill_name", m_pBoxSkillName},
+                        {"box_node_rect", m_pBoxNodeRect}});
     m_pSkillDetail = SkillDetailComponent::create(m_pBoxSkillName, m_pBoxContent);
     m_pSkillDetail->retain();
     m_pTouchCheck = NodeTouchCheck::create(nullptr);

@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -21,10 +21,10 @@ bool SweepFinishNode::init()
     m_pLayer->setAnchorPoint(ccp(0, 0));
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_finish", "m_pBox");
-    m_pLight = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_finish_light", "m_pLight");
-    m_pContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_finish_content", "m_pContent");
-    if (!m_pBox || !m_pLight || !m_pContent) return false;
+    if (!bindWidgets(
+            pRoot,
+            {{"box_finish", m_pBox}, {"img_finish_light", m_pLight}, {"img_finish_content", m_pContent}}))
+        return false;
     setContentSize(m_pBox->getSize());
     return true;
 }

@@ -10,7 +10,7 @@
 #include "GameModule/GameWorldMap/View/SweepFinishNode.h"
 #include "GameModule/GameWorldMap/View/SweepRewardNode.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 
@@ -57,10 +57,11 @@ void SweepResultBoard::initPanel()
                                                   initbuttoneventselector(SweepResultBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pBoxScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_sweep_scroll", "m_pBoxScroll");
-    m_pLabelTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_title_sweep", "m_pLabelTitle");
-    m_pBoxResPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_sweep", "m_pBoxResPanel");
-    Widget* pContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_sweep_content", "pBoxContent");
+    Widget* pContent = nullptr;
+    bindWidgets(pRoot, {{"box_sweep_scroll", m_pBoxScroll},
+                        {"lb_title_sweep", m_pLabelTitle},
+                        {"box_res_sweep", m_pBoxResPanel},
+                        {"box_sweep_content", pContent}});
     if (m_pBoxResPanel) {
         m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pResBar->setAnchorPoint(ccp(0, 0));

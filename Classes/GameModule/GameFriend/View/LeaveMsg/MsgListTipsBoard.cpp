@@ -13,7 +13,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/Head.h"
 #include "UILabel.h"
 #include "UIWidget.h"
@@ -56,12 +56,12 @@ bool MsgItemCell::init()
     }
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pImgHeadIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_head_bg", "m_pImgHeadIcon");
-    m_pImgVip = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip", "m_pImgVip");
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_msg_name", "m_pLabelName");
-    m_pLabelVip = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_vip_count", "m_pLabelVip");
-    m_pLabelMsgSendTime = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_msg_time", "m_pLabelMsgSendTime");
-    m_pLabelMsgContent = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_msg_content", "m_pLabelMsgContent");
+    bindWidgets(pRoot, {{"img_head_bg", m_pImgHeadIcon},
+                        {"img_vip", m_pImgVip},
+                        {"lb_msg_name", m_pLabelName},
+                        {"lb_vip_count", m_pLabelVip},
+                        {"lb_msg_time", m_pLabelMsgSendTime},
+                        {"lb_msg_content", m_pLabelMsgContent}});
     if (!(m_pImgHeadIcon && m_pImgVip && m_pLabelName && m_pLabelVip && m_pLabelMsgSendTime && m_pLabelMsgContent))
         return false;
     m_pHead = Head::create();
@@ -175,11 +175,13 @@ void MsgListTipsBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kLayoutFile);
         return;
     }
-    m_pLabelMsgCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_msg_count", "m_pLabelMsgCount");
-    m_pLabelMsgListEmpty = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_msglist_empty", "m_pLabelMsgListEmpty");
-    m_pBoxTableView = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageList, "m_pBoxTableView");
-    Widget* pBoxTouchCheck = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_touch_check", "pBoxTouchCheck");
-    Widget* pEmpty = UIHelperX::seekRequiredWidget<Widget>(pRoot, kPageEmpty, "pBoxEmpty");
+    Widget* pBoxTouchCheck = nullptr;
+    Widget* pEmpty = nullptr;
+    bindWidgets(pRoot, {{"lb_msg_count", m_pLabelMsgCount},
+                        {"lb_msglist_empty", m_pLabelMsgListEmpty},
+                        {kPageList, m_pBoxTableView},
+                        {"box_touch_check", pBoxTouchCheck},
+                        {kPageEmpty, pEmpty}});
     if (!(m_pLabelMsgCount && m_pLabelMsgListEmpty && m_pBoxTableView && pBoxTouchCheck && pEmpty)) return;
     m_pTouchCheck->setNode(pBoxTouchCheck);
     m_pSwitch = FriendViewParts::makeSwitch(pRoot, kPageList, kPageEmpty);

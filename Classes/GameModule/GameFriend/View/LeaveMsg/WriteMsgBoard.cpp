@@ -6,7 +6,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/InputUI/TextPreview.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -38,10 +38,10 @@ void WriteMsgBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kLayoutFile);
         return;
     }
-    m_pContentLength = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_num_limit", "m_pContentLength");
-    m_pInputContent = UIHelperX::seekRequiredWidget<TextField>(pRoot, "tf_input_content", "m_pInputContent");
-    m_pInputBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_input", "m_pInputBox");
-    m_pImgBgInput = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_word_bg", "m_pImgBgInput");
+    bindWidgets(pRoot, {{"lb_num_limit", m_pContentLength},
+                        {"tf_input_content", m_pInputContent},
+                        {"box_input", m_pInputBox},
+                        {"img_word_bg", m_pImgBgInput}});
     if (!(m_pContentLength && m_pInputContent && m_pInputBox && m_pImgBgInput)) return;
     m_pInputContent->setVisible(false);
     m_pImgBgInput->setTouchEnabled(true);

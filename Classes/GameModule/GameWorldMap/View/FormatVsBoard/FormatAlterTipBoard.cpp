@@ -13,7 +13,7 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 
 USING_NS_CC;
@@ -47,11 +47,11 @@ void FormatAlterTipBoard::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pBoxResChallenge = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_res_challenge", "m_pBoxResChallenge");
-    m_pBoxContentParent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content_parent", "m_pBoxContentParent");
-    m_pLabelNumChapter = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lb_num_chapter", "m_pLabelNumChapter");
-    m_pLabelNumSite = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lb_num_site", "m_pLabelNumSite");
-    m_pImgNumStick = UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_num_stick", "m_pImgNumStick");
+    bindWidgets(pRoot, {{"box_res_challenge", m_pBoxResChallenge},
+                        {"box_content_parent", m_pBoxContentParent},
+                        {"lb_num_chapter", m_pLabelNumChapter},
+                        {"lb_num_site", m_pLabelNumSite},
+                        {"img_num_stick", m_pImgNumStick}});
     // The shared layout numbers map stages; other fights have no number.
     for (Widget* pNumber : {m_pLabelNumChapter, m_pLabelNumSite, m_pImgNumStick})
         if (pNumber) pNumber->setVisible(false);

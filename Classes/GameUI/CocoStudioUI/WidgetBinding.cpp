@@ -1,0 +1,35 @@
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
+
+#include <string>
+
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "cocos-ext.h"
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+bool WidgetBinding::bind(Widget* pRoot) const
+{
+    bool bAll = true;
+    for (int i = 0; i < m_nCount; ++i) {
+        const std::string strName = m_pNames      ? std::string(m_pNames[i])
+                                    : m_bNumbered ? m_pszName + std::to_string(m_nFirst + i)
+                                                  : std::string(m_pszName);
+        Widget* pWidget = UIHelperX::seekWidgetWithLog(pRoot, strName.c_str());
+        if (m_pFill(m_pMembers, i, pWidget)) continue;
+        bAll = false;
+        // A missing one is logged by the lookup with its layout.
+        if (pWidget) {
+            CCLog("pUIWidget '%s' of layout %s is not of the kind the board needs", strName.c_str(),
+                  UIHelperX::layoutOf(pRoot).c_str());
+        }
+    }
+    return bAll;
+}
+
+bool bindWidgets(Widget* pRoot, std::initializer_list<WidgetBinding> table)
+{
+    bool bAll = true;
+    for (const WidgetBinding& row : table) bAll = row.bind(pRoot) && bAll;
+    return bAll;
+}

@@ -1,0 +1,109 @@
+// A board's binding table: each row fills its member from the layout, and a damaged layout leaves null
+// members and a log line naming the widget, never a crash.
+
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "TestPaths.h"
+#include "UIButton.h"
+#include "UILabel.h"
+#include "UIWidget.h"
+#include "cocos-ext.h"
+#include "testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+USING_NS_CC;
+using namespace cocos2d::ui;
+
+namespace {
+
+class WidgetBindingTest : public ::testing::Test
+{
+protected:
+    WidgetBindingTest()
+    {
+        m_pRoot = Widget::create();
+        m_pRoot->setName("root");
+        m_pRoot->retain();
+    }
+    ~WidgetBindingTest() override { m_pRoot->release(); }
+
+    template <class T>
+    T* add(Widget* pParent, const char* pszName)
+    {
+        T* pWidget = T::create();
+        pWidget->setName(pszName);
+        pParent->addChild(pWidget);
+        return pWidget;
+    }
+
+    cocos2d::testing::Harness m_harness;
+    Widget* m_pRoot = nullptr;
+};
+
+TEST_F(WidgetBindingTest, EveryRowFillsItsMember)
+{
+    Widget* pBox = add<Widget>(m_pRoot, "box");
+    Label* pName = add<Label>(pBox, "lb_name");
+    Button* pOk = add<Button>(m_pRoot, "btn_ok");
+    Widget* pSlots[3] = {add<Widget>(pBox, "slot0"), add<Widget>(pBox, "slot1"),
+                         add<Widget>(m_pRoot, "slot2")};
+    Widget* pRewards[2] = {add<Widget>(pBox, "reward1"), add<Widget>(pBox, "reward2")};
+    const char* const tabNames[2] = {"tab_gold", "tab_crystal"};
+    Button* pTabs[2] = {add<Button>(pBox, "tab_gold"), add<Button>(m_pRoot, "tab_crystal")};
+
+    Widget* pBoxMember = nullptr;
+    Label* pNameMember = nullptr;
+    Button* pOkMember = nullptr;
+    Widget* pSlotMembers[3] = {};
+    Widget* pRewardMembers[2] = {};
+    Button* pTabMembers[2] = {};
+    EXPECT_TRUE(bindWidgets(m_pRoot, {{"box", pBoxMember},
+                                      {"lb_name", pNameMember},
+                                      {"btn_ok", pOkMember},
+                                      {"slot", pSlotMembers},
+                                      {"reward", pRewardMembers, 1},
+                                      {tabNames, pTabMembers}}));
+    EXPECT_EQ(pBoxMember, pBox);
+    EXPECT_EQ(pNameMember, pName);
+    EXPECT_EQ(pOkMember, pOk);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pSlotMembers[i], pSlots[i]) << i;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pRewardMembers[i], pRewards[i]) << i;
+        EXPECT_EQ(pTabMembers[i], pTabs[i]) << i;
+    }
+    EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
+}
+
+TEST_F(WidgetBindingTest, AMissingOrMistypedWidgetLeavesItsMemberNullAndIsLogged)
+{
+    add<Widget>(m_pRoot, "lb_name");
+    Label* pTitle = add<Label>(m_pRoot, "lb_title");
+    add<Widget>(m_pRoot, "slot0");
+
+    // Members that held something before are cleared, so a board never keeps a widget of an old tree.
+    Label* pNameMember = pTitle;
+    Label* pTitleMember = nullptr;
+    Button* pOkMember = Button::create();
+    Widget* pSlotMembers[2] = {pTitle, pTitle};
+    EXPECT_FALSE(bindWidgets(m_pRoot, {{"lb_name", pNameMember},
+                                       {"lb_title", pTitleMember},
+                                       {"btn_ok", pOkMember},
+                                       {"slot", pSlotMembers}}));
+    EXPECT_EQ(pNameMember, nullptr);
+    EXPECT_EQ(pTitleMember, pTitle) << "a row after a failed one is still bound";
+    EXPECT_EQ(pOkMember, nullptr);
+    EXPECT_NE(pSlotMembers[0], nullptr);
+    EXPECT_EQ(pSlotMembers[1], nullptr);
+    const auto& log = m_harness.captureLog();
+    EXPECT_TRUE(
+        log.contains("pUIWidget 'lb_name' of layout rooted at 'root' is not of the kind the board needs"))
+        << log.joined();
+    EXPECT_TRUE(log.contains("pUIWidget 'btn_ok' is not exist! (layout rooted at 'root')")) << log.joined();
+    EXPECT_TRUE(log.contains("pUIWidget 'slot1' is not exist!")) << log.joined();
+
+    // Without a tree every member is null.
+    EXPECT_FALSE(bindWidgets(nullptr, {{"lb_title", pTitleMember}}));
+    EXPECT_EQ(pTitleMember, nullptr);
+}
+
+}  // namespace
