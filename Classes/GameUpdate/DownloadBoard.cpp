@@ -4,7 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -29,19 +29,20 @@ bool DownloadBoard::init()
     CCAutoUILayer* pLayer = CCAutoUILayer::create("UpdateDownloadUI/UpdateDownloadUI_1.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pBgPanel = BoardWidgets::find<Widget>(pRoot, "bg_panel", "m_pBgPanel");
+    // The board goes on without any of them: each use checks its widget.
+    bindWidgets(pRoot, {{"bg_panel", m_pBgPanel},
+                        {"progress_bg", m_pPercentBg},
+                        {"progress_img", m_pPercentImg},
+                        {"percent_label", m_pPercentLabel},
+                        {"download_label", m_pDownloadLabel},
+                        {"Uncompress_label", m_pUncompressLabel},
+                        {"download_count", m_pDownloadSize}});
     if (m_pBgPanel) {
         if (CCNode* pBackground = createSceneBackground("loading/loading.plist", "loading", ".png")) {
             pBackground->setPosition(WinEnv::screenWinRect().center());
             m_pBgPanel->addNode(pBackground, -1);
         }
     }
-    m_pPercentBg = BoardWidgets::find<ImageView>(pRoot, "progress_bg", "m_pPercentBg");
-    m_pPercentImg = BoardWidgets::find<ImageView>(pRoot, "progress_img", "m_pPercentImg");
-    m_pPercentLabel = BoardWidgets::find<LabelAtlas>(pRoot, "percent_label", "m_pPercentLabel");
-    m_pDownloadLabel = BoardWidgets::find<Label>(pRoot, "download_label", "m_pDownloadLabel");
-    m_pUncompressLabel = BoardWidgets::find<Label>(pRoot, "Uncompress_label", "m_pUncompressLabel");
-    m_pDownloadSize = BoardWidgets::find<Label>(pRoot, "download_count", "m_pDownloadSize");
     if (m_pDownloadSize) m_pDownloadSize->setText("");
     buildBar();
     m_fPackSize = Singleton<UpdateManager>::instance()->getPackSize();

@@ -16,7 +16,7 @@
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "UIImageView.h"
@@ -33,11 +33,6 @@ const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const int kLoopSystem = 48;
 const float kMarkerDrop = -0.2f;
-
-std::string indexed(const char* pszName, int n)
-{
-    return pszName + std::to_string(n);
-}
 
 void setLabel(Widget* pWidget, const std::string& strText)
 {
@@ -102,33 +97,20 @@ bool LoopTaskNodeView::init()
 bool LoopTaskNodeView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxTable = BoardWidgets::find<Widget>(pRoot, "box_loop_table", "m_pBoxTable");
-    m_pLabelRoundCount = BoardWidgets::find<Label>(pRoot, "lb_loop_round", "m_pLabelRoundCount");
-    m_pLabelFirstRound = BoardWidgets::find<Widget>(pRoot, "lb_firstround_rwd", "m_pLabelFirstRound");
-    bool bPhases = true;
-    for (int n = 1; n <= kPhases; ++n) {
-        m_pImgLight[n - 1] = BoardWidgets::find<Widget>(pRoot, indexed("img_light_", n).c_str(), "m_pImgLight[i - 1]");
-        m_pImgBox[n - 1] = BoardWidgets::find<ImageView>(pRoot, indexed("img_box_", n).c_str(), "m_pImgBox[i - 1]");
-        bPhases = BoardWidgets::requireAll({{m_pImgLight[n - 1], "m_pImgLight[i - 1]"}, {m_pImgBox[n - 1], "m_pImgBox[i - 1]"}},
-                                           kLoopTaskNodeViewLayout) &&
-                  bPhases;
-    }
-    m_pImgCurrentRingIndex = BoardWidgets::find<Widget>(pRoot, "img_round_index", "m_pImgCurrentRingIndex");
-    m_pLabelCurrentRing = BoardWidgets::find<Label>(pRoot, "lb_round_index", "m_pLabelCurrentRing");
-    m_pBarRingIndex = BoardWidgets::find<LoadingBar>(pRoot, "bar_loop_progress", "m_pBarRingIndex");
-    m_pImgBarRingBg = BoardWidgets::find<Widget>(pRoot, "img_bg_progress", "m_pImgBarRingBg");
-    return bPhases && BoardWidgets::requireAll({{m_pBoxTable, "m_pBoxTable"},
-                                     {m_pLabelRoundCount, "m_pLabelRoundCount"},
-                                     {m_pLabelFirstRound, "m_pLabelFirstRound"},
-                                     {m_pImgCurrentRingIndex, "m_pImgCurrentRingIndex"},
-                                     {m_pLabelCurrentRing, "m_pLabelCurrentRing"},
-                                     {m_pBarRingIndex, "m_pBarRingIndex"},
-                                     {m_pImgBarRingBg, "m_pImgBarRingBg"},
-                                     {pRoot ? UIHelperX::seekWidgetWithLog(pRoot, "box_loop_table_empty") : nullptr,
-                                      "box_loop_table_empty"},
-                                     {pRoot ? UIHelperX::seekWidgetWithLog(pRoot, "box_loop_task_empty") : nullptr,
-                                      "box_loop_task_empty"}},
-                                    kLoopTaskNodeViewLayout);
+    // Checked only: the empty list's two boxes are the layout's own.
+    Widget* pTableEmpty = nullptr;
+    Widget* pTaskEmpty = nullptr;
+    return bindWidgets(pRoot, {{"box_loop_table", m_pBoxTable},
+                               {"lb_loop_round", m_pLabelRoundCount},
+                               {"lb_firstround_rwd", m_pLabelFirstRound},
+                               {"img_light_", m_pImgLight, 1},
+                               {"img_box_", m_pImgBox, 1},
+                               {"img_round_index", m_pImgCurrentRingIndex},
+                               {"lb_round_index", m_pLabelCurrentRing},
+                               {"bar_loop_progress", m_pBarRingIndex},
+                               {"img_bg_progress", m_pImgBarRingBg},
+                               {"box_loop_table_empty", pTableEmpty},
+                               {"box_loop_task_empty", pTaskEmpty}});
 }
 
 void LoopTaskNodeView::listen(bool bOn)

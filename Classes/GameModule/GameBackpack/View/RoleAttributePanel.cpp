@@ -14,6 +14,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/UITipTab.h"
@@ -96,11 +97,6 @@ bool RoleAttributePanel::init()
     return true;
 }
 
-Widget* RoleAttributePanel::widget(const char* pszName, const char* pszMember)
-{
-    return UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), pszName, pszMember);
-}
-
 void RoleAttributePanel::bindToWidget(Widget* pWidget)
 {
     CCWidgetLayer::bindToWidget(pWidget);
@@ -113,39 +109,33 @@ void RoleAttributePanel::bindToWidget(Widget* pWidget)
 void RoleAttributePanel::bindLayout()
 {
     Widget* pRoot = getRootUIWidget();
-    Widget* pScroll = widget("Panel_Scroll", "m_pScrollWidget");
-    m_pModelWidget = widget("Panel_RoleModel", "m_pModelWidget");
-    m_pNameLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pNameLabel");
-    m_pCareerLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Career", "m_pCareerLabel");
-    m_pLevelLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Level", "m_pLevelLabel");
-    m_pHpLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Hp", "m_pHpLabel");
-    m_pAttLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_PhyAd", "m_pAttLabel");
-    m_pDefLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_MacDef", "m_pDefLabel");
-    m_pSpeedLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_PhyDef", "m_pSpeedLabel");
-    Widget* pPage = widget("Panel_page", "m_pPageWidget");
-    m_pFightLabel = UIHelperX::seekRequiredWidget<LabelAtlas>(pRoot, "LabelAtlas_960", "m_pFightLabel");
-    m_pModelPanel = widget("Panel_Model", "pModelPanel");
-    m_pEquipPanel = widget("Panel_Equips", "pEquipPanel");
-    m_pJobIconWidget = widget("Panel_CareerIcon", "m_pJobIconWidget");
-    m_pGetLevelLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_getLevel", "m_pGetLevelLabel");
-    m_Panel_RoleArma = widget("Panel_RoleArma", "m_Panel_RoleArma");
-    m_pUpgradeButton = widget("btn_pet_upgrade", "m_pUpgradeButton");
-    m_pBtnPre = widget("btn_pre_page", "m_pBtnPre");
-    m_pBtnNext = widget("btn_next_page", "m_pBtnNext");
-    m_pBoxStarCount = widget("box_starcount", "m_pBoxStarCount");
-    m_pBoxRoleUpgradeState = widget("box_upgrade", "m_pBoxRoleUpgradeState");
-    m_pBoxPotential = widget("Box_potential", "m_pBoxPotential");
-    Widget* pTableBox = widget("Box_Table_get", "m_pTableBox");
-    bool bComplete = pScroll && m_pModelWidget && m_pNameLabel && m_pCareerLabel && m_pLevelLabel && m_pHpLabel &&
-                     m_pAttLabel && m_pDefLabel && m_pSpeedLabel && pPage && m_pFightLabel && m_pModelPanel &&
-                     m_pEquipPanel && m_pJobIconWidget && m_pGetLevelLabel && m_Panel_RoleArma && m_pUpgradeButton &&
-                     m_pBtnPre && m_pBtnNext && m_pBoxStarCount && m_pBoxRoleUpgradeState && m_pBoxPotential &&
-                     pTableBox;
-    for (int n = 1; n <= kSlotCount && bComplete; ++n) {
-        const std::string strName = "equipIcon" + std::to_string(n);
-        m_slotIcons[n - 1] = widget(strName.c_str(), "m_slotIcons");
-        bComplete = m_slotIcons[n - 1] != nullptr;
-    }
+    Widget* pScroll = nullptr;
+    Widget* pPage = nullptr;
+    Widget* pTableBox = nullptr;
+    const bool bComplete = bindWidgets(pRoot, {{"Panel_Scroll", pScroll},
+                                               {"Panel_RoleModel", m_pModelWidget},
+                                               {"Label_Name", m_pNameLabel},
+                                               {"Label_Career", m_pCareerLabel},
+                                               {"Label_Level", m_pLevelLabel},
+                                               {"Label_Hp", m_pHpLabel},
+                                               {"Label_PhyAd", m_pAttLabel},
+                                               {"Label_MacDef", m_pDefLabel},
+                                               {"Label_PhyDef", m_pSpeedLabel},
+                                               {"Panel_page", pPage},
+                                               {"LabelAtlas_960", m_pFightLabel},
+                                               {"Panel_Model", m_pModelPanel},
+                                               {"Panel_Equips", m_pEquipPanel},
+                                               {"Panel_CareerIcon", m_pJobIconWidget},
+                                               {"Label_getLevel", m_pGetLevelLabel},
+                                               {"Panel_RoleArma", m_Panel_RoleArma},
+                                               {"btn_pet_upgrade", m_pUpgradeButton},
+                                               {"btn_pre_page", m_pBtnPre},
+                                               {"btn_next_page", m_pBtnNext},
+                                               {"box_starcount", m_pBoxStarCount},
+                                               {"box_upgrade", m_pBoxRoleUpgradeState},
+                                               {"Box_potential", m_pBoxPotential},
+                                               {"Box_Table_get", pTableBox},
+                                               {"equipIcon", m_slotIcons, 1}});
     if (!bComplete) {
         // A broken layout leaves the sheet inert: nothing draws, touches find no area.
         CCLog("RoleAttributePanel: the layout lacks widgets of the sheet; it stays empty");

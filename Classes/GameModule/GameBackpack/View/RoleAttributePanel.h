@@ -181,7 +181,6 @@ private:
     void overDressArmature(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
                            const char* pszMovement);
     void joinListeners(bool bJoin);
-    cocos2d::ui::Widget* widget(const char* pszName, const char* pszMember);
 
     eRoleAttrPanelType m_eRolePanelType = kRoleAttrPanelBackpack;
     cocos2d::ui::Widget* m_pScrollWidget = nullptr;

@@ -18,7 +18,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/SceneBackground.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -41,8 +41,6 @@ const char* const kRateButtons[VariationMstView::kRates] = {"percent100", "perce
 const char* const kRateTexts[VariationMstView::kRates] = {"12_damagePercent100", "12_damagePercent200",
                                                           "12_damagePercent300", "12_damagePercent400",
                                                           "12_damagePercent500"};
-const char* const kRateMembers[VariationMstView::kRates] = {"m_DamageBtns[0]", "m_DamageBtns[1]", "m_DamageBtns[2]",
-                                                            "m_DamageBtns[3]", "m_DamageBtns[4]"};
 
 CCNode* rendererOf(CCWidgetLayer* pLayer, const char* pszName)
 {
@@ -102,34 +100,19 @@ bool VariationMstView::init()
     Widget* pRoot = getRootUIWidget();
     m_pMstWidget = VariationMstWidget::create(pRoot, "mstLayer");
     CC_SAFE_RETAIN(m_pMstWidget);
-    m_LeftTimeLabel = BoardWidgets::find<Label>(pRoot, "Label_LeftTime", "m_LeftTimeLabel");
-    m_pFightBtn = BoardWidgets::find<Button>(pRoot, "btnFight", "m_pFightBtn");
-    m_pLastExp = BoardWidgets::find<Label>(pRoot, "last_exp", "m_pLastExp");
-    m_pPercent_text = BoardWidgets::find<Label>(pRoot, "percent_text", "m_pPercent_text");
-    m_pDamage_panel = BoardWidgets::find<Widget>(pRoot, "damage_panel", "m_pDamage_panel");
-    m_pTiliCount = BoardWidgets::find<Label>(pRoot, "tiliCount", "m_pTiliCount");
-    Widget* pResWidget = BoardWidgets::find<Widget>(pRoot, "resLayer", "pResWidget");
-    m_pZhanyiLabel = BoardWidgets::find<Label>(pRoot, "Label_zhanyi", "m_pZhanyiLabel");
-    for (int i = 0; i < kRates; ++i) m_DamageBtns[i] = BoardWidgets::find<Button>(pRoot, kRateButtons[i], kRateMembers[i]);
-    m_pImageZhanyi = BoardWidgets::find<Widget>(pRoot, "ImageView_zhanyi", "m_pImageZhanyi");
-    m_pWidgetZhanyi = BoardWidgets::find<Widget>(pRoot, "Panel_Var_zhanyi", "m_pWidgetZhanyi");
-    if (!BoardWidgets::requireAll({{m_pMstWidget, "pWidget"},
-                                   {m_LeftTimeLabel, "m_LeftTimeLabel"},
-                                   {m_pFightBtn, "m_pFightBtn"},
-                                   {m_pLastExp, "m_pLastExp"},
-                                   {m_pPercent_text, "m_pPercent_text"},
-                                   {m_pDamage_panel, "m_pDamage_panel"},
-                                   {m_pTiliCount, "m_pTiliCount"},
-                                   {pResWidget, "pResWidget"},
-                                   {m_pZhanyiLabel, "m_pZhanyiLabel"},
-                                   {m_DamageBtns[0], kRateMembers[0]},
-                                   {m_DamageBtns[1], kRateMembers[1]},
-                                   {m_DamageBtns[2], kRateMembers[2]},
-                                   {m_DamageBtns[3], kRateMembers[3]},
-                                   {m_DamageBtns[4], kRateMembers[4]},
-                                   {m_pImageZhanyi, "m_pImageZhanyi"},
-                                   {m_pWidgetZhanyi, "m_pWidgetZhanyi"}},
-                                  __FILE__))
+    Widget* pResWidget = nullptr;
+    if (!bindWidgets(pRoot, {{"Label_LeftTime", m_LeftTimeLabel},
+                             {"btnFight", m_pFightBtn},
+                             {"last_exp", m_pLastExp},
+                             {"percent_text", m_pPercent_text},
+                             {"damage_panel", m_pDamage_panel},
+                             {"tiliCount", m_pTiliCount},
+                             {"resLayer", pResWidget},
+                             {"Label_zhanyi", m_pZhanyiLabel},
+                             {kRateButtons, m_DamageBtns},
+                             {"ImageView_zhanyi", m_pImageZhanyi},
+                             {"Panel_Var_zhanyi", m_pWidgetZhanyi}}) ||
+        !m_pMstWidget)
         return false;
     m_pImageZhanyi->addTouchEventListener(this, toucheventselector(VariationMstView::onTouchZhanyi));
     m_pImageZhanyi->setTouchEnabled(true);

@@ -7,7 +7,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/ServerCell.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos-ext.h"
 
@@ -49,14 +49,12 @@ bool ServerListView::init()
 {
     if (!initWidgetLayer(kLayoutFile, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    m_PanelTableBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_table", "m_PanelTableBox");
-    m_pPanelLastLogin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "lastLogin", "m_pPanelLastLogin");
-    m_lastLabels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pLastArea");
-    m_lastLabels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pLastAreaName");
-    m_lastLabels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "areaName", "m_pLastAreaState");
-    m_pLab_versions = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_versions", "m_pLab_versions");
-    if (!m_PanelTableBox || !m_pPanelLastLogin || !m_lastLabels.area || !m_lastLabels.areaName ||
-        !m_lastLabels.areaState || !m_pLab_versions)
+    if (!bindWidgets(pRoot, {{"box_table", m_PanelTableBox},
+                             {"lastLogin", m_pPanelLastLogin},
+                             {"lab_area", m_lastLabels.area},
+                             {"lab_areaName", m_lastLabels.areaName},
+                             {"areaName", m_lastLabels.areaState},
+                             {"lab_versions", m_pLab_versions}}))
         return false;
 
     m_pLab_versions->setText(Singleton<SystemConfig>::instance()->getVersion());

@@ -19,7 +19,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/CCFadeInEx.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GoodsIconExt.h"
@@ -152,31 +152,23 @@ bool LuckDrawResultView::init()
 bool LuckDrawResultView::bindWidgets(CCWidgetLayer* pLayer)
 {
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pPanelLeft = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_left", "m_pPanelLeft");
-    m_pPanelBegin = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Begin", "m_pPanelBegin");
-    bool bPlaces = true;
-    for (int i = 0; i < kPlaces; ++i) {
-        const std::string strName = "Panel_Reward" + std::to_string(i + 1);
-        const std::string strMember = "m_pPanelRewards[" + std::to_string(i) + "]";
-        m_pPanelRewards[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), strMember.c_str());
-        bPlaces = bPlaces && m_pPanelRewards[i];
-    }
-    m_pLabelCrystal = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Cost", "m_pLabelCrystal");
-    m_pLabelAgain = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Again", "m_pLabelAgain");
-    m_pPanelBtn = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Btn", "m_pPanelBtn");
+    const bool bBound = ::bindWidgets(pRoot, {{"Panel_left", m_pPanelLeft},
+                                              {"Panel_Begin", m_pPanelBegin},
+                                              {"Panel_Reward", m_pPanelRewards, 1},
+                                              {"Label_Cost", m_pLabelCrystal},
+                                              {"Label_Again", m_pLabelAgain},
+                                              {"Panel_Btn", m_pPanelBtn},
+                                              {"Panel_Content", m_pPanelContent},
+                                              {"Image_37", m_pBoxOpen},
+                                              {"Image_33", m_pBoxClose},
+                                              {"Img_cry", m_pCryIcon},
+                                              {"Img_key", m_pKeyIcon},
+                                              {"Button_DrawAgain", m_pBtnAgain},
+                                              {"Button_Submit", m_pBtnSubmit},
+                                              {"box_npc", m_pBoxNpcView}});
     // The strip sits at the bottom of the layout and waits below the screen until the rewards are out.
     if (m_pPanelBtn) m_pPanelBtn->setPositionY(m_pPanelBtn->getPositionY() - kButtonsRise);
-    m_pPanelContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Content", "m_pPanelContent");
-    m_pBoxOpen = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_37", "m_pBoxOpen");
-    m_pBoxClose = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "Image_33", "m_pBoxClose");
-    m_pCryIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_cry", "m_pCryIcon");
-    m_pKeyIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_key", "m_pKeyIcon");
-    m_pBtnAgain = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_DrawAgain", "m_pBtnAgain");
-    m_pBtnSubmit = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Submit", "m_pBtnSubmit");
-    m_pBoxNpcView = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_npc", "m_pBoxNpcView");
-    return m_pPanelLeft && m_pPanelBegin && bPlaces && m_pLabelCrystal && m_pLabelAgain && m_pPanelBtn &&
-           m_pPanelContent && m_pBoxOpen && m_pBoxClose && m_pCryIcon && m_pKeyIcon && m_pBtnAgain && m_pBtnSubmit &&
-           m_pBoxNpcView;
+    return bBound;
 }
 
 void LuckDrawResultView::initShowStyle()

@@ -9,7 +9,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
@@ -33,11 +33,11 @@ bool StrategyCell::init()
     m_pLayer = CCWidgetLayer::create(("Map/StrategyItem" + ejExtension).c_str(), this,
                                      initbuttoneventselector(StrategyCell::initButtonEvents));
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_pLabelTitle = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_TItle", "m_pLabelTitle");
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Name", "m_pLabelName");
-    m_pLabelLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Level", "m_pLabelLevel");
-    m_pLabelCapacity = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_capacity", "m_pLabelCapacity");
-    m_pButtonReplay = UIHelperX::seekRequiredWidget<Button>(pRoot, "Button_Replay", "m_pButtonReplay");
+    const bool bBound = bindWidgets(pRoot, {{"Label_TItle", m_pLabelTitle},
+                                            {"Label_Name", m_pLabelName},
+                                            {"Label_Level", m_pLabelLevel},
+                                            {"Label_capacity", m_pLabelCapacity},
+                                            {"Button_Replay", m_pButtonReplay}});
     if (m_pButtonReplay) m_pButtonReplay->setTouchEnabled(false);
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
@@ -45,7 +45,7 @@ bool StrategyCell::init()
     m_pBoxSwitch->registerUIWidgetByName("box_none", pRoot);
     m_pBoxSwitch->hideAllWidget();
     addChild(m_pLayer);
-    return m_pLabelTitle && m_pLabelName && m_pLabelLevel && m_pLabelCapacity && m_pButtonReplay;
+    return bBound;
 }
 
 void StrategyCell::initButtonEvents(CCWidgetLayer* pLayer)
@@ -105,7 +105,8 @@ bool StrategyView::init()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/StrategyView" + ejExtension).c_str());
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pTablePanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Table", "m_TablePanel");
+    Widget* pBox = nullptr;
+    const bool bBound = bindWidgets(pRoot, {{"Panel_Table", m_pTablePanel}, {"Panel_2", pBox}});
     if (m_pTablePanel) {
         const CCSize size = m_pTablePanel->getSize();
         m_pTable = CCTableViewEx::create(this, size);
@@ -116,9 +117,8 @@ bool StrategyView::init()
         m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
         m_pTable->reloadData(true);
     }
-    Widget* pBox = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_2", "pBgWidget");
     setCheckNode(pBox);
-    return m_pTablePanel && pBox;
+    return bBound;
 }
 
 void StrategyView::onEnter()
