@@ -12,12 +12,12 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/Steps/GroupA.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleDefaultsKey.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/RecordText.h"
 
 namespace GuideHooks {

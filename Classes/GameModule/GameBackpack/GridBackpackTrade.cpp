@@ -10,7 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"

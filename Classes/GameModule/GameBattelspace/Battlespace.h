@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEBATTELSPACE_BATTLESPACE_H
 #define GAMEMODULE_GAMEBATTELSPACE_BATTLESPACE_H
 
-#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class CCWidgetLayer;

@@ -14,13 +14,14 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameShop/ExchangeModel.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace EquipProtocol {

@@ -10,8 +10,8 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ShopFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameShop/VipModel.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

@@ -15,10 +15,12 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameGoldMonster/MonsterManager.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormatPetDataVo.h"
+#include "GameModule/GameTeam/PetModel.h"
 
 USING_NS_CC;
 

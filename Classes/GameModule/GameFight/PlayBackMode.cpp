@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
@@ -12,7 +12,7 @@
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIWidget.h"
 

@@ -13,7 +13,7 @@
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationManager.h"
 
 namespace {
 // A list fetched less than this many seconds ago is shown from what is held.

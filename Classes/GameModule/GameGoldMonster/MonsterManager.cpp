@@ -4,7 +4,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetModel.h"
 
 MonsterVo* MonsterManager::getMonsterVoVoById(int nMonsterId)
 {

@@ -11,12 +11,13 @@
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/FormulaNumber.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTask/TaskManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/RecordLookup.h"
 
 namespace {

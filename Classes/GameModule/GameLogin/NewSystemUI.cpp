@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
-#include "GameModule/GameMainUI/MainUIFace.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

@@ -2,11 +2,11 @@
 
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
 MainUITipManager::MainUITipManager()

@@ -4,9 +4,12 @@
 
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/PetElementVo.h"
 
 namespace {
 // A site's unit type for a hero.

@@ -8,11 +8,15 @@
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
-#include "GameModule/GameFriend/FriendFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameFriend/LeaveMsgClientVo.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetModel.h"
 
 namespace {
 // Ends the fetch that is still running when its time is up.

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameChat/ChatFace.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"

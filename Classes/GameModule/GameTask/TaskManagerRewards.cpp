@@ -10,7 +10,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "GameModule/RecordLookup.h"

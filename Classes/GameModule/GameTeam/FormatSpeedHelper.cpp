@@ -15,7 +15,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
 
 FormatSpeedData* FormatSpeedData::create()
 {

@@ -9,7 +9,7 @@
 #include "GameModule/GameAchievement/View/AchievementRowParts.h"
 #include "GameModule/GameAchievement/View/CombinationHead.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/MoneyBar.h"

@@ -5,7 +5,8 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAchievement/View/RaceTypeListComp.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 
 USING_NS_CC;

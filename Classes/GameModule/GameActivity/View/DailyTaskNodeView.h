@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 class TaskConfig;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 

@@ -1,6 +1,7 @@
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 
-#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
+#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
 
 USING_NS_CC;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameReward/RewardVo.h"
 
 // What a loop phase's box holds, shown before the phase is reached: the goods in rows of four under a

@@ -4,10 +4,11 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameTask/TaskFace.h"
+#include "GameModule/GameTask/TaskConfigModel.h"
+#include "GameModule/GameTask/TaskManager.h"
 
 USING_NS_CC;
 

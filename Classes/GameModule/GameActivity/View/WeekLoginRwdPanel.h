@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameModule/GameReward/RewardVo.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
 
 class TaskConfig;
 

@@ -1,7 +1,8 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_ARENAFORMATPETLISTCOMP_H
 #define GAMEMODULE_GAMEARENA_VIEW_ARENAFORMATPETLISTCOMP_H
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/FormatPetPage.h"
 
 class DefenseFormatComponent;
 

@@ -9,7 +9,7 @@
 #include "GameModule/GameArena/View/ArenaMedalItem.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameShop/VipModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

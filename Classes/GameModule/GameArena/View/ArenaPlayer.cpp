@@ -13,7 +13,7 @@
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Bubble/BubbleView.h"

@@ -6,7 +6,7 @@
 #include "Common/Units/Utf8Text.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameChat/ChatFace.h"
+#include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -1,7 +1,9 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameModule/GameWorldMap/View/FormatPetPage.h"
 
 // A head of the defence editor's list: the defence head component, marked in battle when the unit
 // stands in the guard formation.

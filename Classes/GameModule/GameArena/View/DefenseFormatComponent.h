@@ -1,10 +1,13 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATCOMPONENT_H
 
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTeam/TeamFace.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
 

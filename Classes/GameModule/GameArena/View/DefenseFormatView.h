@@ -3,7 +3,7 @@
 
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CommonUI/TipPanel.h"
 
 class CCAutoUILayer;

@@ -6,8 +6,11 @@
 #include "Common/Units/Utils.h"
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
-#include "GameModule/GameTeam/TeamFace.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameTeam/FormationElementVo.h"
+#include "GameModule/GameTeam/FormationManager.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATIONSELFAREA_H
 
 #include "CoreData/DataStore.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 
 class DefenseFormatComponent;
 

@@ -7,7 +7,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TimeFormat.h"
 #include "GameModule/FormulaNumber.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

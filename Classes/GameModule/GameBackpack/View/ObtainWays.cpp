@@ -4,9 +4,9 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
-#include "GameModule/GameShop/ShopFace.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameGoldMonster/View/GoldMonst.h"
+#include "GameModule/GameShop/View/MallShopPanel.h"
+#include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/RecordLookup.h"
 
 namespace ObtainWays {

@@ -11,7 +11,9 @@
 #include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTask/TaskEvents.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 class CCWidgetBoxSwitch;

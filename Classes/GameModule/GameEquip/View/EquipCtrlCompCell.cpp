@@ -4,7 +4,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameEquip/View/EquipViewConstants.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlDataSource.h"
 #include "GameModule/GameEquip/View/EquipCtrlTabComp.h"

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEEQUIP_VIEW_EQUIPCTRLTRANSFERCOMP_H
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlDataSource.h"
 #include "GameModule/GameEquip/View/EquipCtrlTabComp.h"

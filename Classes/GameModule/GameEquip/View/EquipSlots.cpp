@@ -1,7 +1,8 @@
 #include "GameModule/GameEquip/View/EquipSlots.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 

@@ -3,7 +3,7 @@
 
 #include "CoreNetwork/Protocol/EquipProtocol.h"
 #include "CoreUI/UIBoard.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 
 class CCAlignNode;
 class CCWidgetLayer;

@@ -3,7 +3,10 @@
 
 #include <vector>
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/FormatPetPage.h"
 
 // A head of the tower's hero list: the hit points the unit keeps in the tower, and whether it stands on
 // the tower formation.

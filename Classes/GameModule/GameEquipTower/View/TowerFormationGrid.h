@@ -1,7 +1,9 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 
 class FormationElementVo;
 class HeadCompFormatEnemyWithHp;

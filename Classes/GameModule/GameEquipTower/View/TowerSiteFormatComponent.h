@@ -1,7 +1,9 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 
 class TowerFormatSelfArea;
 

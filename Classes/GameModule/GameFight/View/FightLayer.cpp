@@ -14,7 +14,7 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEFIGHT_VIEW_RESULTBOARD_H
 
 #include "CoreUI/UIBoard.h"
-#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameFight/IPlayMode.h"
 #include "GameModule/GameFight/View/ResultButtonBar.h"
 #include "GameUI/RichText/CCSymbolParser.h"

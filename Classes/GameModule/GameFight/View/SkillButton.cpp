@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"

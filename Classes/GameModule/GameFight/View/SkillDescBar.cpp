@@ -5,8 +5,9 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameFight/View/SkillDescNode.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
 
 USING_NS_CC;
 

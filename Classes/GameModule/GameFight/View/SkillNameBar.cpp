@@ -10,11 +10,11 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
 
 USING_NS_CC;

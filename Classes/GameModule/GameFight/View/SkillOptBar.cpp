@@ -12,11 +12,12 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/SkillButton.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingModel.h"
+#include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetModel.h"
 
 USING_NS_CC;
 

@@ -13,7 +13,7 @@
 #include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

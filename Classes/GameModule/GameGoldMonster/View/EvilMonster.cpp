@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameUI/Component/SimpleAttrBar.h"

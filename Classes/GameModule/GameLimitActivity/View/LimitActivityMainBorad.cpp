@@ -11,7 +11,7 @@
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLimitActivity/View/LimitActivityCell.h"
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"

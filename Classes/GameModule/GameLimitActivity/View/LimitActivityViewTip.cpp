@@ -1,5 +1,5 @@
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 
 void LimitActivityView::initFormatAltTipBoard()
 {

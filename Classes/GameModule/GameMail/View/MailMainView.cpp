@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailCountLabel.h"
 #include "GameModule/GameMail/View/MailPanel.h"

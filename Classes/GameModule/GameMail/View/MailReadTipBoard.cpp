@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadParts.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 #include "GameUI/RichText/CCLinker.h"
 

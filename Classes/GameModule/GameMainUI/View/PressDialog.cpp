@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameShop/ShopFace.h"
+#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

@@ -2,7 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/View/CostItemIcons.h"
+#include "GameModule/GameEquip/View/UpgradeGlow.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"

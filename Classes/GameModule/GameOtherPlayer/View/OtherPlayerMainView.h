@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GameModule/GameChat/ChatFace.h"
+#include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"

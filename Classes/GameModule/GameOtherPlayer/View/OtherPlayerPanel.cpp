@@ -3,7 +3,8 @@
 #include "CCConsole.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameFriend/FriendFace.h"
+#include "GameModule/GameFriend/View/LeaveMsg/MsgListTipsBoard.h"
+#include "GameModule/GameFriend/View/LeaveMsg/WriteMsgBoard.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerDetailPanel.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerMainView.h"
 

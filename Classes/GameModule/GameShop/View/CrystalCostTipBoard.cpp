@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameCache/SpriteFramePlistCache.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/ShopExchangeBuyPage.h"
 #include "GameModule/GameShop/View/ShopExchangeUIBoard.h"

@@ -8,7 +8,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"

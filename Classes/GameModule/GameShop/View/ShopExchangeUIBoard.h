@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"

@@ -5,7 +5,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameModule/GameShop/View/StarBuyTipBoard.h"

@@ -5,7 +5,7 @@
 
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

@@ -5,7 +5,8 @@
 
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

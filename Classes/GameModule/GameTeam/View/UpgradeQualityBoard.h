@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
-#include "GameModule/GameEquipTower/EquipTowerFace.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/CommonUI/TipPanel.h"

@@ -2,8 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
+#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "cocos2d.h"
 
 class FormatPetHead;

@@ -5,7 +5,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompTeamPet.h"

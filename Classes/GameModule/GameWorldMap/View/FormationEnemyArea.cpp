@@ -8,7 +8,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameModule/RecordLookup.h"

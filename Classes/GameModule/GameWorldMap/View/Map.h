@@ -1,8 +1,9 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 
-#include "GameModule/GameGoldMonster/GoldMonsterFace.h"
-#include "GameModule/GameLogin/LoginFace.h"
+#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
+#include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"

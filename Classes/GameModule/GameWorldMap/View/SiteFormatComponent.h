@@ -1,9 +1,10 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 
-#include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

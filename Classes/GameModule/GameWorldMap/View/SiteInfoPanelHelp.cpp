@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/SiteInfoPanelHelp.h"
 
 #include "Common/Common.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"

@@ -4,7 +4,8 @@
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/UnitType.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

@@ -5,7 +5,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
-#include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/EquipCtrl.h"
 
 namespace {
 

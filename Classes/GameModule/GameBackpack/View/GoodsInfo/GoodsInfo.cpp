@@ -18,7 +18,9 @@
 #include "GameModule/GameBackpack/View/SellValueGoodsTipsBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/PetElementVo.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/PetModel.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 
 USING_NS_CC;

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATALTERTIPBOARD_H
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
-#include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CommonUI/TipPanel.h"
 
 class CCAutoUILayer;

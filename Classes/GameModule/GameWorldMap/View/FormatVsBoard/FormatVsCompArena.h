@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "GameModule/GameArena/ArenaFace.h"
+#include "GameModule/GameArena/ArenaManager.h"
+#include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 
 class FormatPlayerEnemyArea;

@@ -2,7 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
