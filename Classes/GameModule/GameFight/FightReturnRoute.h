@@ -27,6 +27,13 @@ void toMainScene(const std::vector<BoardOf>& boards);
 // (2, without its fade-in), the tower (3), the gold-monster window (4), friends (5) or the time dungeons (6).
 // An opening battle (0), or a kind outside these, goes nowhere.
 void toMainSceneByFightType(FightManager::FightType eType);
+// The main scene after a replay: the world map (1) or the arena (2). A replay of another kind goes
+// nowhere and says so.
+void toMainSceneAfterReplay(FightManager::FightType eType);
+
+// The windows a lost battle's advice leads to; each opens over the world map, which closing it shows.
+enum class Advice { kKing, kTeam, kForge, kSynthesis };
+void toMapWithAdvice(Advice eAdvice);
 
 }  // namespace FightReturnRoute
 

@@ -3,7 +3,6 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
@@ -12,7 +11,6 @@
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIWidget.h"
 
@@ -143,12 +141,7 @@ void PlayBackMode::onFightActionsComplete()
 
 void PlayBackMode::replaceToSence()
 {
-    using FightReturnRoute::board;
-    switch (m_fightType) {
-        case FightManager::FightTypeMapStage: FightReturnRoute::toMainScene({board<Map>}); break;
-        case FightManager::FightTypeArena: FightReturnRoute::toMainScene({board<ArenaPanel>}); break;
-        default: CCLog("PlayBackMode: a replay of fight type %d has no panel to return to", m_fightType); break;
-    }
+    FightReturnRoute::toMainSceneAfterReplay(m_fightType);
 }
 
 void PlayBackMode::replay()

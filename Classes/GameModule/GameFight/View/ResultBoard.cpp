@@ -16,8 +16,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
-#include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayBackMode.h"
@@ -26,14 +24,11 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/NewSystemUI.h"
-#include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -597,16 +592,16 @@ void ResultBoard::onAdviceButton(Button* pButton)
 {
     if (!pButton) return;
     const std::string strName = pButton->getName();
-    using FightReturnRoute::board;
+    using FightReturnRoute::Advice;
     // Closing the chosen window shows the world map.
     if (strName == "Button_devils")
-        FightReturnRoute::toMainScene({board<Map>, board<MstKing>});
+        FightReturnRoute::toMapWithAdvice(Advice::kKing);
     else if (strName == "Button_team")
-        FightReturnRoute::toMainScene({board<Map>, board<Team>});
+        FightReturnRoute::toMapWithAdvice(Advice::kTeam);
     else if (strName == "Button_forge")
-        FightReturnRoute::toMainScene({board<Map>, board<EquipCtrl>});
+        FightReturnRoute::toMapWithAdvice(Advice::kForge);
     else if (strName == "Button_synthesis")
-        FightReturnRoute::toMainScene({board<Map>, board<EquipSynthesis>});
+        FightReturnRoute::toMapWithAdvice(Advice::kSynthesis);
 }
 
 void ResultBoard::onPlayBackInits(CCWidgetLayer* pLayer)
