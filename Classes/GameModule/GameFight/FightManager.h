@@ -11,6 +11,7 @@
 #include "Common/Notify.h"
 #include "Common/SingletonList.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
+#include "GameModule/GameFight/FightRunning.h"
 #include "GameModule/GameFight/IPlayMode.h"
 #include "cocos2d.h"
 
@@ -24,7 +25,7 @@ class HeroUnit;
 // rounds and of built actions (one played at a time), the round count, the speed and the battle's own
 // clock. Battle nodes are built between beginFightMode and endFightMode so their actions run on that
 // clock, whose time scale is the battle speed.
-class FightManager : public cocos2d::CCObject, public IModule
+class FightManager : public cocos2d::CCObject, public IModule, public IFightRunning
 {
 public:
     // A battle's pending states call back into the battlefield and its views: they end before any view.
@@ -98,7 +99,7 @@ public:
     // Leaves any battle at once, telling no listener (log-out and log-in again).
     void existFight();
 
-    bool isFighting() const { return m_bFightStarted && !m_bStopFight; }
+    bool isFighting() const override { return m_bFightStarted && !m_bStopFight; }
     bool isStartFight() const { return m_bFightStarted; }
     bool isStopFight() const { return m_bStopFight; }
     bool isFinishFight() const { return m_bFinishFight; }

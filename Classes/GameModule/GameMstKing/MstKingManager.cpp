@@ -9,7 +9,7 @@
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
@@ -259,7 +259,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
     if (reply.result != 0) return;
     // Formations and the home screen build their figures again.
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
     MstKingVo* pKing = getMstKingVoByKingId(reply.heroId);
     if (!pKing) return;
     const int nOldIdentity = mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality);

@@ -13,7 +13,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -347,7 +347,7 @@ void FormationManager::respdUpdateFormationSite(const FormationProtocol::Formati
     m_nPendingSite = 0;
     m_llPendingTargetId = 0;
     m_nPendingTargetType = 0;
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
 }
 
 void FormationManager::respRemoveFormationSite(const FormationProtocol::FormationChangeVO& reply)
@@ -365,7 +365,7 @@ void FormationManager::respRemoveFormationSite(const FormationProtocol::Formatio
     refreshSelfSpeedHelper();
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdatePositionView(); });
     m_nPendingSite = 0;
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
 }
 
 void FormationManager::respFormationLevelup(int nResult)

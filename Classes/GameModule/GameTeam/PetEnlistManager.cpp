@@ -6,8 +6,8 @@
 #include "CCConsole.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameFight/FightRunning.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
@@ -50,7 +50,7 @@ PetCardAnswers s_petCardAnswers;
 
 bool isFighting()
 {
-    return Singleton<FightManager>::instance()->isFighting();
+    return IFightRunning::now();
 }
 
 void showPetTip(int nCode)
@@ -432,7 +432,7 @@ void PetEnlistManager::respPetUpgrade(const PetProtocol::PetDataVO& reply)
     showPetTip(reply.result);
     if (reply.result != 0) return;
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
     const int nBaseId = reply.pet.baseId;
     auto found = m_roster.find(nBaseId);
     const int nOldIdentity = found == m_roster.end() ? 0 : found->second->pPetServerData->m_nQualityIdentity;
@@ -455,7 +455,7 @@ void PetEnlistManager::respSendRiseStar(const PetProtocol::PetDataVO& reply)
     showPetTip(reply.result);
     if (reply.result != 0) return;
     Singleton<FormationManager>::instance()->setFormationChange(true);
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
     removePetEleByBaseId(reply.pet.baseId);
     pushPetData(reply.pet);
     const PetProtocol::PetVO& pet = reply.pet;

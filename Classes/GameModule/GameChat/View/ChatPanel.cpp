@@ -20,7 +20,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -543,13 +543,17 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
 {
     if (CCLinkNodeGoods* pGoods = dynamic_cast<CCLinkNodeGoods*>(pNode)) {
         const long long llId = pGoods->getGoodsId();
-        MainUIPanel* pMain = Singleton<MainUIPanel>::instance();
-        const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pMain->getEquipMap().count(llId) > 0
-                           : pGoods->getTag() == kGoodsTypeItem ? pMain->getItemMap().count(llId) > 0
-                                                            : false;
+        IHomeScreen* pHome = IHomeScreen::current();
+        if (!pHome) {
+            CCLog("ChatPanel: a goods link was touched without the home screen that keeps its goods");
+            return;
+        }
+        const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pHome->keepsEquip(llId)
+                           : pGoods->getTag() == kGoodsTypeItem ? pHome->keepsItem(llId)
+                                                                : false;
         if (bHeld) playSound(Sound::kClick);
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
-        pMain->onLinkNodeHitd(pNode);
+        pHome->onLinkNodeHitd(pNode);
         return;
     }
     if (!dynamic_cast<CCLinkNodePlayerName*>(pNode) || !m_pPlayerOptBox) return;
@@ -675,8 +679,8 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     }
     const int nWidth = static_cast<int>(m_pWorldView->getContentSize().width - kLineMargin);
     if (CCNode* pNode = editor.getSymbolNode(nWidth)) pView->addChatRecoderNode(pNode);
-    MainUIPanel* pMain = Singleton<MainUIPanel>::peekInstance();
-    if (pHead && pMain) pHead->setLinker(pMain->getLinker());
+    IHomeScreen* pHome = IHomeScreen::current();
+    if (pHead && pHome) pHead->setLinker(pHome->getLinker());
     if (eMode == kChatWorld || eMode == kChatPrivate)
         m_chatDataEvents.notifyInterface([&editor](IUpdateChatData* pListener) { pListener->showChatInfoByEditor(&editor); });
     editor.clear();

@@ -6,6 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 #include "GameUI/RichText/CCLinker.h"
 
@@ -17,7 +18,7 @@ class MainUIView;
 // view when the scene loads and adds what outlives the view: the background and music, the shared number
 // and star animations, a one-frame touch lock with the new-system check each time the home screen comes
 // back on top, the links of the chat line and the goods they showed, and three marks other modules set.
-class MainUIPanel : public AudioFramePanel, public ILinkerEvent, public IBackServeEvent
+class MainUIPanel : public AudioFramePanel, public ILinkerEvent, public IBackServeEvent, public IHomeScreen
 {
 public:
     MainUIPanel();
@@ -28,7 +29,7 @@ public:
     virtual void backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>& items) override;
     // Set by the modules whose changes alter the home screen's hero figures; the view clears it.
     virtual bool getModelListChanged() const { return m_bModelListChanged; }
-    virtual void setModelListChanged(bool bChanged) { m_bModelListChanged = bChanged; }
+    void setModelListChanged(bool bChanged) override { m_bModelListChanged = bChanged; }
     virtual int getBackPackCount() const { return m_nBackPackCount; }
     virtual void setBackPackCount(int nCount) { m_nBackPackCount = nCount; }
     // True while the home screen is the enabled top board of the main scene.
@@ -49,7 +50,9 @@ public:
     void initShowStyle() override;
     void displayBg() override;
 
-    CCLinker* getLinker() const { return m_pLinker; }
+    CCLinker* getLinker() const override { return m_pLinker; }
+    bool keepsEquip(long long llId) const override { return m_equipMap.count(llId) > 0; }
+    bool keepsItem(long long llId) const override { return m_itemMap.count(llId) > 0; }
     std::map<long long, EquipMo*> getEquipMap() const { return m_equipMap; }
     std::map<long long, ItemMo*> getItemMap() const { return m_itemMap; }
     // Where a system's button is, by its unlock position order: below 101 a button of the module bar,

@@ -14,7 +14,7 @@
 #include "GameModule/GameEquip/View/CostItemIcons.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -244,7 +244,7 @@ void UpgradeStarNormal::onObtainDialogClose()
 void UpgradeStarNormal::backUpgradeStarHero(const int&)
 {
     trackData(m_strCostItems);
-    Singleton<MainUIPanel>::instanceInit()->setModelListChanged(true);
+    if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
     m_bRiseConfirmed = true;
     playConfirmedRise();
 }

@@ -1,0 +1,29 @@
+#ifndef GAMEMODULE_GAMEMAINUI_HOMESCREEN_H
+#define GAMEMODULE_GAMEMAINUI_HOMESCREEN_H
+
+#include "Common/CurrentOne.h"
+
+class CCLinker;
+class CCLinkNode;
+
+// What the other features tell the home screen or ask of it without naming its board: the home screen's
+// board answers while it exists (current() is null before it is made and after it is gone). A new board
+// starts with its hero figures to be drawn and no goods kept.
+class IHomeScreen : public CurrentOne<IHomeScreen>
+{
+public:
+    // Set by the modules whose changes alter the home screen's hero figures; the view clears it.
+    virtual void setModelListChanged(bool bChanged) = 0;
+    // The linker the chat's goods links report their touches to.
+    virtual CCLinker* getLinker() const = 0;
+    // Whether the home screen keeps the equipment or item a chat link names.
+    virtual bool keepsEquip(long long llId) const = 0;
+    virtual bool keepsItem(long long llId) const = 0;
+    // A chat link's goods touched: a kept one opens its card, another is asked of the server.
+    virtual void onLinkNodeHitd(CCLinkNode* pNode) = 0;
+
+protected:
+    ~IHomeScreen() = default;
+};
+
+#endif
