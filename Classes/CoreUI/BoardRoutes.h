@@ -22,12 +22,47 @@ const char* const kDailyTasks = "dailytasks";
 const char* const kDailyTasksAlone = "dailytasks.alone";
 // The recharge frame on the page it showed last: the VIP rights page until the recharge button turns it.
 const char* const kCharge = "charge";
+// The equipment tower's window over the screen that opens it.
+const char* const kEquipTower = "equiptower";
+// The shop window on the gold-monster shop, the star shop or the mystic shop.
+const char* const kShopGoldMonster = "shop.goldmonster";
+const char* const kShopStars = "shop.stars";
+const char* const kShopMystic = "shop.mystic";
+// The shop window on an exchange shop: the route takes BoardArg::shopPage(tab, exchange).
+const char* const kShopExchange = "shop.exchange";
+// The gold-monster window with the screen below hidden.
+const char* const kGoldMonster = "goldmonster";
+// The gold-monster window closed if it is open and opened again over the screen.
+const char* const kGoldMonsterAgain = "goldmonster.again";
+// The gold-monster window on its list of monsters, for the entrance the route is given (1 the home
+// screen, 2 a goods' source, 3 the world map); kMonsterListAlone hides the screen below.
+const char* const kMonsterList = "goldmonster.list";
+const char* const kMonsterListAlone = "goldmonster.list.alone";
+// The profile of the player the profile manager read: the chat gives way to it, also when the profile is
+// not shown; the profile opens, or turns to its friend page when open, if the route is given 1.
+const char* const kPlayerProfile = "playerprofile";
 }  // namespace BoardName
+
+// What a route opens its board with: one number (a player's id, a tab, an entrance), or for the shop's
+// exchange the tab of the shop window and the exchange shop on it, which only go together.
+struct BoardArg
+{
+    BoardArg(long long llNumber = 0) : llValue(llNumber) {}
+    static BoardArg shopPage(int nTab, int nExchange)
+    {
+        BoardArg arg(nTab);
+        arg.nExchange = nExchange;
+        return arg;
+    }
+
+    long long llValue = 0;
+    int nExchange = 0;
+};
 
 namespace BoardRoutes {
 // Opens the board the name stands for, with the argument its route takes (0 when it takes none). False,
 // with a logged error, for a name no route has.
-bool open(const char* pszName, long long llArg = 0);
+bool open(const char* pszName, const BoardArg& arg = BoardArg());
 // Adds the boards of the main scene to it in their fixed order, the home screen first.
 void addMainSceneBoards(IGameScene& scene);
 }  // namespace BoardRoutes

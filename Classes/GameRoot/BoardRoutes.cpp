@@ -66,7 +66,7 @@ const bool kUnload = true;
 struct Route
 {
     const char* pszName;
-    void (*open)(long long llArg);
+    void (*open)(const BoardArg& arg);
 };
 
 // The daily tasks over the screen that opens them, or alone with the screen below hidden.
@@ -76,38 +76,84 @@ void openDailyTasks(bool bHideBelow)
                                                            Push::kLoadNextFrame);
 }
 
+// The gold-monster window on its list of monsters, for the entrance it was opened from.
+GoldMonst* monsterList(const BoardArg& arg)
+{
+    const int kListView = 1;
+    GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+    pGold->forceMonstList(true, static_cast<int>(arg.llValue));
+    pGold->setOpenType(kListView);
+    return pGold;
+}
+
 }  // namespace
 
-bool BoardRoutes::open(const char* pszName, long long llArg)
+bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
 {
     static const Route s_routes[] = {
-        {BoardName::kMail, [](long long) { Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0); }},
+        {BoardName::kMail, [](const BoardArg&) { Singleton<MailPanel>::instanceInit()->openMailBoardWithType(0); }},
         {BoardName::kMailWrite,
-         [](long long llPlayerId) { Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(llPlayerId); }},
+         [](const BoardArg& arg) { Singleton<MailPanel>::instanceInit()->openWriteBoardByFriendId(arg.llValue); }},
         {BoardName::kActivity,
-         [](long long) { Singleton<Activity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading); }},
+         [](const BoardArg&) { Singleton<Activity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading); }},
         {BoardName::kActivityTab,
-         [](long long llTab) {
+         [](const BoardArg& arg) {
              Activity* pActivity = Singleton<Activity>::instanceInit();
-             pActivity->setSelectTab(static_cast<int>(llTab));
+             pActivity->setSelectTab(static_cast<int>(arg.llValue));
              if (!pActivity->isOpened()) pActivity->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading);
          }},
         {BoardName::kWeekLogin,
-         [](long long) {
+         [](const BoardArg&) {
              Singleton<WeekLogin>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
                                                                Push::kLoadNextFrame);
          }},
-        {BoardName::kDailyTasks, [](long long) { openDailyTasks(Push::kKeepBelow); }},
-        {BoardName::kDailyTasksAlone, [](long long) { openDailyTasks(Push::kHideBelow); }},
+        {BoardName::kDailyTasks, [](const BoardArg&) { openDailyTasks(Push::kKeepBelow); }},
+        {BoardName::kDailyTasksAlone, [](const BoardArg&) { openDailyTasks(Push::kHideBelow); }},
         {BoardName::kCharge,
-         [](long long) {
+         [](const BoardArg&) {
              Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
                                                                  Push::kLoadNextFrame);
+         }},
+        {BoardName::kEquipTower,
+         [](const BoardArg&) {
+             Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                                     Push::kLoadNextFrame);
+         }},
+        {BoardName::kShopGoldMonster, [](const BoardArg&) { Singleton<MallShopPanel>::instanceInit()->openShopGoldMst(); }},
+        {BoardName::kShopStars, [](const BoardArg&) { Singleton<MallShopPanel>::instanceInit()->openShopStarBuyBoard(); }},
+        {BoardName::kShopMystic, [](const BoardArg&) { Singleton<MallShopPanel>::instanceInit()->openDardShop(); }},
+        {BoardName::kShopExchange,
+         [](const BoardArg& arg) {
+             Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(static_cast<int>(arg.llValue),
+                                                                               arg.nExchange);
+         }},
+        {BoardName::kGoldMonster, [](const BoardArg&) { Singleton<GoldMonst>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr); }},
+        {BoardName::kGoldMonsterAgain,
+         [](const BoardArg&) {
+             GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+             if (pGold->isOpened()) pGold->close();
+             pGold->pushUIBoard(Push::kKeepBelow, nullptr);
+         }},
+        {BoardName::kMonsterList,
+         [](const BoardArg& arg) {
+             monsterList(arg)->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
+        {BoardName::kMonsterListAlone, [](const BoardArg& arg) { monsterList(arg)->pushUIBoard(Push::kHideBelow, nullptr); }},
+        {BoardName::kPlayerProfile,
+         [](const BoardArg& arg) {
+             ChatPanel* pChat = Singleton<ChatPanel>::peekInstance();
+             if (pChat && pChat->isOpened()) pChat->close();
+             if (arg.llValue == 0) return;
+             OtherPlayerPanel* pProfile = Singleton<OtherPlayerPanel>::instanceInit();
+             if (pProfile->isOpened())
+                 pProfile->openFriendInfoView();
+             else
+                 pProfile->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
          }},
     };
     for (const Route& route : s_routes) {
         if (std::strcmp(route.pszName, pszName) != 0) continue;
-        route.open(llArg);
+        route.open(arg);
         return true;
     }
     cocos2d::CCLog("BoardRoutes: no board is named \"%s\"", pszName);

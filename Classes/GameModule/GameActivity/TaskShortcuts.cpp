@@ -1,6 +1,7 @@
 #include "GameModule/GameActivity/TaskShortcuts.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -12,13 +13,11 @@
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
@@ -87,12 +86,7 @@ bool goShared(int nGoto)
     switch (nGoto) {
     case 1: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyGold); return true;
     case 2:
-    case 4: {
-        GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
-        if (pGold->isOpened()) pGold->close();
-        pGold->pushUIBoard(Push::kKeepBelow, nullptr);
-        return true;
-    }
+    case 4: BoardRoutes::open(BoardName::kGoldMonsterAgain); return true;
     case 3: Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter(); return true;
     case 5: {
         if (ArenaPanel* pArena = Singleton<ArenaPanel>::peekInstance())
@@ -115,7 +109,7 @@ bool goShared(int nGoto)
         return true;
     case 17: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyStamina); return true;
     case 18: openEquipment(4); return true;
-    case 19: Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(2, 5); return true;
+    case 19: BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(2, 5)); return true;
     default: return false;
     }
 }

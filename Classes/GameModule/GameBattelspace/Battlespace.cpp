@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GuideEventNames.h"
@@ -11,7 +12,6 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -197,7 +197,7 @@ void Battlespace::onClickImageCallback(CCObject* pSender, TouchEventType type)
 
 void Battlespace::openGoldMonster()
 {
-    Singleton<GoldMonst>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr);
+    BoardRoutes::open(BoardName::kGoldMonster);
 }
 
 void Battlespace::backArenaMainPage()

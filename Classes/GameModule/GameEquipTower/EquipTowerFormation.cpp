@@ -10,7 +10,6 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"

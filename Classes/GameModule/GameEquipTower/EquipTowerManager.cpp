@@ -1,12 +1,12 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
 #include "GameModule/GameEquipTower/EquipTowerMgrEventSkin.h"
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
-#include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -148,8 +148,7 @@ void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)
     m_nResetCount = reply.resetCount;
     m_nMyLayer = reply.layer;
     parseFriendTowerDataList(reply.friends);
-    Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                            Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kEquipTower);
 }
 
 void EquipTowerManager::respEquipTowerPositionInfo(const EquipTowerLayerInfoVO& info)

@@ -7,7 +7,6 @@
 #include "CCScheduler.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
@@ -17,6 +16,7 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 
 namespace {
 // Ends the fetch that is still running when its time is up.

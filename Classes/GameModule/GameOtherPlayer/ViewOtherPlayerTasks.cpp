@@ -2,10 +2,9 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerDataModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherEventSkins.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
@@ -99,15 +98,6 @@ void ViewOtherPlayerTaskSet::startTaskAction()
 
 void ViewOtherPlayerTaskSet::completeTask()
 {
-    // The chat panel gives way to the profile, also when the profile is not shown.
-    ChatPanel* pChat = Singleton<ChatPanel>::peekInstance();
-    if (pChat && pChat->isOpened()) pChat->close();
-    if (viewOtherPlayerTasksViewer()->getAutoShowOtherInfo()) {
-        OtherPlayerPanel* pProfile = Singleton<OtherPlayerPanel>::instanceInit();
-        if (pProfile->isOpened())
-            pProfile->openFriendInfoView();
-        else
-            pProfile->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    }
+    BoardRoutes::open(BoardName::kPlayerProfile, viewOtherPlayerTasksViewer()->getAutoShowOtherInfo() ? 1 : 0);
     CCTaskSet::completeTask();
 }

@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -23,7 +24,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -380,7 +380,7 @@ void ArenaMainView::triggerDefendHandler()
 void ArenaMainView::triggerExchangeHandler()
 {
     GameNotify::postNotification(GuideEvent::ArenaMainView_triggerExchangeHandler_ShopUIButton, nullptr, nullptr);
-    Singleton<MallShopPanel>::instance()->openShopExchangeWithTab(3, 3);
+    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(3, 3));
 }
 
 void ArenaMainView::triggerRecordHandler()

@@ -2,10 +2,9 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/RecordLookup.h"
 
@@ -35,7 +34,6 @@ const int kJadeExchange = 1;
 const int kDrawExchangeTab = 2;
 const int kDrawExchange = 5;
 const int kGoldMstEntrance = 2;
-const int kGoldMstListView = 1;
 
 }  // namespace
 
@@ -83,25 +81,22 @@ std::vector<Row> parseList(const std::string& strList)
 
 void openHonorShop()
 {
-    Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kHonorTab, kHonorExchange);
+    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kHonorTab, kHonorExchange));
 }
 
 void openJadeShop()
 {
-    Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kJadeTab, kJadeExchange);
+    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kJadeTab, kJadeExchange));
 }
 
 void openDrawExchangeShop()
 {
-    Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kDrawExchangeTab, kDrawExchange);
+    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kDrawExchangeTab, kDrawExchange));
 }
 
 void openGoldMonsterList()
 {
-    GoldMonst* pTower = Singleton<GoldMonst>::instanceInit();
-    pTower->forceMonstList(true, kGoldMstEntrance);
-    pTower->setOpenType(kGoldMstListView);
-    pTower->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kMonsterList, kGoldMstEntrance);
 }
 
 }  // namespace ObtainWays

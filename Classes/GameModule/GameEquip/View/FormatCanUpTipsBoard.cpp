@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

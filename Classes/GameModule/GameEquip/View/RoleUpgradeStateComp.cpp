@@ -6,7 +6,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/CostItemIcons.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"

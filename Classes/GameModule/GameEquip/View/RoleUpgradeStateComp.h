@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "GameModule/GameTeam/TeamFace.h"
 #include "UIWidget.h"
 #include "cocos2d.h"
+#include "GameModule/GameTeam/UnitType.h"
 
 class CCAlignNode;
 class CCWidgetBoxSwitch;

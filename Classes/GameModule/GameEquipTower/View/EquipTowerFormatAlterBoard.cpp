@@ -6,8 +6,6 @@
 #include "GameModule/GameEquipTower/View/TowerSiteFormatComponent.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameShop/ShopFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
@@ -15,8 +16,6 @@
 #include "GameModule/GameEquipTower/View/EquipTowerResetBoard.h"
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameShop/ExchangeModel.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -156,7 +155,7 @@ void EquipTowerMainView::onUIButton(Button* pButton)
     playTap();
     const std::string strName = pButton->getName();
     if (strName == "btn_exchange")
-        Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kJadeShopTab, kShopExchangeJade);
+        BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kJadeShopTab, kShopExchangeJade));
     else if (strName == "btn_reset")
         onClickBtnReset();
     else if (strName == "btn_all_rwd")

@@ -10,7 +10,6 @@
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/Head.h"
 #include "UIWidget.h"

@@ -3,8 +3,6 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameShop/ShopFace.h"
-#include "GameModule/GameTeam/TeamFace.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"

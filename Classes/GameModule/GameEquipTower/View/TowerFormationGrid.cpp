@@ -4,7 +4,6 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"

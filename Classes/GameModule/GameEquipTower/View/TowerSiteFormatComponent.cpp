@@ -7,7 +7,6 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
 #include "GameModule/GameEquipTower/View/TowerFormationGrid.h"
-#include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/TimeFormat.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -26,7 +27,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -211,7 +211,7 @@ void TowerMainView::onUIButton(Button* pButton)
         if (m_nDrawTime < 1 || Singleton<GoldMstManager>::instance()->getDrawLeftTimes() < 1) return;
         m_nShopCloseTime = m_nDrawTime;
         Singleton<MallShopManager>::instance()->setgoldMstShopCloseTime(m_nShopCloseTime);
-        Singleton<MallShopPanel>::instanceInit()->openShopGoldMst();
+        BoardRoutes::open(BoardName::kShopGoldMonster);
     } else if (strName == "Button_MstChip") {
         GameNotify::postNotification(GuideEvent::TowerMainView_handleOpenChip_MstChipUIButton, nullptr, nullptr);
         m_towerMainCBs.notifyInterface([](ITowerMainCB* pListener) { pListener->openStoneCB(); });
@@ -563,7 +563,7 @@ void TowerMainView::pushEventLuckyDraw(const long long& llEndMillis)
     m_nDrawTime = m_nShopCloseTime = static_cast<int>(llEndMillis / 1000 - nowSeconds());
     startTick();
     Singleton<MallShopManager>::instance()->setgoldMstShopCloseTime(m_nShopCloseTime);
-    Singleton<MallShopPanel>::instanceInit()->openShopGoldMst();
+    BoardRoutes::open(BoardName::kShopGoldMonster);
 }
 
 void TowerMainView::pushEvilMstEvent(const int&)

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -24,7 +25,6 @@
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -229,7 +229,7 @@ void LuckDrawDetailView::drawTen(Button*)
 
 void LuckDrawDetailView::onClickExchange(Button*)
 {
-    Singleton<MallShopPanel>::instanceInit()->openShopExchangeWithTab(kExchangeTab, kExchangeShop);
+    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kExchangeTab, kExchangeShop));
 }
 
 void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultVO& result)

@@ -27,7 +27,6 @@
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/NewSystemUI.h"
@@ -42,7 +41,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -198,10 +196,8 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<Battlespace>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
                                                             Push::kLoadNextFrame);
     } else if (strName == "onlyBtnMonster") {
-        GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
-        pGold->forceMonstList(true, 1);
-        pGold->setOpenType(1);
-        pGold->pushUIBoard(Push::kHideBelow, nullptr);
+        const int kHomeEntrance = 1;
+        BoardRoutes::open(BoardName::kMonsterListAlone, kHomeEntrance);
         Singleton<Map>::instanceInit()->setMapEnterance(false);
     } else if (strName == "btnShortcutMap") {
         Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
@@ -214,7 +210,7 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<OtherPlayerPanel>::instanceInit()->OpenMyMsgListBoard();
         Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(0);
     } else if (strName == "btnStar") {
-        Singleton<MallShopPanel>::instanceInit()->openShopStarBuyBoard();
+        BoardRoutes::open(BoardName::kShopStars);
     } else if (strName == "btnCharge") {
         ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
         pCharge->setOpenType(false);
@@ -228,7 +224,7 @@ void MainUIView::onUIButton(Button* pButton)
         Singleton<ChatPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
                                                           Push::kLoadNextFrame);
     } else if (strName == "btnStore") {
-        Singleton<MallShopPanel>::instanceInit()->openDardShop();
+        BoardRoutes::open(BoardName::kShopMystic);
     } else if (strName == "ranking") {
         Singleton<FriendManager>::instance()->reqSendFriendList();
         Singleton<RankManager>::instance()->setRankEnter(0);

@@ -9,7 +9,6 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GameRanking/RankingModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

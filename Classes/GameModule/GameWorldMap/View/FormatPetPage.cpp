@@ -4,7 +4,6 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameGuider/GameGuider.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 

@@ -10,12 +10,12 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
-#include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
@@ -52,7 +52,6 @@ const GLubyte kOpaque = 255;
 const float kCaptionPulseScale = 1.1f;
 const float kCaptionPulseSeconds = 1.0f;
 const int kGoldMonsterEntrance = 3;
-const int kEvilMonsterList = 1;
 
 // The armature files of the map's animations, by their full paths.
 std::vector<std::string> worldArmatures()
@@ -372,10 +371,7 @@ void Map::setButtonEnable()
 
 void Map::changToMonster(CCObject*)
 {
-    GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
-    pGold->forceMonstList(true, kGoldMonsterEntrance);
-    pGold->setOpenType(kEvilMonsterList);
-    pGold->pushUIBoard(Push::kHideBelow, nullptr);
+    BoardRoutes::open(BoardName::kMonsterListAlone, kGoldMonsterEntrance);
     setMapEnterance(true);
 }
 

@@ -4,7 +4,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
