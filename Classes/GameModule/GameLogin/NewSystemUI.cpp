@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -167,13 +167,14 @@ void NewSystemUI::closeCallBack()
         moveOverCallBack();
         return;
     }
-    MainUIPanel* pPanel = Singleton<MainUIPanel>::instanceInit();
+    IHomeScreen* pHome = IHomeScreen::current();
     CCArray* pIcons = m_pIconRow->getChildren();
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(pIcons, pObject)
     {
         CCNode* pIcon = static_cast<CCNode*>(pObject);
-        m_targetPoint = pIcon->getParent()->convertToNodeSpace(pPanel->getPointByPosOrder(pIcon->getTag()));
+        const CCPoint button = pHome ? pHome->getPointByPosOrder(pIcon->getTag()) : CCPointZero;
+        m_targetPoint = pIcon->getParent()->convertToNodeSpace(button);
         pIcon->runAction(CCSequence::create(
             CCSpawn::create(CCScaleTo::create(kRiseSeconds, kRiseScale, kRiseScale),
                             CCMoveBy::create(kLiftSeconds, ccp(0, kLift)), nullptr),

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEMAINUI_HOMESCREEN_H
 #define GAMEMODULE_GAMEMAINUI_HOMESCREEN_H
 
+#include "CCGeometry.h"
 #include "Common/CurrentOne.h"
 
 class CCLinker;
@@ -19,6 +20,9 @@ public:
     // Whether the home screen keeps the equipment or item a chat link names.
     virtual bool keepsEquip(long long llId) const = 0;
     virtual bool keepsItem(long long llId) const = 0;
+    // Where a system's button is, by its unlock position order: below 101 a button of the module bar,
+    // from 101 one of the home screen; the zero point without a view.
+    virtual cocos2d::CCPoint getPointByPosOrder(int nPosOrder) = 0;
     // A chat link's goods touched: a kept one opens its card, another is asked of the server.
     virtual void onLinkNodeHitd(CCLinkNode* pNode) = 0;
 

@@ -55,9 +55,7 @@ public:
     bool keepsItem(long long llId) const override { return m_itemMap.count(llId) > 0; }
     std::map<long long, EquipMo*> getEquipMap() const { return m_equipMap; }
     std::map<long long, ItemMo*> getItemMap() const { return m_itemMap; }
-    // Where a system's button is, by its unlock position order: below 101 a button of the module bar,
-    // from 101 one of the home screen; the zero point without a view.
-    cocos2d::CCPoint getPointByPosOrder(int nPosOrder);
+    cocos2d::CCPoint getPointByPosOrder(int nPosOrder) override;
     void playGuider();
 
     MainUIView* getMainView() const { return m_pMainView; }
