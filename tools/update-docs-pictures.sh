@@ -10,6 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GAME_CLIENT_BUILD:-$root/build/client}
 jobs=${GAME_BUILD_JOBS:-$(nproc)}
 "$root/tools/run-client.sh"
+# Absolute, since the window's program runs from its test folder.
+build=$(cd "$build" && pwd)
 mkdir -p "$root/docs"
 for name in login main result backpack; do
   cp "$build/shots/$name.png" "$root/docs/$name.png"
