@@ -1,21 +1,9 @@
 #include "GameUI/RichText/CCLinker.h"
 
+#include "Common/Units/NodeShown.h"
 #include "GameUI/RichText/CCLinkNode.h"
 
 USING_NS_CC;
-
-namespace {
-
-bool isOnScreen(CCNode* pNode)
-{
-    if (!pNode->isRunning()) return false;
-    for (CCNode* p = pNode; p; p = p->getParent()) {
-        if (!p->isVisible()) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 CCLinker::CCLinker() : m_pLinkNodes(CCArray::create()), m_pDelegate(NULL)
 {
@@ -51,7 +39,7 @@ void CCLinker::checkLinkNode(const CCPoint& worldPoint)
     CCARRAY_FOREACH(pSnapshot, pObject)
     {
         CCLinkNode* pNode = static_cast<CCLinkNode*>(pObject);
-        if (pNode->getLinker() != this || !isOnScreen(pNode) || !pNode->isHit(worldPoint)) continue;
+        if (pNode->getLinker() != this || !isNodeShownOnScreen(pNode) || !pNode->isHit(worldPoint)) continue;
         if (m_pDelegate) m_pDelegate->onLinkNodeHitd(pNode);
     }
     pSnapshot->release();

@@ -1,6 +1,7 @@
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 
 #include "CCConsole.h"
+#include "Common/Units/NodeShown.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -92,6 +93,9 @@ void MstKingSkinComponent::switchTouchEnable(bool bEnable)
 
 bool MstKingSkinComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
+    // The dispatcher asks every head, drawn or not: the first star's, which has no slot, would otherwise
+    // take presses in the screen's corner where its rectangle falls.
+    if (!isNodeShownOnScreen(this)) return false;
     const CCPoint origin = convertToWorldSpace(CCPointZero);
     const CCSize& size = getContentSize();
     if (!CCRect(origin.x, origin.y, size.width, size.height).containsPoint(pTouch->getLocation())) return false;
