@@ -209,7 +209,8 @@ TEST_F(GoodsCardBodyTest, TheSummonTailTellsWhetherThePlayerHasTheHero)
         EXPECT_STREQ(pTail->getContentLabel()->getString(), row.pszContent);
         EXPECT_EQ(rgbText(pTail->getContentLabel()->getColor()), row.pszColour);
         EXPECT_EQ(rgbText(pTail->getUseTipLabel()->getColor()), "153,134,76");
-        EXPECT_EQ(pTail->getContentSize().height, 60);
+        // 60 at least, more where a text takes two lines (ASoulStonesTailKeepsItsTextsInsideTheCard).
+        EXPECT_GE(pTail->getContentSize().height, 60);
     }
 }
 

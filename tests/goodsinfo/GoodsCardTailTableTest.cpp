@@ -139,6 +139,29 @@ TEST_F(GoodsCardTailTableTest, SoulStonesNeverShowButtons)
     }
 }
 
+// The stone's tail texts ("Collect enough stones to summon the hero.") are wider than one line of the card:
+// each wraps inside the card's width, the two do not meet, and the tail under its line holds both.
+TEST_F(GoodsCardTailTableTest, ASoulStonesTailKeepsItsTextsInsideTheCard)
+{
+    showPackage(0);
+    for (int nStone : {20001, 22001}) {
+        SCOPED_TRACE(nStone);
+        ItemInfoNodePage* pCard = itemCard(GoodsCardWorld::item(nStone, 3));
+        auto* pTail = dynamic_cast<SoulStoneTailNode*>(lastElement(pCard));
+        ASSERT_NE(pTail, nullptr);
+        const CCSize tail = pTail->getContentSize();
+        CCLabelTTF* pContent = pTail->getContentLabel();
+        CCLabelTTF* pUseTip = pTail->getUseTipLabel();
+        for (CCLabelTTF* pLabel : {pContent, pUseTip}) {
+            EXPECT_LE(pLabel->getPositionX() + pLabel->getContentSize().width, tail.width) << pLabel->getString();
+            EXPECT_GE(pLabel->getPositionY(), 0.0f);
+        }
+        EXPECT_GE(pContent->getPositionY(), pUseTip->getPositionY() + pUseTip->getContentSize().height);
+        EXPECT_LE(pContent->getPositionY() + pContent->getContentSize().height, tail.height);
+        EXPECT_GE(tail.height, 60.0f);
+    }
+}
+
 struct EquipTailRow
 {
     const char* pszCase;

@@ -17,6 +17,8 @@ namespace {
 
 const float kHeadWidth = 320.0f;
 const float kHeadHeight = 155.0f;
+// What the name keeps clear of the card's right edge.
+const float kNameMargin = 10.0f;
 
 template <class T>
 T* createHead()
@@ -62,7 +64,18 @@ void GoodsInfoHeadNodeBase::showIconAndName(Goods* pGoods, const std::string& st
     if (m_pLabelName) {
         m_pLabelName->setText(strName);
         m_pLabelName->setColor(pVo->getQualityColor());
+        fitNameInCard();
     }
+}
+
+void GoodsInfoHeadNodeBase::fitNameInCard()
+{
+    // A long name ("Thorn Wolf Soul Stone") is drawn smaller rather than past the card's edge.
+    m_pLabelName->setScale(1.0f);
+    const float fLeft = convertToNodeSpace(m_pLabelName->convertToWorldSpace(CCPointZero)).x;
+    const float fWidth = m_pLabelName->getContentSize().width;
+    const float fRoom = kHeadWidth - kNameMargin - fLeft;
+    if (fWidth > fRoom && fRoom > 0) m_pLabelName->setScale(fRoom / fWidth);
 }
 
 void GoodsInfoHeadNodeBase::addTypeWidget(CCNode* pWidget)

@@ -36,6 +36,8 @@ public:
 protected:
     // The icon of the goods' record in the icon box, and the name label's text in the quality colour.
     void showIconAndName(Goods* pGoods, const std::string& strName);
+    // Scales the name down when it would reach past the card's right edge.
+    void fitNameInCard();
     // Hangs the type widget in the type box (anchor (0, 0)).
     void addTypeWidget(cocos2d::CCNode* pWidget);
 

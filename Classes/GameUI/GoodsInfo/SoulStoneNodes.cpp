@@ -1,5 +1,7 @@
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 
+#include <algorithm>
+
 #include "Common/Common.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
@@ -18,6 +20,10 @@ const float kSkillHeight = 100.0f;
 const float kIconWidth = 66.0f;
 const int kDescWidth = 205;
 const float kSoulStoneNodesTailHeight = 60.0f;
+const float kTailTextLeft = 20.0f;
+// The content text's row when both texts take one line each.
+const float kTailContentRow = 30.0f;
+const float kTailTextGap = 6.0f;
 
 // A picture of the skill; null, logged by the engine, when the file is missing.
 CCSprite* skillSprite(const std::string& strFile)
@@ -124,7 +130,7 @@ void SoulStoneSkillList::setGoodsVo(Goods* pGoods)
     if (!entries.empty()) alignItemsVerticallyWithPadding(10, false);
 }
 
-SoulStoneTailNode::SoulStoneTailNode() : m_pContentLabel(nullptr), m_pUseTipLabel(nullptr)
+SoulStoneTailNode::SoulStoneTailNode() : m_pContentLabel(nullptr), m_pUseTipLabel(nullptr), m_pLine(nullptr)
 {
 }
 
@@ -132,22 +138,37 @@ bool SoulStoneTailNode::init()
 {
     if (!CCNode::init()) return false;
     setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kSoulStoneNodesTailHeight));
-    if (CCNode* pLine = ComponentFactory::createImage("line.png", GoodsInfoStyle::kCardWidth, 2)) {
-        pLine->setAnchorPoint(CCPoint(0, 0.5f));
-        pLine->setPosition(CCPoint(0, kSoulStoneNodesTailHeight));
-        addChild(pLine);
+    m_pLine = ComponentFactory::createImage("line.png", GoodsInfoStyle::kCardWidth, 2);
+    if (m_pLine) {
+        m_pLine->setAnchorPoint(CCPoint(0, 0.5f));
+        m_pLine->setPosition(CCPoint(0, kSoulStoneNodesTailHeight));
+        addChild(m_pLine);
     } else {
         CCLog("goods card: frame 'line.png' is not loaded");
     }
-    m_pContentLabel = ComponentFactory::createLabelTTF("", CCPoint(20, 30), gRedColor, GoodsInfoStyle::kFontSize,
-                                                       kCCTextAlignmentLeft);
+    // A text longer than the card's width goes on in a line below rather than out of the card.
+    const CCSize wrap(GoodsInfoStyle::kCardWidth - 2 * kTailTextLeft, 0);
+    m_pContentLabel = ComponentFactory::createLabelTTF("", CCPoint(kTailTextLeft, kTailContentRow), gRedColor,
+                                                       GoodsInfoStyle::kFontSize, kCCTextAlignmentLeft);
     m_pContentLabel->setAnchorPoint(CCPoint(0, 0));
+    m_pContentLabel->setDimensions(wrap);
     addChild(m_pContentLabel);
-    m_pUseTipLabel = ComponentFactory::createLabelTTF("", CCPoint(20, 0), gRedColor, GoodsInfoStyle::kFontSize,
+    m_pUseTipLabel = ComponentFactory::createLabelTTF("", CCPoint(kTailTextLeft, 0), gRedColor, GoodsInfoStyle::kFontSize,
                                                       kCCTextAlignmentLeft);
     m_pUseTipLabel->setAnchorPoint(CCPoint(0, 0));
+    m_pUseTipLabel->setDimensions(wrap);
     addChild(m_pUseTipLabel);
     return true;
+}
+
+void SoulStoneTailNode::layoutTexts()
+{
+    const float fContentRow = std::max(kTailContentRow, m_pUseTipLabel->getContentSize().height + kTailTextGap);
+    m_pContentLabel->setPosition(CCPoint(kTailTextLeft, fContentRow));
+    const float fHeight = std::max(kSoulStoneNodesTailHeight,
+                                   fContentRow + m_pContentLabel->getContentSize().height + kTailTextGap);
+    setContentSize(CCSize(GoodsInfoStyle::kCardWidth, fHeight));
+    if (m_pLine) m_pLine->setPosition(CCPoint(0, fHeight));
 }
 
 void SoulStoneTailNode::setGoodsVo(Goods* pGoods)
@@ -165,4 +186,5 @@ void SoulStoneTailNode::setGoodsVo(Goods* pGoods)
     m_pUseTipLabel->setString(texts.pszUseTip ? GoodsCardAsk::text(texts.pszUseTip).c_str() : "");
     m_pContentLabel->setColor(bSummoned ? gQualityGreen : gRedColor);
     m_pUseTipLabel->setColor(gTabGrayYellow);
+    layoutTexts();
 }

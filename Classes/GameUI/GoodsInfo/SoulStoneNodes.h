@@ -40,6 +40,7 @@ public:
 };
 
 // The foot of a soul stone's card: whether the player has the stone's hero, and how the stone is used.
+// Each text wraps inside the card, and the foot grows to hold both.
 class SoulStoneTailNode : public cocos2d::CCNode
 {
 public:
@@ -52,8 +53,12 @@ public:
     cocos2d::CCLabelTTF* getUseTipLabel() const { return m_pUseTipLabel; }
 
 private:
+    // Stacks the texts from the foot's bottom and sets its height to hold them, the line on top.
+    void layoutTexts();
+
     cocos2d::CCLabelTTF* m_pContentLabel;
     cocos2d::CCLabelTTF* m_pUseTipLabel;
+    cocos2d::CCNode* m_pLine;
 };
 
 #endif
