@@ -18,6 +18,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameScene/SceneBackground.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
