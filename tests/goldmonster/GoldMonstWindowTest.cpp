@@ -28,6 +28,9 @@
 #include "support/GoldMstScript.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/RenderChecks.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
 
@@ -189,6 +192,11 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     ASSERT_NE(m_pWindow->getHandbook(), nullptr);
     EXPECT_EQ(m_pWindow->getHandbook()->getParent(), m_pWindow->getUIRootLayer());
     EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
+    // No road of taps reaches the handbook in the running game (the tower it opens from never shows):
+    // its picture is kept here for a person to look at.
+    m_harness.step(5);
+    EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
+                                         "handbook.png"));
 
     hooks.clear();
     m_pWindow->onClickCallback(0, 40002, 1);
