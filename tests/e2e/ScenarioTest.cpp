@@ -13,6 +13,7 @@
 
 #include "ScenarioRun.h"
 #include "TestPaths.h"
+#include "support/StandInWorlds.h"
 
 namespace {
 
@@ -242,8 +243,10 @@ TEST(ScenarioDriverTest, AWorldTheServerDoesNotKnowStopsBeforeTheClientStartsNam
     cocos2d::testing::TempDir dir;
     const ScenarioRun run = runScenarioText("# a world by a wrong name\nworld vip3\nwait board login2/login\n", dir);
     EXPECT_EQ(2, run.status) << run.log;
-    EXPECT_NE(std::string::npos, run.log.find("line 2 (world vip3): no world \"vip3\" (default|new-player|vip|grower|guide-midway)"))
+    EXPECT_NE(std::string::npos, run.log.find("line 2 (world vip3): no world \"vip3\" (" +
+                                              testsupport::standInWorldNames() + ")"))
         << run.log;
+    EXPECT_NE(std::string::npos, testsupport::standInWorldNames().find("default|new-player|vip|grower|")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("applicationDidFinishLaunching")) << run.log;
 }
 

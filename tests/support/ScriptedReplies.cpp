@@ -488,20 +488,32 @@ std::string scriptedPieceAttributes(int baseId)
 
 Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks)
 {
+    return packageListReply(extraStacks, {std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones)});
+}
+
+Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks, const std::vector<ScriptedStack>& soulStones)
+{
     ReplyBody body;
     body.int8(1).count(3 + std::size(kScriptedSmeltPieces));
     piece(body, 0, kScriptedEquipment[0], 900001, 0);
     piece(body, 3, kScriptedEquipment[1], 900002, kScriptedRoleId);
     gemmedPiece(body);
     for (const ScriptedStack& smelt : kScriptedSmeltPieces) piece(body, 0, smelt.baseId, smelt.goodsId, 0);
-    body.count(4 + std::size(kScriptedSoulStones) + extraStacks.size());
+    body.count(4 + soulStones.size() + extraStacks.size());
     goods(body.int8(1), 0, kScriptedItems[0], 5, 900003);
     goods(body.int8(1), 0, kScriptedItems[1], 2, 900004);
     goods(body.int8(1), 0, kScriptedItems[2], 3, 900006);
     goods(body.int8(1), 0, kScriptedItems[3], 4, kScriptedChestStack);
-    for (const ScriptedStack& stones : kScriptedSoulStones)
-        goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
+    for (const ScriptedStack& stones : soulStones) goods(body.int8(1), 0, stones.baseId, stones.count, stones.goodsId);
     for (const ScriptedStack& stack : extraStacks) goods(body.int8(1), 0, stack.baseId, stack.count, stack.goodsId);
+    return body.bytes();
+}
+
+Bytes stacksPush(const std::vector<ScriptedStack>& stacks)
+{
+    ReplyBody body;
+    body.int8(1).count(0).count(stacks.size());
+    for (const ScriptedStack& stack : stacks) goods(body.int8(1), 0, stack.baseId, stack.count, stack.goodsId);
     return body.bytes();
 }
 

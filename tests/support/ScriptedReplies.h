@@ -215,8 +215,11 @@ const int kScriptedClaimedChests[] = {1, 2};
 // The item module's package list: an Iron Sword (30001), a Beast Collar (30105) at star 2 with a Life
 // Gem set and the four smelt pieces in the main backpack, a Leather Armour (30002) worn by the scripted role; five sweep tickets
 // (10007), two small stamina drinks (1001), three Life Gems (24001), four Adventurer's Chests (1004) and
-// the soul stones; then the extra stacks.
+// the soul stones (those given, or the default ones); then the extra stacks.
 Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks = {});
+Bytes packageListReply(const std::vector<ScriptedStack>& extraStacks, const std::vector<ScriptedStack>& soulStones);
+// The item module's backpack push of those stacks, each at its count now.
+Bytes stacksPush(const std::vector<ScriptedStack>& stacks);
 
 // One piece another player's unit wears: the unit's id and kind (0 the role, 2 a hero).
 struct ScriptedWornPiece

@@ -12,9 +12,15 @@ namespace testsupport {
 namespace {
 
 const char* const kNewPlayerWorld = "new-player";
-const char* const kGuideMidwayWorld = "guide-midway";
 // A new player's role starts at level 1, which plays the opening battle.
 const int kNewPlayerLevel = 1;
+
+const GuideWorld* guideWorld(const std::string& strWorld)
+{
+    for (const GuideWorld& world : kGuideWorlds)
+        if (strWorld == world.name) return &world;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -36,13 +42,22 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
 {
     if (!isStandInWorld(strWorld)) return false;
     const bool bNewPlayer = strWorld == kNewPlayerWorld;
-    const bool bGuideMidway = strWorld == kGuideMidwayWorld;
-    const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : bGuideMidway ? kGuideMidwayLevel : kScriptedRoleLevel;
+    const GuideWorld* pGuide = guideWorld(strWorld);
+    const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : pGuide ? pGuide->level : kScriptedRoleLevel;
     const int nLevel = nRoleLevel > 0 ? nRoleLevel : nWorldLevel;
     installDefaultScript(server, nLevel, !bNewPlayer, wrap);
-    if (bGuideMidway)
-        server.on(Module_Task, 2,
-                  wrap(ScriptedGameServer::replyWith(lastTaskReply(kGuideMidwayTask, kGuideMidwayTaskState))));
+    if (pGuide)
+        server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
+    if (strWorld == "guide-team") {
+        server.on(Module_Item, 1, wrap(ScriptedGameServer::replyWith(packageListReply(
+                                      {kGuideTeamLuckStones},
+                                      {std::begin(kGuideTeamSoulStones), std::end(kGuideTeamSoulStones)}))));
+        // A task's reward received: accepted, and the backpack grown by it.
+        server.on(Module_Task, 7, wrap([](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method, resultReply(0));
+            out.frame(Module_Item, kPushBackpack, stacksPush({kGuideTeamRewardStones}));
+        }));
+    }
     if (strWorld == "vip") {
         server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
             out.frame(request.module, request.method,

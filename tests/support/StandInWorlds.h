@@ -8,6 +8,8 @@
 //   grower      the default role with the gold and the stones of its heroes' and king's next rises
 //   guide-midway the default role at level 3, its first two stages won and its guide left at the task
 //                before the third stage's formation: the login resumes the guide there
+//   guide-team   the default role at level 4, its first three stages won and its guide left where
+//                guide-midway ends, before the team's hero upgrade: the login resumes the guide there
 
 #include <functional>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace testsupport {
 
-const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway"};
+const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);
@@ -28,10 +30,22 @@ const int kVipWorldLevel = 3;
 // and quality stones (Luck Stones) and Ember Fox's quality stones.
 const int kGrowerGold = 100000;
 const ScriptedStack kGrowerStacks[] = {{21002, 5, 900020}, {20001, 10, 900021}};
-// The level of the role of "guide-midway" (a new role's after two wins) and its last guide task, under way.
-const int kGuideMidwayLevel = 3;
-const int kGuideMidwayTask = 6004;
-const int kGuideMidwayTaskState = 1;
+// A role whose guide was left midway: its level (a new role's after as many wins, less one) and its last
+// guide task, under way, which the login resumes.
+struct GuideWorld
+{
+    const char* name;
+    int level;
+    int task;
+};
+const int kGuideTaskUnderWay = 1;
+const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}};
+// The soul stones of "guide-team": one short of Thorn Wolf's and of Frost Owl's, so that no hero waits to
+// be summoned before the hero upgrade; the story task's reward brings Thorn Wolf's last one. Its Luck
+// Stones pay the king's first quality upgrade.
+const ScriptedStack kGuideTeamSoulStones[] = {{20004, 9, 900007}, {20005, 9, 900008}};
+const ScriptedStack kGuideTeamRewardStones = {20004, 10, 900007};
+const ScriptedStack kGuideTeamLuckStones = {21002, 2, 900022};
 
 // Installs the world of that name (false, installing nothing, for an unknown name); each answer goes
 // through wrap. nRoleLevel, when above 0, is the role's level in place of the world's own.
