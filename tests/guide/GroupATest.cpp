@@ -326,21 +326,21 @@ TEST_F(GroupATest, TheEliteGuideNeedsAnOpenEliteStage)
     EXPECT_FALSE(pGroup->isDo()) << "no elite stage is known";
     EXPECT_FALSE(guider()->getFuncState());
 
-    // The first elite stage (level 5) follows the normal stage 1030.
+    // The first elite stage (level 10) follows the normal stage 1030.
     MapManager* pMap = Singleton<MapManager>::instance();
     pMap->startRun();
     pMap->respSendPlayerEnter(1030);
-    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 10);
     for (int nTime = 0; nTime < 2; ++nTime) {
         guider()->setFuncState(false);
         EXPECT_TRUE(pGroup->isDo());
         EXPECT_TRUE(guider()->getFuncState()) << "each time the condition holds";
     }
-    testsupport::setOwnAttribute(RoleKey::kLevel, 4);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 9);
     guider()->setFuncState(false);
     EXPECT_FALSE(pGroup->isDo());
     EXPECT_FALSE(guider()->getFuncState());
-    testsupport::setOwnAttribute(RoleKey::kLevel, 5);
+    testsupport::setOwnAttribute(RoleKey::kLevel, 10);
     testsupport::setOwnText(1025, "1002_");
     EXPECT_FALSE(pGroup->isDo()) << "the elite guide is passed";
     pMap->stopRun();

@@ -51,7 +51,7 @@ TEST_F(CampaignStartTest, StartedModulesHoldTheSampleCampaignsStarsAndChests)
     EXPECT_EQ(pMap->getNexChallengetPosition()->getId(), 1040);
     EXPECT_EQ(pMap->getCurrMapArea(), 101);
     EXPECT_TRUE(pMap->checkPositionPass(1030));
-    EXPECT_FALSE(pMap->checkMinElitePosIdActive()) << "the first elite stage asks for 1030 and level 5";
+    EXPECT_FALSE(pMap->checkMinElitePosIdActive()) << "the first elite stage asks for 1030 and level 10";
     pMap->reqSendPlayerEnter(false, kPositionElite);
     ASSERT_TRUE(pumpUntil([this]() { return m_server.framesOf(Module_Map, 1).size() == 2; }));
     EXPECT_TRUE(pumpUntil([pMap]() { return pMap->getNexChallengetPosition()->getId() == 2010; }));
