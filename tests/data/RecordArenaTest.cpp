@@ -110,12 +110,23 @@ TEST(RecordArenaTest, ATableOfItsOwnLetsItsRecordsGoInAnyOrder)
     EXPECT_EQ(CountedRecord::s_nAlive, 0);
 }
 
+typedef std::vector<std::pair<char*, std::size_t>> Rooms;
+
+// No two rooms (start, bytes) overlap.
+void expectApart(const Rooms& rooms)
+{
+    Rooms sorted = rooms;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(sorted[i - 1].first + sorted[i - 1].second, sorted[i].first) << "room " << i << " overlaps";
+}
+
 // Rooms of every size across several blocks, one larger than any block, all apart and aligned, written
 // whole and given back with the maker gone halfway (the sanitizer build sees any overlap or early free).
 TEST(RecordArenaTest, RoomsAreApartAlignedAndOutliveTheMaker)
 {
     RecordArena* pArena = new RecordArena();
-    std::vector<std::pair<char*, std::size_t>> rooms;
+    Rooms rooms;
     for (std::size_t nBytes = 1; nBytes < 3000; nBytes += 37) {
         char* pRoom = static_cast<char*>(pArena->take(nBytes));
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pRoom) % alignof(void*), 0u);
@@ -127,10 +138,7 @@ TEST(RecordArenaTest, RoomsAreApartAlignedAndOutliveTheMaker)
     std::memset(pLarge, 0x5a, nLarge);
     rooms.push_back({pLarge, nLarge});
 
-    std::vector<std::pair<char*, std::size_t>> sorted = rooms;
-    std::sort(sorted.begin(), sorted.end());
-    for (std::size_t i = 1; i < sorted.size(); ++i)
-        EXPECT_LE(sorted[i - 1].first + sorted[i - 1].second, sorted[i].first) << "room " << i << " overlaps";
+    expectApart(rooms);
 
     for (std::size_t i = 0; i < rooms.size(); i += 2) RecordArena::give(rooms[i].first);
     pArena->release();
@@ -140,6 +148,40 @@ TEST(RecordArenaTest, RoomsAreApartAlignedAndOutliveTheMaker)
                   static_cast<std::ptrdiff_t>(nBytes));
         RecordArena::give(rooms[i].first);
     }
+}
+
+// A large table's rooms: past the first half megabyte of blocks the arena maps huge pages of its own,
+// and a room larger than a huge page gets a mapping of its own. Every room stays apart and whole, and
+// the last given back (after the maker) unmaps them all; the sanitizer build sees any overlap or early
+// unmapping.
+TEST(RecordArenaTest, ALargeTablesRoomsStayApartAndWholeAcrossMappedBlocks)
+{
+    RecordArena* pArena = new RecordArena();
+    Rooms rooms;
+    const std::size_t nSmall = 200;
+    for (int i = 0; i < 30000; ++i) {
+        char* pRoom = static_cast<char*>(pArena->take(nSmall));
+        std::memset(pRoom, i & 0xff, nSmall);
+        rooms.push_back({pRoom, nSmall});
+    }
+    const std::size_t nHuge = (5u << 20) / 2;
+    char* pHuge = static_cast<char*>(pArena->take(nHuge));
+    std::memset(pHuge, 0x3c, nHuge);
+    rooms.push_back({pHuge, nHuge});
+    char* pAfter = static_cast<char*>(pArena->take(nSmall));
+    std::memset(pAfter, 0x7e, nSmall);
+    rooms.push_back({pAfter, nSmall});
+
+    expectApart(rooms);
+
+    pArena->release();
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const char expected = i < 30000 ? static_cast<char>(i & 0xff) : (i == 30000 ? 0x3c : 0x7e);
+        ASSERT_EQ(std::count(rooms[i].first, rooms[i].first + rooms[i].second, expected),
+                  static_cast<std::ptrdiff_t>(rooms[i].second))
+            << "room " << i;
+    }
+    for (const auto& room : rooms) RecordArena::give(room.first);
 }
 
 }  // namespace

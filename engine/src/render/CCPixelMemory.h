@@ -1,10 +1,8 @@
 #ifndef ENGINE_RENDER_CCPIXELMEMORY_H
 #define ENGINE_RENDER_CCPIXELMEMORY_H
 
-// [H] Zeroed memory for pixels. A block of a huge page (2 MB) or more is mapped on its own, starting on a
-// huge page's boundary and advised huge: the first touch of a 960x640 frame then faults a few times
-// instead of some 600, each fault costing tens of microseconds on a virtual machine. Where the system has
-// no huge pages the advice is ignored and the block faults page by page as before.
+// [H] Zeroed memory for pixels. A block of a huge page (2 MB) or more is mapped on huge pages of its own
+// (CCHugePages.h): the first touch of a 960x640 frame then faults a few times instead of some 600.
 
 #include "CCPlatformMacros.h"
 

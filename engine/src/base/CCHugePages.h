@@ -1,0 +1,26 @@
+#ifndef ENGINE_BASE_CCHUGEPAGES_H
+#define ENGINE_BASE_CCHUGEPAGES_H
+
+// Memory mapped on its own, starting on a huge page's boundary (2 MB) and advised huge: its first touch
+// faults once per 2 MB instead of once per 4 kB page, each fault costing tens of microseconds on a
+// virtual machine. Where the system has no huge pages the advice is ignored and the block faults page
+// by page. Fresh mappings read as zeros.
+
+#include "CCPlatformMacros.h"
+
+#include <cstddef>
+
+NS_CC_BEGIN
+
+const size_t kHugePageBytes = size_t(2) << 20;
+
+// `bytes` rounded up to whole huge pages.
+size_t ccHugePagesSpanned(size_t bytes);
+// At least `bytes` (whole huge pages); null when the system has no memory to give.
+void* ccMapHugePages(size_t bytes);
+// `bytes` as mapped.
+void ccUnmapHugePages(void* memory, size_t bytes);
+
+NS_CC_END
+
+#endif
