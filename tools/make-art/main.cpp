@@ -7,6 +7,7 @@
 
 #include "ArtLook.h"
 #include "ArtPainter.h"
+#include "FigureSkins.h"
 #include "CCDictionary.h"
 #include "CCNS.h"
 #include "CCFileUtils.h"
@@ -702,6 +703,9 @@ int main(int argc, char** argv)
     const fs::path root = fs::absolute(argv[1]);
     const bool force = argc == 3;
     CCFileUtils::sharedFileUtils()->setResourceRootPath(root.string());
+
+    // Skins are written first so that the scan below finds their sheets.
+    writeFigureSkins(root);
 
     Wishes wishes;
     std::error_code error;
