@@ -1,4 +1,6 @@
 // The client on the desktop, headless or in a window: see ClientShell.h and --help.
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +10,10 @@
 
 int main(int argc, char** argv)
 {
+    // Memory the heap is given back is kept for the next taker rather than handed to the system and
+    // faulted in afresh: start-up reads each table file into memory of its own and frees it.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     ShellOptions options;
     options.resources = GAME_RESOURCE_ROOT;
     switch (parseShellOptions(argc, argv, options)) {
