@@ -2,10 +2,7 @@
 #define GAMEGUIDER_FINGERPLACE_H
 
 #include "CCGeometry.h"
-
-namespace cocos2d {
-class CCNode;
-}
+#include "cocos-fwd.h"
 
 // The guide's finger picture is centred on what it points at and draws its arrow in its upper half,
 // pointing down (the art tool draws it so). Puts the finger on the point, in its parent's space, so that

@@ -2,10 +2,7 @@
 #define GAMEGUIDER_GAMENOTIFY_H
 
 #include "Common/Notify.h"
-
-namespace cocos2d {
-class CCObject;
-}
+#include "cocos-fwd.h"
 
 // Told of the named UI events that screens post ("Class::method-Widget"), with the node the event
 // is about; the tutorial guide matches the names against its steps.

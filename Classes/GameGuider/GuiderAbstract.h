@@ -4,10 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace cocos2d {
-class CCObject;
-}
+#include "cocos-fwd.h"
 
 // Something of the tutorial that waits for a named UI event (its start name), then for a second one
 // (its end name), with the script's three hooks: whether it may start, what it does on starting and on

@@ -9,16 +9,8 @@
 
 #include "CCGeometry.h"
 #include "GameGuider/GuiderAbstract.h"
+#include "cocos-fwd.h"
 
-namespace cocos2d {
-class CCClippingNode;
-class CCDrawNode;
-class CCLayerColor;
-class CCNode;
-namespace extension {
-class CCArmature;
-}
-}  // namespace cocos2d
 class CCWidgetLayer;
 class GuiderTapWait;
 class GuiderTargetFollow;

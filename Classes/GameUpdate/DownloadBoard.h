@@ -2,16 +2,9 @@
 #define GAMEUPDATE_DOWNLOADBOARD_H
 
 #include "CoreUI/UIBoard.h"
+#include "cocos-fwd.h"
 
 class CCClippedNode;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The progress of the package: the download with its kilobytes, then the unpacking, over the loading
 // background, with the percentage and a bar that grows from its left edge.

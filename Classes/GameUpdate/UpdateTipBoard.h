@@ -5,14 +5,7 @@
 #include <string>
 
 #include "GameUI/CommonUI/TipPanel.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The update's question and its end: the package size with a button that starts the download, and,
 // once the update is in, the end background with the button that ends the process so the game starts

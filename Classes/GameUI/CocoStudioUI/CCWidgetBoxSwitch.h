@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 

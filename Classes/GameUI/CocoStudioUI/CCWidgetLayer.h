@@ -6,16 +6,7 @@
 #include <vector>
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-class Button;
-}
-namespace extension {
-class ActionObject;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class ButtonEventHelper;
 class CCWidgetLayer;

@@ -2,12 +2,7 @@
 #define GAMEUI_COCOSTUDIOUI_UIHELPERX_H
 
 #include <string>
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 

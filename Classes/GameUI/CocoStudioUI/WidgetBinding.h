@@ -3,12 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // One row of a board's binding table: the widget of its layout by name and the member it fills, or
 // numbered widgets (the prefix followed by 0, 1, ... or from another first number) and the array they fill,

@@ -1,11 +1,7 @@
 #ifndef GAMEUI_COCOSTUDIOUI_WIDGETUTILS_H
 #define GAMEUI_COCOSTUDIOUI_WIDGETUTILS_H
 
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class WidgetUtils
 {

@@ -6,16 +6,11 @@
 
 #include "CoreUI/UIBoard.h"
 #include "GameUI/RichText/CCSymbolParser.h"
+#include "cocos-fwd.h"
 
 class AlertBoard;
 class CCWidgetLayer;
 class DataEntry;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Told of the answer when an alert closes. Askers tell their questions apart by the board or by
 // their own state.

@@ -6,16 +6,9 @@
 
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class UIBoard;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
 
 // Pieces the framework's boards share.
 class BoardWidgets

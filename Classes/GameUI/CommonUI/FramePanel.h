@@ -3,13 +3,7 @@
 
 #include "CoreUI/UIBoard.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The full-screen module board every feature window derives from. Around the feature's content it
 // draws the shared frame: the scene background with a dark strip along the top, the module title at

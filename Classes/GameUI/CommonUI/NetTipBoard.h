@@ -5,15 +5,9 @@
 #include <string>
 
 #include "CoreUI/UIBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The modal box of network failures: a rich-text message and one button whose label and action
 // the game controller chooses (log in again, retry). The action runs every time the box closes and

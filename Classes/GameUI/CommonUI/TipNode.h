@@ -5,12 +5,8 @@
 
 #include "CoreNetwork/NetWaitTip.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
 class CCAlignNode;
 
 // The one floating tip of the game: a short text in a bubble that fades in, stays for a time

@@ -5,15 +5,7 @@
 
 #include "UIWidget.h"
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-}
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class GameButton;
 

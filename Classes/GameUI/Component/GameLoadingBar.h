@@ -3,12 +3,7 @@
 
 #include "UIBarTrack.h"
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // A bar filled from the left with one sprite frame: long fills stretch the frame as a nine-slice image,
 // fills shorter than the frame itself squeeze the plain sprite instead, so the image's caps never overlap.

@@ -4,13 +4,7 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The boxes a resource bar shows. Shown boxes take the slots from the first in this order: battle energy,
 // experience, stamina, gold, crystal, energy. Each setter takes whether to show its box.

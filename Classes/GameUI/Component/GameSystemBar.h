@@ -6,17 +6,7 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The bar of module buttons in a corner of the main screen and of the side screens (world map, arena,
 // towers): only the buttons the player's level unlocks, laid out on fixed slots in the unlock table's

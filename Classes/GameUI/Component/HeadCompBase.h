@@ -2,15 +2,7 @@
 #define GAMEUI_COMPONENT_HEADCOMPBASE_H
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-namespace ui {
-class ImageView;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class Head;
 class HeadIconData;

@@ -2,12 +2,7 @@
 #define GAMEUI_COMPONENT_HEADCOMPPARTS_H
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class GameLoadingBar;
 class HeadIconData;

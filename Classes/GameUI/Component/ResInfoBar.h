@@ -2,12 +2,7 @@
 #define GAMEUI_COMPONENT_RESINFOBAR_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The components "res_info_box" and "res_crystal_box": a box with a number label and an add button.
 // The screens that hold one fill its label.

@@ -3,12 +3,7 @@
 
 #include "Common/Notify.h"
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class GameLoadingBar;
 

@@ -5,14 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class ImageView;
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class EquipMo;
 

@@ -4,13 +4,7 @@
 #include <string>
 
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
-
-namespace cocos2d {
-class CCNode;
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // How the card parts reach their hosts and their templates. A host that is not set is logged with what
 // the card wanted of it; the caller then shows the neutral answer.

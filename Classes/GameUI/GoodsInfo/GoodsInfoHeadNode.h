@@ -2,14 +2,7 @@
 #define GAMEUI_GOODSINFO_GOODSINFOHEADNODE_H
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-class ImageView;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class Goods;
 class GoodsIcon;

@@ -2,13 +2,7 @@
 #define GAMEUI_GOODSINFO_GOODSINFOROWS_H
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class ImageView;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The row with a goods' expire time.
 class GoodsExpireTimeWidget : public cocos2d::CCNode

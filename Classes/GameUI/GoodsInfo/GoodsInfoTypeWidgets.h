@@ -3,14 +3,7 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class LabelAtlas;
-class ImageView;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class ItemMo;
 class EquipMo;

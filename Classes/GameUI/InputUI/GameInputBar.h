@@ -3,14 +3,9 @@
 
 #include "Common/Notify.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class TouchRouteNode;
-
-namespace cocos2d {
-namespace ui {
-class TextField;
-}
-}  // namespace cocos2d
 
 // Told which button of the input bar was pressed.
 class IUpdateInputText

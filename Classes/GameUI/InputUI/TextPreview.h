@@ -4,12 +4,7 @@
 #include <string>
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // Shows typed text in a box in place of the node shown before: laid out in lines no wider than the box,
 // its top-left corner at the box's. Null, with nothing shown, for an empty text.

@@ -7,18 +7,13 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCTabBarText;
 class CCWidgetBoxSwitch;
 class RaceTypeListComp;
 class PetCombinationVo;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The reward rows of the selected hero: the quality step in cell 0 and the gain step in cell 1.
 class RewardTaskDataSource : public cocos2d::extension::CCTableViewDataSourceEx

@@ -2,16 +2,9 @@
 #define GAMEMODULE_GAMEACHIEVEMENT_VIEW_ACHIEVEMENTROWPARTS_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class MoneyBar;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
 
 // The layout of an achievement row. The layer itself takes no touches, so that a press reaches the row's
 // button and the table's scrolling.

@@ -8,13 +8,6 @@ class CCWidgetLayer;
 class CombinationHead;
 class MoneyBar;
 class PetCombinationVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // A row of the association tab: a combination's name, its members' heads, its crystal and its claim
 // button, which glows while every member is owned and the reward waits; a dark layer covers an

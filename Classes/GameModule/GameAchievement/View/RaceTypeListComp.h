@@ -5,17 +5,12 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class PetElementVo;
 class PetGainVo;
 class PetRaceVo;
 class StarSmallListForHead;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // A hero head of the achievement board: the hero's picture and stars, a dark cover while not owned, a
 // selection frame, and the "icon_new" marker of a reward to claim, evaluated only with show-enable on.

@@ -12,15 +12,6 @@ class HeadCompOnlyStar;
 class MoneyBar;
 class PetElementVo;
 class RewardOrderVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The reward step of the selected hero in one kind of the "RewardOrderConfig" chain (gain, quality or
 // star): the step's name and head, its progress between the step before and the step on offer, its

@@ -2,15 +2,9 @@
 #define GAMEMODULE_GAMEACTIVITY_VIEW_NOTICEACTIVITYCELL_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One entry of the activity centre's list: the sign-in or a notice, with its icon, title and the
 // selection frame.

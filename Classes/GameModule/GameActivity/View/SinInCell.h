@@ -2,15 +2,10 @@
 #define GAMEMODULE_GAMEACTIVITY_VIEW_SININCELL_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class SignInConfigVo;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What a sign-in day shows, from the month's count, today's state and the player's VIP level.
 struct SignInDayLook

@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class TaskConfig;
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One day of the seven-day list: its number, the received mark, the new mark (a reward waiting, or today)
 // and the selection frame.

@@ -5,17 +5,11 @@
 #include <string>
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class ArenaAlertBoard;
 class CCWidgetLayer;
 class DataEntry;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Told which button of the arena's prompt was pressed.
 class IArenaAlertBoard

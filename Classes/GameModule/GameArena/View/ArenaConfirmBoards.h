@@ -2,15 +2,9 @@
 #define GAMEMODULE_GAMEARENA_VIEW_ARENACONFIRMBOARDS_H
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The shell of the arena's small price prompts: a layout with "Button_Cancel", "Button_Confirm" and the
 // outside-touch area "Panel_Click". Each board is made per use and closes itself; a request it sends

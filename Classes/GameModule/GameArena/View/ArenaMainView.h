@@ -12,6 +12,7 @@
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
+#include "cocos-fwd.h"
 
 class ArenaMedalBoard;
 class ArenaSloganBoard;
@@ -20,12 +21,6 @@ class FormatAlterTipBoard;
 class GameResBar;
 class GameSystemBar;
 class InterActTimeTip;
-namespace cocos2d {
-namespace ui {
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the arena panel hears of its main view; the view never tells it anything yet.
 class IArenaMainNotify

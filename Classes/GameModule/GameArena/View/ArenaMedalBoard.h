@@ -6,15 +6,9 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class ArenaMedalItem;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The arena's prestige pop-up: the player's medal level, the next medal's name and daily gold, what one
 // challenge is worth, and a strip of every medal scrolled to the player's. Built once by its opener and

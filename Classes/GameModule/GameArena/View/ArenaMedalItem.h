@@ -2,13 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_ARENAMEDALITEM_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // One medal of the medal board's strip: its threshold, name and icon, and the player's progress from it
 // to the next medal (bar, marker with the current prestige, highlight).

@@ -5,15 +5,10 @@
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class HeroUnit;
-namespace cocos2d {
-namespace ui {
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // An opponent widget's state: 0 an ordinary opponent, 1 a task mark, 2 the selected opponent.
 enum ArenaPlayerEnum

@@ -4,16 +4,10 @@
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/RichText/CCSymbolParser.h"
+#include "cocos-fwd.h"
 
 class ArenaAlertBoard;
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // A row of the arena's fight records: won or lost, the rank's move and the rank, a sentence naming the
 // opponent, a replay button and, for a lost fight, a revenge button that asks through the board's

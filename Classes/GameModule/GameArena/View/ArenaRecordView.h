@@ -8,12 +8,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
-
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // Told that the player confirmed a revenge on an opponent of the records.
 class IArenaRecord

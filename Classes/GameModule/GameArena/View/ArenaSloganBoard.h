@@ -6,17 +6,11 @@
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class CCTextInputBox;
 class CCWidgetLayer;
 class GameInputBar;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The arena slogan editor: the keyboard-backed box with a running count out of 20 characters, the bar
 // above the keyboard, and confirm, which sends the box's text to the arena module (stored when the

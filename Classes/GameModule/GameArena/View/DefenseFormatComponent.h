@@ -10,18 +10,13 @@
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
+#include "cocos-fwd.h"
 
 class ArenaFormatPetListComp;
 class DefenseFormationSelfArea;
 class FightCapacityNodeHelper;
 class FormatHeadListHelperMgr;
 class SkillShortTipBoard;
-namespace cocos2d {
-namespace ui {
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The arena defence editor: the guard formation on the grid, the heroes in pages below it (the king
 // first), the unit count and the summed fight capacity. A unit is held by a drag from the pages or a

@@ -5,13 +5,9 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
 
 // The live tip beside a regenerating role value, refreshed every second from onEnter to onExit: the
 // clock, the value against its maximum, the time to the next point and the interval (interaction points

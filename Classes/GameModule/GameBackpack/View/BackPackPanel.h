@@ -10,17 +10,12 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class GameResBar;
 class GoodsGrid;
 class RoleAttributePanel;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the backpack's grid lists. The tab "all" shows equipment only and the tab "equip" every goods, as
 // the layout's tabs have always been wired.

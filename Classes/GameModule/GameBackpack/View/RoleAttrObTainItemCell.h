@@ -3,14 +3,9 @@
 
 #include "GameModule/GameBackpack/View/ObtainWays.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One row of the hero sheet's obtain-way table: the way's name and, when it can be taken now, a "go"
 // button leading into the module concerned. A stage row names the stage and goes to its map once the

@@ -15,6 +15,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class EquipItemWidget;
@@ -27,13 +28,6 @@ class RoleUpgradeStateComp;
 class StarQualityComp;
 class TeamHeadsVo;
 class UITipTab;
-namespace cocos2d {
-namespace ui {
-class Label;
-class LabelAtlas;
-class Layout;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The hero attribute sheet, the layout component "board_role_attr": one unit of a team (the monster king
 // or a hero) with its name, job, career, level, values, stars, power, figure and six equipment slots,

@@ -5,16 +5,10 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class Goods;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // How many of an item to sell, from 1 up to its stack: the main backpack's selected goods, gathered when
 // the layout loads (the first one's stack counts). A tap outside the box closes it.

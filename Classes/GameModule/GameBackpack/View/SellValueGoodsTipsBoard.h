@@ -2,15 +2,10 @@
 #define GAMEMODULE_GAMEBACKPACK_VIEW_SELLVALUEGOODSTIPSBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class Goods;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Asks before valuable goods are sold: a piece of equipment sells at once on confirm, an item goes on to
 // the count board.

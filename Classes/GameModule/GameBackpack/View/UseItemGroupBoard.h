@@ -5,17 +5,10 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class Goods;
-namespace cocos2d {
-class CCLayerColor;
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // How many units of the selected stack of the main backpack to use at once: from 1 up to the stack and
 // the designer's limit (formula 10027, a bare number). A tap outside the box closes it unused.

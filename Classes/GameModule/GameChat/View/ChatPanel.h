@@ -14,6 +14,7 @@
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "GameUI/RichText/CCLinker.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCLinkNode;
@@ -22,12 +23,6 @@ class CCSymbolView;
 class CCTextInputBox;
 class GameInputBar;
 class TouchRouteNode;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What other screens hear of the chat window.
 class IUpdateChatData

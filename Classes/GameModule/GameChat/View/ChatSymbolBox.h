@@ -5,11 +5,9 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "cocos-fwd.h"
 
 class Goods;
-namespace cocos2d {
-class CCLabelTTF;
-}
 
 // Told which emoticon was picked: 0 to 43, -1 for an empty cell.
 class IChatPhizBoxEvent

@@ -2,13 +2,9 @@
 #define GAMEMODULE_GAMECLIENTCONFIG_VIEW_CLIENTCONFIRM_H
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-}
-}  // namespace cocos2d
 
 // The question before leaving the game for the login scene (to change server or account). Confirming
 // tears the logged-in state down: the player's packages, the channel login, the login state, the modules

@@ -4,13 +4,9 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
 
 // The rows of the settings panel: one per ClientSetConfig record, the row at index i showing the record
 // of id (number of records - i).

@@ -7,15 +7,6 @@
 
 class ClientSetVo;
 class SoundManager;
-namespace cocos2d {
-class CCClippingNode;
-class CCDrawNode;
-class CCSprite;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The layout layer of a settings row. It takes no touches of its own: the row turns them on while it is
 // in sight.

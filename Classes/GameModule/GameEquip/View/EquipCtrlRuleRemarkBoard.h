@@ -4,13 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The number of the enhancement tab whose rules show, which is also its "RuleRemarkConfig" row.
 enum EquipCtrlRuleRemarkType

@@ -2,15 +2,10 @@
 #define GAMEMODULE_GAMEEQUIP_VIEW_EQUIPITEMWIDGET_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class EquipMo;
 class GoodsIcon;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One equipment slot of a unit: the worn piece's icon, or, while empty, the label naming the slot's kind,
 // and a mark that the main backpack holds a piece for it. The slot widget "equipIconN" of a layout holds

@@ -2,17 +2,9 @@
 #define GAMEMODULE_GAMEEQUIP_VIEW_PETPOTENTIALCOMP_H
 
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Layout;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The talent button of a hero sheet in the sheet's box "Box_potential": the button
 // "btn_potentialNormal" or the empty box "box_potential_empty", and the rise state's glow on the button.

@@ -6,19 +6,11 @@
 #include "UIWidget.h"
 #include "cocos2d.h"
 #include "GameModule/GameTeam/UnitType.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCWidgetBoxSwitch;
 class GameLoadingBar;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Layout;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The quality-rise state of the unit a hero sheet shows, drawn into the sheet's box "box_upgrade": the
 // normal box with the stones the rise costs (held over needed, with a bar) or the box of the top

@@ -1,14 +1,10 @@
 #ifndef GAMEMODULE_GAMEEQUIP_VIEW_RULEREMARKSCROLL_H
 #define GAMEMODULE_GAMEEQUIP_VIEW_RULEREMARKSCROLL_H
 
+#include "cocos-fwd.h"
+
 class CCScrollViewDelegateEx;
 class CCScrollViewEx;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rules pop-ups' text: a "RuleRemarkConfig" row's title and its rich text scrolled in a box.
 namespace RuleRemarkScroll {

@@ -4,17 +4,11 @@
 #include "CoreNetwork/Protocol/EquipProtocol.h"
 #include "CoreUI/UIBoard.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCWidgetLayer;
 class ExchangeVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Makes one recipe several times at once: the target, the materials needed for the chosen count and the
 // gold. The count rises only while everything shown is covered, and the synthesis button takes touches

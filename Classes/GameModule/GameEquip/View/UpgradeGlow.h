@@ -1,14 +1,7 @@
 #ifndef GAMEMODULE_GAMEEQUIP_VIEW_UPGRADEGLOW_H
 #define GAMEMODULE_GAMEEQUIP_VIEW_UPGRADEGLOW_H
 
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The "summon_button" glow the rise and talent buttons wear while they can be used. Its armature file
 // must be loaded (the rise state loads it).

@@ -4,21 +4,13 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "cocos-fwd.h"
 
 class EquipTowerFormatAlterBoard;
 class EquipTowerMapComp;
 class EquipTowerResetBoard;
 class GameSystemBar;
 class TowerAllRwdBoardToday;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The tower's screen: the floor map in a vertical scroll view, the jade rewards of the six elite floors
 // with the passed ones marked, the resets left, the module bar, and the exchange, reset and rewards

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class HeadExt;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-}
-}  // namespace cocos2d
 
 // The head of the first friend (by id) who reached a floor, above that floor's marker.
 class FriendHeadTower : public cocos2d::CCNode

@@ -4,12 +4,7 @@
 #include <string>
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 

@@ -2,14 +2,7 @@
 #define GAMEMODULE_GAMEFIGHT_VIEW_FIGHTSKILLLAYER_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class FightSite;
 class FormatPetDataVo;

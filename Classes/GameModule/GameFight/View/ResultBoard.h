@@ -11,12 +11,6 @@
 
 class CCAutoUILayer;
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The board that closes every live battle and every replay. After a live battle: won or lost, the rewards
 // (at most eight icons in two rows of four), a stage's stars and an improved arena rank, played in a fixed

@@ -2,13 +2,9 @@
 #define GAMEMODULE_GAMEFIGHT_VIEW_RESULTBUTTONBAR_H
 
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace ui {
-class Button;
-}
-}  // namespace cocos2d
 
 // Told which button of the result board's bar was tapped.
 class IResultButtonEvents

@@ -3,12 +3,7 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/RichText/CCSymbolParser.h"
-
-namespace cocos2d {
-class CCLabelTTF;
-class CCProgressTimer;
-class CCSprite;
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The description box over a pressed skill button: the king skill's rich text in the layout's text panel.
 class SkillButtonDesc : public CCWidgetLayer

@@ -8,6 +8,7 @@
 #include "GameModule/GameFight/IPlayMode.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class AutoFightButton;
 class CCAutoUILayer;
@@ -18,13 +19,6 @@ class MultiStateButton;
 class SkillNameBar;
 class SkillOptBar;
 class UnitBloodProgress;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What a banner of the skill-name queues announces.
 enum FihtSlideBarState

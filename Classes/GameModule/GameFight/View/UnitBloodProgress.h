@@ -2,15 +2,10 @@
 #define GAMEMODULE_GAMEFIGHT_VIEW_UNITBLOODPROGRESS_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class CCClippedNode;
 class UnitBloodProgress;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Turns one layout image into a bar: the image moves into a clipping node put where it was, and a fill
 // narrows the clip. Tag 0 on the image empties the bar towards the left, tag 1 towards the right.

@@ -10,16 +10,6 @@ class CCFriendTable;
 class CCWidgetLayer;
 class FriendElementVo;
 
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
-
 // Told which friend the player picked in a friend table.
 class IMyFriendTableEvent
 {

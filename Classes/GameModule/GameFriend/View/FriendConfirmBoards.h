@@ -2,16 +2,10 @@
 #define GAMEMODULE_GAMEFRIEND_VIEW_FRIENDCONFIRMBOARDS_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class FriendElementVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the friend screens' small boards share: the layout built on init, its buttons routed to
 // onUIButton, and a close on the next frame for a board whose player is gone.

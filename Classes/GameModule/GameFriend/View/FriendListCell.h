@@ -7,15 +7,6 @@
 class CCWidgetBoxSwitch;
 class FriendElementVo;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The layer of a friend row: the table places the row, so the layout keeps its own positions.
 class FriendListWidgetLayer : public CCWidgetLayer

@@ -7,18 +7,13 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class FriendApplyTableControl;
 class FriendRecTableControl;
 class GameResBar;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 class FriendMainView;
 

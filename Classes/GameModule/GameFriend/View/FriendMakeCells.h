@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMEFRIEND_VIEW_FRIENDMAKECELLS_H
 
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class FriendElementVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rows of the make-friends tab: a player with head, name and level. Each keeps its record alive while
 // it shows it; its widgets take touches through the table's touch box.

@@ -5,15 +5,10 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rows of the application table: one per applicant id, ascending from the lowest row.
 class ApplyListCellDataSource : public cocos2d::extension::CCTableViewDataSourceEx

@@ -5,14 +5,10 @@
 
 #include "GameModule/GameAudio/SoundManager.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class FriendElementVo;
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
 
 // What the friend screens' rows and boards share.
 namespace FriendViewParts {

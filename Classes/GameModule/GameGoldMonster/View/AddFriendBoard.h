@@ -3,15 +3,9 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The tower's recommendation of another player as a friend: the player's monster-king head, name and
 // level, with a button that asks for the friendship and one that ignores it; a tap outside closes it.

@@ -8,14 +8,9 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One fighter of an evil monster's log: name, challenges, output, the challenge's state and a button that
 // asks the player, by the whole 64-bit id the row keeps, for friendship.

@@ -5,12 +5,7 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The evil monsters raiding the tower, one row each: the running ones first, then the rest, each part by
 // the time the monster stays, longest first. An empty list says so.

@@ -5,16 +5,11 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class GameResBar;
 class GoldMstFightList;
 class InterActTimeTip;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The gold-monster window's list of the evil monsters raiding the tower: the rows, a refresh button that
 // locks itself for nine seconds, the receive-all button that follows the list's reward flag, the player's

@@ -7,17 +7,9 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Told when the reward box board closes.
 class IRewarBordEvent

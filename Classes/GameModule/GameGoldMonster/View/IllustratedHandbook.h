@@ -10,17 +10,12 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class CCScrollViewEx;
 class CCTabBarText;
 class GameUnit;
 class IHCell;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Told when the player hires the handbook's chosen monster for a tower seat.
 class IClickIllUstrate

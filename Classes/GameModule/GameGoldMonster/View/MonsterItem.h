@@ -6,14 +6,9 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One row of the evil-monster list: the monster's head, name and level, its owner, its hit points, the
 // time it stays, its state (1 running, 0 over, 2 beaten with the reward waiting) and the new mark. A tap on

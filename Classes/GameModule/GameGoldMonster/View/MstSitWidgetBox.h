@@ -5,16 +5,12 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/UICoolDown.h"
+#include "cocos-fwd.h"
 
 class BubbleView;
 class CCWidgetBoxSwitch;
 class HeroUnit;
 class MstSitVo;
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
 
 // What a seat shows.
 enum MstSitStage

@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_MSTSITEOPENTIP_H
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The note on a locked monster seat: the role level at which it opens. Closes on its confirm button or
 // on a touch outside it.

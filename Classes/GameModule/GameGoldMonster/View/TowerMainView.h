@@ -23,12 +23,6 @@ class GameUnit;
 class InterActTimeTip;
 class MstSitVo;
 class MstSitWidgetBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The tower screen's wishes, told to the window that shows it.
 class ITowerMainCB

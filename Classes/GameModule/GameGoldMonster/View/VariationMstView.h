@@ -8,17 +8,12 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class FormatAlterTipBoard;
 class GameResBar;
 class InterActTimeTip;
 class VariationMstWidget;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The screen of one evil monster in the gold-monster window: its figure, level, name and layered hit-point
 // bar, the time until it leaves, the damage multiplier with its vigour cost, the fight button that opens the

@@ -5,14 +5,9 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class GameLoadingBar;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The evil monster on its screen: the figure with its name and level, and the hit points drawn as stacked
 // layers of a fixed size, the current layer's bar over the tinted bar of the layer beneath it, with the

@@ -2,15 +2,9 @@
 #define GAMEMODULE_GAMELIMITACTIVITY_VIEW_LIMITACTIVITYCELL_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "cocos-fwd.h"
 
 class TimeDungeonConfigVo;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One dungeon of the dungeon list: its name image, its icon and the text of its opening times, green while
 // it is open.

@@ -3,14 +3,9 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/RichText/CCSymbolParser.h"
+#include "cocos-fwd.h"
 
 class TimeDungeonCustomConfigVo;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One stage of the selected dungeon: its name with its state (opened, not open, or the level it opens
 // at), its reward line, its stamina cost, and either the wins left, a fight-again countdown or a lock.

@@ -2,12 +2,7 @@
 #define GAMEMODULE_GAMELOGIN_VIEW_AREALABELS_H
 
 #include "cocos2d.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class LoginModel;
 

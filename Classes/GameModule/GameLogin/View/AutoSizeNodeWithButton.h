@@ -3,12 +3,7 @@
 
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The framed text of an update notice with one confirm button below it. The frame is at least 640
 // points wide and grows with a text wider than 600.

@@ -9,15 +9,7 @@
 #include "GameUI/InputUI/GameInputBar.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/RichText/CCSymbolParser.h"
-
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class CCTextInputBox;
 class CCWidgetBoxSwitch;

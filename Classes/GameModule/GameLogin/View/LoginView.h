@@ -6,12 +6,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class LoginModel;
 class NoticeUpdateBoard;

@@ -3,14 +3,7 @@
 
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class TextField;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The account form of the game's own account platform: user name and password, pre-filled from the last
 // login, and a login button that hands them to the login module. The channel buttons are hidden. The

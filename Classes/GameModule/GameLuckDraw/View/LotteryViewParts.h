@@ -2,15 +2,9 @@
 #define GAMEMODULE_GAMELUCKDRAW_VIEW_LOTTERYVIEWPARTS_H
 
 #include <string>
+#include "cocos-fwd.h"
 
 // What the module card, the module page and the result view show alike.
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 class UICoolDown;
 

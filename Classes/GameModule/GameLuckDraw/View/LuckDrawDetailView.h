@@ -9,16 +9,10 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/UICoolDown.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class GameResBar;
 class LuckyDrawConfigVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The page of one lottery module: its pictures, the single draw's price (free, key items on the equipment
 // module, crystal) with the countdown to the next free draw, the multiple draw's price, up to six hot

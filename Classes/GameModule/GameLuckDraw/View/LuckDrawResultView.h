@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameUI/CocoStudioUI/UIWidgetDecl.h"
+#include "cocos-fwd.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-ext.h"
 

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMELUCKDRAW_VIEW_LUCKYDRAWITEM_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIWidgetDecl.h"
+#include "cocos-fwd.h"
 #include "GameUI/Component/UICoolDown.h"
 
 // One card of the module list: the module's pictures and description, the price of a single draw (free,

@@ -5,17 +5,11 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class Head;
 class MailElementVo;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The picture of a mail in its row: the notice, the sender's head, the system theme's picture or the
 // goods picture, by the mail's source type.

@@ -6,18 +6,12 @@
 #include "GameModule/GameMail/View/MailItemCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class GameResBar;
 class MailCountLabel;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The mail list: the system and private tabs with their new marks and badges, the table of the box's
 // mails, the mail count against 200, and the buttons to refresh, write, clear and draw every reward. A

@@ -11,13 +11,6 @@ class CCWidgetLayer;
 class MailElementVo;
 class MailReadBoardRewardList;
 class MailReadContentNode;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One mail on a pop-up: its theme, its words signed by the sender, its rewards, and one button that
 // takes the rewards, marks a system mail read or replies to a private one. A touch ended outside the

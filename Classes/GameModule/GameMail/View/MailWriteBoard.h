@@ -14,14 +14,6 @@ class CCTextInputBox;
 class GameInputBar;
 class GameResBar;
 class MailElementVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class TextField;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The board on which the player writes a private mail: the friend to send it to, picked from the list,
 // the theme from a drop-down list, and at most 50 characters of text with their count. The mail panel

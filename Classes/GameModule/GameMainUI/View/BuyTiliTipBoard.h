@@ -2,17 +2,11 @@
 #define GAMEMODULE_GAMEMAINUI_VIEW_BUYTILITIPBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCAutoUILayer;
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The confirmation of a stamina or battle-energy purchase: what one purchase gives and its crystal price,
 // and for stamina the purchases made today out of those the VIP level allows. Confirm buys; with the

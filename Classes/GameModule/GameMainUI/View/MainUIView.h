@@ -40,18 +40,6 @@ class GameResBar;
 class GameSystemBar;
 class GameUnitWithStar;
 class Head;
-namespace cocos2d {
-class CCClippingNode;
-class CCDrawNode;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Layout;
-class LoadingBar;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The home screen, the widget layer of the main-screen frame panel: the player panel, the buttons that
 // lead into every other module, the heroes of the formation standing as figures, and a strip for notices

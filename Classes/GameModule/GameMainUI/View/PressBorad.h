@@ -6,13 +6,6 @@
 #include "cocos-ext.h"
 
 class GameResBar;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The gold press: gold for crystals a few times a day, as many presses as the VIP level allows. Shows the
 // gold of one press, the price of the next and the presses left; the button buys, and a success plays the

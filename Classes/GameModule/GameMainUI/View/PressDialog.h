@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMEMAINUI_VIEW_PRESSDIALOG_H
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The gold press's prompt towards the recharge panel: too few crystals to press, or no press left while a
 // higher VIP level would allow more. Made per use; a tap outside its frame closes it.

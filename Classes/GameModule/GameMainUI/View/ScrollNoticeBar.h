@@ -4,12 +4,8 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
-namespace cocos2d {
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
 class CCClippedNode;
 
 // The marquee of short notices above the boards: one notice at a time enters at the right of a strip

@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMEMSTKING_VIEW_BUYMSTKINGSKINTIP_H
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The confirmation the king screen shows before a skin would be bought. The server offers no skin purchase,
 // so both buttons only close it and nothing is sent; the crystal price keeps the layout's text.

@@ -8,6 +8,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "cocos-fwd.h"
 
 class CCLabelWithAutoBg;
 class CCWidgetBoxSwitch;
@@ -21,18 +22,6 @@ class MstKingVo;
 class MstUpgradeComp;
 class StarQualityComp;
 class UpgradeQualityBoard;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-class LoadingBar;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Told when a skin is chosen.
 class IMstKingSkinSelectEvent

@@ -3,14 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-class LoadingBar;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 class MstKingVo;
 

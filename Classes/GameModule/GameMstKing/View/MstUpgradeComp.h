@@ -5,14 +5,10 @@
 
 #include "UIWidget.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-}  // namespace cocos2d
 
 // The quality-rise corner of the king's screen: the cost icons of the next quality, a glow on the rise
 // button while the stones are there, and the normal and top-quality boxes. The rise itself is the

@@ -9,15 +9,10 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCTabBarText;
 class PlayerPanelInfoHelper;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The viewed player's units four to a line: the role first, then the pets of the genre tab.
 class FriendPetListDataSource : public CellViewDataSource

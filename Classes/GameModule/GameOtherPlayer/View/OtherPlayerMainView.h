@@ -12,16 +12,6 @@ class CCWidgetBoxSwitch;
 class GameResBar;
 class GameUnitWithStar;
 class Head;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class LabelAtlas;
-class LoadingBar;
-class Layout;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The first page of another player's profile, read-only: name, level, experience, VIP level, fight
 // capacity, king head and month card, the units of the player's formation as figures that speak and

@@ -5,15 +5,6 @@
 
 #include "cocos-ext.h"
 
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
-
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
 class PetElementVo;

@@ -5,15 +5,9 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The confirm before a talent is raised as far as it goes: how far the gold and the player's level carry
 // it, the current and the reachable level with their values, and the total gold. A touch outside the

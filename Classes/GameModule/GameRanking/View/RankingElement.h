@@ -6,18 +6,11 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class HeadExt;
 class RankElementVo;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The layout of a ranking row. The layer takes no touches itself: the shared touch box routes them.
 class RankingWidgetLayer : public TouchBoxWidgetLayer

@@ -8,15 +8,10 @@
 #include "GameModule/GameRanking/View/RankingElement.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCTabBarText;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The ranking board: the tab bar (fight capacity and arena; the evil-monster tabs are built but hidden),
 // the player's own rank with its reward, and the table of the listed players.

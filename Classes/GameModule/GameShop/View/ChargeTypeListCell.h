@@ -2,16 +2,10 @@
 #define GAMEMODULE_GAMESHOP_VIEW_CHARGETYPELISTCELL_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class ChargeTypeElementVo;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One recharge package: its picture, crystals, title, price and bonus, and the recommended mark.
 class ChargeTypeListCell : public Cell

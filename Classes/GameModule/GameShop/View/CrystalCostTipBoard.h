@@ -2,15 +2,9 @@
 #define GAMEMODULE_GAMESHOP_VIEW_CRYSTALCOSTTIPBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-class CCCallFunc;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Shown when a shop price cannot be paid: crystal leads to the recharge window, gold to the gold
 // purchase; when the player can pay by the time it is confirmed, it runs the action it was given.

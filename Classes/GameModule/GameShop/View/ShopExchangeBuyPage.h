@@ -6,17 +6,10 @@
 #include "GameUI/CommonUI/TipPanel.h"
 #include "UITextField.h"
 #include "UIWidget.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class GoodsIcon;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The count page of an exchange offer: how many to exchange, from 1 to what the player's amount of the
 // first cost pays (99 for a free offer), typed or stepped, and the total in red when it is more than

@@ -2,19 +2,11 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPEXCHANGEITEM_H
 
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class GoodsIcon;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One offer of an exchange shop: the goods with its name and the first cost. Its layout takes touches
 // through the grid's touch box, so its buttons act only inside the grid and while the box takes touches.

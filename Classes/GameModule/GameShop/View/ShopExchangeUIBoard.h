@@ -9,18 +9,11 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class PanelNpcView;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The offers of an exchange shop, three to a row of 612 x 204; a place past the last offer, or an id of
 // 0, is a hidden cell.

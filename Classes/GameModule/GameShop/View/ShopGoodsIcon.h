@@ -2,15 +2,10 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSICON_H
 
 #include <string>
+#include "cocos-fwd.h"
 
 class Goods;
 class GoodsIcon;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The goods pictures and names the shops' cells and boards show.
 namespace ShopGoodsIcon {

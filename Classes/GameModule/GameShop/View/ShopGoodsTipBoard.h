@@ -2,16 +2,10 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSTIPBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
 class GoodsIcon;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The purchase confirmation of the shops ("Shop/ShopBuyTipBoard"): the goods with its names, how many the
 // backpack holds and the price; cancel and confirm come to onUIButton.

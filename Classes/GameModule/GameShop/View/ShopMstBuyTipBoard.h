@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPMSTBUYTIPBOARD_H
 
 #include "GameModule/GameShop/View/ShopGoodsTipBoard.h"
+#include "cocos-fwd.h"
 
 class ShopMstGoodsElementVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Confirms the purchase of one mystical-shop offer: the goods, how many the backpack holds, the price
 // and its currency. Short of the currency it leads to the cost board.

@@ -2,18 +2,10 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPMSTGOODSCOMP_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class GoodsIcon;
 class ShopMstGoodsElementVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One offer of a mystical shop: icon, name, price and currency, the bought cover, the buy button and the
 // icon button that opens the goods card. The layout component "board_mstshop_comp".

@@ -5,18 +5,13 @@
 
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class Countdown;
 class GameResBar;
 class PanelNpcView;
 class ShopMstGoodsComp;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The mystical shop the shop window shows: six offers in ascending server id, the space shop's close
 // countdown or the dark shop's countdown to its next refresh hour, the refresh button and the keeper.

@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPREFRESHTIPBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Confirms a paid refresh of the shown mystical shop and its crystal cost; short of crystal it leads to
 // the cost board with the whole cost.

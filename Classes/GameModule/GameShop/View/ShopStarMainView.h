@@ -5,19 +5,13 @@
 
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
 class GameResBar;
 class PanelNpcView;
 class StarGoodsItem;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The star shop: four star items for crystal, each with its purchases left today and the price of the
 // next purchase. Made anew for every opening by the shop window.

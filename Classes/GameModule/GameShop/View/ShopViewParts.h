@@ -1,14 +1,11 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPVIEWPARTS_H
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPVIEWPARTS_H
 
+#include "cocos-fwd.h"
+
 class CCWidgetBoxSwitch;
 class GameResBar;
 class PanelNpcView;
-namespace cocos2d {
-namespace ui {
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The pieces the shop screens share around their goods.
 namespace ShopViewParts {

@@ -2,13 +2,9 @@
 #define GAMEMODULE_GAMESHOP_VIEW_STARBUYTIPBOARD_H
 
 #include "GameModule/GameShop/View/ShopGoodsTipBoard.h"
+#include "cocos-fwd.h"
 
 class StarItemVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Confirms the purchase of a star item at the price of the next purchase; short of crystal it leads to
 // the cost board. A type without a price buys nothing.

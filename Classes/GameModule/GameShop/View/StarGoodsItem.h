@@ -4,17 +4,10 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class GoodsIcon;
 class StarItemVo;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One goods of the star shop: its icon and name, the price of the next purchase, the purchases left and
 // the sold-out cover. The layout component "board_starshop_comp".

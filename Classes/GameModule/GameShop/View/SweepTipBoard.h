@@ -2,14 +2,10 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SWEEPTIPBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Why a sweep cannot start: the stage lacks three stars, or the VIP level lacks the ten-sweep; the
 // second form leads to the recharge window. The stage panel makes it once, sets the type and pushes it.

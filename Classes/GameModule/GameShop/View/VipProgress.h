@@ -1,13 +1,9 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_VIPPROGRESS_H
 #define GAMEMODULE_GAMESHOP_VIEW_VIPPROGRESS_H
 
+#include "cocos-fwd.h"
+
 class CCWidgetBoxSwitch;
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The player's VIP level and the experience towards the next, as the recharge page and the VIP rights
 // page both show it: the "box_vip_area" group below the top level, "box_vip_max" at it, each with a bar.

@@ -7,12 +7,6 @@
 #include "GameUI/RichText/CCSymbolParser.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One numbered line of a VIP level's rights, drawn as rich text.
 class VipRightCell : public cocos2d::extension::CCTableViewCell

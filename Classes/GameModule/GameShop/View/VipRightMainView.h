@@ -11,17 +11,11 @@
 #include "GameModule/GameShop/View/VipProgress.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class GameResBar;
 class PanelNpcView;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rights lines of one VIP level; the table fills bottom-up, so the last line is index 0.
 class VipRightDataSource : public cocos2d::extension::CCTableViewDataSourceEx

@@ -6,17 +6,11 @@
 #include "CCGeometry.h"
 
 #include "GameModule/GameTask/TaskEvents.h"
+#include "cocos-fwd.h"
 
 class TaskConfig;
 class NodeTouchCheck;
 class IRectTouchCheckEvent;
-namespace cocos2d {
-class CCNode;
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the story book's two pages share: the story lists, the book's page numbers, the tabs' look and
 // their "new" badges. The book numbers the type-1 list pages, the type-2 list pages, then one two-page

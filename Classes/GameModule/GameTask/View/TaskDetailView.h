@@ -10,18 +10,10 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "GameUI/RichText/CCSymbolParser.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class TaskConfig;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The story book's detail page: one story task with its name, story, picture and description, its
 // progress or completion in coloured text, its rewards (at most six, those of the player's monster king)

@@ -5,15 +5,7 @@
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The story book's list page: the story tasks of one type, twelve to a page, a tab per type with a "new"
 // badge while a reward waits, page arrows and swipes, and the book's page number and total. It reads the

@@ -5,11 +5,6 @@
 #include "cocos-ext.h"
 
 class GameUnit;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-}  // namespace cocos2d
 
 // The board that celebrates a hero just won: a turning halo, the hero's figure growing in and a star
 // burst; for a hero already owned, the has-pet text with its soul-stone number. Taps wait for the star

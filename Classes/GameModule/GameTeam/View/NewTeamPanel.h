@@ -10,6 +10,7 @@
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "cocos-fwd.h"
 
 class AcquirePetAniBoard;
 class GameResBar;
@@ -17,12 +18,6 @@ class Goods;
 class PetBaseAttrVo;
 class SummonPetVo;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The hero list filters: every hero, or the heroes of one genre.
 enum SoulStoneType

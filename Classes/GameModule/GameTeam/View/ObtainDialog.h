@@ -11,19 +11,12 @@
 #include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class ObtainDialog;
 class TeamHeadsVo;
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One row of the source dialog: a way and its stage id (0 for a way without one).
 class ObtainItemCellDataHelper : public cocos2d::CCObject

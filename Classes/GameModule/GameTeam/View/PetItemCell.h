@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class EquipItemWidget;
@@ -14,19 +15,6 @@ class HeadIconData;
 class PetBaseAttrVo;
 class SummonPetVo;
 class TouchBox;
-namespace cocos2d {
-namespace extension {
-class CCArmature;
-}
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class LoadingBar;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One cell of the hero list: an owned hero (or the king) with its head, "+n", worn equipment and talent
 // mark; a hero not owned with its soul-stone progress, or its summon price and button once the stones

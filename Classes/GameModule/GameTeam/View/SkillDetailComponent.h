@@ -3,14 +3,9 @@
 
 #include "CCObject.h"
 #include "GameUI/RichText/CCSymbolParser.h"
+#include "cocos-fwd.h"
 
 class SkillBaseVo;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The name and rich-text description of one skill, drawn into a title box (with its "lb_skill_name")
 // and a description box of a layout.

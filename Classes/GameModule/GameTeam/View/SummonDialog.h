@@ -3,15 +3,9 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class TouchBox;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Asks the player to confirm the summon of a hero whose soul stones are complete: its gold price, a
 // disabled confirm while the gold is short, and the level the hero needs. The hero list's touches rest

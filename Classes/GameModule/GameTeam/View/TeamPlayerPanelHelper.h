@@ -7,19 +7,13 @@
 
 #include "GameModule/GameTeam/View/TeamPlayerSkill.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-fwd.h"
 
 class GameLoadingBar;
 class MstKingVo;
 class PetBaseAttrVo;
 class SkillBaseVo;
 class SkillDetailComponent;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The hero detail's information tab: three rate bars, the description, the skills with the detail of the
 // one selected, and the growth of the unit's quality beside that of its next quality.

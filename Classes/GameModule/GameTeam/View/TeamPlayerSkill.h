@@ -4,14 +4,9 @@
 #include "CCNode.h"
 #include "CCTouchDelegateProtocol.h"
 #include "Common/Notify.h"
+#include "cocos-fwd.h"
 
 class SkillBaseVo;
-namespace cocos2d {
-class CCSprite;
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
 
 class SkillBaseVo;
 

@@ -21,15 +21,6 @@ class FightCapacityNodeHelper;
 class GameUnit;
 class ObtainDialog;
 class UpgradeQualityCell;
-namespace cocos2d {
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The quality board of an owned hero (type 2, its "PetConfig" id) or of the monster king (type 0, its
 // king id): the unit now and after its next quality (name, figure, stars, three attributes, skills, fight

@@ -5,14 +5,6 @@
 #include "cocos-ext.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One row of the star boards' attribute table: an attribute's icon and name, the growth of the king's
 // current star and, below the top star, that of the next with its star burst.

@@ -5,18 +5,12 @@
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class GameUnit;
 class MstKingStarVo;
 class StarQualityCompExt;
 class UpgradeStarCell;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The monster king's star board at its top star: its name, figure, job frame and stars over six rows of
 // the growth a star gives. UpgradeStarNormal adds the cost and the rise below the top star.

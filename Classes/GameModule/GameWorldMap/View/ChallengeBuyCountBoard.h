@@ -2,14 +2,9 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGEBUYCOUNTBOARD_H
 
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Buying another set of challenges of the selected stage: the crystal price of the next purchase and the
 // purchases made against the VIP level's limit; the confirm button sends the purchase. The info panel

@@ -11,13 +11,6 @@ class EvilMonsterAppearance;
 class GameResBar;
 class PositionElementVo;
 class SiteFormatComponent;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The board of a stage picked on the map: its number, the resource bar and, one at a time, the stage's
 // info panel or the formation editor. The return button goes back from the editor to the info panel. When

@@ -2,18 +2,11 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATPETHEAD_H
 
 #include "CCNode.h"
+#include "cocos-fwd.h"
 
 class HeadCompForTeamPet;
 class HeadIconData;
 class TeamHeadsVo;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-}
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
 
 // One selectable head of the editor's hero list: the unit (the king or an owned hero) it shows, its
 // team record and its selection light.

@@ -5,6 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/UICtrl/UIPageViewHold.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class FormationElementVo;
 class FormatHeadListHelperMgr;
@@ -12,12 +13,6 @@ class ISelectPageGridEvent;
 class FormatPetPage;
 class SiteFormatComponent;
 class TeamHeadsVo;
-namespace cocos2d {
-namespace ui {
-class Layout;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The editor's hero list: the monster king and then every owned hero, eight heads a page, in a page
 // view whose taps, holds and drags go to the page shown; two buttons turn the pages.

@@ -5,15 +5,10 @@
 
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class FormationElementVo;
 class HeadCompFormatEnemy;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One cell of another player's grid: the unit on it with its quality and base id, its head and the
 // attack mark.

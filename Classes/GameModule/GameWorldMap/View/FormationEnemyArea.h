@@ -5,14 +5,9 @@
 
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class HeadCompFormatEnemy;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // One cell of a monster grid: the monster on it, its head, the boss mark and the attack mark.
 class FormationEnemyComp : public cocos2d::CCObject

@@ -5,14 +5,9 @@
 #include <string>
 
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class HeadCompFormat;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the three formation grids share: their sites, cell textures, heads and marks.
 namespace FormationGridParts {

@@ -4,20 +4,12 @@
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class DataEntry;
 class FormationElementVo;
 class HeadCompFormat;
 class SiteFormatComponent;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-class Widget;
-}  // namespace ui
-namespace extension {
-class CCScale9Sprite;
-}
-}  // namespace cocos2d
 
 // One cell of the player's own grid: its background, the unit on it, its head, and the marks that say
 // whether it can take the unit selected in the editor.

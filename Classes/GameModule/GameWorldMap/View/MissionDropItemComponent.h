@@ -2,14 +2,10 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_MISSIONDROPITEMCOMPONENT_H
 
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class Goods;
 class GoodsIcon;
-namespace cocos2d {
-namespace ui {
-class ImageView;
-}
-}  // namespace cocos2d
 
 // One slot of the stage's possible drops: a goods icon on a slot image of the info panel's layout.
 class MissionDropItemComponent : public cocos2d::CCObject

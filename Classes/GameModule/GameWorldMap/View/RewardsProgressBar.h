@@ -4,12 +4,7 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-
-namespace cocos2d {
-namespace ui {
-class Label;
-}
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // The stars collected over the stars needed ("7/30") at the tip of an area's star bar.
 class RewardsProgressBar : public CCWidgetLayer

@@ -9,6 +9,7 @@
 #include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/HoldPageBase.h"
+#include "cocos-fwd.h"
 
 class FightCapacityNodeHelper;
 class FormatCanUpTipsBoard;
@@ -18,11 +19,6 @@ class FormationEnemyArea;
 class FormationSelfArea;
 class PositionElementVo;
 class SkillShortTipBoard;
-namespace cocos2d {
-namespace ui {
-class LabelAtlas;
-}
-}  // namespace cocos2d
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
 // the unit being placed. The variants of other fights override its virtual operations.

@@ -8,6 +8,7 @@
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class ChallengeBuyCountBoard;
@@ -17,14 +18,6 @@ class PositionElementVo;
 class SiteInfoPanelHelp;
 class SweepResultBoard;
 class SweepTipBoard;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class LabelAtlas;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // What the stage's host hears of the info panel: the fight button asks for the formation editor.
 class IChallengeSiteEvent

@@ -4,14 +4,9 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class NodeTouchCheck;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rules of the stages: the title and the scrolling rich text of a "RuleRemarkConfig" row. A touch
 // that begins and ends outside the frame closes it.

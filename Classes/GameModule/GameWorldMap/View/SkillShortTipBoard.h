@@ -6,6 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class TeamHeadsVo;
 
@@ -13,12 +14,6 @@ class NodeTouchCheck;
 class SkillBaseVo;
 class SkillDetailComponent;
 class TeamPlayerSkill;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // A small pop-up with a unit's name, its skills as a row of icons and the detail of the selected one:
 // the player's monster king (type 0), an owned pet (2) or a monster (4). The caller sets the unit and

@@ -6,16 +6,10 @@
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The kinds of a stage's strategy entries, and the rows that take them.
 enum StrategyKind

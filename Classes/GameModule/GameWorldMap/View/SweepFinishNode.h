@@ -2,13 +2,9 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_SWEEPFINISHNODE_H
 
 #include "cocos2d.h"
+#include "cocos-fwd.h"
 
 class CCWidgetLayer;
-namespace cocos2d {
-namespace ui {
-class Widget;
-}
-}  // namespace cocos2d
 
 // The closing block of the sweep results: a picture that pops in with a light turning behind it.
 class SweepFinishNode : public cocos2d::CCNode

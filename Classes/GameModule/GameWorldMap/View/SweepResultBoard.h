@@ -6,6 +6,7 @@
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCAlignNode;
 class CCScrollViewEx;
@@ -13,13 +14,6 @@ class CCWidgetLayer;
 class CustomSecondTimer;
 class GameResBar;
 class NodeTouchCheck;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // The rewards of a sweep, fight by fight 0.9 s apart, then a closing light and the summed rewards. A
 // touch outside the content closes it once the sequence is over.

@@ -7,16 +7,11 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class Head;
 class LeaveMsgClientVo;
-namespace cocos2d {
-namespace ui {
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Which board a message list shows.
 enum MsgListType

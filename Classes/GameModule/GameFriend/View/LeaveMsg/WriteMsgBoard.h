@@ -5,14 +5,7 @@
 
 #include "GameUI/CommonUI/TipPanel.h"
 #include "UITextField.h"
-
-namespace cocos2d {
-namespace ui {
-class Button;
-class Label;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
+#include "cocos-fwd.h"
 
 // Writes a message on the board of the player whose profile is open: at most 30 characters with their
 // count and a preview of the text; confirm sends what was accepted, unchanged, and closes.

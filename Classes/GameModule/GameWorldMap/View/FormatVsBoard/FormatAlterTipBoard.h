@@ -4,18 +4,13 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "cocos-fwd.h"
 
 class CCAutoUILayer;
 class CCWidgetLayer;
 class FormatVsTimeDungeon;
 class GameResBar;
 class SiteFormatComponent;
-namespace cocos2d {
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace cocos2d
 
 // Which editor the enemy-formation pop-up hosts; any other value hosts the plain stage editor.
 enum EnumFormatAlterType
