@@ -12,17 +12,6 @@
 USING_NS_CC;
 using namespace cocos2d::ui;
 
-DownloadBoard* DownloadBoard::create()
-{
-    DownloadBoard* pBoard = new DownloadBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool DownloadBoard::init()
 {
     if (!CCNode::init()) return false;

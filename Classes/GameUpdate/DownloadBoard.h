@@ -11,7 +11,7 @@ class CCClippedNode;
 class DownloadBoard : public UIBoard
 {
 public:
-    static DownloadBoard* create();
+    CREATE_FUNC(DownloadBoard);
     bool init() override;
 
     // A negative percent changes nothing.

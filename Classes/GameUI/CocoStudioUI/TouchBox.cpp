@@ -15,17 +15,6 @@ TouchBox::~TouchBox()
     m_pWidgets->release();
 }
 
-TouchBox* TouchBox::create()
-{
-    TouchBox* pBox = new TouchBox();
-    if (!pBox->init()) {
-        delete pBox;
-        return nullptr;
-    }
-    pBox->autorelease();
-    return pBox;
-}
-
 bool TouchBox::init()
 {
     if (!TouchGroup::init()) return false;

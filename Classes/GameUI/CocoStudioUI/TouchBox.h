@@ -10,7 +10,7 @@ class TouchBox : public cocos2d::ui::TouchGroup
 public:
     TouchBox();
     ~TouchBox() override;
-    static TouchBox* create();
+    CREATE_FUNC(TouchBox);
     bool init() override;
     // Unlike a plain touch group, the box takes touches only between startTouch and stopTouch.
     void onEnter() override;

@@ -44,17 +44,6 @@ void TogglePage::setSelected(bool bSelected)
     m_pNormalSprite->setVisible(!bSelected);
 }
 
-UITipTab* UITipTab::create()
-{
-    UITipTab* pTab = new UITipTab();
-    if (!pTab->init()) {
-        delete pTab;
-        return nullptr;
-    }
-    pTab->autorelease();
-    return pTab;
-}
-
 void UITipTab::setTotalPage(int nTotalPage)
 {
     if (nTotalPage == m_nTotalPage) return;

@@ -34,7 +34,7 @@ enum TipTabAdjustMode
 class UITipTab : public CCAlignNode
 {
 public:
-    static UITipTab* create();
+    CREATE_FUNC(UITipTab);
 
     virtual int getTotalPage() const { return m_nTotalPage; }
     // A new count rebuilds the dots, centred; the same count keeps them.

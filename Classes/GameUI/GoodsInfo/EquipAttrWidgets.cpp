@@ -40,17 +40,6 @@ EquipAttrBarWidget::EquipAttrBarWidget()
 {
 }
 
-EquipAttrBarWidget* EquipAttrBarWidget::create()
-{
-    EquipAttrBarWidget* pRow = new EquipAttrBarWidget();
-    if (!pRow->init()) {
-        delete pRow;
-        return nullptr;
-    }
-    pRow->autorelease();
-    return pRow;
-}
-
 bool EquipAttrBarWidget::init()
 {
     if (!CCNode::init()) return false;
@@ -212,17 +201,6 @@ void EquipInfoBaseAttrPanel::createAllBaseInfo()
 
 EquipGemBarWidget::EquipGemBarWidget() : m_pGamImages()
 {
-}
-
-EquipGemBarWidget* EquipGemBarWidget::create()
-{
-    EquipGemBarWidget* pBar = new EquipGemBarWidget();
-    if (!pBar->init()) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
 }
 
 bool EquipGemBarWidget::init()

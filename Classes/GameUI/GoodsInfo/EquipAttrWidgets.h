@@ -15,7 +15,7 @@ class EquipAttrBarWidget : public cocos2d::CCNode
 {
 public:
     EquipAttrBarWidget();
-    static EquipAttrBarWidget* create();
+    CREATE_FUNC(EquipAttrBarWidget);
 
     bool init() override;
     // Value and gain (the gain shown only from 1 up).
@@ -76,7 +76,7 @@ public:
     static const int kSlotCount = 5;
 
     EquipGemBarWidget();
-    static EquipGemBarWidget* create();
+    CREATE_FUNC(EquipGemBarWidget);
 
     bool init() override;
     void setGemInfo(EquipMo* pEquip);

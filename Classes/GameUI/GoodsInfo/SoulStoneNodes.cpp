@@ -53,17 +53,6 @@ SoulStoneSkillComp::SoulStoneSkillComp() : m_pSkillIcon(nullptr), m_pSkillTitle(
 {
 }
 
-SoulStoneSkillComp* SoulStoneSkillComp::create()
-{
-    SoulStoneSkillComp* pComp = new SoulStoneSkillComp();
-    if (!pComp->init()) {
-        delete pComp;
-        return nullptr;
-    }
-    pComp->autorelease();
-    return pComp;
-}
-
 bool SoulStoneSkillComp::init()
 {
     if (!CCNode::init()) return false;

@@ -14,7 +14,7 @@ class SoulStoneSkillComp : public cocos2d::CCNode
 {
 public:
     SoulStoneSkillComp();
-    static SoulStoneSkillComp* create();
+    CREATE_FUNC(SoulStoneSkillComp);
 
     bool init() override;
     // An "icon_title_description" entry; one of another shape leaves the component empty.

@@ -126,17 +126,6 @@ AchievementBoard::~AchievementBoard()
     CC_SAFE_RELEASE(m_pRaceContainer);
 }
 
-AchievementBoard* AchievementBoard::create()
-{
-    AchievementBoard* pBoard = new AchievementBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool AchievementBoard::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();

@@ -54,7 +54,7 @@ public:
     AchievementBoard();
     ~AchievementBoard() override;
     // Null when the layout lacks one of the board's widgets.
-    static AchievementBoard* create();
+    CREATE_FUNC(AchievementBoard);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -55,17 +55,6 @@ bool ownsPet(const std::vector<PetElementVo*>& owned, int nPetId)
     return std::any_of(owned.begin(), owned.end(), [nPetId](PetElementVo* pPet) { return raceTypeListCompBaseIdOf(pPet) == nPetId; });
 }
 
-RacePetHead* RacePetHead::create()
-{
-    RacePetHead* pHead = new RacePetHead();
-    if (!pHead->init()) {
-        delete pHead;
-        return nullptr;
-    }
-    pHead->autorelease();
-    return pHead;
-}
-
 bool RacePetHead::init()
 {
     if (!initWidgetLayer(kLayoutFile, nullptr, nullptr)) return false;

@@ -20,7 +20,7 @@ public:
     static const char* const kLayoutFile;
 
     // Null when the layout lacks one of the head's widgets.
-    static RacePetHead* create();
+    CREATE_FUNC(RacePetHead);
     bool init();
 
     void setShowEnable(bool bShow) { m_bShowEnable = bShow; }

@@ -49,17 +49,6 @@ void showTotal(Widget* pWidget, int nReceived, int nTotal)
 }
 }  // namespace
 
-DailyTaskNodeView* DailyTaskNodeView::create()
-{
-    DailyTaskNodeView* pView = new DailyTaskNodeView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 DailyTaskNodeView::~DailyTaskNodeView()
 {
     if (m_pTable) {

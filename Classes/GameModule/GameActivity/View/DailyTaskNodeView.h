@@ -26,7 +26,7 @@ class DailyTaskNodeView : public CCWidgetLayer,
                           public ILuckDrawEvent
 {
 public:
-    static DailyTaskNodeView* create();
+    CREATE_FUNC(DailyTaskNodeView);
     ~DailyTaskNodeView() override;
     virtual bool init();
     void onEnter() override;

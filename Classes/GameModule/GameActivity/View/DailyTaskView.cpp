@@ -23,17 +23,6 @@ const int kBoardNpc = 13;
 const float kNpcScale = 0.8f;
 }  // namespace
 
-DailyTaskView* DailyTaskView::create()
-{
-    DailyTaskView* pView = new DailyTaskView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 DailyTaskView::~DailyTaskView()
 {
     listen(false);

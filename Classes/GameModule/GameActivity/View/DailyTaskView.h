@@ -25,7 +25,7 @@ enum DailyTaskViewTabEnum
 class DailyTaskView : public CCAutoUILayer, public ITabBarEvent, public IUpdateTaskServeData, public IUpdateAttribute
 {
 public:
-    static DailyTaskView* create();
+    CREATE_FUNC(DailyTaskView);
     ~DailyTaskView() override;
     bool init() override;
     void onEnter() override;

@@ -24,17 +24,6 @@ const int kGuideReceiveTask = 4999;
 const int kGuideGoTask = 4002;
 }  // namespace
 
-DialyTaskCell* DialyTaskCell::create()
-{
-    DialyTaskCell* pCell = new DialyTaskCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool DialyTaskCell::init()
 {
     if (!initRow(kDialyTaskCellLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;

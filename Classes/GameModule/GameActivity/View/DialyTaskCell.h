@@ -10,7 +10,7 @@ class DialyTaskCell : public TaskRowCell
 {
 public:
     DialyTaskCell() : TaskRowCell(TaskShortcuts::kDailyCell) {}
-    static DialyTaskCell* create();
+    CREATE_FUNC(DialyTaskCell);
     virtual bool init();
     void onEnter() override;
 

@@ -15,17 +15,6 @@ namespace {
 const char* const kLoopTaskCellLayout = "Activity/LoopTaskItem.ExportJson";
 }  // namespace
 
-LoopTaskCell* LoopTaskCell::create()
-{
-    LoopTaskCell* pCell = new LoopTaskCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool LoopTaskCell::init()
 {
     if (!initRow(kLoopTaskCellLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;

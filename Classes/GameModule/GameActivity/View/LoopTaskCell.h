@@ -10,7 +10,7 @@ class LoopTaskCell : public TaskRowCell
 {
 public:
     LoopTaskCell() : TaskRowCell(TaskShortcuts::kLoopCell) {}
-    static LoopTaskCell* create();
+    CREATE_FUNC(LoopTaskCell);
     virtual bool init();
 
     void setTaskData(TaskConfig* pTask);

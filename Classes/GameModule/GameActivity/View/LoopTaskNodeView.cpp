@@ -53,17 +53,6 @@ LoopTaskNodeView::~LoopTaskNodeView()
     CC_SAFE_RELEASE(m_pPhaseRwdBoard);
 }
 
-LoopTaskNodeView* LoopTaskNodeView::create()
-{
-    LoopTaskNodeView* pView = new LoopTaskNodeView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool LoopTaskNodeView::init()
 {
     if (!CCNode::init() || !initWidgetLayer(kLoopTaskNodeViewLayout, nullptr, nullptr) || !findWidgets()) return false;

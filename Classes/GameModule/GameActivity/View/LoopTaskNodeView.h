@@ -22,7 +22,7 @@ public:
     static const int kPhases = 3;
 
     ~LoopTaskNodeView() override;
-    static LoopTaskNodeView* create();
+    CREATE_FUNC(LoopTaskNodeView);
     virtual bool init();
     void onEnter() override;
     void onExit() override;

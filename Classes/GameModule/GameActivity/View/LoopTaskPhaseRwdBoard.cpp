@@ -5,17 +5,6 @@
 
 USING_NS_CC;
 
-LoopTaskPhaseRwdBoard* LoopTaskPhaseRwdBoard::create()
-{
-    LoopTaskPhaseRwdBoard* pBoard = new LoopTaskPhaseRwdBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool LoopTaskPhaseRwdBoard::init()
 {
     return TowerAllRwdBoardToday::init();

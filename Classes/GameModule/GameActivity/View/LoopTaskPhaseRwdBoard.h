@@ -12,7 +12,7 @@
 class LoopTaskPhaseRwdBoard : public TowerAllRwdBoardToday
 {
 public:
-    static LoopTaskPhaseRwdBoard* create();
+    CREATE_FUNC(LoopTaskPhaseRwdBoard);
     bool init() override;
 
     // Items and equipment get their icons; a reward of another kind keeps an empty place.

@@ -57,17 +57,6 @@ SignInView::~SignInView()
     CC_SAFE_RELEASE(m_pCellView);
 }
 
-SignInView* SignInView::create()
-{
-    SignInView* pView = new SignInView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool SignInView::init()
 {
     if (!CCNode::init()) return false;

@@ -29,7 +29,7 @@ public:
 
     SignInView();
     ~SignInView() override;
-    static SignInView* create();
+    CREATE_FUNC(SignInView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -88,17 +88,6 @@ WeekLoginMainView::~WeekLoginMainView()
     CC_SAFE_RELEASE(m_pAcquireBoard);
 }
 
-WeekLoginMainView* WeekLoginMainView::create()
-{
-    WeekLoginMainView* pView = new WeekLoginMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool WeekLoginMainView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();

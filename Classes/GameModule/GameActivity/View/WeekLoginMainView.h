@@ -39,7 +39,7 @@ public:
 
     WeekLoginMainView() = default;
     ~WeekLoginMainView() override;
-    static WeekLoginMainView* create();
+    CREATE_FUNC(WeekLoginMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

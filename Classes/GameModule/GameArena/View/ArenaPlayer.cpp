@@ -48,17 +48,6 @@ CCWidgetBoxSwitch* makeSwitch(Widget* pRoot, std::initializer_list<const char*> 
 
 }  // namespace
 
-ArenaPlayerModel* ArenaPlayerModel::create()
-{
-    ArenaPlayerModel* pModel = new ArenaPlayerModel();
-    if (!pModel->init()) {
-        delete pModel;
-        return nullptr;
-    }
-    pModel->autorelease();
-    return pModel;
-}
-
 bool ArenaPlayerModel::ccTouchBegan(CCTouch*, CCEvent*)
 {
     return true;

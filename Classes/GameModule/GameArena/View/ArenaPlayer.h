@@ -44,7 +44,7 @@ protected:
 class ArenaPlayerModel : public cocos2d::CCNode
 {
 public:
-    static ArenaPlayerModel* create();
+    CREATE_FUNC(ArenaPlayerModel);
 
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;

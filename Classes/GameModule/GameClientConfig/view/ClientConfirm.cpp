@@ -25,17 +25,6 @@ const char* const kClientConfirmLayout = "ClientSetConfig/ConfirmDilaog.ExportJs
 
 }  // namespace
 
-ClientConfirm* ClientConfirm::create()
-{
-    ClientConfirm* pConfirm = new ClientConfirm();
-    if (!pConfirm->init()) {
-        delete pConfirm;
-        return nullptr;
-    }
-    pConfirm->autorelease();
-    return pConfirm;
-}
-
 bool ClientConfirm::init()
 {
     if (!FloatTouchBoard::init()) return false;

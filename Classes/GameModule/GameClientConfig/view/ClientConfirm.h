@@ -13,7 +13,7 @@ class ClientConfirm : public FloatTouchBoard
 {
 public:
     // Null (logged) when its layout lacks a widget.
-    static ClientConfirm* create();
+    CREATE_FUNC(ClientConfirm);
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onCancel(cocos2d::ui::Button* pButton);

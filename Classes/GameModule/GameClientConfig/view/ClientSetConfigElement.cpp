@@ -69,17 +69,6 @@ ClientSetCell::~ClientSetCell()
     CC_SAFE_RELEASE(m_pStencil);
 }
 
-ClientSetCell* ClientSetCell::create()
-{
-    ClientSetCell* pCell = new ClientSetCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool ClientSetCell::init()
 {
     if (!CCTableViewCell::init()) return false;

@@ -33,7 +33,7 @@ public:
     ~ClientSetCell() override;
 
     // Null (logged) when the row's layout lacks a widget.
-    static ClientSetCell* create();
+    CREATE_FUNC(ClientSetCell);
     virtual bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -26,17 +26,6 @@ LocalString* texts()
 
 }  // namespace
 
-EquipCtrlCompCell* EquipCtrlCompCell::create()
-{
-    EquipCtrlCompCell* pCell = new EquipCtrlCompCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool EquipCtrlCompCell::init()
 {
     m_pWidgetLayer = CCWidgetLayer::create(kEquipCtrlCompCellLayout);

@@ -14,7 +14,7 @@ class EquipCtrlCompCell : public cocos2d::extension::CCTableViewCell
 {
 public:
     // Null target, built, autoreleased; null when the layout lacks a widget.
-    static EquipCtrlCompCell* create();
+    CREATE_FUNC(EquipCtrlCompCell);
     virtual bool init();
 
     // Not retained: the tab's list holds it.

@@ -26,17 +26,6 @@ EquipCtrlRuleRemarkBoard::~EquipCtrlRuleRemarkBoard()
     if (m_pScrollView) m_pScrollView->setDelegate(nullptr);
 }
 
-EquipCtrlRuleRemarkBoard* EquipCtrlRuleRemarkBoard::create()
-{
-    EquipCtrlRuleRemarkBoard* pBoard = new EquipCtrlRuleRemarkBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool EquipCtrlRuleRemarkBoard::init()
 {
     if (!CCNode::init()) return false;

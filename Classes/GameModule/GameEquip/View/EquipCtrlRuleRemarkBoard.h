@@ -23,7 +23,7 @@ public:
     EquipCtrlRuleRemarkBoard() = default;
     ~EquipCtrlRuleRemarkBoard() override;
     // Rule type 1, built, autoreleased; null when it could not be built.
-    static EquipCtrlRuleRemarkBoard* create();
+    CREATE_FUNC(EquipCtrlRuleRemarkBoard);
 
     bool init() override;
     void initPanel() override;

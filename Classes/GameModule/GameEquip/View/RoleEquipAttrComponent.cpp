@@ -40,17 +40,6 @@ void removeSprite(CCSprite*& pSprite)
 
 }  // namespace
 
-RoleEquipAttrComponent* RoleEquipAttrComponent::create()
-{
-    RoleEquipAttrComponent* pRow = new RoleEquipAttrComponent();
-    if (!pRow->init()) {
-        delete pRow;
-        return nullptr;
-    }
-    pRow->autorelease();
-    return pRow;
-}
-
 bool RoleEquipAttrComponent::init()
 {
     if (!CCNode::init()) return false;

@@ -10,7 +10,7 @@
 class RoleEquipAttrComponent : public cocos2d::CCNode
 {
 public:
-    static RoleEquipAttrComponent* create();
+    CREATE_FUNC(RoleEquipAttrComponent);
     bool init() override;
 
     // Each fill replaces the icon (none when the attribute has none) and the arrow.

@@ -30,17 +30,6 @@ TowerRewardAutosizeNode::~TowerRewardAutosizeNode()
     CC_SAFE_RELEASE(m_pTitleHolder);
 }
 
-TowerRewardAutosizeNode* TowerRewardAutosizeNode::create()
-{
-    TowerRewardAutosizeNode* pNode = new TowerRewardAutosizeNode();
-    if (!pNode->init()) {
-        delete pNode;
-        return nullptr;
-    }
-    pNode->autorelease();
-    return pNode;
-}
-
 bool TowerRewardAutosizeNode::init()
 {
     if (!CCNode::init()) return false;

@@ -16,7 +16,7 @@ public:
     TowerRewardAutosizeNode();
     ~TowerRewardAutosizeNode() override;
 
-    static TowerRewardAutosizeNode* create();
+    CREATE_FUNC(TowerRewardAutosizeNode);
     bool init() override;
 
     void setTitleStr(const std::string& strTitle);

@@ -39,17 +39,6 @@ void showUnitCount(Widget* pWidget, FormationElementVo* pFormation)
 
 TowerSiteFormatComponent::TowerSiteFormatComponent() = default;
 
-TowerSiteFormatComponent* TowerSiteFormatComponent::create()
-{
-    TowerSiteFormatComponent* pEditor = new TowerSiteFormatComponent();
-    if (!pEditor->init()) {
-        delete pEditor;
-        return nullptr;
-    }
-    pEditor->autorelease();
-    return pEditor;
-}
-
 bool TowerSiteFormatComponent::init()
 {
     if (!FormatVsCompArena::init()) return false;

@@ -17,7 +17,7 @@ public:
     static const float kRefreshPause;
 
     TowerSiteFormatComponent();
-    static TowerSiteFormatComponent* create();
+    CREATE_FUNC(TowerSiteFormatComponent);
 
     bool init() override;
     std::string getLayoutFile() const override { return "EquipTower/EquipTowerFormatAlter"; }

@@ -21,17 +21,6 @@ const char* const kOtherGroup = "Panel_27";
 
 }  // namespace
 
-ResultButtonBar* ResultButtonBar::create()
-{
-    ResultButtonBar* pBar = new ResultButtonBar();
-    if (!pBar->init()) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
-}
-
 ResultButtonBar::~ResultButtonBar()
 {
     CC_SAFE_RELEASE(m_pBoxSwitch);

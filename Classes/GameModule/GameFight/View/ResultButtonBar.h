@@ -23,7 +23,7 @@ class ResultButtonBar : public CCAutoUILayer
 {
 public:
     // Null when the layout does not load.
-    static ResultButtonBar* create();
+    CREATE_FUNC(ResultButtonBar);
     ~ResultButtonBar() override;
 
     bool init() override;

@@ -33,17 +33,6 @@ std::string skillTextOf(int nBaseId, int nUnitType)
 
 }  // namespace
 
-SkillDescBar* SkillDescBar::create()
-{
-    SkillDescBar* pBar = new SkillDescBar();
-    if (!pBar->init()) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
-}
-
 bool SkillDescBar::init()
 {
     if (!CCAlignNode::init()) return false;

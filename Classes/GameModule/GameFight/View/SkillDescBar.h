@@ -7,7 +7,7 @@
 class SkillDescBar : public CCAlignNode
 {
 public:
-    static SkillDescBar* create();
+    CREATE_FUNC(SkillDescBar);
     bool init() override;
 
     // Rebuilds the rows from the skill text of the king (types 0 and 1) or the hero of that base id.

@@ -15,17 +15,6 @@ const size_t kEntryParts = 3;
 
 SkillDescNode::SkillDescNode() : m_pSkillIcon(nullptr), m_pDescNode(nullptr) {}
 
-SkillDescNode* SkillDescNode::create()
-{
-    SkillDescNode* pNode = new SkillDescNode();
-    if (!pNode->init()) {
-        delete pNode;
-        return nullptr;
-    }
-    pNode->autorelease();
-    return pNode;
-}
-
 bool SkillDescNode::init()
 {
     if (!CCNode::init()) return false;

@@ -14,7 +14,7 @@ public:
     static constexpr float kHeight = 60;
 
     SkillDescNode();
-    static SkillDescNode* create();
+    CREATE_FUNC(SkillDescNode);
     bool init() override;
 
     // Fills the row from an entry "icon_title_description". False, with the row left empty, for an

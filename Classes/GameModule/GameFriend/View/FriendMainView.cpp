@@ -91,17 +91,6 @@ FriendMainView::~FriendMainView()
     CC_SAFE_RELEASE(m_pTabBar);
 }
 
-FriendMainView* FriendMainView::create()
-{
-    FriendMainView* pView = new FriendMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool FriendMainView::init()
 {
     if (!initWidgetLayer((kFriendMainViewLayout + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {

@@ -52,7 +52,7 @@ public:
     FriendMainView() = default;
     ~FriendMainView() override;
     // Null when the layout lacks one of the view's widgets.
-    static FriendMainView* create();
+    CREATE_FUNC(FriendMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

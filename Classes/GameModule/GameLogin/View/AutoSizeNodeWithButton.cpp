@@ -42,17 +42,6 @@ AutoSizeNodeWithButton::~AutoSizeNodeWithButton()
     CC_SAFE_RELEASE(m_pButtonImage);
 }
 
-AutoSizeNodeWithButton* AutoSizeNodeWithButton::create()
-{
-    AutoSizeNodeWithButton* pNode = new AutoSizeNodeWithButton();
-    if (!pNode->init()) {
-        delete pNode;
-        return nullptr;
-    }
-    pNode->autorelease();
-    return pNode;
-}
-
 bool AutoSizeNodeWithButton::init()
 {
     if (!TowerRewardAutosizeNode::init()) return false;

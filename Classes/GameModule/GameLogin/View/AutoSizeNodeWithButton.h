@@ -13,7 +13,7 @@ public:
     AutoSizeNodeWithButton();
     ~AutoSizeNodeWithButton() override;
 
-    static AutoSizeNodeWithButton* create();
+    CREATE_FUNC(AutoSizeNodeWithButton);
     bool init() override;
 
     void createWordBg() override;

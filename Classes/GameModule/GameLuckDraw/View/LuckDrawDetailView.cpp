@@ -74,17 +74,6 @@ LuckDrawDetailView::~LuckDrawDetailView()
     CC_SAFE_RELEASE(m_pCoolDown);
 }
 
-LuckDrawDetailView* LuckDrawDetailView::create()
-{
-    LuckDrawDetailView* pView = new LuckDrawDetailView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool LuckDrawDetailView::init()
 {
     if (!initWidgetLayer(layoutPath("LuckyDrawDetail").c_str(), nullptr, nullptr)) return false;

@@ -32,7 +32,7 @@ public:
     LuckDrawDetailView();
     ~LuckDrawDetailView() override;
 
-    static LuckDrawDetailView* create();
+    CREATE_FUNC(LuckDrawDetailView);
     // False (logged) when the layout lacks a widget the page needs.
     bool init() override;
     void onEnter() override;

@@ -23,17 +23,6 @@ LuckDrawModuleView::~LuckDrawModuleView()
     CC_SAFE_RELEASE(m_pCards);
 }
 
-LuckDrawModuleView* LuckDrawModuleView::create()
-{
-    LuckDrawModuleView* pView = new LuckDrawModuleView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool LuckDrawModuleView::init()
 {
     if (!initWidgetLayer(LotteryViewParts::layoutPath("LuckyDrawMain").c_str(), nullptr, nullptr)) return false;

@@ -13,7 +13,7 @@ public:
     LuckDrawModuleView() = default;
     ~LuckDrawModuleView() override;
 
-    static LuckDrawModuleView* create();
+    CREATE_FUNC(LuckDrawModuleView);
     // False (logged) when the layout lacks a widget the list needs.
     bool init() override;
     void onEnter() override;

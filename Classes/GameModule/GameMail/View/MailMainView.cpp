@@ -58,17 +58,6 @@ MailMainView::~MailMainView()
     CC_SAFE_RELEASE(m_pTouchBox);
 }
 
-MailMainView* MailMainView::create()
-{
-    MailMainView* pView = new MailMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool MailMainView::init()
 {
     if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {

@@ -27,7 +27,7 @@ public:
 
     ~MailMainView() override;
     // Null when the layout lacks one of the view's widgets.
-    static MailMainView* create();
+    CREATE_FUNC(MailMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -78,17 +78,6 @@ MailWriteBoard::~MailWriteBoard()
     m_editor.clear();
 }
 
-MailWriteBoard* MailWriteBoard::create()
-{
-    MailWriteBoard* pBoard = new MailWriteBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool MailWriteBoard::init()
 {
     if (!initWidgetLayer((std::string(kLayout) + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {

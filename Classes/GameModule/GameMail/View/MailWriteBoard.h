@@ -32,7 +32,7 @@ public:
 
     ~MailWriteBoard() override;
     // Null when the layout lacks one of the board's widgets.
-    static MailWriteBoard* create();
+    CREATE_FUNC(MailWriteBoard);
     bool init() override;
     void onEnter() override;
     void onExit() override;

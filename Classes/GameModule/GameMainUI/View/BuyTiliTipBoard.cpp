@@ -68,17 +68,6 @@ BuyTiliTipBoard::~BuyTiliTipBoard()
     CC_SAFE_RELEASE(m_pBoxSwitch);
 }
 
-BuyTiliTipBoard* BuyTiliTipBoard::create()
-{
-    BuyTiliTipBoard* pBoard = new BuyTiliTipBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool BuyTiliTipBoard::init()
 {
     if (!CCNode::init()) return false;

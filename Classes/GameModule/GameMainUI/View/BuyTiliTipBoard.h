@@ -20,7 +20,7 @@ public:
     ~BuyTiliTipBoard() override;
 
     // Null (logged) when the layout lacks a widget.
-    static BuyTiliTipBoard* create();
+    CREATE_FUNC(BuyTiliTipBoard);
     bool init() override;
     void initPanel() override;
     void onOpen() override;

@@ -17,17 +17,6 @@ const int kNameFontSize = 22;
 const float kPlateBelowFigure = 50.0f;
 }  // namespace
 
-GameUnitWithStar* GameUnitWithStar::create()
-{
-    GameUnitWithStar* pUnit = new GameUnitWithStar();
-    if (!pUnit->init()) {
-        delete pUnit;
-        return nullptr;
-    }
-    pUnit->autorelease();
-    return pUnit;
-}
-
 bool GameUnitWithStar::init()
 {
     if (!GameUnit::init()) return false;

@@ -12,7 +12,7 @@ class StarQualityComp;
 class GameUnitWithStar : public GameUnit
 {
 public:
-    static GameUnitWithStar* create();
+    CREATE_FUNC(GameUnitWithStar);
     bool init() override;
 
     void setGameUnitName(const std::string& strName, const cocos2d::ccColor3B& color);

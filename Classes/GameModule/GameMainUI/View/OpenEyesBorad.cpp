@@ -4,17 +4,6 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 
-OpenEyesBorad* OpenEyesBorad::create()
-{
-    OpenEyesBorad* pBoard = new OpenEyesBorad();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 void OpenEyesBorad::onSceneLoad()
 {
     setWidgetLayer(CCAutoUILayer::create("MainUI/OpenEyes/OpenEyes.ExportJson"));

@@ -8,7 +8,7 @@
 class OpenEyesBorad : public UIBoard
 {
 public:
-    static OpenEyesBorad* create();
+    CREATE_FUNC(OpenEyesBorad);
 
     void onEnter() override;
     void onExit() override;

@@ -149,17 +149,6 @@ MstKingMainView::~MstKingMainView()
     pArmatures->removeArmatureFileInfo(kBoardArmatureFile);
 }
 
-MstKingMainView* MstKingMainView::create()
-{
-    MstKingMainView* pView = new MstKingMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool MstKingMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();

@@ -52,7 +52,7 @@ public:
     MstKingMainView();
     ~MstKingMainView() override;
     // Null when the layout lacks one of the view's widgets.
-    static MstKingMainView* create();
+    CREATE_FUNC(MstKingMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -25,7 +25,6 @@ const char* const kKindKeys[] = {"1_zhudongSkin", "1_passivity", "1_absolute", "
 const int kTalentSkillType = 5;
 const int kTitleQuality = 5;
 
-
 CCLabelTTF* retainedLabel(const char* pszPlaceholder, const ccColor3B& color)
 {
     CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(pszPlaceholder, CCPointZero, color, kMstKingSkillTipPanelFontSize,
@@ -55,17 +54,6 @@ AutoAdjustSizeNode::~AutoAdjustSizeNode()
     CC_SAFE_RELEASE(m_pTitleLabel);
     CC_SAFE_RELEASE(m_pContentNode);
     CC_SAFE_RELEASE(m_pWordBg);
-}
-
-AutoAdjustSizeNode* AutoAdjustSizeNode::create()
-{
-    AutoAdjustSizeNode* pNode = new AutoAdjustSizeNode();
-    if (!pNode->init()) {
-        delete pNode;
-        return nullptr;
-    }
-    pNode->autorelease();
-    return pNode;
 }
 
 bool AutoAdjustSizeNode::init()

@@ -18,7 +18,7 @@ class AutoAdjustSizeNode : public cocos2d::CCNode
 public:
     AutoAdjustSizeNode();
     ~AutoAdjustSizeNode() override;
-    static AutoAdjustSizeNode* create();
+    CREATE_FUNC(AutoAdjustSizeNode);
     bool init() override;
 
     virtual float getLabelWidth() const { return m_fLabelWidth; }

@@ -33,17 +33,6 @@ PotentialMainView::PotentialMainView()
 {
 }
 
-PotentialMainView* PotentialMainView::create()
-{
-    PotentialMainView* pView = new PotentialMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool PotentialMainView::init()
 {
     if (!initWidgetLayer((std::string("Potential/Potential") + ejExtension).c_str(), nullptr, nullptr)) return false;

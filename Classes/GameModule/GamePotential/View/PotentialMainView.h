@@ -24,7 +24,7 @@ public:
 
     PotentialMainView();
     // Null when the layout lacks one of its boxes.
-    static PotentialMainView* create();
+    CREATE_FUNC(PotentialMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

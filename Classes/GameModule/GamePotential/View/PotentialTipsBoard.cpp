@@ -56,17 +56,6 @@ PotentialTipBoard::~PotentialTipBoard()
     m_pTouchCheck->release();
 }
 
-PotentialTipBoard* PotentialTipBoard::create()
-{
-    PotentialTipBoard* pBoard = new PotentialTipBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool PotentialTipBoard::init()
 {
     if (!cocos2d::CCNode::init()) return false;

@@ -18,7 +18,7 @@ public:
     PotentialTipBoard();
     ~PotentialTipBoard() override;
     // Null when the layout lacks one of its widgets.
-    static PotentialTipBoard* create();
+    CREATE_FUNC(PotentialTipBoard);
 
     bool init() override;
     void onOpen() override;

@@ -50,17 +50,6 @@ RankingMainView::~RankingMainView()
     CC_SAFE_RELEASE(m_pTouchBox);
 }
 
-RankingMainView* RankingMainView::create()
-{
-    RankingMainView* pView = new RankingMainView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool RankingMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();

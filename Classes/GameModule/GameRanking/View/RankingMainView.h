@@ -26,7 +26,7 @@ public:
     RankingMainView() = default;
     ~RankingMainView() override;
     // Null when the layout lacks one of the board's widgets.
-    static RankingMainView* create();
+    CREATE_FUNC(RankingMainView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -7,17 +7,6 @@
 USING_NS_CC;
 using namespace cocos2d::ui;
 
-VipRightCell* VipRightCell::create()
-{
-    VipRightCell* pCell = new VipRightCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool VipRightCell::init()
 {
     if (!CCNode::init()) return false;

@@ -15,7 +15,7 @@ public:
     static const int kTextWidth = 500;
 
     // Null (logged) when the cell's layout lacks a widget.
-    static VipRightCell* create();
+    CREATE_FUNC(VipRightCell);
     bool init() override;
 
     void setVipRightCellDetail(int nIndex, const std::string& strText);

@@ -65,17 +65,6 @@ TaskDetailView::~TaskDetailView()
     CC_SAFE_RELEASE(m_pButtonSwitch);
 }
 
-TaskDetailView* TaskDetailView::create()
-{
-    TaskDetailView* pView = new TaskDetailView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool TaskDetailView::init()
 {
     if (!CCNode::init()) return false;

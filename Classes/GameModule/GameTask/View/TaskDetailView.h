@@ -26,7 +26,7 @@ public:
     static constexpr int kRewardSlots = 6;
 
     ~TaskDetailView() override;
-    static TaskDetailView* create();
+    CREATE_FUNC(TaskDetailView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

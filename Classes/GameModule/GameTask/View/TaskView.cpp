@@ -35,17 +35,6 @@ TaskView::~TaskView()
     StoryBook::dropSwipeCheck(m_pTouchCheck);
 }
 
-TaskView* TaskView::create()
-{
-    TaskView* pView = new TaskView();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 bool TaskView::init()
 {
     if (!CCNode::init()) return false;

@@ -17,7 +17,7 @@ public:
     static constexpr int kSlots = 12;
 
     ~TaskView() override;
-    static TaskView* create();
+    CREATE_FUNC(TaskView);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -34,17 +34,6 @@ void show(CCSprite* pMark, bool bShown)
 }
 }  // namespace
 
-TitleItem* TitleItem::create()
-{
-    TitleItem* pItem = new TitleItem();
-    if (!pItem->init()) {
-        delete pItem;
-        return nullptr;
-    }
-    pItem->autorelease();
-    return pItem;
-}
-
 bool TitleItem::init()
 {
     if (!CCNode::init()) return false;

@@ -12,7 +12,7 @@ class TaskConfig;
 class TitleItem : public cocos2d::CCNode
 {
 public:
-    static TitleItem* create();
+    CREATE_FUNC(TitleItem);
     bool init() override;
     void setTaskConfig(TaskConfig* pTask);
 

@@ -107,17 +107,6 @@ NewTeamPanel::~NewTeamPanel()
     CC_SAFE_RELEASE(m_pAcquireBoard);
 }
 
-NewTeamPanel* NewTeamPanel::create()
-{
-    NewTeamPanel* pPanel = new NewTeamPanel();
-    if (!pPanel->init()) {
-        delete pPanel;
-        return nullptr;
-    }
-    pPanel->autorelease();
-    return pPanel;
-}
-
 bool NewTeamPanel::init()
 {
     if (GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain))

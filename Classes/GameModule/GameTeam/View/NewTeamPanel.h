@@ -46,7 +46,7 @@ public:
     NewTeamPanel();
     ~NewTeamPanel() override;
     // Null when the layout lacks one of its widgets.
-    static NewTeamPanel* create();
+    CREATE_FUNC(NewTeamPanel);
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -59,7 +59,6 @@ int mainPackageCount(int nItemId)
     return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nItemId) : 0;
 }
 
-
 // Ways that lead somewhere whatever the player has cleared.
 bool alwaysOpen(int nKind)
 {
@@ -162,17 +161,6 @@ ObtainDialog::~ObtainDialog()
     CC_SAFE_RELEASE(m_pTouchCheck);
     CC_SAFE_RELEASE(m_pTargetHead);
     CC_SAFE_RELEASE(m_pRows);
-}
-
-ObtainDialog* ObtainDialog::create()
-{
-    ObtainDialog* pDialog = new ObtainDialog();
-    if (!pDialog->init()) {
-        delete pDialog;
-        return nullptr;
-    }
-    pDialog->autorelease();
-    return pDialog;
 }
 
 bool ObtainDialog::init()

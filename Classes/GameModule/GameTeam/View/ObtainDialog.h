@@ -81,7 +81,7 @@ class ObtainDialog : public TipPanel,
 public:
     ObtainDialog();
     ~ObtainDialog() override;
-    static ObtainDialog* create();
+    CREATE_FUNC(ObtainDialog);
 
     bool init() override;
     void initPanel() override;

@@ -16,17 +16,6 @@ WorldMapRewardAutosizeNode::~WorldMapRewardAutosizeNode()
     CC_SAFE_RELEASE(m_pTitle);
 }
 
-WorldMapRewardAutosizeNode* WorldMapRewardAutosizeNode::create()
-{
-    WorldMapRewardAutosizeNode* pNode = new WorldMapRewardAutosizeNode();
-    if (!pNode->init()) {
-        delete pNode;
-        return nullptr;
-    }
-    pNode->autorelease();
-    return pNode;
-}
-
 bool WorldMapRewardAutosizeNode::init()
 {
     if (!TowerRewardAutosizeNode::init()) return false;

@@ -12,7 +12,7 @@ class WorldMapRewardAutosizeNode : public TowerRewardAutosizeNode
 public:
     WorldMapRewardAutosizeNode() = default;
     ~WorldMapRewardAutosizeNode() override;
-    static WorldMapRewardAutosizeNode* create();
+    CREATE_FUNC(WorldMapRewardAutosizeNode);
     bool init() override;
 
     void createNodeBg() override;

@@ -29,17 +29,6 @@ WorldMapRewardsBoard::~WorldMapRewardsBoard()
     CC_SAFE_RELEASE(m_pContentNode);
 }
 
-WorldMapRewardsBoard* WorldMapRewardsBoard::create()
-{
-    WorldMapRewardsBoard* pBoard = new WorldMapRewardsBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool WorldMapRewardsBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;

@@ -14,7 +14,7 @@ class WorldMapRewardsBoard : public FloatTouchBoard
 public:
     WorldMapRewardsBoard() = default;
     ~WorldMapRewardsBoard() override;
-    static WorldMapRewardsBoard* create();
+    CREATE_FUNC(WorldMapRewardsBoard);
 
     bool init() override;
     void onOpen() override;

@@ -35,17 +35,6 @@ bool msgSortByTime(const LeaveMsgClientVo* pFirst, const LeaveMsgClientVo* pSeco
     return pFirst->getSendTime() < pSecond->getSendTime();
 }
 
-MsgItemCell* MsgItemCell::create()
-{
-    MsgItemCell* pCell = new MsgItemCell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
-}
-
 bool MsgItemCell::init()
 {
     if (!CCTableViewCell::init()) return false;

@@ -30,7 +30,7 @@ public:
     static const char* const kLayoutFile;
 
     // Null when the layout lacks one of the row's widgets.
-    static MsgItemCell* create();
+    CREATE_FUNC(MsgItemCell);
     bool init() override;
     void setMsgDetail(LeaveMsgClientVo* pMessage);
     Head* getHead() const { return m_pHead; }
