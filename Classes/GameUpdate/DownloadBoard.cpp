@@ -8,9 +8,7 @@
 #include "GameUpdate/UpdateManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool DownloadBoard::init()
 {

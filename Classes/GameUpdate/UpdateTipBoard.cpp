@@ -9,9 +9,7 @@
 #include "GameUpdate/AssetsManager.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

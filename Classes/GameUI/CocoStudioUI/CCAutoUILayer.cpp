@@ -2,9 +2,7 @@
 
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

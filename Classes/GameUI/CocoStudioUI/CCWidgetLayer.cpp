@@ -8,10 +8,7 @@
 #include "cocos-ext.h"
 
 #include <typeinfo>
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

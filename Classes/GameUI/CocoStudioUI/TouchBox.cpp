@@ -1,9 +1,7 @@
 #include "GameUI/CocoStudioUI/TouchBox.h"
 
 #include "cocos2d.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 TouchBox::TouchBox() : m_pWidgets(new CCArray()), m_touchRect(0, 0, getContentSize().width, getContentSize().height)
 {

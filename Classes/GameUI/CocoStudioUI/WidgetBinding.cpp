@@ -4,9 +4,7 @@
 
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool WidgetBinding::bind(Widget* pRoot) const
 {

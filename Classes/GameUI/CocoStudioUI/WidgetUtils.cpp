@@ -3,9 +3,7 @@
 #include <typeinfo>
 
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void WidgetUtils::setLayoutNoneColor(Widget* pRootWidget)
 {

@@ -7,9 +7,7 @@
 #include "GameUI/CommonUI/CommonUIConstants.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 AlertBoard::AlertBoard() = default;
 

@@ -16,10 +16,7 @@
 #include "GameUI/Component/CCFadeInEx.h"
 #include "GameUI/Component/GoodsIconExt.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kGainRewarActLayout = "ResBar/GainItemAct.ExportJson";

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 template <class T>
 std::vector<T*> CCTabBar::seekWidgets(const char* pszFirst, va_list names)

@@ -14,10 +14,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kGameResBarLayout = "ResBar/ResBar.ExportJson";

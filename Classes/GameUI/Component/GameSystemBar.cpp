@@ -19,10 +19,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kGameSystemBarLayout = "ResBar/SystemBar.ExportJson";

@@ -3,9 +3,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 template <class Bar>

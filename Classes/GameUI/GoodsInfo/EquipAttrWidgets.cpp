@@ -16,9 +16,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoTypeWidgets.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -5,9 +5,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "UIButton.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const GoodsInfoTailNodeBase::kLayoutFile = "GoodsInfoNode/GoodsInfoBtns.ExportJson";
 const char* const GoodsInfoTailNodeBase::kBoxOne = "box_one_btn";

@@ -23,10 +23,7 @@
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
 

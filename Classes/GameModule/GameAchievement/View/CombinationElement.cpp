@@ -15,10 +15,7 @@
 #include "GameUI/Component/MoneyBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const CombinationElement::kLayoutFile = "AchievementBoard/Combination.ExportJson";
 

@@ -19,9 +19,7 @@
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "UIImageView.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const RacePetHead::kLayoutFile = "AchievementBoard/RacePetComp.ExportJson";
 const float RaceTypeListComp::kWidth = 494;

@@ -20,10 +20,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const RewardElement::kLayoutFile = "AchievementBoard/SelectedPetElement.ExportJson";
 

@@ -23,10 +23,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kDailyTaskNodeViewLayout = "Activity/DailyTaskNode.ExportJson";

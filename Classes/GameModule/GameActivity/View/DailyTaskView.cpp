@@ -12,9 +12,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kDailyTaskViewLayout = "Activity/DailyTaskMainView.ExportJson";

@@ -13,10 +13,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kDialyTaskCellLayout = "Activity/DailyTaskItem.ExportJson";

@@ -7,9 +7,7 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kLoopTaskCellLayout = "Activity/LoopTaskItem.ExportJson";

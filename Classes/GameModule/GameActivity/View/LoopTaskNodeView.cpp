@@ -23,10 +23,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILoadingBar.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";

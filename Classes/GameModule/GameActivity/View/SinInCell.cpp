@@ -14,9 +14,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const CCSize SinInCell::kCellSize = CCSize(117, 120);
 

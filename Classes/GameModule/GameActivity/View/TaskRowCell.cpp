@@ -22,10 +22,7 @@
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kGlowName = "summon_button";

@@ -33,10 +33,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Figure/GameUnit.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kWeekLoginMainViewLayout = "Activity/WeekLoginMainView.ExportJson";

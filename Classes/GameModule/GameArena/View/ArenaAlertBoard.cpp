@@ -6,9 +6,7 @@
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kArenaAlertBoardLayout = "ArenaFormat/ArenaPrompt.ExportJson";

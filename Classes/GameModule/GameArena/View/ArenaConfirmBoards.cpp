@@ -13,9 +13,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kArenaConfirmBoardsFightPriceFormula = 10034;

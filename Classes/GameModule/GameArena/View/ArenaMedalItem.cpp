@@ -10,9 +10,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kArenaMedalItemLayout = "Arena/ArenaMedalWidget.ExportJson";

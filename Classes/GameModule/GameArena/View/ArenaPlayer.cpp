@@ -24,10 +24,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -15,10 +15,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -16,9 +16,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UITextField.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kArenaSloganBoardLayout = "Arena/ArenaSlogan.ExportJson";

@@ -29,9 +29,7 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -17,9 +17,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kModuleName = "defenseFormat";

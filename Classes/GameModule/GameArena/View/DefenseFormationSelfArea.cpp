@@ -11,9 +11,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -14,9 +14,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kInterActTimeTipLayout = "Monster/InterActTip.ExportJson";

@@ -39,9 +39,7 @@
 #include "UILabel.h"
 #include "UITextField.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kLayout = "Chat/ChatBoard.json";

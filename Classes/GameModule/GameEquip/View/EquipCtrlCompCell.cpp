@@ -11,9 +11,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/HeadIconData.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

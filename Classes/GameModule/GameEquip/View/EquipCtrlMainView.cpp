@@ -16,9 +16,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -10,9 +10,7 @@
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -11,10 +11,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GoodsIcon.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

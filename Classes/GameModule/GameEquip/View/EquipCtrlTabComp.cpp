@@ -19,10 +19,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/ResourcesIcon.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 constexpr float EquipCtrlTabComp::kAttrOffsets[5];
 

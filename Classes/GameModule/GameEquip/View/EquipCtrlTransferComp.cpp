@@ -15,10 +15,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/Component/GoodsIcon.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

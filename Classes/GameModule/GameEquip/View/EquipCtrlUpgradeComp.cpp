@@ -23,10 +23,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "GameUI/Component/GameLoadingBar.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

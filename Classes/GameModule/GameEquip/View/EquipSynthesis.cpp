@@ -33,10 +33,7 @@
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -7,9 +7,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace RuleRemarkScroll {
 

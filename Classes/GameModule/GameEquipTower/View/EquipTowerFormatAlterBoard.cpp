@@ -9,9 +9,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EquipTowerFormatAlterBoard::EquipTowerFormatAlterBoard() = default;
 

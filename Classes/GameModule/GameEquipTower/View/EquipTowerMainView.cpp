@@ -20,9 +20,7 @@
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kLayout = "EquipTower/EquipTowerMainView";

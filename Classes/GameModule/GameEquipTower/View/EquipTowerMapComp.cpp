@@ -14,9 +14,7 @@
 #include "GameUI/Component/Head.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kSheet = "EquipTower/EquipTower0.plist";

@@ -15,9 +15,8 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {

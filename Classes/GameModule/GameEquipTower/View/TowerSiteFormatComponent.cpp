@@ -12,9 +12,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float TowerSiteFormatComponent::kRefreshPause = 0.5f;
 

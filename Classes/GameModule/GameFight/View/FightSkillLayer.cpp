@@ -24,9 +24,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const FightSkillLayer::kLayoutFile = "fight/fight_result/FightFormatInfoNode.ExportJson";
 

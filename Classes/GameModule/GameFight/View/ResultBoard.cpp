@@ -39,10 +39,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
@@ -100,7 +97,6 @@ void setWidgetText(Widget* pWidget, const std::string& strText)
     else if (LabelAtlas* pAtlas = dynamic_cast<LabelAtlas*>(pWidget))
         pAtlas->setStringValue(strText);
 }
-
 
 }  // namespace
 

@@ -9,9 +9,7 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "UIButton.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -12,9 +12,7 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

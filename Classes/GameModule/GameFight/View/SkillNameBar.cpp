@@ -16,10 +16,7 @@
 #include "GameModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Component/IconParts.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -19,9 +19,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
@@ -33,7 +31,6 @@ const float kBannerRise = 50.0f;
 const float kBannerRiseSeconds = 0.1f;
 const int kAutoStateOff = 1;
 const int kAutoStateOn = 2;
-
 
 }  // namespace
 

@@ -13,9 +13,8 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {

@@ -19,9 +19,8 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {

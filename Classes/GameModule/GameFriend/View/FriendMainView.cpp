@@ -23,10 +23,8 @@
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
 #include "UIWidget.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {

@@ -15,9 +15,8 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 namespace {

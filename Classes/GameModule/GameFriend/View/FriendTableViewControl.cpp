@@ -14,10 +14,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kApplyMaximum = 30;

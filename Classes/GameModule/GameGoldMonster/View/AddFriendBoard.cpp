@@ -13,9 +13,7 @@
 #include "GameUI/Component/Head.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float AddFriendBoard::kGuideDelay = 0.3f;
 

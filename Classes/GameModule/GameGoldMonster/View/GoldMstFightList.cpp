@@ -7,10 +7,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameGoldMonster/View/MonsterCell.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kViewSize(850, 410);

@@ -15,9 +15,7 @@
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCPoint kGoldMstListPanelResBarAt(172, 0);

@@ -14,10 +14,7 @@
 #include "GameUI/Component/ResourcesIcon.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const GoldMstRewardBoard::kArmatureFile = "android/ui/Monster/box_open/box_open.ExportJson";
 

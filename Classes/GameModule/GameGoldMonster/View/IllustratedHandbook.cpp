@@ -23,10 +23,7 @@
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kIllustratedHandbookLayout = "Monster/Illustration/Illustration_1";

@@ -19,9 +19,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/Head.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // The beaten monster's colour is the second quality's.

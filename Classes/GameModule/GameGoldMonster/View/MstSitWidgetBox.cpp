@@ -23,9 +23,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kLevelKey = 2006;

@@ -37,10 +37,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kTowerMainViewLayout = "Monster/TowerMain.ExportJson";

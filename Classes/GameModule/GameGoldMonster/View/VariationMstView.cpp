@@ -25,9 +25,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kVariationMstViewLayout = "Monster/VariationMst";

@@ -12,9 +12,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // Hit points per bar layer.

@@ -16,10 +16,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kLimitActivityMainBoradCellSize(270, 95);

@@ -6,10 +6,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

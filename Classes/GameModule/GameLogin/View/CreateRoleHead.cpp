@@ -6,9 +6,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const CreateRoleHead::kSelectMark = "android/ui/login2/select_head.png";
 

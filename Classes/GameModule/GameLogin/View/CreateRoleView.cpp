@@ -24,10 +24,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "ccUTF8.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const CreateRoleBoard::kLayoutFile = "login2/CreateRole2.ExportJson";
 

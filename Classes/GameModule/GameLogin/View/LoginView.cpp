@@ -17,9 +17,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const LoginView::kLayoutFile = "login2/login.ExportJson";
 const char* const LoginView::kLastSignKey = "LastSign";

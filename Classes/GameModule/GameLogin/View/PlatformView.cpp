@@ -11,9 +11,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const PlatformView::kLayoutFile = "login2/platform_borad.ExportJson";
 const char* const PlatformView::kPasswordSetting = "PlatformPassword";

@@ -7,9 +7,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const ServerCell::kLayoutFile = "login2/areaItem.ExportJson";
 const CCSize ServerCell::kCellSize = CCSize(320, 68);

@@ -10,10 +10,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const ServerListView::kLayoutFile = "login2/selectArea.ExportJson";
 

@@ -8,9 +8,7 @@
 #include "GameModule/GameLuckDraw/View/LuckyDrawItem.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // A row of cards 320 points wide each is centred on this x.

@@ -30,10 +30,8 @@
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
 using namespace LotteryViewParts;
 
 namespace {

@@ -16,10 +16,7 @@
 #include "GameUI/Component/Head.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const MailItemCell::kLayoutFile = "Mail/MailListItem.ExportJson";
 

@@ -13,10 +13,8 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 const char* const MailReadTipBoard::kLayoutFile = "Mail/MailReadTipBoard.ExportJson";

@@ -25,9 +25,8 @@
 #include "UILabel.h"
 #include "UITextField.h"
 #include "UIWidget.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FriendViewParts;
 
 const char* const MailWriteBoard::kLayout = "Mail/MailWriteBoard";

@@ -40,10 +40,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool MainUIView::isOnLine = true;
 bool MainUIView::checkOnce = true;

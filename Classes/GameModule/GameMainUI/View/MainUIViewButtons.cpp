@@ -59,9 +59,7 @@
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -25,10 +25,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UILayout.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 long long MainUIView::g_lastPlayEffectTime = 0;
 

@@ -29,9 +29,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "UILoadingBar.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kStripWidth = 416.0f;

@@ -22,10 +22,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -5,9 +5,7 @@
 #include "UILabel.h"
 #include "UILoadingBar.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const MstKingUnLockBoard::kLayoutFile = "MstKing/UnblockBorad.ExportJson";
 

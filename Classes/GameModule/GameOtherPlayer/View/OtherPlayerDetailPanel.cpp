@@ -24,10 +24,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const OtherPlayerDetailPanel::kLayoutFile = "OtherPlayer/OtherPlayerDetail.ExportJson";
 const char* const OtherPlayerDetailPanel::kSheetLayoutFile = "BackPackBoard/BackPackComponent.ExportJson";

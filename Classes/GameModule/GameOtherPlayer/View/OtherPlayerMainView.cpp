@@ -33,10 +33,7 @@
 #include "UILabelAtlas.h"
 #include "UILayout.h"
 #include "UILoadingBar.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 

@@ -29,10 +29,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const PotentialElement::kLayoutFile = "Potential/PotentialItem.ExportJson";
 const char* const PotentialElement::kPanelShowBtn = "Panel_showBtn";

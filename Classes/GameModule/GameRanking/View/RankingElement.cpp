@@ -21,10 +21,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const ArenaRankingCell::kLayoutFile = "Arena/RankingListItem.ExportJson";
 

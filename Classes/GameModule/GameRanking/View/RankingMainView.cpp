@@ -14,10 +14,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const RankingMainView::kLayoutFile = "Arena/RankingListBoard.ExportJson";
 

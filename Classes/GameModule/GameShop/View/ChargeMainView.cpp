@@ -15,10 +15,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kChargeMainViewCellsPerLine = 2;

@@ -24,10 +24,7 @@
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kShopExchangeUIBoardCellsPerLine = 3;

@@ -6,9 +6,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kShopGoodsTipBoardLayout = "Shop/ShopBuyTipBoard";

@@ -17,9 +17,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kShopMstBuyTipBoardShopModule = 8;

@@ -17,9 +17,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kSpaceKeeper = 5;

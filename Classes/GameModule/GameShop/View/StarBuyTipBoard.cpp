@@ -12,9 +12,7 @@
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameModule/GameShop/View/StarGoodsItem.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void StarBuyTipBoard::onOpen()
 {

@@ -13,9 +13,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCWidgetLayer* StarGoodsItem::componentFactory(const char*)
 {

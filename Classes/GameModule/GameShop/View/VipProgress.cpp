@@ -13,9 +13,7 @@
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const VipProgress::kBarFrame = "progress_Green.png";
 const float VipProgress::kBarHeight = 16;

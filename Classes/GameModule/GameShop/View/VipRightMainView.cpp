@@ -25,10 +25,7 @@
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kLineSize(564, 50);

@@ -15,9 +15,7 @@
 #include "UIImageView.h"
 #include "UILabelAtlas.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace StoryBook {
 

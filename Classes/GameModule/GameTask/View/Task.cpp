@@ -16,10 +16,7 @@
 #include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kModuleName = "BannedBook";

@@ -17,9 +17,7 @@
 #include "GameUI/Component/GoodsIconExt.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kItemReward = 0;

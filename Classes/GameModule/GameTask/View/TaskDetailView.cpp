@@ -27,9 +27,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kTaskDetailViewLayout = "Task/TaskContent.ExportJson";

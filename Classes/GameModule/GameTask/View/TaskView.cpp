@@ -17,9 +17,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kTaskViewLayout = "Task/TaskMain.ExportJson";

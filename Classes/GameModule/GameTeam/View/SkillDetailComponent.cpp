@@ -4,9 +4,7 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // The skill name's colour: the gold of quality 5.

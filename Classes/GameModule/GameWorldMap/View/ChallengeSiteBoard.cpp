@@ -16,10 +16,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 ChallengeSiteBoard::~ChallengeSiteBoard()
 {

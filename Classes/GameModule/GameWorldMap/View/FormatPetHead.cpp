@@ -10,9 +10,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kHeadSize = 90;

@@ -11,9 +11,7 @@
 #include "GameModule/GameWorldMap/View/FormatPetPage.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatPetListComp::FormatPetListComp()
     : m_pSiteFormat(nullptr), m_pBoxLayout(nullptr), m_pPageView(nullptr), m_pCurPage(nullptr),

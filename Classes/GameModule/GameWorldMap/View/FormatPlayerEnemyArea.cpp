@@ -12,11 +12,9 @@
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FormationGridParts;
-
 
 FormatPlayerEnemyComp::FormatPlayerEnemyComp()
     : m_pImgPositionBg(nullptr), m_nSite(0), m_llTargetId(0), m_nTargetType(0), m_nQualityId(0),
@@ -120,7 +118,6 @@ FormatPlayerEnemyComp* FormatPlayerEnemyArea::createEnemyCell(ImageView* pBackgr
     return FormatPlayerEnemyComp::create(pBackground, nSite);
 }
 
-
 void FormatPlayerEnemyArea::setFormationEnemyDetail(FormationElementVo* pFormation)
 {
     CCObject* pObject = nullptr;
@@ -168,7 +165,6 @@ bool FormatPlayerEnemyArea::isHitOnArea(const CCPoint& worldPoint)
     }
     return false;
 }
-
 
 void FormatPlayerEnemyArea::playAttackActionByPos(int nSite)
 {

@@ -14,9 +14,8 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
@@ -99,7 +98,6 @@ FormationEnemyArea* FormationEnemyArea::create(Widget* pGrid)
     return pArea;
 }
 
-
 void FormationEnemyArea::setFormationEnemyDetail(const std::string& strFormation)
 {
     CCObject* pObject = nullptr;
@@ -157,7 +155,6 @@ bool FormationEnemyArea::isHitOnArea(const CCPoint& worldPoint)
     }
     return false;
 }
-
 
 void FormationEnemyArea::playAttackActionByPos(int nSite)
 {

@@ -18,10 +18,8 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
 using namespace FormationGridParts;
 
 namespace {
@@ -204,7 +202,6 @@ void FormationSelfArea::initHeadCompFormatDragging()
     m_pDragHead->setVisible(false);
     if (m_pTargetWidget) m_pTargetWidget->addNode(m_pDragHead, kDragHeadZ);
 }
-
 
 void FormationSelfArea::setFormationId(int nFormationId)
 {

@@ -16,9 +16,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 SiteFormatComponent::SiteFormatComponent()
     : m_bOpenFormatTips(false), m_nLastUpdatePos(0),

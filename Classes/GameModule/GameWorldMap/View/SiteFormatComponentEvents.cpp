@@ -14,9 +14,7 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -24,9 +24,7 @@
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -41,9 +41,7 @@
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -26,9 +26,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

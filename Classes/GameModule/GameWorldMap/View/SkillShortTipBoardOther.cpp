@@ -7,9 +7,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

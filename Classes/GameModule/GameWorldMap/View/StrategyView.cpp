@@ -12,10 +12,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const unsigned int kRowCount = 5;

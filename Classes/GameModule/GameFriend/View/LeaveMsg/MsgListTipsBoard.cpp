@@ -17,10 +17,7 @@
 #include "GameUI/Component/Head.h"
 #include "UILabel.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const MsgItemCell::kLayoutFile = "OtherPlayer/MsgListItem";
 const char* const MsgListTipsBoard::kLayoutFile = "OtherPlayer/ViewMsgBoard.ExportJson";

@@ -12,9 +12,7 @@
 #include "UILabel.h"
 #include "UITextField.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const WriteMsgBoard::kLayoutFile = "OtherPlayer/WriteMsgBoard.ExportJson";
 

@@ -15,9 +15,7 @@
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-using namespace cocos2d::ui;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kArenaModule = 16;
