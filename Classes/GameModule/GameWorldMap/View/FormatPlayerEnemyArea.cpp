@@ -17,8 +17,7 @@
 using namespace FormationGridParts;
 
 FormatPlayerEnemyComp::FormatPlayerEnemyComp()
-    : m_pImgPositionBg(nullptr), m_nSite(0), m_llTargetId(0), m_nTargetType(0), m_nQualityId(0),
-      m_nEnemyHeroId(0), m_pHeadComp(nullptr), m_pHeadBox(nullptr), m_pAttackMark(nullptr)
+    : m_nQualityId(0), m_nEnemyHeroId(0), m_pHeadComp(nullptr), m_pHeadBox(nullptr), m_pAttackMark(nullptr)
 {
 }
 

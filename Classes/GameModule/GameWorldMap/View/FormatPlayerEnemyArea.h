@@ -12,7 +12,7 @@ class HeadCompFormatEnemy;
 
 // One cell of another player's grid: the unit on it with its quality and base id, its head and the
 // attack mark.
-class FormatPlayerEnemyComp : public cocos2d::CCObject
+class FormatPlayerEnemyComp : public FormationUnitCell
 {
 public:
     FormatPlayerEnemyComp();
@@ -20,14 +20,6 @@ public:
     static FormatPlayerEnemyComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
 
     virtual bool init();
-    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
-    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
-    virtual int getSite() const { return m_nSite; }
-    virtual void setSite(int nSite) { m_nSite = nSite; }
-    virtual long long getTargetId() const { return m_llTargetId; }
-    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
-    virtual int getTargetType() const { return m_nTargetType; }
-    virtual void setTargetType(int nType) { m_nTargetType = nType; }
     virtual int getQualityId() const { return m_nQualityId; }
     virtual void setQualityId(int nQualityId) { m_nQualityId = nQualityId; }
     // The unit of another player's formation last received; the model is not drawn.
@@ -42,21 +34,15 @@ public:
 
     HeadCompFormatEnemy* getHeadComp() const { return m_pHeadComp; }
     cocos2d::CCSprite* getAttackMark() const { return m_pAttackMark; }
-    const std::string& getBackgroundFrame() const { return m_strBackground; }
 
 protected:
     void loadBackgroundByType(int nType);
 
-    cocos2d::ui::ImageView* m_pImgPositionBg;
-    int m_nSite;
-    long long m_llTargetId;
-    int m_nTargetType;
     int m_nQualityId;
     int m_nEnemyHeroId;
     HeadCompFormatEnemy* m_pHeadComp;
     cocos2d::ui::Widget* m_pHeadBox;
     cocos2d::CCSprite* m_pAttackMark;
-    std::string m_strBackground;
 };
 
 // Another player's formation (arena, friend fight, equipment tower) as an enemy grid; a tap on a unit

@@ -23,7 +23,7 @@ const CCPoint kBossMarkPosition(0, 30);
 }  // namespace
 
 FormationEnemyComp::FormationEnemyComp()
-    : m_pImgPositionBg(nullptr), m_nSite(0), m_nMonsterId(0), m_pHeadComp(nullptr), m_pHeadBox(nullptr),
+    : m_nMonsterId(0), m_pHeadComp(nullptr), m_pHeadBox(nullptr),
       m_pBossMark(nullptr), m_pAttackMark(nullptr)
 {
 }

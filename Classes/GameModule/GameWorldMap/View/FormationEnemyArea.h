@@ -10,7 +10,7 @@
 class HeadCompFormatEnemy;
 
 // One cell of a monster grid: the monster on it, its head, the boss mark and the attack mark.
-class FormationEnemyComp : public cocos2d::CCObject
+class FormationEnemyComp : public FormationCell
 {
 public:
     FormationEnemyComp();
@@ -18,10 +18,6 @@ public:
     static FormationEnemyComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
 
     virtual bool init();
-    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
-    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
-    virtual int getSite() const { return m_nSite; }
-    virtual void setSite(int nSite) { m_nSite = nSite; }
     virtual int getMonsterId() const { return m_nMonsterId; }
     virtual void setMonsterId(int nMonsterId) { m_nMonsterId = nMonsterId; }
 
@@ -33,17 +29,13 @@ public:
     HeadCompFormatEnemy* getHeadComp() const { return m_pHeadComp; }
     cocos2d::CCSprite* getBossMark() const { return m_pBossMark; }
     cocos2d::CCSprite* getAttackMark() const { return m_pAttackMark; }
-    const std::string& getBackgroundFrame() const { return m_strBackground; }
 
 private:
-    cocos2d::ui::ImageView* m_pImgPositionBg;
-    int m_nSite;
     int m_nMonsterId;
     HeadCompFormatEnemy* m_pHeadComp;
     cocos2d::ui::Widget* m_pHeadBox;
     cocos2d::CCSprite* m_pBossMark;
     cocos2d::CCSprite* m_pAttackMark;
-    std::string m_strBackground;
 };
 
 // The monster grid of a stage, a raid or a dungeon level, filled from a monster formation text

@@ -9,6 +9,37 @@
 
 class HeadCompFormat;
 
+// What every cell of a formation grid holds: its background on the grid's layout, its site, and the
+// sprite frame last loaded on the background.
+class FormationCell : public cocos2d::CCObject
+{
+public:
+    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
+    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
+    virtual int getSite() const { return m_nSite; }
+    virtual void setSite(int nSite) { m_nSite = nSite; }
+    const std::string& getBackgroundFrame() const { return m_strBackground; }
+
+protected:
+    cocos2d::ui::ImageView* m_pImgPositionBg = nullptr;
+    int m_nSite = 0;
+    std::string m_strBackground;
+};
+
+// A cell that a unit of a player's formation stands on: the unit's id and kind, id 0 when empty.
+class FormationUnitCell : public FormationCell
+{
+public:
+    virtual long long getTargetId() const { return m_llTargetId; }
+    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
+    virtual int getTargetType() const { return m_nTargetType; }
+    virtual void setTargetType(int nType) { m_nTargetType = nType; }
+
+protected:
+    long long m_llTargetId = 0;
+    int m_nTargetType = 0;
+};
+
 // What the three formation grids share: their sites, cell textures, heads and marks.
 namespace FormationGridParts {
 

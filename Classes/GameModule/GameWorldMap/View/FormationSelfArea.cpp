@@ -57,8 +57,7 @@ void fillOwnHead(HeadIconData* pData, long long llTargetId, int nType)
 }  // namespace
 
 FormationSelfComp::FormationSelfComp()
-    : m_pImgPositionBg(nullptr), m_nSite(0), m_llTargetId(0), m_nTargetType(0), m_nFormationId(0),
-      m_pHeadComp(nullptr), m_pHeadBox(nullptr), m_pLight(nullptr), m_pForbid(nullptr)
+    : m_nFormationId(0), m_pHeadComp(nullptr), m_pHeadBox(nullptr), m_pLight(nullptr), m_pForbid(nullptr)
 {
 }
 

@@ -13,7 +13,7 @@ class SiteFormatComponent;
 
 // One cell of the player's own grid: its background, the unit on it, its head, and the marks that say
 // whether it can take the unit selected in the editor.
-class FormationSelfComp : public cocos2d::CCObject
+class FormationSelfComp : public FormationUnitCell
 {
 public:
     FormationSelfComp();
@@ -21,14 +21,6 @@ public:
     static FormationSelfComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
 
     virtual bool init();
-    virtual cocos2d::ui::ImageView* getImgPositionBg() const { return m_pImgPositionBg; }
-    virtual void setImgPositionBg(cocos2d::ui::ImageView* pBackground) { m_pImgPositionBg = pBackground; }
-    virtual int getSite() const { return m_nSite; }
-    virtual void setSite(int nSite) { m_nSite = nSite; }
-    virtual long long getTargetId() const { return m_llTargetId; }
-    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
-    virtual int getTargetType() const { return m_nTargetType; }
-    virtual void setTargetType(int nType) { m_nTargetType = nType; }
     virtual int getFormationId() const { return m_nFormationId; }
     virtual void setFormationId(int nFormationId) { m_nFormationId = nFormationId; }
     // Whether the cell can take the selection: bAnyCell when the selection is the king or already placed.
@@ -45,22 +37,15 @@ public:
     HeadCompFormat* getHeadComp() const { return m_pHeadComp; }
     cocos2d::extension::CCScale9Sprite* getLight() const { return m_pLight; }
     cocos2d::extension::CCScale9Sprite* getForbid() const { return m_pForbid; }
-    // The background's sprite frame name, as last loaded.
-    const std::string& getBackgroundFrame() const { return m_strBackground; }
 
 protected:
     void loadBackground(const char* pszFrame);
 
-    cocos2d::ui::ImageView* m_pImgPositionBg;
-    int m_nSite;
-    long long m_llTargetId;
-    int m_nTargetType;
     int m_nFormationId;
     HeadCompFormat* m_pHeadComp;
     cocos2d::ui::Widget* m_pHeadBox;
     cocos2d::extension::CCScale9Sprite* m_pLight;
     cocos2d::extension::CCScale9Sprite* m_pForbid;
-    std::string m_strBackground;
 };
 
 // The player's own grid in the formation editor: draws the user formation, turns taps and drops on its
