@@ -116,16 +116,7 @@ public:
     virtual void msgSendGetFightLog(const std::vector<ArenaFightLogVO>&) {}
 };
 
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
+PROTOCOL_MODULE(IMsgEvent)
 
 struct SendArenaPage : Request<SendArenaPage, 1, ArenaPageVO>
 {

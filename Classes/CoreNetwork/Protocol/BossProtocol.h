@@ -108,12 +108,6 @@ public:
 };
 
 // Like every module's, so that the boss messages can be observed.
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
+PROTOCOL_MODULE(IMsgEvent)
 
 }  // namespace BossProtocol

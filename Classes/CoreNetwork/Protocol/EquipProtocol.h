@@ -64,16 +64,7 @@ public:
     virtual void msgSendRefineEquip(const int&) {}
 };
 
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
+PROTOCOL_MODULE(IMsgEvent)
 
 // payMode: 1 normally, 2 when paying with crystal.
 struct SendStrongEquip : Request<SendStrongEquip, 1, StrongResultVO>

@@ -213,16 +213,7 @@ public:
     virtual void msgSendPushFightEventVO(const FightEventVO&) {}
 };
 
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
+PROTOCOL_MODULE(IMsgEvent)
 
 struct SendStartFight : Request<SendStartFight, 3, StartFightVO>
 {

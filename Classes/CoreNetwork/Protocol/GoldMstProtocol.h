@@ -100,16 +100,8 @@ struct MstInteractInfoVO
     PROTOCOL_FIELDS(monsterId, endTime, hp, maxHp, interactEndTime)
 };
 
-struct MapFightEvilMstVO
-{
-    int present = 0;
-    int monsterId = 0;
-    long long endTime = 0;
-    int hp = 0;
-    int maxHp = 0;
-    long long interactEndTime = 0;
-    PROTOCOL_FIELDS(monsterId, endTime, hp, maxHp, interactEndTime)
-};
+// The monster of a map fight comes in the same record.
+using MapFightEvilMstVO = MstInteractInfoVO;
 
 // rewardType: 0 item, 1 equipment (id is their table id), else a resource.
 using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
@@ -207,13 +199,7 @@ public:
     virtual void msgSendPushMapFightEvilMstVO(const MapFightEvilMstVO&) {}
 };
 
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
+PROTOCOL_MODULE(IMsgEvent)
 
 // Sent without callbacks: the reply reaches the listeners as command 6.
 struct SendGetMstInteractInfo : protocol::Request<SendGetMstInteractInfo, kModule, 6, MstInteractInfoVO>

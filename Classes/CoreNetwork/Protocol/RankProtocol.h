@@ -31,16 +31,20 @@ struct ArenaAndFCRankElementVO
     PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, fightCapacity, level)
 };
 
-// A page of the arena or fight-capacity ranking. myRank is 0 when the player
-// is not on the list; value2 is not read by the client.
-struct ArenaAndFCRankVO
+// A page of a ranking. myRank is 0 when the player is not on the list; value2
+// is not read by the client.
+template <class Element>
+struct RankPageRecord
 {
     int present = 0;
     int myRank = 0;
     int value2 = 0;
-    std::vector<ArenaAndFCRankElementVO> elements;
+    std::vector<Element> elements;
     PROTOCOL_FIELDS(myRank, value2, elements)
 };
+
+// A page of the arena or fight-capacity ranking.
+using ArenaAndFCRankVO = RankPageRecord<ArenaAndFCRankElementVO>;
 
 // One ranked player of an evil-monster list: as the arena element up to
 // vipLevel, then when the result was achieved (milliseconds since 1970) and the
@@ -60,15 +64,8 @@ struct EvilMstRankElementVO
     PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, finishTime, value)
 };
 
-// A page of an evil-monster ranking, shaped as ArenaAndFCRankVO.
-struct EvilMstRankVO
-{
-    int present = 0;
-    int myRank = 0;
-    int value2 = 0;
-    std::vector<EvilMstRankElementVO> elements;
-    PROTOCOL_FIELDS(myRank, value2, elements)
-};
+// A page of an evil-monster ranking.
+using EvilMstRankVO = RankPageRecord<EvilMstRankElementVO>;
 
 // Listener of module 24: replies whose request had an empty callback.
 class IMsgEvent
@@ -80,13 +77,7 @@ public:
     virtual void msgSendGetEvilMstLevelRanks(const EvilMstRankVO&) {}
 };
 
-NotifyContainer<IMsgEvent>& msgContainer();
-
-// The module's decoder; DoMessage calls it with the message from its command byte. False when the
-// message was dropped (it could not be read, or its command is not the module's).
-bool doMessage(const char* data, std::size_t length);
-// The commands the decoder reads, for tests that go over every one.
-std::vector<int> decodedCommands();
+PROTOCOL_MODULE(IMsgEvent)
 
 PROTOCOL_READER(ArenaAndFCRankVO)
 PROTOCOL_READER(ArenaAndFCRankElementVO)

@@ -27,9 +27,8 @@
 //   };
 //   PROTOCOL_READER(BindPlayerVO)             // a named reader `readBindPlayerVO(reader, vo)`
 //                                             // where callers outside the decoder need one
-//   NotifyContainer<IMsgEvent>& msgContainer();
-//   bool doMessage(const char* data, std::size_t length);
-//   }
+//   PROTOCOL_MODULE(IMsgEvent)                // msgContainer(), doMessage(), decodedCommands()
+//   }                                         // and the module's Request<Self, Method, Reply>
 //
 //   // The module's .cpp includes ProtocolDecoder.h and holds only its table,
 //   // one line per command; the macro defines msgContainer() and doMessage:
@@ -69,3 +68,15 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolRequest.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
+
+// Declares, inside a module's namespace after its listener interface, what PROTOCOL_DECODER defines:
+// the listener list `msgContainer()`; the decoder `doMessage(data, length)`, which DoMessage calls with
+// the message from its command byte and which answers false when the message was dropped (it could not
+// be read, or its command is not the module's); and `decodedCommands()`, the commands it reads, for
+// tests that go over every one. Also `Request<Self, Method, Reply>`, a request of this module.
+#define PROTOCOL_MODULE(Listener)                         \
+    NotifyContainer<Listener>& msgContainer();            \
+    bool doMessage(const char* data, std::size_t length); \
+    std::vector<int> decodedCommands();                   \
+    template <class Self, int Method, class Reply>        \
+    using Request = protocol::Request<Self, kModule, Method, Reply>;
