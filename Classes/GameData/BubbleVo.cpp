@@ -20,7 +20,6 @@ BubbleVo::BubbleVo(const RecordRow& row)
 
 void registerBubbleRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<BubbleVo>("BubbleVo");
-    DataRecordFactory::registerRecordClass<PanelNpcVo>("PanelNpcVo");
-    DataRecordFactory::registerTableClass<PanelNpcTable>("PanelNpcTable");
+    DATA_RECORD_CLASSES(BubbleVo, PanelNpcVo);
+    DATA_TABLE_CLASSES(PanelNpcTable);
 }

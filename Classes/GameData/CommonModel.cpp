@@ -22,5 +22,5 @@ void AttributeDescription::getAttrStrValue(int nValue, std::string& strResult)
 
 void registerCommonRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<AttributeDescription>("AttributeDescription");
+    DATA_RECORD_CLASSES(AttributeDescription);
 }

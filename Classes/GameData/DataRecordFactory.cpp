@@ -31,6 +31,31 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
     return it == creators.end() ? nullptr : it->second;
 }
 
+// "A, B" as {"A", "B"}: the class list of DATA_RECORD_CLASSES as the preprocessor writes it.
+std::vector<std::string> splitClassNames(const char* pszNames)
+{
+    std::vector<std::string> names;
+    std::string strName;
+    for (const char* p = pszNames;; ++p) {
+        if (*p == ',' || *p == '\0') {
+            names.push_back(strName);
+            strName.clear();
+            if (*p == '\0') break;
+        } else if (*p != ' ') {
+            strName += *p;
+        }
+    }
+    return names;
+}
+
+template <class Creator>
+void registerNamed(const char* pszNames, const std::vector<Creator>& creators,
+                   void (*registerOne)(const std::string&, Creator))
+{
+    const std::vector<std::string> names = splitClassNames(pszNames);
+    for (std::size_t i = 0; i < names.size() && i < creators.size(); ++i) registerOne(names[i], creators[i]);
+}
+
 // A row of the table reader keeps no nested list or object, which no record reads: such a member comes
 // out empty.
 cocos2d::CCObject* newPlainRow(const RecordRow& row, RecordArena*)
@@ -77,6 +102,16 @@ void DataRecordFactory::registerTableClass(const std::string& strClassName, Tabl
 {
     if (!creator) return;
     tableCreators()[strClassName] = creator;
+}
+
+void DataRecordFactory::registerRecordsNamed(const char* pszNames, const std::vector<RecordCreator>& creators)
+{
+    registerNamed<RecordCreator>(pszNames, creators, &DataRecordFactory::registerRecordClass);
+}
+
+void DataRecordFactory::registerTablesNamed(const char* pszNames, const std::vector<TableCreator>& creators)
+{
+    registerNamed<TableCreator>(pszNames, creators, &DataRecordFactory::registerTableClass);
 }
 
 void DataRecordFactory::unregisterClass(const std::string& strClassName)

@@ -2,6 +2,7 @@
 #define GAMEDATA_DATARECORDFACTORY_H
 
 #include <string>
+#include <vector>
 
 #include "CCObject.h"
 #include "GameData/RecordArena.h"
@@ -44,6 +45,18 @@ public:
     {
         registerTableClass(strClassName, &Table::create);
     }
+    // Registers each class under its own name; pszNames lists them as text, "A, B", in the same order
+    // (DATA_RECORD_CLASSES and DATA_TABLE_CLASSES below write both lists from one).
+    template <class... Records>
+    static void registerRecordClasses(const char* pszNames)
+    {
+        registerRecordsNamed(pszNames, {&newRecord<Records>...});
+    }
+    template <class... Tables>
+    static void registerTableClasses(const char* pszNames)
+    {
+        registerTablesNamed(pszNames, {&Tables::create...});
+    }
     static void unregisterClass(const std::string& strClassName);
 
     static bool isRecordClassRegistered(const std::string& strClassName);
@@ -55,6 +68,9 @@ public:
     static DataTable* createTable(const DataTableInfo& info);
 
 private:
+    static void registerRecordsNamed(const char* pszNames, const std::vector<RecordCreator>& creators);
+    static void registerTablesNamed(const char* pszNames, const std::vector<TableCreator>& creators);
+
     template <class Record>
     static cocos2d::CCObject* newRecord(const RecordRow& row, RecordArena* pArena)
     {
@@ -62,5 +78,10 @@ private:
         return new Record(row);
     }
 };
+
+// A feature's record (or table) classes, each registered under its own name:
+// DATA_RECORD_CLASSES(PetRaceVo, PetGainVo);
+#define DATA_RECORD_CLASSES(...) DataRecordFactory::registerRecordClasses<__VA_ARGS__>(#__VA_ARGS__)
+#define DATA_TABLE_CLASSES(...) DataRecordFactory::registerTableClasses<__VA_ARGS__>(#__VA_ARGS__)
 
 #endif

@@ -14,5 +14,5 @@ TipVo::TipVo(const RecordRow& row)
 
 void registerTipRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<TipVo>("TipVo");
+    DATA_RECORD_CLASSES(TipVo);
 }

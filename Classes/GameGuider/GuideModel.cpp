@@ -34,6 +34,6 @@ GuideGroupVo* GuideGroupTable::indexRecordForKey(const char* pszKey)
 
 void registerGuideRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<GuideConfigVo>("GuideConfigVo");
-    DataRecordFactory::registerTableClass<GuideGroupTable>("GuideGroupTable");
+    DATA_RECORD_CLASSES(GuideConfigVo);
+    DATA_TABLE_CLASSES(GuideGroupTable);
 }

@@ -25,5 +25,5 @@ FormulaVo* FormulaTable::indexFormulaVoByBaseId(int nId)
 
 void registerFormulaRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<FormulaVo>("FormulaVo");
+    DATA_RECORD_CLASSES(FormulaVo);
 }

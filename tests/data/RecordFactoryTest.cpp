@@ -21,6 +21,17 @@ CCObject* newTaskRecord(const RecordRow& row, RecordArena*)
     return new TaskRecord(row);
 }
 
+class MailRecord : public CCObject
+{
+public:
+    explicit MailRecord(const RecordRow&) {}
+};
+
+struct SkillTable
+{
+    static DataTable* create(const char*, const char*) { return nullptr; }
+};
+
 CSJson::Value rowWithId(int nId)
 {
     CSJson::Value row(CSJson::objectValue);
@@ -37,6 +48,29 @@ TEST(RecordFactoryTest, TablesSharingARecordClassBuildTheSameClass)
         SCOPED_TRACE(pszTable);
         EXPECT_NE(dynamic_cast<TaskRecord*>(DataRecordFactory::create(pszTable, rowWithId(1))), nullptr);
     }
+}
+
+TEST(RecordFactoryTest, ClassListsRegisterEachClassUnderItsOwnName)
+{
+    cocos2d::testing::Harness harness;
+    ScopedRecordClass taskClass("TaskRecord", DataRecordFactory::RecordCreator(nullptr));
+    ScopedRecordClass mailClass("MailRecord", DataRecordFactory::RecordCreator(nullptr));
+    ScopedRecordClass skillTable("SkillTable", DataRecordFactory::TableCreator(nullptr));
+    DATA_RECORD_CLASSES(TaskRecord, MailRecord);
+    DATA_TABLE_CLASSES(SkillTable);
+
+    DataRecordFactory::RecordCreator taskCreator = DataRecordFactory::getRecordCreator("TaskRecord");
+    DataRecordFactory::RecordCreator mailCreator = DataRecordFactory::getRecordCreator("MailRecord");
+    ASSERT_NE(taskCreator, nullptr);
+    ASSERT_NE(mailCreator, nullptr);
+    CCObject* pTask = taskCreator(rowWithId(1), nullptr);
+    CCObject* pMail = mailCreator(rowWithId(2), nullptr);
+    EXPECT_NE(dynamic_cast<TaskRecord*>(pTask), nullptr);
+    EXPECT_NE(dynamic_cast<MailRecord*>(pMail), nullptr);
+    pTask->release();
+    pMail->release();
+    EXPECT_EQ(DataRecordFactory::getTableCreator("SkillTable"), &SkillTable::create);
+    EXPECT_EQ(DataRecordFactory::getRecordCreator("TaskRecord, MailRecord"), nullptr);
 }
 
 TEST(RecordFactoryTest, NamesOutsideTheCatalogueGiveNull)

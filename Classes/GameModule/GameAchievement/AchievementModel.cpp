@@ -89,11 +89,6 @@ PetCombinationVo::PetCombinationVo(const RecordRow& row)
 
 void registerAchievementRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<PetRaceVo>("PetRaceVo");
-    DataRecordFactory::registerRecordClass<PetGainVo>("PetGainVo");
-    DataRecordFactory::registerRecordClass<PetUpStarRewardVo>("PetUpStarRewardVo");
-    DataRecordFactory::registerRecordClass<PetUpQualityRewardVo>("PetUpQualityRewardVo");
-    DataRecordFactory::registerRecordClass<RewardOrderVo>("RewardOrderVo");
-    DataRecordFactory::registerRecordClass<PetAssociationRewardVo>("PetAssociationRewardVo");
-    DataRecordFactory::registerRecordClass<PetCombinationVo>("PetCombinationVo");
+    DATA_RECORD_CLASSES(PetRaceVo, PetGainVo, PetUpStarRewardVo, PetUpQualityRewardVo, RewardOrderVo,
+                        PetAssociationRewardVo, PetCombinationVo);
 }

@@ -20,6 +20,5 @@ ActivityIconConfigVo::ActivityIconConfigVo(const RecordRow& row)
 
 void registerActivityRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<ActivityTabConfigVo>("ActivityTabConfigVo");
-    DataRecordFactory::registerRecordClass<ActivityIconConfigVo>("ActivityIconConfigVo");
+    DATA_RECORD_CLASSES(ActivityTabConfigVo, ActivityIconConfigVo);
 }

@@ -32,8 +32,5 @@ ArenaRewardVo::ArenaRewardVo(const RecordRow& row)
 
 void registerArenaRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<PrestigeVo>("PrestigeVo");
-    DataRecordFactory::registerRecordClass<ArenaTaskVo>("ArenaTaskVo");
-    DataRecordFactory::registerRecordClass<ArenaWishVo>("ArenaWishVo");
-    DataRecordFactory::registerRecordClass<ArenaRewardVo>("ArenaRewardVo");
+    DATA_RECORD_CLASSES(PrestigeVo, ArenaTaskVo, ArenaWishVo, ArenaRewardVo);
 }

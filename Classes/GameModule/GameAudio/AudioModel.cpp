@@ -19,6 +19,5 @@ UIAudioVo::UIAudioVo(const RecordRow& row)
 
 void registerAudioRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<AudioVo>("AudioVo");
-    DataRecordFactory::registerRecordClass<UIAudioVo>("UIAudioVo");
+    DATA_RECORD_CLASSES(AudioVo, UIAudioVo);
 }

@@ -354,10 +354,6 @@ void GoodsGrid::setGoods(Goods* pGoods)
 
 void registerBackpackRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<ItemVo>("ItemVo");
-    DataRecordFactory::registerTableClass<ItemTable>("ItemTable");
-    DataRecordFactory::registerRecordClass<EquipVo>("EquipVo");
-    DataRecordFactory::registerTableClass<EquipTable>("EquipTable");
-    DataRecordFactory::registerRecordClass<EquipSaleVo>("EquipSaleVo");
-    DataRecordFactory::registerRecordClass<ItemTypeConfigVo>("ItemTypeConfigVo");
+    DATA_RECORD_CLASSES(ItemVo, EquipVo, EquipSaleVo, ItemTypeConfigVo);
+    DATA_TABLE_CLASSES(ItemTable, EquipTable);
 }

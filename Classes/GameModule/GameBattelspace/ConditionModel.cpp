@@ -100,5 +100,5 @@ bool showsBarButton(const ConditionVo& condition, int nLevel)
 
 void registerBattlespaceRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<ConditionVo>("ConditionVo");
+    DATA_RECORD_CLASSES(ConditionVo);
 }

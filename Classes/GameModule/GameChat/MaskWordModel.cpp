@@ -9,5 +9,5 @@ MaskWordVo::MaskWordVo(const RecordRow& row) : m_strWord(RecordField::readText(r
 
 void registerMaskWordRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MaskWordVo>("MaskWordVo");
+    DATA_RECORD_CLASSES(MaskWordVo);
 }

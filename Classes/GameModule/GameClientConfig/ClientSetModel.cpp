@@ -14,5 +14,5 @@ ClientSetVo::ClientSetVo(const RecordRow& row)
 
 void registerClientSetRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<ClientSetVo>("ClientSetVo");
+    DATA_RECORD_CLASSES(ClientSetVo);
 }

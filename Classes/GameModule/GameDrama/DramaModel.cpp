@@ -38,7 +38,5 @@ DialogueNPCConfigVo::DialogueNPCConfigVo(const RecordRow& row)
 
 void registerDramaRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<DramagroupVo>("DramagroupVo");
-    DataRecordFactory::registerRecordClass<PlotVo>("PlotVo");
-    DataRecordFactory::registerRecordClass<DialogueNPCConfigVo>("DialogueNPCConfigVo");
+    DATA_RECORD_CLASSES(DramagroupVo, PlotVo, DialogueNPCConfigVo);
 }

@@ -120,11 +120,6 @@ void EquipBlessValueTable::indexFurther(EquipBlessValueVo* pRow, int nId)
 
 void registerEquipRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<EquipUpgradeVo>("EquipUpgradeVo");
-    DataRecordFactory::registerTableClass<EquipUpgradeTable>("EquipUpgradeTable");
-    DataRecordFactory::registerRecordClass<EquipSmeltRateVo>("EquipSmeltRateVo");
-    DataRecordFactory::registerRecordClass<EquipRefineCostVo>("EquipRefineCostVo");
-    DataRecordFactory::registerTableClass<EquipRefineCostTable>("EquipRefineCostTable");
-    DataRecordFactory::registerRecordClass<EquipBlessValueVo>("EquipBlessValueVo");
-    DataRecordFactory::registerTableClass<EquipBlessValueTable>("EquipBlessValueTable");
+    DATA_RECORD_CLASSES(EquipUpgradeVo, EquipSmeltRateVo, EquipRefineCostVo, EquipBlessValueVo);
+    DATA_TABLE_CLASSES(EquipUpgradeTable, EquipRefineCostTable, EquipBlessValueTable);
 }

@@ -13,5 +13,5 @@ EquipRuleRemarkVo::EquipRuleRemarkVo(const RecordRow& row)
 
 void registerRuleRemarkRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<EquipRuleRemarkVo>("EquipRuleRemarkVo");
+    DATA_RECORD_CLASSES(EquipRuleRemarkVo);
 }

@@ -29,5 +29,5 @@ int EquipTowerPositionBaseVo::getJadeCount() const
 
 void registerEquipTowerRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<EquipTowerPositionBaseVo>("EquipTowerPositionBaseVo");
+    DATA_RECORD_CLASSES(EquipTowerPositionBaseVo);
 }

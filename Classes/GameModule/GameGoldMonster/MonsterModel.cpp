@@ -60,7 +60,5 @@ int MonsterVo::calcMonsterPower()
 
 void registerGoldMonsterRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MonsterVo>("MonsterVo");
-    DataRecordFactory::registerRecordClass<MstSitVo>("MstSitVo");
-    DataRecordFactory::registerRecordClass<EvilMsFightVo>("EvilMsFightVo");
+    DATA_RECORD_CLASSES(MonsterVo, MstSitVo, EvilMsFightVo);
 }

@@ -32,6 +32,5 @@ TimeDungeonCustomConfigVo::TimeDungeonCustomConfigVo(const RecordRow& row)
 
 void registerTimeDungeonRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<TimeDungeonConfigVo>("TimeDungeonConfigVo");
-    DataRecordFactory::registerRecordClass<TimeDungeonCustomConfigVo>("TimeDungeonCustomConfigVo");
+    DATA_RECORD_CLASSES(TimeDungeonConfigVo, TimeDungeonCustomConfigVo);
 }

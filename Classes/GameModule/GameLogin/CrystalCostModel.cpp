@@ -84,8 +84,8 @@ CrystalCostConfigVo* CrystalCostConfigTable::indexPurchaseRecord(int nBuyType, i
 
 void registerLoginRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<CrystalCostConfigVo>("CrystalCostConfigVo");
-    DataRecordFactory::registerTableClass<CrystalCostConfigTable>("CrystalCostConfigTable");
+    DATA_RECORD_CLASSES(CrystalCostConfigVo);
+    DATA_TABLE_CLASSES(CrystalCostConfigTable);
 }
 
 bool CrystalCostConfigTable::findPurchasePrice(int nBuyType, int nPurchase, int& nPrice)

@@ -102,12 +102,6 @@ SpecialLotteryVo* SpecialLotteryTable::indexRecordForKey(const std::string& strK
 
 void registerLotteryRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<LotteryModuleVo>("LotteryModuleVo");
-    DataRecordFactory::registerRecordClass<LotteryTypeVo>("LotteryTypeVo");
-    DataRecordFactory::registerRecordClass<LuckyDrawConfigVo>("LuckyDrawConfigVo");
-    DataRecordFactory::registerRecordClass<SpecialLotteryVo>("SpecialLotteryVo");
-    DataRecordFactory::registerTableClass<LotteryModuleTable>("LotteryModuleTable");
-    DataRecordFactory::registerTableClass<LotteryTypeTable>("LotteryTypeTable");
-    DataRecordFactory::registerTableClass<LuckyDrawConfigTable>("LuckyDrawConfigTable");
-    DataRecordFactory::registerTableClass<SpecialLotteryTable>("SpecialLotteryTable");
+    DATA_RECORD_CLASSES(LotteryModuleVo, LotteryTypeVo, LuckyDrawConfigVo, SpecialLotteryVo);
+    DATA_TABLE_CLASSES(LotteryModuleTable, LotteryTypeTable, LuckyDrawConfigTable, SpecialLotteryTable);
 }

@@ -189,5 +189,5 @@ MailBaseVo::MailBaseVo(const RecordRow& row)
 
 void registerMailRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MailBaseVo>("MailBaseVo");
+    DATA_RECORD_CLASSES(MailBaseVo);
 }

@@ -72,13 +72,7 @@ MstKingVo* MstKingTable::indexMstKingVoByBaseId(int nKingId)
 
 void registerMstKingRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MstKingVo>("MstKingVo");
-    DataRecordFactory::registerTableClass<MstKingTable>("MstKingTable");
-    DataRecordFactory::registerRecordClass<MstKingStarVo>("MstKingStarVo");
-    DataRecordFactory::registerTableClass<MstKingStarTable>("MstKingStarTable");
-    DataRecordFactory::registerRecordClass<MstKingGrowConfigVo>("MstKingGrowConfigVo");
-    DataRecordFactory::registerTableClass<MstKingGrowConfigTable>("MstKingGrowConfigTable");
-    DataRecordFactory::registerRecordClass<MstKingSkillClientVo>("MstKingSkillClientVo");
-    DataRecordFactory::registerTableClass<MstKingSkillClientTable>("MstKingSkillClientTable");
-    DataRecordFactory::registerRecordClass<MstKingSkillDescVo>("MstKingSkillDescVo");
+    DATA_RECORD_CLASSES(MstKingVo, MstKingStarVo, MstKingGrowConfigVo, MstKingSkillClientVo,
+                        MstKingSkillDescVo);
+    DATA_TABLE_CLASSES(MstKingTable, MstKingStarTable, MstKingGrowConfigTable, MstKingSkillClientTable);
 }

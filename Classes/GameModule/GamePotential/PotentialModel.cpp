@@ -104,6 +104,5 @@ AttributeDescription* findTalentAttributeDescription(int nAttributeId)
 
 void registerPotentialRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<RoleTalentVo>("RoleTalentVo");
-    DataRecordFactory::registerRecordClass<TalentConfigVo>("TalentConfigVo");
+    DATA_RECORD_CLASSES(RoleTalentVo, TalentConfigVo);
 }

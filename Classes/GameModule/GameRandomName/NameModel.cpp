@@ -22,7 +22,5 @@ SymbolNameVo::SymbolNameVo(const RecordRow& row)
 
 void registerRandomNameRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<FamilyNameVo>("FamilyNameVo");
-    DataRecordFactory::registerRecordClass<GreatNameVo>("GreatNameVo");
-    DataRecordFactory::registerRecordClass<SymbolNameVo>("SymbolNameVo");
+    DATA_RECORD_CLASSES(FamilyNameVo, GreatNameVo, SymbolNameVo);
 }

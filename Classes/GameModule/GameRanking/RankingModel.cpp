@@ -74,5 +74,5 @@ RankArenaVo* rankRewardOf(int nTab, int nRank)
 
 void registerRankingRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<RankArenaVo>("RankArenaVo");
+    DATA_RECORD_CLASSES(RankArenaVo);
 }

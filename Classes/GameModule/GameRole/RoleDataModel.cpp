@@ -29,5 +29,5 @@ UpgradeConfigVo::UpgradeConfigVo(const RecordRow& row)
 
 void registerRoleRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<UpgradeConfigVo>("UpgradeConfigVo");
+    DATA_RECORD_CLASSES(UpgradeConfigVo);
 }

@@ -98,6 +98,6 @@ std::vector<ExchangeVo*> ExchangeVo::allRecipes()
 
 void registerExchangeRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<ExchangeVo>("ExchangeVo");
-    DataRecordFactory::registerTableClass<ExchangeTable>("ExchangeTable");
+    DATA_RECORD_CLASSES(ExchangeVo);
+    DATA_TABLE_CLASSES(ExchangeTable);
 }

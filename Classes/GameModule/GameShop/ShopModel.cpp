@@ -87,9 +87,7 @@ void ShopMstGoodsElementVo::getCostTypeBigIcon(std::string& strIcon)
 
 void registerShopRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<RewardNewBaseVo>("RewardNewBaseVo");
-    DataRecordFactory::registerRecordClass<ShopMstNewBaseVo>("ShopMstNewBaseVo");
-    DataRecordFactory::registerRecordClass<StarItemVo>("StarItemVo");
+    DATA_RECORD_CLASSES(RewardNewBaseVo, ShopMstNewBaseVo, StarItemVo);
 }
 
 bool RewardTables::rewardBase(int nRewardId, RewardBaseRow& row)

@@ -39,6 +39,5 @@ VipConfigVo* findVipConfig(int nVipLevel)
 
 void registerVipRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<VipConfigVo>("VipConfigVo");
-    DataRecordFactory::registerRecordClass<ChargeConfigVo>("ChargeConfigVo");
+    DATA_RECORD_CLASSES(VipConfigVo, ChargeConfigVo);
 }

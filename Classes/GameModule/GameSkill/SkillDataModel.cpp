@@ -83,7 +83,6 @@ SkillBaseVo* SkillBaseTable::indexRecordForKey(const char* pszKey)
 
 void registerSkillRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<SkillBaseVo>("SkillBaseVo");
-    DataRecordFactory::registerTableClass<SkillBaseTable>("SkillBaseTable");
-    DataRecordFactory::registerRecordClass<SkillBufferVo>("SkillBufferVo");
+    DATA_RECORD_CLASSES(SkillBaseVo, SkillBufferVo);
+    DATA_TABLE_CLASSES(SkillBaseTable);
 }

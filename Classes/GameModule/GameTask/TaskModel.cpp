@@ -65,12 +65,8 @@ LoopTaskStageConfigVo::LoopTaskStageConfigVo(const RecordRow& row)
 
 void registerTaskRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<LoopTaskRwdConfigVo>("LoopTaskRwdConfigVo");
-    DataRecordFactory::registerRecordClass<LoopTaskStageConfigVo>("LoopTaskStageConfigVo");
-    DataRecordFactory::registerRecordClass<TaskDropConfigVo>("TaskDropConfigVo");
-    DataRecordFactory::registerRecordClass<TaskConfig>("TaskConfig");
-    DataRecordFactory::registerRecordClass<NotableNoticeConfigVo>("NotableNoticeConfigVo");
-    DataRecordFactory::registerRecordClass<SignInConfigVo>("SignInConfigVo");
+    DATA_RECORD_CLASSES(LoopTaskRwdConfigVo, LoopTaskStageConfigVo, TaskDropConfigVo, TaskConfig,
+                        NotableNoticeConfigVo, SignInConfigVo);
 }
 
 bool RewardTables::taskDrop(int nDropId, RewardDropRow& row)

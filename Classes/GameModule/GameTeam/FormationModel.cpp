@@ -33,6 +33,5 @@ FormationUpgradeVo::FormationUpgradeVo(const RecordRow& row)
 
 void registerFormationRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<FormationBaseVo>("FormationBaseVo");
-    DataRecordFactory::registerRecordClass<FormationUpgradeVo>("FormationUpgradeVo");
+    DATA_RECORD_CLASSES(FormationBaseVo, FormationUpgradeVo);
 }

@@ -334,16 +334,8 @@ int QualityUpgradeClientTable::getQuality(int nQualityIdentity)
 
 void registerTeamRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<PetBaseAttrVo>("PetBaseAttrVo");
-    DataRecordFactory::registerTableClass<PetBaseAttrTable>("PetBaseAttrTable");
-    DataRecordFactory::registerRecordClass<PetStarConfigVo>("PetStarConfigVo");
-    DataRecordFactory::registerTableClass<PetStarConfigTable>("PetStarConfigTable");
-    DataRecordFactory::registerRecordClass<QualityUpgradeClientVo>("QualityUpgradeClientVo");
-    DataRecordFactory::registerTableClass<QualityUpgradeClientTable>("QualityUpgradeClientTable");
-    DataRecordFactory::registerRecordClass<PetGrowUpRateVo>("PetGrowUpRateVo");
-    DataRecordFactory::registerTableClass<PetGrowUpRateTable>("PetGrowUpRateTable");
-    DataRecordFactory::registerRecordClass<PetSkillClientVo>("PetSkillClientVo");
-    DataRecordFactory::registerTableClass<PetSkillClientTable>("PetSkillClientTable");
-    DataRecordFactory::registerRecordClass<EvolutionConfigVo>("EvolutionConfigVo");
-    DataRecordFactory::registerTableClass<EvolutionConfigTable>("EvolutionConfigTable");
+    DATA_RECORD_CLASSES(PetBaseAttrVo, PetStarConfigVo, QualityUpgradeClientVo, PetGrowUpRateVo,
+                        PetSkillClientVo, EvolutionConfigVo);
+    DATA_TABLE_CLASSES(PetBaseAttrTable, PetStarConfigTable, QualityUpgradeClientTable, PetGrowUpRateTable,
+                       PetSkillClientTable, EvolutionConfigTable);
 }

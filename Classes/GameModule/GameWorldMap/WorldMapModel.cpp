@@ -80,12 +80,8 @@ MapStarRewardsDropVo::MapStarRewardsDropVo(const RecordRow& row)
 
 void registerWorldMapRecordClasses()
 {
-    DataRecordFactory::registerRecordClass<MapVo>("MapVo");
-    DataRecordFactory::registerRecordClass<PositionVo>("PositionVo");
-    DataRecordFactory::registerRecordClass<MapEventConfigVo>("MapEventConfigVo");
-    DataRecordFactory::registerRecordClass<WorldPositionVo>("WorldPositionVo");
-    DataRecordFactory::registerRecordClass<MapStarRewardsVo>("MapStarRewardsVo");
-    DataRecordFactory::registerRecordClass<MapStarRewardsDropVo>("MapStarRewardsDropVo");
+    DATA_RECORD_CLASSES(MapVo, PositionVo, MapEventConfigVo, WorldPositionVo, MapStarRewardsVo,
+                        MapStarRewardsDropVo);
 }
 
 bool RewardTables::mapStarDrop(int nDropId, RewardDropRow& row)
