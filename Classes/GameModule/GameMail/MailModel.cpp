@@ -53,19 +53,9 @@ MailElementVo* MailElementVo::create()
     return pMail;
 }
 
+// The members start from their own initialisers; a mail's fields come from the server's record.
 bool MailElementVo::init()
 {
-    m_llMailId = 0;
-    m_nMailTypeId = 0;
-    m_llSendTime = 0;
-    m_llExpirationTime = 0;
-    m_nSenderIcon = 0;
-    m_llSenderId = 0;
-    m_cSourceType = 0;
-    m_cMailState = 0;
-    m_strContent.clear();
-    m_strSenderName.clear();
-    m_strTheme.clear();
     return true;
 }
 
