@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "CCDictionary.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/AudioModel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameRoot/GameDataSetup.h"
+#include "GameUI/Component/GameSystemBar.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskModel.h"
@@ -96,5 +101,38 @@ TEST_F(ShippedRecordsTest, ConditionsAndSoundsAreWellFormed)
         EXPECT_TRUE(audio.getAudioType() == kAudioTypeMusic || audio.getAudioType() == kAudioTypeEffect);
         EXPECT_FALSE(audio.getUrl().empty());
     });
+}
+
+// Each button the unlock table opens on the system bar has one row: the row of its system, naming the
+// button (posIndex, the bar's index plus 1) and its place among the lower slots (posOrder, which is also
+// where the new-system board flies the system's icon). No other row names a button.
+TEST_F(ShippedRecordsTest, EachSystemBarButtonHasOneRowOfItsSystem)
+{
+    struct Button
+    {
+        int nIndex;
+        const char* pszModule;
+        int nOrder;
+    };
+    const Button buttons[] = {{GameSystemBar::kBtnArena, "arena", 1},
+                              {GameSystemBar::kBtnRelic, "equipTower", 2},
+                              {GameSystemBar::kBtnDiary, "dailyTask", 3},
+                              {GameSystemBar::kBtnSynthesis, "equipSynthesis", 5},
+                              {GameSystemBar::kBtnForge, "equipForge", 6}};
+    std::map<int, std::vector<const ConditionVo*>> rowsByButton;
+    forEachRecord<ConditionVo>(ConditionConfig, [&rowsByButton](const ConditionVo& condition) {
+        if (condition.getPosIndex() > 0) rowsByButton[condition.getPosIndex() - 1].push_back(&condition);
+    });
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.pszModule);
+        const std::vector<const ConditionVo*>& rows = rowsByButton[button.nIndex];
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->getModule(), button.pszModule);
+        EXPECT_EQ(rows[0]->getPosOrder(), button.nOrder);
+        rowsByButton.erase(button.nIndex);
+    }
+    for (const auto& stray : rowsByButton)
+        for (const ConditionVo* pRow : stray.second)
+            ADD_FAILURE() << "ConditionConfig id = " << pRow->getId() << " names bar button " << stray.first;
 }
 }  // namespace
