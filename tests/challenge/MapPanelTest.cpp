@@ -293,9 +293,9 @@ TEST_F(MapPanelTest, OpeningOnAStageShowsItsMapWhereverProgressLies)
     pProgress->reqSendPlayerPositon(0);
     m_sink.deliverReply(m_sink.requests().size() - 1, testsupport::Bytes{0x01, 0x00});
     ASSERT_NE(pProgress->getNexChallengetPosition(), nullptr);
-    m_pMap->pushUIMapById(1080);
+    m_pMap->pushUIMapById(1110);
     m_harness.step(3);
-    EXPECT_EQ(m_pMap->getTargetStonePosId(), 1080);
+    EXPECT_EQ(m_pMap->getTargetStonePosId(), 1110);
     WorldMap* pView = m_pMap->getWorldMap();
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->getWorldMapId(), 2);

@@ -309,9 +309,9 @@ TEST_F(HomeButtonsTest, TheMapReplyOpensTheTeamOrTheMap)
     EXPECT_TRUE(pushed(pMap));
     m_harness.step(3);
     ASSERT_TRUE(pMap->isOpened());
-    // Back from a fight, the open map shows the stage after the given one: 1070 lies on the second world map.
+    // Back from a fight, the open map shows the stage after the given one: 1100 lies on the second world map.
     Singleton<MapManager>::instance()->setIsFromFight(true);
-    pListener->onPlayerEnter(1060, false);
+    pListener->onPlayerEnter(1090, false);
     ASSERT_NE(pMap->getWorldMap(), nullptr);
     EXPECT_EQ(pMap->getWorldMap()->getWorldMapId(), 2);
 }

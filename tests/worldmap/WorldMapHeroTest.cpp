@@ -153,7 +153,7 @@ TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnTheSameMapScrollsThereBefore
 
 TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnAnotherMapLoadsItWithAPauseAndAFade)
 {
-    winStage(1050, 1060);
+    winStage(1080, 1090);
     WorldMap* pView = enter();
     ASSERT_EQ(pView->getWorldMapId(), 1);
     ASSERT_GE(stepUntil([&] { return pView->getHero()->getParent() == nullptr; }), 0);
@@ -162,7 +162,7 @@ TEST_F(WorldMapHeroTest, ABossStageWithTheNextAreaOnAnotherMapLoadsItWithAPauseA
     CCArmature* pTransfer = pView->getTransfer();
     const float fChange = stepUntil([&] { return pTransfer->getParent() == pView->getMapLayer(); });
     EXPECT_NEAR(fChange, 1.5f, 2 * kFrame);
-    EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1070)));
+    EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1100)));
     ASSERT_GE(stepUntil([&] { return !pView->isMoving(); }), 0);
     EXPECT_TRUE(pView->getHero()->isVisible());
     EXPECT_FALSE(map()->getHeroUnitMove());
@@ -185,11 +185,11 @@ TEST_F(WorldMapHeroTest, WithoutTheTransferAnimationTheFigureStillArrives)
 
 TEST_F(WorldMapHeroTest, WithoutANextStageNoWalkStarts)
 {
-    winStage(1080, 1090);  // the final stage: no next one, so the walk flag stays off
+    winStage(1110, 1120);  // the final stage: no next one, so the walk flag stays off
     EXPECT_FALSE(map()->getHeroUnitMove());
     WorldMap* pView = enter();
     EXPECT_FALSE(pView->isMoving());
-    EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1090)));
+    EXPECT_TRUE(pView->getHero()->getPosition().equals(stage(1120)));
     EXPECT_EQ(pView->getWorldMapId(), 2);
     EXPECT_EQ(pView->getMonsterList().size(), 3u);
 }

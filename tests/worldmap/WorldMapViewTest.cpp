@@ -102,7 +102,7 @@ TEST_F(WorldMapViewTest, EnteringShowsTheNextStagesChapterAndArea)
     passUpTo(1040);
     WorldMap* pView = enter();
     EXPECT_EQ(pView->getWorldMapId(), 1);
-    EXPECT_EQ(pView->getAreaCount(), 2);
+    EXPECT_EQ(pView->getAreaCount(), 3);
     EXPECT_EQ(pView->getAreaIndex(), 1);
     EXPECT_TRUE(pView->getMapLayer()->getPosition().equals(layerPositionOf(102)));
     EXPECT_FLOAT_EQ(pView->getMapLayer()->getContentSize().width, 2048);
@@ -144,7 +144,7 @@ TEST_F(WorldMapViewTest, PagingWrapsAroundTheChapterBySwipeAndByButton)
     };
     swipe(400, 600);  // right from the first: the last
     stepSeconds(0.7f);
-    EXPECT_EQ(areaInView(), 102);
+    EXPECT_EQ(areaInView(), 103);
     swipe(600, 400);  // left from the last: the first
     stepSeconds(0.7f);
     EXPECT_EQ(areaInView(), 101);
@@ -152,7 +152,7 @@ TEST_F(WorldMapViewTest, PagingWrapsAroundTheChapterBySwipeAndByButton)
 
     pressButton(pView->getLeftButton());
     stepSeconds(0.7f);
-    EXPECT_EQ(areaInView(), 102);
+    EXPECT_EQ(areaInView(), 103);
     pressButton(pView->getRightButton());
     stepSeconds(0.7f);
     EXPECT_EQ(areaInView(), 101);
@@ -223,7 +223,7 @@ TEST_F(WorldMapViewTest, AChapterIsListedOnceThePreviousOneIsPassedAndNeverPastT
     {
         long long llPassed;
         size_t nItems;
-    } cases[] = {{1030, 1}, {1060, 2}, {1090, 2}};
+    } cases[] = {{1060, 1}, {1090, 2}, {1120, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.llPassed);
         passUpTo(c.llPassed);
@@ -240,7 +240,7 @@ TEST_F(WorldMapViewTest, AGivenStageShowsItsMapAndAreaWithTheFingerEvenAwayFromT
 {
     passUpTo(1010);
     WorldMap* pView = enter();
-    pView->showMapAndArea(2, 201, 1080);
+    pView->showMapAndArea(2, 201, 1110);
     EXPECT_EQ(pView->getWorldMapId(), 2);
     EXPECT_EQ(pView->getAreaIndex(), 0);
     EXPECT_TRUE(pView->getMapLayer()->getPosition().equals(layerPositionOf(201)));
