@@ -177,15 +177,16 @@ ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nH
 }
 }  // namespace
 
-Bytes heroListReply()
+Bytes heroListReply(const std::vector<int>& recruited)
 {
-    // Maximum hit points and speed as the sample rows give them.
+    // Maximum hit points and speed as the sample rows give them; a recruit's as the recruit reply gave.
     const int hitPoints[] = {1300, 1400, 1500};
     const int speeds[] = {101, 102, 103};
     ReplyBody body;
-    body.count(std::size(kScriptedHeroes));
+    body.count(std::size(kScriptedHeroes) + recruited.size());
     for (std::size_t i = 0; i < std::size(kScriptedHeroes); ++i)
         heroRecord(body, kScriptedHeroes[i].baseId, kScriptedHeroes[i].serverId, hitPoints[i], speeds[i]);
+    for (int nBaseId : recruited) heroRecord(body, nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
     return body.bytes();
 }
 
@@ -218,14 +219,23 @@ Bytes kingEvolutionReply()
     return ReplyBody().int8(1).int32(1).int32(2).int32(0).bytes();
 }
 
-Bytes formationsReply()
+Bytes formationsReply(const std::vector<std::pair<int, long long>>& placed)
 {
-    // The king on 22 and the first two heroes on 11 and 33.
-    const std::string role = std::to_string(kScriptedRoleId);
-    const std::string first = std::to_string(kScriptedHeroes[0].serverId);
-    const std::string second = std::to_string(kScriptedHeroes[1].serverId);
-    const std::string state = "11_" + first + "_2#12_0_-1#13_0_-1#21_0_-1#22_" + role + "_0#23_0_-1#31_0_-1#32_0_-1#33_" +
-                              second + "_2";
+    // Each site's unit and its kind: 0 the king, 2 a hero, -1 none.
+    std::map<int, std::string> sites = {{11, std::to_string(kScriptedHeroes[0].serverId) + "_2"},
+                                        {22, std::to_string(kScriptedRoleId) + "_0"},
+                                        {33, std::to_string(kScriptedHeroes[1].serverId) + "_2"}};
+    for (const auto& unit : placed) {
+        if (unit.second == 0)
+            sites.erase(unit.first);
+        else
+            sites[unit.first] = std::to_string(unit.second) + (unit.second == kScriptedRoleId ? "_0" : "_2");
+    }
+    std::string state;
+    for (int nSite : {11, 12, 13, 21, 22, 23, 31, 32, 33}) {
+        const auto found = sites.find(nSite);
+        state += (state.empty() ? "" : "#") + std::to_string(nSite) + "_" + (found == sites.end() ? "0_-1" : found->second);
+    }
     // present, formationId, formationLevel, formationStates
     return ReplyBody().int8(1).int32(1).int32(1).string("1:1:" + state).bytes();
 }

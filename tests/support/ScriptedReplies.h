@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreData/ByteCompressWriter.h"
@@ -81,9 +82,10 @@ Bytes loopTaskInfoReply();
 // The notice module's list: one scrolling notice and one update notice, both in force around the time.
 Bytes noticesReply(long long serverMilliseconds);
 
-// The formation module's formation reply: formation 1 at level 1, combination 1, the scripted role
-// alone on site 22.
-Bytes formationsReply();
+// The formation module's formation reply: formation 1 at level 1, the king on 22 and the first two
+// scripted heroes on 11 and 33, then the units placed since (site, server id: the role's for the king, 0
+// for a site left empty).
+Bytes formationsReply(const std::vector<std::pair<int, long long>>& placed = {});
 // The formation module's current formation of a player: the scripted role alone on site 22.
 Bytes currentFormationReply(long long llOwnerId = kScriptedRoleId);
 // The formation module's guard formation of a player (the scripted role's by default): the player's king
@@ -101,7 +103,8 @@ struct ScriptedHero
 };
 const ScriptedHero kScriptedHeroes[] = {{10001, 2000001}, {10002, 2000002}, {10003, 2000003}};
 const int kScriptedHeroLevel = 10;
-Bytes heroListReply();
+// Heroes recruited since (each with its kRecruitedServerIdBase server id) follow the three.
+Bytes heroListReply(const std::vector<int>& recruited = {});
 // The pet module's recruit reply to a request naming a PetConfig id: that hero, owned now with the server id
 // kRecruitedServerIdBase + its id, and result 0.
 const long long kRecruitedServerIdBase = 2100000;
@@ -117,8 +120,10 @@ struct ScriptedStage
     long long id;
     int areaId;
 };
-// The scripted role's road: the first three stages (area 101) won, the fourth (area 102) the next.
-const ScriptedStage kScriptedStages[] = {{1010, 101}, {1020, 101}, {1030, 101}, {1040, 102}};
+// The first chapter's road, in the order it is won. The scripted role has won the first three stages (area
+// 101); the fourth (area 102) is its next.
+const ScriptedStage kScriptedStages[] = {{1010, 101}, {1020, 101}, {1030, 101}, {1040, 102}, {1050, 102},
+                                         {1060, 102}, {1070, 103}, {1080, 103}, {1090, 103}};
 // The stars won on each stage passed, by stage id.
 using StageStars = std::map<long long, int>;
 // What the role starts with: 1010 and 1020 three stars each, 1030 two.

@@ -59,11 +59,14 @@ StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
     : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName), m_nGold(kScriptedRoleGold)
 {
     // A role yet to be created has won no stage: its guide starts at the campaign's first. A young role
-    // rose one level for each stage it won, so it has won no more of the road than its level tells.
+    // rose one level for each stage it won, so it has won as much of the road as its level tells: the
+    // stages past the scripted role's won as a stage battle wins them.
     if (!bWithRole) m_stageStars.clear();
     if (nRoleLevel >= kLastRisingLevel) return;
     const size_t nWins = static_cast<size_t>(std::max(nRoleLevel - 1, 0));
     while (m_stageStars.size() > nWins) m_stageStars.erase(std::prev(m_stageStars.end()));
+    for (const ScriptedStage& stage : kScriptedStages)
+        if (m_stageStars.size() < nWins) m_stageStars.emplace(stage.id, kStageBattleStars);
 }
 
 Bytes StandInWorld::accountReply() const

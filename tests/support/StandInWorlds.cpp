@@ -6,6 +6,7 @@
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/DefaultScript.h"
+#include "support/GuideLateWorld.h"
 
 namespace testsupport {
 
@@ -58,6 +59,7 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
             out.frame(Module_Item, kPushBackpack, stacksPush({kGuideTeamRewardStones}));
         }));
     }
+    if (strWorld == "guide-late") scriptGuideLateWorld(server, wrap);
     if (strWorld == "vip") {
         server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
             out.frame(request.module, request.method,

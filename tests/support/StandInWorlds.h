@@ -10,6 +10,8 @@
 //                before the third stage's formation: the login resumes the guide there
 //   guide-team   the default role at level 4, its first three stages won and its guide left where
 //                guide-midway ends, before the team's hero upgrade: the login resumes the guide there
+//   guide-late   the role as the guide's summoning group leaves it, the guide resumed at the sixth stage
+//                (support/GuideLateWorld.h)
 
 #include <functional>
 #include <string>
@@ -19,7 +21,8 @@
 
 namespace testsupport {
 
-const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team"};
+const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team",
+                                      "guide-late"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);
@@ -39,7 +42,7 @@ struct GuideWorld
     int task;
 };
 const int kGuideTaskUnderWay = 1;
-const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}};
+const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}, {"guide-late", 6, 6011}};
 // The soul stones of "guide-team": one short of Thorn Wolf's and of Frost Owl's, so that no hero waits to
 // be summoned before the hero upgrade; the story task's reward brings Thorn Wolf's last one. Its Luck
 // Stones pay the king's first quality upgrade.

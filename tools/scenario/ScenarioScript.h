@@ -5,7 +5,7 @@
 // the step's limit); without it the default limit holds. Words are separated by blanks; a word in
 // double quotes may hold blanks.
 //
-//   world default | new-player | vip | grower
+//   world default | new-player | vip | grower | guide-midway | guide-late
 //                                       the stand-in world the server plays (before the first step), as
 //                                       support/StandInWorlds.h tells them
 //   wait scene NAME                     the running scene is of that class (SceneLogin, SceneMain, ...)

@@ -1,0 +1,48 @@
+#include "support/GuideLateWorld.h"
+
+#include <utility>
+#include <vector>
+
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "support/ScriptedReplies.h"
+
+namespace testsupport {
+
+namespace {
+
+// The daily tasks the guide points at: the first daily reward, finished and waiting, and a stage task
+// accepted; each as done count, state (1 accepted, 2 done) and id.
+const int kDailyKind = 0;
+const int kFirstRewardTask = 4999;
+const int kStageTask = 4002;
+// The third stage's formation step placed the third scripted hero on 32; the king stands on 21, which
+// leaves the middle of the front row, where the sixth stage's step places the summoned hero, free.
+const int kThirdStagePlace = 32;
+const int kKingPlace = 21;
+const int kFrontPlace = 22;
+
+Bytes dailyTasksReply()
+{
+    ReplyBody body;
+    body.count(2);
+    body.int8(1).int32(1).int8(3).int32(kFirstRewardTask);
+    body.int8(1).int32(0).int8(1).int32(kStageTask);
+    return body.bytes();
+}
+
+}  // namespace
+
+void scriptGuideLateWorld(ScriptedGameServer& server,
+                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    server.on(Module_Task, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+        const int nKind = body.empty() ? -1 : body[0];
+        return nKind == kDailyKind ? dailyTasksReply() : taskUnitsReply(nKind);
+    })));
+    server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply({kGuideLateSummoned}))));
+    const std::vector<std::pair<int, long long>> placed = {
+        {kThirdStagePlace, kScriptedHeroes[2].serverId}, {kFrontPlace, 0}, {kKingPlace, kScriptedRoleId}};
+    server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply(placed))));
+}
+
+}  // namespace testsupport
