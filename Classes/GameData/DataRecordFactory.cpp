@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "Common/Units/FieldSplit.h"
 #include "GameData/DataCatalogue.h"
 #include "GameData/DataRowRecord.h"
 #include "GameData/DataTable.h"
@@ -31,28 +32,11 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
     return it == creators.end() ? nullptr : it->second;
 }
 
-// "A, B" as {"A", "B"}: the class list of DATA_RECORD_CLASSES as the preprocessor writes it.
-std::vector<std::string> splitClassNames(const char* pszNames)
-{
-    std::vector<std::string> names;
-    std::string strName;
-    for (const char* p = pszNames;; ++p) {
-        if (*p == ',' || *p == '\0') {
-            names.push_back(strName);
-            strName.clear();
-            if (*p == '\0') break;
-        } else if (*p != ' ') {
-            strName += *p;
-        }
-    }
-    return names;
-}
-
 template <class Creator>
 void registerNamed(const char* pszNames, const std::vector<Creator>& creators,
                    void (*registerOne)(const std::string&, Creator))
 {
-    const std::vector<std::string> names = splitClassNames(pszNames);
+    const std::vector<std::string> names = splitNameList(pszNames);
     for (std::size_t i = 0; i < names.size() && i < creators.size(); ++i) registerOne(names[i], creators[i]);
 }
 

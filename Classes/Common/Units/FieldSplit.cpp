@@ -13,3 +13,19 @@ std::deque<std::string> splitFields(const std::string& strSource, const std::str
     fields.push_back(strSource.substr(nPos));
     return fields;
 }
+
+std::vector<std::string> splitNameList(const char* pszList)
+{
+    std::vector<std::string> names;
+    std::string strName;
+    for (const char* p = pszList;; ++p) {
+        if (*p == ',' || *p == '\0') {
+            names.push_back(strName);
+            strName.clear();
+            if (*p == '\0') break;
+        } else if (*p != ' ') {
+            strName += *p;
+        }
+    }
+    return names;
+}
