@@ -40,10 +40,10 @@ TEST_F(CampaignStartTest, StartedModulesHoldTheSampleCampaignsStarsAndChests)
     EXPECT_EQ(chests(pMap, 101)->m_receivedRewardIds, (std::vector<int>{1, 2}));
     EXPECT_EQ(chests(pMap, 211)->m_nAreaStar, 0);
     EXPECT_EQ(chests(pMap, 301), nullptr) << "the hell area keeps no chests";
-    // Both asked for the normal and elite areas of the sample: 101, 102, 201, 111 and 211.
+    // Both asked for the normal and elite areas of the sample: 101, 102, 103, 201, 111 and 211.
     for (int nMethod : {8, 9}) {
         ASSERT_EQ(m_server.framesOf(Module_Map, nMethod).size(), 1u);
-        EXPECT_EQ(testsupport::toHex(m_server.framesOf(Module_Map, nMethod)[0].body), "05 65 66 C9 01 6F D3 01");
+        EXPECT_EQ(testsupport::toHex(m_server.framesOf(Module_Map, nMethod)[0].body), "06 65 66 67 C9 01 6F D3 01");
     }
 
     pMap->reqSendPlayerEnter(false, kPositionNormal);
