@@ -20,6 +20,8 @@ const int kStageTask = 4002;
 const int kThirdStagePlace = 32;
 const int kKingPlace = 21;
 const int kFrontPlace = 22;
+// The eighth stage's step places a hero on 33, which the role has left empty.
+const int kMarkedPlace = 33;
 
 Bytes dailyTasksReply()
 {
@@ -41,7 +43,7 @@ void scriptGuideLateWorld(ScriptedGameServer& server,
     })));
     server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply({kGuideLateSummoned}))));
     const std::vector<std::pair<int, long long>> placed = {
-        {kThirdStagePlace, kScriptedHeroes[2].serverId}, {kFrontPlace, 0}, {kKingPlace, kScriptedRoleId}};
+        {kThirdStagePlace, kScriptedHeroes[2].serverId}, {kFrontPlace, 0}, {kMarkedPlace, 0}, {kKingPlace, kScriptedRoleId}};
     server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply(placed))));
 }
 
