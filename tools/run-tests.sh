@@ -50,9 +50,10 @@ cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev
 end_phase configure
 cmake --build "$build" -j "$jobs"
 end_phase build
-# One entry more than the cores: the entries that run the client program in real time (its roads) or
-# wait for the network between frames leave a core idle meanwhile, which the extra entry takes up.
-ctest --test-dir "$build" -j "$((jobs + 1))" --output-on-failure --timeout 300 "$@" | tee -a "$ctest_log"
+# Two entries more than the cores: the start-up suite's two roads run the client program in real time for
+# a minute or more at little CPU, and ctest starts them first (their cost); other entries wait for the
+# network between frames. On two cores, one extra entry left a core idle while both roads ran.
+ctest --test-dir "$build" -j "$((jobs + 2))" --output-on-failure --timeout 300 "$@" | tee -a "$ctest_log"
 end_phase tests
 
 # In CI the network and update suites run once more under ThreadSanitizer: the connection to the game
