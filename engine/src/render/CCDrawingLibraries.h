@@ -21,7 +21,7 @@
 // The functions render code uses, each by its library's own name.
 // clang-format off
 #define CC_CAIRO_FUNCTIONS(X) \
-    X(cairo_arc) X(cairo_clip) X(cairo_close_path) X(cairo_copy_path) X(cairo_create) X(cairo_destroy) \
+    X(cairo_arc) X(cairo_clip) X(cairo_clip_extents) X(cairo_close_path) X(cairo_copy_path) X(cairo_create) X(cairo_destroy) \
     X(cairo_fill) \
     X(cairo_get_matrix) X(cairo_identity_matrix) X(cairo_image_surface_create) \
     X(cairo_image_surface_create_for_data) \
@@ -33,7 +33,8 @@
     X(cairo_pattern_destroy) X(cairo_pattern_get_color_stop_count) X(cairo_pattern_get_color_stop_rgba) \
     X(cairo_pattern_get_linear_points) X(cairo_pattern_get_matrix) X(cairo_pattern_get_rgba) \
     X(cairo_pattern_get_surface) X(cairo_pattern_get_type) X(cairo_pattern_set_extend) X(cairo_pattern_set_filter) \
-    X(cairo_pattern_set_matrix) X(cairo_pop_group_to_source) X(cairo_push_group) X(cairo_rectangle) \
+    X(cairo_pattern_set_matrix) X(cairo_pop_group_to_source) X(cairo_push_group) X(cairo_recording_surface_create) \
+    X(cairo_recording_surface_ink_extents) X(cairo_rectangle) \
     X(cairo_restore) X(cairo_save) X(cairo_set_antialias) X(cairo_set_fill_rule) X(cairo_set_line_cap) \
     X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_matrix) X(cairo_set_operator) \
     X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) \

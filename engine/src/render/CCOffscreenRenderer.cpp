@@ -72,6 +72,50 @@ void thresholdMask(cairo_surface_t* surface, float alphaThreshold, bool coverage
     drawLibs().cairo_surface_mark_dirty(surface);
 }
 
+
+// The whole pixels a recorded stencil drew on, within the picture.
+struct StencilBox
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+StencilBox stencilBox(cairo_surface_t* record, int pictureWidth, int pictureHeight)
+{
+    double x = 0, y = 0, w = 0, h = 0;
+    drawLibs().cairo_recording_surface_ink_extents(record, &x, &y, &w, &h);
+    StencilBox box;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return box;
+    const double left = std::max(0.0, std::floor(x)), top = std::max(0.0, std::floor(y));
+    const double right = std::min<double>(pictureWidth, std::ceil(x + w));
+    const double bottom = std::min<double>(pictureHeight, std::ceil(y + h));
+    if (right <= left || bottom <= top) return box;
+    box.left = static_cast<int>(left);
+    box.top = static_cast<int>(top);
+    box.width = static_cast<int>(right - left);
+    box.height = static_cast<int>(bottom - top);
+    return box;
+}
+
+// Clips to the box, or with outside to everything but the box; in device space. The caller saves the
+// context around it: an outside clip leaves the even-odd fill rule set.
+void clipToBox(cairo_t* cr, const StencilBox& box, bool outside)
+{
+    cairo_matrix_t current;
+    drawLibs().cairo_get_matrix(cr, &current);
+    drawLibs().cairo_identity_matrix(cr);
+    drawLibs().cairo_new_path(cr);
+    if (outside) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        drawLibs().cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        drawLibs().cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+        drawLibs().cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    drawLibs().cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+    drawLibs().cairo_clip(cr);
+    drawLibs().cairo_set_matrix(cr, &current);
+}
+
 }  // namespace
 
 CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
@@ -536,33 +580,54 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
         return;
     }
 
-    // The stencil draws into a mask of its own, in the clipper's space.
-    cairo_surface_t* maskSurface =
-        drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight);
-    cairo_t* maskContext = drawLibs().cairo_create(maskSurface);
-    drawLibs().cairo_set_matrix(maskContext, &clipperMatrix);
+    // The stencil is recorded first: the box of what it draws bounds its mask and, unless inverted, the
+    // content's group, so a small stencil costs pixels of its own size rather than two whole pictures.
+    cairo_surface_t* record = drawLibs().cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* recordContext = drawLibs().cairo_create(record);
+    drawLibs().cairo_set_matrix(recordContext, &clipperMatrix);
     cairo_t* saved = m_pContext;
     const bool savedCoverage = m_bCoverageOnly;
     const bool coverage = alphaThreshold >= 1.0f;
-    m_pContext = maskContext;
+    m_pContext = recordContext;
     m_bCoverageOnly = coverage;
     stencil->visit();
     m_bCoverageOnly = savedCoverage;
     m_pContext = saved;
+    drawLibs().cairo_destroy(recordContext);
+    const StencilBox box = stencilBox(record, m_nWidth, m_nHeight);
+    if (box.empty()) {
+        drawLibs().cairo_surface_destroy(record);
+        if (inverted) visitContent();
+        return;
+    }
+
+    cairo_surface_t* maskSurface = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    cairo_t* maskContext = drawLibs().cairo_create(maskSurface);
+    drawLibs().cairo_set_source_surface(maskContext, record, -box.left, -box.top);
+    drawLibs().cairo_paint(maskContext);
     drawLibs().cairo_destroy(maskContext);
+    drawLibs().cairo_surface_destroy(record);
     thresholdMask(maskSurface, alphaThreshold, coverage, inverted);
 
     cairo_t* cr = m_pContext;
+    drawLibs().cairo_save(cr);
+    if (!inverted) clipToBox(cr, box, false);
     drawLibs().cairo_push_group(cr);
     visitContent();
     drawLibs().cairo_pop_group_to_source(cr);
-    drawLibs().cairo_save(cr);
     drawLibs().cairo_identity_matrix(cr);
     if (m_bCoverageOnly) {
         // A clipped stencil inside a stencil: the shown part counts as covered.
         drawLibs().cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    drawLibs().cairo_mask_surface(cr, maskSurface, 0, 0);
+    if (inverted) {
+        // Outside the stencil's box the content shows whole; inside, through the mask.
+        drawLibs().cairo_save(cr);
+        clipToBox(cr, box, true);
+        drawLibs().cairo_paint(cr);
+        drawLibs().cairo_restore(cr);
+    }
+    drawLibs().cairo_mask_surface(cr, maskSurface, box.left, box.top);
     drawLibs().cairo_restore(cr);
     drawLibs().cairo_surface_destroy(maskSurface);
 }

@@ -194,7 +194,19 @@ TEST_F(RenderProbesTest, ScenesShowWhatTheirNodesSay)
              s->addChild(clipper);
              t.layer(clipper, kRed, 0, 0, 200, 200);
          },
-         {{120, 120, kBlack, 0}, {170, 170, kRed, 0}}},
+         {{120, 120, kBlack, 0}, {149, 101, kBlack, 0}, {170, 170, kRed, 0}, {160, 110, kRed, 0}, {151, 120, kRed, 0},
+          {125, 155, kRed, 0}, {101, 151, kRed, 0}}},
+        {"a stencil that draws nothing hides its content, or shows all of it inverted",
+         [](RenderProbesTest& t, CCScene* s) {
+             for (int i = 0; i < 2; ++i) {
+                 CCClippingNode* clipper = CCClippingNode::create(CCDrawNode::create());
+                 clipper->setInverted(i == 1);
+                 clipper->setPosition(CCPoint(100 * i, 0));
+                 s->addChild(clipper);
+                 t.layer(clipper, kRed, 0, 0, 50, 50);
+             }
+         },
+         {{25, 25, kBlack, 0}, {125, 25, kRed, 0}}},
         {"an alpha threshold keeps only the stencil's solid pixels; at 1 the whole quad counts",
          [](RenderProbesTest& t, CCScene* s) {
              // Left half transparent, right half solid.
