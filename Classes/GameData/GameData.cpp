@@ -69,9 +69,11 @@ void GameData::loadTablesData()
     RecordRowReader reader;
     // Made anew for each table, the path had cost an allocation a table.
     std::string strPath;
+    // The text of every table whose rows become records, read one after another into the same memory.
+    CCFileText text;
     for (const TableToRead& table : tables) {
         readTable(*table.m_pName, *table.m_pKeyColumn, table.m_pInfo, table.m_pOwnTable, strPlainTables,
-                  reader, strPath);
+                  reader, strPath, text);
     }
     if (!strPlainTables.empty())
         cocos2d::CCLogDetail("Record classes not registered, rows kept as plain rows:%s", strPlainTables.c_str());
@@ -83,9 +85,10 @@ bool GameData::loadTable(const std::string& strName, const std::string& strKeyCo
     std::string strPlainTable;
     RecordRowReader reader;
     std::string strPath;
+    CCFileText text;
     DataTable* pOwnTable = dynamic_cast<DataTable*>(m_pOwnClassTables->objectForKey(strName));
     const bool bLoaded = readTable(strName, strKeyColumn, DataCatalogue::find(strName), pOwnTable,
-                                   strPlainTable, reader, strPath);
+                                   strPlainTable, reader, strPath, text);
     if (!strPlainTable.empty())
         cocos2d::CCLogDetail("Table %s: record class %s not registered, rows kept as plain rows", strName.c_str(),
               DataCatalogue::find(strName)->m_pszRecordClass);
@@ -289,10 +292,17 @@ private:
 
 bool GameData::readTable(const std::string& strName, const std::string& strKeyColumn,
                          const DataTableInfo* pInfo, DataTable* pOwnTable, std::string& strPlainRowTables,
-                         RecordRowReader& reader, std::string& strPath)
+                         RecordRowReader& reader, std::string& strPath, CCFileText& sharedText)
 {
+    // The record class the catalogue names, once for all the table's rows.
+    const DataRecordFactory::RecordCreator creator = pInfo ? DataRecordFactory::resolveCreator(*pInfo) : nullptr;
+    const bool bKeepsText = !pOwnTable && DataRecordFactory::makesPlainRows(creator);
+    // A table that keeps its rows as text owns the memory it is read into; the others' texts are done with
+    // once read, and share one: read each into memory of its own, the tables at 100 times the shipped rows
+    // had faulted in 10 MB of fresh pages for texts freed at once.
+    CCFileText ownText;
+    CCFileText& text = bKeepsText ? ownText : sharedText;
     strPath.assign("data/").append(strName).append(".json");
-    CCFileText text;
     if (!CCFileUtils::sharedFileUtils()->getFileText(strPath, text) || text.size == 0 || text.bytes[0] == '\0') {
         CCLog("read json file[%s] error!", strPath.c_str());
         return false;
@@ -300,14 +310,12 @@ bool GameData::readTable(const std::string& strName, const std::string& strKeyCo
     // Editors on some systems start UTF-8 text with a byte-order mark; the JSON grammar has no place for it.
     const std::size_t nStart = text.size >= 3 && std::memcmp(text.bytes.get(), "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
 
-    // The record class the catalogue names, once for all the table's rows.
-    const DataRecordFactory::RecordCreator creator = pInfo ? DataRecordFactory::resolveCreator(*pInfo) : nullptr;
     // Held here until the registry keeps it, without the autorelease pool.
     DataTable* pTable = pOwnTable ? pOwnTable : new DataTable(strName.c_str(), strKeyColumn.c_str());
     pTable->setRecordCreator(creator);
     bool bRead = false;
     TableKindLog log(strName);
-    if (!pOwnTable && DataRecordFactory::makesPlainRows(creator)) {
+    if (bKeepsText) {
         // The table owns the text from here; the bytes stay where they are.
         const char* pText = text.bytes.get() + nStart;
         const std::size_t nLength = text.size - nStart;

@@ -13,6 +13,7 @@ class RecordRowReader;
 
 namespace cocos2d {
 class CCDictionary;
+struct CCFileText;
 }
 class DataTable;
 struct DataTableInfo;
@@ -67,11 +68,12 @@ private:
     // loadTable, adding " Name (RecordClass)" to strPlainRowTables when the table's record class is not
     // registered and its rows are kept as plain rows.
     // `pInfo` is the table's catalogue entry (null outside it), `pOwnTable` its table of its own (null when
-    // it has none). `reader` and `strPath` (which is given the file's path) serve the tables read one after
-    // another, keeping their memory between them.
+    // it has none). `reader`, `strPath` (which is given the file's path) and `sharedText` (which is given the
+    // text of a table whose rows become records) serve the tables read one after another, keeping their
+    // memory between them.
     bool readTable(const std::string& strName, const std::string& strKeyColumn, const DataTableInfo* pInfo,
                    DataTable* pOwnTable, std::string& strPlainRowTables, RecordRowReader& reader,
-                   std::string& strPath);
+                   std::string& strPath, cocos2d::CCFileText& sharedText);
 
     cocos2d::CCDictionary* m_pOwnClassTables;
     std::map<std::string, std::string> m_tableList;

@@ -203,15 +203,14 @@ struct StringBuffer
 struct TextBuffer
 {
     CCFileText& text;
-    size_t capacity = 0;
     // One byte more than asked for, for the zero after the bytes.
     char* resize(size_t size)
     {
-        if (size + 1 > capacity) {
+        if (size + 1 > text.capacity) {
             std::unique_ptr<char[]> larger(new char[size + 1]);
             if (text.bytes) std::memcpy(larger.get(), text.bytes.get(), text.size);
             text.bytes = std::move(larger);
-            capacity = size + 1;
+            text.capacity = size + 1;
         }
         text.size = size;
         return text.bytes.get();
@@ -271,7 +270,8 @@ bool CCFileUtils::getFileContents(const std::string& fileName, std::string& cont
 
 bool CCFileUtils::getFileText(const std::string& fileName, CCFileText& text)
 {
-    text = CCFileText();
+    // The room held stays; what it held does not count.
+    text.size = 0;
     TextBuffer buffer{text};
     if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), buffer)) return true;
     text = CCFileText();

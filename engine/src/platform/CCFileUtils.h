@@ -14,11 +14,13 @@
 
 NS_CC_BEGIN
 
-// A whole file as getFileText reads it: `size` bytes, then a zero.
+// A whole file as getFileText reads it: `size` bytes, then a zero. `capacity` is the room of `bytes`, which
+// the next read into the same text reuses when the file fits.
 struct CCFileText
 {
     std::unique_ptr<char[]> bytes;
     std::size_t size = 0;
+    std::size_t capacity = 0;
 };
 
 class CCArray;
@@ -55,6 +57,8 @@ public:
     // The same into a string; false (and the same log line) when unreadable.
     bool getFileContents(const std::string& fileName, std::string& contents);
     // The same with a zero after the bytes, in memory not cleared first: for parsers that work in place.
+    // A text that already holds room reads into it, so files read one after another through one text
+    // touch fresh memory only for the largest.
     bool getFileText(const std::string& fileName, CCFileText& text);
 
     virtual bool isFileExist(const std::string& strFilePath);
