@@ -55,23 +55,15 @@ class TextStore
 public:
     const char* keep(const char* pText, std::size_t nLength)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if ((m_nCount + 1) * 2 > m_slots.size()) grow();
-        const std::size_t nMask = m_slots.size() - 1;
-        std::size_t nSlot = static_cast<std::size_t>(hashOf(pText, nLength)) & nMask;
-        for (; m_slots[nSlot]; nSlot = (nSlot + 1) & nMask) {
-            const char* pKept = m_slots[nSlot];
-            if (keptLength(pKept) == nLength && sameBytes(pKept, pText, nLength)) return pKept;
-        }
-        char* pKept = room(sizeof(std::uint32_t) + nLength + 1) + sizeof(std::uint32_t);
-        const std::uint32_t nStored = static_cast<std::uint32_t>(nLength);
-        std::memcpy(pKept - sizeof nStored, &nStored, sizeof nStored);
-        if (nLength) std::memcpy(pKept, pText, nLength);
-        pKept[nLength] = '\0';
-        m_slots[nSlot] = pKept;
-        ++m_nCount;
-        m_nBytes += nLength;
-        return pKept;
+        const std::uint64_t uHash = hashOf(pText, nLength);
+        const std::uint32_t nTag = static_cast<std::uint32_t>(uHash >> 32);
+        // Kept texts never change or go, so a thread may hold on to those it met without the lock.
+        Slot& recent = t_recent[static_cast<std::size_t>(uHash >> 16) & (kRecent - 1)];
+        if (recent.m_pKept && recent.m_nTag == nTag && keptLength(recent.m_pKept) == nLength &&
+            sameBytes(recent.m_pKept, pText, nLength))
+            return recent.m_pKept;
+        recent = {find(pText, nLength, uHash, nTag), nTag};
+        return recent.m_pKept;
     }
 
     std::size_t count()
@@ -89,16 +81,51 @@ public:
 private:
     static constexpr std::size_t kBlock = 64 * 1024;
     static constexpr std::size_t kFirstSlots = 1024;
+    // Texts a thread met lately, by hash: the shipped tables hold about 1,400 distinct texts.
+    static constexpr std::size_t kRecent = 1024;
+
+    // A kept text and the high half of its hash: a text of another tag is passed over without reading the
+    // kept one, which lies elsewhere in memory.
+    struct Slot
+    {
+        const char* m_pKept;
+        std::uint32_t m_nTag;
+    };
+
+    // The kept copy of the text, kept now if it was not.
+    const char* find(const char* pText, std::size_t nLength, std::uint64_t uHash, std::uint32_t nTag)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if ((m_nCount + 1) * 2 > m_slots.size()) grow();
+        const std::size_t nMask = m_slots.size() - 1;
+        std::size_t nSlot = static_cast<std::size_t>(uHash) & nMask;
+        for (; m_slots[nSlot].m_pKept; nSlot = (nSlot + 1) & nMask) {
+            const Slot& slot = m_slots[nSlot];
+            if (slot.m_nTag == nTag && keptLength(slot.m_pKept) == nLength &&
+                sameBytes(slot.m_pKept, pText, nLength))
+                return slot.m_pKept;
+        }
+        char* pKept = room(sizeof(std::uint32_t) + nLength + 1) + sizeof(std::uint32_t);
+        const std::uint32_t nStored = static_cast<std::uint32_t>(nLength);
+        std::memcpy(pKept - sizeof nStored, &nStored, sizeof nStored);
+        if (nLength) std::memcpy(pKept, pText, nLength);
+        pKept[nLength] = '\0';
+        m_slots[nSlot] = {pKept, nTag};
+        ++m_nCount;
+        m_nBytes += nLength;
+        return pKept;
+    }
 
     void grow()
     {
-        std::vector<const char*> slots(m_slots.empty() ? kFirstSlots : m_slots.size() * 2, nullptr);
+        std::vector<Slot> slots(m_slots.empty() ? kFirstSlots : m_slots.size() * 2, Slot{nullptr, 0});
         const std::size_t nMask = slots.size() - 1;
-        for (const char* pKept : m_slots) {
-            if (!pKept) continue;
-            std::size_t nSlot = static_cast<std::size_t>(hashOf(pKept, keptLength(pKept))) & nMask;
-            while (slots[nSlot]) nSlot = (nSlot + 1) & nMask;
-            slots[nSlot] = pKept;
+        for (const Slot& slot : m_slots) {
+            if (!slot.m_pKept) continue;
+            std::size_t nSlot =
+                static_cast<std::size_t>(hashOf(slot.m_pKept, keptLength(slot.m_pKept))) & nMask;
+            while (slots[nSlot].m_pKept) nSlot = (nSlot + 1) & nMask;
+            slots[nSlot] = slot;
         }
         m_slots.swap(slots);
     }
@@ -121,15 +148,18 @@ private:
         return pRoom;
     }
 
+    static thread_local Slot t_recent[kRecent];
     std::mutex m_mutex;
     // A power of two long; null where free.
-    std::vector<const char*> m_slots;
+    std::vector<Slot> m_slots;
     std::size_t m_nCount = 0;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_pNext = nullptr;
     std::size_t m_nFree = 0;
     std::size_t m_nBytes = 0;
 };
+
+thread_local TextStore::Slot TextStore::t_recent[TextStore::kRecent];
 
 // Made on first use and kept to the end of the process, so a record destroyed late still reads its texts.
 TextStore& store()

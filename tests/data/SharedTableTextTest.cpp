@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "GameData/TableText.h"
 
@@ -22,6 +24,33 @@ TEST(SharedTableText, EqualTextsShareOneCopyAndNewOnesAreKept)
     EXPECT_NE(other, first);
     EXPECT_EQ(other, strText.substr(0, strText.size() - 1));
     EXPECT_EQ(TableText::keptCount(), nKept + 2);
+}
+
+// Each thread holds on to the texts it met lately: a text first kept on one thread is the same copy on
+// another, and many texts met in turn (more than a thread holds on to) each keep their one copy.
+TEST(SharedTableText, TextsAreSharedAcrossThreadsAndAcrossManyTexts)
+{
+    const std::string strStem = "icon_" + std::to_string(reinterpret_cast<std::uintptr_t>(&strStem)) + "_";
+    std::vector<const char*> firstCopies;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string strText = strStem + std::to_string(i);
+        firstCopies.push_back(TableText(strText.data(), strText.size()).c_str());
+    }
+    std::vector<const char*> otherCopies;
+    std::thread other([&] {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string strText = strStem + std::to_string(i);
+            otherCopies.push_back(TableText(strText.data(), strText.size()).c_str());
+        }
+    });
+    other.join();
+    EXPECT_EQ(otherCopies, firstCopies);
+    for (int i = 4999; i >= 0; --i) {
+        const std::string strText = strStem + std::to_string(i);
+        const TableText again(strText.data(), strText.size());
+        ASSERT_EQ(again.c_str(), firstCopies[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(again, strText);
+    }
 }
 
 TEST(SharedTableText, TextsKeepTheirBytesAndLength)
