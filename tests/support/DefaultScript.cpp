@@ -38,8 +38,9 @@ ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
 
 }  // namespace
 
-void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
-                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+std::shared_ptr<StandInWorld> installDefaultScript(
+    ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     server.checkRequests(requestShapeCheck(defaultRequestShapes()));
     server.on(Module_User, 0, wrap(replyNow(heartBeatReply)));
@@ -68,7 +69,8 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     // The role owns three heroes.
     server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
     // Every summon is accepted.
-    server.on(Module_Pet, 1, wrap(ScriptedGameServer::replyTo(recruitReply)));
+    server.on(Module_Pet, 1,
+              wrap(ScriptedGameServer::replyTo([](const Bytes& body) { return recruitReply(body); })));
     // Every quality upgrade of a hero or the king, and every star rise of the king, is accepted.
     server.on(Module_Pet, 5, wrap(ScriptedGameServer::replyTo(heroEvolutionReply)));
     server.on(Module_Hero, 5, wrap(ScriptedGameServer::replyWith(kingEvolutionReply())));
@@ -98,7 +100,7 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptEquipment(server, wrap);
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
     // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.
-    scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
+    std::shared_ptr<StandInWorld> pWorld = scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
     // Stored battles to replay and the new player's opening battle.
     scriptReplays(server, wrap);
     // The time-limited dungeons' stage lists and fights.
@@ -132,6 +134,7 @@ void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWith
     scriptMail(server, wrap);
     // The lottery's modules and free draws, and every draw accepted.
     scriptLottery(server, wrap);
+    return pWorld;
 }
 
 }  // namespace testsupport

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "support/ScriptedGameServer.h"
+#include "support/StandInWorld.h"
 
 namespace testsupport {
 
@@ -14,8 +16,10 @@ namespace testsupport {
 // stored battles to replay and a new player's opening battle, the home screen's lists (mail, tasks, pet
 // achievements, friend applications); after the stage battle's end the backpack push with its reward.
 // Every request's body is checked against its shape (support/RequestShapes.h).
-// Each responder goes through wrap first (the stand-alone server prints the requests it reads).
-void installDefaultScript(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
-                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+// Each responder goes through wrap first (the stand-alone server prints the requests it reads). The role's
+// world (its gold, stars and level) is handed back for a stand-in world's own answers.
+std::shared_ptr<StandInWorld> installDefaultScript(
+    ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
 }  // namespace testsupport

@@ -190,14 +190,14 @@ Bytes heroListReply(const std::vector<int>& recruited)
     return body.bytes();
 }
 
-Bytes recruitReply(const Bytes& request)
+Bytes recruitReply(const Bytes& request, int result)
 {
     const std::vector<long long> values = requestVarints(request);
     const int nBaseId = values.empty() ? 0 : static_cast<int>(values[0]);
     ReplyBody body;
     // present, the new hero, result
     heroRecord(body.int8(1), nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
-    return body.int32(0).bytes();
+    return body.int32(result).bytes();
 }
 
 Bytes heroEvolutionReply(const Bytes& request)
@@ -213,10 +213,10 @@ Bytes heroEvolutionReply(const Bytes& request)
     return body.int32(0).bytes();
 }
 
-Bytes kingEvolutionReply()
+Bytes kingEvolutionReply(int result)
 {
-    // present, the scripted king, its next quality identity, result
-    return ReplyBody().int8(1).int32(1).int32(2).int32(0).bytes();
+    // present, the scripted king, its quality identity, result
+    return ReplyBody().int8(1).int32(1).int32(result == 0 ? 2 : 1).int32(result).bytes();
 }
 
 Bytes formationsReply(const std::vector<std::pair<int, long long>>& placed)

@@ -108,11 +108,12 @@ Bytes heroListReply(const std::vector<int>& recruited = {});
 // The pet module's recruit reply to a request naming a PetConfig id: that hero, owned now with the server id
 // kRecruitedServerIdBase + its id, and result 0.
 const long long kRecruitedServerIdBase = 2100000;
-Bytes recruitReply(const Bytes& request);
+// A refusal code in place of 0 leaves the hero as the request named it.
+Bytes recruitReply(const Bytes& request, int result = 0);
 // A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2.
 Bytes heroEvolutionReply(const Bytes& request);
-// The king's quality upgrade: king 1 at quality identity 2.
-Bytes kingEvolutionReply();
+// The king's quality upgrade: king 1 at quality identity 2 (at 1 with a refusal code in place of 0).
+Bytes kingEvolutionReply(int result = 0);
 
 // A normal stage of the sample campaign that the scripted world names, with its area.
 struct ScriptedStage

@@ -22,8 +22,6 @@ namespace testsupport {
 
 namespace {
 
-const int kPushAttributes = 101;
-const int kGoldKey = 1800;
 const int kStandInLevelKey = 2006;
 // A young role rises a level with each stage it wins, up to this one.
 const int kLastRisingLevel = 9;
@@ -54,6 +52,13 @@ Bytes rolePush(const std::vector<UserProtocol::IkIvVO>& ints, const std::vector<
 }
 
 }  // namespace
+
+Bytes roleValuesPush(const std::vector<std::pair<int, int>>& values)
+{
+    std::vector<UserProtocol::IkIvVO> ints;
+    for (const auto& value : values) ints.push_back({1, value.first, value.second});
+    return rolePush(ints);
+}
 
 StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole)
     : m_nRoleLevel(nRoleLevel), m_bHasRole(bWithRole), m_strRoleName(kScriptedRoleName), m_nGold(kScriptedRoleGold)
@@ -165,6 +170,20 @@ int StandInWorld::getGold() const
     return m_nGold;
 }
 
+void StandInWorld::setGold(int nGold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGold = nGold;
+}
+
+bool StandInWorld::payGold(int nGold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nGold < nGold) return false;
+    m_nGold -= nGold;
+    return true;
+}
+
 void StandInWorld::challenge(const Bytes& request)
 {
     const std::vector<long long> values = requestVarints(request);
@@ -236,8 +255,9 @@ Bytes StandInWorld::drawCombination(const Bytes& request)
     return resultReply(0);
 }
 
-void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
-                        const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+std::shared_ptr<StandInWorld> scriptStandInWorld(
+    ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     std::shared_ptr<StandInWorld> pWorld = std::make_shared<StandInWorld>(nRoleLevel, bWithRole);
     auto account = [pWorld](const ClientFrame& request, ServerOutput& out) {
@@ -329,6 +349,7 @@ void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRo
         pWorld->challenge(request.body);
         out.frame(request.module, request.method, resultReply(0));
     }));
+    return pWorld;
 }
 
 }  // namespace testsupport

@@ -8,8 +8,10 @@
 // per script.
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
@@ -54,6 +56,9 @@ public:
     // The user module's attribute push of the role's guides passed as they stand.
     Bytes guidesPush() const;
     int getGold() const;
+    void setGold(int nGold);
+    // Gold paid for something the role bought: false, taking nothing, when the role holds less.
+    bool payGold(int nGold);
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
     // The battle on the stage challenged is won with that many stars (a stage keeps its best). A young
@@ -93,11 +98,18 @@ private:
 const int kScriptedGainCrystal = 10;
 const int kScriptedCombinationCrystal = 30;
 
+// The user module's push of the role's attributes, and the attribute key of the role's gold.
+const int kPushAttributes = 101;
+const int kGoldKey = 1800;
+// The user module's attribute push of the scripted role's whole-number values given, by key.
+Bytes roleValuesPush(const std::vector<std::pair<int, int>>& values);
+
 // Answers the login, role creation and attributes from the world, the campaign's progress (9/1, 9/2,
 // 9/8, 9/9) from its stars, and fights the stage battle (support/StageBattle.h), taking its rewards and
 // stars and pushing the grown gold and backpack after the round that decides it. Each answer goes
-// through wrap.
-void scriptStandInWorld(ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
-                        const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+// through wrap. The world is handed back for the answers a world of its own adds.
+std::shared_ptr<StandInWorld> scriptStandInWorld(
+    ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
 }  // namespace testsupport

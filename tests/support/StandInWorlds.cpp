@@ -7,6 +7,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/DefaultScript.h"
 #include "support/GuideLateWorld.h"
+#include "support/GuideTeamWorld.h"
 
 namespace testsupport {
 
@@ -46,19 +47,10 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     const GuideWorld* pGuide = guideWorld(strWorld);
     const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : pGuide ? pGuide->level : kScriptedRoleLevel;
     const int nLevel = nRoleLevel > 0 ? nRoleLevel : nWorldLevel;
-    installDefaultScript(server, nLevel, !bNewPlayer, wrap);
+    std::shared_ptr<StandInWorld> pWorld = installDefaultScript(server, nLevel, !bNewPlayer, wrap);
     if (pGuide)
         server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
-    if (strWorld == "guide-team") {
-        server.on(Module_Item, 1, wrap(ScriptedGameServer::replyWith(packageListReply(
-                                      {kGuideTeamLuckStones},
-                                      {std::begin(kGuideTeamSoulStones), std::end(kGuideTeamSoulStones)}))));
-        // A task's reward received: accepted, and the backpack grown by it.
-        server.on(Module_Task, 7, wrap([](const ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method, resultReply(0));
-            out.frame(Module_Item, kPushBackpack, stacksPush({kGuideTeamRewardStones}));
-        }));
-    }
+    if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, wrap);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, wrap);
     if (strWorld == "vip") {
         server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {

@@ -10,6 +10,7 @@
 //                before the third stage's formation: the login resumes the guide there
 //   guide-team   the default role at level 4, its first three stages won and its guide left where
 //                guide-midway ends, before the team's hero upgrade: the login resumes the guide there
+//                (support/GuideTeamWorld.h)
 //   guide-late   the role as the guide's summoning group leaves it, the guide resumed at the sixth stage
 //                (support/GuideLateWorld.h)
 
@@ -43,13 +44,6 @@ struct GuideWorld
 };
 const int kGuideTaskUnderWay = 1;
 const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}, {"guide-late", 6, 6011}};
-// The soul stones of "guide-team": one short of Thorn Wolf's and of Frost Owl's, so that no hero waits to
-// be summoned before the hero upgrade; the story task's reward brings Thorn Wolf's last one. Its Luck
-// Stones pay the king's first quality upgrade.
-const ScriptedStack kGuideTeamSoulStones[] = {{20004, 9, 900007}, {20005, 9, 900008}};
-const ScriptedStack kGuideTeamRewardStones = {20004, 10, 900007};
-const ScriptedStack kGuideTeamLuckStones = {21002, 2, 900022};
-
 // Installs the world of that name (false, installing nothing, for an unknown name); each answer goes
 // through wrap. nRoleLevel, when above 0, is the role's level in place of the world's own.
 bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,

@@ -160,7 +160,9 @@ void AcquirePetAniBoard::delayPlayAniStar()
 
 void AcquirePetAniBoard::overAniStar(CCArmature*, MovementEventType eType, const char*)
 {
-    if (eType == COMPLETE) m_bLocked = false;
+    if (eType != COMPLETE) return;
+    m_bLocked = false;
+    CCLog("AcquirePetAniBoard: the star burst has played; taps are taken now");
 }
 
 bool AcquirePetAniBoard::ccTouchBegan(CCTouch*, CCEvent*)

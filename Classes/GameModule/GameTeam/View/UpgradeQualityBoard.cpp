@@ -814,6 +814,7 @@ void UpgradeQualityBoard::endUpgradAction()
     showViewByQuality();
     updateIdxSkillActivate();
     m_bIsPlayingAni = false;
+    CCLog("UpgradeQualityBoard: the rise to quality identity %d has played", m_nQualityIdentity);
 }
 
 void UpgradeQualityBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
