@@ -15,13 +15,13 @@ namespace {
 const int kDailyKind = 0;
 const int kFirstRewardTask = 4999;
 const int kStageTask = 4002;
-// The third stage's formation step placed the third scripted hero on 32; the king stands on 21, which
-// leaves the middle of the front row, where the sixth stage's step places the summoned hero, free.
+// The formation as the guide leaves it at the summoning, two of the level's three places taken: the
+// third stage's formation step placed the third scripted hero on 32 and the king stands on 21, which
+// leaves the middle of the front row, where the sixth stage's step places the summoned hero, free. The
+// eighth stage's step then moves the hero on 32 to 33, the marked place.
 const int kThirdStagePlace = 32;
 const int kKingPlace = 21;
-const int kFrontPlace = 22;
-// The eighth stage's step places a hero on 33, which the role has left empty.
-const int kMarkedPlace = 33;
+const int kEmptyPlaces[] = {11, 22, 33};
 
 Bytes dailyTasksReply()
 {
@@ -42,8 +42,9 @@ void scriptGuideLateWorld(ScriptedGameServer& server,
         return nKind == kDailyKind ? dailyTasksReply() : taskUnitsReply(nKind);
     })));
     server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply({kGuideLateSummoned}))));
-    const std::vector<std::pair<int, long long>> placed = {
-        {kThirdStagePlace, kScriptedHeroes[2].serverId}, {kFrontPlace, 0}, {kMarkedPlace, 0}, {kKingPlace, kScriptedRoleId}};
+    std::vector<std::pair<int, long long>> placed = {{kThirdStagePlace, kScriptedHeroes[2].serverId},
+                                                     {kKingPlace, kScriptedRoleId}};
+    for (int nPlace : kEmptyPlaces) placed.push_back({nPlace, 0});
     server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply(placed))));
 }
 

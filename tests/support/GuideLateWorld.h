@@ -1,8 +1,8 @@
 #pragma once
 
 // The stand-in world "guide-late": the role a server holds once the new player's guide has summoned its
-// fourth hero. The role is at level 6 with the first five stages won; the hero placed on the third
-// stage's formation stands on 32 and the summoned one waits off the formation; the day's first task
+// fourth hero. The role is at level 6 with the first five stages won; the king stands on 21 and the hero
+// placed on the third stage's formation on 32, the summoned one waits off the formation; the day's first task
 // reward waits beside a stage task under way; its last guide task (6011, the sixth stage's formation)
 // is under way, so the login resumes the guide there.
 

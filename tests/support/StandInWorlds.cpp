@@ -16,6 +16,8 @@ namespace {
 const char* const kNewPlayerWorld = "new-player";
 // A new player's role starts at level 1, which plays the opening battle.
 const int kNewPlayerLevel = 1;
+// The place of the default formation's first hero, left empty in guide-midway.
+const int kMidwayEmptyPlace = 11;
 
 const GuideWorld* guideWorld(const std::string& strWorld)
 {
@@ -50,6 +52,10 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     std::shared_ptr<StandInWorld> pWorld = installDefaultScript(server, nLevel, !bNewPlayer, wrap);
     if (pGuide)
         server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
+    // Two of the formation's three places taken, which the third stage's guide step fills.
+    if (strWorld == "guide-midway")
+        server.on(Module_Formation, 1,
+                  wrap(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, wrap);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, wrap);
     if (strWorld == "vip") {

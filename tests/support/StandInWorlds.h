@@ -7,7 +7,8 @@
 //   vip         the default role at VIP level 3, whose own gift it may buy
 //   grower      the default role with the gold and the stones of its heroes' and king's next rises
 //   guide-midway the default role at level 3, its first two stages won and its guide left at the task
-//                before the third stage's formation: the login resumes the guide there
+//                before the third stage's formation, with the king and one hero on the formation: the
+//                login resumes the guide there
 //   guide-team   the default role at level 4, its first three stages won and its guide left where
 //                guide-midway ends, before the team's hero upgrade: the login resumes the guide there
 //                (support/GuideTeamWorld.h)
