@@ -255,6 +255,39 @@ TEST_F(SiteFormatScreenTest, GuidePointsAtTheCellOfTheKingsJobAndTask)
     }
 }
 
+TEST_F(SiteFormatScreenTest, RunningGuideMarksItsPlaceUntilAPlacementEndsItsStep)
+{
+    auto marked = [this]() {
+        std::vector<int> sites;
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(m_pEditor->getSelfArea()->getCells(), pObject)
+        {
+            FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+            if (pCell->isGuideMarked()) sites.push_back(pCell->getSite());
+        }
+        return sites;
+    };
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    setOwnAttribute(RoleKey::kKingId, 10101);
+    pGuider->setGuiderCurrentTaskId(6015);
+    showEditor(false);
+    EXPECT_TRUE(marked().empty()) << "no guide runs";
+    m_pEditor->removeFromParent();
+    m_pEditor->release();
+    m_pEditor = nullptr;
+
+    pGuider->setGuideState(true);
+    showEditor(false);
+    EXPECT_EQ(marked(), std::vector<int>{33});
+    m_pEditor->onUpdatePositionView();
+    EXPECT_EQ(marked(), std::vector<int>{33}) << "a placement while the step still holds the place";
+    // The step that asked for the place ends on the placement and lets go of it.
+    pGuider->setSpecialObject(nullptr);
+    m_pEditor->onUpdatePositionView();
+    EXPECT_TRUE(marked().empty());
+    pGuider->setGuideState(false);
+}
+
 TEST_F(SiteFormatScreenTest, TouchesReachTheEditorThroughTheRouteNodeWhileItTakesThem)
 {
     showEditor(false);

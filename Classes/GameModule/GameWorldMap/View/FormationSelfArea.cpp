@@ -26,6 +26,8 @@ namespace {
 
 const float kMarkSize = 86;
 const float kTipFadeSeconds = 1.0f;
+const char* const kGuideMarkFrame = "guide_frame.png";
+const float kGuideMarkFadeSeconds = 0.5f;
 const int kDragHeadZ = 10;
 
 FormationManager* formationSelfAreaFormations()
@@ -127,6 +129,23 @@ void FormationSelfComp::playTipsAction(bool bSelectedIsKing, bool bSelectedIsPla
     if (!bCan) return;
     m_pLight->runAction(CCRepeatForever::create(
         CCSequence::create(CCFadeIn::create(kTipFadeSeconds), CCFadeOut::create(kTipFadeSeconds), nullptr)));
+}
+
+void FormationSelfComp::setGuideMarked(bool bMarked)
+{
+    if (!m_pGuideMark && bMarked) m_pGuideMark = addCellMark(m_pImgPositionBg, m_pHeadBox, kGuideMarkFrame);
+    if (!m_pGuideMark) return;
+    m_pGuideMark->stopAllActions();
+    m_pGuideMark->setVisible(bMarked);
+    if (!bMarked) return;
+    m_pGuideMark->setOpacity(255);
+    m_pGuideMark->runAction(CCRepeatForever::create(CCSequence::create(
+        CCFadeTo::create(kGuideMarkFadeSeconds, 96), CCFadeTo::create(kGuideMarkFadeSeconds, 255), nullptr)));
+}
+
+bool FormationSelfComp::isGuideMarked() const
+{
+    return m_pGuideMark && m_pGuideMark->isVisible();
 }
 
 void FormationSelfComp::stopTipsAction()
@@ -362,4 +381,14 @@ void FormationSelfArea::stopTipsAnimation()
 {
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormationSelfComp*>(pObject)->stopTipsAction();
+}
+
+void FormationSelfArea::markGuideCell(Widget* pBackground)
+{
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        pCell->setGuideMarked(pBackground && pCell->getImgPositionBg() == pBackground);
+    }
 }

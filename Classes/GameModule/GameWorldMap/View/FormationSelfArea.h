@@ -31,6 +31,9 @@ public:
     bool isHitOnPosition(const cocos2d::CCPoint& worldPoint);
     void playTipsAction(bool bSelectedIsKing, bool bSelectedIsPlaced);
     void stopTipsAction();
+    // The frame over the place the guide asks for, blinking apart from the drop marks.
+    void setGuideMarked(bool bMarked);
+    bool isGuideMarked() const;
     void showHeadComp(bool bShow);
     void removeHeroHead() { showHeadComp(false); }
 
@@ -46,6 +49,7 @@ protected:
     cocos2d::ui::Widget* m_pHeadBox;
     cocos2d::extension::CCScale9Sprite* m_pLight;
     cocos2d::extension::CCScale9Sprite* m_pForbid;
+    cocos2d::extension::CCScale9Sprite* m_pGuideMark = nullptr;
 };
 
 // The player's own grid in the formation editor: draws the user formation, turns taps and drops on its
@@ -77,6 +81,8 @@ public:
     void setFormationId(int nFormationId);
     void showHeadDragging(bool bShow, const cocos2d::CCPoint& worldPoint);
     void stopTipsAnimation();
+    // Marks the cell on that background as the guide's place (none for null), unmarking the others.
+    void markGuideCell(cocos2d::ui::Widget* pBackground);
     void onTriggerAlert(int nSite);
 
     cocos2d::CCArray* getCells() const { return m_pCells; }

@@ -102,6 +102,10 @@ void SiteFormatComponent::onUpdatePositionView()
     Widget* pFight = getChildUIWidgetByName("btn_fight");
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView_onChallenge,
                                  pFight ? pFight->getVirtualRenderer() : nullptr, nullptr);
+    // The guide lets go of its place once the step that asked for it has ended.
+    if (m_pFormationSelfArea && m_pGuideCell &&
+        Singleton<GameGuider>::instance()->getSpecialObject() != m_pGuideCell)
+        m_pFormationSelfArea->markGuideCell(nullptr);
 }
 
 void SiteFormatComponent::onUpdateFormationError()

@@ -199,7 +199,10 @@ void SiteFormatComponent::onGameGuideOnEnter()
     Widget* pCell = BoardWidgets::find<Widget>(pRoot, pszCell, "pGuideCell");
     if (!pCell) return;
     m_pGuideCell = pCell;
-    Singleton<GameGuider>::instance()->setSpecialObject(pCell);
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    pGuider->setSpecialObject(pCell);
+    // The place the guide's words call marked shows it while a guide runs.
+    if (m_pFormationSelfArea && pGuider->getGuideState()) m_pFormationSelfArea->markGuideCell(pCell);
 }
 
 void SiteFormatComponent::delayTimeGudie()
