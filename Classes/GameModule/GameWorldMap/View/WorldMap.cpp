@@ -298,6 +298,7 @@ void WorldMap::addFingerHint(PositionVo* pPosition)
     if (playFirstMovement(m_pFinger)) m_pFinger->getAnimation()->play("FingerWave");
     m_pFinger->setPosition(mapPoint(pPosition->getX(), pPosition->getY()));
     m_pMapLayer->addChild(m_pFinger, kFingerZ);
+    CCLog("WorldMap: the finger points at stage %d", pPosition->getId());
 }
 
 void WorldMap::showMapAndArea(int nWorldMapId, int nAreaId, int nPositionId)
