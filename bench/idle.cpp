@@ -1,17 +1,20 @@
 // CPU per frame of the client idling on the home screen, in a window against headless: the client program
 // logs in at the scripted game server (the program tools/run-client.sh starts), reaches the home screen and
-// stays there, in real time at 30 frames a second. Each side runs twice, for a shorter and a longer stay;
-// the difference of the two runs' CPU time (user + system of the child) divided by the frames between them
-// is the cost of an idle frame, with start-up and login left out. The window needs a display (DISPLAY);
+// stays there, in real time at 30 frames a second. The CPU time of the client's threads is read twice in
+// the same run, on the home screen, and its growth over the frames between is the cost of an idle frame,
+// with start-up and login left out. The window needs a display (DISPLAY);
 // tools/run-bench.sh gives it one without a screen.
 // Usage: bench_idle --server PROGRAM --version VERSION [--runs=N]
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/ChildCost.h"
 #include "support/FigureReport.h"
 #include "testing/TempDir.h"
 
@@ -27,10 +29,13 @@ extern char** environ;
 
 namespace {
 
-// The home screen is up by frame 330 in real time (the road test's picture of it); the shorter stay ends
-// well after, the longer one adds the idle frames measured.
-const int kShortFrames = 420;
+// The client logs a line with this once the home screen is drawn (its figures); the replies and moves after it settle within
+// kSettleFrames, then the CPU of kIdleFrames is read. A run is cut short once read; kMostFrames bounds it.
+const char* const kHomeShownLine = "; figures: ";
+const int kHomeWithinSeconds = 60;
+const int kSettleFrames = 90;
 const int kIdleFrames = 150;
+const int kMostFrames = 3600;
 const double kFrameBudgetSeconds = 1.0 / 30;
 const bench::Goal kIdleWindowGoal{0.05, 0};
 
@@ -118,15 +123,94 @@ private:
     std::string m_strDocument;
 };
 
-// The client's CPU seconds for a run of that many frames in real time; negative when it failed.
-double clientSeconds(const GameServer& server, const std::string& writable, int frames, bool window)
+// The CPU time of every thread of the process so far, in seconds (the scheduler's count, to the
+// nanosecond); negative when the process is gone.
+double processCpuSeconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* pDir = opendir(tasks.c_str());
+    if (!pDir) return -1;
+    double seconds = 0;
+    while (const dirent* pEntry = readdir(pDir)) {
+        if (pEntry->d_name[0] == '.') continue;
+        FILE* pStat = std::fopen((tasks + "/" + pEntry->d_name + "/schedstat").c_str(), "r");
+        if (!pStat) continue;
+        unsigned long long nanoseconds = 0;
+        if (std::fscanf(pStat, "%llu", &nanoseconds) == 1) seconds += nanoseconds / 1e9;
+        std::fclose(pStat);
+    }
+    closedir(pDir);
+    return seconds;
+}
+
+// The client's CPU seconds per idle frame, read within one run: once it has stood on the home screen for
+// a while, and again kIdleFrames later; negative when it failed. Two separate runs would differ by their
+// start-ups' costs, which vary by more than the idle frames between them cost.
+double idleSecondsPerFrame(const GameServer& server, const std::string& writable, bool window)
 {
     std::vector<std::string> args = {GAME_CLIENT_PATH, "--resources", GAME_RESOURCE_ROOT, "--writable", writable,
                                      "--server", server.address(), "--setting",
                                      "OuterServerListUrl=" + server.document(), "--tap", "90:480,540", "--frames",
-                                     std::to_string(frames)};
+                                     std::to_string(kMostFrames)};
     if (window) args.push_back("--window");
-    return bench::costOf(args, {"GAME_ACCOUNT_TOKEN=bench-account"}).seconds;
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = {"GAME_ACCOUNT_TOKEN=bench-account"};
+    for (char** p = environ; *p; ++p) environment.push_back(*p);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = -1;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    FILE* pOutput = fdopen(out[0], "r");
+    if (!started || !pOutput) {
+        if (pOutput) std::fclose(pOutput);
+        else close(out[0]);
+        return -1;
+    }
+    // The log is read to its end meanwhile, so the client never waits on a full pipe.
+    std::atomic<bool> home{false};
+    std::thread reader([pOutput, &home]() {
+        char line[1024];
+        while (std::fgets(line, sizeof line, pOutput))
+            if (std::strstr(line, kHomeShownLine)) home = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    while (!home && std::chrono::steady_clock::now() - start < std::chrono::seconds(kHomeWithinSeconds))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    double perFrame = -1;
+    if (home) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleFrames * kFrameBudgetSeconds));
+        const auto from = std::chrono::steady_clock::now();
+        const double before = processCpuSeconds(pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kIdleFrames * kFrameBudgetSeconds));
+        const double after = processCpuSeconds(pid);
+        const double frames = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count() /
+                              kFrameBudgetSeconds;
+        if (before >= 0 && after >= before) perFrame = (after - before) / frames;
+    }
+    // Still running when it was read: the run is ended here, its exit status of no interest.
+    int status = 0;
+    const bool exited = waitpid(pid, &status, WNOHANG) == pid;
+    if (!exited) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        perFrame = -1;
+    }
+    reader.join();
+    std::fclose(pOutput);
+    return perFrame;
 }
 
 }  // namespace
@@ -155,13 +239,12 @@ int main(int argc, char** argv)
     for (int run = 0; run < runsArgument(argc, argv); ++run) {
         double perFrame[2] = {0, 0};
         for (int side = 0; side < (window ? 2 : 1); ++side) {
-            const double shorter = clientSeconds(server, writable.path(), kShortFrames, side == 1);
-            const double longer = clientSeconds(server, writable.path(), kShortFrames + kIdleFrames, side == 1);
-            if (shorter < 0 || longer < 0) {
-                std::fprintf(stderr, "the client failed or could not run%s\n", side == 1 ? " in a window" : "");
+            perFrame[side] = idleSecondsPerFrame(server, writable.path(), side == 1);
+            if (perFrame[side] < 0) {
+                std::fprintf(stderr, "the client failed, could not run or never showed the home screen%s\n",
+                             side == 1 ? " in a window" : "");
                 return 1;
             }
-            perFrame[side] = (longer - shorter) / kIdleFrames;
         }
         headless.push_back(perFrame[0]);
         if (!window) continue;
