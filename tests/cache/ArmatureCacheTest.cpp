@@ -154,7 +154,7 @@ TEST_F(UnitSkinCacheTest, FiguresOfOneSkinShareItsFileAndAreCounted)
     CCArmature* pFirst = m_skins.loadUnitSkin("40001", monsterSkinPath.c_str());
     CCArmature* pSecond = m_skins.loadUnitSkin("40001", monsterSkinPath.c_str());
     ASSERT_NE(pFirst, pSecond);
-    EXPECT_NE(pFirst->getBone("weapon"), nullptr);
+    EXPECT_NE(pFirst->getBone("animation"), nullptr);
     EXPECT_EQ(skinLoads("40001"), 1);
     const UnitSkinCache::UnitSkinInfo* pInfo = m_skins.getSkinInfo(monsterSkinPath + "40001");
     ASSERT_NE(pInfo, nullptr);

@@ -5,6 +5,7 @@
 #include "FigureWorld.h"
 #include "GameCache/UnitSkinCache.h"
 #include "GameUI/Figure/GameUnit.h"
+#include "TestPaths.h"
 #include "cocos-ext.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +188,9 @@ TEST_F(GameUnitTest, EmptyOrBrokenSkinsGiveEmptyAnswers)
     m_pUnit->setFace(false);
 
     // A skin drawn bone by bone, without the figure bone.
-    m_pUnit->loadSkin(monsterSkinPath, "40001");
+    m_pUnit->loadSkin(std::string(GAME_TEST_DIR) + "/bone-skin/", "49001");
     EXPECT_EQ(m_pUnit->getCurrentFrameName("stand", 0), "");
-    EXPECT_TRUE(m_harness.captureLog().contains("40001 has no frames of movement stand"));
+    EXPECT_TRUE(m_harness.captureLog().contains("49001 has no frames of movement stand"));
     EXPECT_TRUE(m_pUnit->getUnitRect().equals(CCRectZero));
     m_pUnit->unloadSkin();
 

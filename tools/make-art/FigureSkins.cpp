@@ -57,18 +57,26 @@ std::string readText(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::set<std::string> heroModels(const fs::path& root)
+// The skins a table's rows name in their "model" column.
+void addModels(const fs::path& table, std::set<std::string>& models)
 {
-    std::set<std::string> models;
     rapidjson::Document rows;
-    rows.Parse(readText(root / "data/PetConfig.json").c_str());
-    if (rows.HasParseError() || !rows.IsArray()) return models;
+    rows.Parse(readText(table).c_str());
+    if (rows.HasParseError() || !rows.IsArray()) return;
     for (const rapidjson::Value& row : rows.GetArray()) {
         if (!row.IsObject() || !row.HasMember("model")) continue;
         const rapidjson::Value& model = row["model"];
         if (model.IsString() && model.GetStringLength() > 0) models.insert(model.GetString());
         if (model.IsInt()) models.insert(std::to_string(model.GetInt()));
     }
+}
+
+// Heroes and monsters both stand on the battlefield from the same folder of skins.
+std::set<std::string> figureModels(const fs::path& root)
+{
+    std::set<std::string> models;
+    addModels(root / "data/PetConfig.json", models);
+    addModels(root / "data/MonsterConfig.json", models);
     return models;
 }
 
@@ -178,7 +186,7 @@ bool writeText(const fs::path& path, const std::string& text)
 void writeFigureSkins(const fs::path& root)
 {
     const fs::path folder = root / "android/animation/monster";
-    for (const std::string& skin : heroModels(root)) {
+    for (const std::string& skin : figureModels(root)) {
         const fs::path armature = folder / (skin + ".ExportJson");
         if (playsFigure(armature)) continue;
         if (!writeText(armature, armatureText(skin)) || !writeText(folder / (skin + "0.plist"), sheetText(skin))) {
