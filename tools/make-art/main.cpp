@@ -69,9 +69,9 @@ public:
         found->second.width = std::max(found->second.width, request.width);
         found->second.height = std::max(found->second.height, request.height);
         // A table that knows the word a picture spells, or that it is a head or a medal, tells more than
-        // the layout that shows it.
+        // the layout that shows it; a head several rows name stays a head.
         if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal) {
-            found->second.kind = kArtWord;
+            found->second.kind = request.kind;
             found->second.word = request.word;
         }
     }
