@@ -65,7 +65,7 @@ TEST(FigureRenderTest, FigureBubbleNpcAndBarsDraw)
     EXPECT_TRUE(image.saveToPNG(std::string(pszDir ? pszDir : harness.writablePath().c_str()) + "/figures.png"));
     // The figure's body above its feet; the bubble; the panel figure's body; the money icon; a resource
     // box; the map button of the system bar.
-    expectDrawnAt(image, 150, 220);
+    expectDrawnAt(image, 150, 150);
     expectDrawnAt(image, 330, 350);
     expectDrawnAt(image, 560, 250);
     const CCPoint icon = pMoney->getIcon()->convertToWorldSpace(ccp(16, 16));

@@ -857,6 +857,57 @@ void drawBust(cairo_t* cr, double w, double h, const std::string& name)
     cairo_fill(cr);
 }
 
+// A unit standing in its frame on clear ground, feet on the frame's bottom (where the skin's anchor is): a
+// head, a body and legs of the skin's colour, outlined; striking, it leans forward with a blade held out
+// to the side it faces (the right). Muted and dark like the tiles, so that the names, levels and powers
+// the boards lay over a figure read on it.
+void drawFigure(cairo_t* cr, double w, double h, const std::string& skin, bool bStriking)
+{
+    const Rgb body = tint(hueOf(skin), 0.16, 0.24);
+    const Rgb skinTone = {0.4, 0.32, 0.25};
+    const double unit = std::min(w / 100, h / 150);
+    const double outline = std::max(1.0, 2.5 * unit);
+    const double cx = (bStriking ? 45 : 50) * unit + (w - 100 * unit) / 2;
+    const double ground = h - 2 * unit;
+    const double lean = bStriking ? 8 * unit : 0;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Legs, apart.
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        roundedRect(cr, cx + side * 11 * unit - 7 * unit, ground - 48 * unit, 14 * unit, 48 * unit, 5 * unit);
+        fillOutlined(cr, scaled(body, 0.7), outline);
+    }
+    // Arms: at the sides standing; the front one held out with a blade striking.
+    cairo_new_path(cr);
+    roundedRect(cr, cx + lean - 30 * unit, ground - 100 * unit, 12 * unit, 44 * unit, 5 * unit);
+    fillOutlined(cr, scaled(body, 0.85), outline);
+    cairo_new_path(cr);
+    if (bStriking) {
+        roundedRect(cr, cx + lean + 14 * unit, ground - 100 * unit, 32 * unit, 12 * unit, 5 * unit);
+        fillOutlined(cr, scaled(body, 0.85), outline);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + lean + 42 * unit, ground - 94 * unit);
+        cairo_line_to(cr, w - 5 * unit, ground - 128 * unit);
+        cairo_set_line_width(cr, 5 * unit);
+        cairo_set_source_rgba(cr, 0.45, 0.48, 0.52, 1);
+        cairo_stroke(cr);
+    } else {
+        roundedRect(cr, cx + 18 * unit, ground - 100 * unit, 12 * unit, 44 * unit, 5 * unit);
+        fillOutlined(cr, scaled(body, 0.85), outline);
+    }
+    // The body, then the head over it.
+    cairo_new_path(cr);
+    roundedRect(cr, cx + lean - 20 * unit, ground - 108 * unit, 40 * unit, 64 * unit, 10 * unit);
+    fillOutlined(cr, body, outline);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + lean * 1.5, ground - 124 * unit, 17 * unit, 0, 2 * M_PI);
+    fillOutlined(cr, skinTone, outline);
+    cairo_new_path(cr);
+    setSource(cr, {0.08, 0.08, 0.1});
+    cairo_arc(cr, cx + lean * 1.5 + 8 * unit, ground - 127 * unit, 2.5 * unit, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
 void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind)
 {
@@ -998,6 +1049,11 @@ void drawSheet(cairo_t* cr, const ArtRequest& request, const std::string& sheet)
         cairo_clip(cr);
         // A frame's folder, or its sheet, can tell a sign from a picture of the same name elsewhere.
         const std::string frameStem = std::filesystem::path(frame.name).replace_extension().string();
+        if (request.figures) {
+            drawFigure(cr, w, h, sheet, frameStem.find("attack") != std::string::npos);
+            cairo_restore(cr);
+            continue;
+        }
         std::string word = wordOf(sheet + ":" + frameStem);
         if (word.empty()) word = wordOf(frameStem);
         if (!word.empty())

@@ -54,6 +54,8 @@ struct ArtRequest
     // What a word picture spells, when it is not the picture's name (an area's name picture spells the name).
     std::string word;
     std::vector<ArtFrame> frames;
+    // A sheet of a unit's skin: each frame is the unit standing or striking, drawn as a figure.
+    bool figures = false;
 };
 
 // Writes the PNG, creating its folder; false when it cannot.

@@ -173,6 +173,10 @@ void wishSheet(const fs::path& plist, Wishes& wishes)
         fs::path texturePath = texture.empty() ? fs::path(plist).replace_extension(".png") : plist.parent_path() / texture;
         ArtRequest request;
         request.kind = kArtSheet;
+        // The skins of heroes, kings and monsters lie in these folders.
+        const std::string folder = plist.parent_path().filename().string();
+        request.figures = plist.parent_path().parent_path().filename() == "animation" &&
+                          (folder == "monster" || folder == "player");
         if (isSupportedSpriteSheetFormat(format)) {
             CCDictElement* element = NULL;
             CCDICT_FOREACH(frames, element)
