@@ -73,6 +73,13 @@ void installUpdatedLogin(const cocos2d::testing::TempDir& dir, const std::string
     fs::copy_file(fs::path(GAME_TEST_DIR) / "fixtures" / strFixture / "login.ExportJson", update / "login.ExportJson");
 }
 
+// The fixture scenario of that name run on its own login layout (installUpdatedLogin).
+ScenarioRun runOnUpdatedLogin(const cocos2d::testing::TempDir& dir, const std::string& strFixture)
+{
+    installUpdatedLogin(dir, strFixture);
+    return runScenario(std::string(GAME_TEST_DIR) + "/fixtures/" + strFixture + ".scenario", dir);
+}
+
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
 {
 };
@@ -145,8 +152,7 @@ TEST(ScenarioDriverTest, AWidgetCoveredByAnotherFailsItsTapStepAtItsPixel)
 TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNamingTextAndPicture)
 {
     cocos2d::testing::TempDir dir;
-    installUpdatedLogin(dir, "covered-text");
-    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-text.scenario", dir);
+    const ScenarioRun run = runOnUpdatedLogin(dir, "covered-text");
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
               run.log.find("scenario: FAILED at step 3 (line 7: expect readable within 10): not within 10 frames: "
@@ -163,11 +169,27 @@ TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNaming
     EXPECT_EQ(std::string::npos, run.log.find("text \"Enter\"")) << run.log;
 }
 
+TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNamingTextAndPlate)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "spilled-text");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 4 (line 7: expect readable within 10): not within 10 frames: "
+                           "text \"Welcome back, traveller\" of lab_tag: "))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("of its letters lie past the edge of its holder cocos2d::ui::ImageView "
+                                              "\"login_area_bg.png\" of img_tag at pixels 420,288 to 540,332"))
+        << run.log;
+    // The texts within their plates, and the version laid on no plate, are not named.
+    for (const char* pszText : {"text \"Enter\"", "text \"Silver Coast\"", "of lab_versions"})
+        EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
+}
+
 TEST(ScenarioDriverTest, AControlAnotherNodeOfItsBoardCoversFailsTheTouchSweepNamingBoardControlAndCover)
 {
     cocos2d::testing::TempDir dir;
-    installUpdatedLogin(dir, "covered-control");
-    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/covered-control.scenario", dir);
+    const ScenarioRun run = runOnUpdatedLogin(dir, "covered-control");
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
               run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): not within 10 frames: "

@@ -46,6 +46,12 @@ const int kStarkColour = 64;
 const double kMaxCoveredShare = 0.03;
 const double kHiddenShare = 0.95;
 const double kOverlayShare = 0.25;
+// A text's anchor this many pixels inside a picture lies on it; on its edge, beside it. A text may have
+// the first share of its letters past the picture holding it (a badge's overhang at a corner); a text
+// spilled from a picture keeps the second share on it.
+const float kInsideMargin = 2;
+const double kMaxSpilledShare = 0.1;
+const double kMinHeldShare = 0.1;
 
 double channel(GLubyte value)
 {
@@ -118,6 +124,8 @@ struct TextPixels
     int nStark = 0;
     std::vector<std::pair<int, int>> coveredInBoard;
     std::vector<double> groundLevels;
+    // Glyph pixels outside the box of the picture that holds the text (its card, plate or board).
+    int nSpilled = 0;
 };
 
 // Whether the image kept the ground's pixel where the text, telling as given, would show.
@@ -128,8 +136,9 @@ bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bo
 }
 
 // Reads the label's pixels off the screen drawn without any text (ground), with all of it (shown) and
-// with its own board on top (own: the boards opened after it left out).
-TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderImage& shown, const CCRenderImage& own)
+// with its own board on top (own: the boards opened after it left out), and those outside its holder's box.
+TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderImage& shown, const CCRenderImage& own,
+                    const PixelBox& holder)
 {
     TextPixels pixels;
     const PixelBox box = shownBoxOf(pLabel, ground);
@@ -148,6 +157,8 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
             const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (text.a < kGlyphAlpha) continue;
             ++pixels.nGlyph;
+            if (!holder.empty() && (x < holder.left || x >= holder.right || y < holder.top || y >= holder.bottom))
+                ++pixels.nSpilled;
             const bool bReads = contrast(luminance(text), luminance(groundColour)) >= kMinContrast;
             const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
             pixels.nReads += bReads ? 1 : 0;
@@ -181,10 +192,17 @@ std::string barName(CCNode* pBar)
 
 // Judges one label by its pixels: the fault found, or "" when it reads (or is not for reading now). Digits
 // of a character map are judged only for what covers them: their pictures carry their own outline.
-std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, const CCRenderImage& frame)
+std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, CCNode* pHolder,
+                      const CCRenderImage& frame)
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
     if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
+    // Letters drawn past the card or plate the text stands on read against whatever lies beyond it. A text
+    // with hardly a letter on the picture is set beside it (a badge over a corner), not spilled from it.
+    const double dSpilled = static_cast<double>(pixels.nSpilled) / pixels.nGlyph;
+    if (pHolder && dSpilled > kMaxSpilledShare && dSpilled <= 1 - kMinHeldShare)
+        return describe(pLabel) + ": " + percent(dSpilled) + " of its letters lie past the edge of its holder " +
+               describeNode(pHolder, frame);
     // A picture of its own board drawn over some of its letters hides them from the player.
     const double dCovered =
         pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
@@ -235,6 +253,71 @@ bool framesOver(CCSprite* pFrame, CCSprite* pPicture)
     return inFrame.x > 0 && inFrame.y > 0 && inFrame.x < frame.width && inFrame.y < frame.height;
 }
 
+// A picture a text may stand on, with the part of its box that shows (a row scrolled half out of its list
+// holds only its shown half), in drawing order.
+struct Plate
+{
+    CCNode* pNode;
+    PixelBox box;
+    size_t nDrawn;
+};
+
+// The pictures drawn, but for texts, figures and bars (a caption may stand over a bar narrower than it),
+// and backdrops reaching across the whole screen: a backdrop laid in halves has texts running from one
+// half onto the other.
+std::vector<Plate> platesOf(const std::vector<CCNode*>& drawn, const CCRenderImage& frame)
+{
+    std::vector<Plate> plates;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        CCNode* pNode = drawn[i];
+        if (pictureOf(pNode).empty() || isText(pNode) || isFigure(pNode) || barOf(pNode)) continue;
+        const PixelBox box = shownBoxOf(pNode, frame);
+        if (box.empty() || box.width() >= frame.getWidth() - 1 || box.height() >= frame.getHeight() - 1) continue;
+        plates.push_back({pNode, box, i});
+    }
+    return plates;
+}
+
+// The picture that holds a text, one whose box the text's anchor lies inside and that is at least as tall
+// as its letters' box (a card, a plate, a button's face, the board's panel): the smallest of those the text
+// stands in; else the smallest drawn before it beside it or beside a node it stands in, that its box lies
+// across from top to bottom (a card the text is laid on). Null when none is (a caption laid beside a picture, a badge set on its
+// corner, a name laid over the edge of a figure's ground light).
+CCNode* holderOf(CCNode* pLabel, CCNode* pBoard, const std::map<CCNode*, size_t>& drawnAt,
+                 const std::vector<Plate>& plates, const CCRenderImage& frame)
+{
+    // The text is drawn with the node that holds it (a label widget, a button), before what follows it.
+    auto found = drawnAt.find(pLabel);
+    if (found == drawnAt.end()) found = drawnAt.find(pLabel->getParent());
+    if (found == drawnAt.end()) return nullptr;
+    const size_t nLast = found->second;
+    const PixelBox text = pixelBoxOf(pLabel, frame);
+    const CCPoint anchor = framePixelOf(pLabel->convertToWorldSpace(pLabel->getAnchorPointInPoints()));
+    const auto inside = [](float f, int nLow, int nHigh) { return f >= nLow + kInsideMargin && f <= nHigh - kInsideMargin; };
+    CCNode* pHolder = nullptr;
+    bool bHolderAround = false;
+    long nHolderArea = 0;
+    for (const Plate& plate : plates) {
+        const PixelBox& box = plate.box;
+        if (box.height() < text.height() || !inside(anchor.x, box.left, box.right) ||
+            !inside(anchor.y, box.top, box.bottom) || plate.nDrawn > nLast || isWithin(plate.pNode, pLabel) ||
+            !isWithin(plate.pNode, pBoard))
+            continue;
+        // A card the text is laid on stands beside it, or beside a node it stands in: not in another
+        // component (a neighbouring head's badge).
+        const bool bAround = isWithin(pLabel, plate.pNode);
+        if (!bAround && (text.top < box.top || text.bottom > box.bottom || !plate.pNode->getParent() ||
+                         !isWithin(pLabel, plate.pNode->getParent())))
+            continue;
+        const long nArea = static_cast<long>(box.width()) * box.height();
+        if (pHolder && (bHolderAround > bAround || (bHolderAround == bAround && nArea >= nHolderArea))) continue;
+        pHolder = plate.pNode;
+        bHolderAround = bAround;
+        nHolderArea = nArea;
+    }
+    return pHolder;
+}
+
 }  // namespace
 
 // The screen with what is drawn after the board, outside it, left out: the board as it shows when on top.
@@ -280,7 +363,9 @@ std::vector<std::string> unreadableTexts()
         if (pLabel && isText(pLabel) && pLabel->isVisible() && hasText(pLabel) && seen.insert(pLabel).second)
             labels.push_back(pLabel);
     };
-    forEachShownNode([&take](CCNode* pNode) {
+    std::vector<CCNode*> drawn;
+    forEachShownNode([&take, &drawn](CCNode* pNode) {
+        drawn.push_back(pNode);
         take(pNode);
         CCObject* pChild = nullptr;
         CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild) { take(pChild); }
@@ -294,13 +379,19 @@ std::vector<std::string> unreadableTexts()
     all.insert(all.end(), digits.begin(), digits.end());
     const CCRenderImage bare = digits.empty() ? ground : renderWithout(all);
     std::map<CCNode*, CCRenderImage> ownBoards;
+    const std::vector<Plate> plates = platesOf(drawn, ground);
+    std::map<CCNode*, size_t> drawnAt;
+    for (size_t i = 0; i < drawn.size(); ++i) drawnAt.emplace(drawn[i], i);
     std::vector<std::string> faults;
     for (CCNode* pLabel : labels) {
         CCNode* pBoard = boardOf(pLabel);
         auto it = ownBoards.find(pBoard);
         if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard)).first;
         const CCRenderImage& under = dynamic_cast<CCLabelAtlas*>(pLabel) ? bare : ground;
-        const std::string strFault = judgeText(pLabel, readText(pLabel, under, shown, it->second), pBoard, under);
+        CCNode* pHolder = holderOf(pLabel, pBoard, drawnAt, plates, under);
+        const PixelBox holder = pHolder ? shownBoxOf(pHolder, under) : PixelBox();
+        const std::string strFault =
+            judgeText(pLabel, readText(pLabel, under, shown, it->second, holder), pBoard, pHolder, under);
         if (!strFault.empty()) faults.push_back(strFault);
     }
     return faults;

@@ -10,7 +10,9 @@ namespace scenario {
 
 // The faults found, one line each naming the text and its measure; empty when every shown text reads.
 // A text a picture of its own board partly covers fails, naming the picture; digits drawn from a character
-// map are judged for that alone. Texts a board on top covers, and texts wholly hidden, are not judged.
+// map are judged for that alone. A text whose letters run past the picture holding it (a card, a plate, a
+// button's face, the board's panel its anchor lies on) fails, naming that picture. Texts a board on top
+// covers, and texts wholly hidden, are not judged.
 std::vector<std::string> unreadableTexts();
 
 // The faults found for pictures with a frame of about their size drawn over them (a quality frame over
