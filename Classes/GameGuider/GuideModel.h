@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
@@ -12,17 +13,17 @@
 class GuideConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit GuideConfigVo(const RecordRow& row);
+    explicit GuideConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (std::string, m_strDialogue, Dialogue, "dialogue"),
+                  // The NPC picture: its first non-empty piece between "_" names the file.
+                  (std::string, m_strImage, Image, "npcImage"),
+                  // The speaker's name.
+                  (std::string, m_strName, Name, "name"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual std::string getDialogue() const { return m_strDialogue; }
     virtual void setDialogue(const std::string& strDialogue) { m_strDialogue = strDialogue; }
-    // The NPC picture: its first non-empty piece between "_" names the file.
-    virtual std::string getImage() const { return m_strImage; }
     virtual void setImage(const std::string& strImage) { m_strImage = strImage; }
-    // The speaker's name.
-    virtual std::string getName() const { return m_strName; }
     virtual void setName(const std::string& strName) { m_strName = strName; }
     // Kept for the record's shape; rows do not fill them and the guide does not read them.
     virtual int getAreaState() const { return m_nAreaState; }
@@ -39,10 +40,6 @@ public:
     virtual void setRollback(int nValue) { m_nRollback = nValue; }
 
 private:
-    int m_nId;
-    std::string m_strDialogue;
-    std::string m_strImage;
-    std::string m_strName;
     int m_nAreaState = 0;
     int m_nType = 0;
     int m_nTrigger = 0;
@@ -55,23 +52,17 @@ private:
 class GuideGroupVo : public cocos2d::CCObject
 {
 public:
-    explicit GuideGroupVo(const RecordRow& row);
+    explicit GuideGroupVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nGroup, Group, "group"),
+                  // The identifier reported for the step's begin and completion.
+                  (std::string, m_strBeginDesc, BeginDesc, "beginDesc"),
+                  (std::string, m_strEndDesc, EndDesc, "endDesc"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual int getGroup() const { return m_nGroup; }
     virtual void setGroup(int nGroup) { m_nGroup = nGroup; }
-    // The identifier reported for the step's begin and completion.
-    virtual std::string getBeginDesc() const { return m_strBeginDesc; }
     virtual void setBeginDesc(const std::string& strText) { m_strBeginDesc = strText; }
-    virtual std::string getEndDesc() const { return m_strEndDesc; }
     virtual void setEndDesc(const std::string& strText) { m_strEndDesc = strText; }
-
-private:
-    int m_nId;
-    int m_nGroup;
-    std::string m_strBeginDesc;
-    std::string m_strEndDesc;
 };
 
 // The table of "GuideGroupConfig".

@@ -3,13 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-FormulaVo::FormulaVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")), m_strExpression(RecordField::readString(row, "expression"))
-{
-}
 
 FormulaTable* FormulaTable::sharedTable()
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,16 +12,12 @@
 class FormulaVo : public cocos2d::CCObject
 {
 public:
-    explicit FormulaVo(const RecordRow& row);
+    explicit FormulaVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getid() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, id, "id"),
+                  (std::string, m_strExpression, Expression, "expression"))
     virtual void setid(int nId) { m_nId = nId; }
-    virtual std::string getExpression() const { return m_strExpression; }
     virtual void setExpression(std::string strExpression) { m_strExpression = strExpression; }
-
-private:
-    int m_nId;
-    std::string m_strExpression;
 };
 
 // Access to the formula records.

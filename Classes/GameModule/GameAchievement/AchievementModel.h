@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -25,68 +26,46 @@ std::vector<int> combinationMembers(const std::string& strCondition);
 class PetRaceVo : public cocos2d::CCObject
 {
 public:
-    explicit PetRaceVo(const RecordRow& row);
+    explicit PetRaceVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getRace() const { return m_strRace; }
-    virtual int getRaceOrder() const { return m_nRaceOrder; }
-
-private:
-    int m_nId;
-    TableText m_strRace;
-    int m_nRaceOrder;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strRace, Race, "race"),
+                  (int, m_nRaceOrder, RaceOrder, "raceOrder"))
 };
 
 // A row of "PetGainRewardConfig": a collectable hero, its section, its gain reward and its order.
 class PetGainVo : public cocos2d::CCObject
 {
 public:
-    explicit PetGainVo(const RecordRow& row);
+    explicit PetGainVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getPetId() const { return m_nPetId; }
-    virtual int getPetRace() const { return m_nPetRace; }
-    virtual std::string getReward() const { return m_strReward; }
-    virtual int getPetOrder() const { return m_nPetOrder; }
-
-private:
-    int m_nId;
-    int m_nPetId;
-    int m_nPetRace;
-    TableText m_strReward;
-    int m_nPetOrder;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPetId, PetId, "petId"),
+                  (int, m_nPetRace, PetRace, "petRace"),
+                  (TableText, m_strReward, Reward, "reward"),
+                  (int, m_nPetOrder, PetOrder, "petOrder"))
 };
 
 // A row of "PetUpStarRewardConfig": the reward of a star level.
 class PetUpStarRewardVo : public cocos2d::CCObject
 {
 public:
-    explicit PetUpStarRewardVo(const RecordRow& row);
+    explicit PetUpStarRewardVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getPetStar() const { return m_nPetStar; }
-    virtual std::string getReward() const { return m_strReward; }
-
-private:
-    int m_nId;
-    int m_nPetStar;
-    TableText m_strReward;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPetStar, PetStar, "petStar"),
+                  (TableText, m_strReward, Reward, "reward"))
 };
 
 // A row of "PetUpQualityRewardConfig": the reward of a quality step (a "QualityConfig" identity).
 class PetUpQualityRewardVo : public cocos2d::CCObject
 {
 public:
-    explicit PetUpQualityRewardVo(const RecordRow& row);
+    explicit PetUpQualityRewardVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getQualityIdentity() const { return m_nQualityIdentity; }
-    virtual std::string getReward() const { return m_strReward; }
-
-private:
-    int m_nId;
-    int m_nQualityIdentity;
-    TableText m_strReward;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
+                  (TableText, m_strReward, Reward, "reward"))
 };
 
 // A row of "RewardOrderConfig": one step of the reward chain. rewardType 1 gain, 2 quality (identity a
@@ -101,34 +80,23 @@ public:
         kStar = 3
     };
 
-    explicit RewardOrderVo(const RecordRow& row);
+    explicit RewardOrderVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRewardType() const { return m_nRewardType; }
-    virtual int getIdentity() const { return m_nIdentity; }
-    virtual std::string getRewardName() const { return m_strRewardName; }
-
-private:
-    int m_nId;
-    int m_nRewardType;
-    int m_nIdentity;
-    TableText m_strRewardName;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRewardType, RewardType, "rewardType"),
+                  (int, m_nIdentity, Identity, "identity"),
+                  (TableText, m_strRewardName, RewardName, "rewardName"))
 };
 
 // A row of "PetAssociationRewardConfig": the reward of a combination; its id is the combination's id.
 class PetAssociationRewardVo : public cocos2d::CCObject
 {
 public:
-    explicit PetAssociationRewardVo(const RecordRow& row);
+    explicit PetAssociationRewardVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getCombinationId() const { return m_nCombinationId; }
-    virtual std::string getReward() const { return m_strReward; }
-
-private:
-    int m_nId;
-    int m_nCombinationId;
-    TableText m_strReward;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nCombinationId, CombinationId, "combinationId"),
+                  (TableText, m_strReward, Reward, "reward"))
 };
 
 // A row of "PetCombinationConfig": a group of heroes whose joint ownership (and presence in a battle)
@@ -136,21 +104,14 @@ private:
 class PetCombinationVo : public cocos2d::CCObject
 {
 public:
-    explicit PetCombinationVo(const RecordRow& row);
+    explicit PetCombinationVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getCombinationName() const { return m_strCombinationName; }
-    virtual std::string getAttributeDes() const { return m_strAttributeDes; }
-    // Hero base ids joined by "_".
-    virtual std::string getCondition() const { return m_strCondition; }
-    virtual std::string getAddAttributes() const { return m_strAddAttributes; }
-
-private:
-    int m_nId;
-    TableText m_strCombinationName;
-    TableText m_strAttributeDes;
-    TableText m_strCondition;
-    TableText m_strAddAttributes;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strCombinationName, CombinationName, "combinationName"),
+                  (TableText, m_strAttributeDes, AttributeDes, "attributeDes"),
+                  // Hero base ids joined by "_".
+                  (TableText, m_strCondition, Condition, "condition"),
+                  (TableText, m_strAddAttributes, AddAttributes, "addAttributes"))
 };
 
 void registerAchievementRecordClasses();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,23 +12,17 @@
 class ActivityTabConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit ActivityTabConfigVo(const RecordRow& row);
+    explicit ActivityTabConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (std::string, m_strTitle, Title, "title"),
+                  // 1-based place of the tab's page; 0 when the row names none.
+                  (int, m_nOrder, Order, "order"),
+                  (std::string, m_strImage, Image, "image"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual std::string getTitle() const { return m_strTitle; }
     virtual void setTitle(const std::string& strTitle) { m_strTitle = strTitle; }
-    // 1-based place of the tab's page; 0 when the row names none.
-    virtual int getOrder() const { return m_nOrder; }
     virtual void setOrder(int nOrder) { m_nOrder = nOrder; }
-    virtual std::string getImage() const { return m_strImage; }
     virtual void setImage(const std::string& strImage) { m_strImage = strImage; }
-
-private:
-    int m_nId;
-    std::string m_strTitle;
-    int m_nOrder;
-    std::string m_strImage;
 };
 
 // A row of "ActivityIconConfig": the icon (a picture under the goods folder, without extension) and title
@@ -35,16 +30,11 @@ private:
 class ActivityIconConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit ActivityIconConfigVo(const RecordRow& row);
+    explicit ActivityIconConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getAcitivityTypeId() const { return m_nTypeId; }
-    virtual std::string getTitle() const { return m_strTitle; }
-    virtual std::string getImage() const { return m_strImage; }
-
-private:
-    int m_nTypeId;
-    std::string m_strTitle;
-    std::string m_strImage;
+    RECORD_FIELDS((int, m_nTypeId, AcitivityTypeId, "id"),
+                  (std::string, m_strTitle, Title, "title"),
+                  (std::string, m_strImage, Image, "image"))
 };
 
 // Registers the record classes of the activity centre's tables with the record factory.

@@ -4,18 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-PrestigeVo::PrestigeVo(const RecordRow& row)
-    : m_nBaseId(RecordField::readInt(row, "id")),
-      m_nLevel(RecordField::readInt(row, "level")),
-      m_nPrestige(RecordField::readInt(row, "prestige")),
-      m_strName(RecordField::readText(row, "designation")),
-      m_nOffer(RecordField::readInt(row, "dayGolden")),
-      m_strIcon(RecordField::readText(row, "icon"))
-{
-}
 
 PrestigeTable* PrestigeTable::sharedTable()
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -13,24 +14,16 @@ class GameData;
 class PrestigeVo : public cocos2d::CCObject
 {
 public:
-    explicit PrestigeVo(const RecordRow& row);
+    explicit PrestigeVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getBaseId() const { return m_nBaseId; }
-    virtual int getLevel() const { return m_nLevel; }
-    // Prestige needed to reach the level.
-    virtual int getPrestige() const { return m_nPrestige; }
-    virtual std::string getName() const { return m_strName; }
-    // Gold offered per day at the level.
-    virtual int getOffer() const { return m_nOffer; }
-    virtual std::string getIcon() const { return m_strIcon; }
-
-private:
-    int m_nBaseId;
-    int m_nLevel;
-    int m_nPrestige;
-    TableText m_strName;
-    int m_nOffer;
-    TableText m_strIcon;
+    RECORD_FIELDS((int, m_nBaseId, BaseId, "id"),
+                  (int, m_nLevel, Level, "level"),
+                  // Prestige needed to reach the level.
+                  (int, m_nPrestige, Prestige, "prestige"),
+                  (TableText, m_strName, Name, "designation"),
+                  // Gold offered per day at the level.
+                  (int, m_nOffer, Offer, "dayGolden"),
+                  (TableText, m_strIcon, Icon, "icon"))
 };
 
 // The prestige ladder seen through three lookups. It keeps nothing of its own: every call reads the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -17,42 +18,31 @@ enum AudioTypeEnum
 class AudioVo : public cocos2d::CCObject
 {
 public:
-    explicit AudioVo(const RecordRow& row);
+    explicit AudioVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (std::string, m_strUrl, Url, "url"),
+                  (int, m_nType, Type, "type"),
+                  // Kept as read; nothing is preloaded.
+                  (bool, m_bPreload, Preload, "preload"),
+                  (int, m_nAudioType, AudioType, "audioType"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual std::string getUrl() const { return m_strUrl; }
     virtual void setUrl(const std::string& strUrl) { m_strUrl = strUrl; }
-    virtual int getType() const { return m_nType; }
     virtual void setType(int nType) { m_nType = nType; }
-    // Kept as read; nothing is preloaded.
-    virtual bool getPreload() const { return m_bPreload; }
     virtual void setPreload(bool bPreload) { m_bPreload = bPreload; }
-    virtual int getAudioType() const { return m_nAudioType; }
     virtual void setAudioType(int nAudioType) { m_nAudioType = nAudioType; }
-
-private:
-    int m_nId;
-    std::string m_strUrl;
-    int m_nType;
-    bool m_bPreload;
-    int m_nAudioType;
 };
 
 // A row of "UIAudioConfig": the music a panel brings, as an "AudioConfig" id.
 class UIAudioVo : public cocos2d::CCObject
 {
 public:
-    explicit UIAudioVo(const RecordRow& row);
+    explicit UIAudioVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nAudioId, AudioId, "audioId"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual int getAudioId() const { return m_nAudioId; }
     virtual void setAudioId(int nAudioId) { m_nAudioId = nAudioId; }
-
-private:
-    int m_nId;
-    int m_nAudioId;
 };
 
 // Registers the record classes of the sounds with the record factory.

@@ -16,7 +16,6 @@
 using RecordField::readFlag;
 using RecordField::readInt;
 using RecordField::readString;
-using RecordField::readText;
 
 namespace {
 
@@ -69,27 +68,9 @@ cocos2d::ccColor3B GoodsVo::getQualityColor() const
 }
 
 ItemVo::ItemVo(const RecordRow& row)
-    : GoodsVo(row, kGoodsTypeItem),
-      m_nMaxAmount(readInt(row, "maxAmount")),
-      m_nPropsType(readInt(row, "propsType")),
-      m_nChildType(readInt(row, "childType")),
-      m_strDescription(readText(row, "description")),
-      m_strMethod(readText(row, "method")),
-      m_strChannel(readText(row, "channel")),
-      m_strUseContent(readText(row, "useContent")),
-      m_strToGetContent(readText(row, "toGetContent")),
-      m_nMallPrice(readInt(row, "mallPrice")),
-      m_bCanSales(readFlag(row, "canSales")),
-      m_bCanUse(readFlag(row, "canUse")),
-      m_nUsageType(readInt(row, "usageType")),
-      m_strEffectValue(readText(row, "effectValue")),
-      m_strEffectParam(readText(row, "effectParam")),
-      m_nType(readInt(row, "type")),
-      m_nAttrValue(readInt(row, "attrValue")),
-      m_nAttrValue1(readInt(row, "attrValue1")),
-      m_strSoulStoneDesc(readText(row, "soulStoneDesc")),
-      m_strPositionId(readText(row, "PositionId"))
+    : GoodsVo(row, kGoodsTypeItem)
 {
+    readFields(row);
 }
 
 ItemVo* ItemVo::sharedVo(int nBaseId)
@@ -98,16 +79,9 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
 }
 
 EquipVo::EquipVo(const RecordRow& row)
-    : GoodsVo(row, kGoodsTypeEquip),
-      m_nModel(readInt(row, "model")),
-      m_nTree(readInt(row, "tree")),
-      m_nStrengtheMaxLevel(readInt(row, "strengtheMaxLevel")),
-      m_nEquipType(readInt(row, "type")),
-      m_strToGetContent(readText(row, "toGetContent")),
-      m_strUseContent(readText(row, "useContent")),
-      m_strDescription(readText(row, "description")),
-      m_strAttribute(readText(row, "attribute"))
+    : GoodsVo(row, kGoodsTypeEquip)
 {
+    readFields(row);
     for (int i = 0; i < kAttributeColumns; ++i) {
         const std::string strIndex = std::to_string(i + 1);
         m_attrKeys[i] = readInt(row, ("attribute" + strIndex).c_str());
@@ -167,11 +141,6 @@ ItemVo* ItemTable::indexRecordForKey(const char* pszKey)
 EquipVo* EquipTable::indexRecordForKey(const char* pszKey)
 {
     return indexOfTable<EquipVo>(EquipConfig, pszKey);
-}
-
-ItemTypeConfigVo::ItemTypeConfigVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_strName(readText(row, "name"))
-{
 }
 
 ItemTypeConfigVo* ItemTypeConfigVo::sharedVo(int nType)
@@ -318,15 +287,6 @@ void EquipMo::calcSellPrice()
             nPrice += pRule->getSilverPrice();
     }
     m_nSellPrice = nPrice;
-}
-
-EquipSaleVo::EquipSaleVo(const RecordRow& row)
-    : m_nSellId(readInt(row, "id")),
-      m_nSellType(readInt(row, "saleType")),
-      m_nEquipLevel(readInt(row, "level")),
-      m_nEquipQuality(readInt(row, "quality")),
-      m_nCrystalPrice(readInt(row, "crystalPrice"))
-{
 }
 
 GoodsGrid::GoodsGrid() : m_bIsSelected(false), m_nIndex(-1), m_pGoods(nullptr)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
@@ -73,55 +74,34 @@ public:
 
     explicit ItemVo(const RecordRow& row);
 
-    virtual int getMaxAmount() const { return m_nMaxAmount; }
-    virtual int getPropsType() const { return m_nPropsType; }
-    virtual int getChildType() const { return m_nChildType; }
-    // Rich-text markup.
-    virtual std::string getDescription() const { return m_strDescription; }
-    virtual std::string getMethod() const { return m_strMethod; }
-    virtual std::string getChannel() const { return m_strChannel; }
-    virtual std::string getUseContent() const { return m_strUseContent; }
-    virtual std::string getToGetContent() const { return m_strToGetContent; }
-    virtual int getMallPrice() const { return m_nMallPrice; }
-    virtual bool getCanSales() const { return m_bCanSales; }
-    virtual bool getCanUse() const { return m_bCanUse; }
-    // 7: using it grants the amount of the effect parameter per item.
-    virtual int getUsageType() const { return m_nUsageType; }
-    // A gem's attribute keys joined by "|"; its effect parameter holds their values in the same order.
-    virtual std::string getEffectValue() const { return m_strEffectValue; }
-    virtual std::string getEffectParam() const { return m_strEffectParam; }
-    // The "ItemTypeConfig" row that labels it.
-    virtual int getType() const { return m_nType; }
-    virtual int getAttrValue() const { return m_nAttrValue; }
-    virtual int getAttrValue1() const { return m_nAttrValue1; }
-    // A soul stone's skills: "icon_title_description" entries joined by "|".
-    virtual std::string getSoulStoneDesc() const { return m_strSoulStoneDesc; }
-    // Where the goods can be won.
-    virtual std::string getPositionId() const { return m_strPositionId; }
+    RECORD_FIELDS((int, m_nMaxAmount, MaxAmount, "maxAmount"),
+                  (int, m_nPropsType, PropsType, "propsType"),
+                  (int, m_nChildType, ChildType, "childType"),
+                  // Rich-text markup.
+                  (TableText, m_strDescription, Description, "description"),
+                  (TableText, m_strMethod, Method, "method"),
+                  (TableText, m_strChannel, Channel, "channel"),
+                  (TableText, m_strUseContent, UseContent, "useContent"),
+                  (TableText, m_strToGetContent, ToGetContent, "toGetContent"),
+                  (int, m_nMallPrice, MallPrice, "mallPrice"),
+                  (bool, m_bCanSales, CanSales, "canSales"),
+                  (bool, m_bCanUse, CanUse, "canUse"),
+                  // 7: using it grants the amount of the effect parameter per item.
+                  (int, m_nUsageType, UsageType, "usageType"),
+                  // A gem's attribute keys joined by "|"; its effect parameter holds their values in the same order.
+                  (TableText, m_strEffectValue, EffectValue, "effectValue"),
+                  (TableText, m_strEffectParam, EffectParam, "effectParam"),
+                  // The "ItemTypeConfig" row that labels it.
+                  (int, m_nType, Type, "type"),
+                  (int, m_nAttrValue, AttrValue, "attrValue"),
+                  (int, m_nAttrValue1, AttrValue1, "attrValue1"),
+                  // A soul stone's skills: "icon_title_description" entries joined by "|".
+                  (TableText, m_strSoulStoneDesc, SoulStoneDesc, "soulStoneDesc"),
+                  // Where the goods can be won.
+                  (TableText, m_strPositionId, PositionId, "PositionId"))
 
     // The record of a base id; null (the registry logs the table and id) when there is none.
     static ItemVo* sharedVo(int nBaseId);
-
-private:
-    int m_nMaxAmount;
-    int m_nPropsType;
-    int m_nChildType;
-    TableText m_strDescription;
-    TableText m_strMethod;
-    TableText m_strChannel;
-    TableText m_strUseContent;
-    TableText m_strToGetContent;
-    int m_nMallPrice;
-    bool m_bCanSales;
-    bool m_bCanUse;
-    int m_nUsageType;
-    TableText m_strEffectValue;
-    TableText m_strEffectParam;
-    int m_nType;
-    int m_nAttrValue;
-    int m_nAttrValue1;
-    TableText m_strSoulStoneDesc;
-    TableText m_strPositionId;
 };
 
 // A row of "EquipConfig".
@@ -130,18 +110,18 @@ class EquipVo : public GoodsVo
 public:
     explicit EquipVo(const RecordRow& row);
 
-    virtual int getModel() const { return m_nModel; }
-    // The job that may wear it: 0 every unit, 4 every pet (and a role of job 4), else that job only.
-    virtual int getTree() const { return m_nTree; }
-    // The highest star the piece can reach.
-    virtual int getStrengtheMaxLevel() const { return m_nStrengtheMaxLevel; }
-    // The slot it goes into, 1 to 6.
-    virtual int getEquipType() const { return m_nEquipType; }
-    virtual std::string getToGetContent() const { return m_strToGetContent; }
-    virtual std::string getUseContent() const { return m_strUseContent; }
-    virtual std::string getDescription() const { return m_strDescription; }
-    // "key_value" entries joined by "|".
-    virtual std::string getAttributeStr() const { return m_strAttribute; }
+    RECORD_FIELDS((int, m_nModel, Model, "model"),
+                  // The job that may wear it: 0 every unit, 4 every pet (and a role of job 4), else that job only.
+                  (int, m_nTree, Tree, "tree"),
+                  // The highest star the piece can reach.
+                  (int, m_nStrengtheMaxLevel, StrengtheMaxLevel, "strengtheMaxLevel"),
+                  // The slot it goes into, 1 to 6.
+                  (int, m_nEquipType, EquipType, "type"),
+                  (TableText, m_strToGetContent, ToGetContent, "toGetContent"),
+                  (TableText, m_strUseContent, UseContent, "useContent"),
+                  (TableText, m_strDescription, Description, "description"),
+                  // "key_value" entries joined by "|".
+                  (TableText, m_strAttribute, AttributeStr, "attribute"))
     // The six numbered attribute columns: key, value and ascent value of each.
     virtual int getAttribute1() const { return m_attrKeys[0]; }
     virtual int getValue1() const { return m_attrValues[0]; }
@@ -181,14 +161,6 @@ private:
     // Fills the attribute map from the attribute text; a broken piece is logged and left out.
     void parseAttributes();
 
-    int m_nModel;
-    int m_nTree;
-    int m_nStrengtheMaxLevel;
-    int m_nEquipType;
-    TableText m_strToGetContent;
-    TableText m_strUseContent;
-    TableText m_strDescription;
-    TableText m_strAttribute;
     int m_attrKeys[kAttributeColumns];
     int m_attrValues[kAttributeColumns];
     int m_ascentValues[kAttributeColumns];
@@ -218,37 +190,26 @@ public:
 class ItemTypeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit ItemTypeConfigVo(const RecordRow& row);
+    explicit ItemTypeConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getName() const { return m_strName; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"))
 
     // The row of an item type; null (the registry logs the table and id) when there is none.
     static ItemTypeConfigVo* sharedVo(int nType);
-
-private:
-    int m_nId;
-    TableText m_strName;
 };
 
 // A row of "EquipSaleConfig": the crystal a piece of that level and quality sells for.
 class EquipSaleVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipSaleVo(const RecordRow& row);
+    explicit EquipSaleVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getSellId() const { return m_nSellId; }
-    virtual int getSellType() const { return m_nSellType; }
-    virtual int getEquipLevel() const { return m_nEquipLevel; }
-    virtual int getEquipQuality() const { return m_nEquipQuality; }
-    virtual int getCrystalPrice() const { return m_nCrystalPrice; }
-
-private:
-    int m_nSellId;
-    int m_nSellType;
-    int m_nEquipLevel;
-    int m_nEquipQuality;
-    int m_nCrystalPrice;
+    RECORD_FIELDS((int, m_nSellId, SellId, "id"),
+                  (int, m_nSellType, SellType, "saleType"),
+                  (int, m_nEquipLevel, EquipLevel, "level"),
+                  (int, m_nEquipQuality, EquipQuality, "quality"),
+                  (int, m_nCrystalPrice, CrystalPrice, "crystalPrice"))
 };
 
 class GoodsGrid;

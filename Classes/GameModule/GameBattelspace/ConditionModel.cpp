@@ -20,20 +20,6 @@ void splitLevel(const std::string& strLevel, Utils::StringDeque& parts)
 }
 }  // namespace
 
-ConditionVo::ConditionVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_strModule(RecordField::readText(row, "module")),
-      m_bType(RecordField::readFlag(row, "type")),
-      m_strLevel(RecordField::readText(row, "level")),
-      m_nVipLevel(RecordField::readInt(row, "vipLevel")),
-      m_nImage(RecordField::readInt(row, "image")),
-      m_nOrder(RecordField::readInt(row, "order")),
-      m_strGuider(RecordField::readString(row, "guider")),
-      m_nPosOrder(RecordField::readInt(row, "posOrder")),
-      m_nPosIndex(RecordField::readInt(row, "posIndex"))
-{
-}
-
 int ConditionVo::getMinLevel() const
 {
     Utils::StringDeque parts;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,7 +12,7 @@
 class ConditionVo : public cocos2d::CCObject
 {
 public:
-    explicit ConditionVo(const RecordRow& row);
+    explicit ConditionVo(const RecordRow& row) { readFields(row); }
 
     // The lower bound of the level range; 999 (never) when the level text gives no number.
     int getMinLevel() const;
@@ -19,34 +20,22 @@ public:
     // when the text gives no usable bounds.
     bool getLevelRange(int& nLower, int& nUpper) const;
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getModule() const { return m_strModule; }
-    // True: level range and VIP level must both be met; false: either is enough.
-    virtual bool getType() const { return m_bType; }
-    // Lower and upper level joined by "_".
-    virtual std::string getLevel() const { return m_strLevel; }
-    virtual int getVipLevel() const { return m_nVipLevel; }
-    virtual int getImage() const { return m_nImage; }
-    // 1 or more: announced by the new-system board when it opens.
-    virtual int getOrder() const { return m_nOrder; }
-    // The arena guide's level window on record 12: lower and upper level joined by "_".
-    virtual std::string getGuider() const { return m_strGuider; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strModule, Module, "module"),
+                  // True: level range and VIP level must both be met; false: either is enough.
+                  (bool, m_bType, Type, "type"),
+                  // Lower and upper level joined by "_".
+                  (TableText, m_strLevel, Level, "level"),
+                  (int, m_nVipLevel, VipLevel, "vipLevel"),
+                  (int, m_nImage, Image, "image"),
+                  // 1 or more: announced by the new-system board when it opens.
+                  (int, m_nOrder, Order, "order"),
+                  // The arena guide's level window on record 12: lower and upper level joined by "_".
+                  (std::string, m_strGuider, Guider, "guider"),
+                  // Order and index of the system's button on the module button bar; 0 for none.
+                  (int, m_nPosOrder, PosOrder, "posOrder"),
+                  (int, m_nPosIndex, PosIndex, "posIndex"))
     virtual void setGuider(const std::string& strGuider) { m_strGuider = strGuider; }
-    // Order and index of the system's button on the module button bar; 0 for none.
-    virtual int getPosOrder() const { return m_nPosOrder; }
-    virtual int getPosIndex() const { return m_nPosIndex; }
-
-private:
-    int m_nId;
-    TableText m_strModule;
-    bool m_bType;
-    TableText m_strLevel;
-    int m_nVipLevel;
-    int m_nImage;
-    int m_nOrder;
-    std::string m_strGuider;
-    int m_nPosOrder;
-    int m_nPosIndex;
 };
 
 // The opening rules that the login checks, the battle hub, the new-system board and the module button

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -16,20 +17,13 @@ public:
     static const int kIdAndLeaveOrder = -1;
     static const int kAccountCentreOrder = 5;
 
-    explicit ClientSetVo(const RecordRow& row);
+    explicit ClientSetVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getTitle() const { return m_strTitle; }
-    virtual std::string getDatail() const { return m_strDetail; }
-    virtual int getOrder() const { return m_nOrder; }
-    virtual std::string getImage() const { return m_strImage; }
-
-private:
-    int m_nId;
-    TableText m_strTitle;
-    TableText m_strDetail;
-    int m_nOrder;
-    TableText m_strImage;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strTitle, Title, "title"),
+                  (TableText, m_strDetail, Datail, "detail"),
+                  (int, m_nOrder, Order, "order"),
+                  (TableText, m_strImage, Image, "image"))
 };
 
 // Registers the record class of the settings rows with the record factory.

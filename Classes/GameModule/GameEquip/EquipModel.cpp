@@ -9,8 +9,6 @@
 
 using RecordField::readAnyNumber;
 using RecordField::readInt;
-using RecordField::readString;
-using RecordField::readText;
 
 namespace {
 // A star is the last two digits of its key: level x 100 + star.
@@ -19,38 +17,21 @@ const int kCertainChance = 1000000;
 }  // namespace
 
 EquipUpgradeVo::EquipUpgradeVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nLevel(readInt(row, "level")),
-      m_nStar(readInt(row, "star")),
-      m_nSuccessRate(readInt(row, "successRate")),
-      m_nSilverPrice(readInt(row, "silverPrice")),
-      m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient")),
-      m_strCostItems(readText(row, "costItems")),
-      m_nCostCrystal(readInt(row, "costCrystal"))
+    : m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient"))
 {
-}
-
-EquipSmeltRateVo::EquipSmeltRateVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_nQuality(readInt(row, "quality"))
-{
+    readFields(row);
 }
 
 EquipRefineCostVo::EquipRefineCostVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nRefineLevel(readInt(row, "refineLevel")),
-      m_nSilverPrice(readInt(row, "silverPrice")),
-      m_nSilverRefine(readInt(row, "silverRefine")),
-      m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient"))
+    : m_fIncreaseCoefficient(readAnyNumber(row, "increaseCoefficient"))
 {
+    readFields(row);
 }
 
 EquipBlessValueVo::EquipBlessValueVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nStar(readInt(row, "star")),
-      m_strIncreaseInfo(readText(row, "increaseInfo")),
-      m_strStrongRandom(readText(row, "strongRandom")),
-      m_nMaxBlessValue(0)
+    : m_nMaxBlessValue(0)
 {
+    readFields(row);
     m_nMaxBlessValue = getMaxWish();
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "GameData/PairKeyIndex.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
@@ -16,45 +17,34 @@ class EquipUpgradeVo : public cocos2d::CCObject
 public:
     explicit EquipUpgradeVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    // The goods level of the pieces the row is for.
-    virtual int getLevel() const { return m_nLevel; }
-    // The star the step leads to.
-    virtual int getStar() const { return m_nStar; }
-    // Carried only: the server decides whether a step succeeds.
-    virtual int getSuccessRate() const { return m_nSuccessRate; }
-    // Gold of the step.
-    virtual int getSilverPrice() const { return m_nSilverPrice; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  // The goods level of the pieces the row is for.
+                  (int, m_nLevel, Level, "level"),
+                  // The star the step leads to.
+                  (int, m_nStar, Star, "star"),
+                  // Carried only: the server decides whether a step succeeds.
+                  (int, m_nSuccessRate, SuccessRate, "successRate"),
+                  // Gold of the step.
+                  (int, m_nSilverPrice, SilverPrice, "silverPrice"),
+                  // "itemId_count" entries joined by "|".
+                  (TableText, m_strCostItems, Cost_items, "costItems"),
+                  // Crystal of the step when paid with crystal.
+                  (int, m_nCostCrystal, CostCrystal, "costCrystal"))
     // Multiplier of an attribute's base value at this star.
     virtual float getIncreaseCoefficient() const { return m_fIncreaseCoefficient; }
-    // "itemId_count" entries joined by "|".
-    virtual std::string getCost_items() const { return m_strCostItems; }
-    // Crystal of the step when paid with crystal.
-    virtual int getCostCrystal() const { return m_nCostCrystal; }
 
 private:
-    int m_nId;
-    int m_nLevel;
-    int m_nStar;
-    int m_nSuccessRate;
-    int m_nSilverPrice;
     float m_fIncreaseCoefficient;
-    TableText m_strCostItems;
-    int m_nCostCrystal;
 };
 
 // A row of "SmeltRateConfig": a quality of equipment that may be smelted.
 class EquipSmeltRateVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipSmeltRateVo(const RecordRow& row);
+    explicit EquipSmeltRateVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getQuality() const { return m_nQuality; }
-
-private:
-    int m_nId;
-    int m_nQuality;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nQuality, Quality, "quality"))
 };
 
 // A row of "RefineConfig": the step to one refine level.
@@ -63,19 +53,15 @@ class EquipRefineCostVo : public cocos2d::CCObject
 public:
     explicit EquipRefineCostVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRefineLevel() const { return m_nRefineLevel; }
-    // Gold of the step.
-    virtual int getSilverPrice() const { return m_nSilverPrice; }
-    // Carried only.
-    virtual int getSilverRefine() const { return m_nSilverRefine; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRefineLevel, RefineLevel, "refineLevel"),
+                  // Gold of the step.
+                  (int, m_nSilverPrice, SilverPrice, "silverPrice"),
+                  // Carried only.
+                  (int, m_nSilverRefine, SilverRefine, "silverRefine"))
     virtual float getIncreaseCoefficient() const { return m_fIncreaseCoefficient; }
 
 private:
-    int m_nId;
-    int m_nRefineLevel;
-    int m_nSilverPrice;
-    int m_nSilverRefine;
     float m_fIncreaseCoefficient;
 };
 
@@ -85,22 +71,18 @@ class EquipBlessValueVo : public cocos2d::CCObject
 public:
     explicit EquipBlessValueVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual int getStar() const { return m_nStar; }
-    // Carried only.
-    virtual std::string getIncreaseInfo() const { return m_strIncreaseInfo; }
-    // "blessValue_chance" entries joined by "|", the chance in millionths.
-    virtual std::string getStrongRandom() const { return m_strStrongRandom; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nStar, Star, "star"),
+                  // Carried only.
+                  (TableText, m_strIncreaseInfo, IncreaseInfo, "increaseInfo"),
+                  // "blessValue_chance" entries joined by "|", the chance in millionths.
+                  (TableText, m_strStrongRandom, StrongRandom, "strongRandom"))
     virtual int getMaxBlessValue() const { return m_nMaxBlessValue; }
 
     // The first listed bless value whose chance is certain (a million millionths); 0 when none is.
     int getMaxWish() const;
 
 private:
-    int m_nId;
-    int m_nStar;
-    TableText m_strIncreaseInfo;
-    TableText m_strStrongRandom;
     int m_nMaxBlessValue;
 };
 

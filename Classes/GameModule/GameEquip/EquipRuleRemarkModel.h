@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,19 +12,13 @@
 class EquipRuleRemarkVo : public cocos2d::CCObject
 {
 public:
-    explicit EquipRuleRemarkVo(const RecordRow& row);
+    explicit EquipRuleRemarkVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRemarkId() const { return m_nRemarkId; }
-    virtual std::string getRemarkTitle() const { return m_strRemarkTitle; }
-    // Rich text.
-    virtual std::string getDescribtion() const { return m_strDescription; }
-
-private:
-    int m_nId;
-    int m_nRemarkId;
-    TableText m_strRemarkTitle;
-    TableText m_strDescription;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRemarkId, RemarkId, "remarkId"),
+                  (TableText, m_strRemarkTitle, RemarkTitle, "remarkTitle"),
+                  // Rich text.
+                  (TableText, m_strDescription, Describtion, "description"))
 };
 
 // Registers the record class of the rule texts with the record factory.

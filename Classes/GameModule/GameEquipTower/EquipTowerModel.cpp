@@ -3,17 +3,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-EquipTowerPositionBaseVo::EquipTowerPositionBaseVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_strName(RecordField::readText(row, "name")),
-      m_nTroopType(RecordField::readInt(row, "type")),
-      m_strJade(RecordField::readText(row, "rewardId")),
-      m_strMoney(RecordField::readText(row, "rewardId2"))
-{
-}
 
 int EquipTowerPositionBaseVo::getJadeCount() const
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -14,25 +15,18 @@ class EquipTowerPositionBaseVo : public cocos2d::CCObject
 public:
     static const int kTroopElite = 2;
 
-    explicit EquipTowerPositionBaseVo(const RecordRow& row);
+    explicit EquipTowerPositionBaseVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getName() const { return m_strName; }
-    virtual int getTroopType() const { return m_nTroopType; }
-    // The jade reward: the item id and the count joined by "_".
-    virtual std::string getJadeStr() const { return m_strJade; }
-    // A second reward text, kept as read.
-    virtual std::string getMoneyStr() const { return m_strMoney; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"),
+                  (int, m_nTroopType, TroopType, "type"),
+                  // The jade reward: the item id and the count joined by "_".
+                  (TableText, m_strJade, JadeStr, "rewardId"),
+                  // A second reward text, kept as read.
+                  (TableText, m_strMoney, MoneyStr, "rewardId2"))
 
     // The count of the jade reward; a text that is not two pieces is logged with the floor and counts 0.
     int getJadeCount() const;
-
-private:
-    int m_nId;
-    TableText m_strName;
-    int m_nTroopType;
-    TableText m_strJade;
-    TableText m_strMoney;
 };
 
 // Registers the floor record with the record factory.

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_GOLDMSTRECORDS_H
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 
 // A monster seat of the gold-monster tower, a row of "MstSitConfig": when it opens, how long a production
@@ -10,13 +11,13 @@
 class MstSitVo : public cocos2d::CCObject
 {
 public:
-    explicit MstSitVo(const RecordRow& row);
+    explicit MstSitVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getOpenLevel() const { return m_nOpenLevel; }
-    virtual int getNeedTime() const { return m_nNeedTime; }
-    virtual int getGoldNum() const { return m_nGoldNum; }
-    virtual int getTimes() const { return m_nTimes; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nOpenLevel, OpenLevel, "OpenLev"),
+                  (int, m_nNeedTime, NeedTime, "needTime"),
+                  (int, m_nGoldNum, GoldNum, "goldNum"),
+                  (int, m_nTimes, Times, "times"))
 
     int m_nUsedTimes = 0;
     long long m_llStartTime = 0;
@@ -25,29 +26,17 @@ public:
     int m_nSitId = 0;
     // Non-zero when the seated monster is one of the player's heroes.
     int m_nPetFlag = 0;
-
-private:
-    int m_nId;
-    int m_nOpenLevel;
-    int m_nNeedTime;
-    int m_nGoldNum;
-    int m_nTimes;
 };
 
 // A row of "EvilMsFightConfig": a damage multiplier against an evil monster and its vigour cost.
 class EvilMsFightVo : public cocos2d::CCObject
 {
 public:
-    explicit EvilMsFightVo(const RecordRow& row);
+    explicit EvilMsFightVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getDamagePct() const { return m_nDamagePct; }
-    virtual int getVigourCost() const { return m_nVigourCost; }
-
-private:
-    int m_nId;
-    int m_nDamagePct;
-    int m_nVigourCost;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nDamagePct, DamagePct, "damagePct"),
+                  (int, m_nVigourCost, VigourCost, "vigourCost"))
 };
 
 // One monster of the handbook's list: its table values and, when the player stored it, the stored ones.

@@ -6,17 +6,8 @@
 #include "Common/Singleton.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/RowNotice.h"
 #include "GameData/TableNames.h"
-
-CrystalCostConfigVo::CrystalCostConfigVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nBuyType(RecordField::readInt(row, "type")),
-      m_nBuyCount(RecordField::readInt(row, "buyCount")),
-      m_nCrystalCost(RecordField::readInt(row, "crystalCost"))
-{
-}
 
 DataTable* CrystalCostConfigTable::create(const char* pszTableName, const char* pszKeyColumn)
 {

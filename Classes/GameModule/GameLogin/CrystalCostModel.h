@@ -6,25 +6,20 @@
 
 #include "GameData/RecordRow.h"
 #include "GameData/DataTable.h"
+#include "GameData/RecordFields.h"
 
 // A row of "CrystalCostConfig": the crystals the n-th purchase of one kind costs in a day.
 class CrystalCostConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit CrystalCostConfigVo(const RecordRow& row);
+    explicit CrystalCostConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    // The kind of purchase (ResBuyType and the kinds of other screens).
-    virtual int getBuyType() const { return m_nBuyType; }
-    // The ordinal of the purchase in the day, from 1.
-    virtual int getBuyCount() const { return m_nBuyCount; }
-    virtual int getCrystailCost() const { return m_nCrystalCost; }
-
-private:
-    int m_nId;
-    int m_nBuyType;
-    int m_nBuyCount;
-    int m_nCrystalCost;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  // The kind of purchase (ResBuyType and the kinds of other screens).
+                  (int, m_nBuyType, BuyType, "type"),
+                  // The ordinal of the purchase in the day, from 1.
+                  (int, m_nBuyCount, BuyCount, "buyCount"),
+                  (int, m_nCrystalCost, CrystailCost, "crystalCost"))
 };
 
 // The table of "CrystalCostConfig", with a second index by kind and ordinal: the decimal text of

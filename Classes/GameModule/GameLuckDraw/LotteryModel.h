@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
@@ -14,45 +15,28 @@
 class LotteryModuleVo : public cocos2d::CCObject
 {
 public:
-    explicit LotteryModuleVo(const RecordRow& row);
+    explicit LotteryModuleVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getStartTime() const { return m_strStartTime; }
-    virtual std::string getEndTime() const { return m_strEndTime; }
-    // With a draw's count it names the paid point analytics hears of.
-    virtual std::string getName() const { return m_strName; }
-    virtual int getCrystalLimit() const { return m_nCrystalLimit; }
-    virtual int getLevelLimit() const { return m_nLevelLimit; }
-    virtual int getVipLevelLimit() const { return m_nVipLevelLimit; }
-    // The module's type of the same pool names the module's hot-reward group.
-    virtual int getPoolId() const { return m_nPoolId; }
-    // Suffix of "LuckyDraw/logo<n>.png".
-    virtual std::string getLotteryPicture() const { return m_strLotteryPicture; }
-    // Suffix of "LuckyDraw/publicity<n>.png".
-    virtual std::string getLotteryslogan() const { return m_strLotteryslogan; }
-    virtual std::string getLotterysIcon() const { return m_strLotterysIcon; }
-    virtual int getOrderIcon() const { return m_nOrderIcon; }
-    // Number of "LuckyDraw/title<n>.png".
-    virtual int getTitle() const { return m_nTitle; }
-    virtual std::string getDescription() const { return m_strDescription; }
-    virtual int getHotNum() const { return m_nHotNum; }
-
-private:
-    int m_nId;
-    TableText m_strStartTime;
-    TableText m_strEndTime;
-    TableText m_strName;
-    int m_nCrystalLimit;
-    int m_nLevelLimit;
-    int m_nVipLevelLimit;
-    int m_nPoolId;
-    TableText m_strLotteryPicture;
-    TableText m_strLotteryslogan;
-    TableText m_strLotterysIcon;
-    int m_nOrderIcon;
-    int m_nTitle;
-    TableText m_strDescription;
-    int m_nHotNum;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strStartTime, StartTime, "startTime"),
+                  (TableText, m_strEndTime, EndTime, "endTime"),
+                  // With a draw's count it names the paid point analytics hears of.
+                  (TableText, m_strName, Name, "name"),
+                  (int, m_nCrystalLimit, CrystalLimit, "m_crystalLimit"),
+                  (int, m_nLevelLimit, LevelLimit, "levelLimit"),
+                  (int, m_nVipLevelLimit, VipLevelLimit, "vipLevelLimit"),
+                  // The module's type of the same pool names the module's hot-reward group.
+                  (int, m_nPoolId, PoolId, "poolId"),
+                  // Suffix of "LuckyDraw/logo<n>.png".
+                  (TableText, m_strLotteryPicture, LotteryPicture, "lotteryPicture"),
+                  // Suffix of "LuckyDraw/publicity<n>.png".
+                  (TableText, m_strLotteryslogan, Lotteryslogan, "lotteryslogan"),
+                  (TableText, m_strLotterysIcon, LotterysIcon, "lotterysIcon"),
+                  (int, m_nOrderIcon, OrderIcon, "orderIcon"),
+                  // Number of "LuckyDraw/title<n>.png".
+                  (int, m_nTitle, Title, "title"),
+                  (TableText, m_strDescription, Description, "description"),
+                  (int, m_nHotNum, HotNum, "hotNum"))
 };
 
 // A row of "LotteryTypeConfig": one way of drawing in a module. Free draws left and the next free time
@@ -63,39 +47,24 @@ public:
     // The cost type of a draw paid with key items; any other is paid in crystal.
     static constexpr int kCostKeyItem = 0;
 
-    explicit LotteryTypeVo(const RecordRow& row);
+    explicit LotteryTypeVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getModuleId() const { return m_nModuleId; }
-    virtual int getPoolId() const { return m_nPoolId; }
-    // 1 a single draw, 2 or more a multiple draw.
-    virtual int getCount() const { return m_nCount; }
-    virtual bool getFree() const { return m_bFree; }
-    virtual int getResType() const { return m_nCostType; }
-    // The key item's base id of a key-item draw.
-    virtual int getResSubType() const { return m_nCostSubType; }
-    // Key items or crystals a draw costs.
-    virtual int getCrystal() const { return m_nCostCount; }
-    virtual int getFreePeriod() const { return m_nFreePeriod; }
-    virtual bool getFreeFirst() const { return m_bFreeFirst; }
-    virtual std::string getSpecialPool() const { return m_strSpecialPool; }
-    virtual int getSpecialCount() const { return m_nSpecialCount; }
-    virtual int getClearWishType() const { return m_nClearWishType; }
-
-private:
-    int m_nId;
-    int m_nModuleId;
-    int m_nPoolId;
-    int m_nCount;
-    bool m_bFree;
-    int m_nCostType;
-    int m_nCostSubType;
-    int m_nCostCount;
-    int m_nFreePeriod;
-    bool m_bFreeFirst;
-    TableText m_strSpecialPool;
-    int m_nSpecialCount;
-    int m_nClearWishType;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nModuleId, ModuleId, "moduleId"),
+                  (int, m_nPoolId, PoolId, "poolId"),
+                  // 1 a single draw, 2 or more a multiple draw.
+                  (int, m_nCount, Count, "count"),
+                  (bool, m_bFree, Free, "free"),
+                  (int, m_nCostType, ResType, "costType"),
+                  // The key item's base id of a key-item draw.
+                  (int, m_nCostSubType, ResSubType, "costSubType"),
+                  // Key items or crystals a draw costs.
+                  (int, m_nCostCount, Crystal, "costCount"),
+                  (int, m_nFreePeriod, FreePeriod, "freePeriod"),
+                  (bool, m_bFreeFirst, FreeFirst, "freeFirst"),
+                  (TableText, m_strSpecialPool, SpecialPool, "specialPool"),
+                  (int, m_nSpecialCount, SpecialCount, "specialCount"),
+                  (int, m_nClearWishType, ClearWishType, "clearWishType"))
 };
 
 // A row of "LotteryConfig": one reward of a reward group, hot (advertised on a module page) when "hot" is 1
@@ -103,48 +72,32 @@ private:
 class LuckyDrawConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit LuckyDrawConfigVo(const RecordRow& row);
+    explicit LuckyDrawConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getPoolId() const { return m_nPoolId; }
-    virtual int getGroup() const { return m_nGroup; }
-    // 0 item, 1 equipment, 14 hero.
-    virtual int getRewardType() const { return m_nRewardType; }
-    // The decimal base id of the item, equipment or hero.
-    virtual std::string getDetail() const { return m_strDetail; }
-    virtual bool getBestQuality() const { return m_bBestQuality; }
-    virtual int getHot() const { return m_nHot; }
-    // "" or "-1" always; "type_value|..." by the current king (type 1) or its job (type 2); in the
-    // equipment pool "x_min_max" by the role's level.
-    virtual std::string getCondition() const { return m_strCondition; }
-
-private:
-    int m_nId;
-    int m_nPoolId;
-    int m_nGroup;
-    int m_nRewardType;
-    TableText m_strDetail;
-    bool m_bBestQuality;
-    int m_nHot;
-    TableText m_strCondition;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPoolId, PoolId, "poolId"),
+                  (int, m_nGroup, Group, "group"),
+                  // 0 item, 1 equipment, 14 hero.
+                  (int, m_nRewardType, RewardType, "rewardType"),
+                  // The decimal base id of the item, equipment or hero.
+                  (TableText, m_strDetail, Detail, "detail"),
+                  (bool, m_bBestQuality, BestQuality, "BestQuality"),
+                  (int, m_nHot, Hot, "hot"),
+                  // "" or "-1" always; "type_value|..." by the current king (type 1) or its job (type 2); in the
+                  // equipment pool "x_min_max" by the role's level.
+                  (TableText, m_strCondition, Condition, "condition"))
 };
 
 // A row of "SpecialLotteryConfig": a special reward a draw can name.
 class SpecialLotteryVo : public cocos2d::CCObject
 {
 public:
-    explicit SpecialLotteryVo(const RecordRow& row);
+    explicit SpecialLotteryVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRewardType() const { return m_nRewardType; }
-    virtual std::string getDetail() const { return m_strDetail; }
-    virtual std::string getCondition() const { return m_strCondition; }
-
-private:
-    int m_nId;
-    int m_nRewardType;
-    TableText m_strDetail;
-    TableText m_strCondition;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRewardType, RewardType, "rewardType"),
+                  (TableText, m_strDetail, Detail, "detail"),
+                  (TableText, m_strCondition, Condition, "condition"))
 };
 
 class LuckyDrawConfigTable : public RecordTable<LuckyDrawConfigTable, LuckyDrawConfigVo>

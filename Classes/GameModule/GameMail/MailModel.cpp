@@ -10,7 +10,6 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
@@ -167,14 +166,6 @@ void MailFriendElementVo::fill(long long llPlayerId, int nIcon, int nLevel, cons
     m_nLevel = nLevel;
     m_strPlayerName = strName;
     m_nVip = nVip;
-}
-
-MailBaseVo::MailBaseVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_bPlayerUse(RecordField::readFlag(row, "playerUse")),
-      m_strTheme(RecordField::readString(row, "theme")),
-      m_strContent(RecordField::readString(row, "content"))
-{
 }
 
 void registerMailRecordClasses()

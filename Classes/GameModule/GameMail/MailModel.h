@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "ccTypes.h"
@@ -124,18 +125,12 @@ private:
 class MailBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit MailBaseVo(const RecordRow& row);
+    explicit MailBaseVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual bool getPlayerUse() const { return m_bPlayerUse; }
-    virtual std::string getTheme() const { return m_strTheme; }
-    virtual std::string getMailContent() const { return m_strContent; }
-
-private:
-    int m_nId;
-    bool m_bPlayerUse;
-    std::string m_strTheme;
-    std::string m_strContent;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (bool, m_bPlayerUse, PlayerUse, "playerUse"),
+                  (std::string, m_strTheme, Theme, "theme"),
+                  (std::string, m_strContent, MailContent, "content"))
 };
 
 // Registers the record classes of mail with the record factory.

@@ -7,6 +7,7 @@
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordTable.h"
 
 // A row of "MstKingGrowConfig": one quality step of one king, with the growth of each attribute per
@@ -14,35 +15,27 @@
 class MstKingGrowConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingGrowConfigVo(const RecordRow& row);
+    explicit MstKingGrowConfigVo(const RecordRow& row) { readFields(row); }
 
-    CC_SYNTHESIZE(int, m_nGrowId, GrowId);
-    CC_SYNTHESIZE(float, m_fHpMax, HpMax);
-    CC_SYNTHESIZE(float, m_fPhysiAttack, PhysiAttack);
-    CC_SYNTHESIZE(float, m_fPhysiDefense, PhysiDefense);
-    CC_SYNTHESIZE(float, m_fCritical, Critical);
-    CC_SYNTHESIZE(float, m_fCriticalResist, CriticalResist);
-    CC_SYNTHESIZE(float, m_fSpeed, Speed);
-    CC_SYNTHESIZE(float, m_fBlock, Block);
-    CC_SYNTHESIZE(float, m_fFocus, Focus);
-    CC_SYNTHESIZE(float, m_fHit, Hit);
-    CC_SYNTHESIZE(float, m_fDodge, Dodge);
-
-public:
-    virtual int getHeroId() const { return m_nHeroId; }
-    virtual int getQualityIdentity() const { return m_nQualityIdentity; }
-    // Goods of the rise from this step; empty on the top step.
-    virtual std::string getCostItems() const { return m_strCostItems; }
-    virtual std::string getCostMoneys() const { return m_strCostMoneys; }
+    RECORD_FIELDS((int, m_nGrowId, GrowId, "id"),
+                  (float, m_fHpMax, HpMax, "hpMax"),
+                  (float, m_fPhysiAttack, PhysiAttack, "physiAttack"),
+                  (float, m_fPhysiDefense, PhysiDefense, "physiDefense"),
+                  (float, m_fCritical, Critical, "critical"),
+                  (float, m_fCriticalResist, CriticalResist, "criticalResist"),
+                  (float, m_fSpeed, Speed, "speed"),
+                  (float, m_fBlock, Block, "block"),
+                  (float, m_fFocus, Focus, "focus"),
+                  (float, m_fHit, Hit, "hit"),
+                  (float, m_fDodge, Dodge, "dodge"),
+                  (int, m_nHeroId, HeroId, "heroId"),
+                  (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
+                  // Goods of the rise from this step; empty on the top step.
+                  (TableText, m_strCostItems, CostItems, "costItems"),
+                  (TableText, m_strCostMoneys, CostMoneys, "costMoneys"))
 
     int getConStoneId() const;
     int getConStoneNum() const;
-
-private:
-    int m_nHeroId;
-    int m_nQualityIdentity;
-    TableText m_strCostItems;
-    TableText m_strCostMoneys;
 };
 
 // The table of "MstKingGrowConfig", also by king and quality step.

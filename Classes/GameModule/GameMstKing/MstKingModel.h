@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/RecordTable.h"
 
@@ -12,42 +13,46 @@
 class MstKingVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingVo(const RecordRow& row);
+    explicit MstKingVo(const RecordRow& row) { readFields(row); }
 
-    CC_SYNTHESIZE(int, m_nBaseId, BaseId);
-    CC_SYNTHESIZE(std::string, m_strName, Name);
-    CC_SYNTHESIZE(std::string, m_strHonor, Honor);
-    CC_SYNTHESIZE(std::string, m_strDesc, Desc);
-    CC_SYNTHESIZE(std::string, m_strSlogan, Slogan);
-    // The vocation, copied into the role's job when the role's king changes.
-    CC_SYNTHESIZE(int, m_nJob, Job);
-    CC_SYNTHESIZE(int, m_nGenre, Genre);
-    CC_SYNTHESIZE(int, m_nStar, Star);
-    CC_SYNTHESIZE(int, m_nQualityIdentity, QualityIdentity);
-    CC_SYNTHESIZE(int, m_nSex, Sex);
-    CC_SYNTHESIZE(std::string, m_strClientSkills, ClientSkills);
-    CC_SYNTHESIZE(int, m_nDefaultModel, DefaultModel);
-    CC_SYNTHESIZE(int, m_nLiveRate, LiveRate);
-    CC_SYNTHESIZE(int, m_nOutPutRate, OutPutRate);
-    CC_SYNTHESIZE(int, m_nAssistRate, AssistRate);
-    CC_SYNTHESIZE(int, m_nPicture, Picture);
-    CC_SYNTHESIZE(std::string, m_strPositionId, PositionId);
-    CC_SYNTHESIZE(int, m_nGrowUpId, GrowUpId);
-    CC_SYNTHESIZE(int, m_nHpMax, HpMax);
-    CC_SYNTHESIZE(int, m_nPhysiAttack, PhysiAttack);
-    CC_SYNTHESIZE(int, m_nPhysiDefense, PhysiDefense);
-    CC_SYNTHESIZE(int, m_nCritical, Critical);
-    CC_SYNTHESIZE(int, m_nCriticalResist, CriticalResist);
-    CC_SYNTHESIZE(int, m_nSpeed, Speed);
-    CC_SYNTHESIZE(int, m_nBlock, Block);
-    CC_SYNTHESIZE(int, m_nFocus, Focus);
-    CC_SYNTHESIZE(int, m_nHit, Hit);
-    CC_SYNTHESIZE(int, m_nDodge, Dodge);
-    // The "star" column read a second time: the star the king starts with.
-    CC_SYNTHESIZE(int, m_nStarCount, StarCount);
-    CC_SYNTHESIZE(std::string, m_strPlusFlag, PlusFlag);
-    CC_SYNTHESIZE(std::string, m_strSkillDesc, SkillDesc);
-    CC_SYNTHESIZE(int, m_nAudioId, AudioId);
+    RECORD_FIELDS((int, m_nBaseId, BaseId, "id"),
+                  (std::string, m_strName, Name, "name"),
+                  (std::string, m_strHonor, Honor, "honor"),
+                  (std::string, m_strDesc, Desc, "desc"),
+                  (std::string, m_strSlogan, Slogan, "slogan"),
+                  // The vocation, copied into the role's job when the role's king changes.
+                  (int, m_nJob, Job, "job"),
+                  (int, m_nGenre, Genre, "genre"),
+                  (int, m_nStar, Star, "star"),
+                  (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
+                  (int, m_nSex, Sex, "sex"),
+                  (std::string, m_strClientSkills, ClientSkills, "clientSkills"),
+                  (int, m_nDefaultModel, DefaultModel, "defaultModel"),
+                  (int, m_nLiveRate, LiveRate, "liveRate"),
+                  (int, m_nOutPutRate, OutPutRate, "outputRate"),
+                  (int, m_nAssistRate, AssistRate, "assistRate"),
+                  (int, m_nPicture, Picture, "picture"),
+                  (std::string, m_strPositionId, PositionId, "PositionId"),
+                  (int, m_nGrowUpId, GrowUpId, "growUp"),
+                  (int, m_nHpMax, HpMax, "hpMax"),
+                  (int, m_nPhysiAttack, PhysiAttack, "physiAttack"),
+                  (int, m_nPhysiDefense, PhysiDefense, "physiDefense"),
+                  (int, m_nCritical, Critical, "critical"),
+                  (int, m_nCriticalResist, CriticalResist, "criticalResist"),
+                  (int, m_nSpeed, Speed, "speed"),
+                  (int, m_nBlock, Block, "block"),
+                  (int, m_nFocus, Focus, "focus"),
+                  (int, m_nHit, Hit, "hit"),
+                  (int, m_nDodge, Dodge, "dodge"),
+                  // The "star" column read a second time: the star the king starts with.
+                  (int, m_nStarCount, StarCount, "star"),
+                  (std::string, m_strPlusFlag, PlusFlag, "plusFlag"),
+                  (std::string, m_strSkillDesc, SkillDesc, "skillDesc"),
+                  (int, m_nAudioId, AudioId, "audioId"))
+
+    // A quality rise the server confirmed; a test's own skill text.
+    void setQualityIdentity(int nQualityIdentity) { m_nQualityIdentity = nQualityIdentity; }
+    void setSkillDesc(const std::string& strSkillDesc) { m_strSkillDesc = strSkillDesc; }
 
     // Whether the player has unlocked this king. Nothing reports it yet, so it reads clear (0).
     virtual int getActivate() const { return m_nActivate; }

@@ -7,6 +7,7 @@
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordTable.h"
 
 // A row of "MstKingSkillConfig": the skills of one king at one quality grade. The lists hold one
@@ -14,25 +15,17 @@
 class MstKingSkillClientVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingSkillClientVo(const RecordRow& row);
+    explicit MstKingSkillClientVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getHeroId() const { return m_nHeroId; }
-    // A quality grade, not a quality identity.
-    virtual int getQuality() const { return m_nQuality; }
-    // The skills the player casts in battle.
-    virtual std::string getActSkill() const { return m_strActSkill; }
-    virtual std::string getAttributeOfSkill() const { return m_strAttributeOfSkill; }
-    // The skills the king's panel shows.
-    virtual std::string getClientSkill() const { return m_strClientSkill; }
-
-private:
-    int m_nId;
-    int m_nHeroId;
-    int m_nQuality;
-    TableText m_strActSkill;
-    TableText m_strAttributeOfSkill;
-    TableText m_strClientSkill;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nHeroId, HeroId, "heroId"),
+                  // A quality grade, not a quality identity.
+                  (int, m_nQuality, Quality, "quality"),
+                  // The skills the player casts in battle.
+                  (TableText, m_strActSkill, ActSkill, "activeSkill"),
+                  (TableText, m_strAttributeOfSkill, AttributeOfSkill, "attributeOfSkill"),
+                  // The skills the king's panel shows.
+                  (TableText, m_strClientSkill, ClientSkill, "clientSkill"))
 };
 
 // The table of "MstKingSkillConfig", also by king and quality grade.
@@ -54,16 +47,11 @@ private:
 class MstKingSkillDescVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingSkillDescVo(const RecordRow& row);
+    explicit MstKingSkillDescVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getType() const { return m_nType; }
-    virtual std::string getSkillDesc() const { return m_strSkillDesc; }
-
-private:
-    int m_nId;
-    int m_nType;
-    TableText m_strSkillDesc;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nType, Type, "type"),
+                  (TableText, m_strSkillDesc, SkillDesc, "skillDesc"))
 };
 
 #endif

@@ -2,26 +2,7 @@
 
 #include "CCConsole.h"
 #include "GameData/CostItems.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-using RecordField::readInt;
-using RecordField::readString;
-using RecordField::readText;
-
-MstKingStarVo::MstKingStarVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nHeroId(readInt(row, "heroId")),
-      m_nStar(readInt(row, "star")),
-      m_strCostItems(readText(row, "costItems")),
-      m_strCostMoneys(readText(row, "costMoneys")),
-      m_nAddAttribute(readInt(row, "addAttribute")),
-      m_strSkinPaint(readText(row, "skinPaint")),
-      m_strModel(readText(row, "model")),
-      m_strHeadIcon(readText(row, "head")),
-      m_strEyes(readText(row, "eyes"))
-{
-}
 
 int MstKingStarVo::getConStoneId() const
 {

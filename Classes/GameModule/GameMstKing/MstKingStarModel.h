@@ -7,44 +7,33 @@
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordTable.h"
 
 // A row of "MstKingStarConfig": one star level of one king, which is also one of its skins.
 class MstKingStarVo : public cocos2d::CCObject
 {
 public:
-    explicit MstKingStarVo(const RecordRow& row);
+    explicit MstKingStarVo(const RecordRow& row) { readFields(row); }
 
     // Also the skin id.
-    virtual int getId() const { return m_nId; }
-    virtual int getHeroId() const { return m_nHeroId; }
-    virtual int getStar() const { return m_nStar; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nHeroId, HeroId, "heroId"),
+                  (int, m_nStar, Star, "star"),
+                  // Goods of the rise to the next star; empty on the top star.
+                  (TableText, m_strCostItems, CostItems, "costItems"),
+                  // Money type and amount entries: 2 gold, 3 crystal.
+                  (TableText, m_strCostMoneys, CostMoneys, "costMoneys"),
+                  (int, m_nAddAttribute, AddAttribute, "addAttribute"),
+                  (TableText, m_strSkinPaint, SkinPaint, "skinPaint"),
+                  (TableText, m_strModel, Model, "model"),
+                  // A head-icon number as text.
+                  (TableText, m_strHeadIcon, HeadIcon, "head"),
+                  (TableText, m_strEyes, Eyes, "eyes"))
     virtual void setStar(int nStar) { m_nStar = nStar; }
-    // Goods of the rise to the next star; empty on the top star.
-    virtual std::string getCostItems() const { return m_strCostItems; }
-    // Money type and amount entries: 2 gold, 3 crystal.
-    virtual std::string getCostMoneys() const { return m_strCostMoneys; }
-    virtual int getAddAttribute() const { return m_nAddAttribute; }
-    virtual std::string getSkinPaint() const { return m_strSkinPaint; }
-    virtual std::string getModel() const { return m_strModel; }
-    // A head-icon number as text.
-    virtual std::string getHeadIcon() const { return m_strHeadIcon; }
-    virtual std::string getEyes() const { return m_strEyes; }
 
     int getConStoneId() const;
     int getConStoneNum() const;
-
-private:
-    int m_nId;
-    int m_nHeroId;
-    int m_nStar;
-    TableText m_strCostItems;
-    TableText m_strCostMoneys;
-    int m_nAddAttribute;
-    TableText m_strSkinPaint;
-    TableText m_strModel;
-    TableText m_strHeadIcon;
-    TableText m_strEyes;
 };
 
 // The table of "MstKingStarConfig", also by king and star.

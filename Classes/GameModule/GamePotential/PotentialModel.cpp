@@ -7,34 +7,7 @@
 #include "GameData/CommonModel.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-using RecordField::readInt;
-using RecordField::readString;
-
-RoleTalentVo::RoleTalentVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nType(readInt(row, "type")),
-      m_nRoleId(readInt(row, "roleId")),
-      m_nQualityIdentity(readInt(row, "qualityIdentity")),
-      m_nTalentType(readInt(row, "talentType")),
-      m_nAcquiesceLevel(readInt(row, "acquiesceLevel"))
-{
-}
-
-TalentConfigVo::TalentConfigVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_strName(readString(row, "name")),
-      m_nIcon(readInt(row, "icon")),
-      m_strDescription(readString(row, "description")),
-      m_nTalentType(readInt(row, "talentType")),
-      m_nLevel(readInt(row, "level")),
-      m_nPlayerLevelLimit(readInt(row, "playerLevelLimit")),
-      m_strAddAttributes(readString(row, "addAttributes")),
-      m_nConsumeGold(readInt(row, "consumeGold"))
-{
-}
 
 namespace {
 // Walks the records of a table of that class in file order; a table that is not loaded is logged by the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,44 +12,31 @@
 class FamilyNameVo : public cocos2d::CCObject
 {
 public:
-    explicit FamilyNameVo(const RecordRow& row);
+    explicit FamilyNameVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getFamilyName() const { return m_strFamilyName; }
-
-private:
-    int m_nId;
-    TableText m_strFamilyName;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strFamilyName, FamilyName, "familyname"))
 };
 
 // A row of "GreatnameConfig": a given name and the list it belongs to (0 or any other value).
 class GreatNameVo : public cocos2d::CCObject
 {
 public:
-    explicit GreatNameVo(const RecordRow& row);
+    explicit GreatNameVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getName() const { return m_strName; }
-    virtual int getGender() const { return m_nGender; }
-
-private:
-    int m_nId;
-    TableText m_strName;
-    int m_nGender;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"),
+                  (int, m_nGender, Gender, "gender"))
 };
 
 // A row of "SignConfig": a sign text; no name is made from it.
 class SymbolNameVo : public cocos2d::CCObject
 {
 public:
-    explicit SymbolNameVo(const RecordRow& row);
+    explicit SymbolNameVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getSign() const { return m_strSign; }
-
-private:
-    int m_nId;
-    TableText m_strSign;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strSign, Sign, "sign"))
 };
 
 // Registers the three name records with the record factory.

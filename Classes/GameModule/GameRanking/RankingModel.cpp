@@ -11,11 +11,8 @@
 #include "GameModule/RecordText.h"
 
 RankArenaVo::RankArenaVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nBeginRanking(RecordField::readInt(row, "beginRank")),
-      m_nEndRanking(RecordField::readInt(row, "endRank")),
-      m_strReward(RecordField::readText(row, "reward"))
 {
+    readFields(row);
     parseReward();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -17,11 +18,11 @@ class RankArenaVo : public cocos2d::CCObject
 public:
     explicit RankArenaVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual int getBeginRanking() const { return m_nBeginRanking; }
-    // -1: the band has no upper end.
-    virtual int getEndRanking() const { return m_nEndRanking; }
-    virtual std::string getReward() const { return m_strReward; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nBeginRanking, BeginRanking, "beginRank"),
+                  // -1: the band has no upper end.
+                  (int, m_nEndRanking, EndRanking, "endRank"),
+                  (TableText, m_strReward, Reward, "reward"))
 
     std::vector<int> getTypeVec() const;
     std::vector<int> getCountVec() const;
@@ -33,10 +34,6 @@ private:
     // stays.
     void parseReward();
 
-    int m_nId;
-    int m_nBeginRanking;
-    int m_nEndRanking;
-    TableText m_strReward;
     std::map<int, int> m_rewards;
 };
 

@@ -4,6 +4,7 @@
 #include "CCObject.h"
 #include "GameData/RecordRow.h"
 #include "CoreData/DataStore.h"
+#include "GameData/RecordFields.h"
 
 // Integer attribute keys of the role and of units; cells are stored under their decimal text.
 namespace RoleKey {
@@ -78,22 +79,14 @@ private:
 class UpgradeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit UpgradeConfigVo(const RecordRow& row);
+    explicit UpgradeConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getLevel() const { return m_nLevel; }
-    virtual int getExp() const { return m_nExp; }
-    virtual int getFriendSize() const { return m_nFriendSize; }
-    virtual int getConsValueUpperLimit() const { return m_nConsValueUpperLimit; }
-    virtual int getAddConsValue() const { return m_nAddConsValue; }
-    virtual int getExchangeLuckyStoneLimit() const { return m_nExchangeLuckyStoneLimit; }
-
-private:
-    int m_nLevel;
-    int m_nExp;
-    int m_nFriendSize;
-    int m_nConsValueUpperLimit;
-    int m_nAddConsValue;
-    int m_nExchangeLuckyStoneLimit;
+    RECORD_FIELDS((int, m_nLevel, Level, "level"),
+                  (int, m_nExp, Exp, "exp"),
+                  (int, m_nFriendSize, FriendSize, "friendSize"),
+                  (int, m_nConsValueUpperLimit, ConsValueUpperLimit, "consValueUpperLimit"),
+                  (int, m_nAddConsValue, AddConsValue, "addConsValue"),
+                  (int, m_nExchangeLuckyStoneLimit, ExchangeLuckyStoneLimit, "exchangeLuckyStoneLimit"))
 };
 
 // Registers the record classes of the role levels with the record factory.

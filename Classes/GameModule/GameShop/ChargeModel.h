@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -11,30 +12,19 @@
 class ChargeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit ChargeConfigVo(const RecordRow& row);
+    explicit ChargeConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    // 1 a gift package (daily offer); any other value a crystal package (first-recharge offer).
-    virtual int getType() const { return m_nType; }
-    virtual int getCrystalNum() const { return m_nCrystalNum; }
-    virtual int getRmbPrice() const { return m_nRmbPrice; }
-    virtual int getFirstChargeOffer() const { return m_nFirstChargeOffer; }
-    virtual int getEveryChargeOffer() const { return m_nEveryChargeOffer; }
-    virtual int getDailyOffer() const { return m_nDailyOffer; }
-    // The picture's name under "android/goods/item/".
-    virtual std::string getIcon() const { return m_strIcon; }
-    virtual bool getIsRec() const { return m_bIsRec; }
-
-private:
-    int m_nId;
-    int m_nType;
-    int m_nCrystalNum;
-    int m_nRmbPrice;
-    int m_nFirstChargeOffer;
-    int m_nEveryChargeOffer;
-    int m_nDailyOffer;
-    TableText m_strIcon;
-    bool m_bIsRec;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  // 1 a gift package (daily offer); any other value a crystal package (first-recharge offer).
+                  (int, m_nType, Type, "type"),
+                  (int, m_nCrystalNum, CrystalNum, "crystalNum"),
+                  (int, m_nRmbPrice, RmbPrice, "rmbPrice"),
+                  (int, m_nFirstChargeOffer, FirstChargeOffer, "firstChargeOffer"),
+                  (int, m_nEveryChargeOffer, EveryChargeOffer, "everyChargeOffer"),
+                  (int, m_nDailyOffer, DailyOffer, "dailyOffer"),
+                  // The picture's name under "android/goods/item/".
+                  (TableText, m_strIcon, Icon, "icon"),
+                  (bool, m_bIsRec, IsRec, "isRec"))
 };
 
 // One package as the recharge manager keeps it; the row belongs to its table.

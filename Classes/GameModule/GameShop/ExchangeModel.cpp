@@ -7,12 +7,7 @@
 #include "GameData/CostPairs.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-using RecordField::readInt;
-using RecordField::readString;
-using RecordField::readText;
 
 namespace {
 const char* const kItemCost = "itemCost";
@@ -44,20 +39,8 @@ const char* getExchangeShopTitle(int nShopType)
 }
 
 ExchangeVo::ExchangeVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nTargetType(readInt(row, "targetType")),
-      m_nTargetId(readInt(row, "targetID")),
-      m_nMinLevel(readInt(row, "minLevel")),
-      m_nShowLevel(readInt(row, "showLevel")),
-      m_nChangeTab(readInt(row, "changeTab")),
-      m_nVocation(readInt(row, "vocation")),
-      m_strSourceStuff(readText(row, "sourceStuff")),
-      m_strExpendResource(readText(row, "expendResource")),
-      m_nSuccessRate(readInt(row, "successRate")),
-      m_strCountLimit(readText(row, "countLimitFormula")),
-      m_nType(readInt(row, "type")),
-      m_nShopTab(readInt(row, "shopTab"))
 {
+    readFields(row);
     parseExchangeCostList(m_costs);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/RecordTable.h"
@@ -42,22 +43,22 @@ public:
 
     explicit ExchangeVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    // 0 an item, else a piece of equipment.
-    virtual int getTargetType() const { return m_nTargetType; }
-    virtual int getTargetId() const { return m_nTargetId; }
-    virtual int getMinLevel() const { return m_nMinLevel; }
-    virtual int getShowLevel() const { return m_nShowLevel; }
-    // The ShopExchangeTypeEnum of the shop that lists the row.
-    virtual int getChangeTab() const { return m_nChangeTab; }
-    // 0 for any vocation.
-    virtual int getVocation() const { return m_nVocation; }
-    virtual std::string getSourceStuff() const { return m_strSourceStuff; }
-    virtual std::string getExpendResource() const { return m_strExpendResource; }
-    virtual int getSuccessRate() const { return m_nSuccessRate; }
-    virtual std::string getCountLimit() const { return m_strCountLimit; }
-    virtual int getType() const { return m_nType; }
-    virtual int getShopTab() const { return m_nShopTab; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  // 0 an item, else a piece of equipment.
+                  (int, m_nTargetType, TargetType, "targetType"),
+                  (int, m_nTargetId, TargetId, "targetID"),
+                  (int, m_nMinLevel, MinLevel, "minLevel"),
+                  (int, m_nShowLevel, ShowLevel, "showLevel"),
+                  // The ShopExchangeTypeEnum of the shop that lists the row.
+                  (int, m_nChangeTab, ChangeTab, "changeTab"),
+                  // 0 for any vocation.
+                  (int, m_nVocation, Vocation, "vocation"),
+                  (TableText, m_strSourceStuff, SourceStuff, "sourceStuff"),
+                  (TableText, m_strExpendResource, ExpendResource, "expendResource"),
+                  (int, m_nSuccessRate, SuccessRate, "successRate"),
+                  (TableText, m_strCountLimit, CountLimit, "countLimitFormula"),
+                  (int, m_nType, Type, "type"),
+                  (int, m_nShopTab, ShopTab, "shopTab"))
     // The item costs of "sourceStuff", then the resource costs of "expendResource".
     virtual std::vector<ExChangeCostStruct> getCostList() const { return m_costs; }
 
@@ -73,19 +74,6 @@ public:
     static std::vector<ExchangeVo*> allRecipes();
 
 private:
-    int m_nId;
-    int m_nTargetType;
-    int m_nTargetId;
-    int m_nMinLevel;
-    int m_nShowLevel;
-    int m_nChangeTab;
-    int m_nVocation;
-    TableText m_strSourceStuff;
-    TableText m_strExpendResource;
-    int m_nSuccessRate;
-    TableText m_strCountLimit;
-    int m_nType;
-    int m_nShopTab;
     std::vector<ExChangeCostStruct> m_costs;
 };
 

@@ -3,37 +3,9 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameReward/RewardTables.h"
 #include "GameModule/RecordLookup.h"
-
-using RecordField::readInt;
-using RecordField::readString;
-using RecordField::readText;
-
-RewardNewBaseVo::RewardNewBaseVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")), m_nRewardType(readInt(row, "rewardType")), m_strDetail(readText(row, "detail"))
-{
-}
-
-ShopMstNewBaseVo::ShopMstNewBaseVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nGroup(readInt(row, "group")),
-      m_nRewardId(readInt(row, "rewardId")),
-      m_nResourceType(readInt(row, "resourceType"))
-{
-}
-
-StarItemVo::StarItemVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nType(readInt(row, "type")),
-      m_strName(readText(row, "name")),
-      m_nItemId(readInt(row, "itemId")),
-      m_nNumber(readInt(row, "number")),
-      m_nCount(readInt(row, "count"))
-{
-}
 
 bool ShopMstGoodsElementVo::parseMallGoodsElementVoByMst(const ShopProtocol::MysticalShopGoodsVO& goods)
 {

@@ -5,6 +5,7 @@
 
 #include "CCObject.h"
 #include "CoreNetwork/Protocol/ShopProtocol.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -13,16 +14,11 @@
 class RewardNewBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit RewardNewBaseVo(const RecordRow& row);
+    explicit RewardNewBaseVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRewardType() const { return m_nRewardType; }
-    virtual std::string getDetail() const { return m_strDetail; }
-
-private:
-    int m_nId;
-    int m_nRewardType;
-    TableText m_strDetail;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRewardType, RewardType, "rewardType"),
+                  (TableText, m_strDetail, Detail, "detail"))
 };
 
 // A row of "MysticalShopConfig": one offer of the mystical shops, what it is ("NewRewardConfig") and
@@ -30,40 +26,26 @@ private:
 class ShopMstNewBaseVo : public cocos2d::CCObject
 {
 public:
-    explicit ShopMstNewBaseVo(const RecordRow& row);
+    explicit ShopMstNewBaseVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getGroup() const { return m_nGroup; }
-    virtual int getRewardId() const { return m_nRewardId; }
-    virtual int getResourceType() const { return m_nResourceType; }
-
-private:
-    int m_nId;
-    int m_nGroup;
-    int m_nRewardId;
-    int m_nResourceType;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nGroup, Group, "group"),
+                  (int, m_nRewardId, RewardId, "rewardId"),
+                  (int, m_nResourceType, ResourceType, "resourceType"))
 };
 
 // A row of "UpStarItemConfig": one goods of the star-item shop.
 class StarItemVo : public cocos2d::CCObject
 {
 public:
-    explicit StarItemVo(const RecordRow& row);
+    explicit StarItemVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getType() const { return m_nType; }
-    virtual std::string getName() const { return m_strName; }
-    virtual int getItemId() const { return m_nItemId; }
-    virtual int getNumber() const { return m_nNumber; }
-    virtual int getCount() const { return m_nCount; }
-
-private:
-    int m_nId;
-    int m_nType;
-    TableText m_strName;
-    int m_nItemId;
-    int m_nNumber;
-    int m_nCount;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nType, Type, "type"),
+                  (TableText, m_strName, Name, "name"),
+                  (int, m_nItemId, ItemId, "itemId"),
+                  (int, m_nNumber, Number, "number"),
+                  (int, m_nCount, Count, "count"))
 };
 
 // One offer of a mystical shop as the client shows it: the server's goods record completed from its

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -12,67 +13,43 @@
 class VipConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit VipConfigVo(const RecordRow& row);
+    explicit VipConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getVipLevel() const { return m_nLevel; }
-    // The VIP experience (crystals recharged) at which the level is reached.
-    virtual int getVipExp() const { return m_nVipExp; }
-    virtual bool getAutoFight() const { return m_bAutoFight; }
-    // Stage fight purchases allowed per day.
-    virtual int getMapFightResetCnt() const { return m_nMapFightResetCnt; }
-    virtual bool getMapWipeout() const { return m_bMapWipeout; }
-    // Ten sweeps at once allowed: a flag, whatever the column's name says.
-    virtual bool getWipeout10Cnt() const { return m_bWipeout10Cnt; }
-    // Stamina purchases allowed per day.
-    virtual int getBuyConsAdd() const { return m_nBuyConsAdd; }
-    // Gold presses allowed per day.
-    virtual int getGoldLevyCnt() const { return m_nGoldLevyCnt; }
-    // Arena fights that may be bought per day.
-    virtual int getBuyArenaFightAdd() const { return m_nBuyArenaFightAdd; }
-    virtual bool getArenaRemoveCd() const { return m_bArenaRemoveCd; }
-    // Bonus on arena rewards, in percent.
-    virtual int getArenaRewardAddPc() const { return m_nArenaRewardAddPc; }
-    // Friends allowed above the level's limit.
-    virtual int getFriendNumAdd() const { return m_nFriendNumAdd; }
-    // The dark shop is open at this level.
-    virtual bool getBlankShopOpen() const { return m_bBlankShopOpen; }
-    virtual bool getHeroLotteryOpen() const { return m_bHeroLotteryOpen; }
-    virtual bool getStarShopOpen() const { return m_bStarShopOpen; }
-    virtual std::string getVipRewardId() const { return m_strVipRewardId; }
-    // Equipment-tower resets allowed per day.
-    virtual int getEquipTowerResetCnt() const { return m_nEquipTowerResetCnt; }
-    // The item and count of the level's discount gift.
-    virtual int getBargainId() const { return m_nBargainId; }
-    virtual int getBargainCount() const { return m_nBargainCount; }
-    // Crystals the gift costs, and the former price shown beside it (column "price").
-    virtual int getRealPrice() const { return m_nRealPrice; }
-    virtual int getPrePrice() const { return m_nPrePrice; }
-    // The rights as rich-text lines separated by "|" (column "vipRightDesc").
-    virtual std::string getvipRightsDesc() const { return m_strVipRightsDesc; }
-
-private:
-    int m_nLevel;
-    int m_nVipExp;
-    bool m_bAutoFight;
-    int m_nMapFightResetCnt;
-    bool m_bMapWipeout;
-    bool m_bWipeout10Cnt;
-    int m_nBuyConsAdd;
-    int m_nGoldLevyCnt;
-    int m_nBuyArenaFightAdd;
-    bool m_bArenaRemoveCd;
-    int m_nArenaRewardAddPc;
-    int m_nFriendNumAdd;
-    bool m_bBlankShopOpen;
-    bool m_bHeroLotteryOpen;
-    bool m_bStarShopOpen;
-    TableText m_strVipRewardId;
-    int m_nEquipTowerResetCnt;
-    int m_nBargainId;
-    int m_nBargainCount;
-    int m_nRealPrice;
-    int m_nPrePrice;
-    TableText m_strVipRightsDesc;
+    RECORD_FIELDS((int, m_nLevel, VipLevel, "level"),
+                  // The VIP experience (crystals recharged) at which the level is reached.
+                  (int, m_nVipExp, VipExp, "vipExp"),
+                  (bool, m_bAutoFight, AutoFight, "autoFight"),
+                  // Stage fight purchases allowed per day.
+                  (int, m_nMapFightResetCnt, MapFightResetCnt, "mapFightResetCnt"),
+                  (bool, m_bMapWipeout, MapWipeout, "mapWipeout"),
+                  // Ten sweeps at once allowed: a flag, whatever the column's name says.
+                  (bool, m_bWipeout10Cnt, Wipeout10Cnt, "wipeout10Cnt"),
+                  // Stamina purchases allowed per day.
+                  (int, m_nBuyConsAdd, BuyConsAdd, "buyConsAdd"),
+                  // Gold presses allowed per day.
+                  (int, m_nGoldLevyCnt, GoldLevyCnt, "goldLevyCnt"),
+                  // Arena fights that may be bought per day.
+                  (int, m_nBuyArenaFightAdd, BuyArenaFightAdd, "buyArenaFightAdd"),
+                  (bool, m_bArenaRemoveCd, ArenaRemoveCd, "arenaRemoveCd"),
+                  // Bonus on arena rewards, in percent.
+                  (int, m_nArenaRewardAddPc, ArenaRewardAddPc, "arenaRewardAddPc"),
+                  // Friends allowed above the level's limit.
+                  (int, m_nFriendNumAdd, FriendNumAdd, "friendNumAdd"),
+                  // The dark shop is open at this level.
+                  (bool, m_bBlankShopOpen, BlankShopOpen, "blankShopOpen"),
+                  (bool, m_bHeroLotteryOpen, HeroLotteryOpen, "heroLotteryOpen"),
+                  (bool, m_bStarShopOpen, StarShopOpen, "starShopOpen"),
+                  (TableText, m_strVipRewardId, VipRewardId, "vipRewardId"),
+                  // Equipment-tower resets allowed per day.
+                  (int, m_nEquipTowerResetCnt, EquipTowerResetCnt, "equipTowerResetCnt"),
+                  // The item and count of the level's discount gift.
+                  (int, m_nBargainId, BargainId, "bargainId"),
+                  (int, m_nBargainCount, BargainCount, "bargainCount"),
+                  // Crystals the gift costs, and the former price shown beside it (column "price").
+                  (int, m_nRealPrice, RealPrice, "realPrice"),
+                  (int, m_nPrePrice, PrePrice, "price"),
+                  // The rights as rich-text lines separated by "|" (column "vipRightDesc").
+                  (TableText, m_strVipRightsDesc, vipRightsDesc, "vipRightDesc"))
 };
 
 // The VIP row of a level; null (logged by the registry) when the level has none.

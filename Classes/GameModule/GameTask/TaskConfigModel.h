@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -17,27 +18,27 @@ public:
     static const int kStateDone = 2;
     static const int kStateDrawn = 4;
 
-    explicit TaskConfig(const RecordRow& row);
+    explicit TaskConfig(const RecordRow& row) { readFields(row); }
 
-    virtual int getTaskId() const { return m_nId; }
-    virtual std::string getName() const { return m_strName; }
-    virtual std::string getStory() const { return m_strStory; }
-    virtual std::string getDescribtion() const { return m_strDescribtion; }
-    virtual int getSort() const { return m_nSort; }
-    // Numbers joined by "_": for daily tasks a VIP or prestige level (kinds 2 and 6), or an hour window
-    // from the second to before the third number.
-    virtual std::string getOpenLevel() const { return m_strOpenLevel; }
-    virtual int getGoto() const { return m_nGoto; }
-    virtual std::string getPicture() const { return m_strPicture; }
-    virtual int getStorygroup() const { return m_nStorygroup; }
-    // The task's GameTaskType; what is refreshed after its reward follows it.
-    virtual int getType() const { return m_nType; }
-    // For story tasks the list the story boards show it in.
-    virtual int getSecondType() const { return m_nSecondType; }
-    virtual int getMaxNum() const { return m_nMaxNum; }
-    // "TaskDropConfig" ids joined by "|".
-    virtual std::string getRewardId() const { return m_strRewardId; }
-    virtual std::string getDialogueGroup() const { return m_strDialogueGroup; }
+    RECORD_FIELDS((int, m_nId, TaskId, "id"),
+                  (TableText, m_strName, Name, "name"),
+                  (TableText, m_strStory, Story, "story"),
+                  (TableText, m_strDescribtion, Describtion, "describtion"),
+                  (int, m_nSort, Sort, "sort"),
+                  // Numbers joined by "_": for daily tasks a VIP or prestige level (kinds 2 and 6), or an hour window
+                  // from the second to before the third number.
+                  (TableText, m_strOpenLevel, OpenLevel, "openLevel"),
+                  (int, m_nGoto, Goto, "goto"),
+                  (TableText, m_strPicture, Picture, "picture"),
+                  (int, m_nStorygroup, Storygroup, "storygroup"),
+                  // The task's GameTaskType; what is refreshed after its reward follows it.
+                  (int, m_nType, Type, "type"),
+                  // For story tasks the list the story boards show it in.
+                  (int, m_nSecondType, SecondType, "secondType"),
+                  (int, m_nMaxNum, MaxNum, "num"),
+                  // "TaskDropConfig" ids joined by "|".
+                  (TableText, m_strRewardId, RewardId, "rewardId"),
+                  (TableText, m_strDialogueGroup, DialogueGroup, "dialogueGroup"))
     virtual int getDoneNum() { return m_nDoneNum; }
     virtual void setDoneNum(int nDoneNum) { m_nDoneNum = nDoneNum; }
     virtual signed char getState() { return m_cState; }
@@ -48,20 +49,6 @@ public:
     bool isDrawn() { return (getState() & kStateDrawn) != 0; }
 
 private:
-    int m_nId;
-    TableText m_strName;
-    TableText m_strStory;
-    TableText m_strDescribtion;
-    int m_nSort;
-    TableText m_strOpenLevel;
-    int m_nGoto;
-    TableText m_strPicture;
-    int m_nStorygroup;
-    int m_nType;
-    int m_nSecondType;
-    int m_nMaxNum;
-    TableText m_strRewardId;
-    TableText m_strDialogueGroup;
     int m_nDoneNum = 0;
     signed char m_cState = 0;
 };
@@ -71,18 +58,12 @@ private:
 class NotableNoticeConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit NotableNoticeConfigVo(const RecordRow& row);
+    explicit NotableNoticeConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getNotableId() const { return m_nNotableId; }
-    virtual int getNoticeType() const { return m_nNoticeType; }
-    virtual int getPriority() const { return m_nPriority; }
-    virtual std::string getContents() const { return m_strContents; }
-
-private:
-    int m_nNotableId;
-    int m_nNoticeType;
-    int m_nPriority;
-    TableText m_strContents;
+    RECORD_FIELDS((int, m_nNotableId, NotableId, "id"),
+                  (int, m_nNoticeType, NoticeType, "noticeType"),
+                  (int, m_nPriority, Priority, "priority"),
+                  (TableText, m_strContents, Contents, "contents"))
 };
 
 // A row of "SignInConfig": one day of a monthly sign-in group, its reward and whether VIP players may
@@ -90,32 +71,24 @@ private:
 class SignInConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit SignInConfigVo(const RecordRow& row);
+    explicit SignInConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  // The calendar group; the sign-in page shows the group of role attribute 1019.
+                  (int, m_nGroup, Group, "group"),
+                  // The day, from 1: the row is earned by the month's times-th sign-in.
+                  (int, m_nTimes, Times, "times"),
+                  (bool, m_bVipDouble, VipDouble, "vipDouble"),
+                  // The lowest VIP level that may take the reward a second time.
+                  (int, m_nVipLevel, VipLevel, "vipLevel"),
+                  // Entries joined by "|", their parts by "_": kind_id_count, or kind_count for a resource.
+                  (std::string, m_strRewards, Rewards, "rewards"))
     virtual void setId(int nId) { m_nId = nId; }
-    // The calendar group; the sign-in page shows the group of role attribute 1019.
-    virtual int getGroup() const { return m_nGroup; }
     virtual void setGroup(int nGroup) { m_nGroup = nGroup; }
-    // The day, from 1: the row is earned by the month's times-th sign-in.
-    virtual int getTimes() const { return m_nTimes; }
     virtual void setTimes(int nTimes) { m_nTimes = nTimes; }
-    virtual bool getVipDouble() const { return m_bVipDouble; }
     virtual void setVipDouble(bool bDouble) { m_bVipDouble = bDouble; }
-    // The lowest VIP level that may take the reward a second time.
-    virtual int getVipLevel() const { return m_nVipLevel; }
     virtual void setVipLevel(int nLevel) { m_nVipLevel = nLevel; }
-    // Entries joined by "|", their parts by "_": kind_id_count, or kind_count for a resource.
-    virtual std::string getRewards() const { return m_strRewards; }
     virtual void setRewards(const std::string& strRewards) { m_strRewards = strRewards; }
-
-private:
-    int m_nId;
-    int m_nGroup;
-    int m_nTimes;
-    bool m_bVipDouble;
-    int m_nVipLevel;
-    std::string m_strRewards;
 };
 
 #endif

@@ -12,13 +12,10 @@
 #include "GameModule/RecordText.h"
 
 TaskDropConfigVo::TaskDropConfigVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nRewardId(RecordField::readInt(row, "rewardId")),
-      m_strNum(RecordField::readText(row, "num")),
-      m_strFilterCondition(RecordField::readText(row, "filterCondition")),
-      m_nJob(-1),
+    : m_nJob(-1),
       m_nConHeroId(0)
 {
+    readFields(row);
     updateTaskCondition();
 }
 
@@ -46,21 +43,6 @@ void TaskDropConfigVo::updateTaskCondition()
         else if (nType == 1)
             m_nConHeroId = nValue;
     }
-}
-
-LoopTaskRwdConfigVo::LoopTaskRwdConfigVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_strFirstRewards(RecordField::readText(row, "firstRewards")),
-      m_strOtherRewards(RecordField::readText(row, "otherRewards"))
-{
-}
-
-LoopTaskStageConfigVo::LoopTaskStageConfigVo(const RecordRow& row)
-    : m_nId(RecordField::readInt(row, "id")),
-      m_nTaskCount(RecordField::readInt(row, "taskCount")),
-      m_strFirstRoundRewards(RecordField::readText(row, "firstRoundRewards")),
-      m_strOtherRoundRewards(RecordField::readText(row, "otherRoundRewards"))
-{
 }
 
 void registerTaskRecordClasses()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 
@@ -14,11 +15,11 @@ class TaskDropConfigVo : public cocos2d::CCObject
 public:
     explicit TaskDropConfigVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRewardId() const { return m_nRewardId; }
-    // The count as decimal text.
-    virtual std::string getNum() const { return m_strNum; }
-    virtual std::string getFilterCondition() const { return m_strFilterCondition; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRewardId, RewardId, "rewardId"),
+                  // The count as decimal text.
+                  (TableText, m_strNum, Num, "num"),
+                  (TableText, m_strFilterCondition, FilterCondition, "filterCondition"))
     // -1: any job.
     virtual int getJob() const { return m_nJob; }
     // 0: any monster king.
@@ -29,10 +30,6 @@ public:
     void updateTaskCondition();
 
 private:
-    int m_nId;
-    int m_nRewardId;
-    TableText m_strNum;
-    TableText m_strFilterCondition;
     int m_nJob;
     int m_nConHeroId;
 };
@@ -42,34 +39,23 @@ private:
 class LoopTaskRwdConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit LoopTaskRwdConfigVo(const RecordRow& row);
+    explicit LoopTaskRwdConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getFirstRwdId() const { return m_strFirstRewards; }
-    virtual std::string getOtherRwdId() const { return m_strOtherRewards; }
-
-private:
-    int m_nId;
-    TableText m_strFirstRewards;
-    TableText m_strOtherRewards;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strFirstRewards, FirstRwdId, "firstRewards"),
+                  (TableText, m_strOtherRewards, OtherRwdId, "otherRewards"))
 };
 
 // A row of "LoopTaskStageConfig": one stage of the loop-task board.
 class LoopTaskStageConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit LoopTaskStageConfigVo(const RecordRow& row);
+    explicit LoopTaskStageConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getTaskCount() const { return m_nTaskCount; }
-    virtual std::string getFirstRoundRewards() const { return m_strFirstRoundRewards; }
-    virtual std::string getOtherRoundRewards() const { return m_strOtherRoundRewards; }
-
-private:
-    int m_nId;
-    int m_nTaskCount;
-    TableText m_strFirstRoundRewards;
-    TableText m_strOtherRoundRewards;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nTaskCount, TaskCount, "taskCount"),
+                  (TableText, m_strFirstRoundRewards, FirstRoundRewards, "firstRoundRewards"),
+                  (TableText, m_strOtherRoundRewards, OtherRoundRewards, "otherRoundRewards"))
 };
 
 // Registers the record classes of the task tables with the record factory.

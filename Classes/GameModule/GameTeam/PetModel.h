@@ -8,95 +8,81 @@
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameData/PairKeyIndex.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordTable.h"
 
 // A row of "PetConfig": the base record of a hero.
 class PetBaseAttrVo : public cocos2d::CCObject
 {
 public:
-    explicit PetBaseAttrVo(const RecordRow& row);
+    explicit PetBaseAttrVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-
-    CC_SYNTHESIZE_READONLY(int, m_nGroup, Group);
-    CC_SYNTHESIZE_READONLY(std::string, m_strDescript, Descript);
-    CC_SYNTHESIZE_READONLY(int, m_nType, Type);
-    CC_SYNTHESIZE_READONLY(int, m_nHpMax, HpMax);
-    CC_SYNTHESIZE_READONLY(int, m_nMinPhysiAttack, MinPhysiAttack);
-    CC_SYNTHESIZE_READONLY(int, m_nMaxPhysiAttack, MaxPhysiAttack);
-    CC_SYNTHESIZE_READONLY(int, m_nPhysiDefense, PhysiDefense);
-    CC_SYNTHESIZE_READONLY(int, m_nMagicDefense, MagicDefense);
-    CC_SYNTHESIZE_READONLY(int, m_nMinMagicAttack, MinMagicAttack);
-    CC_SYNTHESIZE_READONLY(int, m_nMaxMagicAttack, MaxMagicAttack);
-    CC_SYNTHESIZE_READONLY(int, m_nHit, Hit);
-    CC_SYNTHESIZE_READONLY(int, m_nDodge, Dodge);
-    CC_SYNTHESIZE_READONLY(int, m_nCritical, Critical);
-    CC_SYNTHESIZE_READONLY(int, m_nCriticalResist, CriticalResist);
-    CC_SYNTHESIZE_READONLY(int, m_nBlock, Block);
-    CC_SYNTHESIZE_READONLY(int, m_nFocus, Focus);
-    CC_SYNTHESIZE_READONLY(int, m_nSpeed, Speed);
-    CC_SYNTHESIZE_READONLY(int, m_nGrowUp, GrowUp);
-    CC_SYNTHESIZE_READONLY(std::string, m_strActiveSkill, ActiveSkill);
-    CC_SYNTHESIZE_READONLY(std::string, m_strClientSkill, ClientSkill);
-    CC_SYNTHESIZE_READONLY(std::string, m_strPassiveSkill, PassiveSkill);
-    CC_SYNTHESIZE_READONLY(int, m_nLevel, Level);
-    CC_SYNTHESIZE_READONLY(int, m_nPrestigeLevel, PrestigeLevel);
-    CC_SYNTHESIZE_READONLY(int, m_nVipLevel, VipLevel);
-    CC_SYNTHESIZE_READONLY(int, m_nFriendlyLimit, FriendlyLimit);
-    CC_SYNTHESIZE_READONLY(int, m_nCost, Cost);
-    CC_SYNTHESIZE_READONLY(int, m_nCostBack, CostBack);
-    CC_SYNTHESIZE_READONLY(bool, m_bBook, Book);
-    CC_SYNTHESIZE_READONLY(std::string, m_strAttrAdd, AttrAdd);
-    CC_SYNTHESIZE_READONLY(int, m_nAudioId, AudioId);
-    // Gained per level.
-    CC_SYNTHESIZE_READONLY(float, m_fHpGrow, HpGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fPhyAttGrow, PhyAttGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fMagAttGrow, MagAttGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fPhyDefGrow, PhyDefGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fMagDefGrow, MagDefGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fCriticalGrow, CriticalGrow);
-    CC_SYNTHESIZE_READONLY(float, m_fSpeedGrow, SpeedGrow);
-    // The three rating bars of the hero detail.
-    CC_SYNTHESIZE_READONLY(int, m_nLiveRate, LiveRate);
-    CC_SYNTHESIZE_READONLY(int, m_nOutputRate, OutputRate);
-    CC_SYNTHESIZE_READONLY(int, m_nAssistRate, AssistRate);
-    // Soul stones needed to summon the hero.
-    CC_SYNTHESIZE_READONLY(int, m_nSoulStoneNum, SoulStoneNum);
-    // "goodsId_count": what a draw of an owned hero turns into.
-    CC_SYNTHESIZE_READONLY(std::string, m_strRecoveryNum, RecoveryNum);
-    // Where the stones are got: "kind_positionId|positionId" entries joined by "#".
-    CC_SYNTHESIZE_READONLY(std::string, m_strPositionId, PositionId);
-    CC_SYNTHESIZE_READONLY(int, m_nGolden, Golden);
-    CC_SYNTHESIZE_READONLY(int, m_nOrder, Order);
-    CC_SYNTHESIZE_READONLY(int, m_nModelSize, ModelSize);
-    CC_SYNTHESIZE_READONLY(bool, m_bCanRecruited, CanRecruited);
-    CC_SYNTHESIZE_READONLY(std::string, m_strSkillDesc, SkillDesc);
-
-public:
-    virtual std::string getName() const { return m_strName; }
-    virtual int getGenre() const { return m_nGenre; }
-    virtual int getIdentity() const { return m_nIdentity; }
-    virtual int getQuality() const { return m_nQuality; }
-    // The head image name, a decimal number as text.
-    virtual std::string getHeadIcon() const { return m_strHeadIcon; }
-    virtual int getSoulStoneId() const { return m_nSoulStoneId; }
-    virtual int getJob() const { return m_nJob; }
-    // The star the hero starts with.
-    virtual int getStarCount() const { return m_nStarCount; }
-    // The figure's model number as text.
-    virtual std::string getModel() const { return m_strModel; }
-
-private:
-    int m_nId;
-    TableText m_strName;
-    int m_nGenre;
-    int m_nIdentity;
-    int m_nQuality;
-    TableText m_strHeadIcon;
-    int m_nSoulStoneId;
-    int m_nJob;
-    int m_nStarCount;
-    TableText m_strModel;
+    RECORD_FIELDS((int, m_nGroup, Group, "group"),
+                  (std::string, m_strDescript, Descript, "descript"),
+                  (int, m_nType, Type, "type"),
+                  (int, m_nHpMax, HpMax, "hpMax"),
+                  (int, m_nMinPhysiAttack, MinPhysiAttack, "minPhysiAttack"),
+                  (int, m_nMaxPhysiAttack, MaxPhysiAttack, "maxPhysiAttack"),
+                  (int, m_nPhysiDefense, PhysiDefense, "physiDefense"),
+                  (int, m_nMagicDefense, MagicDefense, "magicDefense"),
+                  (int, m_nMinMagicAttack, MinMagicAttack, "minMagicAttack"),
+                  (int, m_nMaxMagicAttack, MaxMagicAttack, "maxMagicAttack"),
+                  (int, m_nHit, Hit, "hit"),
+                  (int, m_nDodge, Dodge, "dodge"),
+                  (int, m_nCritical, Critical, "critical"),
+                  (int, m_nCriticalResist, CriticalResist, "criticalResist"),
+                  (int, m_nBlock, Block, "block"),
+                  (int, m_nFocus, Focus, "focus"),
+                  (int, m_nSpeed, Speed, "speed"),
+                  (int, m_nGrowUp, GrowUp, "growUp"),
+                  (std::string, m_strActiveSkill, ActiveSkill, "activeSkill"),
+                  (std::string, m_strClientSkill, ClientSkill, "clientSkill"),
+                  (std::string, m_strPassiveSkill, PassiveSkill, "passiveSkill"),
+                  (int, m_nLevel, Level, "level"),
+                  (int, m_nPrestigeLevel, PrestigeLevel, "prestigeLevel"),
+                  (int, m_nVipLevel, VipLevel, "vipLevel"),
+                  (int, m_nFriendlyLimit, FriendlyLimit, "firendlyLimit"),
+                  (int, m_nCost, Cost, "cost"),
+                  (int, m_nCostBack, CostBack, "costBack"),
+                  (bool, m_bBook, Book, "book"),
+                  (std::string, m_strAttrAdd, AttrAdd, "attrAdd"),
+                  (int, m_nAudioId, AudioId, "audioId"),
+                  // Gained per level.
+                  (float, m_fHpGrow, HpGrow, "hpGrow"),
+                  (float, m_fPhyAttGrow, PhyAttGrow, "phyAttGrow"),
+                  (float, m_fMagAttGrow, MagAttGrow, "magAttGrow"),
+                  (float, m_fPhyDefGrow, PhyDefGrow, "phyDefGrow"),
+                  (float, m_fMagDefGrow, MagDefGrow, "magDefGrow"),
+                  (float, m_fCriticalGrow, CriticalGrow, "criticalGrow"),
+                  (float, m_fSpeedGrow, SpeedGrow, "speedGrow"),
+                  // The three rating bars of the hero detail.
+                  (int, m_nLiveRate, LiveRate, "liveRate"),
+                  (int, m_nOutputRate, OutputRate, "outputRate"),
+                  (int, m_nAssistRate, AssistRate, "assistRate"),
+                  // Soul stones needed to summon the hero.
+                  (int, m_nSoulStoneNum, SoulStoneNum, "soulStoneNum"),
+                  // "goodsId_count": what a draw of an owned hero turns into.
+                  (std::string, m_strRecoveryNum, RecoveryNum, "recoveryGoods"),
+                  // Where the stones are got: "kind_positionId|positionId" entries joined by "#".
+                  (std::string, m_strPositionId, PositionId, "PositionId"),
+                  (int, m_nGolden, Golden, "golden"),
+                  (int, m_nOrder, Order, "order"),
+                  (int, m_nModelSize, ModelSize, "modelSize"),
+                  (bool, m_bCanRecruited, CanRecruited, "canRecruited"),
+                  (std::string, m_strSkillDesc, SkillDesc, "skillDesc"),
+                  (int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"),
+                  (int, m_nGenre, Genre, "genre"),
+                  (int, m_nIdentity, Identity, "qualityIdentity"),
+                  (int, m_nQuality, Quality, "quality"),
+                  // The head image name, a decimal number as text.
+                  (TableText, m_strHeadIcon, HeadIcon, "headIcon"),
+                  (int, m_nSoulStoneId, SoulStoneId, "soulStoneId"),
+                  (int, m_nJob, Job, "job"),
+                  // The star the hero starts with.
+                  (int, m_nStarCount, StarCount, "star"),
+                  // The figure's model number as text.
+                  (TableText, m_strModel, Model, "model"))
 };
 
 // The table of "PetConfig", with its heroes also by soul stone.
@@ -125,29 +111,20 @@ private:
 class PetStarConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit PetStarConfigVo(const RecordRow& row);
+    explicit PetStarConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getPetId() const { return m_nPetId; }
-    virtual int getStar() const { return m_nStar; }
-    virtual int getSuccessRate() const { return m_nSuccessRate; }
-    // Empty on the top star.
-    virtual std::string getCostItems() const { return m_strCostItems; }
-    virtual std::string getCostMoneys() const { return m_strCostMoneys; }
-    virtual int getAddAttribute() const { return m_nAddAttribute; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPetId, PetId, "petId"),
+                  (int, m_nStar, Star, "star"),
+                  (int, m_nSuccessRate, SuccessRate, "successRate"),
+                  // Empty on the top star.
+                  (TableText, m_strCostItems, CostItems, "costItems"),
+                  (TableText, m_strCostMoneys, CostMoneys, "costMoneys"),
+                  (int, m_nAddAttribute, AddAttribute, "addAttribute"))
 
     // The stone of the star rise: the first cost entry; 0 and 0 on the top star.
     int getConStoneId() const;
     int getConStoneNum() const;
-
-private:
-    int m_nId;
-    int m_nPetId;
-    int m_nStar;
-    int m_nSuccessRate;
-    TableText m_strCostItems;
-    TableText m_strCostMoneys;
-    int m_nAddAttribute;
 };
 
 class PetStarConfigTable : public RecordTable<PetStarConfigTable, PetStarConfigVo>
@@ -177,26 +154,26 @@ private:
 class PetGrowUpRateVo : public cocos2d::CCObject
 {
 public:
-    explicit PetGrowUpRateVo(const RecordRow& row);
+    explicit PetGrowUpRateVo(const RecordRow& row) { readFields(row); }
 
-    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
-    CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
-    CC_SYNTHESIZE_READONLY(int, m_nQualityIdentity, QualityIdentity);
-    CC_SYNTHESIZE_READONLY(float, m_fHpMax, HpMax);
-    CC_SYNTHESIZE_READONLY(float, m_fPhysiAttack, PhysiAttack);
-    CC_SYNTHESIZE_READONLY(float, m_fMagicAttack, MagicAttack);
-    CC_SYNTHESIZE_READONLY(float, m_fPhysiDefense, PhysiDefense);
-    CC_SYNTHESIZE_READONLY(float, m_fMagicDefense, MagicDefense);
-    CC_SYNTHESIZE_READONLY(float, m_fHit, Hit);
-    CC_SYNTHESIZE_READONLY(float, m_fDodge, Dodge);
-    CC_SYNTHESIZE_READONLY(float, m_fCritical, Critical);
-    CC_SYNTHESIZE_READONLY(float, m_fCriticalResist, CriticalResist);
-    CC_SYNTHESIZE_READONLY(float, m_fSpeed, Speed);
-    CC_SYNTHESIZE_READONLY(float, m_fBlock, Block);
-    CC_SYNTHESIZE_READONLY(float, m_fFocus, Focus);
-    // The hero's stone and how many; empty at the top quality.
-    CC_SYNTHESIZE_READONLY(std::string, m_strCostItems, CostItems);
-    CC_SYNTHESIZE_READONLY(std::string, m_strCostMoneys, CostMoneys);
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPetBaseId, PetBaseId, "petId"),
+                  (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
+                  (float, m_fHpMax, HpMax, "hpMax"),
+                  (float, m_fPhysiAttack, PhysiAttack, "physiAttack"),
+                  (float, m_fMagicAttack, MagicAttack, "magicAttack"),
+                  (float, m_fPhysiDefense, PhysiDefense, "physiDefense"),
+                  (float, m_fMagicDefense, MagicDefense, "magicDefense"),
+                  (float, m_fHit, Hit, "hit"),
+                  (float, m_fDodge, Dodge, "dodge"),
+                  (float, m_fCritical, Critical, "critical"),
+                  (float, m_fCriticalResist, CriticalResist, "criticalResist"),
+                  (float, m_fSpeed, Speed, "speed"),
+                  (float, m_fBlock, Block, "block"),
+                  (float, m_fFocus, Focus, "focus"),
+                  // The hero's stone and how many; empty at the top quality.
+                  (std::string, m_strCostItems, CostItems, "costItems"),
+                  (std::string, m_strCostMoneys, CostMoneys, "costMoneys"))
 
 public:
     int getConStoneId() const;
@@ -226,16 +203,16 @@ private:
 class PetSkillClientVo : public cocos2d::CCObject
 {
 public:
-    explicit PetSkillClientVo(const RecordRow& row);
+    explicit PetSkillClientVo(const RecordRow& row) { readFields(row); }
 
-    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
-    CC_SYNTHESIZE_READONLY(int, m_nPetBaseId, PetBaseId);
-    CC_SYNTHESIZE_READONLY(int, m_nQuality, Quality);
-    // Skill ids joined by "|".
-    CC_SYNTHESIZE_READONLY(std::string, m_strActSkill, ActSkill);
-    CC_SYNTHESIZE_READONLY(std::string, m_strClientSkill, ClientSkill);
-    // "attributeKey_value" entries joined by "|".
-    CC_SYNTHESIZE_READONLY(std::string, m_strAttributeOfSkill, AttributeOfSkill);
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nPetBaseId, PetBaseId, "petId"),
+                  (int, m_nQuality, Quality, "quality"),
+                  // Skill ids joined by "|".
+                  (std::string, m_strActSkill, ActSkill, "activeSkill"),
+                  (std::string, m_strClientSkill, ClientSkill, "clientSkill"),
+                  // "attributeKey_value" entries joined by "|".
+                  (std::string, m_strAttributeOfSkill, AttributeOfSkill, "attributeOfSkill"))
 };
 
 class PetSkillClientTable : public RecordTable<PetSkillClientTable, PetSkillClientVo>
@@ -256,14 +233,14 @@ private:
 class EvolutionConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit EvolutionConfigVo(const RecordRow& row);
+    explicit EvolutionConfigVo(const RecordRow& row) { readFields(row); }
 
-    CC_SYNTHESIZE_READONLY(int, m_nId, Id);
-    CC_SYNTHESIZE_READONLY(int, m_nEvoType, EvoType);
-    CC_SYNTHESIZE_READONLY(int, m_nBeforeId, BeforeId);
-    CC_SYNTHESIZE_READONLY(int, m_nAfterId, AfterId);
-    CC_SYNTHESIZE_READONLY(std::string, m_strCostItems, CostItems);
-    CC_SYNTHESIZE_READONLY(std::string, m_strCostMoneys, CostMoneys);
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nEvoType, EvoType, "evolutionType"),
+                  (int, m_nBeforeId, BeforeId, "beforeId"),
+                  (int, m_nAfterId, AfterId, "afterId"),
+                  (std::string, m_strCostItems, CostItems, "costItems"),
+                  (std::string, m_strCostMoneys, CostMoneys, "costMoneys"))
 };
 
 class EvolutionConfigTable : public RecordTable<EvolutionConfigTable, EvolutionConfigVo>
@@ -286,18 +263,12 @@ private:
 class QualityUpgradeClientVo : public cocos2d::CCObject
 {
 public:
-    explicit QualityUpgradeClientVo(const RecordRow& row);
+    explicit QualityUpgradeClientVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getQuality() const { return m_nQuality; }
-    virtual int getQualityIdentity() const { return m_nQualityIdentity; }
-    virtual int getUpgradeCount() const { return m_nUpgradeCount; }
-
-private:
-    int m_nId;
-    int m_nQuality;
-    int m_nQualityIdentity;
-    int m_nUpgradeCount;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nQuality, Quality, "quality"),
+                  (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
+                  (int, m_nUpgradeCount, UpgradeCount, "count"))
 };
 
 // The table of "QualityConfig", also by quality identity.

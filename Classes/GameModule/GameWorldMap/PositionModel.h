@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
@@ -15,39 +16,39 @@ class PositionVo : public cocos2d::CCObject
 public:
     explicit PositionVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual int getMapId() const { return m_nMapId; }
-    // The "areaId" of the stage's "WorldPositionConfig" row.
-    virtual int getMapAreaId() const { return m_nMapAreaId; }
-    // The stage number shown on the flag of a passed stage ("1-3").
-    virtual std::string getNum() const { return m_strNum; }
-    virtual std::string getName() const { return m_strName; }
-    virtual std::string getDesc() const { return m_strDesc; }
-    // The player level an elite stage asks for.
-    virtual int getLevel() const { return m_nLevel; }
-    // -1 for unlimited entries.
-    virtual int getEnterCount() const { return m_nEnterCount; }
-    virtual int getExpendConsValue() const { return m_nExpendConsValue; }
-    virtual bool getStar() const { return m_bStar; }
-    // A formula over n1, the resets already bought, giving the price of the next one.
-    virtual std::string getResetCost() const { return m_strResetCost; }
-    // The monster standing on a boss stage not yet passed.
-    virtual int getMonster() const { return m_nMonster; }
-    virtual std::string getRewardId() const { return m_strRewardId; }
-    virtual std::string getReward2() const { return m_strReward2; }
-    // The goods shown on the marker, "kind_id" (0 an item, 1 an equipment); a leading -1 shows none.
-    virtual std::string getItemFormation() const { return m_strItemFormation; }
-    virtual std::string getWinRewardEventId() const { return m_strWinRewardEventId; }
-    // 2 marks a boss stage.
-    virtual int getMstType() const { return m_nMstType; }
-    virtual int getX() const { return m_nX; }
-    virtual int getY() const { return m_nY; }
-    // The monsters on the enemy grid: "site_monsterId" entries joined by "|".
-    virtual std::string getMonsterFormation() const { return m_strMonsterFormation; }
-    virtual int getConPower() const { return m_nConPower; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nMapId, MapId, "mapId"),
+                  // The "areaId" of the stage's "WorldPositionConfig" row.
+                  (int, m_nMapAreaId, MapAreaId, "mapAreaId"),
+                  // The stage number shown on the flag of a passed stage ("1-3").
+                  (TableText, m_strNum, Num, "num"),
+                  (TableText, m_strName, Name, "name"),
+                  (TableText, m_strDesc, Desc, "description"),
+                  // The player level an elite stage asks for.
+                  (int, m_nLevel, Level, "level"),
+                  // -1 for unlimited entries.
+                  (int, m_nEnterCount, EnterCount, "enterCount"),
+                  (int, m_nExpendConsValue, ExpendConsValue, "expendConsValue"),
+                  (bool, m_bStar, Star, "star"),
+                  // A formula over n1, the resets already bought, giving the price of the next one.
+                  (TableText, m_strResetCost, ResetCost, "resetCost"),
+                  // The monster standing on a boss stage not yet passed.
+                  (int, m_nMonster, Monster, "monster"),
+                  (TableText, m_strRewardId, RewardId, "rewardId"),
+                  (TableText, m_strReward2, Reward2, "rewardId2"),
+                  // The goods shown on the marker, "kind_id" (0 an item, 1 an equipment); a leading -1 shows none.
+                  (TableText, m_strItemFormation, ItemFormation, "itemFormation"),
+                  (TableText, m_strWinRewardEventId, WinRewardEventId, "winRewardEventId"),
+                  // 2 marks a boss stage.
+                  (int, m_nMstType, MstType, "mstType"),
+                  (int, m_nX, X, "x"),
+                  (int, m_nY, Y, "y"),
+                  // The monsters on the enemy grid: "site_monsterId" entries joined by "|".
+                  (TableText, m_strMonsterFormation, MonsterFormation, "monsterFormation"),
+                  (int, m_nConPower, ConPower, "conPower"),
+                  // Ids of the stages to pass first, joined by "|".
+                  (TableText, m_strPrePositions, PrePositionStr, "prePositions"))
     virtual GamePositionType getGamePosType() const { return m_nGamePosType; }
-    // Ids of the stages to pass first, joined by "|".
-    virtual std::string getPrePositionStr() const { return m_strPrePositions; }
     // The cached sum of calcTotalFightCapacity; 0 until it found a monster.
     virtual int getTotalFightCapacity() const { return m_nTotalFightCapacity; }
 
@@ -57,29 +58,7 @@ public:
     int calcTotalFightCapacity();
 
 private:
-    int m_nId;
-    int m_nMapId;
-    int m_nMapAreaId;
-    TableText m_strNum;
-    TableText m_strName;
-    TableText m_strDesc;
-    int m_nLevel;
-    int m_nEnterCount;
-    int m_nExpendConsValue;
-    bool m_bStar;
-    TableText m_strResetCost;
-    int m_nMonster;
-    TableText m_strRewardId;
-    TableText m_strReward2;
-    TableText m_strItemFormation;
-    TableText m_strWinRewardEventId;
-    int m_nMstType;
-    int m_nX;
-    int m_nY;
-    TableText m_strMonsterFormation;
-    int m_nConPower;
     GamePositionType m_nGamePosType;
-    TableText m_strPrePositions;
     int m_nTotalFightCapacity = 0;
 };
 

@@ -12,27 +12,17 @@
 #include "GameModule/RecordLookup.h"
 
 using RecordField::readInt;
-using RecordField::readString;
-using RecordField::readText;
 
 MapVo::MapVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_strName(readText(row, "name")),
-      m_nType(static_cast<MapType>(readInt(row, "type")))
+    : m_nType(static_cast<MapType>(readInt(row, "type")))
 {
+    readFields(row);
 }
 
 WorldPositionVo::WorldPositionVo(const RecordRow& row)
-    : m_nAreaId(readInt(row, "areaId")),
-      m_nLastArea(readInt(row, "lastArea")),
-      m_nWorldMapId(readInt(row, "worldMapId")),
-      m_strAreaName(readText(row, "areaName")),
-      m_strSequence(readText(row, "sequence")),
-      m_nMidX(readInt(row, "midX")),
-      m_nMidY(readInt(row, "midY")),
-      m_nGamePosType(static_cast<GamePositionType>(readInt(row, "type"))),
-      m_nAreaIcon(readInt(row, "areaIcon"))
+    : m_nGamePosType(static_cast<GamePositionType>(readInt(row, "type")))
 {
+    readFields(row);
 }
 
 std::vector<PositionVo*> WorldPositionVo::getPositionVos()
@@ -51,31 +41,6 @@ std::vector<PositionVo*> WorldPositionVo::getPositionVos()
         }
     }
     return m_positions;
-}
-
-MapEventConfigVo::MapEventConfigVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_strEventRate(readText(row, "eventRate")),
-      m_strFightRate(readText(row, "fightRate")),
-      m_strRewardRate(readText(row, "rewardRate")),
-      m_nExpendConsValue(readInt(row, "expendConsValue"))
-{
-}
-
-MapStarRewardsVo::MapStarRewardsVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nAreaId(readInt(row, "areaId")),
-      m_nType(readInt(row, "type")),
-      m_nStarNum(readInt(row, "starNum")),
-      m_strRewards(readText(row, "rewards"))
-{
-}
-
-MapStarRewardsDropVo::MapStarRewardsDropVo(const RecordRow& row)
-    : m_nId(readInt(row, "id")),
-      m_nRewardId(readInt(row, "rewardId")),
-      m_strNum(readText(row, "num"))
-{
 }
 
 void registerWorldMapRecordClasses()

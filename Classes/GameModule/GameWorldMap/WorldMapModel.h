@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
 #include "GameModule/GameWorldMap/GamePositionType.h"
@@ -22,13 +23,11 @@ public:
 
     explicit MapVo(const RecordRow& row);
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getName() const { return m_strName; }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"))
     virtual MapType getType() const { return m_nType; }
 
 private:
-    int m_nId;
-    TableText m_strName;
     MapType m_nType;
 };
 
@@ -38,31 +37,23 @@ class WorldPositionVo : public cocos2d::CCObject
 public:
     explicit WorldPositionVo(const RecordRow& row);
 
-    virtual int getAreaId() const { return m_nAreaId; }
-    virtual int getLastArea() const { return m_nLastArea; }
-    virtual int getWorldMapId() const { return m_nWorldMapId; }
-    virtual std::string getAreaName() const { return m_strAreaName; }
-    // The stage ids in walking order joined by "_"; the last is the area's last stage.
-    virtual std::string getSequence() const { return m_strSequence; }
-    virtual int getMidX() const { return m_nMidX; }
-    virtual int getMidY() const { return m_nMidY; }
+    RECORD_FIELDS((int, m_nAreaId, AreaId, "areaId"),
+                  (int, m_nLastArea, LastArea, "lastArea"),
+                  (int, m_nWorldMapId, WorldMapId, "worldMapId"),
+                  (TableText, m_strAreaName, AreaName, "areaName"),
+                  // The stage ids in walking order joined by "_"; the last is the area's last stage.
+                  (TableText, m_strSequence, Sequence, "sequence"),
+                  (int, m_nMidX, MidX, "midX"),
+                  (int, m_nMidY, MidY, "midY"),
+                  (int, m_nAreaIcon, AreaIcon, "areaIcon"))
     virtual GamePositionType getGamePosType() const { return m_nGamePosType; }
-    virtual int getAreaIcon() const { return m_nAreaIcon; }
 
     // The stages of the sequence in order, looked up once; an id naming no stage is logged and left
     // out. While none is found the next call looks again.
     std::vector<PositionVo*> getPositionVos();
 
 private:
-    int m_nAreaId;
-    int m_nLastArea;
-    int m_nWorldMapId;
-    TableText m_strAreaName;
-    TableText m_strSequence;
-    int m_nMidX;
-    int m_nMidY;
     GamePositionType m_nGamePosType;
-    int m_nAreaIcon;
     // Owned by the table registry.
     std::vector<PositionVo*> m_positions;
 };
@@ -71,42 +62,28 @@ private:
 class MapEventConfigVo : public cocos2d::CCObject
 {
 public:
-    explicit MapEventConfigVo(const RecordRow& row);
+    explicit MapEventConfigVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual std::string getEventRate() const { return m_strEventRate; }
-    virtual std::string getFightRate() const { return m_strFightRate; }
-    virtual std::string getRewardRate() const { return m_strRewardRate; }
-    virtual int getExpendConsValue() const { return m_nExpendConsValue; }
-
-private:
-    int m_nId;
-    TableText m_strEventRate;
-    TableText m_strFightRate;
-    TableText m_strRewardRate;
-    int m_nExpendConsValue;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strEventRate, EventRate, "eventRate"),
+                  (TableText, m_strFightRate, FightRate, "fightRate"),
+                  (TableText, m_strRewardRate, RewardRate, "rewardRate"),
+                  (int, m_nExpendConsValue, ExpendConsValue, "expendConsValue"))
 };
 
 // A row of "MapStarRewardsConfig": a star chest of an area, opened once the area holds enough stars.
 class MapStarRewardsVo : public cocos2d::CCObject
 {
 public:
-    explicit MapStarRewardsVo(const RecordRow& row);
+    explicit MapStarRewardsVo(const RecordRow& row) { readFields(row); }
 
     // The id a claim carries.
-    virtual int getId() const { return m_nId; }
-    virtual int getAreaId() const { return m_nAreaId; }
-    virtual int getType() const { return m_nType; }
-    virtual int getStarNum() const { return m_nStarNum; }
-    // Ids of "MapStarRewardsDropConfig" rows joined by "|".
-    virtual std::string getRewards() const { return m_strRewards; }
-
-private:
-    int m_nId;
-    int m_nAreaId;
-    int m_nType;
-    int m_nStarNum;
-    TableText m_strRewards;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nAreaId, AreaId, "areaId"),
+                  (int, m_nType, Type, "type"),
+                  (int, m_nStarNum, StarNum, "starNum"),
+                  // Ids of "MapStarRewardsDropConfig" rows joined by "|".
+                  (TableText, m_strRewards, Rewards, "rewards"))
 };
 
 // A row of "MapStarRewardsDropConfig": one entry of an area's star chest, pointing into
@@ -114,17 +91,12 @@ private:
 class MapStarRewardsDropVo : public cocos2d::CCObject
 {
 public:
-    explicit MapStarRewardsDropVo(const RecordRow& row);
+    explicit MapStarRewardsDropVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getId() const { return m_nId; }
-    virtual int getRewardId() const { return m_nRewardId; }
-    // The count as decimal text.
-    virtual std::string getNum() const { return m_strNum; }
-
-private:
-    int m_nId;
-    int m_nRewardId;
-    TableText m_strNum;
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (int, m_nRewardId, RewardId, "rewardId"),
+                  // The count as decimal text.
+                  (TableText, m_strNum, Num, "num"))
 };
 
 // Registers the record classes of the campaign tables with the record factory.
