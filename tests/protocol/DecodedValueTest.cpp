@@ -21,30 +21,23 @@ const int kReport = 1;
 struct TagVO
 {
     int present = 0;
-    std::string name;
-    std::vector<int> values;
-    PROTOCOL_FIELDS(name, values)
+    PROTOCOL_FIELDS((std::string, name), (std::vector<int>, values))
 };
 
 struct UnitVO
 {
     int present = 0;
-    long long id = 0;
-    std::string name;
-    TagVO tag;
-    std::vector<TagVO> tags;
-    PROTOCOL_FIELDS(id, name, tag, tags)
+    PROTOCOL_FIELDS((long long, id), (std::string, name), (TagVO, tag), (std::vector<TagVO>, tags))
 };
 
 struct ReportVO
 {
     int present = 0;
-    std::string title;
-    UnitVO leader;
-    std::vector<UnitVO> units;
-    std::vector<std::vector<int>> grid;
-    std::vector<std::string> lines;
-    PROTOCOL_FIELDS(title, leader, units, grid, lines)
+    PROTOCOL_FIELDS((std::string, title),
+                    (UnitVO, leader),
+                    (std::vector<UnitVO>, units),
+                    (std::vector<std::vector<int>>, grid),
+                    (std::vector<std::string>, lines))
 };
 
 class IMsgEvent

@@ -20,19 +20,17 @@ inline constexpr protocol::ModuleInfo kModule{Module_Arena, "ArenaProtocol"};
 struct ArenaPlayerVO
 {
     int present = 0;
-    int fightCapacity = 0;
-    int heroId = 0;
-    int level = 0;
-    std::string roleName;
-    long long playerId = 0;
-    int prestige = 0;
-    int value1 = 0;
-    int rank = 0;
-    std::string slogan;
-    int star = 0;
-    int value2 = 0;
-    PROTOCOL_FIELDS(fightCapacity, heroId, level, roleName, playerId, prestige, value1, rank, slogan, star,
-                    value2)
+    PROTOCOL_FIELDS((int, fightCapacity),
+                    (int, heroId),
+                    (int, level),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (int, prestige),
+                    (int, value1),
+                    (int, rank),
+                    (std::string, slogan),
+                    (int, star),
+                    (int, value2))
 };
 
 // fightNum: fights used today; buyFightTime: fights bought today;
@@ -40,23 +38,20 @@ struct ArenaPlayerVO
 struct ArenaPageVO
 {
     int present = 0;
-    std::vector<ArenaPlayerVO> players;
-    short fightNum = 0;
-    short buyFightTime = 0;
-    long long nextFightTime = 0;
-    int rank = 0;
-    short removeCdCost = 0;
-    std::string slogan;
-    PROTOCOL_FIELDS(players, fightNum, buyFightTime, nextFightTime, rank, removeCdCost, slogan)
+    PROTOCOL_FIELDS((std::vector<ArenaPlayerVO>, players),
+                    (short, fightNum),
+                    (short, buyFightTime),
+                    (long long, nextFightTime),
+                    (int, rank),
+                    (short, removeCdCost),
+                    (std::string, slogan))
 };
 
 // The new opponents replace the page's only when result is 0.
 struct ArenaChangePlayersVO
 {
     int present = 0;
-    std::vector<ArenaPlayerVO> players;
-    int result = 0;
-    PROTOCOL_FIELDS(players, result)
+    PROTOCOL_FIELDS((std::vector<ArenaPlayerVO>, players), (int, result))
 };
 
 // rankTrend 1 rise, 2 fall; win 1 the player won; fightId names the stored
@@ -64,23 +59,19 @@ struct ArenaChangePlayersVO
 struct ArenaFightLogVO
 {
     int present = 0;
-    int rankTrend = 0;
-    long long fightId = 0;
-    int win = 0;
-    int challengeFlag = 0;
-    std::string roleName;
-    long long playerId = 0;
-    int rank = 0;
-    PROTOCOL_FIELDS(rankTrend, fightId, win, challengeFlag, roleName, playerId, rank)
+    PROTOCOL_FIELDS((int, rankTrend),
+                    (long long, fightId),
+                    (int, win),
+                    (int, challengeFlag),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (int, rank))
 };
 
 struct ArenaDailyTaskVO
 {
     int present = 0;
-    int finishNum = 0;
-    signed char received = 0;
-    int taskId = 0;
-    PROTOCOL_FIELDS(finishNum, received, taskId)
+    PROTOCOL_FIELDS((int, finishNum), (signed char, received), (int, taskId))
 };
 
 using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
@@ -88,9 +79,7 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 struct ArenaFightRewardVO
 {
     int present = 0;
-    std::vector<RewardVO> firstRewards;
-    std::vector<RewardVO> secondRewards;
-    PROTOCOL_FIELDS(firstRewards, secondRewards)
+    PROTOCOL_FIELDS((std::vector<RewardVO>, firstRewards), (std::vector<RewardVO>, secondRewards))
 };
 
 PROTOCOL_READER(ArenaPageVO)
@@ -134,9 +123,7 @@ struct SendAddFightNum : Request<SendAddFightNum, 4, int>
 // an accepted challenge, the opponent's new rank when it moved, else a refusal.
 struct SendFightWithPlayer : Request<SendFightWithPlayer, 6, int>
 {
-    long long playerId = 0;
-    int rank = 0;
-    PROTOCOL_FIELDS(playerId, rank)
+    PROTOCOL_FIELDS((long long, playerId), (int, rank))
 };
 
 struct SendRemoveFightCd : Request<SendRemoveFightCd, 10, int>
@@ -145,14 +132,12 @@ struct SendRemoveFightCd : Request<SendRemoveFightCd, 10, int>
 
 struct SendSetSlogan : Request<SendSetSlogan, 11, int>
 {
-    std::string slogan;
-    PROTOCOL_FIELDS(slogan)
+    PROTOCOL_FIELDS((std::string, slogan))
 };
 
 struct SendCheckFightableWithPlayer : Request<SendCheckFightableWithPlayer, 14, int>
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 struct SendGetFightLog : Request<SendGetFightLog, 15, std::vector<ArenaFightLogVO>>

@@ -18,63 +18,52 @@ inline constexpr protocol::ModuleInfo kModule{Module_Boss, "BossProtocol"};
 struct BossVO
 {
     int present = 0;
-    int value1 = 0;
-    long long longValue1 = 0;
-    signed char flag = 0;
-    int value2 = 0;
-    int value3 = 0;
-    long long longValue2 = 0;
-    int value4 = 0;
-    std::string text;
-    PROTOCOL_FIELDS(value1, longValue1, flag, value2, value3, longValue2, value4, text)
+    PROTOCOL_FIELDS((int, value1),
+                    (long long, longValue1),
+                    (signed char, flag),
+                    (int, value2),
+                    (int, value3),
+                    (long long, longValue2),
+                    (int, value4),
+                    (std::string, text))
 };
 
 struct BossOfSystemVO
 {
     int present = 0;
-    BossVO boss;
-    int value = 0;
-    long long longValue = 0;
-    PROTOCOL_FIELDS(boss, value, longValue)
+    PROTOCOL_FIELDS((BossVO, boss), (int, value), (long long, longValue))
 };
 
 struct BossValueVO
 {
     int present = 0;
-    BossVO boss;
-    int value = 0;
-    PROTOCOL_FIELDS(boss, value)
+    PROTOCOL_FIELDS((BossVO, boss), (int, value))
 };
 
 struct BossFightLogVO
 {
     int present = 0;
-    std::vector<std::string> texts;
-    long long longValue = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(texts, longValue, value)
+    PROTOCOL_FIELDS((std::vector<std::string>, texts), (long long, longValue), (int, value))
 };
 
 struct BossDmgRankVO
 {
     int present = 0;
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
-    int value4 = 0;
-    std::string text;
-    int value5 = 0;
-    PROTOCOL_FIELDS(value1, value2, value3, value4, text, value5)
+    PROTOCOL_FIELDS((int, value1),
+                    (int, value2),
+                    (int, value3),
+                    (int, value4),
+                    (std::string, text),
+                    (int, value5))
 };
 
 struct BossDmgRankPageVO
 {
     int present = 0;
-    long long longValue = 0;
-    int value = 0;
-    BossDmgRankVO entry;
-    std::vector<BossDmgRankVO> entries;
-    PROTOCOL_FIELDS(longValue, value, entry, entries)
+    PROTOCOL_FIELDS((long long, longValue),
+                    (int, value),
+                    (BossDmgRankVO, entry),
+                    (std::vector<BossDmgRankVO>, entries))
 };
 
 using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
@@ -82,10 +71,9 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 struct BossRewardPreviewVO
 {
     int present = 0;
-    std::vector<RewardVO> firstRewards;
-    std::vector<RewardVO> secondRewards;
-    std::vector<RewardVO> thirdRewards;
-    PROTOCOL_FIELDS(firstRewards, secondRewards, thirdRewards)
+    PROTOCOL_FIELDS((std::vector<RewardVO>, firstRewards),
+                    (std::vector<RewardVO>, secondRewards),
+                    (std::vector<RewardVO>, thirdRewards))
 };
 
 PROTOCOL_READER(BossVO)

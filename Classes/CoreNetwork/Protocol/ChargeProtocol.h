@@ -15,13 +15,12 @@ inline constexpr protocol::ModuleInfo kModule{Module_Charge, "ChargeProtocol"};
 struct ChargeResultVO
 {
     int present = 0;
-    signed char flag = 0;
-    int value1 = 0;
-    long long longValue = 0;
-    int value2 = 0;
-    int value3 = 0;
-    int value4 = 0;
-    PROTOCOL_FIELDS(flag, value1, longValue, value2, value3, value4)
+    PROTOCOL_FIELDS((signed char, flag),
+                    (int, value1),
+                    (long long, longValue),
+                    (int, value2),
+                    (int, value3),
+                    (int, value4))
 };
 
 // Listener of module 22. The values of commands 2 and 3 are not read by the client.

@@ -22,22 +22,19 @@ inline constexpr protocol::ModuleInfo kModule{Module_Chat, "ChatProtocol"};
 struct ChatInfo
 {
     int present = 0;
-    int chatType = 0;
-    std::string content;
-    long long senderId = 0;
-    std::string senderName;
-    long long receiverId = 0;
-    std::string receiverName;
-    PROTOCOL_FIELDS(chatType, content, senderId, senderName, receiverId, receiverName)
+    PROTOCOL_FIELDS((int, chatType),
+                    (std::string, content),
+                    (long long, senderId),
+                    (std::string, senderName),
+                    (long long, receiverId),
+                    (std::string, receiverName))
 };
 
 // A string key with a value, in the reply of method 3; not read by the client.
 struct SkIvVO
 {
     int present = 0;
-    std::string key;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
+    PROTOCOL_FIELDS((std::string, key), (int, value))
 };
 
 // Listener of module 7: replies whose request had no callback, and pushes.
@@ -65,17 +62,13 @@ using Request = protocol::Request<Self, kModule, Method, Reply>;
 // chatType 1 world or 3 private; receiverName is empty for a world line.
 struct SendCommonChat : Request<SendCommonChat, 1, int>
 {
-    std::string content;
-    int chatType = 0;
-    std::string receiverName;
-    PROTOCOL_FIELDS(content, chatType, receiverName)
+    PROTOCOL_FIELDS((std::string, content), (int, chatType), (std::string, receiverName))
 };
 
 // The text typed into the GM channel, as plain UTF-8.
 struct SendInputGMCode : Request<SendInputGMCode, 2, int>
 {
-    std::string gmCode;
-    PROTOCOL_FIELDS(gmCode)
+    PROTOCOL_FIELDS((std::string, gmCode))
 };
 
 struct SendWordChatOpen : Request<SendWordChatOpen, 4, std::vector<ChatInfo>>

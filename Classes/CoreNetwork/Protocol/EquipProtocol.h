@@ -18,11 +18,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Equip, "EquipProtocol"};
 struct StrongResultVO
 {
     int present = 0;
-    int blessGain = 0;
-    int blessValue = 0;
-    int result = 0;
-    signed char starUp = 0;
-    PROTOCOL_FIELDS(blessGain, blessValue, result, starUp)
+    PROTOCOL_FIELDS((int, blessGain), (int, blessValue), (int, result), (signed char, starUp))
 };
 
 // The map module's reward: the same fields in the same order, so the reward
@@ -33,19 +29,14 @@ using RewardVO = MapProtocol::RewardVO;
 struct SmeltVO
 {
     int present = 0;
-    int result = 0;
-    std::vector<RewardVO> rewards;
-    PROTOCOL_FIELDS(result, rewards)
+    PROTOCOL_FIELDS((int, result), (std::vector<RewardVO>, rewards))
 };
 
 // extra1 and extra2 are read only to keep the cursor right.
 struct EquipTransferVO
 {
     int present = 0;
-    int result = 0;
-    signed char extra1 = 0;
-    signed char extra2 = 0;
-    PROTOCOL_FIELDS(result, extra1, extra2)
+    PROTOCOL_FIELDS((int, result), (signed char, extra1), (signed char, extra2))
 };
 
 PROTOCOL_READER(SmeltVO)
@@ -69,35 +60,28 @@ PROTOCOL_MODULE(IMsgEvent)
 // payMode: 1 normally, 2 when paying with crystal.
 struct SendStrongEquip : Request<SendStrongEquip, 1, StrongResultVO>
 {
-    long long equipId = 0;
-    int payMode = 0;
-    PROTOCOL_FIELDS(equipId, payMode)
+    PROTOCOL_FIELDS((long long, equipId), (int, payMode))
 };
 
 struct SendSmelt : Request<SendSmelt, 6, SmeltVO>
 {
-    std::vector<long long> equipIds;
-    PROTOCOL_FIELDS(equipIds)
+    PROTOCOL_FIELDS((std::vector<long long>, equipIds))
 };
 
 // The star levels go from equipToDownId to equipToUpId.
 struct SendTransferStar : Request<SendTransferStar, 7, EquipTransferVO>
 {
-    long long equipToDownId = 0;
-    long long equipToUpId = 0;
-    PROTOCOL_FIELDS(equipToDownId, equipToUpId)
+    PROTOCOL_FIELDS((long long, equipToDownId), (long long, equipToUpId))
 };
 
 struct SendSellEquips : Request<SendSellEquips, 8, int>
 {
-    std::vector<long long> equipIds;
-    PROTOCOL_FIELDS(equipIds)
+    PROTOCOL_FIELDS((std::vector<long long>, equipIds))
 };
 
 struct SendRefineEquip : Request<SendRefineEquip, 9, int>
 {
-    long long equipId = 0;
-    PROTOCOL_FIELDS(equipId)
+    PROTOCOL_FIELDS((long long, equipId))
 };
 
 }  // namespace EquipProtocol

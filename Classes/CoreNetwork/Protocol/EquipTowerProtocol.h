@@ -21,33 +21,24 @@ inline constexpr protocol::ModuleInfo kModule{Module_EquipTower, "EquipTowerProt
 struct EquipTowerFriendVO
 {
     int present = 0;
-    int heroId = 0;
-    long long playerId = 0;
-    signed char layer = 0;
-    int qualityId = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(heroId, playerId, layer, qualityId, star)
+    PROTOCOL_FIELDS((int, heroId), (long long, playerId), (signed char, layer), (int, qualityId), (int, star))
 };
 
 // layer: the floor cleared last; the other fields count only when result is 0.
 struct EquipTowerVO
 {
     int present = 0;
-    std::vector<EquipTowerFriendVO> friends;
-    int layer = 0;
-    int resetCount = 0;
-    int result = 0;
-    PROTOCOL_FIELDS(friends, layer, resetCount, result)
+    PROTOCOL_FIELDS((std::vector<EquipTowerFriendVO>, friends),
+                    (int, layer),
+                    (int, resetCount),
+                    (int, result))
 };
 
 // Kept hit points of one pet; hp 0: dead in the tower.
 struct PetHpVO
 {
     int present = 0;
-    int maxHp = 0;
-    int hp = 0;
-    long long petId = 0;
-    PROTOCOL_FIELDS(maxHp, hp, petId)
+    PROTOCOL_FIELDS((int, maxHp), (int, hp), (long long, petId))
 };
 
 // One unit on a formation site (11 to 33); targetType 0 a role, 2 a pet.
@@ -56,10 +47,7 @@ using FormationUnitVO = FormationProtocol::FormationUnitRecord<kModule.id>;
 struct FormationUnitWithHpVO
 {
     int present = 0;
-    FormationUnitVO unit;
-    int maxHp = 0;
-    int hp = 0;
-    PROTOCOL_FIELDS(unit, maxHp, hp)
+    PROTOCOL_FIELDS((FormationUnitVO, unit), (int, maxHp), (int, hp))
 };
 
 // One floor with the player's kept state. formation: combination ids joined by
@@ -67,18 +55,16 @@ struct FormationUnitWithHpVO
 struct EquipTowerLayerInfoVO
 {
     int present = 0;
-    std::vector<long long> deadPetIds;
-    int formationLevel = 0;
-    int formationId = 0;
-    int roleHp = 0;
-    int value = 0;
-    std::vector<PetHpVO> petHps;
-    int result = 0;
-    std::string formation;
-    std::vector<int> enemyCombinationIds;
-    std::vector<FormationUnitWithHpVO> enemyUnits;
-    PROTOCOL_FIELDS(deadPetIds, formationLevel, formationId, roleHp, value, petHps, result, formation,
-                    enemyCombinationIds, enemyUnits)
+    PROTOCOL_FIELDS((std::vector<long long>, deadPetIds),
+                    (int, formationLevel),
+                    (int, formationId),
+                    (int, roleHp),
+                    (int, value),
+                    (std::vector<PetHpVO>, petHps),
+                    (int, result),
+                    (std::string, formation),
+                    (std::vector<int>, enemyCombinationIds),
+                    (std::vector<FormationUnitWithHpVO>, enemyUnits))
 };
 
 // star: of an equipment reward, taken as a signed 8-bit value.
@@ -111,16 +97,13 @@ struct SendEnter : Request<SendEnter, 1, EquipTowerVO>
 
 struct SendGetPositionInfo : Request<SendGetPositionInfo, 2, EquipTowerLayerInfoVO>
 {
-    int layer = 0;
-    PROTOCOL_FIELDS(layer)
+    PROTOCOL_FIELDS((int, layer))
 };
 
 // formation: the nine sites 11 to 33 in order, "site_unitId_unitType" joined by "#".
 struct SendChallenge : Request<SendChallenge, 3, int>
 {
-    int layer = 0;
-    std::string formation;
-    PROTOCOL_FIELDS(layer, formation)
+    PROTOCOL_FIELDS((int, layer), (std::string, formation))
 };
 
 struct SendReset : Request<SendReset, 5, int>

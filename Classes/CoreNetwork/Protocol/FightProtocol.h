@@ -19,9 +19,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Fight, "FightProtocol"};
 struct UnitIdVO
 {
     int present = 0;
-    long long unitId = 0;
-    int unitType = 0;
-    PROTOCOL_FIELDS(unitId, unitType)
+    PROTOCOL_FIELDS((long long, unitId), (int, unitType))
 };
 
 // One attribute of a unit by its role-attribute key.
@@ -31,30 +29,21 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 struct UnitAttributesVO
 {
     int present = 0;
-    std::string name;
-    UnitIdVO unit;
-    std::vector<IkIvVO> attributes;
-    PROTOCOL_FIELDS(name, unit, attributes)
+    PROTOCOL_FIELDS((std::string, name), (UnitIdVO, unit), (std::vector<IkIvVO>, attributes))
 };
 
 // rewardType: 0 item, 1 equipment (both by goodsId), others a resource kind.
 struct RewardVO
 {
     int present = 0;
-    int goodsId = 0;
-    int count = 0;
-    int rewardType = 0;
-    int extra = 0;
-    PROTOCOL_FIELDS(goodsId, count, rewardType, extra)
+    PROTOCOL_FIELDS((int, goodsId), (int, count), (int, rewardType), (int, extra))
 };
 
 // message: the star rating so far as decimal text, in a round's events.
 struct FightMsgVO
 {
     int present = 0;
-    std::string message;
-    std::vector<RewardVO> rewards;
-    PROTOCOL_FIELDS(message, rewards)
+    PROTOCOL_FIELDS((std::string, message), (std::vector<RewardVO>, rewards))
 };
 
 // One hit of a skill on one target; hitFlags bit 0 critical, 1 blocked,
@@ -62,60 +51,48 @@ struct FightMsgVO
 struct ActionEffectSkillVO
 {
     int present = 0;
-    signed char hitCount = 0;
-    int damageValue = 0;
-    signed char hitFlags = 0;
-    int skillId = 0;
-    UnitIdVO target;
-    std::vector<IkIvVO> attributes;
-    PROTOCOL_FIELDS(hitCount, damageValue, hitFlags, skillId, target, attributes)
+    PROTOCOL_FIELDS((signed char, hitCount),
+                    (int, damageValue),
+                    (signed char, hitFlags),
+                    (int, skillId),
+                    (UnitIdVO, target),
+                    (std::vector<IkIvVO>, attributes))
 };
 
 // buffOp: 1 or 4 put on, 0 or 3 taken off, 2 a label only.
 struct ActionEffectBuffVO
 {
     int present = 0;
-    signed char buffOp = 0;
-    int buffId = 0;
-    UnitIdVO target;
-    PROTOCOL_FIELDS(buffOp, buffId, target)
+    PROTOCOL_FIELDS((signed char, buffOp), (int, buffId), (UnitIdVO, target))
 };
 
 // dotType: 1 damage, 2 heal, 3 poison.
 struct ActionEffectDotVO
 {
     int present = 0;
-    signed char dotType = 0;
-    int damageValue = 0;
-    UnitIdVO target;
-    std::vector<IkIvVO> attributes;
-    PROTOCOL_FIELDS(dotType, damageValue, target, attributes)
+    PROTOCOL_FIELDS((signed char, dotType),
+                    (int, damageValue),
+                    (UnitIdVO, target),
+                    (std::vector<IkIvVO>, attributes))
 };
 
 struct ActionEffectAttrVO
 {
     int present = 0;
-    std::vector<IkIvVO> changes;
-    UnitIdVO target;
-    PROTOCOL_FIELDS(changes, target)
+    PROTOCOL_FIELDS((std::vector<IkIvVO>, changes), (UnitIdVO, target))
 };
 
 // ownSide non-zero: the called units join the player's side.
 struct ActionEffectCallUpVO
 {
     int present = 0;
-    signed char ownSide = 0;
-    UnitIdVO summoner;
-    std::vector<UnitAttributesVO> units;
-    PROTOCOL_FIELDS(ownSide, summoner, units)
+    PROTOCOL_FIELDS((signed char, ownSide), (UnitIdVO, summoner), (std::vector<UnitAttributesVO>, units))
 };
 
 struct ActionEffectReliveVO
 {
     int present = 0;
-    UnitIdVO target;
-    std::vector<IkIvVO> attributes;
-    PROTOCOL_FIELDS(target, attributes)
+    PROTOCOL_FIELDS((UnitIdVO, target), (std::vector<IkIvVO>, attributes))
 };
 
 // One unit's action in a round with every effect it has; skillId 0 when only
@@ -123,31 +100,28 @@ struct ActionEffectReliveVO
 struct UnitActionEventVO
 {
     int present = 0;
-    std::vector<IkIvVO> attributes;
-    UnitIdVO unit;
-    std::vector<ActionEffectSkillVO> effect3;
-    std::vector<ActionEffectBuffVO> effect4;
-    std::vector<ActionEffectDotVO> effect5;
-    std::vector<ActionEffectAttrVO> effect6;
-    std::vector<ActionEffectCallUpVO> effect7;
-    std::vector<ActionEffectReliveVO> effect8;
-    signed char actionFlag = 0;
-    short round = 0;
-    short coolDown = 0;
-    int skillId = 0;
-    PROTOCOL_FIELDS(attributes, unit, effect3, effect4, effect5, effect6, effect7, effect8, actionFlag, round,
-                    coolDown, skillId)
+    PROTOCOL_FIELDS((std::vector<IkIvVO>, attributes),
+                    (UnitIdVO, unit),
+                    (std::vector<ActionEffectSkillVO>, effect3),
+                    (std::vector<ActionEffectBuffVO>, effect4),
+                    (std::vector<ActionEffectDotVO>, effect5),
+                    (std::vector<ActionEffectAttrVO>, effect6),
+                    (std::vector<ActionEffectCallUpVO>, effect7),
+                    (std::vector<ActionEffectReliveVO>, effect8),
+                    (signed char, actionFlag),
+                    (short, round),
+                    (short, coolDown),
+                    (int, skillId))
 };
 
 // The events of one round; fightEnd 0 goes on, 1 won, any other value lost.
 struct FightEventVO
 {
     int present = 0;
-    std::vector<UnitActionEventVO> unitActions;
-    FightMsgVO fightMsg;
-    signed char eventFlag = 0;
-    int fightEnd = 0;
-    PROTOCOL_FIELDS(unitActions, fightMsg, eventFlag, fightEnd)
+    PROTOCOL_FIELDS((std::vector<UnitActionEventVO>, unitActions),
+                    (FightMsgVO, fightMsg),
+                    (signed char, eventFlag),
+                    (int, fightEnd))
 };
 
 // The reply to starting a fight; a non-zero result is a refusal and nothing
@@ -155,36 +129,30 @@ struct FightEventVO
 struct StartFightVO
 {
     int present = 0;
-    std::vector<UnitAttributesVO> enemyUnits;
-    FightEventVO openingEvent;
-    std::vector<UnitAttributesVO> ownUnits;
-    int result = 0;
-    long long positionId = 0;
-    PROTOCOL_FIELDS(enemyUnits, openingEvent, ownUnits, result, positionId)
+    PROTOCOL_FIELDS((std::vector<UnitAttributesVO>, enemyUnits),
+                    (FightEventVO, openingEvent),
+                    (std::vector<UnitAttributesVO>, ownUnits),
+                    (int, result),
+                    (long long, positionId))
 };
 
 // A stored fight: the rounds after the opening event travel before the start.
 struct FightPlaybackVO
 {
     int present = 0;
-    std::vector<FightEventVO> fightEvents;
-    StartFightVO startFight;
-    PROTOCOL_FIELDS(fightEvents, startFight)
+    PROTOCOL_FIELDS((std::vector<FightEventVO>, fightEvents), (StartFightVO, startFight))
 };
 
 struct FightActiveEndVO
 {
     int present = 0;
-    FightMsgVO fightMsg;
-    int endCode = 0;
-    PROTOCOL_FIELDS(fightMsg, endCode)
+    PROTOCOL_FIELDS((FightMsgVO, fightMsg), (int, endCode))
 };
 
 struct FightNoticeVO
 {
     int present = 0;
-    long long noticeValue = 0;
-    PROTOCOL_FIELDS(noticeValue)
+    PROTOCOL_FIELDS((long long, noticeValue))
 };
 
 PROTOCOL_READER(UnitAttributesVO)
@@ -222,8 +190,7 @@ struct SendStartFight : Request<SendStartFight, 3, StartFightVO>
 // skillId: the monster-king skill chosen for the round; the reply is a result code.
 struct SendSelectSkill : Request<SendSelectSkill, 4, int>
 {
-    int skillId = 0;
-    PROTOCOL_FIELDS(skillId)
+    PROTOCOL_FIELDS((int, skillId))
 };
 
 struct SendEndFight : Request<SendEndFight, 5, FightActiveEndVO>
@@ -232,8 +199,7 @@ struct SendEndFight : Request<SendEndFight, 5, FightActiveEndVO>
 
 struct SendPlayback : Request<SendPlayback, 6, FightPlaybackVO>
 {
-    long long fightId = 0;
-    PROTOCOL_FIELDS(fightId)
+    PROTOCOL_FIELDS((long long, fightId))
 };
 
 // The scripted opening fight after login, played like a replay.

@@ -18,19 +18,14 @@ inline constexpr protocol::ModuleInfo kModule{Module_Formation, "FormationProtoc
 struct FormationVO
 {
     int present = 0;
-    int formationId = 0;
-    int formationLevel = 0;
-    std::string formationStates;
-    PROTOCOL_FIELDS(formationId, formationLevel, formationStates)
+    PROTOCOL_FIELDS((int, formationId), (int, formationLevel), (std::string, formationStates))
 };
 
 // The user formation's combination ids after a change; result 0 or a refusal.
 struct FormationChangeVO
 {
     int present = 0;
-    std::vector<int> combinationIds;
-    int result = 0;
-    PROTOCOL_FIELDS(combinationIds, result)
+    PROTOCOL_FIELDS((std::vector<int>, combinationIds), (int, result))
 };
 
 // site: tens the row, units the column, both from 1; targetType 0 monster king, 2 pet.
@@ -38,17 +33,15 @@ template <int ModuleId>
 struct FormationUnitRecord
 {
     int present = 0;
-    int baseId = 0;
-    int fightCapacity = 0;
-    long long targetId = 0;
-    int petModel = 0;
-    int qualityId = 0;
-    signed char site = 0;
-    int speedValue = 0;
-    int starCount = 0;
-    signed char targetType = 0;
-    PROTOCOL_FIELDS(baseId, fightCapacity, targetId, petModel, qualityId, site, speedValue, starCount,
-                    targetType)
+    PROTOCOL_FIELDS((int, baseId),
+                    (int, fightCapacity),
+                    (long long, targetId),
+                    (int, petModel),
+                    (int, qualityId),
+                    (signed char, site),
+                    (int, speedValue),
+                    (int, starCount),
+                    (signed char, targetType))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -58,11 +51,10 @@ using FormationUnitVO = FormationUnitRecord<kModule.id>;
 struct FormationInfoVO
 {
     int present = 0;
-    std::vector<int> values;
-    std::vector<FormationUnitVO> units;
-    int formationId = 0;
-    int formationLevel = 0;
-    PROTOCOL_FIELDS(values, units, formationId, formationLevel)
+    PROTOCOL_FIELDS((std::vector<int>, values),
+                    (std::vector<FormationUnitVO>, units),
+                    (int, formationId),
+                    (int, formationLevel))
 };
 
 PROTOCOL_READER(FormationVO)
@@ -92,38 +84,32 @@ struct SendGetFormation : Request<SendGetFormation, 1, FormationVO>
 // extraValue and flag are passed on from the caller as they are.
 struct SendUpdateFormationSite : Request<SendUpdateFormationSite, 2, FormationChangeVO>
 {
-    int site = 0;
-    long long targetId = 0;
-    int targetType = 0;
-    int extraValue = 0;
-    signed char flag = 0;
-    PROTOCOL_FIELDS(site, targetId, targetType, extraValue, flag)
+    PROTOCOL_FIELDS((int, site),
+                    (long long, targetId),
+                    (int, targetType),
+                    (int, extraValue),
+                    (signed char, flag))
 };
 
 struct SendRemoveFormationSite : Request<SendRemoveFormationSite, 3, FormationChangeVO>
 {
-    int site = 0;
-    int formationId = 0;
-    PROTOCOL_FIELDS(site, formationId)
+    PROTOCOL_FIELDS((int, site), (int, formationId))
 };
 
 struct SendCurrFormation : Request<SendCurrFormation, 6, FormationInfoVO>
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 struct SendGuardFormation : Request<SendGuardFormation, 7, FormationInfoVO>
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 // formationState: the guard formation in the item form of formationStates.
 struct SendSetGuardFormation : Request<SendSetGuardFormation, 8, FormationChangeVO>
 {
-    std::string formationState;
-    PROTOCOL_FIELDS(formationState)
+    PROTOCOL_FIELDS((std::string, formationState))
 };
 
 }  // namespace FormationProtocol

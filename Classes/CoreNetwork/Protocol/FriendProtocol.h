@@ -25,53 +25,46 @@ inline constexpr protocol::ModuleInfo kModule{Module_Friend, "FriendProtocol"};
 struct FriendVO
 {
     int present = 0;
-    signed char applied = 0;
-    int fightCapacity = 0;
-    int friendCount = 0;
-    int heroId = 0;
-    int level = 0;
-    long long logoutTime = 0;
-    std::string roleName;
-    long long nextGiveTime = 0;
-    long long playerId = 0;
-    int qualityIdentity = 0;
-    signed char canRegard = 0;
-    int star = 0;
-    int vipLevel = 0;
-    PROTOCOL_FIELDS(applied, fightCapacity, friendCount, heroId, level, logoutTime, roleName, nextGiveTime,
-                    playerId, qualityIdentity, canRegard, star, vipLevel)
+    PROTOCOL_FIELDS((signed char, applied),
+                    (int, fightCapacity),
+                    (int, friendCount),
+                    (int, heroId),
+                    (int, level),
+                    (long long, logoutTime),
+                    (std::string, roleName),
+                    (long long, nextGiveTime),
+                    (long long, playerId),
+                    (int, qualityIdentity),
+                    (signed char, canRegard),
+                    (int, star),
+                    (int, vipLevel))
 };
 
 // The answer to agreeing to every application: the applicants who became friends.
 struct FriendAgreeInfoVO
 {
     int present = 0;
-    std::vector<long long> playerIds;
-    int result = 0;
-    PROTOCOL_FIELDS(playerIds, result)
+    PROTOCOL_FIELDS((std::vector<long long>, playerIds), (int, result))
 };
 
 // The answer to giving stamina: when this friend may be given stamina again.
 struct FriendGiveConsValueVO
 {
     int present = 0;
-    long long nextGiveTime = 0;
-    int result = 0;
-    PROTOCOL_FIELDS(nextGiveTime, result)
+    PROTOCOL_FIELDS((long long, nextGiveTime), (int, result))
 };
 
 // One message of a leave-message board; it does not carry the writer's id.
 struct FriendLeaveMsgVO
 {
     int present = 0;
-    int heroId = 0;
-    std::string content;
-    std::string senderName;
-    int qualityIdentity = 0;
-    int star = 0;
-    long long sendTime = 0;
-    signed char vipLevel = 0;
-    PROTOCOL_FIELDS(heroId, content, senderName, qualityIdentity, star, sendTime, vipLevel)
+    PROTOCOL_FIELDS((int, heroId),
+                    (std::string, content),
+                    (std::string, senderName),
+                    (int, qualityIdentity),
+                    (int, star),
+                    (long long, sendTime),
+                    (signed char, vipLevel))
 };
 
 // Listener of module 14: every reply (the requests go without callbacks) and
@@ -116,8 +109,7 @@ using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, 
 // friend, the applicant, or the owner of a message board (0 the player's own).
 struct PlayerIdBody
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 struct SendFriends : Request<SendFriends, 1, std::vector<FriendVO>>
@@ -155,9 +147,7 @@ struct SendFightWithFriend : RequestWithBody<SendFightWithFriend, 14, int, Playe
 // A message on the board of playerId.
 struct SendSendLeaveMsg : Request<SendSendLeaveMsg, 15, int>
 {
-    long long playerId = 0;
-    std::string content;
-    PROTOCOL_FIELDS(playerId, content)
+    PROTOCOL_FIELDS((long long, playerId), (std::string, content))
 };
 
 struct SendGetFriendLeaveMsgVOs

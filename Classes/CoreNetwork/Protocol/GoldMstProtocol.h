@@ -24,44 +24,35 @@ inline constexpr protocol::ModuleInfo kModule{Module_GoldMst, "GoldMstProtocol"}
 struct EvilMstVO
 {
     int present = 0;
-    long long stayTime = 0;
-    int monsterId = 0;
-    long long endTime = 0;
-    signed char seen = 0;
-    int hp = 0;
-    int maxHp = 0;
-    long long evilMstId = 0;
-    int level = 0;
-    std::string ownerName;
-    long long ownerId = 0;
-    signed char rewardReceived = 0;
-    PROTOCOL_FIELDS(stayTime, monsterId, endTime, seen, hp, maxHp, evilMstId, level, ownerName, ownerId,
-                    rewardReceived)
+    PROTOCOL_FIELDS((long long, stayTime),
+                    (int, monsterId),
+                    (long long, endTime),
+                    (signed char, seen),
+                    (int, hp),
+                    (int, maxHp),
+                    (long long, evilMstId),
+                    (int, level),
+                    (std::string, ownerName),
+                    (long long, ownerId),
+                    (signed char, rewardReceived))
 };
 
 struct EvilMstInfoVO
 {
     int present = 0;
-    EvilMstVO evilMst;
-    int value = 0;
-    int exp = 0;
-    PROTOCOL_FIELDS(evilMst, value, exp)
+    PROTOCOL_FIELDS((EvilMstVO, evilMst), (int, value), (int, exp))
 };
 
 struct EvilMstsShow
 {
     int present = 0;
-    std::vector<EvilMstVO> evilMsts;
-    signed char flag = 0;
-    PROTOCOL_FIELDS(evilMsts, flag)
+    PROTOCOL_FIELDS((std::vector<EvilMstVO>, evilMsts), (signed char, flag))
 };
 
 struct EvilMstHpVO
 {
     int present = 0;
-    int hp = 0;
-    int maxHp = 0;
-    PROTOCOL_FIELDS(hp, maxHp)
+    PROTOCOL_FIELDS((int, hp), (int, maxHp))
 };
 
 // result: 0 challenging, 1 failed, 2 succeeded, 3 a picture only, 4 over.
@@ -69,35 +60,31 @@ struct EvilMstHpVO
 struct EvilMstFightLogVO
 {
     int present = 0;
-    int damage = 0;
-    int challengeCount = 0;
-    signed char result = 0;
-    signed char friendState = 0;
-    std::string roleName;
-    long long playerId = 0;
-    signed char flag = 0;
-    PROTOCOL_FIELDS(damage, challengeCount, result, friendState, roleName, playerId, flag)
+    PROTOCOL_FIELDS((int, damage),
+                    (int, challengeCount),
+                    (signed char, result),
+                    (signed char, friendState),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (signed char, flag))
 };
 
 // The evil monster that leaves last; evilMstId 0 or less: none present.
 struct EvilMstDesktopNoticeVO
 {
     int present = 0;
-    long long endTime = 0;
-    long long evilMstId = 0;
-    PROTOCOL_FIELDS(endTime, evilMstId)
+    PROTOCOL_FIELDS((long long, endTime), (long long, evilMstId))
 };
 
 // The evil monster on the gold-monster tower; monsterId 1 or more: one is there.
 struct MstInteractInfoVO
 {
     int present = 0;
-    int monsterId = 0;
-    long long endTime = 0;
-    int hp = 0;
-    int maxHp = 0;
-    long long interactEndTime = 0;
-    PROTOCOL_FIELDS(monsterId, endTime, hp, maxHp, interactEndTime)
+    PROTOCOL_FIELDS((int, monsterId),
+                    (long long, endTime),
+                    (int, hp),
+                    (int, maxHp),
+                    (long long, interactEndTime))
 };
 
 // The monster of a map fight comes in the same record.
@@ -109,22 +96,19 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 struct RewardReceiveVO
 {
     int present = 0;
-    int value = 0;
-    std::vector<RewardVO> rewards;
-    PROTOCOL_FIELDS(value, rewards)
+    PROTOCOL_FIELDS((int, value), (std::vector<RewardVO>, rewards))
 };
 
 struct FriendRecommendVO
 {
     int present = 0;
-    int value = 0;
-    int heroId = 0;
-    int level = 0;
-    std::string roleName;
-    long long playerId = 0;
-    int quality = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(value, heroId, level, roleName, playerId, quality, star)
+    PROTOCOL_FIELDS((int, value),
+                    (int, heroId),
+                    (int, level),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (int, quality),
+                    (int, star))
 };
 
 using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
@@ -132,30 +116,22 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 struct GoldMstStoreVO
 {
     int present = 0;
-    std::vector<IkIvVO> firstPairs;
-    std::vector<int> firstIds;
-    std::vector<int> secondIds;
-    std::vector<IkIvVO> secondPairs;
-    PROTOCOL_FIELDS(firstPairs, firstIds, secondIds, secondPairs)
+    PROTOCOL_FIELDS((std::vector<IkIvVO>, firstPairs),
+                    (std::vector<int>, firstIds),
+                    (std::vector<int>, secondIds),
+                    (std::vector<IkIvVO>, secondPairs))
 };
 
 struct GoldMstSiteVO
 {
     int present = 0;
-    short site = 0;
-    long long longValue = 0;
-    int value1 = 0;
-    signed char flag = 0;
-    int value2 = 0;
-    PROTOCOL_FIELDS(site, longValue, value1, flag, value2)
+    PROTOCOL_FIELDS((short, site), (long long, longValue), (int, value1), (signed char, flag), (int, value2))
 };
 
 struct GainGoldVO
 {
     int present = 0;
-    int value = 0;
-    long long gold = 0;
-    PROTOCOL_FIELDS(value, gold)
+    PROTOCOL_FIELDS((int, value), (long long, gold))
 };
 
 PROTOCOL_READER(GoldMstStoreVO)

@@ -16,10 +16,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Hero, "HeroProtocol"};
 struct HeroEvolutionVO
 {
     int present = 0;
-    int heroId = 0;
-    int qualityIdentity = 0;
-    int result = 0;
-    PROTOCOL_FIELDS(heroId, qualityIdentity, result)
+    PROTOCOL_FIELDS((int, heroId), (int, qualityIdentity), (int, result))
 };
 
 using RiseTalentVO = PetProtocol::RiseTalentRecord<kModule.id>;
@@ -46,14 +43,12 @@ struct SendRiseStar : Request<SendRiseStar, 6, int>
 
 struct SendRiseTalent : Request<SendRiseTalent, 7, RiseTalentVO>
 {
-    int talentType = 0;
-    PROTOCOL_FIELDS(talentType)
+    PROTOCOL_FIELDS((int, talentType))
 };
 
 struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 8, RiseTalentVO>
 {
-    int talentType = 0;
-    PROTOCOL_FIELDS(talentType)
+    PROTOCOL_FIELDS((int, talentType))
 };
 
 }  // namespace HeroProtocol

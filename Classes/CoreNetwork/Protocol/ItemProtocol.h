@@ -22,31 +22,27 @@ inline constexpr protocol::ModuleInfo kModule{Module_Item, "ItemProtocol"};
 struct GoodVO
 {
     int present = 0;
-    signed char packageType = 0;
-    int baseId = 0;
-    short count = 0;
-    long long expireTime = 0;
-    signed char flag = 0;
-    short gridIndex = 0;
-    long long goodsId = 0;
-    PROTOCOL_FIELDS(packageType, baseId, count, expireTime, flag, gridIndex, goodsId)
+    PROTOCOL_FIELDS((signed char, packageType),
+                    (int, baseId),
+                    (short, count),
+                    (long long, expireTime),
+                    (signed char, flag),
+                    (short, gridIndex),
+                    (long long, goodsId))
 };
 
 // One item stack: on the wire its own flag, then the goods record with its flag.
 struct ItemVO
 {
     int present = 0;
-    GoodVO goods;
-    PROTOCOL_FIELDS(goods)
+    PROTOCOL_FIELDS((GoodVO, goods))
 };
 
 // One gem hole; a gemId of 0 or less is an empty hole.
 struct EquipInlayVO
 {
     int present = 0;
-    int gemId = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(gemId, value)
+    PROTOCOL_FIELDS((int, gemId), (int, value))
 };
 
 // One piece of equipment. attributes: "n_key_value" entries joined by "|",
@@ -54,27 +50,23 @@ struct EquipInlayVO
 struct EquipVO
 {
     int present = 0;
-    std::string attributes;
-    long long wearerId = 0;
-    int fightCapacity = 0;
-    GoodVO goods;
-    std::vector<EquipInlayVO> gems;
-    signed char isNew = 0;
-    int refineLevel = 0;
-    signed char starLevel = 0;
-    signed char wearerType = 0;
-    int blessValue = 0;
-    PROTOCOL_FIELDS(attributes, wearerId, fightCapacity, goods, gems, isNew, refineLevel, starLevel,
-                    wearerType, blessValue)
+    PROTOCOL_FIELDS((std::string, attributes),
+                    (long long, wearerId),
+                    (int, fightCapacity),
+                    (GoodVO, goods),
+                    (std::vector<EquipInlayVO>, gems),
+                    (signed char, isNew),
+                    (int, refineLevel),
+                    (signed char, starLevel),
+                    (signed char, wearerType),
+                    (int, blessValue))
 };
 
 // The whole stock at login (reply 1), or goods to apply (push 101).
 struct BackpackVO
 {
     int present = 0;
-    std::vector<EquipVO> equips;
-    std::vector<ItemVO> items;
-    PROTOCOL_FIELDS(equips, items)
+    PROTOCOL_FIELDS((std::vector<EquipVO>, equips), (std::vector<ItemVO>, items))
 };
 
 // One reward. rewardType: 0 item, 1 equipment, 14 pet (id is the base id of
@@ -84,11 +76,7 @@ template <int ModuleId>
 struct RewardRecord
 {
     int present = 0;
-    int id = 0;
-    int count = 0;
-    int rewardType = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(id, count, rewardType, star)
+    PROTOCOL_FIELDS((int, id), (int, count), (int, rewardType), (int, star))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -98,9 +86,7 @@ using RewardVO = RewardRecord<kModule.id>;
 struct UseItemResultVO
 {
     int present = 0;
-    int result = 0;
-    std::vector<RewardVO> rewards;
-    PROTOCOL_FIELDS(result, rewards)
+    PROTOCOL_FIELDS((int, result), (std::vector<RewardVO>, rewards))
 };
 
 // Pieces moved by taking off or putting on all of a unit's equipment; a piece
@@ -108,18 +94,13 @@ struct UseItemResultVO
 struct BulkOperationEquipVO
 {
     int present = 0;
-    std::vector<EquipVO> equips;
-    int result = 0;
-    PROTOCOL_FIELDS(equips, result)
+    PROTOCOL_FIELDS((std::vector<EquipVO>, equips), (int, result))
 };
 
 struct GridsExpandVO
 {
     int present = 0;
-    short value1 = 0;
-    short value2 = 0;
-    short value3 = 0;
-    PROTOCOL_FIELDS(value1, value2, value3)
+    PROTOCOL_FIELDS((short, value1), (short, value2), (short, value3))
 };
 
 using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
@@ -156,31 +137,24 @@ struct SendListPackageGoods : Request<SendListPackageGoods, 1, BackpackVO>
 // goodsType: 0 item, 1 equipment.
 struct SendTakeGoodsFromShopBackpack : Request<SendTakeGoodsFromShopBackpack, 3, int>
 {
-    signed char goodsType = 0;
-    long long goodsId = 0;
-    PROTOCOL_FIELDS(goodsType, goodsId)
+    PROTOCOL_FIELDS((signed char, goodsType), (long long, goodsId))
 };
 
 struct SendQueryUserItem : Request<SendQueryUserItem, 21, std::vector<ItemVO>>
 {
-    std::vector<long long> goodsIds;
-    PROTOCOL_FIELDS(goodsIds)
+    PROTOCOL_FIELDS((std::vector<long long>, goodsIds))
 };
 
 struct SendUseItem : Request<SendUseItem, 22, UseItemResultVO>
 {
-    long long goodsId = 0;
-    int count = 0;
-    PROTOCOL_FIELDS(goodsId, count)
+    PROTOCOL_FIELDS((long long, goodsId), (int, count))
 };
 
 // counts[i] is how many of goodsIds[i] to sell; the two lists must be of equal
 // length, else the request is refused and nothing is sold.
 struct SendSellGoods : Request<SendSellGoods, 23, int>
 {
-    std::vector<long long> goodsIds;
-    std::vector<int> counts;
-    PROTOCOL_FIELDS(goodsIds, counts)
+    PROTOCOL_FIELDS((std::vector<long long>, goodsIds), (std::vector<int>, counts))
 
     void send(ReplyCallback onReply, std::function<void()> second) const;
     void send(ReplyCallback onReply) const { send(std::move(onReply), std::function<void()>()); }
@@ -189,54 +163,43 @@ struct SendSellGoods : Request<SendSellGoods, 23, int>
 
 struct SendQueryUserEquip : Request<SendQueryUserEquip, 61, std::vector<EquipVO>>
 {
-    std::vector<long long> goodsIds;
-    PROTOCOL_FIELDS(goodsIds)
+    PROTOCOL_FIELDS((std::vector<long long>, goodsIds))
 };
 
 // unitId: a pet's id, or 0 for the player's own role.
 struct SendDressEquip : Request<SendDressEquip, 62, int>
 {
-    long long unitId = 0;
-    long long goodsId = 0;
-    PROTOCOL_FIELDS(unitId, goodsId)
+    PROTOCOL_FIELDS((long long, unitId), (long long, goodsId))
 };
 
 struct SendUndressEquip : Request<SendUndressEquip, 63, int>
 {
-    long long goodsId = 0;
-    PROTOCOL_FIELDS(goodsId)
+    PROTOCOL_FIELDS((long long, goodsId))
 };
 
 struct SendListFightUserEquips : Request<SendListFightUserEquips, 64, std::vector<EquipVO>>
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 struct SendUndressAllEquip : Request<SendUndressAllEquip, 65, BulkOperationEquipVO>
 {
-    long long unitId = 0;
-    PROTOCOL_FIELDS(unitId)
+    PROTOCOL_FIELDS((long long, unitId))
 };
 
 struct SendRedressAllEquip : Request<SendRedressAllEquip, 66, BulkOperationEquipVO>
 {
-    long long unitId = 0;
-    PROTOCOL_FIELDS(unitId)
+    PROTOCOL_FIELDS((long long, unitId))
 };
 
 struct SendExchangeEquip : Request<SendExchangeEquip, 67, int>
 {
-    long long previousUnitId = 0;
-    long long currentUnitId = 0;
-    PROTOCOL_FIELDS(previousUnitId, currentUnitId)
+    PROTOCOL_FIELDS((long long, previousUnitId), (long long, currentUnitId))
 };
 
 struct SendExchange : Request<SendExchange, 80, int>
 {
-    int exchangeId = 0;
-    int count = 0;
-    PROTOCOL_FIELDS(exchangeId, count)
+    PROTOCOL_FIELDS((int, exchangeId), (int, count))
 };
 
 }  // namespace ItemProtocol

@@ -16,29 +16,23 @@ inline constexpr protocol::ModuleInfo kModule{Module_Lottery, "LotteryProtocol"}
 struct LotteryTypeStateVO
 {
     int present = 0;
-    int freeCount = 0;
-    int stateValue = 0;
-    int typeId = 0;
-    long long freeTime = 0;
-    int drawValue = 0;
-    PROTOCOL_FIELDS(freeCount, stateValue, typeId, freeTime, drawValue)
+    PROTOCOL_FIELDS((int, freeCount),
+                    (int, stateValue),
+                    (int, typeId),
+                    (long long, freeTime),
+                    (int, drawValue))
 };
 
 struct LotteryModuleVO
 {
     int present = 0;
-    int moduleId = 0;
-    std::vector<LotteryTypeStateVO> typeStates;
-    PROTOCOL_FIELDS(moduleId, typeStates)
+    PROTOCOL_FIELDS((int, moduleId), (std::vector<LotteryTypeStateVO>, typeStates))
 };
 
 struct LotteryInfoVO
 {
     int present = 0;
-    int infoValue = 0;
-    int result = 0;
-    std::vector<LotteryModuleVO> modules;
-    PROTOCOL_FIELDS(infoValue, result, modules)
+    PROTOCOL_FIELDS((int, infoValue), (int, result), (std::vector<LotteryModuleVO>, modules))
 };
 
 // entryId names a "LotteryConfig" row when fromLotteryTable is 1, else a
@@ -46,24 +40,19 @@ struct LotteryInfoVO
 struct LotteryItemVO
 {
     int present = 0;
-    signed char itemFlag = 0;
-    int count = 0;
-    int entryId = 0;
-    signed char fromLotteryTable = 0;
-    PROTOCOL_FIELDS(itemFlag, count, entryId, fromLotteryTable)
+    PROTOCOL_FIELDS((signed char, itemFlag), (int, count), (int, entryId), (signed char, fromLotteryTable))
 };
 
 // A draw; freeCount, freeTime and drawValue are the drawn type's afterwards.
 struct LotteryResultVO
 {
     int present = 0;
-    int freeCount = 0;
-    std::vector<LotteryItemVO> items;
-    int resultValue = 0;
-    long long freeTime = 0;
-    int result = 0;
-    int drawValue = 0;
-    PROTOCOL_FIELDS(freeCount, items, resultValue, freeTime, result, drawValue)
+    PROTOCOL_FIELDS((int, freeCount),
+                    (std::vector<LotteryItemVO>, items),
+                    (int, resultValue),
+                    (long long, freeTime),
+                    (int, result),
+                    (int, drawValue))
 };
 
 PROTOCOL_READER(LotteryTypeStateVO)
@@ -86,8 +75,7 @@ struct SendGetLotteryInfo : Request<SendGetLotteryInfo, 1, LotteryInfoVO>
 
 struct SendLottery : Request<SendLottery, 2, LotteryResultVO>
 {
-    int typeId = 0;
-    PROTOCOL_FIELDS(typeId)
+    PROTOCOL_FIELDS((int, typeId))
 };
 
 }  // namespace LotteryProtocol

@@ -30,21 +30,19 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 struct MailVO
 {
     int present = 0;
-    std::string content;
-    long long expirationTime = 0;
-    int heroId = 0;
-    long long mailId = 0;
-    int qualityIdentity = 0;
-    std::vector<RewardVO> rewards;
-    long long sendTime = 0;
-    long long senderId = 0;
-    std::string senderName;
-    int star = 0;
-    signed char mailState = 0;
-    std::string theme;
-    signed char themeId = 0;
-    PROTOCOL_FIELDS(content, expirationTime, heroId, mailId, qualityIdentity, rewards, sendTime, senderId,
-                    senderName, star, mailState, theme, themeId)
+    PROTOCOL_FIELDS((std::string, content),
+                    (long long, expirationTime),
+                    (int, heroId),
+                    (long long, mailId),
+                    (int, qualityIdentity),
+                    (std::vector<RewardVO>, rewards),
+                    (long long, sendTime),
+                    (long long, senderId),
+                    (std::string, senderName),
+                    (int, star),
+                    (signed char, mailState),
+                    (std::string, theme),
+                    (signed char, themeId))
 };
 
 // Listener of module 18: replies whose request had no callback.
@@ -72,16 +70,13 @@ using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, 
 // The body of the requests about one box.
 struct MailTypeBody
 {
-    signed char mailType = 0;
-    PROTOCOL_FIELDS(mailType)
+    PROTOCOL_FIELDS((signed char, mailType))
 };
 
 // The body of the requests about one mail of a box.
 struct MailIdBody
 {
-    long long mailId = 0;
-    signed char mailType = 0;
-    PROTOCOL_FIELDS(mailId, mailType)
+    PROTOCOL_FIELDS((long long, mailId), (signed char, mailType))
 };
 
 struct SendMailList : RequestWithBody<SendMailList, 1, std::vector<MailVO>, MailTypeBody>
@@ -100,10 +95,7 @@ struct SendRecentVisitFriendIds : Request<SendRecentVisitFriendIds, 3, std::vect
 // A private mail to a friend; themeId is the chosen theme, 1 to 5.
 struct SendSendMail : Request<SendSendMail, 4, int>
 {
-    long long receiverId = 0;
-    signed char themeId = 0;
-    std::string content;
-    PROTOCOL_FIELDS(receiverId, themeId, content)
+    PROTOCOL_FIELDS((long long, receiverId), (signed char, themeId), (std::string, content))
 };
 
 struct SendMarkMailRead : RequestWithBody<SendMarkMailRead, 5, int, MailIdBody>

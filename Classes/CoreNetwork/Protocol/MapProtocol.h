@@ -18,86 +18,65 @@ inline constexpr protocol::ModuleInfo kModule{Module_Map, "MapProtocol"};
 struct PositionInfoVO
 {
     int present = 0;
-    int challengeCount = 0;
-    long long positionId = 0;
-    int resetCount = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(challengeCount, positionId, resetCount, star)
+    PROTOCOL_FIELDS((int, challengeCount), (long long, positionId), (int, resetCount), (int, star))
 };
 
 // An absent positionInfo still has result after it.
 struct SinglePositionInfoVO
 {
     int present = 0;
-    PositionInfoVO positionInfo;
-    int result = 0;
-    PROTOCOL_FIELDS(positionInfo, result)
+    PROTOCOL_FIELDS((PositionInfoVO, positionInfo), (int, result))
 };
 
 struct AllPassedPositionInfoVO
 {
     int present = 0;
-    std::vector<PositionInfoVO> positions;
-    int result = 0;
-    PROTOCOL_FIELDS(positions, result)
+    PROTOCOL_FIELDS((std::vector<PositionInfoVO>, positions), (int, result))
 };
 
 // rewardType is the wire reward kind; starLevel for an equipment reward.
 struct RewardVO
 {
     int present = 0;
-    int goodsId = 0;
-    int count = 0;
-    int rewardType = 0;
-    int starLevel = 0;
-    PROTOCOL_FIELDS(goodsId, count, rewardType, starLevel)
+    PROTOCOL_FIELDS((int, goodsId), (int, count), (int, rewardType), (int, starLevel))
 };
 
 // The rewards of one sweep.
 struct RewardArrayVO
 {
     int present = 0;
-    std::vector<RewardVO> rewards;
-    PROTOCOL_FIELDS(rewards)
+    PROTOCOL_FIELDS((std::vector<RewardVO>, rewards))
 };
 
 // One entry per sweep, in order.
 struct WipeoutResultVO
 {
     int present = 0;
-    int result = 0;
-    std::vector<RewardArrayVO> sweepRewards;
-    PROTOCOL_FIELDS(result, sweepRewards)
+    PROTOCOL_FIELDS((int, result), (std::vector<RewardArrayVO>, sweepRewards))
 };
 
 // A notable pass of a stage; fightId names its stored battle.
 struct MapTipsVO
 {
     int present = 0;
-    int fightCapacity = 0;
-    int level = 0;
-    std::string roleName;
-    long long fightId = 0;
-    int extra = 0;
-    PROTOCOL_FIELDS(fightCapacity, level, roleName, fightId, extra)
+    PROTOCOL_FIELDS((int, fightCapacity),
+                    (int, level),
+                    (std::string, roleName),
+                    (long long, fightId),
+                    (int, extra))
 };
 
 struct StarInfoVO
 {
     int present = 0;
-    long long positionId = 0;
-    int star = 0;
-    PROTOCOL_FIELDS(positionId, star)
+    PROTOCOL_FIELDS((long long, positionId), (int, star))
 };
 
 // The star chests of one area: the opened ones and the stars earned there.
 struct MapStarRewardsVO
 {
     int present = 0;
-    int areaId = 0;
-    std::vector<int> receivedRewardIds;
-    int areaStar = 0;
-    PROTOCOL_FIELDS(areaId, receivedRewardIds, areaStar)
+    PROTOCOL_FIELDS((int, areaId), (std::vector<int>, receivedRewardIds), (int, areaStar))
 };
 
 PROTOCOL_READER(SinglePositionInfoVO)
@@ -128,58 +107,48 @@ PROTOCOL_MODULE(IMsgEvent)
 // The reply is the id of the last stage of that kind passed, 0 when none.
 struct SendPlayerEnter : Request<SendPlayerEnter, 1, long long>
 {
-    int positionType = 0;
-    PROTOCOL_FIELDS(positionType)
+    PROTOCOL_FIELDS((int, positionType))
 };
 
 struct SendGetPositionInfo : Request<SendGetPositionInfo, 2, SinglePositionInfoVO>
 {
-    long long positionId = 0;
-    PROTOCOL_FIELDS(positionId)
+    PROTOCOL_FIELDS((long long, positionId))
 };
 
 struct SendResetChallengeTime : Request<SendResetChallengeTime, 4, int>
 {
-    long long positionId = 0;
-    PROTOCOL_FIELDS(positionId)
+    PROTOCOL_FIELDS((long long, positionId))
 };
 
 struct SendPlayerWipeout : Request<SendPlayerWipeout, 5, WipeoutResultVO>
 {
-    long long positionId = 0;
-    int times = 0;
-    PROTOCOL_FIELDS(positionId, times)
+    PROTOCOL_FIELDS((long long, positionId), (int, times))
 };
 
 struct SendChallenge : Request<SendChallenge, 6, int>
 {
-    long long positionId = 0;
-    PROTOCOL_FIELDS(positionId)
+    PROTOCOL_FIELDS((long long, positionId))
 };
 
 struct SendViewTips : Request<SendViewTips, 7, std::vector<MapTipsVO>>
 {
-    long long positionId = 0;
-    PROTOCOL_FIELDS(positionId)
+    PROTOCOL_FIELDS((long long, positionId))
 };
 
 struct SendGetStarInfo : Request<SendGetStarInfo, 8, std::vector<StarInfoVO>>
 {
-    std::vector<int> areaIds;
-    PROTOCOL_FIELDS(areaIds)
+    PROTOCOL_FIELDS((std::vector<int>, areaIds))
 };
 
 struct SendGetStarRewardsVo : Request<SendGetStarRewardsVo, 9, std::vector<MapStarRewardsVO>>
 {
-    std::vector<int> areaIds;
-    PROTOCOL_FIELDS(areaIds)
+    PROTOCOL_FIELDS((std::vector<int>, areaIds))
 };
 
 // rewardId: a star chest, a "MapStarRewardsConfig" row.
 struct SendReceiveStarRewards : Request<SendReceiveStarRewards, 10, int>
 {
-    int rewardId = 0;
-    PROTOCOL_FIELDS(rewardId)
+    PROTOCOL_FIELDS((int, rewardId))
 };
 
 }  // namespace MapProtocol

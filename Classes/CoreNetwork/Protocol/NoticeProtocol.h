@@ -22,15 +22,14 @@ inline constexpr protocol::ModuleInfo kModule{Module_Notice, "NoticeProtocol"};
 struct NoticeVO
 {
     int present = 0;
-    long long endTime = 0;
-    long long noticeId = 0;
-    int intervalTime = 0;
-    std::string message;
-    int priority = 0;
-    long long startTime = 0;
-    std::string title;
-    int noticeType = 0;
-    PROTOCOL_FIELDS(endTime, noticeId, intervalTime, message, priority, startTime, title, noticeType)
+    PROTOCOL_FIELDS((long long, endTime),
+                    (long long, noticeId),
+                    (int, intervalTime),
+                    (std::string, message),
+                    (int, priority),
+                    (long long, startTime),
+                    (std::string, title),
+                    (int, noticeType))
 };
 
 // A player event to announce: the PlayerNoticeConfig row and the texts for its
@@ -38,9 +37,7 @@ struct NoticeVO
 struct PlayerEventNoticeVO
 {
     int present = 0;
-    int notableId = 0;
-    std::vector<std::string> params;
-    PROTOCOL_FIELDS(notableId, params)
+    PROTOCOL_FIELDS((int, notableId), (std::vector<std::string>, params))
 };
 
 // Listener of module 20: the reply whose request had an empty callback, and

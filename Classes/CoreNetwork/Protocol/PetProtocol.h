@@ -24,15 +24,14 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 struct PetVO
 {
     int present = 0;
-    int baseId = 0;
-    std::vector<IkIvVO> attributes;
-    long long petId = 0;
-    int modelId = 0;
-    long long ownerId = 0;
-    int qualityIdentity = 0;
-    int star = 0;
-    std::string talents;
-    PROTOCOL_FIELDS(baseId, attributes, petId, modelId, ownerId, qualityIdentity, star, talents)
+    PROTOCOL_FIELDS((int, baseId),
+                    (std::vector<IkIvVO>, attributes),
+                    (long long, petId),
+                    (int, modelId),
+                    (long long, ownerId),
+                    (int, qualityIdentity),
+                    (int, star),
+                    (std::string, talents))
 };
 
 // A pet with the outcome of the request that changed it; the pet applies only
@@ -40,20 +39,14 @@ struct PetVO
 struct PetDataVO
 {
     int present = 0;
-    PetVO pet;
-    int result = 0;
-    PROTOCOL_FIELDS(pet, result)
+    PROTOCOL_FIELDS((PetVO, pet), (int, result))
 };
 
 template <int ModuleId>
 struct RiseTalentRecord
 {
     int present = 0;
-    int result = 0;
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
-    PROTOCOL_FIELDS(result, value1, value2, value3)
+    PROTOCOL_FIELDS((int, result), (int, value1), (int, value2), (int, value3))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -63,21 +56,16 @@ using RiseTalentVO = RiseTalentRecord<kModule.id>;
 struct PetAchievementVO
 {
     int present = 0;
-    long long petId = 0;
-    int qualityReceived = 0;
-    int starReceived = 0;
-    int gainReceived = 0;
-    PROTOCOL_FIELDS(petId, qualityReceived, starReceived, gainReceived)
+    PROTOCOL_FIELDS((long long, petId), (int, qualityReceived), (int, starReceived), (int, gainReceived))
 };
 
 struct PlayerPetAchievementsVO
 {
     int present = 0;
-    std::vector<int> receivedCombinationIds;
-    int value = 0;
-    int crystalReceived = 0;
-    std::vector<PetAchievementVO> achievements;
-    PROTOCOL_FIELDS(receivedCombinationIds, value, crystalReceived, achievements)
+    PROTOCOL_FIELDS((std::vector<int>, receivedCombinationIds),
+                    (int, value),
+                    (int, crystalReceived),
+                    (std::vector<PetAchievementVO>, achievements))
 };
 
 PROTOCOL_READER(PetVO)
@@ -106,8 +94,7 @@ PROTOCOL_MODULE(IMsgEvent)
 
 struct SendRecruitPet : Request<SendRecruitPet, 1, PetDataVO>
 {
-    int baseId = 0;
-    PROTOCOL_FIELDS(baseId)
+    PROTOCOL_FIELDS((int, baseId))
 };
 
 struct SendListAllPet : Request<SendListAllPet, 2, std::vector<PetVO>>
@@ -116,20 +103,17 @@ struct SendListAllPet : Request<SendListAllPet, 2, std::vector<PetVO>>
 
 struct SendEvolution : Request<SendEvolution, 5, PetDataVO>
 {
-    long long petId = 0;
-    PROTOCOL_FIELDS(petId)
+    PROTOCOL_FIELDS((long long, petId))
 };
 
 struct SendRiseStar : Request<SendRiseStar, 6, PetDataVO>
 {
-    long long petId = 0;
-    PROTOCOL_FIELDS(petId)
+    PROTOCOL_FIELDS((long long, petId))
 };
 
 struct SendListSameOneAllPet : Request<SendListSameOneAllPet, 7, std::vector<PetVO>>
 {
-    long long playerId = 0;
-    PROTOCOL_FIELDS(playerId)
+    PROTOCOL_FIELDS((long long, playerId))
 };
 
 struct SendGetPetAchievements : Request<SendGetPetAchievements, 8, PlayerPetAchievementsVO>
@@ -140,30 +124,22 @@ struct SendGetPetAchievements : Request<SendGetPetAchievements, 8, PlayerPetAchi
 // star reward (rewardLevel the star), 3 a quality reward (the quality identity).
 struct SendReceivePetAchievement : Request<SendReceivePetAchievement, 9, int>
 {
-    long long petId = 0;
-    int achievementType = 0;
-    int rewardLevel = 0;
-    PROTOCOL_FIELDS(petId, achievementType, rewardLevel)
+    PROTOCOL_FIELDS((long long, petId), (int, achievementType), (int, rewardLevel))
 };
 
 struct SendReceiveCombinationAchievement : Request<SendReceiveCombinationAchievement, 10, int>
 {
-    int combinationId = 0;
-    PROTOCOL_FIELDS(combinationId)
+    PROTOCOL_FIELDS((int, combinationId))
 };
 
 struct SendRiseTalent : Request<SendRiseTalent, 11, RiseTalentVO>
 {
-    long long petId = 0;
-    int talentType = 0;
-    PROTOCOL_FIELDS(petId, talentType)
+    PROTOCOL_FIELDS((long long, petId), (int, talentType))
 };
 
 struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 12, RiseTalentVO>
 {
-    long long petId = 0;
-    int talentType = 0;
-    PROTOCOL_FIELDS(petId, talentType)
+    PROTOCOL_FIELDS((long long, petId), (int, talentType))
 };
 
 }  // namespace PetProtocol

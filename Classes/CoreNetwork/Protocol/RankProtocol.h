@@ -19,16 +19,15 @@ inline constexpr protocol::ModuleInfo kModule{Module_Rank, "RankProtocol"};
 struct ArenaAndFCRankElementVO
 {
     int present = 0;
-    int heroId = 0;
-    std::string roleName;
-    long long playerId = 0;
-    int qualityIdentity = 0;
-    int rank = 0;
-    int star = 0;
-    int vipLevel = 0;
-    int fightCapacity = 0;
-    int level = 0;
-    PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, fightCapacity, level)
+    PROTOCOL_FIELDS((int, heroId),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (int, qualityIdentity),
+                    (int, rank),
+                    (int, star),
+                    (int, vipLevel),
+                    (int, fightCapacity),
+                    (int, level))
 };
 
 // A page of a ranking. myRank is 0 when the player is not on the list; value2
@@ -37,10 +36,7 @@ template <class Element>
 struct RankPageRecord
 {
     int present = 0;
-    int myRank = 0;
-    int value2 = 0;
-    std::vector<Element> elements;
-    PROTOCOL_FIELDS(myRank, value2, elements)
+    PROTOCOL_FIELDS((int, myRank), (int, value2), (std::vector<Element>, elements))
 };
 
 // A page of the arena or fight-capacity ranking.
@@ -52,16 +48,15 @@ using ArenaAndFCRankVO = RankPageRecord<ArenaAndFCRankElementVO>;
 struct EvilMstRankElementVO
 {
     int present = 0;
-    int heroId = 0;
-    std::string roleName;
-    long long playerId = 0;
-    int qualityIdentity = 0;
-    int rank = 0;
-    int star = 0;
-    int vipLevel = 0;
-    long long finishTime = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(heroId, roleName, playerId, qualityIdentity, rank, star, vipLevel, finishTime, value)
+    PROTOCOL_FIELDS((int, heroId),
+                    (std::string, roleName),
+                    (long long, playerId),
+                    (int, qualityIdentity),
+                    (int, rank),
+                    (int, star),
+                    (int, vipLevel),
+                    (long long, finishTime),
+                    (int, value))
 };
 
 // A page of an evil-monster ranking.
@@ -87,9 +82,7 @@ PROTOCOL_READER(EvilMstRankElementVO)
 // The places of the page asked for; the client asks for 1 to 100.
 struct RankRangeBody
 {
-    int beginRank = 0;
-    int endRank = 0;
-    PROTOCOL_FIELDS(beginRank, endRank)
+    PROTOCOL_FIELDS((int, beginRank), (int, endRank))
 };
 
 // The four requests differ only in method and page shape.

@@ -18,22 +18,18 @@ inline constexpr protocol::ModuleInfo kModule{Module_Shop, "ShopProtocol"};
 struct MysticalShopGoodsVO
 {
     int present = 0;
-    signed char goodsIdServer = 0;
-    int num = 0;
-    int configId = 0;
-    int costCount = 0;
-    signed char isBought = 0;
-    PROTOCOL_FIELDS(goodsIdServer, num, configId, costCount, isBought)
+    PROTOCOL_FIELDS((signed char, goodsIdServer),
+                    (int, num),
+                    (int, configId),
+                    (int, costCount),
+                    (signed char, isBought))
 };
 
 // The offer of one shop and the refreshes made of it so far.
 struct MysticalShopShowVO
 {
     int present = 0;
-    std::vector<MysticalShopGoodsVO> goods;
-    int refreshCount = 0;
-    int result = 0;
-    PROTOCOL_FIELDS(goods, refreshCount, result)
+    PROTOCOL_FIELDS((std::vector<MysticalShopGoodsVO>, goods), (int, refreshCount), (int, result))
 };
 
 PROTOCOL_READER(MysticalShopShowVO)
@@ -51,22 +47,18 @@ PROTOCOL_MODULE(IMsgEvent)
 
 struct SendShowShopGoods : Request<SendShowShopGoods, 4, MysticalShopShowVO>
 {
-    int shopType = 0;
-    PROTOCOL_FIELDS(shopType)
+    PROTOCOL_FIELDS((int, shopType))
 };
 
 // The goods' place travels before the shop type.
 struct SendBuy : Request<SendBuy, 5, int>
 {
-    signed char goodsIdServer = 0;
-    int shopType = 0;
-    PROTOCOL_FIELDS(goodsIdServer, shopType)
+    PROTOCOL_FIELDS((signed char, goodsIdServer), (int, shopType))
 };
 
 struct SendRefreshShop : Request<SendRefreshShop, 6, int>
 {
-    int shopType = 0;
-    PROTOCOL_FIELDS(shopType)
+    PROTOCOL_FIELDS((int, shopType))
 };
 
 }  // namespace ShopProtocol

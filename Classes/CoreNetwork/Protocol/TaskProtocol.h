@@ -24,19 +24,14 @@ inline constexpr protocol::ModuleInfo kModule{Module_Task, "TaskProtocol"};
 struct TaskUnitVO
 {
     int present = 0;
-    int doneNum = 0;
-    signed char state = 0;
-    int taskId = 0;
-    PROTOCOL_FIELDS(doneNum, state, taskId)
+    PROTOCOL_FIELDS((int, doneNum), (signed char, state), (int, taskId))
 };
 
 // Tasks of one kind whose progress or state changed.
 struct TaskUnitsPushVO
 {
     int present = 0;
-    std::vector<TaskUnitVO> units;
-    int taskType = 0;
-    PROTOCOL_FIELDS(units, taskType)
+    PROTOCOL_FIELDS((std::vector<TaskUnitVO>, units), (int, taskType))
 };
 
 // The loop-task round: phases whose reward was taken (1 to 3) and the round's
@@ -44,10 +39,7 @@ struct TaskUnitsPushVO
 struct LoopTaskInfoVO
 {
     int present = 0;
-    int roundCount = 0;
-    std::vector<int> drawnPhaseIds;
-    std::vector<int> taskIds;
-    PROTOCOL_FIELDS(roundCount, drawnPhaseIds, taskIds)
+    PROTOCOL_FIELDS((int, roundCount), (std::vector<int>, drawnPhaseIds), (std::vector<int>, taskIds))
 };
 
 // Listener of module 11: replies whose request had no callback, and pushes.
@@ -83,8 +75,7 @@ using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, 
 // The body of the requests that name a task kind.
 struct TaskTypeBody
 {
-    int taskType = 0;
-    PROTOCOL_FIELDS(taskType)
+    PROTOCOL_FIELDS((int, taskType))
 };
 
 struct SendGetTaskUnitVOs : RequestWithBody<SendGetTaskUnitVOs, 1, std::vector<TaskUnitVO>, TaskTypeBody>
@@ -102,16 +93,12 @@ struct SendAutoAcceptTasks : RequestWithBody<SendAutoAcceptTasks, 5, int, TaskTy
 
 struct SendReceiveRewardAndAcceptNext : Request<SendReceiveRewardAndAcceptNext, 7, int>
 {
-    int taskId = 0;
-    PROTOCOL_FIELDS(taskId)
+    PROTOCOL_FIELDS((int, taskId))
 };
 
 struct SendGetAppointTaskUnitVOs : Request<SendGetAppointTaskUnitVOs, 8, std::vector<TaskUnitVO>>
 {
-    int taskType = 0;
-    int appointType = 0;
-    std::vector<int> appointIds;
-    PROTOCOL_FIELDS(taskType, appointType, appointIds)
+    PROTOCOL_FIELDS((int, taskType), (int, appointType), (std::vector<int>, appointIds))
 };
 
 struct SendPostSevenLoginTask : Request<SendPostSevenLoginTask, 9, int>
@@ -125,8 +112,7 @@ struct SendGetLoopTaskInfo : Request<SendGetLoopTaskInfo, 10, LoopTaskInfoVO>
 // phaseId: the phase (1 to 3) of the current round whose reward is taken.
 struct SendReceiveLoopRewards : Request<SendReceiveLoopRewards, 11, int>
 {
-    int phaseId = 0;
-    PROTOCOL_FIELDS(phaseId)
+    PROTOCOL_FIELDS((int, phaseId))
 };
 
 }  // namespace TaskProtocol

@@ -17,11 +17,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_TimeDungeon, "TimeDungeonPr
 struct TimeDungeonCustomVO
 {
     int present = 0;
-    int winCount = 0;
-    int customId = 0;
-    long long lastFightTime = 0;
-    signed char passed = 0;
-    PROTOCOL_FIELDS(winCount, customId, lastFightTime, passed)
+    PROTOCOL_FIELDS((int, winCount), (int, customId), (long long, lastFightTime), (signed char, passed))
 };
 
 class IMsgEvent
@@ -36,15 +32,13 @@ PROTOCOL_MODULE(IMsgEvent)
 // dungeonId: a "TimeDungeonConfig" row.
 struct SendListCustoms : Request<SendListCustoms, 1, std::vector<TimeDungeonCustomVO>>
 {
-    int dungeonId = 0;
-    PROTOCOL_FIELDS(dungeonId)
+    PROTOCOL_FIELDS((int, dungeonId))
 };
 
 // customId: a "TimeDungeonCustomConfig" row; the reply is a result code.
 struct SendFight : Request<SendFight, 2, int>
 {
-    int customId = 0;
-    PROTOCOL_FIELDS(customId)
+    PROTOCOL_FIELDS((int, customId))
 };
 
 }  // namespace TimeDungeonProtocol

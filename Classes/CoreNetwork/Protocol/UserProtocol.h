@@ -24,33 +24,29 @@ inline constexpr int kAccountLoginMethod = 19;
 struct PlayerInfoVO
 {
     int present = 0;
-    int value1 = 0;
-    long long playerId = 0;
-    int value2 = 0;
-    std::string roleName;
-    int value3 = 0;
-    int value4 = 0;
-    PROTOCOL_FIELDS(value1, playerId, value2, roleName, value3, value4)
+    PROTOCOL_FIELDS((int, value1),
+                    (long long, playerId),
+                    (int, value2),
+                    (std::string, roleName),
+                    (int, value3),
+                    (int, value4))
 };
 
 // The answer to a login.
 struct AccountVO
 {
     int present = 0;
-    std::string userName;
-    std::vector<PlayerInfoVO> roles;
-    int result = 0;
-    std::string loginKey;
-    PROTOCOL_FIELDS(userName, roles, result, loginKey)
+    PROTOCOL_FIELDS((std::string, userName),
+                    (std::vector<PlayerInfoVO>, roles),
+                    (int, result),
+                    (std::string, loginKey))
 };
 
 // The answer to role creation.
 struct CreatePlayerVO
 {
     int present = 0;
-    std::vector<PlayerInfoVO> roles;
-    int result = 0;
-    PROTOCOL_FIELDS(roles, result)
+    PROTOCOL_FIELDS((std::vector<PlayerInfoVO>, roles), (int, result))
 };
 
 // The answer to role selection and to reconnection; serverTime is in
@@ -58,19 +54,14 @@ struct CreatePlayerVO
 struct BindPlayerVO
 {
     int present = 0;
-    long long serverTime = 0;
-    int result = 0;
-    int timeZoneDiff = 0;
-    PROTOCOL_FIELDS(serverTime, result, timeZoneDiff)
+    PROTOCOL_FIELDS((long long, serverTime), (int, result), (int, timeZoneDiff))
 };
 
 template <int ModuleId>
 struct IkIvRecord
 {
     int present = 0;
-    int key = 0;
-    int value = 0;
-    PROTOCOL_FIELDS(key, value)
+    PROTOCOL_FIELDS((int, key), (int, value))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -79,37 +70,30 @@ using IkIvVO = IkIvRecord<kModule.id>;
 struct IkLvVO
 {
     int present = 0;
-    int key = 0;
-    long long value = 0;
-    PROTOCOL_FIELDS(key, value)
+    PROTOCOL_FIELDS((int, key), (long long, value))
 };
 
 struct IkSvVO
 {
     int present = 0;
-    int key = 0;
-    std::string value;
-    PROTOCOL_FIELDS(key, value)
+    PROTOCOL_FIELDS((int, key), (std::string, value))
 };
 
 // The unit whose attributes these are; targetType 0 the player's role, 2 a pet.
 struct AttributesTargetVO
 {
     int present = 0;
-    long long targetId = 0;
-    int targetType = 0;
-    PROTOCOL_FIELDS(targetId, targetType)
+    PROTOCOL_FIELDS((long long, targetId), (int, targetType))
 };
 
 // Attribute values of one unit, by the width in which each travels.
 struct AttributesVO
 {
     int present = 0;
-    std::vector<IkIvVO> intAttributes;
-    std::vector<IkLvVO> longAttributes;
-    std::vector<IkSvVO> stringAttributes;
-    AttributesTargetVO target;
-    PROTOCOL_FIELDS(intAttributes, longAttributes, stringAttributes, target)
+    PROTOCOL_FIELDS((std::vector<IkIvVO>, intAttributes),
+                    (std::vector<IkLvVO>, longAttributes),
+                    (std::vector<IkSvVO>, stringAttributes),
+                    (AttributesTargetVO, target))
 };
 
 // Listener of module 1: replies whose request had no callback, and pushes.
@@ -163,56 +147,44 @@ struct SendHeartBeat : Request<SendHeartBeat, 0, long long>
 
 struct SendVisitorLogin : Request<SendVisitorLogin, 1, AccountVO>
 {
-    std::string userName;
-    std::string password;
-    PROTOCOL_FIELDS(userName, password)
+    PROTOCOL_FIELDS((std::string, userName), (std::string, password))
 };
 
 struct SendCreate : Request<SendCreate, 2, CreatePlayerVO>
 {
-    std::string userName;
-    std::string loginKey;
-    int roleHeadId = 0;
-    std::string roleName;
-    PROTOCOL_FIELDS(userName, loginKey, roleHeadId, roleName)
+    PROTOCOL_FIELDS((std::string, userName),
+                    (std::string, loginKey),
+                    (int, roleHeadId),
+                    (std::string, roleName))
 };
 
 struct SendSelect : Request<SendSelect, 3, BindPlayerVO>
 {
-    std::string userName;
-    std::string loginKey;
-    long long playerId = 0;
-    PROTOCOL_FIELDS(userName, loginKey, playerId)
+    PROTOCOL_FIELDS((std::string, userName), (std::string, loginKey), (long long, playerId))
 };
 
 struct SendAttributes : Request<SendAttributes, 4, AttributesVO>
 {
-    long long playerId = 0;
-    std::vector<int> keys;
-    PROTOCOL_FIELDS(playerId, keys)
+    PROTOCOL_FIELDS((long long, playerId), (std::vector<int>, keys))
 };
 
 // buyType: 0 gold, 1 stamina, 2 battle energy.
 struct SendGetNowBuyCount : Request<SendGetNowBuyCount, 7, int>
 {
-    int buyType = 0;
-    PROTOCOL_FIELDS(buyType)
+    PROTOCOL_FIELDS((int, buyType))
 };
 
 struct SendBuyAttribute : Request<SendBuyAttribute, 8, int>
 {
-    int buyCount = 0;
-    int buyType = 0;
-    PROTOCOL_FIELDS(buyCount, buyType)
+    PROTOCOL_FIELDS((int, buyCount), (int, buyType))
 };
 
 struct SendReconnect : Request<SendReconnect, 15, BindPlayerVO>
 {
-    std::string userName;
-    std::string password;
-    long long playerId = 0;
-    long long reconnectKey = 0;
-    PROTOCOL_FIELDS(userName, password, playerId, reconnectKey)
+    PROTOCOL_FIELDS((std::string, userName),
+                    (std::string, password),
+                    (long long, playerId),
+                    (long long, reconnectKey))
 };
 
 struct SendSignIn : Request<SendSignIn, 16, int>
@@ -221,15 +193,13 @@ struct SendSignIn : Request<SendSignIn, 16, int>
 
 struct SendSetGuideState : Request<SendSetGuideState, 18, int>
 {
-    std::string guideState;
-    PROTOCOL_FIELDS(guideState)
+    PROTOCOL_FIELDS((std::string, guideState))
 };
 
 // pushState: 1 turns push messages off, 0 on.
 struct SendSetReceivePushMsgState : Request<SendSetReceivePushMsgState, 21, int>
 {
-    signed char pushState = 0;
-    PROTOCOL_FIELDS(pushState)
+    PROTOCOL_FIELDS((signed char, pushState))
 };
 
 struct SendGetBuyStarItemCount : Request<SendGetBuyStarItemCount, 22, std::vector<int>>
@@ -238,15 +208,12 @@ struct SendGetBuyStarItemCount : Request<SendGetBuyStarItemCount, 22, std::vecto
 
 struct SendBuyStarItem : Request<SendBuyStarItem, 23, int>
 {
-    int costType = 0;
-    int buyCount = 0;
-    PROTOCOL_FIELDS(costType, buyCount)
+    PROTOCOL_FIELDS((int, costType), (int, buyCount))
 };
 
 struct SendLoginForPP : Request<SendLoginForPP, 26, AccountVO>
 {
-    std::string loginString;
-    PROTOCOL_FIELDS(loginString)
+    PROTOCOL_FIELDS((std::string, loginString))
 };
 
 }  // namespace UserProtocol

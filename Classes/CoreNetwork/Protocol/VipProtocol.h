@@ -15,9 +15,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Vip, "VipProtocol"};
 struct BuyBarginCountVO
 {
     int present = 0;
-    int buyCount = 0;
-    int result = 0;
-    PROTOCOL_FIELDS(buyCount, result)
+    PROTOCOL_FIELDS((int, buyCount), (int, result))
 };
 
 // Listener of module 23: replies whose request had no callback.
@@ -33,9 +31,7 @@ PROTOCOL_MODULE(IMsgEvent)
 // The goods id and piece count of the bargain of the player's VIP level.
 struct SendBuyBargain : Request<SendBuyBargain, 2, int>
 {
-    int bargainId = 0;
-    int bargainCount = 0;
-    PROTOCOL_FIELDS(bargainId, bargainCount)
+    PROTOCOL_FIELDS((int, bargainId), (int, bargainCount))
 };
 
 struct SendGetBuyBarginCount : Request<SendGetBuyBarginCount, 3, BuyBarginCountVO>

@@ -8,11 +8,9 @@
 //
 //   struct BindPlayerVO                       // a record: `int present` first,
 //   {                                         // then its fields in wire order,
-//       int present = 0;                      // each with a zero default
-//       long long serverTime = 0;
-//       int result = 0;
-//       PROTOCOL_FIELDS(serverTime, result)   // the one field list: reader and writer
-//   };
+//       int present = 0;                      // each named once with its type:
+//       PROTOCOL_FIELDS((long long, serverTime), (int, result))
+//   };                                        // members (zero), reader and writer
 //
 //   class IMsgEvent                           // one operation per command, replies
 //   {                                         // then pushes, each in ascending order
@@ -22,8 +20,7 @@
 //
 //   struct SendSelect : protocol::Request<SendSelect, kModule, 3, BindPlayerVO>
 //   {                                         // a request: method id and reply type;
-//       long long playerId = 0;               // its body fields, as for a record
-//       PROTOCOL_FIELDS(playerId)
+//       PROTOCOL_FIELDS((long long, playerId)) // its body fields, as for a record
 //   };
 //   PROTOCOL_READER(BindPlayerVO)             // a named reader `readBindPlayerVO(reader, vo)`
 //                                             // where callers outside the decoder need one

@@ -8,34 +8,51 @@
 //   long long    int64                         its fields when the flag is not 0
 //
 // A record is a plain aggregate whose first member is `int present`, followed by
-// its fields in wire order with default initialisers, and whose field list is
-// named once with PROTOCOL_FIELDS. That one list drives both the reader and
-// the writer, so the wire order cannot drift between them.
+// its fields in wire order, each declared once in PROTOCOL_FIELDS as (type,
+// name). That one list makes the members and drives both the reader and the
+// writer, so the wire order cannot drift between them.
 
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Common/Units/ForEachArg.h"
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
 
-// Names the members that travel on the wire, in wire order (leave `present` out). The same list as
-// text, "a, b, c", names the fields where a record is shown field by field.
-#define PROTOCOL_FIELDS(...)                                \
-    template <class F>                                      \
-    void fields(F&& visit)                                  \
-    {                                                       \
-        visit(__VA_ARGS__);                                 \
-    }                                                       \
-    template <class F>                                      \
-    void fields(F&& visit) const                            \
-    {                                                       \
-        visit(__VA_ARGS__);                                 \
-    }                                                       \
-    static constexpr const char* fieldNames()               \
-    {                                                       \
-        return #__VA_ARGS__;                                \
+// Declares the members that travel on the wire from one list of (type, name) pairs in wire order (leave
+// `present` out): each member, zero or empty to begin with, and the field list that drives both the
+// reader and the writer, so a field is named once and the wire order cannot drift between them. The
+// names as text, "a, b, c", name the fields where a record is shown field by field.
+#define PROTOCOL_FIELDS(...)                                     \
+    FOR_EACH_ARG(PROTOCOL_FIELDS_MEMBER, __VA_ARGS__)            \
+    template <class F>                                           \
+    void fields(F&& visit)                                       \
+    {                                                            \
+        visit(PROTOCOL_FIELDS_NAMES(__VA_ARGS__));               \
+    }                                                            \
+    template <class F>                                           \
+    void fields(F&& visit) const                                 \
+    {                                                            \
+        visit(PROTOCOL_FIELDS_NAMES(__VA_ARGS__));               \
+    }                                                            \
+    static constexpr const char* fieldNames()                    \
+    {                                                            \
+        return PROTOCOL_FIELDS_TEXT(__VA_ARGS__);                \
     }
+
+#define PROTOCOL_FIELDS_MEMBER(field) PROTOCOL_FIELDS_MEMBER_ field
+#define PROTOCOL_FIELDS_MEMBER_(Type, name) Type name{};
+// "a, b, c" as names, then as text.
+#define PROTOCOL_FIELDS_NAMES(first, ...) \
+    PROTOCOL_FIELDS_NAME first FOR_EACH_ARG(PROTOCOL_FIELDS_LATER_NAME, __VA_ARGS__)
+#define PROTOCOL_FIELDS_NAME(Type, name) name
+#define PROTOCOL_FIELDS_LATER_NAME(field) , PROTOCOL_FIELDS_NAME field
+#define PROTOCOL_FIELDS_TEXT(first, ...) \
+    PROTOCOL_FIELDS_STRING first FOR_EACH_ARG(PROTOCOL_FIELDS_LATER_STRING, __VA_ARGS__)
+#define PROTOCOL_FIELDS_STRING(Type, name) #name
+#define PROTOCOL_FIELDS_LATER_STRING(field) PROTOCOL_FIELDS_LATER_STRING_ field
+#define PROTOCOL_FIELDS_LATER_STRING_(Type, name) ", " #name
 
 // Declares a module's named reader of a record, `readXxxVO(reader, vo)`, for
 // callers outside the decoder; it reads the presence flag first, like any nested
