@@ -14,20 +14,17 @@ namespace RankProtocol {
 
 inline constexpr protocol::ModuleInfo kModule{Module_Rank, "RankProtocol"};
 
-// One ranked player of the arena or fight-capacity list. The head is selected
-// by heroId and star, its frame by qualityIdentity; rank 1 is the top.
+// What every list shows of a ranked player, first in each element. The head is
+// selected by heroId and star, its frame by qualityIdentity; rank 1 is the top.
+#define RANK_PROTOCOL_PLAYER_FIELDS                                                                     \
+    (int, heroId), (std::string, roleName), (long long, playerId), (int, qualityIdentity), (int, rank), \
+        (int, star), (int, vipLevel)
+
+// One ranked player of the arena or fight-capacity list.
 struct ArenaAndFCRankElementVO
 {
     int present = 0;
-    PROTOCOL_FIELDS((int, heroId),
-                    (std::string, roleName),
-                    (long long, playerId),
-                    (int, qualityIdentity),
-                    (int, rank),
-                    (int, star),
-                    (int, vipLevel),
-                    (int, fightCapacity),
-                    (int, level))
+    PROTOCOL_FIELDS(RANK_PROTOCOL_PLAYER_FIELDS, (int, fightCapacity), (int, level))
 };
 
 // A page of a ranking. myRank is 0 when the player is not on the list; value2
@@ -42,21 +39,13 @@ struct RankPageRecord
 // A page of the arena or fight-capacity ranking.
 using ArenaAndFCRankVO = RankPageRecord<ArenaAndFCRankElementVO>;
 
-// One ranked player of an evil-monster list: as the arena element up to
-// vipLevel, then when the result was achieved (milliseconds since 1970) and the
-// result itself, the damage dealt or the level reached.
+// One ranked player of an evil-monster list: when the result was achieved
+// (milliseconds since 1970) and the result itself, the damage dealt or the
+// level reached.
 struct EvilMstRankElementVO
 {
     int present = 0;
-    PROTOCOL_FIELDS((int, heroId),
-                    (std::string, roleName),
-                    (long long, playerId),
-                    (int, qualityIdentity),
-                    (int, rank),
-                    (int, star),
-                    (int, vipLevel),
-                    (long long, finishTime),
-                    (int, value))
+    PROTOCOL_FIELDS(RANK_PROTOCOL_PLAYER_FIELDS, (long long, finishTime), (int, value))
 };
 
 // A page of an evil-monster ranking.
