@@ -13,13 +13,6 @@ const int kSwitchedOut = 2;
 
 }  // namespace
 
-CCWidgetBoxSwitch* CCWidgetBoxSwitch::create()
-{
-    CCWidgetBoxSwitch* pSwitch = new CCWidgetBoxSwitch();
-    pSwitch->autorelease();
-    return pSwitch;
-}
-
 CCWidgetBoxSwitch::~CCWidgetBoxSwitch()
 {
     deleteAllWidgetBox();

@@ -7,6 +7,7 @@
 
 #include "cocos2d.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetLayer;
 
@@ -14,7 +15,7 @@ class CCWidgetLayer;
 class CCWidgetBoxSwitch : public cocos2d::CCObject
 {
 public:
-    static CCWidgetBoxSwitch* create();
+    static CCWidgetBoxSwitch* create() { return createAutoreleased(new CCWidgetBoxSwitch()); }
     virtual ~CCWidgetBoxSwitch();
 
     // Wraps the named widget under the root as a box of the group of that name.

@@ -33,17 +33,6 @@ CCWidgetLayer::~CCWidgetLayer()
     m_pTouchLayouts->release();
 }
 
-CCWidgetLayer* CCWidgetLayer::create()
-{
-    CCWidgetLayer* pLayer = new CCWidgetLayer();
-    if (pLayer->init()) {
-        pLayer->autorelease();
-        return pLayer;
-    }
-    delete pLayer;
-    return nullptr;
-}
-
 CCWidgetLayer* CCWidgetLayer::create(const char* pszFile, CCObject* pTarget, SEL_InitButtonEvent selector)
 {
     return createLayer<CCWidgetLayer>(pszFile, pTarget, selector);

@@ -31,7 +31,7 @@ public:
     virtual ~CCWidgetLayer();
 
     // An empty layer with no layout.
-    static CCWidgetLayer* create();
+    CREATE_FUNC(CCWidgetLayer);
     // A layer of the layout file (relative to the UI folder). The selector runs on the target
     // with the layer once the layout is installed.
     static CCWidgetLayer* create(const char* pszFile, cocos2d::CCObject* pTarget = nullptr,

@@ -79,13 +79,6 @@ GainRewarAct::~GainRewarAct()
     CC_SAFE_RELEASE(m_pBoxSwitch);
 }
 
-GainRewarAct* GainRewarAct::create()
-{
-    GainRewarAct* pAct = new GainRewarAct();
-    pAct->autorelease();
-    return pAct;
-}
-
 bool GainRewarAct::init()
 {
     if (!FramePanel::init()) return false;

@@ -8,6 +8,7 @@
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-ext.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 
@@ -38,7 +39,7 @@ public:
     GainRewarAct();
     ~GainRewarAct() override;
 
-    static GainRewarAct* create();
+    static GainRewarAct* create() { return createAutoreleased(new GainRewarAct()); }
     bool init() override;
     void setRewardInfo(const std::vector<CRewardVo>& vecRewards);
 

@@ -44,13 +44,6 @@ TipNode::TipNode()
     m_pTipBg->addChild(m_pTipContent);
 }
 
-TipNode* TipNode::create()
-{
-    TipNode* pNode = new TipNode();
-    pNode->autorelease();
-    return pNode;
-}
-
 float TipNode::getDisplayTime(const std::string& strText)
 {
     float fTime = 0.5f * std::ceil(static_cast<float>(strText.size()) / 10.0f);

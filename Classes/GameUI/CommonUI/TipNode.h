@@ -6,6 +6,7 @@
 #include "CoreNetwork/NetWaitTip.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAlignNode;
 
@@ -17,7 +18,7 @@ class TipNode : public cocos2d::CCNode, public INetWaitTip
 public:
     TipNode();
 
-    static TipNode* create();
+    static TipNode* create() { return createAutoreleased(new TipNode()); }
 
     virtual void startStateAction(float fDelay);
     virtual void stopStateAction(float fDelay);

@@ -10,17 +10,6 @@ const float kWag = 15;
 const int kPulses = 3;
 }  // namespace
 
-FingerWave* FingerWave::create()
-{
-    FingerWave* pWave = new FingerWave();
-    if (!pWave->init()) {
-        delete pWave;
-        return NULL;
-    }
-    pWave->autorelease();
-    return pWave;
-}
-
 bool FingerWave::init()
 {
     if (!CCNode::init()) return false;

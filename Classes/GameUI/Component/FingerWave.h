@@ -9,7 +9,7 @@ class FingerWave : public cocos2d::CCNode
 public:
     FingerWave() : m_pFinger(NULL), m_pCircle(NULL) {}
 
-    static FingerWave* create();
+    CREATE_FUNC(FingerWave);
     bool init() override;
 
     // 3 seconds, not repeated; starts over from the finger's rest position.

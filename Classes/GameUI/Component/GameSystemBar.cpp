@@ -110,14 +110,6 @@ GameSystemBar::~GameSystemBar()
     m_mapButtonOrder.clear();
 }
 
-GameSystemBar* GameSystemBar::create()
-{
-    GameSystemBar* pBar = new GameSystemBar();
-    pBar->init();
-    pBar->autorelease();
-    return pBar;
-}
-
 bool GameSystemBar::init()
 {
     if (!initWidgetLayer(kGameSystemBarLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))

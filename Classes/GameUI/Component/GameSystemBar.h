@@ -7,6 +7,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The bar of module buttons in a corner of the main screen and of the side screens (world map, arena,
 // towers): only the buttons the player's level unlocks, laid out on fixed slots in the unlock table's
@@ -47,7 +48,7 @@ public:
     GameSystemBar();
     ~GameSystemBar() override;
 
-    static GameSystemBar* create();
+    static GameSystemBar* create() { return createKept(new GameSystemBar()); }
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onEnter() override;

@@ -37,14 +37,6 @@ GameUnit::~GameUnit()
     unloadSkin();
 }
 
-GameUnit* GameUnit::create()
-{
-    GameUnit* pUnit = new GameUnit();
-    pUnit->init();
-    pUnit->autorelease();
-    return pUnit;
-}
-
 void GameUnit::loadSkin(const std::string& strSkinPath, const std::string& strSkinName)
 {
     // Checked before the cache counts out an armature nobody would give back.

@@ -5,6 +5,7 @@
 
 #include "cocos-ext.h"
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // Facings of a figure that setDirection understands; other values leave the body as it is.
 enum UnitDirection
@@ -22,7 +23,7 @@ public:
     GameUnit();
     virtual ~GameUnit();
 
-    static GameUnit* create();
+    static GameUnit* create() { return createKept(new GameUnit()); }
 
     // Takes an armature of the skin from the cache and loads it as the body.
     virtual void loadSkin(const std::string& strSkinPath, const std::string& strSkinName);

@@ -40,14 +40,6 @@ GameInputBar::~GameInputBar()
     CC_SAFE_RELEASE(m_pRoute);
 }
 
-GameInputBar* GameInputBar::create()
-{
-    // In the pool before init, so a bar whose layout is broken goes with it, whatever init does.
-    GameInputBar* pBar = new GameInputBar();
-    pBar->autorelease();
-    return pBar->init() ? pBar : NULL;
-}
-
 bool GameInputBar::init()
 {
     if (!CCNode::init()) return false;

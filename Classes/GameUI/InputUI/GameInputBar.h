@@ -4,6 +4,7 @@
 #include "Common/Notify.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class TouchRouteNode;
 
@@ -28,7 +29,8 @@ public:
     GameInputBar();
     ~GameInputBar();
 
-    static GameInputBar* create();
+    // In the pool before init, so a bar whose layout is broken goes with it, whatever init does.
+    static GameInputBar* create() { return createReleasedOnFailure(new GameInputBar()); }
     virtual bool init() override;
 
     void initButtonEvents(CCWidgetLayer* pLayer);

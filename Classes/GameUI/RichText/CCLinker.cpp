@@ -21,13 +21,6 @@ CCLinker::~CCLinker()
     m_pLinkNodes->release();
 }
 
-CCLinker* CCLinker::create()
-{
-    CCLinker* pLinker = new CCLinker();
-    pLinker->autorelease();
-    return pLinker;
-}
-
 void CCLinker::checkLinkNode(const CCPoint& worldPoint)
 {
     if (!m_pDelegate) return;

@@ -2,6 +2,7 @@
 #define GAMEUI_RICHTEXT_CCLINKER_H
 
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCLinkNode;
 
@@ -22,7 +23,7 @@ public:
     CCLinker();
     virtual ~CCLinker();
 
-    static CCLinker* create();
+    static CCLinker* create() { return createAutoreleased(new CCLinker()); }
 
     // Not retained.
     void setDelegate(ILinkerEvent* pDelegate) { m_pDelegate = pDelegate; }

@@ -11,13 +11,6 @@ namespace {
 const CCSize kNoticeActivityCellCellSize(240, 86);
 }  // namespace
 
-NoticeActivityCell* NoticeActivityCell::create()
-{
-    NoticeActivityCell* pCell = new NoticeActivityCell();
-    pCell->autorelease();
-    return pCell->init() ? pCell : nullptr;
-}
-
 bool NoticeActivityCell::init()
 {
     if (!CCTableViewCell::init()) return false;

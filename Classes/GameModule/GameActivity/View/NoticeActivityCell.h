@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetLayer;
 
@@ -12,7 +13,7 @@ class NoticeActivityCell : public cocos2d::extension::CCTableViewCell
 {
 public:
     // Null (logged) when the layout lacks a widget.
-    static NoticeActivityCell* create();
+    static NoticeActivityCell* create() { return createReleasedOnFailure(new NoticeActivityCell()); }
     bool init() override;
 
     // Shows the entry of that id (ActivityEntry).

@@ -24,13 +24,6 @@ const float kBlinkSeconds = 0.75f;
 const int kIconZOrder = -1;
 }  // namespace
 
-SinInCell* SinInCell::create()
-{
-    SinInCell* pCell = new SinInCell();
-    pCell->autorelease();
-    return pCell->initContentChildren() ? pCell : nullptr;
-}
-
 bool SinInCell::initContentChildren()
 {
     if (!Cell::init()) return false;

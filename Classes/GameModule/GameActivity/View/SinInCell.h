@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetLayer;
 class SignInConfigVo;
@@ -22,7 +23,7 @@ public:
     static const cocos2d::CCSize kCellSize;
 
     // Null (logged) when the layout lacks a widget.
-    static SinInCell* create();
+    static SinInCell* create() { return createReleasedOnFailure(new SinInCell(), &SinInCell::initContentChildren); }
     bool initContentChildren();
 
     // Draws the day from attributes 1020, 1021 and 2016. Not retained: the table keeps its rows.

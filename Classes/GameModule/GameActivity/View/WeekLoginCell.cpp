@@ -15,13 +15,6 @@ namespace {
 const CCSize kWeekLoginCellCellSize(230, 90);
 }  // namespace
 
-WeekLoginCell* WeekLoginCell::create()
-{
-    WeekLoginCell* pCell = new WeekLoginCell();
-    pCell->autorelease();
-    return pCell->init() ? pCell : nullptr;
-}
-
 bool WeekLoginCell::init()
 {
     if (!CCTableViewCell::init()) return false;

@@ -5,6 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetLayer;
 class TaskConfig;
@@ -15,7 +16,7 @@ class WeekLoginCell : public cocos2d::extension::CCTableViewCell
 {
 public:
     // Null (logged) when the layout lacks a widget.
-    static WeekLoginCell* create();
+    static WeekLoginCell* create() { return createReleasedOnFailure(new WeekLoginCell()); }
     bool init() override;
 
     // Not retained: the task engine keeps its rows.

@@ -95,13 +95,6 @@ ArenaMainView::~ArenaMainView()
         if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
 }
 
-ArenaMainView* ArenaMainView::create()
-{
-    ArenaMainView* pView = new ArenaMainView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
-}
-
 bool ArenaMainView::init()
 {
     if (!CCNode::init()) return false;

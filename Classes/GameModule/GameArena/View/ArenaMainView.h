@@ -13,6 +13,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class ArenaMedalBoard;
 class ArenaSloganBoard;
@@ -53,7 +54,7 @@ public:
     ~ArenaMainView() override;
 
     // Null (logged) when the layout lacks a widget.
-    static ArenaMainView* create();
+    static ArenaMainView* create() { return createReleasedOnFailure(new ArenaMainView()); }
     bool init() override;
     void onEnter() override;
     void onExit() override;

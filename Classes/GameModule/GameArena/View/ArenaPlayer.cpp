@@ -106,13 +106,6 @@ ArenaPlayer::~ArenaPlayer()
     CC_SAFE_RELEASE(m_pButtonSwitch);
 }
 
-ArenaPlayer* ArenaPlayer::create()
-{
-    ArenaPlayer* pPlayer = new ArenaPlayer();
-    pPlayer->autorelease();
-    return pPlayer->init() ? pPlayer : nullptr;
-}
-
 bool ArenaPlayer::init()
 {
     if (!CCNode::init()) return false;

@@ -6,6 +6,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 class HeroUnit;
@@ -77,7 +78,7 @@ public:
     ~ArenaPlayer() override;
 
     // Null (logged) when the layout lacks a widget.
-    static ArenaPlayer* create();
+    static ArenaPlayer* create() { return createReleasedOnFailure(new ArenaPlayer()); }
     bool init() override;
     void initWidgetEvent(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton) override;

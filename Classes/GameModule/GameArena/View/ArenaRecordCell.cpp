@@ -25,13 +25,6 @@ const int kRankFell = 2;
 
 }  // namespace
 
-ArenaRecordCell* ArenaRecordCell::create()
-{
-    ArenaRecordCell* pCell = new ArenaRecordCell();
-    pCell->autorelease();
-    return pCell->init() ? pCell : nullptr;
-}
-
 bool ArenaRecordCell::init()
 {
     if (!CCTableViewCell::init()) return false;

@@ -5,6 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class ArenaAlertBoard;
 class CCWidgetLayer;
@@ -19,7 +20,7 @@ public:
     static const int kHeight = 90;
 
     // Null (logged) when the row's layout lacks a widget.
-    static ArenaRecordCell* create();
+    static ArenaRecordCell* create() { return createReleasedOnFailure(new ArenaRecordCell()); }
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void setRecordData(const ArenaProtocol::ArenaFightLogVO& record);

@@ -15,13 +15,6 @@ ArenaRecordView::~ArenaRecordView()
     CC_SAFE_RELEASE(m_pRevengeBoard);
 }
 
-ArenaRecordView* ArenaRecordView::create()
-{
-    ArenaRecordView* pView = new ArenaRecordView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
-}
-
 bool ArenaRecordView::init()
 {
     if (!FloatTouchBoard::init()) return false;

@@ -9,6 +9,7 @@
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // Told that the player confirmed a revenge on an opponent of the records.
 class IArenaRecord
@@ -31,7 +32,7 @@ public:
     ~ArenaRecordView() override;
 
     // Null (logged) when a layout lacks a widget.
-    static ArenaRecordView* create();
+    static ArenaRecordView* create() { return createReleasedOnFailure(new ArenaRecordView()); }
     bool init() override;
     void onEnter() override;
     void onExit() override;

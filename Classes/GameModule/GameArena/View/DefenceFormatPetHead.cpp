@@ -26,14 +26,6 @@ void DefenceFormatPetHead::fillHeadData(HeadIconData* pData)
                                                                       static_cast<UnitType>(m_nTargetType), nKingId);
 }
 
-DefenceFormatPetPage* DefenceFormatPetPage::create()
-{
-    DefenceFormatPetPage* pPage = new DefenceFormatPetPage();
-    pPage->init();
-    pPage->autorelease();
-    return pPage;
-}
-
 FormatPetHead* DefenceFormatPetPage::createFormateHead()
 {
     FormatPetHead* pHead = DefenceFormatPetHead::create();

@@ -4,6 +4,7 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // A head of the defence editor's list: the defence head component, marked in battle when the unit
 // stands in the guard formation.
@@ -21,7 +22,7 @@ protected:
 class DefenceFormatPetPage : public FormatPetPage
 {
 public:
-    static DefenceFormatPetPage* create();
+    static DefenceFormatPetPage* create() { return createKept(new DefenceFormatPetPage()); }
     FormatPetHead* createFormateHead() override;
 };
 

@@ -30,13 +30,6 @@ DefenseFormatView::~DefenseFormatView()
     CC_SAFE_RELEASE(m_pEditor);
 }
 
-DefenseFormatView* DefenseFormatView::create()
-{
-    DefenseFormatView* pView = new DefenseFormatView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
-}
-
 bool DefenseFormatView::init()
 {
     if (!CCNode::init()) return false;

@@ -5,6 +5,7 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CommonUI/TipPanel.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAutoUILayer;
 class DefenseFormatComponent;
@@ -19,7 +20,7 @@ public:
     ~DefenseFormatView() override;
 
     // Null (logged) when a layout lacks a widget.
-    static DefenseFormatView* create();
+    static DefenseFormatView* create() { return createReleasedOnFailure(new DefenseFormatView()); }
     bool init() override;
     void initPanel() override;
     void initShowStyle() override;

@@ -15,13 +15,6 @@ PetPotentialComp::~PetPotentialComp()
     CC_SAFE_RELEASE(m_pStateSwitch);
 }
 
-PetPotentialComp* PetPotentialComp::create()
-{
-    PetPotentialComp* pComp = new PetPotentialComp();
-    pComp->autorelease();
-    return pComp;
-}
-
 bool PetPotentialComp::initComp()
 {
     if (!bindWidgets(m_pBoxRootUI, {{kButtonBox, m_pBoxBtnAni}})) return false;

@@ -3,6 +3,7 @@
 
 #include "cocos2d.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 
@@ -16,7 +17,7 @@ public:
     static const char* const kEmptyBox;
 
     ~PetPotentialComp() override;
-    static PetPotentialComp* create();
+    static PetPotentialComp* create() { return createAutoreleased(new PetPotentialComp()); }
 
     // Needs the glow's armature loaded (the rise state loads it); false, logged, without the button.
     bool initComp();

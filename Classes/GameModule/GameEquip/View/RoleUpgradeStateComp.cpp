@@ -60,13 +60,6 @@ RoleUpgradeStateComp::~RoleUpgradeStateComp()
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(glowFile().c_str());
 }
 
-RoleUpgradeStateComp* RoleUpgradeStateComp::create()
-{
-    RoleUpgradeStateComp* pComp = new RoleUpgradeStateComp();
-    pComp->autorelease();
-    return pComp;
-}
-
 bool RoleUpgradeStateComp::initComp()
 {
     Widget* pRoot = m_pBoxRootUI;

@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAlignNode;
 class CCWidgetBoxSwitch;
@@ -23,7 +24,7 @@ public:
 
     RoleUpgradeStateComp();
     ~RoleUpgradeStateComp() override;
-    static RoleUpgradeStateComp* create();
+    static RoleUpgradeStateComp* create() { return createAutoreleased(new RoleUpgradeStateComp()); }
 
     // Finds its widgets under the box root; false, logged, when the layout lacks one.
     virtual bool initComp();

@@ -75,13 +75,6 @@ EquipTowerMainView::~EquipTowerMainView()
     CC_SAFE_RELEASE(m_pRewardsBoard);
 }
 
-EquipTowerMainView* EquipTowerMainView::create()
-{
-    EquipTowerMainView* pView = new EquipTowerMainView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
-}
-
 bool EquipTowerMainView::init()
 {
     if (!CCNode::init()) return false;

@@ -5,6 +5,7 @@
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class EquipTowerFormatAlterBoard;
 class EquipTowerMapComp;
@@ -25,7 +26,7 @@ public:
     EquipTowerMainView();
     ~EquipTowerMainView() override;
     // Null (logged) when the layout lacks a widget.
-    static EquipTowerMainView* create();
+    static EquipTowerMainView* create() { return createReleasedOnFailure(new EquipTowerMainView()); }
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton) override;
@@ -33,7 +34,6 @@ public:
     void onExit() override;
 
     void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
 
     void onUpdateEquipTowerMainView() override;
     void onUpdateFriendTowerDetail() override;

@@ -42,14 +42,6 @@ void TowerFormatPetHead::updatePetDetail()
     m_bShowUpgrade = false;
 }
 
-TowerFormatPetPage* TowerFormatPetPage::create()
-{
-    TowerFormatPetPage* pPage = new TowerFormatPetPage();
-    pPage->init();
-    pPage->autorelease();
-    return pPage;
-}
-
 FormatPetHead* TowerFormatPetPage::createFormateHead()
 {
     FormatPetHead* pHead = TowerFormatPetHead::create();

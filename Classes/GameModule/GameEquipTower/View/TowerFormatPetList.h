@@ -7,6 +7,7 @@
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // A head of the tower's hero list: the hit points the unit keeps in the tower, and whether it stands on
 // the tower formation.
@@ -29,7 +30,7 @@ private:
 class TowerFormatPetPage : public FormatPetPage
 {
 public:
-    static TowerFormatPetPage* create();
+    static TowerFormatPetPage* create() { return createKept(new TowerFormatPetPage()); }
     FormatPetHead* createFormateHead() override;
 };
 

@@ -11,14 +11,6 @@ FightSiteNode::FightSiteNode() : m_pFightSite(nullptr), m_orgPosition(CCPointZer
     setScheduler(Singleton<FightManager>::instance()->getScheduler());
 }
 
-FightSiteNode* FightSiteNode::create()
-{
-    FightSiteNode* pNode = new FightSiteNode();
-    pNode->init();
-    pNode->autorelease();
-    return pNode;
-}
-
 void FightSiteNode::setPosition(const CCPoint& position)
 {
     CCNode::setPosition(position);

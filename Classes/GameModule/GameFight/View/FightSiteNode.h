@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEFIGHT_VIEW_FIGHTSITENODE_H
 
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FightSite;
 
@@ -11,7 +12,7 @@ class FightSiteNode : public cocos2d::CCNode
 {
 public:
     FightSiteNode();
-    static FightSiteNode* create();
+    static FightSiteNode* create() { return createKept(new FightSiteNode()); }
 
     // Moving a slot re-sorts the drawing order of the cells, which follows their height on screen.
     void setPosition(const cocos2d::CCPoint& position) override;

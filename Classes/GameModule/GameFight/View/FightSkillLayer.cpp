@@ -84,15 +84,6 @@ FightSkillLayer::~FightSkillLayer()
     CC_SAFE_RELEASE(m_pHeadData);
 }
 
-FightSkillLayer* FightSkillLayer::create()
-{
-    FightSkillLayer* pLayer = new FightSkillLayer();
-    // A panel without its layout stays an empty node: the battlefield still shows and hides it.
-    pLayer->init();
-    pLayer->autorelease();
-    return pLayer;
-}
-
 bool FightSkillLayer::init()
 {
     if (!initWidgetLayer(kLayoutFile, this, nullptr) || !getRootUIWidget()) {

@@ -3,6 +3,7 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FightSite;
 class FormatPetDataVo;
@@ -22,7 +23,8 @@ public:
 
     FightSkillLayer();
     ~FightSkillLayer() override;
-    static FightSkillLayer* create();
+    // A panel without its layout stays an empty node: the battlefield still shows and hides it.
+    static FightSkillLayer* create() { return createKept(new FightSkillLayer()); }
     // False when the layout lacks one of the panel's widgets.
     bool init() override;
 

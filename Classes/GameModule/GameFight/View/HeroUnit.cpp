@@ -44,14 +44,6 @@ HeroUnit::~HeroUnit()
     m_pLabelQueue->release();
 }
 
-HeroUnit* HeroUnit::create()
-{
-    HeroUnit* pUnit = new HeroUnit();
-    pUnit->init();
-    pUnit->autorelease();
-    return pUnit;
-}
-
 void HeroUnit::loadSkin(const std::string& strSkinPath, const std::string& strSkinName)
 {
     GameUnit::loadSkin(strSkinPath, strSkinName);

@@ -5,6 +5,7 @@
 
 #include "Common/Notify.h"
 #include "GameUI/Figure/GameUnit.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FightSite;
 class HeroUnit;
@@ -49,7 +50,7 @@ public:
     HeroUnit();
     virtual ~HeroUnit();
 
-    static HeroUnit* create();
+    static HeroUnit* create() { return createKept(new HeroUnit()); }
 
     virtual void loadSkin(const std::string& strSkinPath, const std::string& strSkinName) override;
     // A skin whose attack carries no "attack" event is logged and kept: its attacks then strike no one.

@@ -100,13 +100,6 @@ void setWidgetText(Widget* pWidget, const std::string& strText)
 
 }  // namespace
 
-ResultBoard* ResultBoard::create()
-{
-    ResultBoard* pBoard = new ResultBoard();
-    pBoard->autorelease();
-    return pBoard;
-}
-
 ResultBoard::ResultBoard()
 {
     m_pIconList = CCArray::create();

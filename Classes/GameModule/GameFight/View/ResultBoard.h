@@ -8,6 +8,7 @@
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAutoUILayer;
 class CCWidgetLayer;
@@ -24,7 +25,7 @@ public:
     static constexpr int kIconsPerRow = 4;
     static constexpr int kStarCount = 3;
 
-    static ResultBoard* create();
+    static ResultBoard* create() { return createAutoreleased(new ResultBoard()); }
     ResultBoard();
     ~ResultBoard() override;
 

@@ -75,14 +75,6 @@ SkillOptBar::~SkillOptBar()
     }
 }
 
-SkillOptBar* SkillOptBar::create()
-{
-    SkillOptBar* pBar = new SkillOptBar();
-    pBar->init();
-    pBar->autorelease();
-    return pBar;
-}
-
 bool SkillOptBar::getKingActiveSkills(Utils::StringDeque& entries)
 {
     std::string strKing;

@@ -6,6 +6,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class SkillButton;
 
@@ -25,7 +26,7 @@ protected:
 class SkillOptBar : public CCAlignNode
 {
 public:
-    static SkillOptBar* create();
+    static SkillOptBar* create() { return createKept(new SkillOptBar()); }
     ~SkillOptBar() override;
 
     // The entries of the battle king's active skills in order; false, logged, when the role record, the

@@ -32,14 +32,6 @@ FriendMoreCtrlTipBoard::~FriendMoreCtrlTipBoard()
     CC_SAFE_RELEASE(m_pFormatBoard);
 }
 
-FriendMoreCtrlTipBoard* FriendMoreCtrlTipBoard::create()
-{
-    FriendMoreCtrlTipBoard* pBoard = new FriendMoreCtrlTipBoard();
-    pBoard->init();
-    pBoard->autorelease();
-    return pBoard;
-}
-
 const char* FriendMoreCtrlTipBoard::layoutFile() const
 {
     return "Friend/FriendMoreControl.ExportJson";

@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FormatAlterTipBoard;
 
@@ -14,7 +15,7 @@ class FriendMoreCtrlTipBoard : public FriendTipBoard, public IRectTouchCheckEven
 public:
     FriendMoreCtrlTipBoard();
     ~FriendMoreCtrlTipBoard() override;
-    static FriendMoreCtrlTipBoard* create();
+    static FriendMoreCtrlTipBoard* create() { return createKept(new FriendMoreCtrlTipBoard()); }
 
     void onOpen() override;
     void onClose() override;

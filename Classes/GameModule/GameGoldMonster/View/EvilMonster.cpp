@@ -14,14 +14,6 @@ namespace {
 const CCPoint kBarOffset(-54, -29);
 }  // namespace
 
-EvilMonster* EvilMonster::create()
-{
-    EvilMonster* pMonster = new EvilMonster();
-    pMonster->init();
-    pMonster->autorelease();
-    return pMonster;
-}
-
 bool EvilMonster::init()
 {
     if (!CCNode::init()) return false;

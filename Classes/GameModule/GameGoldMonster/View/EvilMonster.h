@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_EVILMONSTER_H
 
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class HeroUnit;
 class SimpleAttrBar;
@@ -12,7 +13,7 @@ class SimpleAttrBar;
 class EvilMonster : public cocos2d::CCNode
 {
 public:
-    static EvilMonster* create();
+    static EvilMonster* create() { return createKept(new EvilMonster()); }
     bool init() override;
 
     // Replaces the model; an id below 1 leaves none. A monster the table lacks is logged and shows none.

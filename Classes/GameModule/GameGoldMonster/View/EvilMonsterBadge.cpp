@@ -16,14 +16,6 @@ const ccColor3B kCountColor = {255, 223, 166};
 const int kFirstShownCount = 2;
 }  // namespace
 
-EvilMonsterBadge* EvilMonsterBadge::create()
-{
-    EvilMonsterBadge* pBadge = new EvilMonsterBadge();
-    pBadge->init();
-    pBadge->autorelease();
-    return pBadge;
-}
-
 bool EvilMonsterBadge::init()
 {
     // Without its picture the badge still shows the count.

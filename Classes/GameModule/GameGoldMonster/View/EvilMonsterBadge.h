@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_EVILMONSTERBADGE_H
 
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 namespace GoldMstProtocol {
 struct EvilMstsShow;
@@ -12,7 +13,7 @@ struct EvilMstsShow;
 class EvilMonsterBadge : public cocos2d::CCSprite
 {
 public:
-    static EvilMonsterBadge* create();
+    static EvilMonsterBadge* create() { return createKept(new EvilMonsterBadge()); }
     bool init() override;
 
     // Counts the list's live monsters by the server's clock and shows the count, from two on (a single

@@ -21,13 +21,6 @@ bool running(const GoldMstProtocol::EvilMstVO& monster, long long llNow)
 }
 }  // namespace
 
-GoldMstFightList* GoldMstFightList::create()
-{
-    GoldMstFightList* pList = new GoldMstFightList();
-    pList->autorelease();
-    return pList->init() ? pList : nullptr;
-}
-
 bool GoldMstFightList::init()
 {
     if (!CCNode::init()) return false;

@@ -6,6 +6,7 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The evil monsters raiding the tower, one row each: the running ones first, then the rest, each part by
 // the time the monster stays, longest first. An empty list says so.
@@ -17,7 +18,7 @@ public:
     static const int kCellWidth = 840;
     static const int kCellHeight = 138;
 
-    static GoldMstFightList* create();
+    static GoldMstFightList* create() { return createReleasedOnFailure(new GoldMstFightList()); }
     bool init() override;
 
     void setEvilMstVo(const std::vector<GoldMstProtocol::EvilMstVO>& monsters);
@@ -27,8 +28,6 @@ public:
 
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
                           cocos2d::extension::CCTableViewCell* pCell) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int nIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;

@@ -35,13 +35,6 @@ GoldMstListPanel::~GoldMstListPanel()
     CC_SAFE_RELEASE(m_pZhanyiTip);
 }
 
-GoldMstListPanel* GoldMstListPanel::create()
-{
-    GoldMstListPanel* pPanel = new GoldMstListPanel();
-    pPanel->autorelease();
-    return pPanel->init() ? pPanel : nullptr;
-}
-
 bool GoldMstListPanel::init()
 {
     if (!initWidgetLayer(("Monster/MonsterList" + ejExtension).c_str(), this,

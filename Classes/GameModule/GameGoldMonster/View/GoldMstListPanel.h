@@ -6,6 +6,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class GameResBar;
 class GoldMstFightList;
@@ -21,7 +22,7 @@ public:
 
     GoldMstListPanel();
     ~GoldMstListPanel() override;
-    static GoldMstListPanel* create();
+    static GoldMstListPanel* create() { return createReleasedOnFailure(new GoldMstListPanel()); }
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton);

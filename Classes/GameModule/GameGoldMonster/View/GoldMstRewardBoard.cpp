@@ -55,13 +55,6 @@ GoldMstRewardBoard::~GoldMstRewardBoard()
     CC_SAFE_RELEASE(m_pBoxSwitch);
 }
 
-GoldMstRewardBoard* GoldMstRewardBoard::create()
-{
-    GoldMstRewardBoard* pBoard = new GoldMstRewardBoard();
-    pBoard->autorelease();
-    return pBoard->init() ? pBoard : nullptr;
-}
-
 bool GoldMstRewardBoard::init()
 {
     if (!CCNode::init()) return false;

@@ -8,6 +8,7 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 
@@ -31,7 +32,7 @@ public:
 
     ~GoldMstRewardBoard() override;
     // Null (logged) when the layout lacks a widget.
-    static GoldMstRewardBoard* create();
+    static GoldMstRewardBoard* create() { return createReleasedOnFailure(new GoldMstRewardBoard()); }
     bool init() override;
     void initPanel() override;
     void close() override;

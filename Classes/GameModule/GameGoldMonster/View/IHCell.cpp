@@ -27,14 +27,6 @@ CCSprite* frameSprite(const char* pszFrame)
 }
 }  // namespace
 
-IHCell* IHCell::create()
-{
-    IHCell* pCell = new IHCell();
-    pCell->init();
-    pCell->autorelease();
-    return pCell;
-}
-
 bool IHCell::init()
 {
     return CCNode::init();

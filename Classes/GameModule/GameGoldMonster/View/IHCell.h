@@ -5,13 +5,14 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // One monster of the handbook's grid: its head when collected (the not-activated picture otherwise) in
 // its quality's frame, the selection light, and the hired, boss and new marks.
 class IHCell : public Cell
 {
 public:
-    static IHCell* create();
+    static IHCell* create() { return createKept(new IHCell()); }
     bool init() override;
 
     // Fills the cell from a handbook entry; a monster the table lacks is logged and shows nothing.

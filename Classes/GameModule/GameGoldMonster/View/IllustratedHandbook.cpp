@@ -73,13 +73,6 @@ IllustratedHandbook::~IllustratedHandbook()
     CC_SAFE_RELEASE(m_pModelUnit);
 }
 
-IllustratedHandbook* IllustratedHandbook::create()
-{
-    IllustratedHandbook* pBook = new IllustratedHandbook();
-    pBook->autorelease();
-    return pBook->init() ? pBook : nullptr;
-}
-
 bool IllustratedHandbook::init()
 {
     if (!initWidgetLayer((kIllustratedHandbookLayout + ejExtension).c_str(), nullptr, nullptr)) return false;

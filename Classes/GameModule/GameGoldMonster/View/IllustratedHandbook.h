@@ -11,6 +11,7 @@
 #include "GameUI/Component/CCTabBar.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCScrollViewEx;
 class CCTabBarText;
@@ -56,7 +57,7 @@ public:
     IllustratedHandbook();
     ~IllustratedHandbook() override;
     // Null (logged) when the layout lacks a widget.
-    static IllustratedHandbook* create();
+    static IllustratedHandbook* create() { return createReleasedOnFailure(new IllustratedHandbook()); }
     bool init() override;
     void onEnter() override;
     // Every touch that reaches the handbook once it is built is its own.
@@ -79,9 +80,6 @@ public:
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
     // The stored monsters changed.
     void updateMstStone() override;

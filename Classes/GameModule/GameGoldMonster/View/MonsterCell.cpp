@@ -8,13 +8,6 @@ namespace {
 const float kItemRaise = 9;
 }  // namespace
 
-MonsterCell* MonsterCell::create()
-{
-    MonsterCell* pCell = new MonsterCell();
-    pCell->autorelease();
-    return pCell->init() ? pCell : nullptr;
-}
-
 bool MonsterCell::init()
 {
     if (!CCNode::init()) return false;

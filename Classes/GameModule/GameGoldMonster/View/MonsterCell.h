@@ -3,6 +3,7 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class MonsterItem;
 
@@ -10,7 +11,7 @@ class MonsterItem;
 class MonsterCell : public cocos2d::extension::CCTableViewCell
 {
 public:
-    static MonsterCell* create();
+    static MonsterCell* create() { return createReleasedOnFailure(new MonsterCell()); }
     bool init() override;
 
     void setEvilMstVo(const GoldMstProtocol::EvilMstVO& record);

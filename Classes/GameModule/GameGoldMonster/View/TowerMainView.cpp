@@ -102,13 +102,6 @@ TowerMainView::~TowerMainView()
         armatureFile("Components/", kGoldShimmer).c_str());
 }
 
-TowerMainView* TowerMainView::create()
-{
-    TowerMainView* pView = new TowerMainView();
-    pView->autorelease();
-    return pView->init() ? pView : nullptr;
-}
-
 bool TowerMainView::init()
 {
     if (!CCNode::init()) return false;

@@ -14,6 +14,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class EvilMonster;
 class FingerWave;
@@ -59,7 +60,7 @@ public:
 
     TowerMainView();
     ~TowerMainView() override;
-    static TowerMainView* create();
+    static TowerMainView* create() { return createReleasedOnFailure(new TowerMainView()); }
     bool init() override;
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton) override;

@@ -14,14 +14,6 @@ const CCSize kTableSize(520, 380);
 const CCSize kLimitActivityViewCellSize(500, 110);
 }  // namespace
 
-LimitActivityView* LimitActivityView::create()
-{
-    LimitActivityView* pView = new LimitActivityView();
-    pView->init();
-    pView->autorelease();
-    return pView;
-}
-
 LimitActivityView::~LimitActivityView()
 {
     CC_SAFE_RELEASE(m_pTable);

@@ -5,6 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FormatAlterTipBoard;
 class TimeDungeonCustomConfigVo;
@@ -17,7 +18,7 @@ class LimitActivityView : public cocos2d::CCNode,
                           public IPageCtrl
 {
 public:
-    static LimitActivityView* create();
+    static LimitActivityView* create() { return createKept(new LimitActivityView()); }
     ~LimitActivityView() override;
     bool init() override;
 

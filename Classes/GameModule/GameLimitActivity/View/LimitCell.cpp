@@ -25,14 +25,6 @@ LocalString& texts()
 }
 }  // namespace
 
-LimitCell* LimitCell::create()
-{
-    LimitCell* pCell = new LimitCell();
-    pCell->init();
-    pCell->autorelease();
-    return pCell;
-}
-
 bool LimitCell::init()
 {
     if (!CCTableViewCell::init()) return false;

@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class TimeDungeonCustomConfigVo;
 
@@ -12,7 +13,7 @@ class TimeDungeonCustomConfigVo;
 class LimitCell : public cocos2d::extension::CCTableViewCell
 {
 public:
-    static LimitCell* create();
+    static LimitCell* create() { return createKept(new LimitCell()); }
     // False when the layout lacks a widget the cell needs.
     bool init() override;
 

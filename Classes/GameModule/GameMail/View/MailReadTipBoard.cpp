@@ -76,14 +76,6 @@ MailReadTipBoard::~MailReadTipBoard()
     CC_SAFE_RELEASE(m_pMail);
 }
 
-MailReadTipBoard* MailReadTipBoard::create()
-{
-    MailReadTipBoard* pBoard = new MailReadTipBoard();
-    pBoard->init();
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool MailReadTipBoard::init()
 {
     CCNode::init();

@@ -5,6 +5,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-ext.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAlignNode;
 class CCWidgetLayer;
@@ -26,7 +27,7 @@ public:
 
     MailReadTipBoard();
     ~MailReadTipBoard() override;
-    static MailReadTipBoard* create();
+    static MailReadTipBoard* create() { return createKept(new MailReadTipBoard()); }
     bool init() override;
 
     void onOpen() override;

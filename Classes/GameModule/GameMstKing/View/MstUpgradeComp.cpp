@@ -28,13 +28,6 @@ MstUpgradeComp::~MstUpgradeComp()
     CC_SAFE_RELEASE(m_pBoxSwitch);
 }
 
-MstUpgradeComp* MstUpgradeComp::create()
-{
-    MstUpgradeComp* pComp = new MstUpgradeComp();
-    pComp->autorelease();
-    return pComp;
-}
-
 bool MstUpgradeComp::initComp()
 {
     if (!bindWidgets(m_pBoxRootUI, {{"ButtonUpgrade", m_pBoxBtnAni}, {"Panel_Item", m_pPanelItem}}))

@@ -6,6 +6,7 @@
 #include "UIWidget.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAlignNode;
 class CCWidgetBoxSwitch;
@@ -21,7 +22,7 @@ public:
 
     MstUpgradeComp();
     ~MstUpgradeComp() override;
-    static MstUpgradeComp* create();
+    static MstUpgradeComp* create() { return createAutoreleased(new MstUpgradeComp()); }
 
     virtual cocos2d::ui::Widget* getBoxRootUI() const { return m_pBoxRootUI; }
     virtual void setBoxRootUI(cocos2d::ui::Widget* pRoot) { m_pBoxRootUI = pRoot; }

@@ -17,13 +17,6 @@ const int kGiftPackage = 1;
 const float kTitleGap = 10;
 }  // namespace
 
-ChargeTypeListCell* ChargeTypeListCell::create()
-{
-    ChargeTypeListCell* pCell = new ChargeTypeListCell();
-    pCell->autorelease();
-    return pCell->initContentChildren() ? pCell : nullptr;
-}
-
 bool ChargeTypeListCell::initContentChildren()
 {
     if (!Cell::init()) return false;

@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetLayer;
 class ChargeTypeElementVo;
@@ -14,7 +15,10 @@ public:
     static const cocos2d::CCSize kCellSize;
 
     // Null (logged) when the cell's layout lacks a widget.
-    static ChargeTypeListCell* create();
+    static ChargeTypeListCell* create()
+    {
+        return createReleasedOnFailure(new ChargeTypeListCell(), &ChargeTypeListCell::initContentChildren);
+    }
     bool initContentChildren();
 
     // Not retained: the recharge manager keeps its packages while the page shows them.

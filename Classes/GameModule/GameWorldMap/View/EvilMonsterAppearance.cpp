@@ -19,13 +19,6 @@ const float kStartScale = 0.1f;
 const int kAttackMovement = 4;
 }  // namespace
 
-EvilMonsterAppearance* EvilMonsterAppearance::create()
-{
-    EvilMonsterAppearance* pShow = new EvilMonsterAppearance();
-    pShow->autorelease();
-    return pShow;
-}
-
 EvilMonsterAppearance::~EvilMonsterAppearance()
 {
     stop();

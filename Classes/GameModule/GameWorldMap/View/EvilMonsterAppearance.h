@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "cocos-ext.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class EvilMonster;
 
@@ -13,7 +14,7 @@ class EvilMonster;
 class EvilMonsterAppearance : public cocos2d::CCObject
 {
 public:
-    static EvilMonsterAppearance* create();
+    static EvilMonsterAppearance* create() { return createAutoreleased(new EvilMonsterAppearance()); }
     ~EvilMonsterAppearance() override;
 
     // Plays on the parent at the z-order; onStart runs first, onOver once the curtain is gone. A show

@@ -11,14 +11,6 @@ USING_NS_CC;
 
 FormatPetPage::FormatPetPage() : m_pSelectHead(nullptr), m_pHeadCache(nullptr) {}
 
-FormatPetPage* FormatPetPage::create()
-{
-    FormatPetPage* pPage = new FormatPetPage();
-    pPage->init();
-    pPage->autorelease();
-    return pPage;
-}
-
 bool FormatPetPage::init()
 {
     CCNode::init();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameUI/Component/HoldPageBase.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FormatHeadListHelperMgr;
 class FormatPetHead;
@@ -15,7 +16,7 @@ class FormatPetPage : public HoldPageBase
 {
 public:
     FormatPetPage();
-    static FormatPetPage* create();
+    static FormatPetPage* create() { return createKept(new FormatPetPage()); }
     bool init() override;
 
     // Replaces the heads: a unit's cached head moves here, a new unit gets a new head.

@@ -84,14 +84,6 @@ MapAreaStarReward::~MapAreaStarReward()
     CC_SAFE_RELEASE(m_pRewardsBoard);
 }
 
-MapAreaStarReward* MapAreaStarReward::create()
-{
-    MapAreaStarReward* pBar = new MapAreaStarReward();
-    pBar->init();
-    pBar->autorelease();
-    return pBar;
-}
-
 bool MapAreaStarReward::init()
 {
     if (!initWidgetLayer((std::string(kMapAreaStarRewardLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 class MapStarRewardElementVo;
@@ -31,7 +32,7 @@ public:
     MapAreaStarReward();
     ~MapAreaStarReward() override;
 
-    static MapAreaStarReward* create();
+    static MapAreaStarReward* create() { return createKept(new MapAreaStarReward()); }
     // False when the layout lacks a widget: the bar then stays empty and ignores areas.
     bool init() override;
     void onEnter() override;

@@ -11,14 +11,6 @@ namespace {
 const char* const kRewardsProgressBarLayout = "Map/RewardsProgressBar";
 }  // namespace
 
-RewardsProgressBar* RewardsProgressBar::create()
-{
-    RewardsProgressBar* pBar = new RewardsProgressBar();
-    pBar->init();
-    pBar->autorelease();
-    return pBar;
-}
-
 bool RewardsProgressBar::init()
 {
     if (!initWidgetLayer((std::string(kRewardsProgressBarLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;

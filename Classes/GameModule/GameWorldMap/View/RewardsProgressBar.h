@@ -5,12 +5,13 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The stars collected over the stars needed ("7/30") at the tip of an area's star bar.
 class RewardsProgressBar : public CCWidgetLayer
 {
 public:
-    static RewardsProgressBar* create();
+    static RewardsProgressBar* create() { return createKept(new RewardsProgressBar()); }
 
     // False when the layout or its label is missing: the widget then shows nothing.
     bool init() override;

@@ -18,14 +18,6 @@ SiteInfoPanelHelp::~SiteInfoPanelHelp()
     if (m_pScrollView) m_pScrollView->setDelegate(nullptr);
 }
 
-SiteInfoPanelHelp* SiteInfoPanelHelp::create()
-{
-    SiteInfoPanelHelp* pHelp = new SiteInfoPanelHelp();
-    pHelp->init();
-    pHelp->autorelease();
-    return pHelp;
-}
-
 bool SiteInfoPanelHelp::init()
 {
     CCNode::init();

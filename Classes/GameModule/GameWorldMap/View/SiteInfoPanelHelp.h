@@ -5,6 +5,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class NodeTouchCheck;
 
@@ -19,7 +20,7 @@ public:
     ~SiteInfoPanelHelp() override;
 
     // Rule type 101, built, autoreleased.
-    static SiteInfoPanelHelp* create();
+    static SiteInfoPanelHelp* create() { return createKept(new SiteInfoPanelHelp()); }
     bool init() override;
     void initPanel() override;
     void onOpen() override;

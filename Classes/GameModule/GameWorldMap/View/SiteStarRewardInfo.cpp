@@ -35,14 +35,6 @@ Goods* dropGoods(const std::string& strDrop)
 
 }  // namespace
 
-SiteStarRewardInfo* SiteStarRewardInfo::create()
-{
-    SiteStarRewardInfo* pInfo = new SiteStarRewardInfo();
-    pInfo->init();
-    pInfo->autorelease();
-    return pInfo;
-}
-
 bool SiteStarRewardInfo::init()
 {
     if (!CCNode::init()) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class GoodsIcon;
 class PositionVo;
@@ -13,7 +14,7 @@ class PositionVo;
 class SiteStarRewardInfo : public cocos2d::CCNode
 {
 public:
-    static SiteStarRewardInfo* create();
+    static SiteStarRewardInfo* create() { return createKept(new SiteStarRewardInfo()); }
     bool init() override;
 
     // The stage is borrowed from its table, which outlives every marker.

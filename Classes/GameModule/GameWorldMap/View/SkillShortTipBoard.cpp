@@ -86,14 +86,6 @@ SkillShortTipBoard::~SkillShortTipBoard()
     CC_SAFE_RELEASE(m_pSkillDetail);
 }
 
-SkillShortTipBoard* SkillShortTipBoard::create()
-{
-    SkillShortTipBoard* pBoard = new SkillShortTipBoard();
-    pBoard->init();
-    pBoard->autorelease();
-    return pBoard;
-}
-
 bool SkillShortTipBoard::init()
 {
     CCNode::init();

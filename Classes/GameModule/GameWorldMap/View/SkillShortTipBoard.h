@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class TeamHeadsVo;
 
@@ -24,7 +25,7 @@ public:
     SkillShortTipBoard();
     ~SkillShortTipBoard() override;
 
-    static SkillShortTipBoard* create();
+    static SkillShortTipBoard* create() { return createKept(new SkillShortTipBoard()); }
     bool init() override;
     void initPanel() override;
     void onOpen() override;

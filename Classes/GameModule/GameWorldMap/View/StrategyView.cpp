@@ -89,14 +89,6 @@ void StrategyCell::replayCallback(Button*)
     Singleton<PlayBackMode>::instance()->playbackWithId(m_entry.fightId, FightManager::FightTypeMapStage);
 }
 
-StrategyView* StrategyView::create()
-{
-    StrategyView* pView = new StrategyView();
-    pView->init();
-    pView->autorelease();
-    return pView;
-}
-
 bool StrategyView::init()
 {
     if (!FloatTouchBoard::init()) return false;

@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
@@ -64,7 +65,7 @@ class StrategyView : public FloatTouchBoard,
 public:
     StrategyView() = default;
 
-    static StrategyView* create();
+    static StrategyView* create() { return createKept(new StrategyView()); }
     bool init() override;
     void onEnter() override;
     void onExit() override;

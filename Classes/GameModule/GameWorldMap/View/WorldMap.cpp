@@ -85,14 +85,6 @@ WorldMap::~WorldMap()
     CC_SAFE_RELEASE(m_pChallengeMarker);
 }
 
-WorldMap* WorldMap::create()
-{
-    WorldMap* pMap = new WorldMap();
-    pMap->init();
-    pMap->autorelease();
-    return pMap;
-}
-
 bool WorldMap::init()
 {
     if (!CCNode::init()) return false;

@@ -8,6 +8,7 @@
 #include "GameModule/GameWorldMap/View/IChapterMenuChange.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class AcquirePetAniBoard;
 class CCAlignNode;
@@ -41,7 +42,7 @@ public:
 
     WorldMap();
     ~WorldMap() override;
-    static WorldMap* create();
+    static WorldMap* create() { return createKept(new WorldMap()); }
 
     bool init() override;
     void onEnter() override;

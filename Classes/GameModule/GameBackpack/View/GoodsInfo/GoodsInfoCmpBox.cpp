@@ -11,14 +11,6 @@ const float kCardGap = -5.0f;
 
 }  // namespace
 
-GoodsInfoCmpBox* GoodsInfoCmpBox::create()
-{
-    GoodsInfoCmpBox* pBox = new GoodsInfoCmpBox();
-    pBox->init();
-    pBox->autorelease();
-    return pBox;
-}
-
 bool GoodsInfoCmpBox::init()
 {
     if (!CCNode::init()) return false;

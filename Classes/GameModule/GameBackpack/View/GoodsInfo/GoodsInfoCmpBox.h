@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "cocos2d.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class CCAlignNode;
 class EquipInfoNodePage;
@@ -13,7 +14,7 @@ class Goods;
 class GoodsInfoCmpBox : public cocos2d::CCNode, public IPageCtrl
 {
 public:
-    static GoodsInfoCmpBox* create();
+    static GoodsInfoCmpBox* create() { return createKept(new GoodsInfoCmpBox()); }
     bool init() override;
 
     void setGoodsInfo(Goods* pGoods, Goods* pCompared);

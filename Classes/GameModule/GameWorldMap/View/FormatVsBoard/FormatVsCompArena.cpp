@@ -33,14 +33,6 @@ FormatVsCompArena::~FormatVsCompArena()
     CC_SAFE_RELEASE(m_pPlayerEnemyArea);
 }
 
-FormatVsCompArena* FormatVsCompArena::create()
-{
-    FormatVsCompArena* pEditor = new FormatVsCompArena();
-    pEditor->init();
-    pEditor->autorelease();
-    return pEditor;
-}
-
 bool FormatVsCompArena::init()
 {
     if (!SiteFormatComponent::init()) return false;

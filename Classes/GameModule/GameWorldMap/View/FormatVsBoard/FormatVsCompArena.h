@@ -6,6 +6,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FormatPlayerEnemyArea;
 class FormationElementVo;
@@ -19,7 +20,7 @@ class FormatVsCompArena : public SiteFormatComponent, public IArenaUpdate, publi
 public:
     FormatVsCompArena();
     ~FormatVsCompArena() override;
-    static FormatVsCompArena* create();
+    static FormatVsCompArena* create() { return createKept(new FormatVsCompArena()); }
 
     // Arena fights cost no stamina.
     bool init() override;

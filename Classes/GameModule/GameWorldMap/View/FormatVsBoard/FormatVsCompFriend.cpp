@@ -6,14 +6,6 @@
 
 USING_NS_CC;
 
-FormatVsCompFriend* FormatVsCompFriend::create()
-{
-    FormatVsCompFriend* pEditor = new FormatVsCompFriend();
-    pEditor->init();
-    pEditor->autorelease();
-    return pEditor;
-}
-
 void FormatVsCompFriend::onEnter()
 {
     FormatVsCompArena::onEnter();

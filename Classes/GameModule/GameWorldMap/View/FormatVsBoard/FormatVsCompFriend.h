@@ -3,13 +3,14 @@
 
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against a friend's current formation; the position id is the friend's player id. The
 // friend screen starts the battle once the server accepts the challenge.
 class FormatVsCompFriend : public FormatVsCompArena, public IGameFriendUIEvent
 {
 public:
-    static FormatVsCompFriend* create();
+    static FormatVsCompFriend* create() { return createKept(new FormatVsCompFriend()); }
 
     void onEnter() override;
     void onExit() override;

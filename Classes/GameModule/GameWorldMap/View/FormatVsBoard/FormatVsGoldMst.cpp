@@ -5,14 +5,6 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
 
-FormatVsGoldMst* FormatVsGoldMst::create()
-{
-    FormatVsGoldMst* pEditor = new FormatVsGoldMst();
-    pEditor->init();
-    pEditor->autorelease();
-    return pEditor;
-}
-
 void FormatVsGoldMst::setFormatDetailStr(const std::string& strFormat)
 {
     MonsterFormatText::showOnEditor(this, strFormat);

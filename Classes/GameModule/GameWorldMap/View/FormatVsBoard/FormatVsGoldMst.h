@@ -5,13 +5,14 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against one evil monster of the gold-monster feature. Its fight button starts nothing: the
 // evil-monster screen that opened it owns the raid, and keeps the damage rate and the monster here.
 class FormatVsGoldMst : public SiteFormatComponent
 {
 public:
-    static FormatVsGoldMst* create();
+    static FormatVsGoldMst* create() { return createKept(new FormatVsGoldMst()); }
 
     void onBtnFightClick() override;
 

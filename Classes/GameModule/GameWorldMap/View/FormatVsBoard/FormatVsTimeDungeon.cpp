@@ -8,14 +8,6 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/MonsterFormatText.h"
 #include "UIWidget.h"
 
-FormatVsTimeDungeon* FormatVsTimeDungeon::create()
-{
-    FormatVsTimeDungeon* pEditor = new FormatVsTimeDungeon();
-    pEditor->init();
-    pEditor->autorelease();
-    return pEditor;
-}
-
 void FormatVsTimeDungeon::onEnter()
 {
     Singleton<TimeDungeonManager>::instance()->m_timeDungeonEvents.addNotifyInterface(this, true);

@@ -5,13 +5,14 @@
 
 #include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against a stage of a time-limited dungeon; the battle starts when the dungeon module reports
 // the fight accepted.
 class FormatVsTimeDungeon : public SiteFormatComponent, public ITimeDungeonEvent
 {
 public:
-    static FormatVsTimeDungeon* create();
+    static FormatVsTimeDungeon* create() { return createKept(new FormatVsTimeDungeon()); }
 
     void onEnter() override;
     // Also shows the stamina cost box again for the next fight that has one.
