@@ -30,8 +30,6 @@ public:
 
     // The battlefield layer the state is drawn on.
     cocos2d::CCNode* getEffectLayer();
-    IEffectPosition* getEffectPosition() const { return m_pPosition; }
-    EffectLayer getLayerType() const { return m_layerType; }
 
 protected:
     // An armature by name. A name that would leave the skill folder (it comes from a table and names a

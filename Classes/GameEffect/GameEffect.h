@@ -55,7 +55,6 @@ public:
     virtual void onAnimationFrame(cocos2d::extension::CCBone* pBone, const char* pszEvent, int nOriginFrame,
                                   int nCurrentFrame) override;
 
-    const cocos2d::CCPoint& getTargetPoint() const { return m_targetPoint; }
     float getFlightTime() const { return m_fFlightTime; }
 
 private:

@@ -72,7 +72,6 @@ public:
     virtual void stateComplete() override;
     virtual std::string getStateArguments() const override;
 
-    virtual SkillBaseVo* getSkillBase() const { return m_pSkillBase; }
     // Retained.
     virtual void setSkillBase(SkillBaseVo* pSkill);
     virtual void onMovementStart();
@@ -83,7 +82,6 @@ public:
                                  cocos2d::extension::MovementEventType eType, const char* pszMovement);
 
     HeroUnit* getHeroUnit() const { return m_pHeroUnit; }
-    UnitBodyMovement getBodyMovement() const { return m_eMovement; }
 
 protected:
     BodyMovementEffect(HeroUnit* pUnit, UnitBodyMovement eMovement);
@@ -231,8 +229,6 @@ public:
     virtual const char* getStateName() override;
     virtual void startStateAction() override;
     virtual std::string getStateArguments() const override;
-
-    float getDelay() const { return m_fDelay; }
 
 private:
     explicit DelayEffect(float fDelay);

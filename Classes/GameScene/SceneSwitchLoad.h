@@ -38,7 +38,6 @@ public:
     void onTaskComplete(CCTask* pTask) override;
     virtual void onPercentageAnimateEnd();
 
-    IGameScene* getOldScene() const { return m_pOldScene; }
     IGameScene* getTargetScene() const { return m_pTargetScene; }
     CCTask* getExtraTask() const { return m_pExtraTask; }
     CCTaskSet* getPendingSet() const { return m_pPendingSet; }

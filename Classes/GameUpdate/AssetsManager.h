@@ -88,7 +88,6 @@ public:
     void setPackageUrl(const char* pszUrl) { m_strPackageUrl = pszUrl ? pszUrl : ""; }
     const char* getStoragePath() const { return m_strStoragePath.c_str(); }
     void setStoragePath(const char* pszPath);
-    const char* getVersionFileUrl() const { return m_strVersionFileUrl.c_str(); }
     void setVersionFileUrl(const char* pszUrl) { m_strVersionFileUrl = pszUrl ? pszUrl : ""; }
     void setVersion(std::string strVersion) { m_strVersion = strVersion; }
     // The installed version ("current-version-code").
@@ -97,7 +96,6 @@ public:
     void setDelegate(AssetsManagerDelegateProtocol* pDelegate) { m_pDelegate = pDelegate; }
     AssetsManagerDelegateProtocol* getDelegate() const { return m_pDelegate; }
     void setConnectionTimeout(unsigned int nSeconds) { m_nConnectionTimeout = nSeconds; }
-    unsigned int getConnectionTimeout() const { return m_nConnectionTimeout; }
     // Limit of the header-only size request and of the version-file fetch, in milliseconds.
     void setRequestTimeoutMs(long nMilliseconds) { m_nRequestTimeoutMs = nMilliseconds; }
 

@@ -24,11 +24,9 @@ public:
     virtual void setIp(std::string strIp) { m_strIp = strIp; }
     virtual int getPort() const { return m_nPort; }
     virtual void setPort(int nPort) { m_nPort = nPort; }
-    virtual std::string getServerName() const { return m_strServerName; }
     virtual void setServerName(std::string strName) { m_strServerName = strName; }
     virtual ServerListState getState() const { return m_eState; }
     virtual void setState(ServerListState eState) { m_eState = eState; }
-    virtual std::string getPlatformIdentity() const { return m_strPlatformIdentity; }
     virtual void setPlatformIdentity(std::string strIdentity) { m_strPlatformIdentity = strIdentity; }
 
 private:
@@ -59,7 +57,6 @@ public:
     virtual void setState(ServerListState eState) { m_eState = eState; }
     virtual std::string getPackageUrl() const { return m_strPackageUrl; }
     virtual void setPackageUrl(std::string strUrl) { m_strPackageUrl = strUrl; }
-    virtual std::string getPlatform() const { return m_strPlatform; }
     virtual void setPlatform(std::string strPlatform) { m_strPlatform = strPlatform; }
 
     // Areas by their integer domain; the dictionary retains them.

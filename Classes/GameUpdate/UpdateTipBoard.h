@@ -33,7 +33,6 @@ public:
     static void setExitFunc(const ExitFunc& func);
 
     cocos2d::ui::Label* getContentLb() const { return m_pContenLb; }
-    cocos2d::ui::ImageView* getStartBg() const { return m_pStartBg; }
     cocos2d::ui::ImageView* getEndBg() const { return m_pEndBg; }
     cocos2d::ui::Button* getConfirmBtn() const { return m_pConfirmBtn; }
     cocos2d::ui::Button* getCloseBtn() const { return m_pCloseBtn; }

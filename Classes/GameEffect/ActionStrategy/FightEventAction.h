@@ -22,8 +22,6 @@ public:
     void nextFightEventAction(float fDelta);
     void makeFightEventActionFinish();
 
-    bool isBuilding() const { return m_bScheduled; }
-
 private:
     FightActionPushCallback m_pushCallback;
     FightEventFinishCallback m_finishCallback;

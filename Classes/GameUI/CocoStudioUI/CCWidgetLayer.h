@@ -71,9 +71,7 @@ public:
     // What a page switcher calls on the page it shows and on the page it leaves.
     virtual void onSwitchEnter();
     virtual void onSwitchExit();
-    virtual SEL_InitButtonEvent getInitButtonEventSelector() const { return m_initButtonEventSelector; }
     virtual void setInitButtonEventSelector(SEL_InitButtonEvent selector) { m_initButtonEventSelector = selector; }
-    virtual SEL_UIButtonEvent getButtonEventSelector() const { return m_buttonEventSelector; }
     virtual void setButtonEventSelector(SEL_UIButtonEvent selector) { m_buttonEventSelector = selector; }
     virtual void makeUILayer() {}
 

@@ -52,7 +52,6 @@ public:
     void onButtonOK(cocos2d::ui::Button* pButton);
     void onButtonCancel(cocos2d::ui::Button* pButton);
 
-    bool isOkPressed() const { return m_bOkPressed; }
     cocos2d::ui::Widget* getBoxContent() const { return m_pBoxContent; }
     cocos2d::ui::Button* getBtnOk() const { return m_pBtnOk; }
     cocos2d::ui::Button* getBtnCancel() const { return m_pBtnCancel; }

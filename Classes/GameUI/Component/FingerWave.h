@@ -18,7 +18,6 @@ public:
     void stopFingerWave();
 
     cocos2d::CCSprite* getFinger() const { return m_pFinger; }
-    cocos2d::CCSprite* getCircle() const { return m_pCircle; }
 
 private:
     cocos2d::CCSprite* m_pFinger;

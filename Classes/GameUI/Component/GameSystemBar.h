@@ -94,7 +94,6 @@ public:
     cocos2d::ui::ImageView* getImageNew(int nIndex) const { return m_pImageNews[nIndex]; }
     cocos2d::ui::ImageView* getTipsIcon(int nIndex) const { return m_pTipsIcon[nIndex]; }
     cocos2d::ui::Label* getChapter() const { return m_pChapter; }
-    cocos2d::extension::CCArmature* getMapArmature() const { return m_pMapArmature; }
     const cocos2d::CCPoint& getSlot(int nIndex) const { return m_ptSlots[nIndex]; }
     const cocos2d::CCPoint& getMapSlot(int nIndex) const { return m_ptMapSlots[nIndex]; }
     const std::map<int, int>& getButtonOrder() const { return m_mapButtonOrder; }

@@ -74,7 +74,6 @@ public:
 
     virtual bool getOnselected() const { return m_bOnselected; }
     virtual void setOnselected(bool bOnselected) { m_bOnselected = bOnselected; }
-    virtual IUIPopListEvent* getPopListDelegate() const { return m_pPopListDelegate; }
     virtual void setPopListDelegate(IUIPopListEvent* pDelegate) { m_pPopListDelegate = pDelegate; }
 
     // The selected id, 0 without a selection.

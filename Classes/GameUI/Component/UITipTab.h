@@ -36,7 +36,6 @@ class UITipTab : public CCAlignNode
 public:
     CREATE_FUNC(UITipTab);
 
-    virtual int getTotalPage() const { return m_nTotalPage; }
     // A new count rebuilds the dots, centred; the same count keeps them.
     virtual void setTotalPage(int nTotalPage);
     virtual int getCurrentPage() const { return m_nCurrentPage; }

@@ -28,7 +28,6 @@ public:
     bool init() override;
     cocos2d::ui::Label* getValueLabel() const { return m_pLabelValue; }
     cocos2d::ui::Label* getStateLabel() const { return m_pLabelState; }
-    cocos2d::ui::ImageView* getPriceType() const { return m_pPriceType; }
 
 private:
     cocos2d::ui::Label* m_pLabelValue;

@@ -30,7 +30,6 @@ public:
     // Not retained.
     void setDelegate(cocos2d::CCTextFieldDelegate* pDelegate);
     cocos2d::CCTextFieldTTF* getTextfield() const { return m_pTextField; }
-    cocos2d::CCNode* getHolder() const { return m_pHolder; }
 
     virtual void onEnter() override;
     virtual void onExit() override;

@@ -62,7 +62,6 @@ public:
     // A size below 1 is refused (logged): every layout divides by it.
     void setFontSize(int nFontSize);
     void setFontColor(const cocos2d::ccColor4B& color) { m_fontColor = color; }
-    const std::string& getFont() const { return m_strFontName; }
     int getFontSize() const { return m_nFontSize; }
     const cocos2d::ccColor4B& getFontColor() const { return m_fontColor; }
     const std::u16string& getText() const { return m_strText; }

@@ -20,7 +20,6 @@ public:
     // Retained; the link nodes of later layouts register with it.
     void setLinker(CCLinker* pLinker);
     CCLinker* getLinker() const { return m_pLinker; }
-    int getLinkWidth() const { return m_nLinkWidth; }
 
 protected:
     // The shown text in the game font at the symbol's size and colour.

@@ -82,15 +82,9 @@ public:
     static int totalCrystal();
 
     CCTabBarText* getTabBar() const { return m_pTabBar; }
-    const std::vector<RaceTypeListComp*>& getRaceLists() const { return m_raceLists; }
-    cocos2d::extension::CCTableViewEx* getRewardTable() const { return m_pRewardTableView; }
     cocos2d::extension::CCTableViewEx* getCombinationTable() const { return m_pCombinationTable; }
-    CCScrollViewEx* getRaceScroll() const { return m_pRaceScroll; }
-    CCAlignNode* getRaceContainer() const { return m_pRaceContainer; }
     cocos2d::ui::Label* getPetCountLabel() const { return m_pPetCountLabel; }
     cocos2d::ui::Label* getCrystalCount() const { return m_pCrystalCount; }
-    cocos2d::ui::Widget* getAchievementNew() const { return m_pAchievementNew; }
-    cocos2d::ui::Widget* getCombinationNew() const { return m_pCombinationNew; }
 
 private:
     bool bindWidgets();

@@ -29,7 +29,6 @@ public:
     void checkReceiveReward();
     void onUIButton(cocos2d::ui::Button* pButton);
 
-    bool isReceived() const { return m_bReceived; }
     bool canReceive() const { return m_bCanReceive; }
     int getCombinationId() const { return m_nCombinationId; }
     AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }

@@ -38,12 +38,8 @@ public:
     int getStarTarget() const { return m_nStarTarget; }
     int getQualityTarget() const { return m_nQualityTarget; }
     bool isOwned() const { return m_bOwned; }
-    bool isRecorded() const { return m_bRecorded; }
-    bool isGainDue() const { return m_bGainDue; }
     bool isStarDue() const { return m_bStarDue; }
-    bool isQualityDue() const { return m_bQualityDue; }
     AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
-    cocos2d::ui::Widget* getProgressFrame() const { return m_pProgress; }
     cocos2d::ui::Widget* getProgressFill() const { return m_pGreenProgress; }
     cocos2d::ui::LabelAtlas* getFigures() const { return m_pAtlasText; }
     cocos2d::ui::Label* getRewardName() const { return m_pRewardName; }
@@ -52,8 +48,6 @@ public:
     cocos2d::ui::Button* getReceiveButton() const { return m_pBtnReceive; }
     cocos2d::extension::CCArmature* getGlow() const { return m_pGlow; }
     MoneyBar* getCrystalBar() const { return m_pCrystalBar; }
-    HeadCompOnlyStar* getStarHead() const { return m_pStarHead; }
-    HeadCompOnlyQuality* getQualityHead() const { return m_pQualityHead; }
 
 private:
     // The step on offer of an owned hero in a chain (star or quality) and the threshold before it.

@@ -53,7 +53,6 @@ public:
 
     int getSelectIndex() const { return m_nSelectIndex; }
     const std::vector<long long>& getEntryIds() const { return m_entryIds; }
-    const std::vector<ActivityTabConfigVo*>& getTabRows() const { return m_tabRows; }
     SignInView* getSignInView() const { return m_pSignInView; }
     ActivityNoticeView* getNoticeView() const { return m_pNoticeView; }
     IPageCtrl* getShownPage() { return m_pageGroup.getShownPage(); }

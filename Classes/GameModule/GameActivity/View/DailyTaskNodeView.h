@@ -53,7 +53,6 @@ public:
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     int getRefreshCountdown() const { return m_nRefreshCountdown; }
     cocos2d::ui::Widget* getCrystalLabel() const { return m_pLabelCrystal; }
-    cocos2d::ui::Widget* getExpLabel() const { return m_pLabelExp; }
 
 private:
     void refill();

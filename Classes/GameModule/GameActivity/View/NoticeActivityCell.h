@@ -18,7 +18,6 @@ public:
 
     // Shows the entry of that id (ActivityEntry).
     void setNoticeActivityId(long long llEntryId);
-    long long getNoticeActivityId() const { return m_llEntryId; }
     void setSelected(bool bSelected);
 
     cocos2d::ui::Widget* getSelectImage() const { return m_pSelectImage; }

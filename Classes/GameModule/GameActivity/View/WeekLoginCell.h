@@ -27,7 +27,6 @@ public:
     cocos2d::ui::Widget* getNewFlag() const { return m_pImgNewFlag; }
     cocos2d::ui::Widget* getCompleteFlag() const { return m_pImgCompleteFlag; }
     cocos2d::ui::Widget* getSelectImage() const { return m_pImgSelect; }
-    cocos2d::ui::LabelAtlas* getDayLabel() const { return m_pLabelTaskIndex; }
 
 private:
     TaskConfig* m_pTask = nullptr;

@@ -90,13 +90,7 @@ public:
 
     NotifyContainer<IArenaMainNotify>& getMainNotify() { return m_mainNotifyContainer; }
     GameSystemBar* getSystemBar() const { return m_pSystemBar; }
-    cocos2d::ui::Label* getFightTimeLabel() const { return m_pFightTimeLabel; }
-    ArenaSloganBoard* getSloganBoard() const { return m_pSloganBoard; }
-    ArenaMedalBoard* getMedalBoard() const { return m_pMedalBoard; }
-    DefenseFormatView* getDefenseBoard() const { return m_pDefenseFormatView; }
-    ArenaRecordView* getRecordView() const { return m_pRecordView; }
     FormatAlterTipBoard* getEnemyBoard() const { return m_pFormatAlterTipBoard; }
-    InterActTimeTip* getPrestigeTip() const { return m_pPrestigeTip; }
     const std::vector<ArenaPlayer*>& getPlayers() const { return m_vecPlayers; }
 
 private:

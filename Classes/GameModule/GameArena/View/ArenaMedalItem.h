@@ -25,7 +25,6 @@ public:
     cocos2d::ui::Label* getCurrentValueLabel() const { return m_pCurrentValueLabel; }
     cocos2d::ui::Widget* getBarLayer() const { return m_pBarLayerWidget; }
     cocos2d::ui::Widget* getMarker() const { return m_pCurrentValueWidget; }
-    cocos2d::ui::Widget* getIconLayer() const { return m_pIconWidget; }
     cocos2d::ui::Widget* getLight() const { return m_pLightWidget; }
     // The "top rank" note the last medal shows; null before the last medal was given a prestige.
     cocos2d::CCLabelTTF* getMaxNote() const { return m_pMaxNote; }

@@ -58,7 +58,6 @@ public:
     bool isSelected() const { return m_bSelected; }
     void setTouchRegistered(bool bRegistered);
     bool isTouchRegistered() const { return m_bTouchRegistered; }
-    HeroUnit* getUnit() const { return m_pUnit; }
 
     NotifyContainer<IClickArenaPlayer> m_clickContainer;
 

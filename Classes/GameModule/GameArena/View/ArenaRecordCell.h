@@ -37,7 +37,6 @@ public:
 
     CCWidgetLayer* getWidgetLayer() const { return m_pLayer; }
     cocos2d::ui::Widget* getWinImage() const { return m_pImageWin; }
-    cocos2d::ui::Widget* getLostImage() const { return m_pImageLost; }
     cocos2d::ui::Widget* getUpImage() const { return m_pImageUp; }
     cocos2d::ui::Widget* getDownImage() const { return m_pImageDown; }
     cocos2d::ui::Label* getRankingLabel() const { return m_pRankingLabel; }

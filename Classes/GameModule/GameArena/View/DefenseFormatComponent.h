@@ -95,8 +95,6 @@ public:
     ArenaFormatPetListComp* getPetList() const { return m_pPetList; }
     SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
     cocos2d::ui::Label* getFormatNumLabel() const { return m_pLabelFormatNum; }
-    cocos2d::ui::Widget* getPetBox() const { return m_pBoxPetList; }
-    cocos2d::ui::Widget* getGridBox() const { return m_pBoxFormatSelf; }
     cocos2d::ui::Widget* getKingStand(int nIndex) const { return m_pMstKingButtom[nIndex]; }
 
 private:

@@ -37,7 +37,6 @@ public:
     int getAttributeKey() const { return m_nAttributeKey; }
     int getInterval() const { return m_nInterval; }
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
-    cocos2d::ui::Label* getCurTimeLabel() const { return m_pCurTimeLabel; }
     cocos2d::ui::Label* getNextTimeLabel() const { return m_pNextTimeLabel; }
     cocos2d::ui::Label* getIntervalLabel() const { return m_pSmIntervalLabel; }
     cocos2d::ui::Label* getZeroLabel() const { return m_pZeroLabel; }

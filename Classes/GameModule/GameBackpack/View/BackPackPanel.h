@@ -126,7 +126,6 @@ public:
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     cocos2d::ui::Label* getEmptyLabel() const { return m_pEmptyLabel; }
     int getSelectedIndex() const { return m_nSelectedIndex; }
-    CCWidgetBoxSwitch* getOneKeySwitch() const { return m_pOneKeySwitch; }
     cocos2d::ui::Widget* getSpacePanel() const { return m_pSpacePanel; }
 
 private:

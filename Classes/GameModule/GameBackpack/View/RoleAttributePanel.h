@@ -70,7 +70,6 @@ public:
     void updateAttribuite() override;
     void onUpdatePositionView() override;
     void updatePetAttribute() override;
-    virtual eRoleAttrPanelType getRolePanelType() const { return m_eRolePanelType; }
     virtual void setRolePanelType(eRoleAttrPanelType eType) { m_eRolePanelType = eType; }
     virtual void changePlayer(bool bNext);
     void scrollViewDidScroll(CCScrollViewEx*) override {}
@@ -81,7 +80,6 @@ public:
                                                           unsigned int nIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     void backActivityTask() override;
-    virtual bool getIsSwapping() const { return m_bIsSwapping; }
     virtual void setIsSwapping(bool bSwapping) { m_bIsSwapping = bSwapping; }
 
     // Host calls.
@@ -154,9 +152,6 @@ public:
     const std::vector<int>& getObtainIds() const { return m_obtainIds; }
     const std::vector<int>& getTalentLevels() const { return m_talentLevels; }
     bool getEquipTapLock() const { return m_bEquipTapLock; }
-    UITipTab* getPageDots() const { return m_pPageDots; }
-    FightCapacityNodeHelper* getFightHelper() const { return m_pFightHelper; }
-    cocos2d::extension::CCArmature* getDressArmature() const { return m_pDressArmature; }
 
 private:
     void bindLayout();

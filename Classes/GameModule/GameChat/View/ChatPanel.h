@@ -134,7 +134,6 @@ public:
     void showPicker(int nTag);
 
     ChatMode getInputMode() const { return m_eInputMode; }
-    const std::string& getTargetName() const { return m_strTargetName; }
     long long getTargetId() const { return m_llTargetId; }
     CCSymbolEditor* getEditor() const { return m_pEditor; }
     CCSymbolView* getWorldView() const { return m_pWorldView; }
@@ -143,12 +142,9 @@ public:
     GameInputBar* getInputBar() const { return m_pInputBar; }
     ChatPickerGroup& getPickers() { return m_pickers; }
     PageGroup& getViews() { return m_views; }
-    ChatPhizBox* getPhizBox() const { return m_pPhizBox; }
     ChatGoodsBox* getGoodsBox() const { return m_pGoodsBox; }
     ChatPlayerOptBox* getPlayerOptBox() const { return m_pPlayerOptBox; }
-    CCAlignNode* getNoticeContainer() const { return m_pNoticeContainer; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
-    cocos2d::ui::Label* getChannelLabel() const { return m_pChannelLable; }
 
     NotifyContainer<IUpdateChatData> m_chatDataEvents;
 

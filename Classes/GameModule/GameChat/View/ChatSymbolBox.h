@@ -87,7 +87,6 @@ public:
     void setGoodsType(int nGoodsType);
     int getGoodsType() const { return m_nGoodsType; }
     cocos2d::CCLabelTTF* getEmptyLabel() const { return m_pEmptyLabel; }
-    const std::vector<int>& getGridIndexes() const { return m_dataSource.m_gridIndexes; }
 
 private:
     class DataSource : public CellViewDataSource

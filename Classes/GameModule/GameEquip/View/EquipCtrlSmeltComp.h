@@ -48,7 +48,6 @@ public:
     void onAlert(AlertBoard* pBoard, bool bOk) override;
     void onGoodsUpdate(GridBackpack* pPackage) override;
 
-    virtual bool getHasSelectFullEquips() const { return m_bHasSelectFullEquips; }
     virtual void setHasSelectFullEquips(bool bFull) { m_bHasSelectFullEquips = bFull; }
     virtual bool getIsPlayingAni() const { return m_bIsPlayingAni; }
     virtual void setIsPlayingAni(bool bPlaying) { m_bIsPlayingAni = bPlaying; }
@@ -57,7 +56,6 @@ public:
 
     EquipCtrlSmeltDataSource& getDataSource() { return m_dataSource; }
     cocos2d::ui::Widget* getSlot(int nIndex) const { return m_vBoxEquipsList[nIndex]; }
-    cocos2d::ui::Widget* getResultBox() const { return m_pBoxGoodsIcon; }
     const std::vector<GoodsIcon*>& getSlotIcons() const { return m_slotIcons; }
 
 private:

@@ -96,7 +96,6 @@ public:
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     CellView* getCellView() const { return m_pCellView; }
     cocos2d::CCArray* getMaterialIcons() const { return m_pMaterialIcons; }
-    cocos2d::CCArray* getMaterialButtons() const { return m_pMaterialButtons; }
     GameResBar* getResBar() const { return m_pResBar; }
     cocos2d::extension::CCArmature* getArmature(int nIndex) const { return m_armatures[nIndex]; }
 

@@ -20,8 +20,6 @@ public:
 
     ExchangeVo* getExchangeVo() const { return m_pRecipe; }
     bool isHighlighted() const;
-    // The mark that the recipe can be made now; null when it cannot.
-    cocos2d::CCNode* getCanMakeMark() const { return m_pCanMakeMark; }
 
 private:
     // Borrowed from its table, which lives as long as the process.

@@ -33,7 +33,6 @@ class EquipTowerPositionComp : public cocos2d::CCNode
 public:
     CREATE_FUNC(EquipTowerPositionComp);
     bool init() override;
-    virtual int getTowerIndex() const { return m_nTowerIndex; }
     virtual void setTowerIndex(int nFloor) { m_nTowerIndex = nFloor; }
 
     void updatePositionState();

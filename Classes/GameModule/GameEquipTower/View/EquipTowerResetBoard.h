@@ -15,8 +15,6 @@ public:
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::Widget* getContentBg() const { return m_pImgBoardBg; }
-
 private:
     cocos2d::ui::Widget* m_pImgBoardBg = nullptr;
 };

@@ -31,7 +31,6 @@ public:
     cocos2d::CCNode* getContentNode() const { return m_pContentNode; }
     cocos2d::extension::CCScale9Sprite* getWordBg() const { return m_pWordBg; }
     cocos2d::extension::CCScale9Sprite* getNodeBg() const { return m_pNodeBg; }
-    CCAlignNode* getTitleHolder() const { return m_pTitleHolder; }
     cocos2d::CCLabelTTF* getTitleLabel() const { return m_pTitleLabel; }
 
 protected:

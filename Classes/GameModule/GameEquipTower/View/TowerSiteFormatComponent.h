@@ -49,9 +49,7 @@ public:
     void initFormatEnemyArea() override;
     void initFormatHeadListCache() override;
 
-    virtual bool getFormatUpdating() const { return m_bFormatUpdating; }
     virtual void setFormatUpdating(bool bUpdating) { m_bFormatUpdating = bUpdating; }
-    virtual bool getDelayUpdatePetList() const { return m_bDelayUpdatePetList; }
     virtual void setDelayUpdatePetList(bool bDelay) { m_bDelayUpdatePetList = bDelay; }
 
     TowerFormatSelfArea* getTowerSelfArea() const;

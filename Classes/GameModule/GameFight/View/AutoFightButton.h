@@ -34,11 +34,8 @@ public:
     void releaseTouch() { setTouchEnabled(false); }
     // The image on show stays until the next setImageByIndex or setEnable.
     void setUnused(bool bUnused) { m_bUnused = bUnused; }
-    bool isUnused() const { return m_bUnused; }
     bool isEnable() const { return m_bEnable; }
     int getCurrentState() const { return m_nCurrentState; }
-    int getStateCount() const { return m_nStateCount; }
-    cocos2d::ui::Widget* getShownImage() const { return m_pShownImage; }
     cocos2d::ui::Widget* getImage(int nIndex) const;
 
 protected:

@@ -86,7 +86,6 @@ public:
     void onLeaderAttackStart() {}
     void onLeaderAttackFinish() {}
 
-    bool getIsBeginFight() const { return m_bIsBeginFight; }
     void setIsBeginFight(bool bValue) { m_bIsBeginFight = bValue; }
 
     // While on stage, a stage's star count goes to the world map.

@@ -29,7 +29,6 @@ public:
     HeroUnit* getHeroUnit() const { return m_pHeroUnit; }
     SiteType getSiteType() const { return m_eSiteType; }
     void setFightLayer(FightLayer* pLayer) { m_pFightLayer = pLayer; }
-    FightLayer* getFightLayer() const { return m_pFightLayer; }
     void setX(int nX) { m_nX = nX; }
     int getX() const { return m_nX; }
     void setY(int nY) { m_nY = nY; }
@@ -40,7 +39,6 @@ public:
     void showTargetRing(bool bShow);
     bool isShowTargetRing() const { return m_bShowRing; }
     cocos2d::extension::CCArmature* getTargetRing() const { return m_pTargetRing; }
-    cocos2d::extension::CCArmature* getCombinationEffect() const { return m_pCombination; }
 
     // Where a melee attacker from that site stops in front of this one, in world space.
     cocos2d::CCPoint getFrontSiteWorldPoint(FightSite* pAttacker);
@@ -55,7 +53,6 @@ public:
     void addBottomEffect(cocos2d::CCNode* pNode);
     cocos2d::CCNode* getTopEffectLayer() const { return m_pTopEffectLayer; }
     cocos2d::CCNode* getBottomEffectLayer() const { return m_pBottomEffectLayer; }
-    cocos2d::CCNode* getUnitLayer() const { return m_pUnitLayer; }
     // Shown while a unit stands here; the bars and buff effects of that unit.
     UnitStatusBar* getUnitStatusBar() const { return m_pStatusBar; }
 

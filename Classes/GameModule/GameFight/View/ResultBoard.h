@@ -49,7 +49,6 @@ public:
     cocos2d::ui::Widget* getNoAward() const { return m_pNoAward; }
     cocos2d::ui::Widget* getRankTip() const { return m_pRankTip; }
     cocos2d::ui::Widget* getRankUpNum() const { return m_pRankUpNum; }
-    cocos2d::ui::Widget* getTablePanel() const { return m_TablePanel; }
     cocos2d::ui::Widget* getLostAwardPanel() const { return m_pLostAwardPanel; }
     cocos2d::extension::CCArmature* getResultArmature() const { return m_pResultArmature; }
     cocos2d::extension::CCArmature* getRayArmature() const { return m_pRayArmature; }

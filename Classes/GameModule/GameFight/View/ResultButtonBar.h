@@ -33,7 +33,6 @@ public:
     void setListener(IResultButtonEvents* pListener) { m_pListener = pListener; }
     cocos2d::ui::Button* getReturnButton() const { return m_pReturnButton; }
     cocos2d::ui::Button* getAgainButton() const { return m_pAgainButton; }
-    cocos2d::ui::Button* getComfirmButton() const { return m_pComfirm_Button; }
 
 private:
     void onButtonInits(CCWidgetLayer* pLayer);

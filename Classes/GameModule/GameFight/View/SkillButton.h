@@ -15,7 +15,6 @@ public:
     void setDescText(int nSkillId);
     // Which enemy sites the shown skill marks (FightManager::SkillAttackSiteType).
     int getAttackSiteType() const { return m_nAttackSiteType; }
-    cocos2d::ui::Widget* getTextPanel() const { return m_pPanellb; }
     cocos2d::CCNode* getTextNode() const { return m_pTextNode; }
 
     static constexpr int kTextWidth = 350;
@@ -65,7 +64,6 @@ public:
     cocos2d::CCSprite* getHighlight() const { return m_pHighlight; }
     cocos2d::CCSprite* getLockMask() const { return m_pLockMask; }
     cocos2d::CCSprite* getCDMask() const { return m_pCDMask; }
-    cocos2d::CCProgressTimer* getCDProgress() const { return m_pCDProgress; }
     cocos2d::CCLabelTTF* getCDLabel() const { return m_pCDLabel; }
     SkillButtonDesc* getDesc() const { return m_pDesc; }
 

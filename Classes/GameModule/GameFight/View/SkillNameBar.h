@@ -31,7 +31,6 @@ public:
     cocos2d::ui::Label* getNameLabel() const { return m_pLabel; }
     // The head or emblem on the banner; null when it shows none.
     cocos2d::CCSprite* getHeadSprite() const { return m_pHead; }
-    bool isRight() const { return m_bRight; }
     FightSite* getSite() const { return m_pSite; }
     int getSkillId() const { return m_nSkillId; }
     bool isRemoved() const { return m_bRemoved; }

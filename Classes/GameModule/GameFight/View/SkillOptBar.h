@@ -68,7 +68,6 @@ public:
 
     CountLock& getLock() { return m_lock; }
     SkillButton* getMainButton() const { return m_pMainButton; }
-    SkillButton* getPressButton() const { return m_pPressButton; }
     SkillButton* getButtonByTag(int nTag);
     int getButtonCount() const;
 

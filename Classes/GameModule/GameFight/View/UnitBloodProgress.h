@@ -62,11 +62,9 @@ public:
     int getUpdateCount() const { return m_nUpdates; }
 
     // The fill last written by any trailing-bar fill; where the animations start.
-    float getCurrentPercent() const { return m_fCurrentPercent; }
     void setCurrentPercent(float fPercent) { m_fCurrentPercent = fPercent; }
     float getHpPerLayer() const { return m_fHpPerLayer; }
     float getLastHp() const { return m_fLastHp; }
-    float getLastPercent() const { return m_fLastPercent; }
     cocos2d::ui::LabelAtlas* getLayerLabel() const { return m_pLbBlood; }
     cocos2d::ui::Widget* getMultiplySign() const { return m_pMultiplySign; }
     // By the layout names "progress_1", "progress_2_back", "progress_2", "progress_3", "progress_4_back",

@@ -76,11 +76,9 @@ public:
 
     cocos2d::extension::CCTableViewEx* getFriendTable() const { return m_pFriendTable; }
     FriendsListDataSource& getFriendsDataSource() { return m_friendsDataSource; }
-    FriendApplyTableControl* getApplyControl() const { return m_pApplyControl; }
     FriendRecTableControl* getRecControl() const { return m_pRecControl; }
     CCTabBarAutoAlign* getTabBar() const { return m_pTabBar; }
     cocos2d::ui::Label* getFriendCountLabel() const { return m_pLabelMyFriendCount; }
-    cocos2d::ui::Widget* getNewApplyMark() const { return m_pAddFriendNew; }
     TouchBox* getFriendTouchBox() const { return m_pFriendTouchBox; }
 
 private:

@@ -24,8 +24,6 @@ public:
     void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
     const char* getModeuleName() override { return "ModuleFriendTitle"; }
 
-    FriendMainView* getFriendMainView() const { return m_pFriendMainView; }
-    FriendMoreCtrlTipBoard* getMoreCtrlBoard() const { return m_pMoreCtrlBoard; }
     // Opens the action board on the friend.
     void openMoreCtrlBoard(long long llPlayerId);
     void playUIActionMainView();

@@ -59,7 +59,6 @@ public:
 
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
     TouchBox* getTouchBox() const { return m_pTouchBox; }
-    bool isControlEnable() const { return m_bControlEnable; }
 
 protected:
     // Makes the switch, the touch box and the table on the box; false when a widget is missing.

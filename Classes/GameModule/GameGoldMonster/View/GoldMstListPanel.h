@@ -45,7 +45,6 @@ public:
     cocos2d::ui::Button* getReflashButton() const { return m_pReflashBtn; }
     cocos2d::ui::Label* getZhanyiLabel() const { return m_pZhanyiLabel; }
     InterActTimeTip* getZhanyiTip() const { return m_pZhanyiTip; }
-    int getReflashCount() const { return m_nReflashCount; }
 
 private:
     void stopReflash();

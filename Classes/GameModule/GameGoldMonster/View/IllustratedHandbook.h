@@ -91,7 +91,6 @@ public:
     int getCurrentTab() const { return m_nCurrentTab; }
     int getSelectedIndex() const { return m_nSelectedIndex; }
     const std::vector<MstStoreVo>& getMonsters() const { return m_monsters; }
-    const AttrSums& getTotalSums() const { return m_totals; }
     CellView* getCellView() const { return m_pCellView; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     IHCell* getSelectedCell() const { return m_pSelectedCell; }
@@ -101,12 +100,9 @@ public:
     cocos2d::ui::Button* getHireButton() const { return m_pButton; }
     cocos2d::ui::Widget* getMonsterPanel() const { return m_pMonsterImage; }
     cocos2d::ui::Widget* getHiredPicture() const { return m_pHir_pic; }
-    cocos2d::ui::Widget* getBossView() const { return m_pBoos_view; }
     cocos2d::ui::Label* getCollectLabel() const { return m_pCollect_count; }
     cocos2d::ui::Widget* getAttrBox() const { return m_pAttrBg; }
-    cocos2d::ui::Label* getMonsterAttrLabel() const { return m_pMonAttr; }
     cocos2d::ui::Label* getTotalLabel(int nIndex) const { return m_totalLabels[nIndex]; }
-    CCScrollViewEx* getDescriptionView() const { return m_pDescView; }
 
 private:
     // The totals over the stored monsters, shown in the five total labels.

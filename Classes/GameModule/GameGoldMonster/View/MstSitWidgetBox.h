@@ -62,19 +62,14 @@ public:
     void setEntered(bool bEntered) { m_bEntered = bEntered; }
     void setTouchEnabled(bool bEnable) { m_bTouchEnable = bEnable; }
 
-    int getSitId() const { return m_nSitId; }
-    const std::string& getSitIdx() const { return m_strSitIdx; }
     HeroUnit* getMstUnit() const { return m_pMstUnit; }
-    cocos2d::ui::Widget* getMstLayer() const { return m_pMstLayer; }
     cocos2d::ui::Widget* getBottumPanel() const { return m_pBottumPanel; }
     cocos2d::ui::Widget* getGoldFull() const { return m_pGoldFull; }
     cocos2d::ui::Widget* getGoldProLayer() const { return m_pGoldProLayer; }
     cocos2d::ui::Widget* getPutArrow() const { return m_pPutArrow; }
     cocos2d::ui::Label* getGoldLabel() const { return m_pGoldLabel; }
-    UICoolDownEx* getGoldBar() const { return m_pGoldBar; }
     BubbleView* getBubble() const { return m_pBubble; }
     bool isDragging() const { return m_bDragging; }
-    bool isMoved() const { return m_bMoved; }
     static const std::string& currentTargetIdx() { return sCurrentTargetIdx; }
 
 private:

@@ -112,10 +112,8 @@ public:
     cocos2d::ui::Label* getGoldLabel() const { return m_pGoldLabel; }
     cocos2d::ui::Label* getInterActLabel() const { return m_pInterTimeLabel; }
     cocos2d::ui::Widget* getInterActPanel() const { return m_pInterActPanel; }
-    cocos2d::ui::Widget* getLayerPanel() const { return m_pLayerPanel; }
     cocos2d::CCLayerColor* getDimLayer() const { return m_pDimLayer; }
     FingerWave* getFingerWave() const { return m_pFingerWave; }
-    InterActTimeTip* getInterActTip() const { return m_pInterActTip; }
     GameResBar* getResBar() const { return m_pResBar; }
     GoldMstRewardBoard* getRewardBoard() const { return m_pRewardBoard; }
 

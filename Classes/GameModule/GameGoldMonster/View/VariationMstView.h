@@ -69,7 +69,6 @@ public:
     cocos2d::ui::Label* getCostLabel() const { return m_pTiliCount; }
     cocos2d::ui::Label* getZhanyiLabel() const { return m_pZhanyiLabel; }
     cocos2d::ui::Widget* getDamagePanel() const { return m_pDamage_panel; }
-    const std::vector<GoldMstProtocol::EvilMstFightLogVO>& getFightLog() const { return m_fightLog; }
 
 private:
     void setDamageButtonsEnabled(bool bEnabled);

@@ -28,7 +28,6 @@ public:
     static cocos2d::ccColor3B layerTint(int nFullLayers);
 
     bool isBound() const { return m_bBound; }
-    float getLayerSize() const { return m_fLayerSize; }
     GameLoadingBar* getCurrentBar() const { return m_pCurrentBar; }
     const std::string& getCurrentBarImage() const { return m_strCurrentBarImage; }
     cocos2d::ui::Widget* getModelLayer() const { return m_pModelLayer; }

@@ -19,8 +19,6 @@ public:
     void setSelected(bool bSelected);
 
     cocos2d::ui::Widget* getSelectImage() const { return m_pSelectImage; }
-    cocos2d::ui::Widget* getTypePanel() const { return m_pPanel_Type; }
-    cocos2d::ui::Widget* getNamePanel() const { return m_pPanel_ActivityName; }
     cocos2d::ui::Label* getTimeLabel() const { return m_pLabel_ActivityTime; }
 
 private:

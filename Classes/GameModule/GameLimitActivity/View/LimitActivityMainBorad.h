@@ -45,7 +45,6 @@ public:
     const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages; }
     int getRefreshTime() const { return m_nRefreshTime; }
     LimitActivityView* getStageView() const { return m_pStageView; }
-    cocos2d::ui::Widget* getActivityName() const { return m_pActivityName; }
 
 private:
     LimitActivityMainBorad();

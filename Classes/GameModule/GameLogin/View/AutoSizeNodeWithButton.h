@@ -25,7 +25,6 @@ public:
     void setCloseAction(cocos2d::CCCallFunc* pAction);
 
     cocos2d::ui::Button* getButton() const { return m_pButton; }
-    cocos2d::extension::CCScale9Sprite* getButtonImage() const { return m_pButtonImage; }
 
 private:
     cocos2d::ui::Button* m_pButton = nullptr;

@@ -31,7 +31,6 @@ public:
     int getSex() const { return m_nSex; }
     int getJob() const { return m_nJob; }
     cocos2d::ui::Widget* getTouchBox() const { return m_TouchBox; }
-    cocos2d::ui::Widget* getRoleImage() const { return m_RoleImage; }
     cocos2d::CCSprite* getSelectMark() const { return m_pSelectMark; }
 
 private:

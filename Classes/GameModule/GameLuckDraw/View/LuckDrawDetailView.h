@@ -50,7 +50,6 @@ public:
     void setDrawData();
     // The hot rewards shown, by place.
     const std::vector<LuckyDrawConfigVo*>& getShownHotRows() const { return m_hotRows; }
-    bool isKeyMode() const { return m_bKeyMode; }
     UICoolDown* getCoolDown() const { return m_pCoolDown; }
 
 private:

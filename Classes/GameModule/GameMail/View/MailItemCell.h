@@ -22,8 +22,6 @@ public:
 
     void setMailEleVo(MailElementVo* pMail);
     Head* getHead() const { return m_pHead; }
-    // The picture added for the source type; null for the head or no picture.
-    cocos2d::CCSprite* getIconSprite() const { return m_pIcon; }
 
 private:
     MailElementVo* m_pMail = nullptr;
@@ -73,7 +71,6 @@ public:
     void updateBtnHandlerState();
 
     cocos2d::ui::Widget* widget(const char* pszName) const;
-    cocos2d::CCLabelTTF* getSenderLabel() const { return m_pSenderLabel; }
     cocos2d::CCLabelTTF* getThemeLabel() const { return m_pThemeLabel; }
     cocos2d::CCLabelTTF* getContentLabel() const { return m_pContentLabel; }
     MailDetailItemIcon* getIcon() const { return m_pIcon; }

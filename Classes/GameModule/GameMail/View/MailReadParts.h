@@ -24,9 +24,6 @@ public:
     void changeMaliContentSize(const cocos2d::CCSize& size);
 
     cocos2d::CCLabelTTF* getContentLabel() const { return m_pContentLabel; }
-    cocos2d::CCLabelTTF* getSignatureLabel() const { return m_pSignatureLabel; }
-    cocos2d::CCNode* getContentBlock() const { return m_pContentBlock; }
-    cocos2d::CCNode* getSignatureBlock() const { return m_pSignatureBlock; }
 
 private:
     cocos2d::CCNode* m_pInner = nullptr;
@@ -60,8 +57,6 @@ public:
 
     cocos2d::CCNode* getGoodsGrid() const { return m_pGoodsGrid; }
     const std::vector<cocos2d::CCNode*>& getRows() const { return m_rows; }
-    int getPetGoodsId() const { return m_nPetGoodsId; }
-    int getPetQuality() const { return m_nPetQuality; }
 
 private:
     cocos2d::CCNode* createGoodsIcon(const MailRewardStruct& reward);

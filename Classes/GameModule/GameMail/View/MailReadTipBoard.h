@@ -51,7 +51,6 @@ public:
     cocos2d::ui::Button* getButton() const { return m_pBtnDraw; }
     MailReadContentNode* getContentNode() const { return m_pContentNode; }
     MailReadBoardRewardList* getRewardList() const { return m_pRewardList; }
-    cocos2d::CCNode* getSeparator() const { return m_pSeparator; }
     cocos2d::extension::CCScrollView* getScrollView() const { return m_pScrollView; }
 
 private:

@@ -42,7 +42,6 @@ public:
     cocos2d::ui::Label* getLabelBoardTitle() const { return m_pLabelBoardTitle; }
     cocos2d::ui::Button* getBtnConfirm() const { return m_pBtnConfirm; }
     cocos2d::ui::Button* getBtnCancel() const { return m_pBtnCancel; }
-    cocos2d::ui::ImageView* getImgBuyType() const { return m_pImgBuyType; }
 
 private:
     // The price and the amount of purchase n of the board's type; each missing one is logged.

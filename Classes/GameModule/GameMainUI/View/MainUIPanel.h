@@ -54,7 +54,6 @@ public:
     bool keepsEquip(long long llId) const override { return m_equipMap.count(llId) > 0; }
     bool keepsItem(long long llId) const override { return m_itemMap.count(llId) > 0; }
     std::map<long long, EquipMo*> getEquipMap() const { return m_equipMap; }
-    std::map<long long, ItemMo*> getItemMap() const { return m_itemMap; }
     cocos2d::CCPoint getPointByPosOrder(int nPosOrder) override;
     void playGuider();
 

@@ -135,7 +135,6 @@ public:
     void setVIPInfo();
 
     const std::vector<int>& getPendingSystems() const { return m_pendingSystems; }
-    const std::vector<int>& getAnnouncedSystems() const { return m_announcedSystems; }
     bool getTouchEnable() const { return m_bTouchEnable; }
     GameSystemBar* getSystemBar() const { return m_pSystemBar; }
     GameResBar* getResBar() const { return m_pResBar; }

@@ -83,7 +83,6 @@ public:
     StarQualityComp* getStarRow() const { return m_pStarRow; }
     GameUnit* getModel() const { return m_pModel; }
     UpgradeQualityBoard* getQualityBoard() const { return m_pQualityBoard; }
-    cocos2d::extension::CCArmature* getStarGlow() const { return m_pStarGlow; }
     cocos2d::extension::CCArmature* getMirror() const { return m_pMirror; }
     GameResBar* getResBar() const { return m_pResBar; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }

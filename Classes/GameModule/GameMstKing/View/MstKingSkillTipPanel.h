@@ -21,7 +21,6 @@ public:
     CREATE_FUNC(AutoAdjustSizeNode);
     bool init() override;
 
-    virtual float getLabelWidth() const { return m_fLabelWidth; }
     virtual void setLabelWidth(float fWidth) { m_fLabelWidth = fWidth; }
 
     void setSkillConActive(const std::string& strConActive);

@@ -34,7 +34,6 @@ public:
     void onCloseButton(cocos2d::CCObject* pSender) override;
     const char* getModeuleName() override { return m_strModuleName.c_str(); }
     void setModeuleName(const char* pszName) override { m_strModuleName = pszName ? pszName : ""; }
-    virtual bool getisShowing() const { return m_bShowing; }
     virtual void setisShowing(bool bShowing) { m_bShowing = bShowing; }
 
     // The player's own leave messages; works before any scene load made the list board.
@@ -49,7 +48,6 @@ public:
     void openOtherAttrPanel();
 
     MsgListTipsBoard* getMsgListBoard() const { return m_pMsgListBoard; }
-    WriteMsgBoard* getWriteMsgBoard() const { return m_pWriteMsgBoard; }
     OtherPlayerMainView* getMainView() const { return m_pMainView; }
     OtherPlayerDetailPanel* getDetailPanel() const { return m_pDetailPanel; }
 

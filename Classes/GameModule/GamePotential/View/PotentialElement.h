@@ -42,16 +42,11 @@ public:
     bool hasTalent() const { return m_bHasTalent; }
     int getOwnerId() const { return m_nOwnerId; }
     int getTalentType() const { return m_nTalentType; }
-    int getOpenQualityIdentity() const { return m_nOpenQualityIdentity; }
-    int getDefaultLevel() const { return m_nDefaultLevel; }
-    int getCurrentLevel() const { return m_nCurLevel; }
     // The gold the next level costs; 0 when there is no higher level.
     int getNextCost() const;
 
     PotentialWidgetLayer* getWidgetLayer() const { return m_pWidgetLayer; }
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
-    cocos2d::ui::Widget* getTalentIconBox() const { return m_pTalentIconBox; }
-    cocos2d::ui::ImageView* getTalentIcon() const { return m_pTalentIcon; }
     cocos2d::ui::Label* getTalentName() const { return m_pTalentName; }
     cocos2d::ui::Label* getLabelNeedQuality() const { return m_pLabelNeedQuality; }
     cocos2d::ui::Label* getLabelLimitedLevel() const { return m_pLabelLimitedLevel; }
@@ -61,7 +56,6 @@ public:
     cocos2d::ui::Label* getLableTalentLevel() const { return m_pLableTalentLevel; }
     cocos2d::ui::Label* getLabelAttrNum() const { return m_pLabelAttrNum; }
     cocos2d::ui::Widget* getTalentAttrIcon() const { return m_pTalentAttrIcon; }
-    cocos2d::CCNode* getAttrIcon() const { return m_pAttrIcon; }
     cocos2d::CCLabelTTF* getAttrLabel() const { return m_pAttrLabel; }
 
 protected:

@@ -46,7 +46,6 @@ public:
     int getOwnerId() const { return m_nOwnerId; }
 
     cocos2d::ui::Widget* getBoxRes() const { return m_pBoxRes; }
-    cocos2d::ui::Widget* getBoxNpc() const { return m_pBoxNpc; }
     cocos2d::ui::Widget* getSkillBox() const { return m_pSkillBox; }
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
     PanelNpcView* getNpcView() const { return m_pNpcView; }

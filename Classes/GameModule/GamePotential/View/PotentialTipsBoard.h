@@ -34,7 +34,6 @@ public:
     void setMaxDetail(int nTalentType, int nNowLevel);
 
     int getTalentType() const { return m_nTalentType; }
-    int getNowLevel() const { return m_nNowLevel; }
     int getMaxLevel() const { return m_nMaxLevel; }
     int getCost() const { return m_nCost; }
     cocos2d::ui::Label* getLabelCost() const { return m_pLabelCost; }
@@ -43,7 +42,6 @@ public:
     cocos2d::ui::Label* getLabelNowAttr() const { return m_pLabelNowAttr; }
     cocos2d::ui::Label* getLabelMaxAttr() const { return m_pLabelMaxAttr; }
     cocos2d::ui::Label* getLabelAttrName() const { return m_pLabelAttrName; }
-    cocos2d::ui::Widget* getBoxAttrIcon() const { return m_pBoxAttrIcon; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }
 
 private:

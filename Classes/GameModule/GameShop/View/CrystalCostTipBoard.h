@@ -24,7 +24,6 @@ public:
 
     // Retained; null clears.
     void setConfirmCallBack(cocos2d::CCCallFunc* pCallFunc);
-    virtual int getCrystalCost() const { return m_nCrystalCost; }
     virtual void setCrystalCost(int nCost) { m_nCrystalCost = nCost; }
     virtual int getCostType() const { return m_nCostType; }
     virtual void setCostType(int nType) { m_nCostType = nType; }

@@ -44,7 +44,6 @@ public:
     int getMaxCount() const { return m_nMaxCount; }
     int getCount() const { return m_nCount; }
     int getOwned() const { return m_nOwned; }
-    int getUnitPrice() const { return m_nUnitPrice; }
     cocos2d::ui::TextField* getCountField() const { return m_pLabelCount; }
     cocos2d::ui::Label* getTotalLabel() const { return m_pLabelBuyPrice; }
 

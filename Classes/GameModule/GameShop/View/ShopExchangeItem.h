@@ -19,7 +19,6 @@ public:
 
     // Shows the exchange row; a row the tower module does not list is logged and leaves the cell hidden.
     void setShopGoodsId(int nExchangeId);
-    int getShopGoodsId() const { return m_nExchangeId; }
     // Opens the count page of the offer.
     void onBtnClick();
 

@@ -81,7 +81,6 @@ public:
     CellView* getCellView() const { return m_pCellView; }
     TouchBox* getTouchBox() const { return m_pTouchBox; }
     cocos2d::ui::Label* getCurrencyLabel() const { return m_pLabelResCount; }
-    cocos2d::ui::ImageView* getCurrencyImage() const { return m_pImgMoneyType; }
     const std::string& getCurrencyIcon() const { return m_strCurrencyIcon; }
 
 private:

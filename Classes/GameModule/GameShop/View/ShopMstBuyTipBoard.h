@@ -18,7 +18,6 @@ public:
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
     // Retained: a refresh of the shop releases the offers it replaces while the board may still show one.
-    virtual ShopMstGoodsElementVo* getMstGoodsEleVo() const { return m_pOffer; }
     virtual void setMstGoodsEleVo(ShopMstGoodsElementVo* pOffer);
     // Sends the purchase of the offer shown, if its shop still lists it; once the shop has refreshed, the
     // same server id may name other goods at another price, so the player is told the goods changed.

@@ -16,7 +16,6 @@ public:
 
     virtual int getCostType() const { return m_nCostType; }
     virtual void setCostType(int nType) { m_nCostType = nType; }
-    virtual int getMyBuyCount() const { return m_nMyBuyCount; }
     virtual void setMyBuyCount(int nBought) { m_nMyBuyCount = nBought; }
     virtual StarItemVo* getStarVo() const { return m_pStarVo; }
     virtual void setStarVo(StarItemVo* pItem) { m_pStarVo = pItem; }

@@ -34,7 +34,6 @@ public:
     int getBuyCount() const { return m_nBuyCount; }
     void setBuyCount(int nBought) { m_nBuyCount = nBought; }
     bool isSoldOut() const { return m_nBuyCount == m_nCount; }
-    StarItemVo* getStarItem() const { return m_pStarItem; }
 
     cocos2d::ui::Label* getCostLabel() const { return m_pTxtCost; }
     cocos2d::ui::Label* getCountLabel() const { return m_pTxtCount; }

@@ -28,7 +28,6 @@ public:
 
     cocos2d::ui::Widget* getBarBox() const { return m_pBoxProgressBar; }
     cocos2d::ui::Widget* getBarBoxMax() const { return m_pBoxProgressBarMax; }
-    CCWidgetBoxSwitch* getSwitch() const { return m_pSwitch; }
 
 private:
     void fillBar(cocos2d::ui::Widget* pHolder, float fFill);

@@ -81,7 +81,6 @@ public:
     cocos2d::extension::CCTableViewEx* getRightsTable() const { return m_pTableView; }
     VipRightDataSource& getDataSource() { return m_dataSource; }
     VipProgress& getVipProgress() { return m_progress; }
-    CCWidgetBoxSwitch* getBuySwitch() const { return m_pBuySwitch; }
     cocos2d::ui::Widget* getGoodsIconBox() const { return m_pBoxGoodsIcon; }
     GameResBar* getResBar() const { return m_pResBar; }
 

@@ -33,9 +33,7 @@ public:
     bool isLocked() const { return m_bLocked; }
     GameUnit* getFigure() const { return m_pFigure; }
     cocos2d::CCLabelTTF* getHasPetLabel() const { return m_pLabel; }
-    cocos2d::CCSprite* getHalo() const { return m_pHalo; }
     cocos2d::CCNode* getContainer() const { return m_pContainer; }
-    cocos2d::extension::CCArmature* getStarArmature() const { return m_pStars; }
     // The movement events of the star burst: its completion unlocks the taps.
     void overAniStar(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
                      const char* pszMovement);

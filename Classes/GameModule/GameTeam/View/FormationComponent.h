@@ -14,7 +14,6 @@ public:
     static const float kHeight;
 
     virtual void initBaseCell(int nIndex);
-    virtual int getPetCellIndex() const { return m_nPetCellIndex; }
     virtual void setPetCellIndex(int nIndex) { m_nPetCellIndex = nIndex; }
     virtual void showBgFrame(bool bShow);
     void selected() override {}
@@ -22,7 +21,6 @@ public:
 
     cocos2d::CCNode* getContentNode() const { return m_pContentNode; }
     cocos2d::CCNode* getHighlight() const { return m_pHighlight; }
-    cocos2d::CCNode* getBgFrame() const { return m_pBgFrame; }
 
 protected:
     int m_nPetCellIndex = 0;
@@ -36,7 +34,6 @@ protected:
 class PetListInListCell : public PetListBaseCell
 {
 public:
-    virtual PetElementVo* getPetEleVo() const { return m_pPetEleVo; }
     virtual void setPetEleVo(PetElementVo* pPet) { m_pPetEleVo = pPet; }
 
 protected:

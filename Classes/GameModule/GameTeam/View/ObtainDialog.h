@@ -116,7 +116,6 @@ public:
 
     virtual EnumSoulStoneGetWay getGetWayType() const { return m_eGetWayType; }
     virtual void setGetWayType(EnumSoulStoneGetWay eType) { m_eGetWayType = eType; }
-    virtual TeamHeadsVo* getTargetTeamHeadsVo() const { return m_pTargetHead; }
     virtual void setTargetTeamHeadsVo(TeamHeadsVo* pHead);
 
     // The fill of a bar of held against need: full once the need is met, and for no need at all.

@@ -55,7 +55,6 @@ public:
     cocos2d::ui::LabelAtlas* getBarLabel() const { return m_pLoadingLabel; }
     cocos2d::ui::Widget* getItemPanel() const { return m_pItemPanel; }
     cocos2d::ui::Widget* getEmptyPanel() const { return m_pEmptyPanel; }
-    cocos2d::ui::Widget* getTalentMark() const { return m_pIconNew; }
     cocos2d::ui::Widget* getGenreMark(int nGenre) const;
     cocos2d::ui::Widget* getKingFrame() const { return m_pMstBg; }
 

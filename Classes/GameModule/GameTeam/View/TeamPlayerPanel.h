@@ -93,7 +93,6 @@ public:
     void showUsefullEquip() override;
     void upgradeRole(long long llUnitId, UnitType eType) override;
     void backUpgradeHero(int nOldIdentity, int nNewIdentity, int nKingId) override;
-    virtual int getRoleTabIndex() const { return m_nRoleTabIndex; }
     virtual void setRoleTabIndex(int nIndex) { m_nRoleTabIndex = nIndex; }
 
     // Shows a unit: the team window's heads and the panel's own after upgrades and paging. Retains it.
@@ -111,11 +110,7 @@ public:
     CCTabBarAutoAlign* getTabBar() const { return m_pTabBar; }
     RoleAttributePanel* getAttributePanel() const { return m_pAttributePanel; }
     PlayerPanelInfoHelper* getInfoHelper() const { return m_pInfoHelper; }
-    TeamPlayerAttrHelper* getAttrHelper() const { return m_pAttrHelper; }
-    const std::vector<Goods*>& getEquips() const { return m_dataSource.m_equips; }
-    CellView* getEquipGrid() const { return m_pEquipGrid; }
     UpgradeQualityBoard* getQualityBoard() const { return m_pQualityBoard; }
-    cocos2d::ui::Widget* getNoEquipTip() const { return m_pNoEquipUILabel; }
 
 private:
     bool bindLayout();

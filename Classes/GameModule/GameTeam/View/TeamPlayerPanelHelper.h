@@ -26,7 +26,6 @@ public:
     void attachToWidget(cocos2d::ui::Widget* pWidget) override;
 
     void onClickSkill(SkillBaseVo* pSkill) override;
-    virtual PetBaseAttrVo* getPetBaseAttrVo() const { return m_pPetVo; }
     virtual void setPetBaseAttrVo(PetBaseAttrVo* pPet);
     void setMstKingVo(MstKingVo* pKing);
     // The bars grow one after the other.
@@ -39,7 +38,6 @@ public:
     const std::vector<TeamPlayerSkill*>& getSkills() const { return m_skillVec; }
     const std::vector<GameLoadingBar*>& getBars() const { return m_bars; }
     SkillDetailComponent* getSkillDetail() const { return m_pSkillDetail; }
-    cocos2d::ui::Label* getDescLabel() const { return m_pDescLabel; }
     // "lb_hp_growup", "lb_atk_growup", "lb_def_growup", then the three "_next" labels.
     std::vector<std::string> growthTexts() const;
 

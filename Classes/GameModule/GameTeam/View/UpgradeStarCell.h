@@ -35,7 +35,6 @@ public:
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }
     cocos2d::ui::LabelAtlas* getBaseLabel() const { return m_pLabelBaseAttr; }
     cocos2d::ui::Label* getUpgradeLabel() const { return m_pLabelUpgraderAttr; }
-    cocos2d::ui::ImageView* getAttrImage() const { return m_pImageAttr; }
     cocos2d::ui::Widget* getUpgradePanel() const { return m_pPanel_Upgrade; }
     const std::string& getIconFrame() const { return m_strIconFrame; }
 

@@ -46,7 +46,6 @@ public:
     cocos2d::ui::Button* getUpgradeButton() const { return m_Button_Upgrade; }
     cocos2d::ui::Label* getStateLabel() const { return m_pLabelText; }
     cocos2d::CCArray* getCostIcons() const { return m_pCostIcons; }
-    cocos2d::CCArray* getCostButtons() const { return m_pCostButtons; }
     ObtainDialog* getObtainDialog() const { return m_pObtainDialog; }
     // Rise effects played so far.
     int getRiseEffects() const { return m_nRiseEffects; }

@@ -25,7 +25,6 @@ public:
     FormatHeadListHelperMgr();
     ~FormatHeadListHelperMgr() override;
 
-    virtual int getHeadListHelperEnum() const { return m_nListEnum; }
     virtual void setHeadListHelperEnum(int nListEnum) { m_nListEnum = nListEnum; }
     virtual bool init();
     void recordPetChangeData(long long llTargetId, UnitType type) override;

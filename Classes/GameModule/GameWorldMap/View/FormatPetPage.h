@@ -36,7 +36,6 @@ public:
     void unSelectAllPet();
 
     const std::vector<FormatPetHead*>& getHeads() const { return m_heads; }
-    FormatPetHead* getSelectedHead() const { return m_pSelectHead; }
 
 private:
     FormatPetHead* headHit(const cocos2d::CCPoint& point) const;

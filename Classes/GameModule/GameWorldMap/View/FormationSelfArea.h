@@ -21,7 +21,6 @@ public:
     static FormationSelfComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
 
     virtual bool init();
-    virtual int getFormationId() const { return m_nFormationId; }
     virtual void setFormationId(int nFormationId) { m_nFormationId = nFormationId; }
     // Whether the cell can take the selection: bAnyCell when the selection is the king or already placed.
     virtual bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced);

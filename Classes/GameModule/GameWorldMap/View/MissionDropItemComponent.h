@@ -20,7 +20,6 @@ public:
     virtual bool init() { return true; }
     virtual cocos2d::ui::ImageView* getImgBg() const { return m_pImgBg; }
     virtual void setImgBg(cocos2d::ui::ImageView* pImgBg) { m_pImgBg = pImgBg; }
-    virtual int getImgIndex() const { return m_nIndex; }
     virtual void setImgIndex(int nIndex) { m_nIndex = nIndex; }
     virtual Goods* getGoodsDetail() const { return m_pGoods; }
     // Keeps the goods and shows its icon in the middle of the slot; null empties the slot.

@@ -26,7 +26,6 @@ public:
     void onOpen() override;
     void onClose() override;
 
-    virtual int getWorldMappRuleType() const { return m_nRuleType; }
     virtual void setWorldMappRuleType(int nType) { m_nRuleType = nType; }
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;

@@ -36,7 +36,6 @@ public:
     void setDefaultData();
     void replayCallback(cocos2d::ui::Button* pButton);
 
-    const MapProtocol::MapTipsVO& getEntry() const { return m_entry; }
     CCWidgetLayer* getWidgetLayer() const { return m_pLayer; }
     cocos2d::ui::Label* getTitleLabel() const { return m_pLabelTitle; }
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }

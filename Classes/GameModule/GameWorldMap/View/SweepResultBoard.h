@@ -54,7 +54,6 @@ public:
     CCAlignNode* getColumn() const { return m_pColumn; }
     CCScrollViewEx* getScrollView() const { return m_pScrollView; }
     cocos2d::ui::Label* getTitleLabel() const { return m_pLabelTitle; }
-    CustomSecondTimer* getFightTimer() const { return m_pFightTimer; }
 
 private:
     void addToColumn(cocos2d::CCNode* pEntry);

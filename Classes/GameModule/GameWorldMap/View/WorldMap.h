@@ -75,14 +75,11 @@ public:
     bool isTouchAllowed() const { return m_bTouchAllowed; }
     CCAlignNode* getMapLayer() const { return m_pMapLayer; }
     const std::vector<SiteMonster*>& getMonsterList() const { return m_monsters; }
-    const std::vector<MapVo*>& getChapterMaps() const { return m_chapterMaps; }
     cocos2d::CCMenu* getTypeMenu() const { return m_pTypeMenu; }
     GameButton* getLeftButton() const { return m_pLeftButton; }
     GameButton* getRightButton() const { return m_pRightButton; }
-    UIPopList* getChapterList() const { return m_pChapterList; }
     cocos2d::CCArray* getChapterItems() const { return m_pChapterItems; }
     GameUnit* getHero() const { return m_pHero; }
-    MapAreaStarReward* getStarBar() const { return m_pStarBar; }
     cocos2d::extension::CCArmature* getTransfer() const { return m_pTransfer; }
     cocos2d::extension::CCArmature* getChallengeMarker() const { return m_pChallengeMarker; }
     // The finger hint last put on the map, or null.

@@ -25,7 +25,6 @@ public:
     void setPageTouchEnable(bool bEnable) override { m_pCard->setNodeTouchEnabled(bEnable); }
     void setPageVisible(bool bVisible) override { m_pCard->setVisible(bVisible); }
     cocos2d::CCNode* getPageNode() override { return m_pCard; }
-    Card* getCard() const { return m_pCard; }
 
 protected:
     template <class Box>
