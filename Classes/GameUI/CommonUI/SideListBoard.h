@@ -30,8 +30,6 @@ public:
         if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
     }
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx*) override { return m_cellSize; }
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
 
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     Cell* getSelectedCell() const { return m_pSelectedCell; }

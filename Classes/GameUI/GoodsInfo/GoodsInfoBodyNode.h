@@ -22,8 +22,6 @@ public:
     // Fills the body once.
     virtual void setGoodsInfo(Goods* pGoods);
     virtual void createStaticChildren() {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     virtual void setGMBaseInfo();
 
     CCScrollViewEx* getScrollView() const { return m_pScrollView; }

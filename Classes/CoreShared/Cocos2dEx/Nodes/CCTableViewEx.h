@@ -36,7 +36,12 @@ public:
 class CCTableViewDelegateEx : public CCScrollViewDelegateEx
 {
 public:
-    virtual void tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell) = 0;
+    // A table whose cells take their own touches leaves this empty.
+    virtual void tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell)
+    {
+        CC_UNUSED_PARAM(table);
+        CC_UNUSED_PARAM(cell);
+    }
     virtual void tableCellHighlight(CCTableViewEx* table, CCTableViewCell* cell)
     {
         CC_UNUSED_PARAM(table);

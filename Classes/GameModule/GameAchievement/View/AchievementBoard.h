@@ -61,9 +61,6 @@ public:
 
     virtual void setTouchEnable(bool bEnable);
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void onReceiveAchievements() override;
     void onUpdatePetAchievementsList() override;
     void onUpdateCombinationList() override;

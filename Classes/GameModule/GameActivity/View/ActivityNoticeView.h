@@ -21,8 +21,6 @@ public:
     void setPageTouchEnable(bool bEnable) override;
     void setPageVisible(bool bVisible) override;
     cocos2d::CCNode* getPageNode() override { return this; }
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
 
     // Shows the notice's message; null shows an empty page. The message is the server's markup, parsed
     // afresh for each notice so that a tag one leaves open does not reach the next.

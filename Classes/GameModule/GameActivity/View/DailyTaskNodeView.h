@@ -36,8 +36,6 @@ public:
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int nIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void getReward(int nResult) override;
     void onTimeToReceive() override;

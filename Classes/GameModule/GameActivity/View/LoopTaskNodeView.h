@@ -27,9 +27,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void loopTaskUpdate() override { updateLoopViewDetail(); }
     void getLoopTaskPhaseReward(int nResult) override;
 

@@ -38,9 +38,6 @@ public:
     void setPageVisible(bool bVisible) override;
     cocos2d::CCNode* getPageNode() override { return this; }
 
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;

@@ -45,8 +45,6 @@ public:
     void onExit() override;
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
                           cocos2d::extension::CCTableViewCell* pCell) override;
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;

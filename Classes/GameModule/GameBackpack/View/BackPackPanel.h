@@ -84,9 +84,6 @@ public:
     static void openFromMainScreen();
 
     virtual void updatePage(GoodsCatagory eCatagory);
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     void onGoodsUpdate(GridBackpack* pPackage) override;
     void showUsefullEquip() override;

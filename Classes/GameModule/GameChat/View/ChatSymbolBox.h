@@ -37,7 +37,6 @@ public:
     void setPageVisible(bool bVisible) override { setVisible(bVisible); }
     cocos2d::CCNode* getPageNode() override { return this; }
     void itemCellTouched(CellView*, Cell*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     // Lays the grid out for the cells its data source has now.
     virtual void reloadData();
 

@@ -34,8 +34,6 @@ public:
     virtual void setEquipCtrlRuleType(EquipCtrlRuleRemarkType eType) { m_eRuleType = eType; }
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
 
     void updateRuleRemark();
 

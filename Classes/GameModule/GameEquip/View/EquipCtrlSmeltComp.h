@@ -39,8 +39,6 @@ public:
     void updateSmeltTable();
     void updateSmeltSelectList();
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void updateSmeltMainView() override;
     void backSendSmelt(const EquipProtocol::SmeltVO& reply) override;

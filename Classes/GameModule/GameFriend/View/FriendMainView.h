@@ -58,9 +58,6 @@ public:
     void onExit() override;
     void onUIButton(cocos2d::ui::Button*) override {}
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
 
     void onUpdateFriendListByTab(int nListType) override;

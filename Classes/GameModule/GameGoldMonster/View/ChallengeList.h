@@ -74,9 +74,6 @@ public:
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int nIndex) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
 
     int getLogKind() const { return m_nLogKind; }
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }

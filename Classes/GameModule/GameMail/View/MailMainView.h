@@ -36,8 +36,6 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override { return true; }
     void ccTouchMoved(cocos2d::CCTouch*, cocos2d::CCEvent*) override {}
     void ccTouchEnded(cocos2d::CCTouch*, cocos2d::CCEvent*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
 

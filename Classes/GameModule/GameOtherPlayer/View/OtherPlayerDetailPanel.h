@@ -63,9 +63,6 @@ public:
     void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onUpdateViewOtherPet(long long llPetId) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
     void changePlayer(bool bNext) override;

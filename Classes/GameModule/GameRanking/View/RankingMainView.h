@@ -33,8 +33,6 @@ public:
 
     virtual void setTouchEnable(bool bEnable);
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void onUpdateRankListByTab(int nTab) override;
 

@@ -65,9 +65,6 @@ public:
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
 
     const std::vector<SummonPetVo*>& getRows() const { return m_vSummonPetList; }
     int getSelectedTab() const { return m_nSelectedTab; }

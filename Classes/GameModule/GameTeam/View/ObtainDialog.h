@@ -95,9 +95,6 @@ public:
     void onTouchCheck(RectTouchCheck*, bool, const cocos2d::CCPoint&) override {}
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     cocos2d::CCSize tableCellSizeForIndex(cocos2d::extension::CCTableViewEx* pTable, unsigned int nIndex) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int nIndex) override;

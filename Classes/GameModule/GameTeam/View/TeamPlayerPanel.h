@@ -71,9 +71,6 @@ public:
     void initButtonEvents() override {}
 
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     virtual void setTouchEnable(bool bEnable);
     bool getTouchEnable() const { return m_bTouchEnable; }

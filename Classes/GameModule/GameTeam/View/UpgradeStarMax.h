@@ -37,9 +37,6 @@ public:
     // Name, figure, job frame and stars of the king at its current star.
     void setBaseData();
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     cocos2d::CCSize tableCellSizeForIndex(cocos2d::extension::CCTableViewEx* pTable, unsigned int nIndex) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int nIndex) override;

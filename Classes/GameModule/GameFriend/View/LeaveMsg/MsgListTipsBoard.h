@@ -90,9 +90,6 @@ public:
     void onOpen() override;
     void onClose() override;
 
-    void scrollViewDidScroll(CCScrollViewEx*) override {}
-    void scrollViewDidZoom(CCScrollViewEx*) override {}
-    void tableCellTouched(cocos2d::extension::CCTableViewEx*, cocos2d::extension::CCTableViewCell*) override {}
     void onTouchCheck(RectTouchCheck*, bool, const cocos2d::CCPoint&) override {}
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
 
