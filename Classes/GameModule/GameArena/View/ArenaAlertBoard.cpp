@@ -2,7 +2,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlign.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -19,13 +19,14 @@ bool ArenaAlertBoard::init()
     if (!FloatTouchBoard::init()) return false;
     setWidgetLayer(CCAutoUILayer::create(kArenaAlertBoardLayout, this, initbuttoneventselector(ArenaAlertBoard::initButtons)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_89", "pPanel");
-    m_pBoxContent = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_content", "m_pBoxContent");
-    m_pBtnOk = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_confirm", "m_pBtnOk");
-    m_pBtnCancel = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
-    m_pCancelLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Cancel", "m_pCancelLabel");
-    m_pConfirm = UIHelperX::seekRequiredWidget<Label>(pRoot, "Label_Confirm", "m_pConfirm");
-    if (!pPanel || !m_pBoxContent || !m_pBtnOk || !m_pBtnCancel || !m_pCancelLabel || !m_pConfirm) return false;
+    Widget* pPanel = nullptr;
+    if (!::bindWidgets(pRoot, {{"Panel_89", pPanel},
+                               {"box_content", m_pBoxContent},
+                               {"btn_confirm", m_pBtnOk},
+                               {"btn_cancel", m_pBtnCancel},
+                               {"Label_Cancel", m_pCancelLabel},
+                               {"Label_Confirm", m_pConfirm}}))
+        return false;
     setCheckNode(pPanel);
     return true;
 }

@@ -16,7 +16,7 @@
 #include "GameModule/GameEquipTower/View/EquipTowerResetBoard.h"
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameShop/ExchangeModel.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -34,13 +34,6 @@ EquipTowerManager* equipTowerMainViewTower()
 void playTap()
 {
     Sound::playClick();
-}
-
-template <class Widget>
-Widget* slotWidget(cocos2d::ui::Widget* pRoot, const char* pszPrefix, int nSlot, const char* pszMember)
-{
-    const std::string strName = pszPrefix + std::to_string(nSlot + 1);
-    return UIHelperX::seekRequiredWidget<Widget>(pRoot, strName.c_str(), pszMember);
 }
 
 // Creates a board with new and init on first use; the view keeps it.
@@ -82,18 +75,14 @@ bool EquipTowerMainView::init()
                          initbuttoneventselector(EquipTowerMainView::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxScroll = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_scroll", "m_pBoxScroll");
-    m_pLabelResetCount = UIHelperX::seekRequiredWidget<Label>(pRoot, "lb_resetcount", "m_pLabelResetCount");
-    m_pResetPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_reset_count", "m_pResetPanel");
-    m_pSystemBarPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_system_bar", "m_pSystemBarPanel");
-    bool bComplete = m_pBoxScroll && m_pLabelResetCount && m_pResetPanel && m_pSystemBarPanel;
-    for (int i = 0; i < kEliteSlots; ++i) {
-        m_pLabelJadeCount[i] = slotWidget<Label>(pRoot, "lb_jadenum_", i, "m_pLabelJadeCount[i - 1]");
-        m_pLayerImgFinish[i] = slotWidget<ImageView>(pRoot, "img_select_", i, "m_pLayerImgFinish[i - 1]");
-        m_pLayerList[i] = slotWidget<LabelAtlas>(pRoot, "lb_layer_", i, "m_pLayerList[i - 1]");
-        bComplete = bComplete && m_pLabelJadeCount[i] && m_pLayerImgFinish[i] && m_pLayerList[i];
-    }
-    if (!bComplete) return false;
+    if (!::bindWidgets(pRoot, {{"box_scroll", m_pBoxScroll},
+                               {"lb_resetcount", m_pLabelResetCount},
+                               {"box_reset_count", m_pResetPanel},
+                               {"box_system_bar", m_pSystemBarPanel},
+                               {"lb_jadenum_", m_pLabelJadeCount, 1},
+                               {"img_select_", m_pLayerImgFinish, 1},
+                               {"lb_layer_", m_pLayerList, 1}}))
+        return false;
 
     m_pSystemBar = GameSystemBar::create();
     m_pSystemBar->setViewTypeAndBtnSwitch(GameSystemBar::kViewEquipTower, false);

@@ -30,6 +30,7 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
@@ -209,22 +210,18 @@ void ResultBoard::buildWinLayout()
     }
     m_pMainLayer = CCAutoUILayer::create(kWinLayout);
     m_pRootWidget = m_pMainLayer->getRootUIWidget();
-    m_pNoAward = findHudWidget<Widget>(m_pRootWidget, "noAward", "m_pNoAward");
-    m_pAwardPanel = findHudWidget<Widget>(m_pRootWidget, "award_Panel", "m_pAwardPanel");
-    m_pBox_Arma = findHudWidget<Widget>(m_pRootWidget, "box_Arma", "m_pBox_Arma");
-    m_pCeter = findHudWidget<Widget>(m_pRootWidget, "center_win", "m_pCeter");
-    m_pBox_encourage = findHudWidget<Widget>(m_pRootWidget, "box_encourage", "m_pBox_encourage");
-    m_pRankTip = findHudWidget<Widget>(m_pRootWidget, "rankUp", "m_pRankTip");
-    m_pRankUpNum = findHudWidget<Widget>(m_pRootWidget, "upToNum", "m_pRankUpNum");
+    // A widget missing from a result layout is logged and leaves its member null; the board goes on.
+    ::bindWidgets(m_pRootWidget, {{"noAward", m_pNoAward},
+                                  {"award_Panel", m_pAwardPanel},
+                                  {"box_Arma", m_pBox_Arma},
+                                  {"center_win", m_pCeter},
+                                  {"box_encourage", m_pBox_encourage},
+                                  {"rankUp", m_pRankTip},
+                                  {"upToNum", m_pRankUpNum}});
     showWidget(m_pRankTip, false);
     if (fightType() == FightManager::FightTypeMapStage) {
-        m_pPanelBox = findHudWidget<Widget>(m_pRootWidget, "box_stars", "m_pPanelBox");
-        const char* const names[kStarCount] = {"star_1", "star_2", "star_3"};
-        const char* const members[kStarCount] = {"m_stars[0]", "m_stars[1]", "m_stars[2]"};
-        for (int i = 0; i < kStarCount; ++i) {
-            m_stars[i] = findHudWidget<Widget>(m_pRootWidget, names[i], members[i]);
-            showWidget(m_stars[i], false);
-        }
+        ::bindWidgets(m_pRootWidget, {{"box_stars", m_pPanelBox}, {"star_", m_stars, 1}});
+        for (Widget* pStar : m_stars) showWidget(pStar, false);
     }
     if (fightType() == FightManager::FightTypeArena) checkArenaRank();
     makeRewardList();
@@ -264,20 +261,20 @@ void ResultBoard::buildLossLayout()
 
 void ResultBoard::findLostBoxSetA()
 {
-    m_pLostAwardPanel = findHudWidget<Widget>(m_pRootWidget, "box_award", "m_pLostAwardPanel");
-    m_pBox_Arma = findHudWidget<Widget>(m_pRootWidget, "box_Arma", "m_pBox_Arma");
-    m_pCeter = findHudWidget<Widget>(m_pRootWidget, "center_failure", "m_pCeter");
-    m_pBox_encourage = findHudWidget<Widget>(m_pRootWidget, "box_encourage", "m_pBox_encourage");
+    ::bindWidgets(m_pRootWidget, {{"box_award", m_pLostAwardPanel},
+                                  {"box_Arma", m_pBox_Arma},
+                                  {"center_failure", m_pCeter},
+                                  {"box_encourage", m_pBox_encourage}});
     showWidget(m_pLostAwardPanel, false);
     startLoseArmature();
 }
 
 void ResultBoard::findLostBoxSetB()
 {
-    m_pLostAwardPanel = findHudWidget<Widget>(m_pRootWidget, "box_award", "m_pLostAwardPanel");
-    m_pAwardPanel = findHudWidget<Widget>(m_pRootWidget, "award_panel", "m_pAwardPanel");
-    m_pBox_Arma = findHudWidget<Widget>(m_pRootWidget, "box_Arma", "m_pBox_Arma");
-    m_pBox_encourage = findHudWidget<Widget>(m_pRootWidget, "box_encourage", "m_pBox_encourage");
+    ::bindWidgets(m_pRootWidget, {{"box_award", m_pLostAwardPanel},
+                                  {"award_panel", m_pAwardPanel},
+                                  {"box_Arma", m_pBox_Arma},
+                                  {"box_encourage", m_pBox_encourage}});
     showWidget(m_pLostAwardPanel, true);
 }
 

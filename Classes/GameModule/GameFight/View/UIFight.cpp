@@ -17,6 +17,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -61,37 +62,34 @@ void UIFight::bindWidgets()
         cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", kUIFightLayout);
         return;
     }
-    m_pWidgetProgressLeft = findHudWidget<Widget>(pRoot, "box_role_progress_left", "m_pWidgetProgressLeft");
-    m_pWidgetProgressRight = findHudWidget<Widget>(pRoot, "box_role_progress_right", "m_pWidgetProgressRight");
-    m_pWidgetProgressBoos = findHudWidget<Widget>(pRoot, "box_boss_progress", "m_pWidgetProgressBoos");
+    // A widget missing from the layout is logged and leaves its member null: the HUD goes on without it.
+    ::bindWidgets(pRoot, {{"box_role_progress_left", m_pWidgetProgressLeft},
+                          {"box_role_progress_right", m_pWidgetProgressRight},
+                          {"box_boss_progress", m_pWidgetProgressBoos},
+                          {"lb_name_left", m_pLabelNameLeft},
+                          {"lb_name_right", m_pLabelNameRight},
+                          {"lb_level_left", m_pLabelLevelLeft},
+                          {"lb_level_right", m_pLabelLevelRight},
+                          {"lb_name_boss", m_pLabelNameBoss},
+                          {"pos_skill_bar", m_pPosSkillBar},
+                          {"Image_Guider_", m_pImageGuider},
+                          {"box_unit_left", m_pBoxUnitLeft},
+                          {"box_unit_right", m_pBoxUnitRight},
+                          {"box_boss_frame", m_pBoxBoosFrame},
+                          {"box_vs", m_pBoxVs},
+                          {"box_auto", m_pBoxAuto},
+                          {"box_exit", m_pBoxExit},
+                          {"pos_head_right", m_pPosHeadRight},
+                          {"pos_head_left", m_pPosHeadLeft},
+                          {"box_round", m_pBoxRound},
+                          {"btn_end", m_pEndButton},
+                          {"lb_round", m_pLableCount}});
     m_pProgressLeft = UnitBloodProgress::attachWidget(m_pWidgetProgressLeft);
     m_pProgressRight = UnitBloodProgress::attachWidget(m_pWidgetProgressRight);
     m_pProgressBoss = UnitBloodProgress::attachWidget(m_pWidgetProgressBoos);
     CC_SAFE_RETAIN(m_pProgressLeft);
     CC_SAFE_RETAIN(m_pProgressRight);
     CC_SAFE_RETAIN(m_pProgressBoss);
-
-    m_pLabelNameLeft = findHudWidget<Label>(pRoot, "lb_name_left", "m_pLabelNameLeft");
-    m_pLabelNameRight = findHudWidget<Label>(pRoot, "lb_name_right", "m_pLabelNameRight");
-    m_pLabelLevelLeft = findHudWidget<Label>(pRoot, "lb_level_left", "m_pLabelLevelLeft");
-    m_pLabelLevelRight = findHudWidget<Label>(pRoot, "lb_level_right", "m_pLabelLevelRight");
-    m_pLabelNameBoss = findHudWidget<Label>(pRoot, "lb_name_boss", "m_pLabelNameBoss");
-    m_pPosSkillBar = findHudWidget<Widget>(pRoot, "pos_skill_bar", "m_pPosSkillBar");
-    for (int i = 0; i < kGuiderCount; ++i) {
-        const std::string strName = "Image_Guider_" + std::to_string(i);
-        m_pImageGuider[i] = findHudWidget<Widget>(pRoot, strName.c_str(), "m_pImageGuider");
-    }
-    m_pBoxUnitLeft = findHudWidget<Widget>(pRoot, "box_unit_left", "m_pBoxUnitLeft");
-    m_pBoxUnitRight = findHudWidget<Widget>(pRoot, "box_unit_right", "m_pBoxUnitRight");
-    m_pBoxBoosFrame = findHudWidget<Widget>(pRoot, "box_boss_frame", "m_pBoxBoosFrame");
-    m_pBoxVs = findHudWidget<Widget>(pRoot, "box_vs", "m_pBoxVs");
-    m_pBoxAuto = findHudWidget<Widget>(pRoot, "box_auto", "m_pBoxAuto");
-    m_pBoxExit = findHudWidget<Widget>(pRoot, "box_exit", "m_pBoxExit");
-    m_pPosHeadRight = findHudWidget<Widget>(pRoot, "pos_head_right", "m_pPosHeadRight");
-    m_pPosHeadLeft = findHudWidget<Widget>(pRoot, "pos_head_left", "m_pPosHeadLeft");
-    m_pBoxRound = findHudWidget<Widget>(pRoot, "box_round", "m_pBoxRound");
-    m_pEndButton = findHudWidget<Button>(pRoot, "btn_end", "m_pEndButton");
-    m_pLableCount = findHudWidget<Label>(pRoot, "lb_round", "m_pLableCount");
 
     if (!pRoot) return;
     m_pAutoButton = AutoFightButton::attachWidgetWithRoot(pRoot, "box_auto_button", "auto");

@@ -11,7 +11,7 @@
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "GameModule/GameLuckDraw/View/LuckyDraw.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -68,22 +68,20 @@ bool LuckyDrawItem::init(int nModuleId)
 bool LuckyDrawItem::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pPanelTime = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_Time", "m_pPanelTime");
-    m_pFrame = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_2", "m_pFrame");
-    m_pTitle = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "title_Img", "m_pTitle");
-    m_pBg = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "bg_Img", "m_pBg");
-    m_pLogo = UIHelperX::seekRequiredWidget<ImageView>(pRoot, "logo_Img", "m_pLogo");
-    m_pNewIcon = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Image_New", "m_pNewIcon");
-    m_pCrystal = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_crystal", "m_pCrystal");
-    m_pKey = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Img_item", "m_pKey");
-    m_pDescripe = UIHelperX::seekRequiredWidget<Label>(pRoot, "descript_label", "m_pDescripe");
-    m_pTime = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_time", "m_pTime");
-    m_pTips = UIHelperX::seekRequiredWidget<Widget>(pRoot, "tip_label", "m_pTips");
-    m_pPrice = UIHelperX::seekRequiredWidget<Label>(pRoot, "price", "m_pPrice");
-    m_pFree = UIHelperX::seekRequiredWidget<Widget>(pRoot, "Label_Free", "m_pFree");
-    m_pBtnEnter = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_Enter", "m_pBtnEnter");
-    return m_pPanelTime && m_pFrame && m_pTitle && m_pBg && m_pLogo && m_pNewIcon && m_pCrystal && m_pKey &&
-           m_pDescripe && m_pTime && m_pTips && m_pPrice && m_pFree && m_pBtnEnter;
+    return ::bindWidgets(pRoot, {{"Panel_Time", m_pPanelTime},
+                                 {"Image_2", m_pFrame},
+                                 {"title_Img", m_pTitle},
+                                 {"bg_Img", m_pBg},
+                                 {"logo_Img", m_pLogo},
+                                 {"Image_New", m_pNewIcon},
+                                 {"Img_crystal", m_pCrystal},
+                                 {"Img_item", m_pKey},
+                                 {"descript_label", m_pDescripe},
+                                 {"Label_time", m_pTime},
+                                 {"tip_label", m_pTips},
+                                 {"price", m_pPrice},
+                                 {"Label_Free", m_pFree},
+                                 {"btn_Enter", m_pBtnEnter}});
 }
 
 void LuckyDrawItem::onClickEnter(Button* pButton)
