@@ -2,9 +2,7 @@
 
 #include "GameEffect/EffectPosition.h"
 #include "GameModule/GameFight/FightFace.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kLabelAnimationScale = 0.7f;

@@ -8,8 +8,7 @@
 #include "GameEffect/ArmatureLabelEffect.h"
 #include "GameEffect/EffectPosition.h"
 #include "cocos2d.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 
 #include "Common/Units/Utils.h"
 #include "GameModule/GameFight/FightFace.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

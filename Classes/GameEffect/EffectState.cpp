@@ -4,9 +4,7 @@
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
 #include "GameModule/GameFight/FightFace.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EffectState::EffectState(IEffectPosition* pPosition, EffectLayer eLayer)
     : m_pPosition(pPosition), m_layerType(eLayer)

@@ -5,9 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameEffect/StateCreate.h"
 #include "GameModule/GameFight/FightFace.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

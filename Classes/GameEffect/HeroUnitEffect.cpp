@@ -10,9 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

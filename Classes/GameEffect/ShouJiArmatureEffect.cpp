@@ -1,9 +1,7 @@
 #include "GameEffect/ShouJiArmatureEffect.h"
 
 #include "GameEffect/StateCreate.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 ShouJiArmatureEffect* ShouJiArmatureEffect::create(const char* pszName, IEffectPosition* pPosition,
                                                    bool bFlipped, EffectLayer eLayer, const CCPoint&)

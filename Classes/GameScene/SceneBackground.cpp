@@ -2,8 +2,7 @@
 
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCNode* createSceneBackground(const char* pszSheet, const char* pszFolder, const char* pszExtension)
 {

@@ -8,8 +8,7 @@
 #include "GameUpdate/UpdateManager.h"
 #include "GameUpdate/UpdateTipBoard.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillManager.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
 using namespace FightProtocol;
 
 namespace {

@@ -19,8 +19,8 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
 using namespace FightProtocol;
 using TreeParts::addIfAny;
 using TreeParts::isFlipped;

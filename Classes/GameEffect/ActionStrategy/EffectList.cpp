@@ -2,8 +2,7 @@
 
 #include "Common/Units/Utils.h"
 #include "GameEffect/ActionStrategy/ActionRecordCheck.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "GameModule/GameFight/FightFace.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
 using namespace FightProtocol;
 using TreeParts::addIfAny;
 using TreeParts::isFlipped;

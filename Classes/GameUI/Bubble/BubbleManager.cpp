@@ -10,8 +10,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/RecordLookup.h"
 #include "cocos2d.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kTalkInterval = 7.0f;

@@ -4,9 +4,7 @@
 #include "GameData/BubbleVo.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const ccColor3B gLightColor = {204, 184, 143};

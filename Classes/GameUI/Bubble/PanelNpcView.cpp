@@ -7,8 +7,7 @@
 #include "GameData/PanelNpcVo.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kBubbleShowSeconds = 4.0f;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

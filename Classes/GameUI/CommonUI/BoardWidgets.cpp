@@ -3,8 +3,7 @@
 #include "CoreUI/UIBoard.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCLayerColor* BoardWidgets::createVeil(unsigned char opacity)
 {

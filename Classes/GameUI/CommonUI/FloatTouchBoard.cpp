@@ -5,8 +5,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/CommonUIConstants.h"
 #include "GameUI/CommonUI/PopupMotion.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

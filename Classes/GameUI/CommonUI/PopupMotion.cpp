@@ -3,8 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "GameData/TableNames.h"
 #include "GameData/TipVo.h"
 #include "GameLuaExport/LuaExpActuator.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

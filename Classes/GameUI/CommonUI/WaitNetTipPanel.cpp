@@ -4,8 +4,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "GameUI/Component/ActionFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "GameUI/Component/CCFadeInEx.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kTopOpacity = 220;

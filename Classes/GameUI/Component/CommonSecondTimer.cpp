@@ -1,6 +1,5 @@
 #include "GameUI/Component/CommonSecondTimer.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

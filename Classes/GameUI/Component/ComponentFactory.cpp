@@ -9,9 +9,7 @@
 #include "GameUI/Component/GameButton.h"
 #include "UIButton.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

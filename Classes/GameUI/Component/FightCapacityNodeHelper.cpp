@@ -4,9 +4,7 @@
 
 #include "Common/Units/RandomSource.h"
 #include "GameUI/Component/CommonSecondTimer.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "GameUI/Component/FingerWave.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kFingerFile = "android/ui/Monster/FingerClick/finger.png";

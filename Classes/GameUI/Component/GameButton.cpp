@@ -1,8 +1,7 @@
 #include "GameUI/Component/GameButton.h"
 
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 GameButton* GameButton::create(const char* pszTitle, const char* pszNormalFrame, const char* pszPressedFrame,
                                CCObject* pTarget, SEL_MenuHandler selector, int nFontSize, const ccColor3B& color)

@@ -5,9 +5,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "UILoadingBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 GameLoadingBar* GameLoadingBar::create(const char* pszFrameName, float fWidth, float fHeight)
 {

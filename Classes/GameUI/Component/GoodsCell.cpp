@@ -4,8 +4,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "ccCreateHelpers.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // 80 x 80 grown by 1.05.

@@ -8,8 +8,8 @@
 #include "GameUI/Component/StarSmallListForHead.h"
 #include "GameUI/Component/UnitRecords.h"
 #include "ccCreateHelpers.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-USING_NS_CC;
 using IconParts::fractionOf;
 using IconParts::replaceChild;
 

@@ -6,8 +6,7 @@
 #include "ccCreateHelpers.h"
 
 #include <string>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include "ccCreateHelpers.h"
 
 #include <string>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 Head::Head() : m_pTag(nullptr), m_nQuality(-1), m_nHeadId(0), m_pFrame(nullptr), m_pImage(nullptr)
 {

@@ -10,9 +10,7 @@
 #include "cocos-ext.h"
 
 #include <string>
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/SpeedFlagComp.h"
 #include "GameUI/Component/StarSmallListForHead.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool HeadCompFormat::init()
 {

@@ -5,15 +5,13 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
 const char* const kBarFrame = "progress_golden.png";
 
 }  // namespace
-
-USING_NS_CC;
-USING_NS_CC_EXT;
 
 bool HeadCompForTeamPet::init()
 {

@@ -2,8 +2,7 @@
 
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace IconParts {
 

@@ -2,8 +2,7 @@
 
 #include "Common/Common.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kPadding = 8;

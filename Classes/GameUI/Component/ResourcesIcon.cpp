@@ -5,8 +5,7 @@
 #include "ccCreateHelpers.h"
 
 #include <string>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* ResourcesIcon::imageOfKind(int nRewardType)
 {

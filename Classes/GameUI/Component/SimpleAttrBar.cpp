@@ -2,8 +2,7 @@
 
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/IconParts.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include "cocos-ext.h"
 
 #include <string>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool SpeedFlagComp::init()
 {

@@ -3,9 +3,7 @@
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/UnitRecords.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

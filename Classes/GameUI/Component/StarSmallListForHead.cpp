@@ -2,8 +2,7 @@
 
 #include "GameUI/Component/IconParts.h"
 #include "ccCreateHelpers.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kStarSmallListForHeadStarSpacing = -8.0f;

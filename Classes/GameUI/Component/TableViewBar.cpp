@@ -2,8 +2,7 @@
 
 #include "Common/Units/ColorUtils.h"
 #include "GameUI/Component/CCTabBar.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 TableViewBar::~TableViewBar()
 {

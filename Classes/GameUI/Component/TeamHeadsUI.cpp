@@ -8,8 +8,7 @@
 #include "ccCreateHelpers.h"
 
 #include <string>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

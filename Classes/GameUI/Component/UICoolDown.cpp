@@ -12,8 +12,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -7,9 +7,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/IconParts.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ const char* const kPageNormal = "tab_pageNormal.png";
 const char* const kPageSelected = "tab_pageSelected.png";
 
 }  // namespace
-
-USING_NS_CC;
 
 TogglePage* TogglePage::create(const char* pszNormalFrame, const char* pszSelectedFrame)
 {

@@ -3,9 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameCache/UnitSkinCache.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kShadowFile = "Common/Shadow.png";

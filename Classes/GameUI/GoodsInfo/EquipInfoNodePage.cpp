@@ -12,8 +12,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EquipInfoNodePage::EquipInfoNodePage() : m_pEquipMo(nullptr)
 {

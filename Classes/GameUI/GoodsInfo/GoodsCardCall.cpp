@@ -1,6 +1,5 @@
 #include "GameUI/GoodsInfo/GoodsCardCall.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 GoodsCardCall::GoodsCardCall(CCObject* pCard, SEL_CallFunc selector) : m_pCard(pCard), m_selector(selector)
 {

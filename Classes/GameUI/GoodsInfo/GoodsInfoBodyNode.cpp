@@ -16,8 +16,7 @@
 #include "GameUI/GoodsInfo/ItemInfoBaseAttrPanel.h"
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "UILabel.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

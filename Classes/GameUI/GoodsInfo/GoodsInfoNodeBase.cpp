@@ -6,8 +6,7 @@
 #include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

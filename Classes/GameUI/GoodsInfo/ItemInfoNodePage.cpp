@@ -14,8 +14,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoTailNodeBase.h"
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
 #include "ccCreateHelpers.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCTextInputBox::CCTextInputBox() : m_pClip(NULL), m_pHolder(NULL), m_pTextField(NULL)
 {

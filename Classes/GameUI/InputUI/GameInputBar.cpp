@@ -5,11 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using cocos2d::ui::Button;
-using cocos2d::ui::TextField;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const GameInputBar::kLayoutFile = "InputFrame/InputFrame.ExportJson";
 
@@ -19,7 +15,6 @@ const float kFrameHeight = 62.0f;
 const float kFieldHeight = 60.0f;
 const float kCancelGap = 3.0f;
 const float kConfirmGap = 124.0f;
-
 
 }  // namespace
 

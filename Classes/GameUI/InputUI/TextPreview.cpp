@@ -2,8 +2,7 @@
 
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCNode* showTextPreview(ui::Widget* pBox, CCNode* pShown, const std::string& strText)
 {

@@ -2,8 +2,7 @@
 
 #include "GameUI/RichText/CCLinker.h"
 #include "ccCreateHelpers.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

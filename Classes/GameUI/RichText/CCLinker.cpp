@@ -2,8 +2,7 @@
 
 #include "Common/Units/NodeShown.h"
 #include "GameUI/RichText/CCLinkNode.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCLinker::CCLinker() : m_pLinkNodes(CCArray::create()), m_pDelegate(NULL)
 {

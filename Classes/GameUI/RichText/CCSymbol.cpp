@@ -6,8 +6,7 @@
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const ccColor4B CCSymbolText::kDefaultColor = {242, 202, 145, 255};
 

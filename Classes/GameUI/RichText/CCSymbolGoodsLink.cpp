@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const ccColor4B quolityColors[8] = {
     {255, 255, 255, 255}, {125, 217, 54, 255}, {71, 178, 231, 255}, {207, 59, 207, 255},

@@ -4,8 +4,7 @@
 #include "Common/Units/Utf16.h"
 #include "GameUI/RichText/CCLinkNode.h"
 #include "GameUI/RichText/CCLinker.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCSymbolLinkLabel::CCSymbolLinkLabel() : m_nLinkWidth(-1), m_pLinker(NULL)
 {

@@ -8,8 +8,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/RichText/CCLinkNode.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

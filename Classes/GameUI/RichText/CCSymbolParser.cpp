@@ -9,8 +9,7 @@
 #include "CoreData/DataStore.h"
 #include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolPhiz.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

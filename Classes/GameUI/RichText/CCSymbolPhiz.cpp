@@ -5,8 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCSymbolPhiz::CCSymbolPhiz() : m_nPhizIndex(kNoPhizIndex), m_pPhizNode(NULL), m_bImageFile(false)
 {

@@ -6,8 +6,7 @@
 #include "GameUI/RichText/CCLinker.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "ccCreateHelpers.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 CCSymbolView::CCSymbolView() : m_pRecordNode(NULL), m_pScrollView(NULL), m_pLinker(NULL)
 {

@@ -5,9 +5,7 @@
 #include "GameUI/Component/MoneyBar.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 AchievementRowLayer* AchievementRowLayer::create(const char* pszFile, CCObject* pTarget, SEL_InitButtonEvent selector)
 {

@@ -1,8 +1,7 @@
 #include "GameModule/GameAchievement/View/AchievementSystem.h"
 
 #include "Common/Common.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void AchievementSystem::onSceneLoad()
 {

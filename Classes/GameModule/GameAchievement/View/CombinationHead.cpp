@@ -8,8 +8,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float CombinationHead::kStep = 140;
 const float CombinationHead::kPlusOffset = 112;

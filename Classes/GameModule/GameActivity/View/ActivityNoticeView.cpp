@@ -2,8 +2,7 @@
 
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameUI/RichText/CCSymbolParser.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool ActivityNoticeView::init()
 {

@@ -2,8 +2,7 @@
 
 #include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool LoopTaskPhaseRwdBoard::init()
 {

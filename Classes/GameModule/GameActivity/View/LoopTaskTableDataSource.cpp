@@ -1,9 +1,7 @@
 #include "GameModule/GameActivity/View/LoopTaskTableDataSource.h"
 
 #include "GameModule/GameActivity/View/LoopTaskCell.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kLoopTaskTableDataSourceCellSize(620, 115);

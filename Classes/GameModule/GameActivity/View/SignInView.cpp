@@ -22,9 +22,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CommonUI/TipsManager.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kPageSize(500, 380);

@@ -9,8 +9,7 @@
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // An item's square is 80 points: the last line takes no gap below it.

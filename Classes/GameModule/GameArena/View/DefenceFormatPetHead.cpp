@@ -6,8 +6,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void DefenceFormatPetHead::initHeadComp()
 {

@@ -30,12 +30,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kBoardLayout = "BackPackBoard/BackPackBoard.ExportJson";

@@ -18,9 +18,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kRoleAttrObTainItemCellLayout = "BackPackBoard/RoleObtainItem";

@@ -37,9 +37,7 @@
 #include "GameUI/Figure/GameUnit.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kAttackMovement = 3;

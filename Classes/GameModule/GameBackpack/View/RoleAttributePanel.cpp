@@ -25,14 +25,7 @@
 #include "UILabelAtlas.h"
 #include "UILayout.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::Layout;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const CCPoint RoleAttributePanel::kNextRest(406, 138);
 const CCPoint RoleAttributePanel::kPreRest(-17, 138);

@@ -24,9 +24,7 @@
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/UITipTab.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-using cocos2d::ui::Button;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kSwipeDistance = 50;

@@ -12,10 +12,7 @@
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

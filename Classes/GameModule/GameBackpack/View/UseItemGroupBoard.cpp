@@ -17,11 +17,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

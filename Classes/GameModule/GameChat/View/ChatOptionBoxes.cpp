@@ -11,9 +11,7 @@
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kCaptionSize = 23;

@@ -13,9 +13,7 @@
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kPhizCell(60 * 1.3f, 55 * 1.3f);

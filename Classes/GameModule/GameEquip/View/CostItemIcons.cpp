@@ -12,11 +12,7 @@
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "UIButton.h"
 #include "UITouchGroup.h"
-
-USING_NS_CC;
-using cocos2d::ui::Button;
-using cocos2d::ui::TouchGroup;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace CostItemIcons {
 

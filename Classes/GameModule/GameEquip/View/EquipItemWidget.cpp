@@ -8,11 +8,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using cocos2d::ui::ImageView;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EquipItemWidget::EquipItemWidget() = default;
 

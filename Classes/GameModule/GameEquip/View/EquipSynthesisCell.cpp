@@ -8,8 +8,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

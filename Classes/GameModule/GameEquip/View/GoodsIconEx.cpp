@@ -3,8 +3,7 @@
 #include <string>
 
 #include "cocos2d.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const GLubyte kDimOpacity = 180;

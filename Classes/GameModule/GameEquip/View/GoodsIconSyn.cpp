@@ -6,8 +6,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "cocos2d.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

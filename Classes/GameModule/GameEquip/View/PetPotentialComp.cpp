@@ -4,8 +4,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILayout.h"
-
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const PetPotentialComp::kButtonBox = "btn_potentialNormal";
 const char* const PetPotentialComp::kEmptyBox = "box_potential_empty";

@@ -7,8 +7,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -21,12 +21,7 @@
 #include "UILabelAtlas.h"
 #include "UILayout.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::Layout;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const RoleUpgradeStateComp::kGlowArmatureFile = "ui/team/summon_button.ExportJson";
 

@@ -2,9 +2,7 @@
 
 #include "UIWidget.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // The glow's drawn size.

@@ -7,8 +7,7 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kFriendList = 3;

@@ -9,8 +9,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kRewardItem = 0;

@@ -8,8 +8,7 @@
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 PetEnlistManager* towerFormatPetListRoster()

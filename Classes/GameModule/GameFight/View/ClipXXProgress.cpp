@@ -1,9 +1,7 @@
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 
 #include <cmath>
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

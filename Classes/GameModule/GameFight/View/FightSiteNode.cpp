@@ -3,8 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCReordeNode.h"
 #include "GameModule/GameFight/FightManager.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FightSiteNode::FightSiteNode() : m_pFightSite(nullptr), m_orgPosition(CCPointZero)
 {

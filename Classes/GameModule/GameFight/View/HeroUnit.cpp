@@ -1,9 +1,7 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 
 #include "Common/Units/Utils.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kLabelInterval = 0.3f;

@@ -8,8 +8,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

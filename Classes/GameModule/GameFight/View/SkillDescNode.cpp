@@ -2,8 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Units/Utils.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -18,8 +18,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameTeam/PetModel.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -9,9 +9,7 @@
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameModule/GameSkill/SkillManager.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kHPBarImage = "progress_right.png";

@@ -10,8 +10,7 @@
 #include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
 #include "UILoadingBar.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

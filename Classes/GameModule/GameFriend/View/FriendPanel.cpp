@@ -5,8 +5,7 @@
 #include "GameModule/GameFriend/View/FriendMoreCtrlTipBoard.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FriendPanel::~FriendPanel()
 {

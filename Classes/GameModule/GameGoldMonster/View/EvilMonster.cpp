@@ -6,8 +6,7 @@
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameUI/Component/SimpleAttrBar.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // The bar and its icon stand left of the model's centre, under its feet.

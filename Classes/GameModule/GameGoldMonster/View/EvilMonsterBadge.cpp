@@ -6,8 +6,7 @@
 #include "Common/Units/Time.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";

@@ -3,8 +3,7 @@
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kGuideViewLayout = "Monster/MonsterAnime/MonsterAnime_1";

@@ -7,8 +7,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kQualityNames[] = {"quality_1.png", "quality_1.png", "quality_2.png",

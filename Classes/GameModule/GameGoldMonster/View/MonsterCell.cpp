@@ -1,8 +1,7 @@
 #include "GameModule/GameGoldMonster/View/MonsterCell.h"
 
 #include "GameModule/GameGoldMonster/View/MonsterItem.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kItemRaise = 9;

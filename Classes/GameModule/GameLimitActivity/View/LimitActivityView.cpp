@@ -5,9 +5,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const CCSize kTableSize(520, 380);

@@ -4,8 +4,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool AreaLabels::stateLook(int nState, const char*& pszKey, ccColor3B& color)
 {

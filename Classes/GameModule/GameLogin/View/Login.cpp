@@ -8,8 +8,7 @@
 #include "GameModule/GameLogin/View/PlatformView.h"
 #include "GameScene/SceneBackground.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

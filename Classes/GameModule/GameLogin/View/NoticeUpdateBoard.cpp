@@ -6,8 +6,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const NoticeUpdateBoard::kFramesSheet = "login2/NoticeUpdate0.plist";
 

@@ -11,8 +11,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/Component/UICoolDown.h"
 #include "UILabel.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kFreeText = "24_Free";

@@ -10,8 +10,7 @@
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawModuleView.h"
 #include "UIButton.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kModuleName = "luckyDraw";

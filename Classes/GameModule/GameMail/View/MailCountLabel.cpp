@@ -3,8 +3,7 @@
 #include <string>
 
 #include "Common/Common.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float MailCountLabel::kIconSize = 28;
 

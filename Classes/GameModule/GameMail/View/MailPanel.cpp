@@ -8,8 +8,7 @@
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailMainView.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 MailPanel::~MailPanel()
 {

@@ -12,8 +12,7 @@
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/MoneyBar.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float MailReadContentNode::kWidth = 340;
 const float MailReadBoardRewardList::kWidth = 340;

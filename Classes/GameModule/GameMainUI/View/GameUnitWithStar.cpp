@@ -3,9 +3,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/StarQualityComp.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kPlateImage = "android/ui/MainUI/MainUI/namebg.png";

@@ -7,9 +7,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const ScrollNoticeBar::kStripFrame = "notice_light_bg.png";
 const char* const ScrollNoticeBar::kStripSheet = "Common/NoticeBar0";

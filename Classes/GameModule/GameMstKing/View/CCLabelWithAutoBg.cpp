@@ -2,8 +2,7 @@
 
 #include "Common/Units/ColorUtils.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kCCLabelWithAutoBgFontSize = 22;

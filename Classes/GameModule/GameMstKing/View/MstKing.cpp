@@ -13,9 +13,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "UIButton.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const MstKing::kArmatureFiles[4] = {
     "ui/skillButton/Put_skills.ExportJson",

@@ -6,8 +6,7 @@
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 // A sprite of a picture file; an empty node (logged) when the picture cannot be read, so the icon keeps

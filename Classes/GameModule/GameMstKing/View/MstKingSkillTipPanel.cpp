@@ -8,8 +8,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kMstKingSkillTipPanelFontSize = 24;

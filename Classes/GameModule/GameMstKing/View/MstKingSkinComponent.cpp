@@ -7,8 +7,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/Head.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kNotActivatedMark = "android/ui/MstKing/nonactivated.png";

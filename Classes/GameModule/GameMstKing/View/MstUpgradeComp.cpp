@@ -10,9 +10,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const MstUpgradeComp::kBoxNormal = "box_normal";
 const char* const MstUpgradeComp::kBoxMax = "box_max";

@@ -7,8 +7,7 @@
 #include "GameModule/GameFriend/View/LeaveMsg/WriteMsgBoard.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerDetailPanel.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerMainView.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const OtherPlayerPanel::kProfileTitle = "ViewOtherTitle";
 const char* const OtherPlayerPanel::kDetailTitle = "OtherDetailTitle";

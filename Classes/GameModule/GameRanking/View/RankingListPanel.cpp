@@ -1,8 +1,7 @@
 #include "GameModule/GameRanking/View/RankingListPanel.h"
 
 #include "Common/Common.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void RankingListPanel::onSceneLoad()
 {

@@ -1,6 +1,5 @@
 #include "GameModule/GameTask/View/TaskFades.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const double kFullOpacity = 255.0;

@@ -5,8 +5,7 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float PetListBaseCell::kWidth = 86;
 const float PetListBaseCell::kHeight = 100;

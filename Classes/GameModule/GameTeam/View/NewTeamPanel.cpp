@@ -35,12 +35,7 @@
 #include "UILabelAtlas.h"
 #include "UILayout.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::Layout;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 int NewTeamPanel::s_nMaxOrder = 0;
 

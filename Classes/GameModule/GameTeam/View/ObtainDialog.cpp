@@ -35,13 +35,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kObtainDialogLayout = "Team/Obtain.ExportJson";

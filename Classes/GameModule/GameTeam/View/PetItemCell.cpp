@@ -32,14 +32,7 @@
 #include "UILabelAtlas.h"
 #include "UILoadingBar.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::LoadingBar;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float PetItemCell::kWidth = 390;
 const float PetItemCell::kHeight = 120;

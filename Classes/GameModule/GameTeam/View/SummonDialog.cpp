@@ -18,11 +18,7 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";

@@ -35,11 +35,7 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "UIButton.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kTeamPlayerPanelLayout = "Team/TeamPlayerPanel.ExportJson";

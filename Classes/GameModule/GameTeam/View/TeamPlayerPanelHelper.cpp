@@ -28,10 +28,7 @@
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kBarSeconds = 0.4f;

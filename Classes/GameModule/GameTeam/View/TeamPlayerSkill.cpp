@@ -7,8 +7,7 @@
 #include "CCDirector.h"
 #include "CCTouchDispatcher.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 TeamPlayerSkill::~TeamPlayerSkill()
 {

@@ -6,8 +6,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "UIWidget.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float UpgradeQualityCell::kWidth = 290.0f;
 const float UpgradeQualityCell::kHeight = 36.0f;

@@ -11,13 +11,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::ImageView;
-using cocos2d::ui::Label;
-using cocos2d::ui::LabelAtlas;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kUpgradeStarCellLayout = "Team/UpgradeStarItem.ExportJson";

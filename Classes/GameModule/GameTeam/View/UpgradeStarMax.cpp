@@ -18,12 +18,7 @@
 #include "GameUI/Figure/GameUnit.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::ImageView;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kUpgradeStarMaxLayout = "Team/UpgradeStarMax.ExportJson";

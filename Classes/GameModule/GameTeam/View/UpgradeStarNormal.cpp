@@ -32,12 +32,7 @@
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
-using cocos2d::ui::Button;
-using cocos2d::ui::Label;
-using cocos2d::ui::Widget;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
@@ -57,7 +52,6 @@ MstKingManager* upgradeStarNormalKings()
 {
     return Singleton<MstKingManager>::instance();
 }
-
 
 CCPoint worldOrigin(CCNode* pNode)
 {

@@ -6,9 +6,7 @@
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kMonsterSoundId = 101;

@@ -5,8 +5,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatHeadListHelperMgr::FormatHeadListHelperMgr() : m_nListEnum(kFormatHeadListWorldMap), m_pChangeRecords(nullptr)
 {

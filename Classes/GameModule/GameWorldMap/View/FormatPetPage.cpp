@@ -6,8 +6,7 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatPetPage::FormatPetPage() : m_pSelectHead(nullptr), m_pHeadCache(nullptr) {}
 

@@ -28,9 +28,7 @@
 #include "GameUI/Component/IconParts.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
-
-USING_NS_CC;
-USING_NS_CC_EXT;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kArmatureFiles[] = {"Map/transfer/transfer.ExportJson", "Map/challgePosition/challgePosition.ExportJson"};

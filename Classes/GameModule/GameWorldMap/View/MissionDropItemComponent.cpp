@@ -4,9 +4,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
-using cocos2d::ui::ImageView;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 MissionDropItemComponent::~MissionDropItemComponent()
 {

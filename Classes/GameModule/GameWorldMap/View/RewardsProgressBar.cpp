@@ -3,9 +3,7 @@
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "UILabel.h"
-
-USING_NS_CC;
-using cocos2d::ui::Label;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kRewardsProgressBarLayout = "Map/RewardsProgressBar";

@@ -5,8 +5,7 @@
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
 #include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const SiteMonster::kBossIcon = "Map/map/position_boss.png";
 const char* const SiteMonster::kLimitIcon = "Map/map/position_limit.png";

@@ -5,8 +5,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/IconParts.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kStarFrame = "WorldMap/star_small.png";

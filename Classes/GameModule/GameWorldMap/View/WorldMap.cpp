@@ -29,9 +29,7 @@
 #include "GameUI/Component/UIPopList.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
-using namespace cocos2d::extension;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const WorldMap::kSheet = "Map/WorldMap0.plist";
 

@@ -14,8 +14,7 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/UIPopList.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -11,9 +11,7 @@
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Figure/GameUnit.h"
-
-USING_NS_CC;
-using namespace cocos2d::extension;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -15,8 +15,7 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Component/GameButton.h"
 #include "GameUI/Component/GameSystemBar.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool WorldMap::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {

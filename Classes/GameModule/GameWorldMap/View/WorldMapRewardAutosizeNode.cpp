@@ -3,8 +3,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameWorldMap/View/TipsBoardTitle.h"
 #include "cocos-ext.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const float kTitleLeftShift = 50.0f;

@@ -6,8 +6,7 @@
 #include "GameModule/GameWorldMap/View/WorldMapRewardAutosizeNode.h"
 #include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const int kCellsPerRow = 4;

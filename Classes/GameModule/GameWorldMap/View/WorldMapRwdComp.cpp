@@ -11,8 +11,7 @@
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/ResourcesIcon.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kBackgroundFrame = "position_bg.png";

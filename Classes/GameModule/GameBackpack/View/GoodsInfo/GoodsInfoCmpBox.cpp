@@ -2,8 +2,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
-
-USING_NS_CC;
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void FormatVsCompFriend::onEnter()
 {
