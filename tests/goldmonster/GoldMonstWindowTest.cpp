@@ -9,9 +9,11 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreController/UIController.h"
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
-#include "CoreController/UIController.h"
+#include "CoveredPictures.h"
+#include "GameGuider/GameNotify.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
@@ -20,19 +22,19 @@
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
-#include "GameGuider/GameNotify.h"
 #include "GoldMonsterTesting.h"
-#include "support/BoardLooks.h"
-#include "support/FeatureWorld.h"
-#include "support/PostedHooks.h"
-#include "support/GoldMstScript.h"
-#include "support/Hex.h"
-#include "support/RecordingRequestSink.h"
-#include "support/RenderChecks.h"
+#include "ReadableScreen.h"
+#include "TestPaths.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
+#include "support/BoardLooks.h"
+#include "support/FeatureWorld.h"
+#include "support/GoldMstScript.h"
+#include "support/Hex.h"
+#include "support/PostedHooks.h"
+#include "support/RecordingRequestSink.h"
+#include "support/RenderChecks.h"
 #include "testing/Harness.h"
-#include "TestPaths.h"
 
 USING_NS_CC;
 
@@ -197,6 +199,10 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     m_harness.step(5);
     EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
                                          "handbook.png"));
+    std::vector<std::string> faults = scenario::unreadableTexts();
+    for (const std::string& strFault : scenario::hiddenFramedPictures()) faults.push_back(strFault);
+    for (const std::string& strFault : scenario::coveredPictures()) faults.push_back(strFault);
+    for (const std::string& strFault : faults) ADD_FAILURE() << "the handbook reads badly: " << strFault;
 
     hooks.clear();
     m_pWindow->onClickCallback(0, 40002, 1);
