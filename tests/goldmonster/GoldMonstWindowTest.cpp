@@ -12,7 +12,6 @@
 #include "CoreController/UIController.h"
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
-#include "CoveredPictures.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonster.h"
@@ -199,10 +198,8 @@ TEST_F(GoldMonstWindowTest, AHiredMonsterPostsItsHookThenShowsTheTowerWithArrows
     m_harness.step(5);
     EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
                                          "handbook.png"));
-    std::vector<std::string> faults = scenario::unreadableTexts();
-    for (const std::string& strFault : scenario::hiddenFramedPictures()) faults.push_back(strFault);
-    for (const std::string& strFault : scenario::coveredPictures()) faults.push_back(strFault);
-    for (const std::string& strFault : faults) ADD_FAILURE() << "the handbook reads badly: " << strFault;
+    for (const std::string& strFault : scenario::readableFaults())
+        ADD_FAILURE() << "the handbook reads badly: " << strFault;
 
     hooks.clear();
     m_pWindow->onClickCallback(0, 40002, 1);

@@ -1,5 +1,7 @@
 #include "ReadableScreen.h"
 
+#include "CoveredPictures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -436,5 +438,12 @@ std::vector<std::string> hiddenFramedPictures()
     return faults;
 }
 
-}  // namespace scenario
+std::vector<std::string> readableFaults()
+{
+    std::vector<std::string> faults = unreadableTexts();
+    for (std::string& strFault : hiddenFramedPictures()) faults.push_back(std::move(strFault));
+    for (std::string& strFault : coveredPictures()) faults.push_back(std::move(strFault));
+    return faults;
+}
 
+}  // namespace scenario

@@ -19,4 +19,7 @@ std::vector<std::string> unreadableTexts();
 // goods, a head frame over a head): the frame changes the picture's middle.
 std::vector<std::string> hiddenFramedPictures();
 
+// Every fault of the three checks of what a person sees: texts, framed pictures and covered pictures.
+std::vector<std::string> readableFaults();
+
 }  // namespace scenario

@@ -13,7 +13,6 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "CoveredPictures.h"
 #include "ReadableScreen.h"
 #include "ScreenQuery.h"
 #include "ScreenTouch.h"
@@ -226,11 +225,7 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         return m_http.countRequests("GET", step.words[2]) > 0 ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "readable") {
-        std::vector<std::string> faults = unreadableTexts();
-        const std::vector<std::string> hidden = hiddenFramedPictures();
-        faults.insert(faults.end(), hidden.begin(), hidden.end());
-        const std::vector<std::string> covered = coveredPictures();
-        faults.insert(faults.end(), covered.begin(), covered.end());
+        const std::vector<std::string> faults = readableFaults();
         strWhy.clear();
         for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
         return faults.empty() ? Outcome::kDone : Outcome::kPending;
