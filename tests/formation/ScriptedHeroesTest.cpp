@@ -28,8 +28,18 @@ TEST_F(ScriptedHeroesTest, TheLoadTaskFillsTheRosterWithTheSampleHeroes)
     CCTask* pTask = pRoster->getLoadTasks();
     pTask->startTask(nullptr);
     ASSERT_EQ(sentRequests(), (std::vector<std::string>{"10.2"}));
-    m_sink.deliverReply(0, concat({fromHex("02"), testsupport::heroListReply()}));
+    // Thorn Wolf, recruited since, has no armature of its own in the sample: it wears another's figure.
+    const int kRecruited = 10004;
+    m_sink.deliverReply(0, concat({fromHex("02"), testsupport::heroListReply({kRecruited})}));
     EXPECT_FALSE(pTask->isRunning());
+
+    PetElementVo* pRecruit =
+        pRoster->getPetElementVoByTargetIdFromServer(testsupport::kRecruitedServerIdBase + kRecruited);
+    ASSERT_NE(pRecruit, nullptr);
+    ASSERT_NE(pRecruit->pPetClientData, nullptr);
+    EXPECT_EQ(std::to_string(pRecruit->pPetServerData->m_nModel), pRecruit->pPetClientData->getModel())
+        << "the server names the model the hero's table row gives";
+    EXPECT_NE(pRecruit->pPetServerData->m_nModel, kRecruited);
 
     int nPrevious = 0;
     for (const testsupport::ScriptedHero& hero : testsupport::kScriptedHeroes) {
@@ -39,7 +49,7 @@ TEST_F(ScriptedHeroesTest, TheLoadTaskFillsTheRosterWithTheSampleHeroes)
         EXPECT_TRUE(pHero->isOwned());
         ASSERT_NE(pHero->pPetClientData, nullptr) << "a hero of the sample PetConfig";
         EXPECT_EQ(pHero->pPetClientData->getId(), hero.baseId);
-        EXPECT_EQ(pHero->pPetServerData->m_nModel, hero.baseId);
+        EXPECT_EQ(std::to_string(pHero->pPetServerData->m_nModel), pHero->pPetClientData->getModel());
         EXPECT_EQ(pHero->pPetServerData->m_nStar, 1);
         EXPECT_EQ(pHero->pPetServerData->m_nQualityIdentity, 1);
         EXPECT_EQ(pHero->getIntAttribute(2006), testsupport::kScriptedHeroLevel);

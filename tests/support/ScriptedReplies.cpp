@@ -164,6 +164,15 @@ namespace {
 // present, baseId, attributes (each present, key, value), petId, modelId, ownerId, qualityIdentity, star,
 // talents; the model is the hero's own. Physical attack, defence, hit, dodge, critical, critical resist, block
 // and focus are the same for every scripted hero.
+// The figure a hero is shown with, as the sample PetConfig gives it: the wolf, the owl and the viper have
+// no armature of their own and wear the fox's.
+int heroModel(int nBaseId)
+{
+    const int borrowsFox[] = {10004, 10005, 10006};
+    return std::find(std::begin(borrowsFox), std::end(borrowsFox), nBaseId) != std::end(borrowsFox) ? 10001
+                                                                                                       : nBaseId;
+}
+
 ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nHitPoints, int nSpeed,
                       int nQualityIdentity = 1)
 {
@@ -172,7 +181,7 @@ ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nH
                                               {3007, 10}, {3012, 5}, {3013, 5}, {3008, nSpeed}};
     body.int8(1).int32(nBaseId).count(std::size(attributes));
     for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
-    body.int64(llServerId).int32(nBaseId).int64(kScriptedRoleId);
+    body.int64(llServerId).int32(heroModel(nBaseId)).int64(kScriptedRoleId);
     return body.int32(nQualityIdentity).int32(1).string("");
 }
 }  // namespace
