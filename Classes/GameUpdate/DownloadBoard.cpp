@@ -4,7 +4,6 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -17,13 +16,7 @@ bool DownloadBoard::init()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     // The board goes on without any of them: each use checks its widget.
-    bindWidgets(pRoot, {{"bg_panel", m_pBgPanel},
-                        {"progress_bg", m_pPercentBg},
-                        {"progress_img", m_pPercentImg},
-                        {"percent_label", m_pPercentLabel},
-                        {"download_label", m_pDownloadLabel},
-                        {"Uncompress_label", m_pUncompressLabel},
-                        {"download_count", m_pDownloadSize}});
+    bindWidgetTable(pRoot);
     if (m_pBgPanel) {
         if (CCNode* pBackground = createSceneBackground("loading/loading.plist", "loading", ".png")) {
             pBackground->setPosition(WinEnv::screenWinRect().center());

@@ -2,6 +2,7 @@
 #define GAMEUPDATE_DOWNLOADBOARD_H
 
 #include "CoreUI/UIBoard.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class CCClippedNode;
@@ -22,23 +23,21 @@ public:
     void showDownloading(bool bDownloading);
 
     cocos2d::ui::LabelAtlas* getPercentLabel() const { return m_pPercentLabel; }
-    cocos2d::ui::ImageView* getPercentImg() const { return m_pPercentImg; }
     CCClippedNode* getClipNode() const { return m_pClipNode; }
-    cocos2d::ui::Label* getDownloadLabel() const { return m_pDownloadLabel; }
-    cocos2d::ui::Label* getUncompressLabel() const { return m_pUncompressLabel; }
-    cocos2d::ui::Label* getDownloadSize() const { return m_pDownloadSize; }
 
 private:
     void buildBar();
 
-    cocos2d::ui::Widget* m_pBgPanel = nullptr;
-    cocos2d::ui::LabelAtlas* m_pPercentLabel = nullptr;
-    cocos2d::ui::ImageView* m_pPercentBg = nullptr;
-    cocos2d::ui::ImageView* m_pPercentImg = nullptr;
+    WIDGET_TABLE((Widget, m_pBgPanel, "bg_panel"),
+                 (ImageView, m_pPercentBg, "progress_bg"),
+                 (ImageView, m_pPercentImg, "progress_img"),
+                 (LabelAtlas, m_pPercentLabel, "percent_label"),
+                 (Label, m_pDownloadLabel, "download_label"),
+                 (Label, m_pUncompressLabel, "Uncompress_label"),
+                 (Label, m_pDownloadSize, "download_count"))
+
+private:
     CCClippedNode* m_pClipNode = nullptr;
-    cocos2d::ui::Label* m_pDownloadLabel = nullptr;
-    cocos2d::ui::Label* m_pUncompressLabel = nullptr;
-    cocos2d::ui::Label* m_pDownloadSize = nullptr;
     float m_fPackSize = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/AssetsManager.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
@@ -35,11 +34,7 @@ void UpdateTipBoard::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create("login2/UpdateTipsBoard.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"image_bg_start", m_pStartBg},
-                        {"image_bg_end", m_pEndBg},
-                        {"btn_confirm", m_pConfirmBtn},
-                        {"btn_close", m_pCloseBtn},
-                        {"lb_pack", m_pContenLb}});
+    bindWidgetTable(pRoot);
     if (m_pConfirmBtn) m_pConfirmBtn->addTouchEventListener(this, toucheventselector(UpdateTipBoard::onConfirm));
     if (m_pCloseBtn) m_pCloseBtn->addTouchEventListener(this, toucheventselector(UpdateTipBoard::onCloseBtn));
     if (m_pContenLb) m_pContenLb->setText(packSizeText(Singleton<UpdateManager>::instance()->getPackSize()));

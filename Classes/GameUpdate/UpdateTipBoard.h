@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -32,17 +33,14 @@ public:
     // What ending the process does; tests put in their own.
     static void setExitFunc(const ExitFunc& func);
 
-    cocos2d::ui::Label* getContentLb() const { return m_pContenLb; }
-    cocos2d::ui::ImageView* getEndBg() const { return m_pEndBg; }
     cocos2d::ui::Button* getConfirmBtn() const { return m_pConfirmBtn; }
-    cocos2d::ui::Button* getCloseBtn() const { return m_pCloseBtn; }
 
 private:
-    cocos2d::ui::Label* m_pContenLb = nullptr;
-    cocos2d::ui::ImageView* m_pStartBg = nullptr;
-    cocos2d::ui::ImageView* m_pEndBg = nullptr;
-    cocos2d::ui::Button* m_pConfirmBtn = nullptr;
-    cocos2d::ui::Button* m_pCloseBtn = nullptr;
+    WIDGET_TABLE((ImageView, m_pStartBg, "image_bg_start"),
+                 (ImageView, m_pEndBg, "image_bg_end"),
+                 (Button, m_pConfirmBtn, "btn_confirm"),
+                 (Button, m_pCloseBtn, "btn_close"),
+                 (Label, m_pContenLb, "lb_pack"))
 };
 
 #endif

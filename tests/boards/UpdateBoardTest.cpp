@@ -84,11 +84,11 @@ TEST_F(UpdateBoardTest, OpeningAsksWithThePackSizeAndAnInertCloseButton)
     openBoard();
     UpdateTipBoard* pTip = m_board->getTipBoard();
     ASSERT_NE(pTip, nullptr);
-    EXPECT_STREQ(pTip->getContentLb()->getStringValue(), "1.5M");
-    EXPECT_FALSE(pTip->getEndBg()->isVisible());
-    EXPECT_FALSE(pTip->getCloseBtn()->isTouchEnabled());
+    EXPECT_STREQ(pTip->boundWidget<Label>("lb_pack")->getStringValue(), "1.5M");
+    EXPECT_FALSE(pTip->boundWidget<ImageView>("image_bg_end")->isVisible());
+    EXPECT_FALSE(pTip->boundWidget<Button>("btn_close")->isTouchEnabled());
     EXPECT_TRUE(pTip->getConfirmBtn()->isTouchEnabled());
-    m_touches.tap(centre(pTip->getCloseBtn()));
+    m_touches.tap(centre(pTip->boundWidget<Button>("btn_close")));
     EXPECT_EQ(m_nExits, 0);
 }
 
@@ -112,28 +112,28 @@ TEST_F(UpdateBoardTest, ProgressCaptionsAndTheBar)
     m_board->onNetDownloadStart();
     DownloadBoard* pDownload = m_board->getDownloadBoard();
     ASSERT_NE(pDownload, nullptr);
-    EXPECT_TRUE(pDownload->getDownloadLabel()->isVisible());
-    EXPECT_TRUE(pDownload->getDownloadSize()->isVisible());
-    EXPECT_FALSE(pDownload->getUncompressLabel()->isVisible());
-    EXPECT_STREQ(pDownload->getDownloadSize()->getStringValue(), "");
+    EXPECT_TRUE(pDownload->boundWidget<Label>("download_label")->isVisible());
+    EXPECT_TRUE(pDownload->boundWidget<Label>("download_count")->isVisible());
+    EXPECT_FALSE(pDownload->boundWidget<Label>("Uncompress_label")->isVisible());
+    EXPECT_STREQ(pDownload->boundWidget<Label>("download_count")->getStringValue(), "");
 
     m_board->onNetDownloadProgress(50, 5120, 10240);
-    EXPECT_STREQ(pDownload->getDownloadSize()->getStringValue(), "5/10KB");
+    EXPECT_STREQ(pDownload->boundWidget<Label>("download_count")->getStringValue(), "5/10KB");
     EXPECT_STREQ(pDownload->getPercentLabel()->getStringValue(), "50");
-    const float fFill = pDownload->getPercentImg()->getSize().width;
+    const float fFill = pDownload->boundWidget<ImageView>("progress_img")->getSize().width;
     EXPECT_FLOAT_EQ(fFill, WinEnv::screenWinRect().rightBottom().x - 12);
     EXPECT_FLOAT_EQ(pDownload->getClipNode()->getContentSize().width, fFill / 2);
-    EXPECT_EQ(pDownload->getPercentImg()->getParent(), pDownload->getClipNode());
+    EXPECT_EQ(pDownload->boundWidget<ImageView>("progress_img")->getParent(), pDownload->getClipNode());
 
     pDownload->setDownloadCount(2048, 0);
     pDownload->setPercent(-1);
-    EXPECT_STREQ(pDownload->getDownloadSize()->getStringValue(), "5/10KB");
+    EXPECT_STREQ(pDownload->boundWidget<Label>("download_count")->getStringValue(), "5/10KB");
     EXPECT_STREQ(pDownload->getPercentLabel()->getStringValue(), "50");
 
     m_board->onUncompressStart();
     EXPECT_NE(m_board->getDownloadBoard(), nullptr);
-    EXPECT_FALSE(m_board->getDownloadBoard()->getDownloadLabel()->isVisible());
-    EXPECT_TRUE(m_board->getDownloadBoard()->getUncompressLabel()->isVisible());
+    EXPECT_FALSE(m_board->getDownloadBoard()->boundWidget<Label>("download_label")->isVisible());
+    EXPECT_TRUE(m_board->getDownloadBoard()->boundWidget<Label>("Uncompress_label")->isVisible());
     m_board->onUncompressProgress(30);
     EXPECT_STREQ(m_board->getDownloadBoard()->getPercentLabel()->getStringValue(), "30");
 }
@@ -180,12 +180,13 @@ TEST_F(UpdateBoardTest, ConfirmDownloadsUnpacksAndEndsOnTheRestartTip)
     UpdateTipBoard* pTip = m_board->getTipBoard();
     m_touches.tap(centre(pTip->getConfirmBtn()));
     EXPECT_FALSE(pTip->isVisible());
-    ASSERT_TRUE(stepUntil([this]() { return m_board->getTipBoard()->getEndBg()->isVisible(); }));
+    ASSERT_TRUE(stepUntil(
+        [this]() { return m_board->getTipBoard()->boundWidget<ImageView>("image_bg_end")->isVisible(); }));
     EXPECT_EQ(m_board->getDownloadBoard(), nullptr);
     EXPECT_TRUE(m_board->getTipBoard()->isVisible());
     EXPECT_EQ(CCUserDefault::sharedUserDefault()->getStringForKey("current-version-code", ""), "1.0.5");
-    ASSERT_TRUE(m_board->getTipBoard()->getCloseBtn()->isTouchEnabled());
-    m_touches.tap(centre(m_board->getTipBoard()->getCloseBtn()));
+    ASSERT_TRUE(m_board->getTipBoard()->boundWidget<Button>("btn_close")->isTouchEnabled());
+    m_touches.tap(centre(m_board->getTipBoard()->boundWidget<Button>("btn_close")));
     EXPECT_GE(m_nExits, 1);
 }
 
@@ -207,7 +208,8 @@ TEST_F(UpdateBoardTest, AFailedDownloadAsksToRetryOrGoOn)
     // Retry: the package is there now.
     server.setRoute(kPackage, 200, testsupport::zipBytes({{"a.txt", "a"}}));
     pAsk->getBox()->confirmBtnClick(nullptr);
-    ASSERT_TRUE(stepUntil([this]() { return m_board->getTipBoard()->getEndBg()->isVisible(); }));
+    ASSERT_TRUE(stepUntil(
+        [this]() { return m_board->getTipBoard()->boundWidget<ImageView>("image_bg_end")->isVisible(); }));
     EXPECT_EQ(server.countRequests("GET", kPackage), 2);
 }
 

@@ -48,7 +48,7 @@ protected:
     }
     CCNode* shownComponent()
     {
-        CCArray* pNodes = m_pBoard->getContentParent()->getNodes();
+        CCArray* pNodes = m_pBoard->boundWidget<Widget>("box_content_parent")->getNodes();
         return pNodes && pNodes->count() == 1 ? static_cast<CCNode*>(pNodes->objectAtIndex(0)) : nullptr;
     }
 
@@ -60,9 +60,10 @@ TEST_F(ChallengeSiteBoardTest, TheStageNumberSplitsIntoChapterAndStage)
     ScopedTableRow seven(PositionConfig, 1097, R"({"num": "3-7", "enterCount": -1, "expendConsValue": 6})");
     open(1097);
     EXPECT_TRUE(shown(m_pBoard));
-    EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "3");
-    EXPECT_EQ(std::string(m_pBoard->getSiteLabel()->getStringValue()), "7");
-    EXPECT_FLOAT_EQ(m_pBoard->getNumStick()->getPositionX(), m_pBoard->getChapterLabel()->getSize().width);
+    EXPECT_EQ(std::string(m_pBoard->boundWidget<LabelAtlas>("lb_num_chapter")->getStringValue()), "3");
+    EXPECT_EQ(std::string(m_pBoard->boundWidget<LabelAtlas>("lb_num_site")->getStringValue()), "7");
+    EXPECT_FLOAT_EQ(m_pBoard->boundWidget<ImageView>("img_num_stick")->getPositionX(),
+                    m_pBoard->boundWidget<LabelAtlas>("lb_num_chapter")->getSize().width);
     EXPECT_FALSE(Singleton<Map>::instance()->isAreaNameVisible());
 }
 
@@ -71,8 +72,8 @@ TEST_F(ChallengeSiteBoardTest, ANumberWithoutItsDashIsLoggedAndShownWhole)
     ScopedTableRow odd(PositionConfig, 1098, R"({"num": "37", "enterCount": -1, "expendConsValue": 6})");
     open(1098);
     EXPECT_TRUE(logged("number '37' is not 'chapter-stage'"));
-    EXPECT_EQ(std::string(m_pBoard->getChapterLabel()->getStringValue()), "37");
-    EXPECT_FALSE(m_pBoard->getNumStick()->isVisible());
+    EXPECT_EQ(std::string(m_pBoard->boundWidget<LabelAtlas>("lb_num_chapter")->getStringValue()), "37");
+    EXPECT_FALSE(m_pBoard->boundWidget<ImageView>("img_num_stick")->isVisible());
 }
 
 TEST_F(ChallengeSiteBoardTest, TheFightButtonShowsTheEditorAndTheReturnButtonComesBack)
@@ -105,7 +106,7 @@ TEST_F(ChallengeSiteBoardTest, TheInfoPanelAndTheEditorFillTheContentBoxOnTheScr
 {
     open(1010);
     m_harness.step(40);
-    const CCRect box = testsupport::widgetWorldRect(m_pBoard->getContentParent());
+    const CCRect box = testsupport::widgetWorldRect(m_pBoard->boundWidget<Widget>("box_content_parent"));
     EXPECT_FLOAT_EQ(box.getMidX(), 480);
     const CCRect info = testsupport::widgetWorldRect(m_pBoard->getSiteInfo()->getRootUIWidget());
     EXPECT_TRUE(info.equals(box));

@@ -272,8 +272,8 @@ TEST_F(SiteInfoPanelTest, BelowTheLimitTheBuyBoardShowsThePriceAndSendsTheReset)
     ChallengeBuyCountBoard* pBuy = m_pPanel->getBuyCountBoard();
     ASSERT_NE(pBuy, nullptr);
     EXPECT_TRUE(shown(pBuy));
-    EXPECT_EQ(std::string(pBuy->getCrystalCostLabel()->getStringValue()), "20");
-    EXPECT_EQ(std::string(pBuy->getBoughtCountLabel()->getStringValue()), "Bought today: 0/1");
+    EXPECT_EQ(std::string(pBuy->boundWidget<Label>("lb_crystal_count")->getStringValue()), "20");
+    EXPECT_EQ(std::string(pBuy->boundWidget<Label>("lb_reset_count")->getStringValue()), "Bought today: 0/1");
     MapManager* pMap = Singleton<MapManager>::instance();
     EXPECT_EQ(pMap->getResetCount(), 1);
     EXPECT_EQ(pMap->getResetCost(), 20);
@@ -320,7 +320,7 @@ TEST_F(SiteInfoPanelTest, StrategyHelpAndSweepResultBoardsOpenFromThePanel)
     SiteInfoPanelHelp* pHelp = m_pPanel->getHelpBoard();
     ASSERT_NE(pHelp, nullptr);
     EXPECT_TRUE(shown(pHelp));
-    EXPECT_EQ(std::string(pHelp->getRuleNameLabel()->getStringValue()), "Stage rules");
+    EXPECT_EQ(std::string(pHelp->boundWidget<Label>("Label_rule_name")->getStringValue()), "Stage rules");
     ASSERT_NE(pHelp->getScrollView()->getContainer(), nullptr);
     pHelp->close();
     m_harness.step(20);
@@ -339,7 +339,7 @@ TEST_F(SiteInfoPanelTest, AMissingRuleRowLeavesTheHelpEmptyWithALogLine)
     pHelp->setWorldMappRuleType(777);
     pHelp->updateRuleRemark();
     EXPECT_TRUE(logged("rule 777 has no RuleRemarkConfig row"));
-    EXPECT_EQ(std::string(pHelp->getRuleNameLabel()->getStringValue()), "");
+    EXPECT_EQ(std::string(pHelp->boundWidget<Label>("Label_rule_name")->getStringValue()), "");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(StrategyViewTest, EmptyRowsShowTheTitleOfTheirKind)
     StrategyCell* pFilled = row(pView, 2);
     EXPECT_TRUE(pFilled->getReplayButton()->isTouchEnabled());
     EXPECT_EQ(pFilled->getLevelLabel()->getStringValue(), std::string("22"));
-    EXPECT_EQ(pFilled->getCapacityLabel()->getStringValue(), std::string("1002"));
+    EXPECT_EQ(pFilled->boundWidget<Label>("Label_capacity")->getStringValue(), std::string("1002"));
 }
 
 TEST_F(StrategyViewTest, ReplayAsksForTheEntrysBattleRecordAsAStageFight)

@@ -75,9 +75,9 @@ protected:
 TEST_F(SkillShortTipTest, ShippedLayoutGivesEveryWidget)
 {
     EXPECT_NE(m_pBoard->getPetNameLabel(), nullptr);
-    EXPECT_NE(m_pBoard->getSkillNameLabel(), nullptr);
-    EXPECT_NE(m_pBoard->getBoxSkills(), nullptr);
-    EXPECT_NE(m_pBoard->getBoxNodeRect(), nullptr);
+    EXPECT_NE(m_pBoard->boundWidget<Label>("lb_skill_name"), nullptr);
+    EXPECT_NE(m_pBoard->boundWidget<Widget>("box_skills"), nullptr);
+    EXPECT_NE(m_pBoard->boundWidget<Widget>("box_node_rect"), nullptr);
     EXPECT_NE(m_pBoard->getSkillDetail()->getTitleLabel(), nullptr);
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
 }
@@ -94,7 +94,7 @@ TEST_F(SkillShortTipTest, PetNameCarriesItsQualityStepAndSkillsComeFromItsGrade)
     EXPECT_TRUE(m_pBoard->getSelectedSkill()->isSkillSelected());
     EXPECT_FALSE(m_pBoard->getSkillIcons().back()->isSkillSelected());
     EXPECT_EQ(shownSkillId(m_pBoard), 50001);
-    EXPECT_EQ(text(m_pBoard->getSkillNameLabel()), "Flame Bite");
+    EXPECT_EQ(text(m_pBoard->boundWidget<Label>("lb_skill_name")), "Flame Bite");
 
     EXPECT_EQ(SkillShortTipBoard::nameWithUpgrade("Ember Fox", 0), "Ember Fox");
     EXPECT_EQ(SkillShortTipBoard::nameWithUpgrade("Ember Fox", 2), "Ember Fox+2");
@@ -124,7 +124,7 @@ TEST_F(SkillShortTipTest, SkillsOfTheKindsWithoutIconAreLeftOut)
     reopen(4);
     EXPECT_TRUE(m_pBoard->getSkillIcons().empty());
     EXPECT_EQ(m_pBoard->getSelectedSkill(), nullptr);
-    EXPECT_EQ(m_pBoard->getBoxSkills()->getNodes()->count(), 1u) << "the empty row";
+    EXPECT_EQ(m_pBoard->boundWidget<Widget>("box_skills")->getNodes()->count(), 1u) << "the empty row";
     EXPECT_EQ(shownSkillId(m_pBoard), 50012);
 }
 
@@ -132,20 +132,20 @@ TEST_F(SkillShortTipTest, EmptySkillTextShowsTheNoSkillLineAndClearsTheUnitBefor
 {
     m_pBoard->setMonsterId(40005);
     open(m_pBoard, 4);
-    EXPECT_EQ(text(m_pBoard->getSkillNameLabel()), "No skills");
+    EXPECT_EQ(text(m_pBoard->boundWidget<Label>("lb_skill_name")), "No skills");
     EXPECT_TRUE(m_pBoard->getSkillIcons().empty());
-    EXPECT_EQ(m_pBoard->getBoxSkills()->getNodes()->count(), 0u);
+    EXPECT_EQ(m_pBoard->boundWidget<Widget>("box_skills")->getNodes()->count(), 0u);
 
     m_pBoard->setMonsterId(40004);
     reopen(4);
     ASSERT_EQ(iconIds(m_pBoard).size(), 2u);
     m_pBoard->setMonsterId(40005);
     reopen(4);
-    EXPECT_EQ(text(m_pBoard->getSkillNameLabel()), "No skills");
+    EXPECT_EQ(text(m_pBoard->boundWidget<Label>("lb_skill_name")), "No skills");
     EXPECT_TRUE(m_pBoard->getSkillIcons().empty());
     EXPECT_EQ(m_pBoard->getSelectedSkill(), nullptr);
     EXPECT_EQ(m_pBoard->getSkillDetail()->getShownSkill(), nullptr);
-    EXPECT_EQ(m_pBoard->getBoxSkills()->getNodes()->count(), 0u);
+    EXPECT_EQ(m_pBoard->boundWidget<Widget>("box_skills")->getNodes()->count(), 0u);
 }
 
 TEST_F(SkillShortTipTest, UnknownKindShowsNoNameAndNoSkills)
@@ -166,7 +166,7 @@ TEST_F(SkillShortTipTest, TouchOutsideTheFrameClosesAndOneBetweenIconsKeepsTheSe
     TeamPlayerSkill* pSecond = m_pBoard->getSkillIcons().back();
 
     // Inside the frame, below the icons.
-    Widget* pFrame = m_pBoard->getBoxNodeRect();
+    Widget* pFrame = m_pBoard->boundWidget<Widget>("box_node_rect");
     const CCPoint frameOrigin = pFrame->convertToWorldSpace(ccp(5, 5));
     m_touches.tap(frameOrigin);
     m_harness.step(2);

@@ -147,20 +147,20 @@ TEST_F(MstKingScreenTest, StonesOfTheCurrentStar)
     herotest::holdItems({{22001, 7}});
     MstKingMainView* pView = openView();
     EXPECT_TRUE(pView->getPanelStarRise()->isVisible());
-    EXPECT_EQ(pView->getStarProgress()->getPercent(), 100);
-    EXPECT_STREQ(pView->getStarCountLabel()->getStringValue(), "7/5");
+    EXPECT_EQ(pView->boundWidget<cocos2d::ui::LoadingBar>("ProgressBarHeroStar")->getPercent(), 100);
+    EXPECT_STREQ(pView->boundWidget<cocos2d::ui::LabelAtlas>("AtlasLabelHeroStar")->getStringValue(), "7/5");
 
     herotest::holdItems({{22001, 2}});
     pView->updateAttribuite();
-    EXPECT_EQ(pView->getStarProgress()->getPercent(), 40);
-    EXPECT_STREQ(pView->getStarCountLabel()->getStringValue(), "2/5");
+    EXPECT_EQ(pView->boundWidget<cocos2d::ui::LoadingBar>("ProgressBarHeroStar")->getPercent(), 40);
+    EXPECT_STREQ(pView->boundWidget<cocos2d::ui::LabelAtlas>("AtlasLabelHeroStar")->getStringValue(), "2/5");
 
     for (int nKing : {104, 105}) {
         testsupport::setOwnAttributes({{2020, nKing}});
         m_harness.captureLog().clear();
         MstKingMainView* pOdd = openView();
         EXPECT_FALSE(pOdd->getPanelStarRise()->isVisible()) << "king " << nKing;
-        EXPECT_STREQ(pOdd->getStarCountLabel()->getStringValue(), "0");
+        EXPECT_STREQ(pOdd->boundWidget<cocos2d::ui::LabelAtlas>("AtlasLabelHeroStar")->getStringValue(), "0");
         EXPECT_TRUE(m_harness.captureLog().contains("the stone group is hidden")) << "king " << nKing;
     }
 }
@@ -355,7 +355,8 @@ TEST_F(MstKingScreenTest, GrowthCornerCostsAndGlow)
 
     pComp->initCostItems("");
     EXPECT_EQ(pComp->getCostRow()->getChildrenCount(), 0u);
-    EXPECT_EQ(pComp->getPanelItem()->getNodes()->count(), 1u) << "an empty align node";
+    EXPECT_EQ(pComp->boundWidget<cocos2d::ui::Widget>("Panel_Item")->getNodes()->count(), 1u)
+        << "an empty align node";
 
     cocos2d::ui::Button* pTap = cocos2d::ui::Button::create();
     pTap->setTag(5001);

@@ -45,9 +45,12 @@ protected:
     static std::string shown(PotentialTipBoard* pBoard)
     {
         std::string strText;
-        for (cocos2d::ui::Label* pLabel :
-             {pBoard->getLabelNowLevel(), pBoard->getLabelNowAttr(), pBoard->getLabelMaxLevel(),
-              pBoard->getLabelMaxAttr(), pBoard->getLabelCost(), pBoard->getLabelAttrName()})
+        for (cocos2d::ui::Label* pLabel : {pBoard->boundWidget<cocos2d::ui::Label>("now_level"),
+                                           pBoard->boundWidget<cocos2d::ui::Label>("now_attr_num"),
+                                           pBoard->boundWidget<cocos2d::ui::Label>("to_level"),
+                                           pBoard->boundWidget<cocos2d::ui::Label>("to_Attr_num"),
+                                           pBoard->boundWidget<cocos2d::ui::Label>("cost"),
+                                           pBoard->boundWidget<cocos2d::ui::Label>("attr_name")})
             strText += std::string(strText.empty() ? "" : " ") + pLabel->getStringValue();
         return strText;
     }

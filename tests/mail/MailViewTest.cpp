@@ -135,15 +135,15 @@ TEST_F(MailViewTest, TheFirstOpeningFetchesTheSystemBoxAndDrawAllFollowsItsRewar
     EXPECT_EQ(mailRequests(), (std::vector<std::string>{"1:00"}));
     EXPECT_TRUE(shown("box_mail_normal"));
     EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "2/200");
-    EXPECT_FALSE(m_pView->getDrawAllButton()->isVisible()) << "no mail has rewards";
+    EXPECT_FALSE(m_pView->boundWidget<Button>("btn_draw_mail")->isVisible()) << "no mail has rewards";
 
     // An announced mail of the box shown is fetched at once.
     answerNextOf(kMailModule, 2, mailsBody({withRewards(Mail(3), {{kCrystal, 10, 0}})}));
     setNewMailCounts(1, 0);
     ASSERT_TRUE(settle());
     EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "3/200");
-    EXPECT_TRUE(m_pView->getDrawAllButton()->isVisible());
-    EXPECT_TRUE(m_pView->getDrawAllButton()->isTouchEnabled());
+    EXPECT_TRUE(m_pView->boundWidget<Button>("btn_draw_mail")->isVisible());
+    EXPECT_TRUE(m_pView->boundWidget<Button>("btn_draw_mail")->isTouchEnabled());
 }
 
 TEST_F(MailViewTest, AnnouncedSystemMailsShowOnTheOtherTabUntilItIsChosen)
@@ -395,14 +395,14 @@ TEST_F(MailViewTest, AReceiverWhoIsNoFriendEmptiesTheWords)
     EXPECT_EQ(count(), "0/50");
     EXPECT_STREQ(m_pWrite->getInputBox()->getString(), "");
     EXPECT_EQ(m_pWrite->getShownText(), nullptr);
-    EXPECT_EQ(std::string(m_pWrite->getNameField()->getStringValue()), "");
+    EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "");
 }
 
 TEST_F(MailViewTest, TheChosenThemeIsSentAndRememberedAndASentMailClearsTheBoard)
 {
     openWriter();
     m_pWrite->setFriendIdToMail(20003);
-    EXPECT_EQ(std::string(m_pWrite->getNameField()->getStringValue()), "Dorn");
+    EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "Dorn");
     m_pWrite->getThemeList()->setSelectIdx(2);
     m_pWrite->clickPopListCallBack();
     ASSERT_TRUE(m_pWrite->getInputBox()->attachWithIME());
@@ -416,7 +416,7 @@ TEST_F(MailViewTest, TheChosenThemeIsSentAndRememberedAndASentMailClearsTheBoard
     EXPECT_EQ(m_pWrite->getReceiverId(), 0);
     EXPECT_EQ(count(), "0/50");
     EXPECT_STREQ(m_pWrite->getInputBox()->getString(), "");
-    EXPECT_EQ(std::string(m_pWrite->getNameField()->getStringValue()), "");
+    EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "");
     EXPECT_EQ(m_pWrite->getThemeList()->getSelectIdx(), 2) << "the next mail starts on the theme chosen";
 }
 

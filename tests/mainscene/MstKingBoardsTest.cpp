@@ -57,18 +57,23 @@ TEST_F(MstKingBoardsTest, TheUnlockBoardShowsItsLayoutAsDrawnWithTwoVerticalScro
 {
     MstKingUnLockBoard* pBoard = keep(MstKingUnLockBoard::create(nullptr));
     ASSERT_NE(pBoard, nullptr);
-    for (Widget* pWidget : {pBoard->getGoodsIcon(), static_cast<Widget*>(pBoard->getTitle()),
-                            static_cast<Widget*>(pBoard->getGoodName()), static_cast<Widget*>(pBoard->getLoadingText()),
-                            static_cast<Widget*>(pBoard->getLoadingBar()), static_cast<Widget*>(pBoard->getItemDescLabel()),
-                            static_cast<Widget*>(pBoard->getGetWayLabel()), pBoard->getBoxDesc(), pBoard->getBoxGetway()})
+    for (Widget* pWidget :
+         {pBoard->getGoodsIcon(), static_cast<Widget*>(pBoard->getTitle()),
+          static_cast<Widget*>(pBoard->boundWidget<Label>("goods_name")),
+          static_cast<Widget*>(pBoard->boundWidget<Label>("loading_text")),
+          static_cast<Widget*>(pBoard->getLoadingBar()),
+          static_cast<Widget*>(pBoard->boundWidget<Label>("Label_Desc")),
+          static_cast<Widget*>(pBoard->boundWidget<Label>("Label_getWay")),
+          pBoard->boundWidget<Widget>("box_label_desc"), pBoard->boundWidget<Widget>("box_label_getway")})
         EXPECT_NE(pWidget, nullptr);
     // Whichever king it is given, the texts are the layout's own.
     EXPECT_EQ(std::string(pBoard->getTitle()->getStringValue()), "Unlock the king");
-    EXPECT_EQ(std::string(pBoard->getLoadingText()->getStringValue()), "0/10");
+    EXPECT_EQ(std::string(pBoard->boundWidget<Label>("loading_text")->getStringValue()), "0/10");
     EXPECT_EQ(pBoard->getLoadingBar()->getPercent(), 0);
 
-    const std::pair<CCScrollViewEx*, Widget*> views[] = {{pBoard->getDescScrollView(), pBoard->getBoxDesc()},
-                                                         {pBoard->getGetwayScrollView(), pBoard->getBoxGetway()}};
+    const std::pair<CCScrollViewEx*, Widget*> views[] = {
+        {pBoard->getDescScrollView(), pBoard->boundWidget<Widget>("box_label_desc")},
+        {pBoard->getGetwayScrollView(), pBoard->boundWidget<Widget>("box_label_getway")}};
     for (const auto& view : views) {
         ASSERT_NE(view.first, nullptr);
         EXPECT_EQ(view.first->getDirection(), kCCScrollViewDirectionExVertical);
@@ -83,7 +88,7 @@ TEST_F(MstKingBoardsTest, ATapOutsideTheUnlockPanelClosesItAndOneInsideDoesNot)
     MstKingUnLockBoard* pBoard = keep(MstKingUnLockBoard::create(nullptr));
     ASSERT_NE(pBoard, nullptr);
     openAndSettle(pBoard);
-    m_touches.tap(centreOf(pBoard->getBoxDesc()));
+    m_touches.tap(centreOf(pBoard->boundWidget<Widget>("box_label_desc")));
     m_harness.step(20);
     EXPECT_TRUE(shown(pBoard));
 

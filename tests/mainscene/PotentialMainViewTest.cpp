@@ -46,7 +46,7 @@ TEST_F(PotentialMainViewTest, HoldsTheGoldBarTheGuideFigureAndAClippedTableOfFou
 {
     ASSERT_NE(makeView(), nullptr);
     GameResBar* pBar = nullptr;
-    CCArray* pNodes = m_pView->getBoxRes()->getNodes();
+    CCArray* pNodes = m_pView->boundWidget<Widget>("box_spaceman_respanel")->getNodes();
     ASSERT_EQ(pNodes->count(), 1u);
     pBar = dynamic_cast<GameResBar*>(pNodes->objectAtIndex(0));
     ASSERT_NE(pBar, nullptr);
@@ -55,17 +55,17 @@ TEST_F(PotentialMainViewTest, HoldsTheGoldBarTheGuideFigureAndAClippedTableOfFou
 
     ASSERT_NE(m_pView->getNpcView(), nullptr);
     EXPECT_EQ(m_pView->getNpcView()->getPanelId(), PotentialMainView::kNpcPanelId);
-    EXPECT_TRUE(dynamic_cast<Layout*>(m_pView->getSkillBox())->isClippingEnabled());
+    EXPECT_TRUE(dynamic_cast<Layout*>(m_pView->boundWidget<Widget>("Box_Potenial"))->isClippingEnabled());
 
     CCTableViewEx* pTable = m_pView->getTableView();
     EXPECT_EQ(m_pView->numberOfCellsInTableView(pTable), 4u);
     EXPECT_TRUE(m_pView->cellSizeForTable(pTable).equals(CCSizeMake(600, 120)));
-    EXPECT_TRUE(pTable->getViewSize().equals(m_pView->getSkillBox()->getSize()));
+    EXPECT_TRUE(pTable->getViewSize().equals(m_pView->boundWidget<Widget>("Box_Potenial")->getSize()));
     for (unsigned int i = 0; i < 4; ++i) {
         PotentialElement* pRow = row(i);
         ASSERT_NE(pRow, nullptr) << i;
         // Only the training buttons' panel shows in a new row, and the row's layer takes no touches.
-        EXPECT_TRUE(pRow->getUpPotentialOnce()->isVisible());
+        EXPECT_TRUE(pRow->boundWidget<Button>("btn_once")->isVisible());
         EXPECT_FALSE(pRow->getWidgetLayer()->isTouchEnabled());
         EXPECT_EQ(pRow->getBoxSwitch()->getBoxes().size(), 3u);
     }

@@ -123,14 +123,15 @@ TEST_F(PotentialRowsTest, TheKingsFirstRowByWhatItLearnedTheRoleLevelAndGold)
         PotentialElement* pRow = row(0);
         ASSERT_NE(pRow, nullptr);
         const std::string strCase = std::string("learned '") + c.pszLearned + "' gold " + std::to_string(c.llGold);
-        EXPECT_EQ(text(pRow->getTalentName()), "Sharp Fangs") << strCase;
+        EXPECT_EQ(text(pRow->boundWidget<Label>("skill_name")), "Sharp Fangs") << strCase;
         EXPECT_EQ(panelOf(pRow), c.pszPanel) << strCase;
         if (c.pszLevel) {
-            EXPECT_EQ(text(pRow->getLableTalentLevel()), c.pszLevel) << strCase;
+            EXPECT_EQ(text(pRow->boundWidget<Label>("skill_level")), c.pszLevel) << strCase;
         }
         if (c.pszCost) {
-            EXPECT_EQ(text(pRow->getLabelCostGolden()), c.pszCost) << strCase;
-            EXPECT_TRUE(sameColour(pRow->getLabelCostGolden()->getColor(), c.bRed ? gRedColor : gButtonDefaultFontColor))
+            EXPECT_EQ(text(pRow->boundWidget<Label>("golden_cost")), c.pszCost) << strCase;
+            EXPECT_TRUE(sameColour(pRow->boundWidget<Label>("golden_cost")->getColor(),
+                                   c.bRed ? gRedColor : gButtonDefaultFontColor))
                 << strCase;
         }
     }
@@ -141,9 +142,9 @@ TEST_F(PotentialRowsTest, ALimitNamesTheNextRoleLevelAndAClosedTalentItsQuality)
     setOwner(10, 10000, 1, "3_10");
     show(kPotentialKingId);
     EXPECT_EQ(panelOf(row(0)), "Panel_level_limited");
-    EXPECT_EQ(text(row(0)->getLabelLimitedLevel()), "Role level 11 needed");
+    EXPECT_EQ(text(row(0)->boundWidget<Label>("need_level")), "Role level 11 needed");
     EXPECT_EQ(panelOf(row(3)), "Panel_unOpen");
-    EXPECT_EQ(text(row(3)->getLabelNeedQuality()), "Opens at purple quality");
+    EXPECT_EQ(text(row(3)->boundWidget<Label>("openQuality")), "Opens at purple quality");
 }
 
 TEST_F(PotentialRowsTest, TheAttributeShowsTheValueAsWrittenAndHidesWithoutOne)
@@ -151,16 +152,16 @@ TEST_F(PotentialRowsTest, TheAttributeShowsTheValueAsWrittenAndHidesWithoutOne)
     setOwner(20, 10000, 1, "3_2");
     show(kPotentialKingId);
     PotentialElement* pRow = row(0);
-    EXPECT_EQ(text(pRow->getLabelAttrNum()), "300");
+    EXPECT_EQ(text(pRow->boundWidget<Label>("attr_num")), "300");
     ASSERT_NE(pRow->getAttrLabel(), nullptr);
     EXPECT_EQ(std::string(pRow->getAttrLabel()->getString()), "Physical attack");
-    EXPECT_TRUE(pRow->getTalentAttrIcon()->isVisible());
+    EXPECT_TRUE(pRow->boundWidget<Widget>("Panel_attr")->isVisible());
 
     // "3004" has no value part; a type the table lacks has no name and costs 0, with a log line.
-    EXPECT_FALSE(row(1)->getTalentAttrIcon()->isVisible());
-    EXPECT_FALSE(row(1)->getLabelAttrNum()->isVisible());
-    EXPECT_EQ(text(row(2)->getTalentName()), "");
-    EXPECT_EQ(text(row(2)->getLabelCostGolden()), "0");
+    EXPECT_FALSE(row(1)->boundWidget<Widget>("Panel_attr")->isVisible());
+    EXPECT_FALSE(row(1)->boundWidget<Label>("attr_num")->isVisible());
+    EXPECT_EQ(text(row(2)->boundWidget<Label>("skill_name")), "");
+    EXPECT_EQ(text(row(2)->boundWidget<Label>("golden_cost")), "0");
     EXPECT_TRUE(m_harness.captureLog().contains("talent type 5 has no TalentConfig row"));
 }
 
@@ -178,7 +179,7 @@ TEST_F(PotentialRowsTest, ToTheTopOpensTheBoardWhenTheGoldCoversTheNextLevelElse
         setOwner(20, c.llGold, 1, c.pszLearned);
         m_pView->updateAttribuite();
         testsupport::takeShownTip();
-        press(row(0), row(0)->getUpPotentialToTop());
+        press(row(0), row(0)->boundWidget<Button>("btn_toTop"));
         m_harness.step(2);
         PotentialTipBoard* pBoard = shownTopBoard();
         EXPECT_EQ(pBoard != nullptr, c.bBoard) << c.pszLearned << " gold " << c.llGold;
@@ -191,7 +192,7 @@ TEST_F(PotentialRowsTest, TrainOnceAsksForTheKingOrForThePetByItsWholeId)
 {
     testsupport::RecordingRequestSink wire;
     show(kPotentialKingId);
-    press(row(0), row(0)->getUpPotentialOnce());
+    press(row(0), row(0)->boundWidget<Button>("btn_once"));
     EXPECT_EQ(wire.sentRequests(), (std::vector<std::string>{"21.7"}));
     EXPECT_EQ(takeAudio("playEffect", "click"), 1);
 
@@ -200,8 +201,8 @@ TEST_F(PotentialRowsTest, TrainOnceAsksForTheKingOrForThePetByItsWholeId)
     Singleton<PotentialManager>::instance()->setPlayerId(kPetServerId);
     m_pView->updatePetAttribute();
     EXPECT_EQ(m_pView->getOwnerId(), 10001) << "a pet id sharing the king's low bits is still the pet";
-    EXPECT_EQ(text(row(0)->getLableTalentLevel()), "2");
-    press(row(0), row(0)->getUpPotentialOnce());
+    EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "2");
+    press(row(0), row(0)->boundWidget<Button>("btn_once"));
     ASSERT_EQ(wire.sentRequests(), (std::vector<std::string>{"10.11"}));
 }
 
@@ -216,7 +217,7 @@ TEST_F(PotentialRowsTest, FourRowsWhateverTheOwnerAndNoButtonsPastItsTalents)
     for (unsigned int i : {2u, 3u}) {
         EXPECT_FALSE(row(i)->hasTalent()) << i;
         EXPECT_EQ(panelOf(row(i)), "") << i;
-        EXPECT_FALSE(row(i)->getTalentName()->isVisible()) << i;
+        EXPECT_FALSE(row(i)->boundWidget<Label>("skill_name")->isVisible()) << i;
     }
 
     // Neither the king nor a recruited pet: four empty rows, and a press sends nothing.
@@ -225,7 +226,7 @@ TEST_F(PotentialRowsTest, FourRowsWhateverTheOwnerAndNoButtonsPastItsTalents)
     EXPECT_EQ(m_pView->getOwnerId(), 0);
     for (unsigned int i = 0; i < 4; ++i) {
         EXPECT_FALSE(row(i)->hasTalent()) << i;
-        press(row(i), row(i)->getUpPotentialOnce());
+        press(row(i), row(i)->boundWidget<Button>("btn_once"));
     }
     EXPECT_TRUE(wire.requests().empty());
 }
@@ -234,18 +235,18 @@ TEST_F(PotentialRowsTest, AnAttributeUpdateRedrawsTheRowsWhileOnScreen)
 {
     setOwner(20, 10000, 1, "3_2");
     show(kPotentialKingId);
-    EXPECT_EQ(text(row(0)->getLableTalentLevel()), "2");
+    EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "2");
     // What a training reply does: the role's learned talents change and the attribute listeners are told.
     setOwner(20, 10000, 1, "3_4");
     Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
-    EXPECT_EQ(text(row(0)->getLableTalentLevel()), "4");
+    EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "4");
 
     m_pView->removeFromParent();
     setOwner(20, 10000, 1, "3_5");
     Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
-    EXPECT_EQ(text(row(0)->getLableTalentLevel()), "4") << "off screen it no longer listens";
+    EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "4") << "off screen it no longer listens";
 }
 
 }  // namespace

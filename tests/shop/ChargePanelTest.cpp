@@ -60,7 +60,8 @@ protected:
     static std::vector<float> barFills(VipProgress& progress)
     {
         std::vector<float> fills;
-        for (Widget* pHolder : {progress.getBarBox(), progress.getBarBoxMax()}) {
+        for (Widget* pHolder : {progress.boundWidget<Widget>("box_loading_bar"),
+                                progress.boundWidget<Widget>("box_loading_bar_max")}) {
             CCObject* pNode = nullptr;
             CCARRAY_FOREACH(pHolder->getNodes(), pNode)
             {
@@ -156,14 +157,14 @@ TEST_F(ChargePanelTest, SevenPackagesFillFourRowsAndATapOnlyLogs)
     ChargeTypeListCell* pGift = dynamic_cast<ChargeTypeListCell*>(source.cellForIndex(pPage->getCellView(), 0));
     ASSERT_NE(pGift, nullptr);
     EXPECT_EQ(std::string(pGift->getCrystalLabel()->getStringValue()), "300");
-    EXPECT_EQ(std::string(pGift->getTypeDescLabel()->getStringValue()), "monthly gift");
+    EXPECT_EQ(std::string(pGift->boundWidget<Label>("lb_type_desc")->getStringValue()), "monthly gift");
     EXPECT_EQ(std::string(pGift->getPriceLabel()->getStringValue()), "Price: 25");
     EXPECT_EQ(std::string(pGift->getOfferLabel()->getStringValue()), "10 crystals every day");
-    EXPECT_FALSE(pGift->getRecommendImage()->isVisible());
+    EXPECT_FALSE(pGift->boundWidget<ImageView>("img_recommend")->isVisible());
     ChargeTypeListCell* pRecommended = dynamic_cast<ChargeTypeListCell*>(source.cellForIndex(pPage->getCellView(), 2));
     ASSERT_NE(pRecommended, nullptr);
     EXPECT_EQ(std::string(pRecommended->getOfferLabel()->getStringValue()), "First recharge: 300 more");
-    EXPECT_TRUE(pRecommended->getRecommendImage()->isVisible());
+    EXPECT_TRUE(pRecommended->boundWidget<ImageView>("img_recommend")->isVisible());
 
     setOwnAttribute(RoleKey::kZoneId, 4);
     m_harness.captureLog().clear();

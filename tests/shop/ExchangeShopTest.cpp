@@ -77,7 +77,7 @@ protected:
     }
     static void type(ShopExchangeBuyPage* pPage, const char* pszText)
     {
-        pPage->getCountField()->setText(pszText);
+        pPage->boundWidget<TextField>("tf_input_count")->setText(pszText);
         pPage->checkTypedCount();
     }
 
@@ -110,7 +110,7 @@ TEST_F(ExchangeShopTest, TheJadeShopShowsItsTitleIconAndTheJadeHeld)
     ASSERT_NE(pBoard, nullptr);
     EXPECT_STREQ(pBoard->getModeuleName(), "ShopJadeTitle");
     EXPECT_EQ(pBoard->getCurrencyIcon(), "icon_res_jade.png");
-    EXPECT_EQ(std::string(pBoard->getCurrencyLabel()->getStringValue()), "17");
+    EXPECT_EQ(std::string(pBoard->boundWidget<Label>("lb_money_count")->getStringValue()), "17");
     // Tab 2 of the jade shop, for a level-30 role of the first vocation.
     EXPECT_EQ(pBoard->getDataSource().getIds(), (std::vector<int>{102, 201, 202}));
     EXPECT_EQ(tower()->getExchangeTabId(), 2);
@@ -130,7 +130,8 @@ TEST_F(ExchangeShopTest, TheJadeShopShowsItsTitleIconAndTheJadeHeld)
         ASSERT_NE(pBoard, nullptr);
         EXPECT_STREQ(pBoard->getModeuleName(), c.m_pszTitle);
         EXPECT_EQ(pBoard->getCurrencyIcon(), c.m_pszIcon);
-        EXPECT_EQ(std::string(pBoard->getCurrencyLabel()->getStringValue()), std::to_string(c.m_nAmount));
+        EXPECT_EQ(std::string(pBoard->boundWidget<Label>("lb_money_count")->getStringValue()),
+                  std::to_string(c.m_nAmount));
     }
     std::string strIcon;
     int nAmount = -1;
@@ -156,7 +157,8 @@ TEST_F(ExchangeShopTest, TheCountPageClampsWhatIsTyped)
     for (const auto& c : cases) {
         type(pPage, c.m_pszTyped);
         EXPECT_EQ(pPage->getCount(), c.m_nCount) << c.m_pszTyped;
-        EXPECT_EQ(std::string(pPage->getCountField()->getStringValue()), std::to_string(c.m_nCount));
+        EXPECT_EQ(std::string(pPage->boundWidget<TextField>("tf_input_count")->getStringValue()),
+                  std::to_string(c.m_nCount));
     }
     m_sink.clear();
     type(pPage, "2");

@@ -142,8 +142,8 @@ TEST_F(MysticalShopTest, ABoughtOfferIsCoveredAndItsButtonSaysSo)
     ShopMstMainView* pView = open(4);
     answerGoods(goods(0, 2, 30, 1) + goods(1, 1, 20, 0, 3), 2);
     ShopMstGoodsComp* pBought = pView->getCells()[0];
-    EXPECT_TRUE(pBought->getDarkCover()->isVisible());
-    EXPECT_FALSE(pView->getCells()[1]->getDarkCover()->isVisible());
+    EXPECT_TRUE(pBought->boundWidget<ImageView>("img_dark_cover")->isVisible());
+    EXPECT_FALSE(pView->getCells()[1]->boundWidget<ImageView>("img_dark_cover")->isVisible());
     // Three pieces are named with their count.
     EXPECT_EQ(std::string(pView->getCells()[1]->getNameLabel()->getStringValue()), "Stamina Potion x3");
     testsupport::takeShownTip();
@@ -158,7 +158,7 @@ TEST_F(MysticalShopTest, TheSpaceShopWithoutTimeShowsZeroAndStaysOpen)
     shop()->setgoldMstShopCloseTime(0);
     ShopMstMainView* pView = open(3);
     EXPECT_STREQ(frame()->getModeuleName(), "ShopSpaceTitle");
-    EXPECT_EQ(std::string(pView->getDarkCountdownLabel()->getStringValue()), "0");
+    EXPECT_EQ(std::string(pView->boundWidget<Label>("lb_dark_cd")->getStringValue()), "0");
     EXPECT_EQ(pView->getCountdown(), nullptr);
     m_harness.step(120);
     EXPECT_TRUE(testsupport::isBoardShown(frame()));

@@ -151,8 +151,9 @@ TEST_F(VipRightsTest, RightsLinesAreNumberedFromTheTop)
     for (unsigned int i = 0; i < 3; ++i) {
         VipRightCell* pCell = dynamic_cast<VipRightCell*>(source.tableCellAtIndex(pTable, i));
         ASSERT_NE(pCell, nullptr);
-        EXPECT_STREQ(pCell->getIndexLabel()->getStringValue(), expected[i].first);
-        EXPECT_EQ(testsupport::collectNodesText(pCell->getDescBox()), expected[i].second);
+        EXPECT_STREQ(pCell->boundWidget<LabelAtlas>("lb_num_index")->getStringValue(), expected[i].first);
+        EXPECT_EQ(testsupport::collectNodesText(pCell->boundWidget<Widget>("box_item_desc")),
+                  expected[i].second);
     }
 }
 

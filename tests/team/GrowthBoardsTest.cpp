@@ -129,7 +129,7 @@ TEST_F(GrowthBoardsTest, TheRowsShowTheirAttributeAndTheGrowthOfThisStarAndTheNe
         ASSERT_NE(pCell, nullptr) << i;
         EXPECT_EQ(text(pCell->getBaseLabel()), "/10.") << i;
         EXPECT_EQ(text(pCell->getUpgradeLabel()), "+10%") << i;
-        EXPECT_TRUE(pCell->getUpgradePanel()->isVisible()) << i;
+        EXPECT_TRUE(pCell->boundWidget<cocos2d::ui::Widget>("Panel_Upgrade")->isVisible()) << i;
     }
     EXPECT_EQ(text(pBoard->getNameLabel()),
               Singleton<RoleManager>::instance()->getHero()->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
@@ -245,7 +245,7 @@ TEST_F(GrowthBoardsTest, TheRiseToTheTopStarGivesWayToTheTopBoardOfTheSameKing)
     for (int i = 0; i < UpgradeStarCell::kRowCount; ++i) {
         UpgradeStarCell* pCell = pTop->getCell(i);
         ASSERT_NE(pCell, nullptr) << i;
-        EXPECT_FALSE(pCell->getUpgradePanel()->isVisible()) << i;
+        EXPECT_FALSE(pCell->boundWidget<cocos2d::ui::Widget>("Panel_Upgrade")->isVisible()) << i;
         EXPECT_EQ(text(pCell->getBaseLabel()), "/10.") << i;
     }
 }
@@ -291,7 +291,7 @@ TEST_F(GrowthBoardsTest, AHerosUpgradeIsPetMethodFiveWithItsServerId)
     UpgradeQualityBoard* pBoard = openQualityBoard(kUnitPet, kEmberFox);
     pumpFrames(20);
     EXPECT_TRUE(m_hooks.has("UpgradeQualityBoard::playActionEndCallBack-UpgradeButton"));
-    EXPECT_EQ(text(pBoard->getNormalName()), "Ember Fox+1");
+    EXPECT_EQ(text(pBoard->boundWidget<cocos2d::ui::Label>("lb_name_normal")), "Ember Fox+1");
     EXPECT_EQ(pBoard->getTitleFrame(), "formation/upgrade_quality_pet.png");
     pBoard->onButton(pBoard->getUpgradeButton());
     ASSERT_EQ(m_sink.requests().size(), 1u);
@@ -364,8 +364,10 @@ TEST_F(GrowthBoardsTest, TheUpgradeToTheTopKeepsTheNormalViewThroughItsEffect)
     EXPECT_TRUE(pBoard->isTopViewShown());
     for (int i = 0; i < UpgradeQualityBoard::kAttrCount; ++i) {
         EXPECT_EQ(pBoard->getMaxCell(i)->getNextValue(), 0) << i;
-        EXPECT_FALSE(pBoard->getMaxCell(i)->getUpgradePanel()->isVisible()) << i;
-        EXPECT_FALSE(pBoard->getNormalCell(i)->getUpgradePanel()->isVisible()) << i;
+        EXPECT_FALSE(pBoard->getMaxCell(i)->boundWidget<cocos2d::ui::Widget>("Panel_Upgrade")->isVisible())
+            << i;
+        EXPECT_FALSE(pBoard->getNormalCell(i)->boundWidget<cocos2d::ui::Widget>("Panel_Upgrade")->isVisible())
+            << i;
     }
     EXPECT_FALSE(pBoard->getUpgradeButton()->isTouchEnabled());
 }

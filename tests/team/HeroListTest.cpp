@@ -95,30 +95,32 @@ TEST_F(HeroListTest, CellsShowTheStonesTheSummonOrTheEquipment)
     PetItemCell* pShort = cellOf(rowOf(pList, kFrostOwl));
     EXPECT_EQ(pShort->getState(), "Panel_notSummon");
     EXPECT_EQ(pShort->getLoadingBar()->getPercent(), 90);
-    EXPECT_EQ(std::string(pShort->getBarLabel()->getStringValue()), "9/10");
+    EXPECT_EQ(std::string(pShort->boundWidget<cocos2d::ui::LabelAtlas>("bar_label")->getStringValue()),
+              "9/10");
     EXPECT_TRUE(pShort->getCover()->isVisible());
 
     PetItemCell* pLocked = cellOf(rowOf(pList, kSandViper));
     EXPECT_EQ(pLocked->getState(), "Panel_notObtain");
-    EXPECT_EQ(std::string(pLocked->getBarLabel()->getStringValue()), "0/10");
+    EXPECT_EQ(std::string(pLocked->boundWidget<cocos2d::ui::LabelAtlas>("bar_label")->getStringValue()),
+              "0/10");
 
     PetItemCell* pComplete = cellOf(rowOf(pList, kThornWolf));
     EXPECT_EQ(pComplete->getState(), "Panel_summon");
-    EXPECT_TRUE(pComplete->getSummonButton()->isTouchEnabled());
+    EXPECT_TRUE(pComplete->boundWidget<cocos2d::ui::Button>("btn_summon")->isTouchEnabled());
     EXPECT_TRUE(pComplete->getSummonArmature()->isVisible());
     EXPECT_TRUE(pComplete->getSummonArmature()->getAnimation()->isPlaying());
-    EXPECT_EQ(std::string(pComplete->getCoinLabel()->getStringValue()), "10");
+    EXPECT_EQ(std::string(pComplete->boundWidget<cocos2d::ui::Label>("coin_price")->getStringValue()), "10");
 
     PetItemCell* pOwned = cellOf(rowOf(pList, kStoneGolem));
     EXPECT_EQ(pOwned->getState(), "Panel_equip");
-    EXPECT_FALSE(pOwned->getSummonButton()->isTouchEnabled());
+    EXPECT_FALSE(pOwned->boundWidget<cocos2d::ui::Button>("btn_summon")->isTouchEnabled());
     EXPECT_FALSE(pOwned->getCover()->isVisible());
 
     // The king wears the armour; the backpack's sword, collar and ring, helm and boots mark their empty
     // slots, no other slot.
     PetItemCell* pKing = cellOf(rowOf(pList, 0));
     EXPECT_EQ(pKing->getState(), "Panel_equip");
-    EXPECT_TRUE(pKing->getKingFrame()->isVisible());
+    EXPECT_TRUE(pKing->boundWidget<cocos2d::ui::Widget>("frame_mst")->isVisible());
     EXPECT_NE(pKing->getSlot(1)->getEquipMo(), nullptr);
     const bool marks[] = {true, false, true, true, true, false};
     for (int i = 0; i < PetItemCell::kSlotCount; ++i)
@@ -136,9 +138,11 @@ TEST_F(HeroListTest, ARefilledCellShowsItsNewRowOnly)
     EXPECT_FALSE(pCell->getSummonArmature()->isVisible());
     pCell->setData(pList->getRows()[5]);
     EXPECT_FALSE(pCell->getItemPanel()->isVisible());
-    EXPECT_FALSE(pCell->getEmptyPanel()->isVisible()) << "a filler shows no summon mark";
+    EXPECT_FALSE(pCell->boundWidget<cocos2d::ui::Widget>("Panel_1_0")->isVisible())
+        << "a filler shows no summon mark";
     pCell->setData(pList->getRows()[6]);
-    EXPECT_TRUE(pCell->getEmptyPanel()->isVisible()) << "the summon entry shows its mark";
+    EXPECT_TRUE(pCell->boundWidget<cocos2d::ui::Widget>("Panel_1_0")->isVisible())
+        << "the summon entry shows its mark";
 }
 
 TEST_F(HeroListTest, TapsOpenTheDetailOfTheHeroTheKingOrTheHeroNotOwned)

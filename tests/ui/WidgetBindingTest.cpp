@@ -2,6 +2,7 @@
 // members and a log line naming the widget, never a crash.
 
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "TestPaths.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -15,6 +16,20 @@ USING_NS_CC;
 using namespace cocos2d::ui;
 
 namespace {
+
+// A board as the features write one: each widget once in its table.
+class TableBoard
+{
+public:
+    static constexpr const char* kTabNames[2] = {"tab_gold", "tab_crystal"};
+    Label* name() const { return m_pLabelName; }
+    Widget* reward(int i) const { return m_pRewards[i]; }
+    Button* tab(int i) const { return m_pTabs[i]; }
+
+    WIDGET_TABLE((Label, m_pLabelName, "lb_name"),
+                 (Widget, m_pRewards, 2, "reward", 1),
+                 (Button, m_pTabs, 2, kTabNames))
+};
 
 class WidgetBindingTest : public ::testing::Test
 {
@@ -104,6 +119,46 @@ TEST_F(WidgetBindingTest, AMissingOrMistypedWidgetLeavesItsMemberNullAndIsLogged
     // Without a tree every member is null.
     EXPECT_FALSE(bindWidgets(nullptr, {{"lb_title", pTitleMember}}));
     EXPECT_EQ(pTitleMember, nullptr);
+}
+
+TEST_F(WidgetBindingTest, ATableBindsEachRowAndAnswersItsWidgetsByName)
+{
+    Label* pName = add<Label>(m_pRoot, "lb_name");
+    Widget* pBox = add<Widget>(m_pRoot, "box");
+    Widget* pRewards[2] = {add<Widget>(pBox, "reward1"), add<Widget>(pBox, "reward2")};
+    Button* pTabs[2] = {add<Button>(pBox, "tab_gold"), add<Button>(m_pRoot, "tab_crystal")};
+
+    TableBoard board;
+    EXPECT_EQ(board.boundWidget("lb_name"), nullptr) << "nothing is bound before the table is read";
+    EXPECT_TRUE(board.bindWidgetTable(m_pRoot));
+    EXPECT_EQ(board.name(), pName);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(board.reward(i), pRewards[i]) << i;
+        EXPECT_EQ(board.tab(i), pTabs[i]) << i;
+    }
+    EXPECT_EQ(board.boundWidget<Label>("lb_name"), pName);
+    EXPECT_EQ(board.boundWidget("reward2"), pRewards[1]);
+    EXPECT_EQ(board.boundWidget<Button>("tab_crystal"), pTabs[1]);
+    EXPECT_EQ(board.boundWidget<Button>("lb_name"), nullptr) << "a widget of another kind";
+    EXPECT_EQ(board.boundWidget("box"), nullptr) << "a widget the table does not name";
+    EXPECT_EQ(board.boundWidget("reward3"), nullptr) << "past the numbered rows";
+}
+
+TEST_F(WidgetBindingTest, ATableMissingAWidgetLogsItAndBindsTheRest)
+{
+    Label* pName = add<Label>(m_pRoot, "lb_name");
+    add<Widget>(m_pRoot, "reward1");
+    add<Button>(m_pRoot, "tab_gold");
+    add<Button>(m_pRoot, "tab_crystal");
+
+    TableBoard board;
+    EXPECT_FALSE(board.bindWidgetTable(m_pRoot));
+    EXPECT_EQ(board.name(), pName);
+    EXPECT_NE(board.reward(0), nullptr);
+    EXPECT_EQ(board.reward(1), nullptr);
+    EXPECT_NE(board.tab(1), nullptr);
+    const auto& log = m_harness.captureLog();
+    EXPECT_TRUE(log.contains("pUIWidget 'reward2' is not exist! (layout rooted at 'root')")) << log.joined();
 }
 
 }  // namespace

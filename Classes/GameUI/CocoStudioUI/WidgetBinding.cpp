@@ -10,9 +10,7 @@ bool WidgetBinding::bind(Widget* pRoot) const
 {
     bool bAll = true;
     for (int i = 0; i < m_nCount; ++i) {
-        const std::string strName = m_pNames      ? std::string(m_pNames[i])
-                                    : m_bNumbered ? m_pszName + std::to_string(m_nFirst + i)
-                                                  : std::string(m_pszName);
+        const std::string strName = nameAt(i);
         Widget* pWidget = UIHelperX::seekWidgetWithLog(pRoot, strName.c_str());
         if (m_pFill(m_pMembers, i, pWidget)) continue;
         bAll = false;
@@ -25,9 +23,31 @@ bool WidgetBinding::bind(Widget* pRoot) const
     return bAll;
 }
 
+Widget* WidgetBinding::memberNamed(const char* pszName) const
+{
+    for (int i = 0; i < m_nCount; ++i) {
+        if (nameAt(i) == pszName) return m_pGet(m_pMembers, i);
+    }
+    return nullptr;
+}
+
+std::string WidgetBinding::nameAt(int i) const
+{
+    if (m_pNames) return m_pNames[i];
+    return m_bNumbered ? m_pszName + std::to_string(m_nFirst + i) : std::string(m_pszName);
+}
+
 bool bindWidgets(Widget* pRoot, std::initializer_list<WidgetBinding> table)
 {
     bool bAll = true;
     for (const WidgetBinding& row : table) bAll = row.bind(pRoot) && bAll;
     return bAll;
+}
+
+Widget* boundWidget(std::initializer_list<WidgetBinding> table, const char* pszName)
+{
+    for (const WidgetBinding& row : table) {
+        if (Widget* pMember = row.memberNamed(pszName)) return pMember;
+    }
+    return nullptr;
 }

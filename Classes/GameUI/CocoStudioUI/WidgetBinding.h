@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include "cocos-fwd.h"
 
 // One row of a board's binding table: the widget of its layout by name and the member it fills, or
@@ -15,7 +16,7 @@ class WidgetBinding
 public:
     template <class T>
     WidgetBinding(const char* pszName, T*& rMember)
-        : m_pszName(pszName), m_pMembers(&rMember), m_pFill(&fill<T>)
+        : m_pszName(pszName), m_pMembers(&rMember), m_pFill(&fill<T>), m_pGet(&get<T>)
     {
     }
     template <class T, std::size_t N>
@@ -25,7 +26,8 @@ public:
           m_nCount(static_cast<int>(N)),
           m_nFirst(nFirst),
           m_bNumbered(true),
-          m_pFill(&fill<T>)
+          m_pFill(&fill<T>),
+          m_pGet(&get<T>)
     {
     }
 
@@ -35,12 +37,15 @@ public:
           m_pNames(aNames),
           m_pMembers(aMembers),
           m_nCount(static_cast<int>(N)),
-          m_pFill(&fill<T>)
+          m_pFill(&fill<T>),
+          m_pGet(&get<T>)
     {
     }
 
     // Fills the row's members from the tree under the root; false when one of them stays null.
     bool bind(cocos2d::ui::Widget* pRoot) const;
+    // The member the row fills from the widget of that name, null when the row names no such widget.
+    cocos2d::ui::Widget* memberNamed(const char* pszName) const;
 
 private:
     // Sets the i-th member to the widget when it is of the member's kind; false when it is not.
@@ -51,6 +56,12 @@ private:
         static_cast<T**>(pMembers)[i] = pTyped;
         return pTyped != nullptr;
     }
+    template <class T>
+    static cocos2d::ui::Widget* get(void* pMembers, int i)
+    {
+        return static_cast<T**>(pMembers)[i];
+    }
+    std::string nameAt(int i) const;
 
     const char* m_pszName;
     const char* const* m_pNames = nullptr;
@@ -59,11 +70,16 @@ private:
     int m_nFirst = 0;
     bool m_bNumbered = false;
     bool (*m_pFill)(void*, int, cocos2d::ui::Widget*);
+    cocos2d::ui::Widget* (*m_pGet)(void*, int);
 };
 
 // Fills every member of a board's binding table from its layout. A widget that is missing or of another
 // kind is logged with its name and layout and leaves its member null: the board goes on without it, or gives
 // up its view when it needs them all. True when every widget was found.
 bool bindWidgets(cocos2d::ui::Widget* pRoot, std::initializer_list<WidgetBinding> table);
+
+// The member a binding table fills from the widget of that layout name, null when no row names it; how a
+// test reaches a board's widget without a getter of its own.
+cocos2d::ui::Widget* boundWidget(std::initializer_list<WidgetBinding> table, const char* pszName);
 
 #endif

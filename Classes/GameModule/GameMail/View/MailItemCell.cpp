@@ -176,13 +176,7 @@ void MailItemCell::initContentChildren()
 bool MailItemCell::bindWidgets()
 {
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    return ::bindWidgets(pRoot, {{"img_mail_state", m_pImgNew},
-                                 {"img_forward", m_pImgForward},
-                                 {"lb_mail_state", m_pLabelMailState},
-                                 {"lb_time_content", m_pLabelTime},
-                                 {"box_mail_content", m_pBoxContent},
-                                 {"box_mail_theme", m_pBoxTheme},
-                                 {"img_item_bg", m_pImgIconBg}});
+    return bindWidgetTable(pRoot);
 }
 
 Widget* MailItemCell::widget(const char* pszName) const

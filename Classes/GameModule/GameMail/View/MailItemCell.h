@@ -5,6 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class Head;
@@ -80,13 +81,15 @@ private:
 
     bool m_bBound = false;
     MailElementVo* m_pMail = nullptr;
-    cocos2d::ui::Widget* m_pImgNew = nullptr;
-    cocos2d::ui::ImageView* m_pImgForward = nullptr;
-    cocos2d::ui::Label* m_pLabelMailState = nullptr;
-    cocos2d::ui::Label* m_pLabelTime = nullptr;
-    cocos2d::ui::Widget* m_pBoxContent = nullptr;
-    cocos2d::ui::Widget* m_pBoxTheme = nullptr;
-    cocos2d::ui::Widget* m_pImgIconBg = nullptr;
+    WIDGET_TABLE((Widget, m_pImgNew, "img_mail_state"),
+                 (ImageView, m_pImgForward, "img_forward"),
+                 (Label, m_pLabelMailState, "lb_mail_state"),
+                 (Label, m_pLabelTime, "lb_time_content"),
+                 (Widget, m_pBoxContent, "box_mail_content"),
+                 (Widget, m_pBoxTheme, "box_mail_theme"),
+                 (Widget, m_pImgIconBg, "img_item_bg"))
+
+private:
     cocos2d::CCLabelTTF* m_pSenderLabel = nullptr;
     cocos2d::CCLabelTTF* m_pThemeLabel = nullptr;
     cocos2d::CCLabelTTF* m_pContentLabel = nullptr;

@@ -30,9 +30,6 @@ using namespace FriendViewParts;
 const char* const MailMainView::kLayout = "Mail/MailMainView";
 
 namespace {
-const char* const kPageList = "box_mail_normal";
-const char* const kPageSystemEmpty = "box_sys_nomail";
-const char* const kPagePrivateEmpty = "box_private_nomail";
 
 MailManager* mailMainViewMails()
 {
@@ -107,19 +104,7 @@ bool MailMainView::init()
 bool MailMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    Widget* pSystemEmpty = nullptr;
-    Widget* pPrivateEmpty = nullptr;
-    const bool bBound = ::bindWidgets(pRoot, {{"box_mail_tableview", m_pBoxTableViewContent},
-                                              {"btn_draw_mail", m_pBtnDrawAll},
-                                              {"box_mailmain_respanel", m_pResPanel},
-                                              {"label_mail_num", m_pLabelMailNum},
-                                              {"box_tab_new_1", m_pBoxTabNew1},
-                                              {"box_tab_new_2", m_pBoxTabNew2},
-                                              {kPageList, m_pBoxMailNormal},
-                                              {kPageSystemEmpty, pSystemEmpty},
-                                              {kPagePrivateEmpty, pPrivateEmpty},
-                                              {"system_new", m_pNewSystem},
-                                              {"private_new", m_pNewPrivate}});
+    const bool bBound = bindWidgetTable(pRoot);
     bool bTabs = true;
     for (const char* pszName : {"tab1", "tab2", "lb_system_title", "lb_private_title"})
         bTabs = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszName) && bTabs;

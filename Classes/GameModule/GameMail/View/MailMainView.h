@@ -5,6 +5,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/View/MailItemCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"
 
@@ -53,7 +54,6 @@ public:
     MailTouchControlDataSource& getDataSource() { return m_dataSource; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     MailCountLabel* getTabBadge(int nTab) const { return nTab == 1 ? m_pBadgeSystem : m_pBadgePrivate; }
-    cocos2d::ui::Button* getDrawAllButton() const { return m_pBtnDrawAll; }
     TouchBox* getTouchBox() const { return m_pTouchBox; }
     GameResBar* getResBar() const { return m_pResBar; }
 
@@ -62,15 +62,22 @@ private:
     void showNewMarks();
     void refreshDrawAll();
 
-    cocos2d::ui::Widget* m_pBoxTableViewContent = nullptr;
-    cocos2d::ui::Button* m_pBtnDrawAll = nullptr;
-    cocos2d::ui::Widget* m_pResPanel = nullptr;
-    cocos2d::ui::Label* m_pLabelMailNum = nullptr;
-    cocos2d::ui::Widget* m_pBoxMailNormal = nullptr;
-    cocos2d::ui::Widget* m_pNewSystem = nullptr;
-    cocos2d::ui::Widget* m_pNewPrivate = nullptr;
-    cocos2d::ui::Widget* m_pBoxTabNew1 = nullptr;
-    cocos2d::ui::Widget* m_pBoxTabNew2 = nullptr;
+    static constexpr const char* kPageList = "box_mail_normal";
+    static constexpr const char* kPageSystemEmpty = "box_sys_nomail";
+    static constexpr const char* kPagePrivateEmpty = "box_private_nomail";
+    WIDGET_TABLE((Widget, m_pBoxTableViewContent, "box_mail_tableview"),
+                 (Button, m_pBtnDrawAll, "btn_draw_mail"),
+                 (Widget, m_pResPanel, "box_mailmain_respanel"),
+                 (Label, m_pLabelMailNum, "label_mail_num"),
+                 (Widget, m_pBoxTabNew1, "box_tab_new_1"),
+                 (Widget, m_pBoxTabNew2, "box_tab_new_2"),
+                 (Widget, m_pBoxMailNormal, kPageList),
+                 (Widget, m_pSystemEmpty, kPageSystemEmpty),
+                 (Widget, m_pPrivateEmpty, kPagePrivateEmpty),
+                 (Widget, m_pNewSystem, "system_new"),
+                 (Widget, m_pNewPrivate, "private_new"))
+
+private:
     CCTabBarText* m_pTabBar = nullptr;
     GameResBar* m_pResBar = nullptr;
     CCWidgetBoxSwitch* m_pPages = nullptr;

@@ -92,12 +92,8 @@ bool MailReadTipBoard::init()
 
 bool MailReadTipBoard::bindWidgets(Widget* pRoot)
 {
-    Widget* pBoxTouchCheck = nullptr;
-    const bool bBound = ::bindWidgets(pRoot, {{"lb_theme_read", m_pLabelTheme},
-                                              {"box_scroll_content", m_pBoxScroll},
-                                              {"btn_draw_mail", m_pBtnDraw},
-                                              {"box_touch_rect_read", pBoxTouchCheck}});
-    m_pTouchCheck->setNode(pBoxTouchCheck);
+    const bool bBound = bindWidgetTable(pRoot);
+    m_pTouchCheck->setNode(m_pBoxTouchCheck);
     return bBound;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameMail/MailManager.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-ext.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
@@ -60,9 +61,12 @@ private:
     bool m_bComplete = false;
     bool m_bListening = false;
     MailElementVo* m_pMail = nullptr;
-    cocos2d::ui::Label* m_pLabelTheme = nullptr;
-    cocos2d::ui::Widget* m_pBoxScroll = nullptr;
-    cocos2d::ui::Button* m_pBtnDraw = nullptr;
+    WIDGET_TABLE((Label, m_pLabelTheme, "lb_theme_read"),
+                 (Widget, m_pBoxScroll, "box_scroll_content"),
+                 (Button, m_pBtnDraw, "btn_draw_mail"),
+                 (Widget, m_pBoxTouchCheck, "box_touch_rect_read"))
+
+private:
     NodeTouchCheck* m_pTouchCheck = nullptr;
     cocos2d::extension::CCScrollView* m_pScrollView = nullptr;
     cocos2d::CCNode* m_pContainer = nullptr;

@@ -13,7 +13,6 @@
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
@@ -93,23 +92,11 @@ bool MailWriteBoard::init()
 bool MailWriteBoard::initUIChildren()
 {
     Widget* pRoot = getRootUIWidget();
-    Widget* pTextFieldContent = nullptr;
-    Button* pSend = nullptr;
-    if (!bindWidgets(pRoot, {{"lb_friend_num", m_pFriendCount},
-                             {"lb_content_length", m_pContentLength},
-                             {"tf_friend_name", m_pInputName},
-                             {"textfield_content", pTextFieldContent},
-                             {"box_input", m_pInputBox},
-                             {"img_bg_input", m_pImgBgInput},
-                             {"input_panel", m_pInputBarPanel},
-                             {"box_writeboard_respanel", m_pResPanel},
-                             {"box_friend_tableview", m_pBoxFriendTable},
-                             {"box_pop_list", m_pBoxPopList},
-                             {"btn_send_mail", pSend}}))
+    if (!bindWidgetTable(pRoot))
         return false;
     m_pContentLength->setColor(kMailWriteBoardCountColor);
     m_pContentLength->setText("0/" + std::to_string(kMaxChars));
-    pTextFieldContent->setVisible(false);
+    m_pTextFieldContent->setVisible(false);
     // The receiver's name is shown, never typed.
     m_pInputName->setTouchEnabled(false);
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());

@@ -6,6 +6,7 @@
 #include "GameModule/GameFriend/View/CCFriendTable.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/UIPopList.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos-ext.h"
@@ -65,7 +66,6 @@ public:
     CCFriendTable* getFriendTable() const { return m_pFriendTable; }
     cocos2d::ui::Label* getCountLabel() const { return m_pContentLength; }
     cocos2d::ui::Label* getFriendCountLabel() const { return m_pFriendCount; }
-    cocos2d::ui::TextField* getNameField() const { return m_pInputName; }
     const std::string& getEditorContent() const { return m_strEditorContent; }
     // The text node shown in the input area; null while nothing is typed.
     cocos2d::CCNode* getShownText() const { return m_pShownText; }
@@ -81,21 +81,25 @@ private:
     void selectTheme(int nIndex);
 
     long long m_llReceiverId = 0;
-    cocos2d::ui::Label* m_pFriendCount = nullptr;
-    cocos2d::ui::TextField* m_pInputName = nullptr;
-    cocos2d::ui::Widget* m_pInputBox = nullptr;
-    cocos2d::ui::Widget* m_pImgBgInput = nullptr;
-    cocos2d::ui::Label* m_pContentLength = nullptr;
-    cocos2d::ui::Widget* m_pBoxFriendTable = nullptr;
-    cocos2d::ui::Widget* m_pBoxPopList = nullptr;
+    WIDGET_TABLE((Label, m_pFriendCount, "lb_friend_num"),
+                 (Label, m_pContentLength, "lb_content_length"),
+                 (TextField, m_pInputName, "tf_friend_name"),
+                 (Widget, m_pTextFieldContent, "textfield_content"),
+                 (Widget, m_pInputBox, "box_input"),
+                 (Widget, m_pImgBgInput, "img_bg_input"),
+                 (Widget, m_pInputBarPanel, "input_panel"),
+                 (Widget, m_pResPanel, "box_writeboard_respanel"),
+                 (Widget, m_pBoxFriendTable, "box_friend_tableview"),
+                 (Widget, m_pBoxPopList, "box_pop_list"),
+                 (Button, m_pSend, "btn_send_mail"))
+
+private:
     CCFriendTable* m_pFriendTable = nullptr;
     UIPopList* m_pPopList = nullptr;
     cocos2d::CCArray* m_pPopItems = nullptr;
     std::string m_strEditorContent;
     cocos2d::CCNode* m_pShownText = nullptr;
-    cocos2d::ui::Widget* m_pResPanel = nullptr;
     CCTextInputBox* m_pInputBoxField = nullptr;
-    cocos2d::ui::Widget* m_pInputBarPanel = nullptr;
     CCSymbolEditor m_editor;
     GameResBar* m_pResBar = nullptr;
     GameInputBar* m_pInputBar = nullptr;

@@ -3,14 +3,13 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const BuyMstKingSkinTip::kLayoutFile = "MstKing/MstKingSkinBuyTip.ExportJson";
 
-BuyMstKingSkinTip::BuyMstKingSkinTip() : m_pCrystalLabel(nullptr), m_nKingId(0), m_nSkinId(0) {}
+BuyMstKingSkinTip::BuyMstKingSkinTip() : m_nKingId(0), m_nSkinId(0) {}
 
 BuyMstKingSkinTip* BuyMstKingSkinTip::create(int nKingId, int nSkinId)
 {
@@ -30,9 +29,8 @@ bool BuyMstKingSkinTip::init(int nKingId, int nSkinId)
     m_nSkinId = nSkinId;
     setWidgetLayer(CCWidgetLayer::create(kLayoutFile, this, initbuttoneventselector(BuyMstKingSkinTip::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    Widget* pFrame = nullptr;
-    if (!bindWidgets(pRoot, {{"Label_crystalNum", m_pCrystalLabel}, {"ImageView_160", pFrame}})) return false;
-    setCheckNode(pFrame);
+    if (!bindWidgetTable(pRoot)) return false;
+    setCheckNode(m_pFrame);
     // The star row is looked up so that a skin id the table lacks is reported by the table.
     MstKingStarTable* pStars = MstKingStarTable::sharedTable();
     if (pStars) pStars->indexMstKingSkinVoByBaseId(nSkinId);

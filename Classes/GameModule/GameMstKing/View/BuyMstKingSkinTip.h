@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEMSTKING_VIEW_BUYMSTKINGSKINTIP_H
 #define GAMEMODULE_GAMEMSTKING_VIEW_BUYMSTKINGSKINTIP_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
 
@@ -28,7 +29,10 @@ public:
 private:
     using FloatTouchBoard::init;
 
-    cocos2d::ui::Label* m_pCrystalLabel;
+    WIDGET_TABLE((Label, m_pCrystalLabel, "Label_crystalNum"),
+                 (Widget, m_pFrame, "ImageView_160"))
+
+private:
     int m_nKingId;
     int m_nSkinId;
 };

@@ -179,7 +179,7 @@ bool MstKingMainView::bindWidgets()
         const std::string strName = Utils::jointString("ImageHead", i + 1, -1);
         m_pImageHeads[i] = find(strName.c_str(), "m_pImageHead");
     }
-    ::bindWidgets(pRoot, {{"ProgressBarHeroStar", m_pStarProgress}, {"AtlasLabelHeroStar", m_pStarCount}});
+    bindWidgetTable(pRoot);
     bAll = bAll && m_pStarProgress && m_pStarCount;
     m_pButtonLeft = find("ButtonLeft", "m_pButtonLeft");
     m_pButtonRight = find("ButtonRight", "m_pButtonRight");

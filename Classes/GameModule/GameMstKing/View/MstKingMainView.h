@@ -8,6 +8,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class CCLabelWithAutoBg;
@@ -142,8 +143,10 @@ private:
     cocos2d::ui::Widget* m_pLabelUpgrade[3] = {nullptr, nullptr, nullptr};
     cocos2d::ui::Widget* m_pUpArrows = nullptr;
     cocos2d::ui::Widget* m_pImageHeads[kSkinHeadCount - 1] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    cocos2d::ui::LoadingBar* m_pStarProgress = nullptr;
-    cocos2d::ui::LabelAtlas* m_pStarCount = nullptr;
+    WIDGET_TABLE((LoadingBar, m_pStarProgress, "ProgressBarHeroStar"),
+                 (LabelAtlas, m_pStarCount, "AtlasLabelHeroStar"))
+
+private:
     cocos2d::ui::Widget* m_pButtonLeft = nullptr;
     cocos2d::ui::Widget* m_pButtonRight = nullptr;
     cocos2d::ui::Widget* m_pPanelStarRise = nullptr;
@@ -158,8 +161,6 @@ private:
 
 public:
     cocos2d::ui::Widget* getPanelStarRise() const { return m_pPanelStarRise; }
-    cocos2d::ui::LoadingBar* getStarProgress() const { return m_pStarProgress; }
-    cocos2d::ui::LabelAtlas* getStarCountLabel() const { return m_pStarCount; }
     cocos2d::ui::Label* getHonorLabel() const { return m_pLabelHonor; }
     cocos2d::ui::Widget* getButtonLeft() const { return m_pButtonLeft; }
     cocos2d::ui::Widget* getButtonRight() const { return m_pButtonRight; }

@@ -10,16 +10,7 @@
 const char* const MstKingUnLockBoard::kLayoutFile = "MstKing/UnblockBorad.ExportJson";
 
 MstKingUnLockBoard::MstKingUnLockBoard()
-    : m_pGoodsIcon(nullptr),
-      m_pTitle(nullptr),
-      m_pGoodName(nullptr),
-      m_pLoadingText(nullptr),
-      m_pLoadingBar(nullptr),
-      m_pItemDescLabel(nullptr),
-      m_pGetWayLabel(nullptr),
-      m_pBoxDesc(nullptr),
-      m_pBoxGetway(nullptr),
-      m_pDescContainer(nullptr),
+    : m_pDescContainer(nullptr),
       m_pGetwayContainer(nullptr),
       m_pDescScrollView(nullptr),
       m_pGetwayScrollView(nullptr)
@@ -59,15 +50,7 @@ bool MstKingUnLockBoard::init()
 
 bool MstKingUnLockBoard::bindWidgets(Widget* pRoot)
 {
-    return ::bindWidgets(pRoot, {{"good_item", m_pGoodsIcon},
-                                 {"title", m_pTitle},
-                                 {"goods_name", m_pGoodName},
-                                 {"loading_text", m_pLoadingText},
-                                 {"loading_bar", m_pLoadingBar},
-                                 {"Label_Desc", m_pItemDescLabel},
-                                 {"Label_getWay", m_pGetWayLabel},
-                                 {"box_label_desc", m_pBoxDesc},
-                                 {"box_label_getway", m_pBoxGetway}});
+    return bindWidgetTable(pRoot);
 }
 
 CCScrollViewEx* MstKingUnLockBoard::addScrollView(Widget* pBox, CCNode*& pContainer)

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEMSTKING_VIEW_MSTKINGUNLOCKBOARD_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
 
@@ -25,13 +26,7 @@ public:
 
     cocos2d::ui::Widget* getGoodsIcon() const { return m_pGoodsIcon; }
     cocos2d::ui::Label* getTitle() const { return m_pTitle; }
-    cocos2d::ui::Label* getGoodName() const { return m_pGoodName; }
-    cocos2d::ui::Label* getLoadingText() const { return m_pLoadingText; }
     cocos2d::ui::LoadingBar* getLoadingBar() const { return m_pLoadingBar; }
-    cocos2d::ui::Label* getItemDescLabel() const { return m_pItemDescLabel; }
-    cocos2d::ui::Label* getGetWayLabel() const { return m_pGetWayLabel; }
-    cocos2d::ui::Widget* getBoxDesc() const { return m_pBoxDesc; }
-    cocos2d::ui::Widget* getBoxGetway() const { return m_pBoxGetway; }
     CCScrollViewEx* getDescScrollView() const { return m_pDescScrollView; }
     CCScrollViewEx* getGetwayScrollView() const { return m_pGetwayScrollView; }
 
@@ -40,15 +35,17 @@ private:
     // A vertical scroll view of the box's size over a fresh container, which the board keeps.
     CCScrollViewEx* addScrollView(cocos2d::ui::Widget* pBox, cocos2d::CCNode*& pContainer);
 
-    cocos2d::ui::Widget* m_pGoodsIcon;
-    cocos2d::ui::Label* m_pTitle;
-    cocos2d::ui::Label* m_pGoodName;
-    cocos2d::ui::Label* m_pLoadingText;
-    cocos2d::ui::LoadingBar* m_pLoadingBar;
-    cocos2d::ui::Label* m_pItemDescLabel;
-    cocos2d::ui::Label* m_pGetWayLabel;
-    cocos2d::ui::Widget* m_pBoxDesc;
-    cocos2d::ui::Widget* m_pBoxGetway;
+    WIDGET_TABLE((Widget, m_pGoodsIcon, "good_item"),
+                 (Label, m_pTitle, "title"),
+                 (Label, m_pGoodName, "goods_name"),
+                 (Label, m_pLoadingText, "loading_text"),
+                 (LoadingBar, m_pLoadingBar, "loading_bar"),
+                 (Label, m_pItemDescLabel, "Label_Desc"),
+                 (Label, m_pGetWayLabel, "Label_getWay"),
+                 (Widget, m_pBoxDesc, "box_label_desc"),
+                 (Widget, m_pBoxGetway, "box_label_getway"))
+
+private:
     cocos2d::CCNode* m_pDescContainer;
     cocos2d::CCNode* m_pGetwayContainer;
     CCScrollViewEx* m_pDescScrollView;

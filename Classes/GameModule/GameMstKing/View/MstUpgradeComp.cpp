@@ -8,7 +8,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -28,7 +27,7 @@ MstUpgradeComp::~MstUpgradeComp()
 
 bool MstUpgradeComp::initComp()
 {
-    if (!bindWidgets(m_pBoxRootUI, {{"ButtonUpgrade", m_pBoxBtnAni}, {"Panel_Item", m_pPanelItem}}))
+    if (!bindWidgetTable(m_pBoxRootUI))
         return false;
 
     m_pBoxSwitch = CCWidgetBoxSwitch::create();

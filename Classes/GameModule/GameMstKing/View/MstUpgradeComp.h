@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "UIWidget.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
@@ -34,15 +35,16 @@ public:
     void onItemCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
 
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
-    cocos2d::ui::Widget* getPanelItem() const { return m_pPanelItem; }
     CCAlignNode* getCostRow() const { return m_pCostRow; }
     cocos2d::extension::CCArmature* getGlow() const { return m_pGlow; }
 
 private:
     cocos2d::ui::Widget* m_pBoxRootUI = nullptr;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
-    cocos2d::ui::Widget* m_pBoxBtnAni = nullptr;
-    cocos2d::ui::Widget* m_pPanelItem = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxBtnAni, "ButtonUpgrade"),
+                 (Widget, m_pPanelItem, "Panel_Item"))
+
+private:
     CCAlignNode* m_pCostRow = nullptr;
     cocos2d::extension::CCArmature* m_pGlow = nullptr;
 };

@@ -21,7 +21,6 @@
 #include "GameModule/GameTeam/View/FormationComponent.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -163,10 +162,7 @@ bool OtherPlayerDetailPanel::init()
     Widget* pRoot = getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
     if (!m_pAttributePanel) UIHelperX::logMissingMember("m_pAttributePanel");
-    Widget* pInfoBox = nullptr;
-    if (!bindWidgets(pRoot, {{"box_touch_check", m_pBoxTouchCheck},
-                             {"lb_target_name", m_pLabelName},
-                             {"Box_Panel_Info", pInfoBox}}) ||
+    if (!bindWidgetTable(pRoot) ||
         !m_pAttributePanel)
         return false;
 

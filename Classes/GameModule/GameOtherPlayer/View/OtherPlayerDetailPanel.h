@@ -8,6 +8,7 @@
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"
 
@@ -91,7 +92,11 @@ private:
     void showSheetEntry();
 
     NodeTouchCheck* m_pTouchCheck = nullptr;
-    cocos2d::ui::Widget* m_pBoxTouchCheck = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxTouchCheck, "box_touch_check"),
+                 (Label, m_pLabelName, "lb_target_name"),
+                 (Widget, m_pInfoBox, "Box_Panel_Info"))
+
+private:
     std::vector<long long> m_sheetIds;
     int m_nSheetIndex = 0;
     bool m_bTracking = false;
@@ -99,7 +104,6 @@ private:
     cocos2d::CCPoint m_touchStart;
     PlayerPanelInfoHelper* m_pInfoHelper = nullptr;
     RoleAttributePanel* m_pAttributePanel = nullptr;
-    cocos2d::ui::Label* m_pLabelName = nullptr;
     CCTabBarText* m_pTabBar = nullptr;
     CellView* m_pPetGrid = nullptr;
     FriendPetListDataSource m_dataSource;

@@ -23,7 +23,6 @@
 #include "GameModule/RecordLookup.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -38,8 +37,6 @@
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 
 namespace {
-const char* const kBoxFriend = "box_friend_detail";
-const char* const kBoxAddFriend = "box_add_friend";
 const int kAttackMovement = 3;
 const int kStandMovement = 0;
 const float kKingScale = 1.1f;
@@ -98,20 +95,7 @@ bool OtherPlayerMainView::init()
 bool OtherPlayerMainView::initRolePanel()
 {
     Widget* pRoot = getRootUIWidget();
-    Widget* pFriendBox = nullptr;
-    Widget* pAddBox = nullptr;
-    const bool bComplete = bindWidgets(pRoot, {{"txtName", m_pLabelMyName},
-                                               {"loadingbarExp", m_pExpBar},
-                                               {"labelExp", m_pLabelExp},
-                                               {"fightValue", m_pFightValue},
-                                               {"monthCard", m_pMonthCard},
-                                               {"labelLevel", m_pLabelMyLevel},
-                                               {"label_vip", m_pLabelVip},
-                                               {"res_bar", m_pRespanel},
-                                               {"iconHead", m_pImgHeadIcon},
-                                               {kBoxFriend, pFriendBox},
-                                               {kBoxAddFriend, pAddBox},
-                                               {"box_model", m_modelBoxes, 1}});
+    const bool bComplete = bindWidgetTable(pRoot);
     if (!bComplete) return false;
 
     m_pHead = Head::create();

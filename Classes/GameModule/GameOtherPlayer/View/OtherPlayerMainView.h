@@ -6,6 +6,7 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-ext.h"
 
 class CCWidgetBoxSwitch;
@@ -63,17 +64,23 @@ private:
     GameUnitWithStar* m_pTouchedFigure = nullptr;
     int m_nTouchedIndex = 0;
     cocos2d::CCNode* m_pBgNode = nullptr;
-    cocos2d::ui::Label* m_pLabelMyName = nullptr;
-    cocos2d::ui::LoadingBar* m_pExpBar = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelExp = nullptr;
-    cocos2d::ui::LabelAtlas* m_pFightValue = nullptr;
-    cocos2d::ui::Widget* m_pMonthCard = nullptr;
-    cocos2d::ui::Label* m_pLabelMyLevel = nullptr;
-    cocos2d::ui::Label* m_pLabelVip = nullptr;
-    cocos2d::ui::Widget* m_pRespanel = nullptr;
-    cocos2d::ui::ImageView* m_pImgHeadIcon = nullptr;
+    static constexpr const char* kBoxFriend = "box_friend_detail";
+    static constexpr const char* kBoxAddFriend = "box_add_friend";
+    WIDGET_TABLE((Label, m_pLabelMyName, "txtName"),
+                 (LoadingBar, m_pExpBar, "loadingbarExp"),
+                 (LabelAtlas, m_pLabelExp, "labelExp"),
+                 (LabelAtlas, m_pFightValue, "fightValue"),
+                 (Widget, m_pMonthCard, "monthCard"),
+                 (Label, m_pLabelMyLevel, "labelLevel"),
+                 (Label, m_pLabelVip, "label_vip"),
+                 (Widget, m_pRespanel, "res_bar"),
+                 (ImageView, m_pImgHeadIcon, "iconHead"),
+                 (Widget, m_pFriendBox, kBoxFriend),
+                 (Widget, m_pAddBox, kBoxAddFriend),
+                 (Layout, m_modelBoxes, kModelBoxes, "box_model", 1))
+
+private:
     CCWidgetBoxSwitch* m_pFriendSwitch = nullptr;
-    cocos2d::ui::Layout* m_modelBoxes[kModelBoxes] = {};
     std::vector<int> m_figureIds;
     std::vector<bool> m_figureIsKing;
     GameResBar* m_pResBar = nullptr;

@@ -77,17 +77,7 @@ TalentConfigVo* firstLevelOf(int nTalentType)
 
 PotentialElement::PotentialElement()
     : m_pWidgetLayer(nullptr),
-      m_pTalentIconBox(nullptr),
-      m_pTalentName(nullptr),
       m_pTalentIcon(nullptr),
-      m_pLabelNeedQuality(nullptr),
-      m_pLabelLimitedLevel(nullptr),
-      m_pLabelCostGolden(nullptr),
-      m_pUpPotentialOnce(nullptr),
-      m_pUpPotentialToTop(nullptr),
-      m_pLableTalentLevel(nullptr),
-      m_pLabelAttrNum(nullptr),
-      m_pTalentAttrIcon(nullptr),
       m_pBoxSwitch(nullptr),
       m_pPetDetail(nullptr),
       m_nOpenQualityIdentity(0),
@@ -125,16 +115,7 @@ bool PotentialElement::init()
 bool PotentialElement::bindWidgets()
 {
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    ::bindWidgets(pRoot, {{"skill_box", m_pTalentIconBox},
-                          {"skill_name", m_pTalentName},
-                          {"openQuality", m_pLabelNeedQuality},
-                          {"need_level", m_pLabelLimitedLevel},
-                          {"golden_cost", m_pLabelCostGolden},
-                          {"btn_once", m_pUpPotentialOnce},
-                          {"btn_toTop", m_pUpPotentialToTop},
-                          {"skill_level", m_pLableTalentLevel},
-                          {"attr_num", m_pLabelAttrNum},
-                          {"Panel_attr", m_pTalentAttrIcon}});
+    bindWidgetTable(pRoot);
     // The switch's panels are checked here too, so that a row either has all it shows or is not made.
     for (const char* pszPanel : {kPanelShowBtn, kPanelLevelLimited, kPanelUnOpen}) {
         if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, pszPanel, pszPanel)) return false;

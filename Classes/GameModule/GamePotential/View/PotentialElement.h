@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class CCWidgetBoxSwitch;
 class CCWidgetLayer;
@@ -47,15 +48,6 @@ public:
 
     PotentialWidgetLayer* getWidgetLayer() const { return m_pWidgetLayer; }
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
-    cocos2d::ui::Label* getTalentName() const { return m_pTalentName; }
-    cocos2d::ui::Label* getLabelNeedQuality() const { return m_pLabelNeedQuality; }
-    cocos2d::ui::Label* getLabelLimitedLevel() const { return m_pLabelLimitedLevel; }
-    cocos2d::ui::Label* getLabelCostGolden() const { return m_pLabelCostGolden; }
-    cocos2d::ui::Button* getUpPotentialOnce() const { return m_pUpPotentialOnce; }
-    cocos2d::ui::Button* getUpPotentialToTop() const { return m_pUpPotentialToTop; }
-    cocos2d::ui::Label* getLableTalentLevel() const { return m_pLableTalentLevel; }
-    cocos2d::ui::Label* getLabelAttrNum() const { return m_pLabelAttrNum; }
-    cocos2d::ui::Widget* getTalentAttrIcon() const { return m_pTalentAttrIcon; }
     cocos2d::CCLabelTTF* getAttrLabel() const { return m_pAttrLabel; }
 
 protected:
@@ -69,17 +61,17 @@ protected:
     void showAttributeDisplay(bool bShow);
 
     PotentialWidgetLayer* m_pWidgetLayer;
-    cocos2d::ui::Widget* m_pTalentIconBox;
-    cocos2d::ui::Label* m_pTalentName;
+    WIDGET_TABLE((Widget, m_pTalentIconBox, "skill_box"),
+                 (Label, m_pTalentName, "skill_name"),
+                 (Label, m_pLabelNeedQuality, "openQuality"),
+                 (Label, m_pLabelLimitedLevel, "need_level"),
+                 (Label, m_pLabelCostGolden, "golden_cost"),
+                 (Button, m_pUpPotentialOnce, "btn_once"),
+                 (Button, m_pUpPotentialToTop, "btn_toTop"),
+                 (Label, m_pLableTalentLevel, "skill_level"),
+                 (Label, m_pLabelAttrNum, "attr_num"),
+                 (Widget, m_pTalentAttrIcon, "Panel_attr"))
     cocos2d::ui::ImageView* m_pTalentIcon;
-    cocos2d::ui::Label* m_pLabelNeedQuality;
-    cocos2d::ui::Label* m_pLabelLimitedLevel;
-    cocos2d::ui::Label* m_pLabelCostGolden;
-    cocos2d::ui::Button* m_pUpPotentialOnce;
-    cocos2d::ui::Button* m_pUpPotentialToTop;
-    cocos2d::ui::Label* m_pLableTalentLevel;
-    cocos2d::ui::Label* m_pLabelAttrNum;
-    cocos2d::ui::Widget* m_pTalentAttrIcon;
     CCWidgetBoxSwitch* m_pBoxSwitch;
     // Not owned: the roster keeps the pet's entry.
     PetElementVo* m_pPetDetail;

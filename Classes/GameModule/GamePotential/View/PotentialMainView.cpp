@@ -12,7 +12,6 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/Bubble/PanelNpcView.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILayout.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -25,7 +24,7 @@ const float kRowHeight = 120;
 }  // namespace
 
 PotentialMainView::PotentialMainView()
-    : m_pBoxRes(nullptr), m_pBoxNpc(nullptr), m_pSkillBox(nullptr), m_pTableView(nullptr), m_pNpcView(nullptr),
+    : m_pTableView(nullptr), m_pNpcView(nullptr),
       m_nOwnerId(0)
 {
 }
@@ -34,9 +33,7 @@ bool PotentialMainView::init()
 {
     if (!initWidgetLayer((std::string("Potential/Potential") + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    if (!bindWidgets(
-            pRoot,
-            {{"box_spaceman_respanel", m_pBoxRes}, {"Panel_NPC", m_pBoxNpc}, {"Box_Potenial", m_pSkillBox}}))
+    if (!bindWidgetTable(pRoot))
         return false;
 
     // The gold box only.

@@ -5,6 +5,7 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class GameResBar;
 class PanelNpcView;
@@ -45,17 +46,15 @@ public:
     int getClientDataPetId();
     int getOwnerId() const { return m_nOwnerId; }
 
-    cocos2d::ui::Widget* getBoxRes() const { return m_pBoxRes; }
-    cocos2d::ui::Widget* getSkillBox() const { return m_pSkillBox; }
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
     PanelNpcView* getNpcView() const { return m_pNpcView; }
 
 protected:
     void reloadRows();
 
-    cocos2d::ui::Widget* m_pBoxRes;
-    cocos2d::ui::Widget* m_pBoxNpc;
-    cocos2d::ui::Widget* m_pSkillBox;
+    WIDGET_TABLE((Widget, m_pBoxRes, "box_spaceman_respanel"),
+                 (Widget, m_pBoxNpc, "Panel_NPC"),
+                 (Widget, m_pSkillBox, "Box_Potenial"))
     cocos2d::extension::CCTableViewEx* m_pTableView;
     PanelNpcView* m_pNpcView;
     int m_nOwnerId;

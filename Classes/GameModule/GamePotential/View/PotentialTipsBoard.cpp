@@ -81,17 +81,7 @@ bool PotentialTipBoard::bindWidgets()
         cocos2d::CCLog("pRootWidget '%s' is NULL!", kLayout);
         return false;
     }
-    Widget* pBackground = nullptr;
-    return ::bindWidgets(m_pRootWidget, {{"cost", m_pLabelCost},
-                                         {"now_level", m_pLabelNowLevel},
-                                         {"to_level", m_pLabelMaxLevel},
-                                         {"now_attr_num", m_pLabelNowAttr},
-                                         {"to_Attr_num", m_pLabelMaxAttr},
-                                         {"attr_name", m_pLabelAttrName},
-                                         {"attr_icon", m_pBoxAttrIcon},
-                                         {"btn_cancel", m_pBtnCancel},
-                                         {"btn_comfirm", m_pBtnComfirm},
-                                         {"tip_bg", pBackground}});
+    return bindWidgetTable(m_pRootWidget);
 }
 
 void PotentialTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -36,26 +37,23 @@ public:
     int getTalentType() const { return m_nTalentType; }
     int getMaxLevel() const { return m_nMaxLevel; }
     int getCost() const { return m_nCost; }
-    cocos2d::ui::Label* getLabelCost() const { return m_pLabelCost; }
-    cocos2d::ui::Label* getLabelNowLevel() const { return m_pLabelNowLevel; }
-    cocos2d::ui::Label* getLabelMaxLevel() const { return m_pLabelMaxLevel; }
-    cocos2d::ui::Label* getLabelNowAttr() const { return m_pLabelNowAttr; }
-    cocos2d::ui::Label* getLabelMaxAttr() const { return m_pLabelMaxAttr; }
-    cocos2d::ui::Label* getLabelAttrName() const { return m_pLabelAttrName; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }
 
 private:
     bool bindWidgets();
 
-    cocos2d::ui::Label* m_pLabelCost = nullptr;
-    cocos2d::ui::Label* m_pLabelNowLevel = nullptr;
-    cocos2d::ui::Label* m_pLabelMaxLevel = nullptr;
-    cocos2d::ui::Label* m_pLabelNowAttr = nullptr;
-    cocos2d::ui::Label* m_pLabelMaxAttr = nullptr;
-    cocos2d::ui::Label* m_pLabelAttrName = nullptr;
-    cocos2d::ui::Widget* m_pBoxAttrIcon = nullptr;
-    cocos2d::ui::Button* m_pBtnCancel = nullptr;
-    cocos2d::ui::Button* m_pBtnComfirm = nullptr;
+    WIDGET_TABLE((Label, m_pLabelCost, "cost"),
+                 (Label, m_pLabelNowLevel, "now_level"),
+                 (Label, m_pLabelMaxLevel, "to_level"),
+                 (Label, m_pLabelNowAttr, "now_attr_num"),
+                 (Label, m_pLabelMaxAttr, "to_Attr_num"),
+                 (Label, m_pLabelAttrName, "attr_name"),
+                 (Widget, m_pBoxAttrIcon, "attr_icon"),
+                 (Button, m_pBtnCancel, "btn_cancel"),
+                 (Button, m_pBtnComfirm, "btn_comfirm"),
+                 (Widget, m_pBackground, "tip_bg"))
+
+private:
     cocos2d::ui::Widget* m_pRootWidget = nullptr;
     NodeTouchCheck* m_pTouchCheck;
     bool m_bWidgetsFound = false;

@@ -50,19 +50,7 @@ RankingMainView::~RankingMainView()
 bool RankingMainView::bindWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    return ::bindWidgets(pRoot, {{"displayRanking", m_pRankingList},
-                                 {"ranking", m_pRankNum},
-                                 {"reward", m_pRewardText},
-                                 {"reward_num", m_pRewardCount},
-                                 {"reward_icon", m_pRewardImage},
-                                 {"reward_icon_2", m_pRewardImageTwo},
-                                 {"Image_small_reward", m_pSmallReward},
-                                 {"none", m_pRewardNone},
-                                 {"Image_small_reward_2", m_pSmallReward_Two},
-                                 {"first_smallHonor", m_pSmall_Honor},
-                                 {"reward_num_2", m_pRewardCount_Two},
-                                 {"tip1", m_pTipLong},
-                                 {"tip2", m_pTipShort}});
+    return bindWidgetTable(pRoot);
 }
 
 bool RankingMainView::init()

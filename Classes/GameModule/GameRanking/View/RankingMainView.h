@@ -7,6 +7,7 @@
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRanking/View/RankingElement.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"
 
@@ -57,19 +58,21 @@ private:
     CCTabBarText* m_pTabBar = nullptr;
     TouchBox* m_pTouchBox = nullptr;
     bool m_bTouchStarted = false;
-    cocos2d::ui::Widget* m_pRankingList = nullptr;
-    cocos2d::ui::Label* m_pRankNum = nullptr;
-    cocos2d::ui::Widget* m_pRewardText = nullptr;
-    cocos2d::ui::Label* m_pRewardCount = nullptr;
-    cocos2d::ui::Widget* m_pRewardImage = nullptr;
-    cocos2d::ui::Widget* m_pRewardImageTwo = nullptr;
-    cocos2d::ui::Widget* m_pSmallReward = nullptr;
-    cocos2d::ui::Widget* m_pRewardNone = nullptr;
-    cocos2d::ui::Widget* m_pSmallReward_Two = nullptr;
-    cocos2d::ui::Widget* m_pSmall_Honor = nullptr;
-    cocos2d::ui::Label* m_pRewardCount_Two = nullptr;
-    cocos2d::ui::Widget* m_pTipLong = nullptr;
-    cocos2d::ui::Widget* m_pTipShort = nullptr;
+    WIDGET_TABLE((Widget, m_pRankingList, "displayRanking"),
+                 (Label, m_pRankNum, "ranking"),
+                 (Widget, m_pRewardText, "reward"),
+                 (Label, m_pRewardCount, "reward_num"),
+                 (Widget, m_pRewardImage, "reward_icon"),
+                 (Widget, m_pRewardImageTwo, "reward_icon_2"),
+                 (Widget, m_pSmallReward, "Image_small_reward"),
+                 (Widget, m_pRewardNone, "none"),
+                 (Widget, m_pSmallReward_Two, "Image_small_reward_2"),
+                 (Widget, m_pSmall_Honor, "first_smallHonor"),
+                 (Label, m_pRewardCount_Two, "reward_num_2"),
+                 (Widget, m_pTipLong, "tip1"),
+                 (Widget, m_pTipShort, "tip2"))
+
+private:
     RankingListDataSource m_dataSource;
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
 };

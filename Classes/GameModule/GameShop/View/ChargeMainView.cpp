@@ -12,7 +12,6 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/ChargeTypeListCell.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -69,7 +68,7 @@ bool ChargeMainView::init()
 {
     if (!initWidgetLayer(("Charge/ChargeMainView" + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    bindWidgets(pRoot, {{"box_res_challenge", m_pBoxResCharge}, {"box_tableview", m_pBoxChargeList}});
+    bindWidgetTable(pRoot);
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_now", "m_pImgVipNow") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_next", "m_pImgVipNext"))
         return false;

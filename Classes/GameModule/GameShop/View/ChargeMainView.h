@@ -7,6 +7,7 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameShop/View/VipProgress.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class ChargeTypeElementVo;
 class GameResBar;
@@ -60,8 +61,10 @@ public:
 private:
     ChargeListDataSource m_dataSource;
     CellView* m_pCellView = nullptr;
-    cocos2d::ui::Widget* m_pBoxResCharge = nullptr;
-    cocos2d::ui::Widget* m_pBoxChargeList = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxResCharge, "box_res_challenge"),
+                 (Widget, m_pBoxChargeList, "box_tableview"))
+
+private:
     GameResBar* m_pResBar = nullptr;
     VipProgress m_progress;
 };

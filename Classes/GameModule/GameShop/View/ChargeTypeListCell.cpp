@@ -5,7 +5,6 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameShop/ChargeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -24,12 +23,7 @@ bool ChargeTypeListCell::initContentChildren()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"lb_type_desc", m_pLabelTypeDesc},
-                        {"lb_atlas_num", m_pLabelCrystalCount},
-                        {"lb_price", m_pLabelPrice},
-                        {"lb_charge_offer", m_pLabelChargeOffer},
-                        {"img_charge_icon", m_pImgChargeType},
-                        {"img_recommend", m_pImgIconRec}});
+    bindWidgetTable(pRoot);
     setContentSize(kCellSize);
     return m_pLabelTypeDesc && m_pLabelCrystalCount && m_pLabelPrice && m_pLabelChargeOffer && m_pImgChargeType &&
            m_pImgIconRec;

@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class CCWidgetLayer;
 class ChargeTypeElementVo;
@@ -26,21 +27,19 @@ public:
     void setChargeTypeEleVo(ChargeTypeElementVo* pVo) { m_pChargeTypeEleVo = pVo; }
     void updateCellContent();
 
-    cocos2d::ui::Label* getTypeDescLabel() const { return m_pLabelTypeDesc; }
     cocos2d::ui::Label* getPriceLabel() const { return m_pLabelPrice; }
     cocos2d::ui::Label* getOfferLabel() const { return m_pLabelChargeOffer; }
     cocos2d::ui::LabelAtlas* getCrystalLabel() const { return m_pLabelCrystalCount; }
-    cocos2d::ui::ImageView* getRecommendImage() const { return m_pImgIconRec; }
 
 private:
     ChargeTypeElementVo* m_pChargeTypeEleVo = nullptr;
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Label* m_pLabelTypeDesc = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelCrystalCount = nullptr;
-    cocos2d::ui::Label* m_pLabelPrice = nullptr;
-    cocos2d::ui::Label* m_pLabelChargeOffer = nullptr;
-    cocos2d::ui::ImageView* m_pImgChargeType = nullptr;
-    cocos2d::ui::ImageView* m_pImgIconRec = nullptr;
+    WIDGET_TABLE((Label, m_pLabelTypeDesc, "lb_type_desc"),
+                 (LabelAtlas, m_pLabelCrystalCount, "lb_atlas_num"),
+                 (Label, m_pLabelPrice, "lb_price"),
+                 (Label, m_pLabelChargeOffer, "lb_charge_offer"),
+                 (ImageView, m_pImgChargeType, "img_charge_icon"),
+                 (ImageView, m_pImgIconRec, "img_recommend"))
 };
 
 #endif

@@ -10,7 +10,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -57,7 +56,7 @@ void CrystalCostTipBoard::initPanel()
         cocos2d::CCLog("pRootWidget '%s' is NULL!", strLayout.c_str());
         return;
     }
-    bindWidgets(pRoot, {{"lb_crystal_count_lack", m_pLabelCrystalCount}, {"btn_confirm", m_pBtnConfirm}});
+    bindWidgetTable(pRoot);
 }
 
 void CrystalCostTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_CRYSTALCOSTTIPBOARD_H
 #define GAMEMODULE_GAMESHOP_VIEW_CRYSTALCOSTTIPBOARD_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -34,8 +35,10 @@ public:
 private:
     int m_nCrystalCost = 0;
     int m_nCostType = kCostCrystal;
-    cocos2d::ui::Label* m_pLabelCrystalCount = nullptr;
-    cocos2d::ui::Button* m_pBtnConfirm = nullptr;
+    WIDGET_TABLE((Label, m_pLabelCrystalCount, "lb_crystal_count_lack"),
+                 (Button, m_pBtnConfirm, "btn_confirm"))
+
+private:
     cocos2d::CCCallFunc* m_pConfirmCallBack = nullptr;
 };
 

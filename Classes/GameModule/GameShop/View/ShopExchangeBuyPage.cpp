@@ -18,7 +18,6 @@
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -53,15 +52,7 @@ void ShopExchangeBuyPage::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopExchangeBuyPageLayout);
         return;
     }
-    bindWidgets(pRoot, {{"box_goods_icon", m_pBoxGoodsIcon},
-                        {"lb_goods_name", m_pLabelGoodsName},
-                        {"tf_input_count", m_pLabelCount},
-                        {"img_money_type", m_pImgBindingCrystal},
-                        {"lb_res_count", m_pLabelBuyPrice},
-                        {"img_input_bg", m_pImgInput},
-                        {"btn_add", m_pBtnUp},
-                        {"btn_down", m_pBtnDown},
-                        {"btn_confirm", m_pBtnConfirm}});
+    bindWidgetTable(pRoot);
     if (m_pImgInput) {
         m_pImgInput->setTouchEnabled(true);
         m_pImgInput->addTouchEventListener(this, toucheventselector(ShopExchangeBuyPage::onInputTouched));

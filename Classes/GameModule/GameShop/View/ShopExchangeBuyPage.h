@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "UITextField.h"
 #include "UIWidget.h"
@@ -44,7 +45,6 @@ public:
     int getMaxCount() const { return m_nMaxCount; }
     int getCount() const { return m_nCount; }
     int getOwned() const { return m_nOwned; }
-    cocos2d::ui::TextField* getCountField() const { return m_pLabelCount; }
     cocos2d::ui::Label* getTotalLabel() const { return m_pLabelBuyPrice; }
 
 private:
@@ -54,15 +54,17 @@ private:
     int m_nCount = 1;
     int m_nGoodsId = 0;
     GoodsIcon* m_pGoodsIcon = nullptr;
-    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
-    cocos2d::ui::Label* m_pLabelGoodsName = nullptr;
-    cocos2d::ui::TextField* m_pLabelCount = nullptr;
-    cocos2d::ui::ImageView* m_pImgBindingCrystal = nullptr;
-    cocos2d::ui::Label* m_pLabelBuyPrice = nullptr;
-    cocos2d::ui::ImageView* m_pImgInput = nullptr;
-    cocos2d::ui::Button* m_pBtnUp = nullptr;
-    cocos2d::ui::Button* m_pBtnDown = nullptr;
-    cocos2d::ui::Button* m_pBtnConfirm = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxGoodsIcon, "box_goods_icon"),
+                 (Label, m_pLabelGoodsName, "lb_goods_name"),
+                 (TextField, m_pLabelCount, "tf_input_count"),
+                 (ImageView, m_pImgBindingCrystal, "img_money_type"),
+                 (Label, m_pLabelBuyPrice, "lb_res_count"),
+                 (ImageView, m_pImgInput, "img_input_bg"),
+                 (Button, m_pBtnUp, "btn_add"),
+                 (Button, m_pBtnDown, "btn_down"),
+                 (Button, m_pBtnConfirm, "btn_confirm"))
+
+private:
     int m_nOwned = 0;
     int m_nUnitPrice = 0;
 };

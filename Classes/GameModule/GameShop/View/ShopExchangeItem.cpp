@@ -13,7 +13,6 @@
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -54,12 +53,7 @@ void ShopExchangeItem::initContentChildren()
         m_pWidgetLayer = nullptr;
         return;
     }
-    bindWidgets(pRoot, {{"lb_goods_name", m_pLabelName},
-                        {"lb_price", m_pLabelPrice},
-                        {"label_price", m_pLabelCostCount},
-                        {"img_cost_type", m_pImgMoneyType},
-                        {"img_dark_cover", m_pImgDarkCover},
-                        {"box_goodsicon", m_pBoxGoodsIcon}});
+    bindWidgetTable(pRoot);
     if (m_pLabelCostCount) m_pLabelCostCount->setVisible(false);
     if (m_pImgDarkCover) m_pImgDarkCover->setVisible(false);
     setContentSize(kCellSize);

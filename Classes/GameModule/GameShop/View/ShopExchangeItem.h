@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPEXCHANGEITEM_H
 
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class CCWidgetLayer;
@@ -33,12 +34,14 @@ protected:
     void initContentChildren() override;
 
 private:
-    cocos2d::ui::Label* m_pLabelName = nullptr;
-    cocos2d::ui::Label* m_pLabelPrice = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelCostCount = nullptr;
-    cocos2d::ui::ImageView* m_pImgMoneyType = nullptr;
-    cocos2d::ui::ImageView* m_pImgDarkCover = nullptr;
-    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
+    WIDGET_TABLE((Label, m_pLabelName, "lb_goods_name"),
+                 (Label, m_pLabelPrice, "lb_price"),
+                 (LabelAtlas, m_pLabelCostCount, "label_price"),
+                 (ImageView, m_pImgMoneyType, "img_cost_type"),
+                 (ImageView, m_pImgDarkCover, "img_dark_cover"),
+                 (Widget, m_pBoxGoodsIcon, "box_goodsicon"))
+
+private:
     GoodsIcon* m_pGoodsIcon = nullptr;
     int m_nExchangeId = 0;
     int m_nTargetType = 0;

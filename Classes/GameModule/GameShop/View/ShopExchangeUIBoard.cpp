@@ -22,7 +22,6 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -90,12 +89,7 @@ bool ShopExchangeUIBoard::init()
         return false;
     }
     m_pLayer->retain();
-    if (!bindWidgets(pRoot, {{"box_goods_list", m_pBoxTableView},
-                             {"img_money_type", m_pImgMoneyType},
-                             {"lb_money_count", m_pLabelResCount},
-                             {"Panel_NPC", m_pBoxClickRect},
-                             {"box_scale", m_pBoxScaleAction},
-                             {"Image_Guide", m_pImageGuide}}))
+    if (!bindWidgetTable(pRoot))
         return false;
 
     m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, kShopExchangeUIBoardNpcPanel);

@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginEvents.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"
@@ -80,7 +81,6 @@ public:
     ShopExchangeDataSource& getDataSource() { return m_dataSource; }
     CellView* getCellView() const { return m_pCellView; }
     TouchBox* getTouchBox() const { return m_pTouchBox; }
-    cocos2d::ui::Label* getCurrencyLabel() const { return m_pLabelResCount; }
     const std::string& getCurrencyIcon() const { return m_strCurrencyIcon; }
 
 private:
@@ -92,13 +92,15 @@ private:
     ShopExchangeDataSource m_dataSource;
     CellView* m_pCellView = nullptr;
     TouchBox* m_pTouchBox = nullptr;
-    cocos2d::ui::Widget* m_pBoxTableView = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxTableView, "box_goods_list"),
+                 (ImageView, m_pImgMoneyType, "img_money_type"),
+                 (Label, m_pLabelResCount, "lb_money_count"),
+                 (Widget, m_pBoxClickRect, "Panel_NPC"),
+                 (Widget, m_pBoxScaleAction, "box_scale"),
+                 (Widget, m_pImageGuide, "Image_Guide"))
+
+private:
     CCTabBarText* m_pTabBar = nullptr;
-    cocos2d::ui::ImageView* m_pImgMoneyType = nullptr;
-    cocos2d::ui::Label* m_pLabelResCount = nullptr;
-    cocos2d::ui::Widget* m_pBoxClickRect = nullptr;
-    cocos2d::ui::Widget* m_pBoxScaleAction = nullptr;
-    cocos2d::ui::Widget* m_pImageGuide = nullptr;
     PanelNpcView* m_pNpc = nullptr;
     std::string m_strModuleName;
     std::string m_strCurrencyIcon;

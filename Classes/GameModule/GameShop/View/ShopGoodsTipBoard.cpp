@@ -4,7 +4,6 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -30,11 +29,7 @@ void ShopGoodsTipBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopGoodsTipBoardLayout);
         return;
     }
-    bindWidgets(m_pRoot, {{"lb_name_big", m_pLabelNameBig},
-                          {"lb_name_small", m_pLabelNameSmall},
-                          {"lb_bag_count", m_pLabelBagCount},
-                          {"lb_tip_price", m_pLabelPrice},
-                          {"box_tip_goodsicon", m_pBoxGoodsIcon}});
+    bindWidgetTable(m_pRoot);
 }
 
 void ShopGoodsTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSTIPBOARD_H
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPGOODSTIPBOARD_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -22,11 +23,11 @@ public:
 protected:
     // The layout's root, null when it did not load (logged).
     cocos2d::ui::Widget* m_pRoot = nullptr;
-    cocos2d::ui::Label* m_pLabelNameBig = nullptr;
-    cocos2d::ui::Label* m_pLabelNameSmall = nullptr;
-    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
-    cocos2d::ui::Label* m_pLabelBagCount = nullptr;
-    cocos2d::ui::Label* m_pLabelPrice = nullptr;
+    WIDGET_TABLE((Label, m_pLabelNameBig, "lb_name_big"),
+                 (Label, m_pLabelNameSmall, "lb_name_small"),
+                 (Label, m_pLabelBagCount, "lb_bag_count"),
+                 (Label, m_pLabelPrice, "lb_tip_price"),
+                 (Widget, m_pBoxGoodsIcon, "box_tip_goodsicon"))
     GoodsIcon* m_pGoodsIcon = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
@@ -32,14 +31,7 @@ void ShopMstGoodsComp::bindToWidget(Widget* pWidget)
     if (!pRoot) return;
     setupUIButtonSelector(pRoot);
     setupButtonEvents();
-    bindWidgets(pRoot, {{"btn_goods_buy", m_pBtnBuy},
-                        {"btn_icon", m_pBtnIcon},
-                        {"label_price", m_pLabelCostCount},
-                        {"lb_goods_name", m_pLabelGoodsName},
-                        {"img_cost_type", m_pImgMoneyType},
-                        {"img_dark_cover", m_pImgDarkCover},
-                        {"box_goodsicon", m_pBoxGoodsIcon},
-                        {"lb_price", m_pLabelGoldenCost}});
+    bindWidgetTable(pRoot);
     if (m_pBtnIcon) {
         m_pBtnIcon->setTouchEnabled(true);
         m_pBtnIcon->setVisible(true);

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPMSTGOODSCOMP_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class GoodsIcon;
@@ -23,20 +24,21 @@ public:
     void setMallGoodsEleVo(ShopMstGoodsElementVo* pOffer);
     ShopMstGoodsElementVo* getMallGoodsEleVo() const { return m_pOffer; }
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelGoodsName; }
-    cocos2d::ui::ImageView* getDarkCover() const { return m_pImgDarkCover; }
     cocos2d::ui::Button* getBuyButton() const { return m_pBtnBuy; }
 
 private:
     void createGoodsIcon(int nGoodsType, int nBaseId, int nNumber);
 
-    cocos2d::ui::ImageView* m_pImgDarkCover = nullptr;
-    cocos2d::ui::Label* m_pLabelGoodsName = nullptr;
-    cocos2d::ui::ImageView* m_pImgMoneyType = nullptr;
-    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelCostCount = nullptr;
-    cocos2d::ui::Label* m_pLabelGoldenCost = nullptr;
-    cocos2d::ui::Button* m_pBtnBuy = nullptr;
-    cocos2d::ui::Button* m_pBtnIcon = nullptr;
+    WIDGET_TABLE((Button, m_pBtnBuy, "btn_goods_buy"),
+                 (Button, m_pBtnIcon, "btn_icon"),
+                 (LabelAtlas, m_pLabelCostCount, "label_price"),
+                 (Label, m_pLabelGoodsName, "lb_goods_name"),
+                 (ImageView, m_pImgMoneyType, "img_cost_type"),
+                 (ImageView, m_pImgDarkCover, "img_dark_cover"),
+                 (Widget, m_pBoxGoodsIcon, "box_goodsicon"),
+                 (Label, m_pLabelGoldenCost, "lb_price"))
+
+private:
     GoodsIcon* m_pGoodsIcon = nullptr;
     ShopMstGoodsElementVo* m_pOffer = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -52,12 +51,7 @@ bool ShopMstMainView::init()
         m_cells.push_back(pGoodsComp);
     }
     Widget* pRoot = getRootUIWidget();
-    if (!bindWidgets(pRoot, {{"lb_dark_cd", m_pLabelDarkCD},
-                             {"lb_space_cd", m_pLabelSpaceCD},
-                             {"box_scale", m_pBoxScaleAction},
-                             {"box_spaceman_respanel", m_pBoxResShop},
-                             {"Panel_NPC", m_pBoxNpc},
-                             {"btn_refresh_shop", m_pBtnRefesh}}) ||
+    if (!bindWidgetTable(pRoot) ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;

@@ -5,6 +5,7 @@
 
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
@@ -38,22 +39,23 @@ public:
 
     const std::vector<ShopMstGoodsComp*>& getCells() const { return m_cells; }
     Countdown* getCountdown() const { return m_pCountdown; }
-    cocos2d::ui::Label* getDarkCountdownLabel() const { return m_pLabelDarkCD; }
 
 private:
     int frameShopType() const;
     void changeToState(bool bSpace);
     void releaseCountdown();
 
-    cocos2d::ui::Widget* m_pBoxScaleAction = nullptr;
+    WIDGET_TABLE((Label, m_pLabelDarkCD, "lb_dark_cd"),
+                 (Label, m_pLabelSpaceCD, "lb_space_cd"),
+                 (Widget, m_pBoxScaleAction, "box_scale"),
+                 (Widget, m_pBoxResShop, "box_spaceman_respanel"),
+                 (Widget, m_pBoxNpc, "Panel_NPC"),
+                 (Button, m_pBtnRefesh, "btn_refresh_shop"))
+
+private:
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
     std::vector<ShopMstGoodsComp*> m_cells;
-    cocos2d::ui::Widget* m_pBoxResShop = nullptr;
-    cocos2d::ui::Widget* m_pBoxNpc = nullptr;
     PanelNpcView* m_pNpc = nullptr;
-    cocos2d::ui::Label* m_pLabelSpaceCD = nullptr;
-    cocos2d::ui::Label* m_pLabelDarkCD = nullptr;
-    cocos2d::ui::Button* m_pBtnRefesh = nullptr;
     GameResBar* m_pResBar = nullptr;
     Countdown* m_pCountdown = nullptr;
     bool m_bListening = false;

@@ -10,7 +10,6 @@
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -41,7 +40,7 @@ void ShopRefreshTipBoard::initPanel()
         CCLog("pRootWidget '%s' is NULL!", kShopRefreshTipBoardLayout);
         return;
     }
-    bindWidgets(pRoot, {{"lb_crystal_lock_count", m_pLabelCrystalCount}});
+    bindWidgetTable(pRoot);
 }
 
 void ShopRefreshTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPREFRESHTIPBOARD_H
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPREFRESHTIPBOARD_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -26,7 +27,7 @@ private:
     int currentCost() const;
 
     int m_nShopType = 0;
-    cocos2d::ui::Label* m_pLabelCrystalCount = nullptr;
+    WIDGET_TABLE((Label, m_pLabelCrystalCount, "lb_crystal_lock_count"))
 };
 
 #endif

@@ -14,7 +14,6 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -60,12 +59,7 @@ bool ShopStarMainView::init()
         pCell->setVisible(pItem != nullptr);
         m_cells.push_back(pCell);
     }
-    if (!bindWidgets(pRoot, {{"box_scale", m_pBoxScaleAction},
-                             {"box_spaceman_respanel", m_pBoxResShop},
-                             {"Panel_NPC", m_pBoxNpc},
-                             {"btn_refresh_shop", m_pBtnRefresh},
-                             {"lb_space_cd", m_pLabelSpaceCD},
-                             {"lb_dark_cd", m_pLabelDarkCD}}) ||
+    if (!bindWidgetTable(pRoot) ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
         return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameModule/GameShop/MallShopManager.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-fwd.h"
 
@@ -45,14 +46,16 @@ private:
     void showResBar();
 
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Widget* m_pBoxScaleAction = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxScaleAction, "box_scale"),
+                 (Widget, m_pBoxResShop, "box_spaceman_respanel"),
+                 (Widget, m_pBoxNpc, "Panel_NPC"),
+                 (Button, m_pBtnRefresh, "btn_refresh_shop"),
+                 (Label, m_pLabelSpaceCD, "lb_space_cd"),
+                 (Label, m_pLabelDarkCD, "lb_dark_cd"))
+
+private:
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
-    cocos2d::ui::Widget* m_pBoxResShop = nullptr;
-    cocos2d::ui::Widget* m_pBoxNpc = nullptr;
-    cocos2d::ui::Button* m_pBtnRefresh = nullptr;
     PanelNpcView* m_pNpc = nullptr;
-    cocos2d::ui::Label* m_pLabelSpaceCD = nullptr;
-    cocos2d::ui::Label* m_pLabelDarkCD = nullptr;
     GameResBar* m_pResBar = nullptr;
     std::vector<StarGoodsItem*> m_cells;
     bool m_bListening = false;

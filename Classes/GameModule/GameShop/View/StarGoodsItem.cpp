@@ -9,7 +9,6 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameModule/GameShop/View/StarBuyTipBoard.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "cocos-ext.h"
@@ -41,14 +40,7 @@ void StarGoodsItem::bindToWidget(Widget* pWidget)
     if (!pRoot) return;
     setupUIButtonSelector(pRoot);
     setupButtonEvents();
-    bindWidgets(pRoot, {{"btn_goods_buy", m_pBtnBuy},
-                        {"btn_icon", m_pBtnIcon},
-                        {"cost", m_pTxtCost},
-                        {"box_goodsicon", m_pIconBox},
-                        {"count", m_pTxtCount},
-                        {"goods_name", m_pTxtName},
-                        {"txt", m_pTxt},
-                        {"dark_cover", m_pImageCover}});
+    bindWidgetTable(pRoot);
     m_pGoodsIcon = nullptr;
 }
 

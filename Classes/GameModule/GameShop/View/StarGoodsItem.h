@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class GoodsIcon;
@@ -43,14 +44,16 @@ public:
 
 private:
     int m_nBuyCount = 0;
-    cocos2d::ui::Button* m_pBtnBuy = nullptr;
-    cocos2d::ui::Button* m_pBtnIcon = nullptr;
-    cocos2d::ui::Label* m_pTxtCost = nullptr;
-    cocos2d::ui::Widget* m_pIconBox = nullptr;
-    cocos2d::ui::Label* m_pTxtCount = nullptr;
-    cocos2d::ui::Label* m_pTxtName = nullptr;
-    cocos2d::ui::Widget* m_pTxt = nullptr;
-    cocos2d::ui::ImageView* m_pImageCover = nullptr;
+    WIDGET_TABLE((Button, m_pBtnBuy, "btn_goods_buy"),
+                 (Button, m_pBtnIcon, "btn_icon"),
+                 (Label, m_pTxtCost, "cost"),
+                 (Widget, m_pIconBox, "box_goodsicon"),
+                 (Label, m_pTxtCount, "count"),
+                 (Label, m_pTxtName, "goods_name"),
+                 (Widget, m_pTxt, "txt"),
+                 (ImageView, m_pImageCover, "dark_cover"))
+
+private:
     GoodsIcon* m_pGoodsIcon = nullptr;
     StarItemVo* m_pStarItem = nullptr;
     int m_nType = 0;

@@ -7,7 +7,6 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -47,9 +46,7 @@ void SweepTipBoard::initPanel()
     if (BoardWidgets::find<Widget>(pRoot, kVipBox, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
     // A box counts as shown until switched; the layout hides one already.
     m_pBoxSwitch->hideAllWidget();
-    bindWidgets(pRoot, {{"btn_confirm_0", m_pBtnConfirm},
-                        {"btn_confirm_1", m_pBtnReConfirm},
-                        {"btn_goto_vip", m_pBtnGotoCharge}});
+    bindWidgetTable(pRoot);
 }
 
 void SweepTipBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_SWEEPTIPBOARD_H
 #define GAMEMODULE_GAMESHOP_VIEW_SWEEPTIPBOARD_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -29,9 +30,11 @@ public:
 
 private:
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
-    cocos2d::ui::Button* m_pBtnConfirm = nullptr;
-    cocos2d::ui::Button* m_pBtnReConfirm = nullptr;
-    cocos2d::ui::Button* m_pBtnGotoCharge = nullptr;
+    WIDGET_TABLE((Button, m_pBtnConfirm, "btn_confirm_0"),
+                 (Button, m_pBtnReConfirm, "btn_confirm_1"),
+                 (Button, m_pBtnGotoCharge, "btn_goto_vip"))
+
+private:
     bool m_bTipsType = true;
 };
 

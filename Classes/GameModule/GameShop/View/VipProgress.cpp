@@ -9,7 +9,6 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "cocos-ext.h"
@@ -32,15 +31,7 @@ VipProgress::~VipProgress()
 
 bool VipProgress::bind(Widget* pRoot)
 {
-    if (!bindWidgets(pRoot, {{"box_loading_bar", m_pBoxProgressBar},
-                             {"box_loading_bar_max", m_pBoxProgressBarMax},
-                             {"box_next_offset", m_pBoxNextOffset},
-                             {"lb_charge_percent", m_pLabelProgressBar},
-                             {"lb_charge_percent_max", m_pLabelProgressBarMax},
-                             {"lb_next_num", m_pLabelNextCrystal},
-                             {"lb_vip_now", m_pLabelVipNow},
-                             {"lb_vip_next", m_pLabelVipNext},
-                             {"lb_vip_max", m_pLabelVipMax}}))
+    if (!bindWidgetTable(pRoot))
         return false;
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_area", "box_vip_area") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_max", "box_vip_max"))

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMESHOP_VIEW_VIPPROGRESS_H
 
 #include "cocos-fwd.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class CCWidgetBoxSwitch;
 
@@ -26,21 +27,21 @@ public:
     // The fill of the bars: have / need, full when the experience passed the need or nothing is needed.
     static float fillOf(int nHave, int nNeed);
 
-    cocos2d::ui::Widget* getBarBox() const { return m_pBoxProgressBar; }
-    cocos2d::ui::Widget* getBarBoxMax() const { return m_pBoxProgressBarMax; }
 
 private:
     void fillBar(cocos2d::ui::Widget* pHolder, float fFill);
 
-    cocos2d::ui::Widget* m_pBoxProgressBar = nullptr;
-    cocos2d::ui::Widget* m_pBoxProgressBarMax = nullptr;
-    cocos2d::ui::Widget* m_pBoxNextOffset = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelProgressBar = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelProgressBarMax = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelNextCrystal = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelVipNow = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelVipNext = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelVipMax = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxProgressBar, "box_loading_bar"),
+                 (Widget, m_pBoxProgressBarMax, "box_loading_bar_max"),
+                 (Widget, m_pBoxNextOffset, "box_next_offset"),
+                 (LabelAtlas, m_pLabelProgressBar, "lb_charge_percent"),
+                 (LabelAtlas, m_pLabelProgressBarMax, "lb_charge_percent_max"),
+                 (LabelAtlas, m_pLabelNextCrystal, "lb_next_num"),
+                 (LabelAtlas, m_pLabelVipNow, "lb_vip_now"),
+                 (LabelAtlas, m_pLabelVipNext, "lb_vip_next"),
+                 (LabelAtlas, m_pLabelVipMax, "lb_vip_max"))
+
+private:
     CCWidgetBoxSwitch* m_pSwitch = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 bool VipRightCell::init()
@@ -12,7 +11,7 @@ bool VipRightCell::init()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    return bindWidgets(pRoot, {{"lb_num_index", m_pLabelIndex}, {"box_item_desc", m_pBoxDesc}});
+    return bindWidgetTable(pRoot);
 }
 
 void VipRightCell::setVipRightCellDetail(int nIndex, const std::string& strText)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 
 class CCWidgetLayer;
@@ -20,13 +21,13 @@ public:
 
     void setVipRightCellDetail(int nIndex, const std::string& strText);
 
-    cocos2d::ui::LabelAtlas* getIndexLabel() const { return m_pLabelIndex; }
-    cocos2d::ui::Widget* getDescBox() const { return m_pBoxDesc; }
 
 private:
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Widget* m_pBoxDesc = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelIndex = nullptr;
+    WIDGET_TABLE((LabelAtlas, m_pLabelIndex, "lb_num_index"),
+                 (Widget, m_pBoxDesc, "box_item_desc"))
+
+private:
     CCSymbolParser m_parser;
 };
 

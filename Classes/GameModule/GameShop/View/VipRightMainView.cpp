@@ -20,7 +20,6 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -76,18 +75,7 @@ bool VipRightMainView::init()
 {
     if (!initWidgetLayer(("Charge/VipDetailMainView" + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
-    const bool bBound = bindWidgets(pRoot, {{"box_res_vipdetail", m_pBoxResCharge},
-                                            {"lb_vip_page", m_pLabelCurPage},
-                                            {"box_detail_scroll", m_pBoxVipRightsScroll},
-                                            {"box_goods_icon", m_pBoxGoodsIcon},
-                                            {"lb_real_price", m_pLabelRealPrice},
-                                            {"lb_pre_price", m_pLabelPrePrice},
-                                            {"btn_buy_discount", m_pBtnBuy},
-                                            {"Label_bight", m_pLabelBight},
-                                            {"Label_buy", m_pLabelBuy},
-                                            {"btn_pre_page", m_pBtnPrePage},
-                                            {"btn_next_page", m_pBtnNextPage},
-                                            {"box_npc_panel", m_pBoxNpc}});
+    const bool bBound = bindWidgetTable(pRoot);
     if (!bBound || !m_progress.bind(pRoot)) return false;
     if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_show_btnbuy", "box_show_btnbuy") ||
         !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_hide_btnbuy", "box_hide_btnbuy"))

@@ -10,6 +10,7 @@
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/VipProgress.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos-fwd.h"
 
@@ -93,22 +94,24 @@ private:
     int shownGiftLevel() const;
 
     int m_nCurVipPage = 1;
-    cocos2d::ui::Widget* m_pBoxResCharge = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelCurPage = nullptr;
-    cocos2d::ui::Widget* m_pBoxVipRightsScroll = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxResCharge, "box_res_vipdetail"),
+                 (LabelAtlas, m_pLabelCurPage, "lb_vip_page"),
+                 (Widget, m_pBoxVipRightsScroll, "box_detail_scroll"),
+                 (Widget, m_pBoxGoodsIcon, "box_goods_icon"),
+                 (Label, m_pLabelRealPrice, "lb_real_price"),
+                 (Label, m_pLabelPrePrice, "lb_pre_price"),
+                 (Button, m_pBtnBuy, "btn_buy_discount"),
+                 (Label, m_pLabelBight, "Label_bight"),
+                 (Label, m_pLabelBuy, "Label_buy"),
+                 (Button, m_pBtnPrePage, "btn_pre_page"),
+                 (Button, m_pBtnNextPage, "btn_next_page"),
+                 (Widget, m_pBoxNpc, "box_npc_panel"))
+
+private:
     VipRightDataSource m_dataSource;
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
-    cocos2d::ui::Widget* m_pBoxGoodsIcon = nullptr;
-    cocos2d::ui::Label* m_pLabelRealPrice = nullptr;
-    cocos2d::ui::Label* m_pLabelPrePrice = nullptr;
-    cocos2d::ui::Button* m_pBtnBuy = nullptr;
-    cocos2d::ui::Label* m_pLabelBight = nullptr;
-    cocos2d::ui::Label* m_pLabelBuy = nullptr;
-    cocos2d::ui::Button* m_pBtnPrePage = nullptr;
-    cocos2d::ui::Button* m_pBtnNextPage = nullptr;
     CCWidgetBoxSwitch* m_pBuySwitch = nullptr;
     PanelNpcView* m_pNpc = nullptr;
-    cocos2d::ui::Widget* m_pBoxNpc = nullptr;
     GameResBar* m_pResBar = nullptr;
     bool m_bMoving = false;
     VipProgress m_progress;

@@ -20,7 +20,6 @@
 #include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UIButton.h"
@@ -97,25 +96,7 @@ bool TaskDetailView::init()
 
 bool TaskDetailView::findWidgets()
 {
-    return bindWidgets(getRootUIWidget(), {{"title", m_pLabTitle},
-                                           {"title_level", m_pLabTitleLevel},
-                                           {"introduce", m_pLabIntroduce},
-                                           {"content", m_pLabContent},
-                                           {"task_text", m_pTabTaskText},
-                                           {"achievement_text", m_pTabAchText},
-                                           {"panel_image", m_pIconImage},
-                                           {"bg_panel", m_pBgPanel},
-                                           {"Btn_back", m_pBtnBack},
-                                           {"Btn_receive", m_pBtnRevice},
-                                           {"ButtonReplay", m_pBtnReplay},
-                                           {"ButtonGo", m_pBtnGo},
-                                           {"task_image", m_pMisstionImage},
-                                           {"achievement_image", m_pAchieveImage},
-                                           {"btn_left_0", m_pBtnLeft},
-                                           {"btn_right_0", m_pBtnRight},
-                                           {"currCount", m_pAtlasCurrcount},
-                                           {"count", m_pAtlasCount},
-                                           {"reward", m_pReward, 1}});
+    return bindWidgetTable(getRootUIWidget());
 }
 
 void TaskDetailView::initButtonEvents(CCWidgetLayer* pLayer)

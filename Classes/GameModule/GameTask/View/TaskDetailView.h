@@ -8,6 +8,7 @@
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "UIWidget.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-fwd.h"
@@ -97,26 +98,28 @@ private:
     void turnTo(TaskConfig* pTask, bool bForward);
 
     std::vector<CRewardVo> m_rewards;
-    cocos2d::ui::Label* m_pLabTitle = nullptr;
-    cocos2d::ui::Label* m_pLabTitleLevel = nullptr;
-    cocos2d::ui::Label* m_pLabIntroduce = nullptr;
-    cocos2d::ui::Label* m_pLabContent = nullptr;
-    cocos2d::ui::Label* m_pTabTaskText = nullptr;
-    cocos2d::ui::Label* m_pTabAchText = nullptr;
-    cocos2d::ui::Widget* m_pIconImage = nullptr;
-    cocos2d::ui::Widget* m_pReward[kRewardSlots] = {};
+    WIDGET_TABLE((Label, m_pLabTitle, "title"),
+                 (Label, m_pLabTitleLevel, "title_level"),
+                 (Label, m_pLabIntroduce, "introduce"),
+                 (Label, m_pLabContent, "content"),
+                 (Label, m_pTabTaskText, "task_text"),
+                 (Label, m_pTabAchText, "achievement_text"),
+                 (Widget, m_pIconImage, "panel_image"),
+                 (Widget, m_pBgPanel, "bg_panel"),
+                 (Button, m_pBtnBack, "Btn_back"),
+                 (Button, m_pBtnRevice, "Btn_receive"),
+                 (Button, m_pBtnReplay, "ButtonReplay"),
+                 (Button, m_pBtnGo, "ButtonGo"),
+                 (Widget, m_pMisstionImage, "task_image"),
+                 (Widget, m_pAchieveImage, "achievement_image"),
+                 (Button, m_pBtnLeft, "btn_left_0"),
+                 (Button, m_pBtnRight, "btn_right_0"),
+                 (LabelAtlas, m_pAtlasCurrcount, "currCount"),
+                 (LabelAtlas, m_pAtlasCount, "count"),
+                 (Widget, m_pReward, kRewardSlots, "reward", 1))
+
+private:
     cocos2d::ui::ImageView* m_pPicture = nullptr;
-    cocos2d::ui::Widget* m_pBgPanel = nullptr;
-    cocos2d::ui::Button* m_pBtnBack = nullptr;
-    cocos2d::ui::Button* m_pBtnRevice = nullptr;
-    cocos2d::ui::Button* m_pBtnReplay = nullptr;
-    cocos2d::ui::Button* m_pBtnGo = nullptr;
-    cocos2d::ui::Widget* m_pMisstionImage = nullptr;
-    cocos2d::ui::Widget* m_pAchieveImage = nullptr;
-    cocos2d::ui::Button* m_pBtnLeft = nullptr;
-    cocos2d::ui::Button* m_pBtnRight = nullptr;
-    cocos2d::ui::LabelAtlas* m_pAtlasCurrcount = nullptr;
-    cocos2d::ui::LabelAtlas* m_pAtlasCount = nullptr;
     NodeTouchCheck* m_pTouchCheck = nullptr;
     bool m_bTouchBegan = false;
     cocos2d::CCPoint m_touchStart;

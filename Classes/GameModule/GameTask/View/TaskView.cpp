@@ -12,7 +12,6 @@
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TitleItem.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -60,15 +59,7 @@ bool TaskView::init()
 bool TaskView::findWidgets()
 {
     Widget* pRoot = getRootUIWidget();
-    const bool bBound = bindWidgets(pRoot, {{"task_image", m_pTask},
-                                            {"achievement_image", m_pAchievement},
-                                            {"btn_left", m_pBtnLeft},
-                                            {"btn_right", m_pBtnRight},
-                                            {"bg_panel", m_pBgPanel},
-                                            {"task_text", m_pTabTaskText},
-                                            {"achievement_text", m_pTabAchText},
-                                            {"currCount", m_pAtlasCurrcount},
-                                            {"count", m_pAtlasCount}});
+    const bool bBound = bindWidgetTable(pRoot);
     bool bSlots = true;
     for (int i = 0; i < kSlots; ++i) {
         m_pUiPanelList[i] = BoardWidgets::find<Widget>(pRoot, ("list_" + std::to_string(i + 1)).c_str(),

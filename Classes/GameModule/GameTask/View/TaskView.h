@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
 
@@ -56,16 +57,18 @@ private:
     void chooseType(StoryTaskType type);
     int pageCount() const;
 
-    cocos2d::ui::Widget* m_pTask = nullptr;
-    cocos2d::ui::Widget* m_pAchievement = nullptr;
-    cocos2d::ui::Button* m_pBtnLeft = nullptr;
-    cocos2d::ui::Button* m_pBtnRight = nullptr;
-    cocos2d::ui::Widget* m_pBgPanel = nullptr;
-    cocos2d::ui::Label* m_pTabTaskText = nullptr;
-    cocos2d::ui::Label* m_pTabAchText = nullptr;
+    WIDGET_TABLE((Widget, m_pTask, "task_image"),
+                 (Widget, m_pAchievement, "achievement_image"),
+                 (Button, m_pBtnLeft, "btn_left"),
+                 (Button, m_pBtnRight, "btn_right"),
+                 (Widget, m_pBgPanel, "bg_panel"),
+                 (Label, m_pTabTaskText, "task_text"),
+                 (Label, m_pTabAchText, "achievement_text"),
+                 (LabelAtlas, m_pAtlasCurrcount, "currCount"),
+                 (LabelAtlas, m_pAtlasCount, "count"))
+
+private:
     cocos2d::ui::Widget* m_pUiPanelList[kSlots] = {};
-    cocos2d::ui::LabelAtlas* m_pAtlasCurrcount = nullptr;
-    cocos2d::ui::LabelAtlas* m_pAtlasCount = nullptr;
     int m_nPage = 0;
     StoryTaskType m_eType = kStoryTaskMain;
     bool m_bTouchBegan = false;

@@ -29,7 +29,6 @@
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "UILabelAtlas.h"
@@ -122,10 +121,7 @@ bool NewTeamPanel::init()
         CCLog("pRootWidget '%s' is NULL!", kNewTeamPanelLayout);
         return false;
     }
-    if (!bindWidgets(pRoot, {{"table_view", m_TableViewPanel},
-                             {"summon_res_panel", m_pResPanel},
-                             {"summonCountLabel", m_pSummonCountLabel},
-                             {"new_flag", m_pNewflag}}))
+    if (!bindWidgetTable(pRoot))
         return false;
     m_pSummonCountLabel->setProperty("0/0", uiPath + "Common/white_nums.png", 12, 15, "/");
 

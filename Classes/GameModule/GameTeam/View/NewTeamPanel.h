@@ -9,6 +9,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"
 
@@ -91,10 +92,12 @@ private:
 
     cocos2d::CCArray* m_pPetOriginList = nullptr;
     std::vector<SummonPetVo*> m_vSummonPetList;
-    cocos2d::ui::Widget* m_TableViewPanel = nullptr;
-    cocos2d::ui::Widget* m_pResPanel = nullptr;
-    cocos2d::ui::LabelAtlas* m_pSummonCountLabel = nullptr;
-    cocos2d::ui::Widget* m_pNewflag = nullptr;
+    WIDGET_TABLE((Widget, m_TableViewPanel, "table_view"),
+                 (Widget, m_pResPanel, "summon_res_panel"),
+                 (LabelAtlas, m_pSummonCountLabel, "summonCountLabel"),
+                 (Widget, m_pNewflag, "new_flag"))
+
+private:
     CCTabBarText* m_pTabBar = nullptr;
     CellView* m_pCellView = nullptr;
     TouchBox* m_pTouchBox = nullptr;

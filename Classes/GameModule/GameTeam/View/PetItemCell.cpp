@@ -23,7 +23,6 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -146,20 +145,7 @@ bool PetItemCell::build()
                                                 initbuttoneventselector(PetItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"item_panel", m_pItemPanel},
-                        {"icon_btn", m_pHeadBtn},
-                        {"role_name", m_pHeadName},
-                        {"frame_mst", m_pMstBg},
-                        {"frame_pet", m_pPetBg},
-                        {"icon_gongji", m_pAlive},
-                        {"icon_tanke", m_pOutput},
-                        {"icon_fuzhu1", m_pAssist},
-                        {"Panel_1_0", m_pEmptyPanel},
-                        {"ImageNewIcon", m_pIconNew},
-                        {"coin_price", m_pCoin},
-                        {"btn_summon", m_pSummonBtn},
-                        {"progress_bar", m_pLoading},
-                        {"bar_label", m_pLoadingLabel}});
+    bindWidgetTable(pRoot);
     if (m_pLoadingLabel) m_pLoadingLabel->setProperty("0/0", uiPath + "Common/white_nums.png", 12, 15, "/");
     if (m_pIconNew) m_pIconNew->setVisible(false);
     if (m_pHeadBtn) m_pHeadBtn->setTouchEnabled(false);

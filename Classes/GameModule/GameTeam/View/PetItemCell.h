@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
@@ -48,15 +49,10 @@ public:
     HeadIconData* getHeadData() const { return m_pHeadData; }
     cocos2d::CCSprite* getCover() const { return m_pCover; }
     cocos2d::extension::CCArmature* getSummonArmature() const { return m_pSummonArmature; }
-    cocos2d::ui::Button* getSummonButton() const { return m_pSummonBtn; }
     cocos2d::ui::Label* getNameLabel() const { return m_pHeadName; }
-    cocos2d::ui::Label* getCoinLabel() const { return m_pCoin; }
     cocos2d::ui::LoadingBar* getLoadingBar() const { return m_pLoading; }
-    cocos2d::ui::LabelAtlas* getBarLabel() const { return m_pLoadingLabel; }
     cocos2d::ui::Widget* getItemPanel() const { return m_pItemPanel; }
-    cocos2d::ui::Widget* getEmptyPanel() const { return m_pEmptyPanel; }
     cocos2d::ui::Widget* getGenreMark(int nGenre) const;
-    cocos2d::ui::Widget* getKingFrame() const { return m_pMstBg; }
 
     // The summon button's handler: opens the summon dialog over the list.
     void onSummonButton(cocos2d::ui::Button* pButton);
@@ -80,21 +76,23 @@ private:
     SummonPetVo* m_pRow = nullptr;
     bool m_bValid = false;
     std::string m_strState;
-    cocos2d::ui::Widget* m_pItemPanel = nullptr;
-    cocos2d::ui::Widget* m_pHeadBtn = nullptr;
-    cocos2d::ui::Label* m_pHeadName = nullptr;
-    cocos2d::ui::Widget* m_pMstBg = nullptr;
-    cocos2d::ui::Widget* m_pPetBg = nullptr;
-    cocos2d::ui::Widget* m_pAlive = nullptr;
-    cocos2d::ui::Widget* m_pOutput = nullptr;
-    cocos2d::ui::Widget* m_pAssist = nullptr;
-    cocos2d::ui::Widget* m_pEmptyPanel = nullptr;
-    cocos2d::ui::Widget* m_pIconNew = nullptr;
+    WIDGET_TABLE((Widget, m_pItemPanel, "item_panel"),
+                 (Widget, m_pHeadBtn, "icon_btn"),
+                 (Label, m_pHeadName, "role_name"),
+                 (Widget, m_pMstBg, "frame_mst"),
+                 (Widget, m_pPetBg, "frame_pet"),
+                 (Widget, m_pAlive, "icon_gongji"),
+                 (Widget, m_pOutput, "icon_tanke"),
+                 (Widget, m_pAssist, "icon_fuzhu1"),
+                 (Widget, m_pEmptyPanel, "Panel_1_0"),
+                 (Widget, m_pIconNew, "ImageNewIcon"),
+                 (Label, m_pCoin, "coin_price"),
+                 (Button, m_pSummonBtn, "btn_summon"),
+                 (LoadingBar, m_pLoading, "progress_bar"),
+                 (LabelAtlas, m_pLoadingLabel, "bar_label"))
+
+private:
     cocos2d::ui::Widget* m_pProgressPanel = nullptr;
-    cocos2d::ui::Label* m_pCoin = nullptr;
-    cocos2d::ui::Button* m_pSummonBtn = nullptr;
-    cocos2d::ui::LoadingBar* m_pLoading = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLoadingLabel = nullptr;
     std::vector<EquipItemWidget*> m_slots;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
     HeadCompForTeamPet* m_pHead = nullptr;

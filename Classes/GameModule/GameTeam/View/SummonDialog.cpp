@@ -13,7 +13,6 @@
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
@@ -77,7 +76,7 @@ void SummonDialog::initPanel()
 
     setWidgetLayer(CCAutoUILayer::create(kSummonDialogLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"Btn_submit", m_pSubmitBtn}, {"gold_num", m_pGoldLabel}, {"Panel_52", m_pBgWidget}});
+    bindWidgetTable(pRoot);
 
     PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecord(m_nPetBaseId);
     if (!pPet) CCLog("SummonDialog: hero %d has no PetConfig row; no price shown", m_nPetBaseId);

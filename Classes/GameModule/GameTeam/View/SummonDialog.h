@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMETEAM_VIEW_SUMMONDIALOG_H
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -41,9 +42,11 @@ private:
     void initButtonEvents(CCWidgetLayer* pLayer);
 
     int m_nPetBaseId = 0;
-    cocos2d::ui::Button* m_pSubmitBtn = nullptr;
-    cocos2d::ui::Label* m_pGoldLabel = nullptr;
-    cocos2d::ui::Widget* m_pBgWidget = nullptr;
+    WIDGET_TABLE((Button, m_pSubmitBtn, "Btn_submit"),
+                 (Label, m_pGoldLabel, "gold_num"),
+                 (Widget, m_pBgWidget, "Panel_52"))
+
+private:
     TouchBox* m_pTouchBox = nullptr;
     NodeTouchCheck* m_pTouchCheck;
 };

@@ -29,7 +29,6 @@
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -41,10 +40,7 @@ namespace {
 const char* const kTeamPlayerPanelLayout = "Team/TeamPlayerPanel.ExportJson";
 const char* const kIncludeLayout = "BackPackBoard/BackPackComponent.ExportJson";
 const char* const kSheetName = "bind_board_role_attr_#1";
-const char* const kBoxEquip = "Box_Panel_Equip";
-const char* const kBoxAttr = "Box_Panel_Atr";
 const char* const kBoxInfo = "Box_Panel_Info";
-const char* const kBoxCombination = "Box_Panel_Combination";
 const char* const kBoxCombinationNone = "Box_Panel_Combination_None";
 const int kTabAttr = 1;
 const int kTabInfo = 2;
@@ -155,13 +151,7 @@ bool TeamPlayerPanel::bindLayout()
 {
     Widget* pRoot = getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
-    bindWidgets(pRoot, {{kBoxEquip, m_pEquipLayer},
-                        {kBoxAttr, m_pAttrLayer},
-                        {"Box_Panel_Grow", m_pGrowLayer},
-                        {"Label_noEquipTip", m_pNoEquipUILabel},
-                        {"TeamPlayerRes", m_pTeamPlayerRes},
-                        {kBoxCombination, m_pComLayer},
-                        {"btn_onekey_load", m_pLoadButton}});
+    bindWidgetTable(pRoot);
     if (!m_pAttributePanel || !m_pEquipLayer || !m_pAttrLayer || !m_pGrowLayer || !m_pNoEquipUILabel ||
         !m_pTeamPlayerRes || !m_pComLayer || !m_pLoadButton) {
         CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", kTeamPlayerPanelLayout);

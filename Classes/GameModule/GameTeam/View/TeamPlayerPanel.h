@@ -12,6 +12,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/CCTabBar.h"
 
 class CCWidgetBoxSwitch;
@@ -123,13 +124,18 @@ private:
     CCTabBarAutoAlign* m_pTabBar = nullptr;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
     RoleAttributePanel* m_pAttributePanel = nullptr;
-    cocos2d::ui::Widget* m_pEquipLayer = nullptr;
-    cocos2d::ui::Widget* m_pAttrLayer = nullptr;
-    cocos2d::ui::Widget* m_pGrowLayer = nullptr;
-    cocos2d::ui::Widget* m_pTeamPlayerRes = nullptr;
-    cocos2d::ui::Widget* m_pComLayer = nullptr;
-    cocos2d::ui::Widget* m_pNoEquipUILabel = nullptr;
-    cocos2d::ui::Widget* m_pLoadButton = nullptr;
+    static constexpr const char* kBoxEquip = "Box_Panel_Equip";
+    static constexpr const char* kBoxAttr = "Box_Panel_Atr";
+    static constexpr const char* kBoxCombination = "Box_Panel_Combination";
+    WIDGET_TABLE((Widget, m_pEquipLayer, kBoxEquip),
+                 (Widget, m_pAttrLayer, kBoxAttr),
+                 (Widget, m_pGrowLayer, "Box_Panel_Grow"),
+                 (Widget, m_pNoEquipUILabel, "Label_noEquipTip"),
+                 (Widget, m_pTeamPlayerRes, "TeamPlayerRes"),
+                 (Widget, m_pComLayer, kBoxCombination),
+                 (Widget, m_pLoadButton, "btn_onekey_load"))
+
+private:
     EquipDataSource m_dataSource;
     CellView* m_pEquipGrid = nullptr;
     TeamHeadsVo* m_pHeadVo = nullptr;

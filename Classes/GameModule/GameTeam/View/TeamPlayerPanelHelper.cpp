@@ -275,10 +275,7 @@ const int TeamPlayerAttrHelper::kFightAttributes[kAttributeCount] = {2001, 3002,
 void TeamPlayerAttrHelper::attachToWidget(Widget* pWidget)
 {
     CCWidgetLayer::attachToWidget(pWidget);
-    bindWidgets(pWidget, {{"ImageView_phyAtt", m_pPhyAtkImg},
-                          {"ImageView_magicAtt", m_pMagAtkImg},
-                          {"Label_Atr2008", m_pJobLabel},
-                          {"Label_Atr2006", m_pLevelLabel}});
+    bindWidgetTable(pWidget);
 }
 
 void TeamPlayerAttrHelper::initAddAttrMap(long long llUnitId, bool bIsRole)

@@ -7,6 +7,7 @@
 
 #include "GameModule/GameTeam/View/TeamPlayerSkill.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
 class GameLoadingBar;
@@ -85,10 +86,12 @@ public:
 private:
     void initAddAttrMap(long long llUnitId, bool bIsRole);
 
-    cocos2d::ui::Label* m_pJobLabel = nullptr;
-    cocos2d::ui::Label* m_pLevelLabel = nullptr;
-    cocos2d::ui::Widget* m_pPhyAtkImg = nullptr;
-    cocos2d::ui::Widget* m_pMagAtkImg = nullptr;
+    WIDGET_TABLE((Widget, m_pPhyAtkImg, "ImageView_phyAtt"),
+                 (Widget, m_pMagAtkImg, "ImageView_magicAtt"),
+                 (Label, m_pJobLabel, "Label_Atr2008"),
+                 (Label, m_pLevelLabel, "Label_Atr2006"))
+
+private:
     std::map<int, int> m_raised;
 };
 

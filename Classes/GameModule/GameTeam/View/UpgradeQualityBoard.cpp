@@ -32,7 +32,6 @@
 #include "GameModule/GameTeam/View/UpgradeQualityCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/ResourcesIcon.h"
@@ -46,8 +45,6 @@
 
 namespace {
 const char* const kUpgradeQualityBoardLayout = "Team/UpgradeQuality.ExportJson";
-const char* const kBoxNormal = "box_normal_quality";
-const char* const kBoxMax = "box_max_quality";
 const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
 const char* const kPetTitle = "formation/upgrade_quality_pet.png";
 const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
@@ -177,25 +174,7 @@ void UpgradeQualityBoard::initButtonEvents(CCWidgetLayer* pLayer)
 
 bool UpgradeQualityBoard::linkUIChildren(Widget* pRoot)
 {
-    const bool bAll = bindWidgets(pRoot, {{kBoxMax, m_pBoxMaxNodeCheck},
-                                          {"img_max_title", m_pImgMaxTitle},
-                                          {"lb_name_max", m_pLabelMaxName},
-                                          {"box_star_max", m_pBoxMaxStar},
-                                          {"img_pos_max", m_pImgMaxModelPos},
-                                          {"box_attr_max", m_pBoxMaxAttrs},
-                                          {"lb_power_max", m_pLabelPowerMax},
-                                          {"box_skill_pos_max_", m_BoxMaxSkillList},
-                                          {kBoxNormal, m_pBoxNormalNodeCheck},
-                                          {"img_normal_title", m_pImgNormalTitle},
-                                          {"lb_name_normal", m_pLabelNormalName},
-                                          {"box_star_normal", m_pBoxNormalStar},
-                                          {"img_model_pos", m_pImgNormalModelPos},
-                                          {"box_ani_model", m_pBoxAniModel},
-                                          {"box_attr_list", m_pBoxNormalAttrs},
-                                          {"box_skill_pos_normal_", m_BoxNormalSkillList},
-                                          {"box_cost_items", m_pBoxCostItems},
-                                          {"lb_power_normal", m_pLabelPowerNormal},
-                                          {"Button_Upgrade", m_pBtnUpgrade}});
+    const bool bAll = bindWidgetTable(pRoot);
     if (!bAll) {
         CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kUpgradeQualityBoardLayout);
         return false;

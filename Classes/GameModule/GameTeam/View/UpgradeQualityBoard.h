@@ -12,6 +12,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/UnitType.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-ext.h"
 
@@ -80,7 +81,6 @@ public:
     UpgradeQualityCell* getMaxCell(int i) const;
     cocos2d::CCArray* getCostIcons() const { return m_pCostIcons; }
     cocos2d::ui::Button* getUpgradeButton() const { return m_pBtnUpgrade; }
-    cocos2d::ui::Label* getNormalName() const { return m_pLabelNormalName; }
     cocos2d::extension::CCArmature* getMirror() const { return m_pMirror; }
     bool getSkillMarked() const { return m_bSkillMarked; }
     int getUpgradedSlot() const { return m_nUpgradedSlot; }
@@ -139,34 +139,38 @@ private:
     ObtainDialog* m_pObtainDialog = nullptr;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
 
-    cocos2d::ui::Widget* m_pBoxMaxNodeCheck = nullptr;
-    cocos2d::ui::ImageView* m_pImgMaxTitle = nullptr;
-    cocos2d::ui::Label* m_pLabelMaxName = nullptr;
-    cocos2d::ui::Widget* m_pBoxMaxStar = nullptr;
-    cocos2d::ui::Widget* m_pImgMaxModelPos = nullptr;
+    static constexpr const char* kBoxMax = "box_max_quality";
+    static constexpr const char* kBoxNormal = "box_normal_quality";
+    WIDGET_TABLE((Widget, m_pBoxMaxNodeCheck, kBoxMax),
+                 (ImageView, m_pImgMaxTitle, "img_max_title"),
+                 (Label, m_pLabelMaxName, "lb_name_max"),
+                 (Widget, m_pBoxMaxStar, "box_star_max"),
+                 (Widget, m_pImgMaxModelPos, "img_pos_max"),
+                 (Widget, m_pBoxMaxAttrs, "box_attr_max"),
+                 (LabelAtlas, m_pLabelPowerMax, "lb_power_max"),
+                 (Widget, m_BoxMaxSkillList, kSkillSlots, "box_skill_pos_max_"),
+                 (Widget, m_pBoxNormalNodeCheck, kBoxNormal),
+                 (ImageView, m_pImgNormalTitle, "img_normal_title"),
+                 (Label, m_pLabelNormalName, "lb_name_normal"),
+                 (Widget, m_pBoxNormalStar, "box_star_normal"),
+                 (Widget, m_pImgNormalModelPos, "img_model_pos"),
+                 (Widget, m_pBoxAniModel, "box_ani_model"),
+                 (Widget, m_pBoxNormalAttrs, "box_attr_list"),
+                 (Widget, m_BoxNormalSkillList, kSkillSlots, "box_skill_pos_normal_"),
+                 (Widget, m_pBoxCostItems, "box_cost_items"),
+                 (LabelAtlas, m_pLabelPowerNormal, "lb_power_normal"),
+                 (Button, m_pBtnUpgrade, "Button_Upgrade"))
+
+private:
     CCAlignNode* m_pMaxAttrAlign = nullptr;
     cocos2d::CCArray* m_pMaxCells = nullptr;
-    cocos2d::ui::Widget* m_pBoxMaxAttrs = nullptr;
-    cocos2d::ui::Widget* m_BoxMaxSkillList[kSkillSlots] = {};
-    cocos2d::ui::LabelAtlas* m_pLabelPowerMax = nullptr;
     GameUnit* m_pMaxFigure = nullptr;
 
-    cocos2d::ui::Widget* m_pBoxNormalNodeCheck = nullptr;
-    cocos2d::ui::ImageView* m_pImgNormalTitle = nullptr;
-    cocos2d::ui::Label* m_pLabelNormalName = nullptr;
-    cocos2d::ui::Widget* m_pBoxNormalStar = nullptr;
-    cocos2d::ui::Widget* m_pImgNormalModelPos = nullptr;
-    cocos2d::ui::Widget* m_pBoxAniModel = nullptr;
     CCAlignNode* m_pNormalAttrAlign = nullptr;
     cocos2d::CCArray* m_pNormalCells = nullptr;
-    cocos2d::ui::Widget* m_pBoxNormalAttrs = nullptr;
-    cocos2d::ui::Widget* m_BoxNormalSkillList[kSkillSlots] = {};
-    cocos2d::ui::Widget* m_pBoxCostItems = nullptr;
     cocos2d::CCArray* m_pCostIcons = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelPowerNormal = nullptr;
     FightCapacityNodeHelper* m_pPowerHelper = nullptr;
     GameUnit* m_pNormalFigure = nullptr;
-    cocos2d::ui::Button* m_pBtnUpgrade = nullptr;
 
     bool m_bSkillMarked = false;
     bool m_bRefreshCosts = false;

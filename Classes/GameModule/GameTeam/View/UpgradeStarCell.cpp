@@ -6,7 +6,6 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -54,11 +53,7 @@ bool UpgradeStarCell::init()
     if (!m_pLayer) return true;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"Label_AttrName", m_pLabelName},
-                        {"AtlasLabel_Base", m_pLabelBaseAttr},
-                        {"Label_Upgrade", m_pLabelUpgraderAttr},
-                        {"Image_Attr", m_pImageAttr},
-                        {"Panel_Upgrade", m_pPanel_Upgrade}});
+    bindWidgetTable(pRoot);
     m_pBaseStars = BoardWidgets::createLoadedArmature(kBurst, "UpgradeStarCell");
     m_pUpgradeStars = BoardWidgets::createLoadedArmature(kBurst, "UpgradeStarCell");
     if (m_pBaseStars && m_pLabelBaseAttr) {

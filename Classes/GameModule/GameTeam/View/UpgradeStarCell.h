@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARCELL_H
 
 #include "GameModule/GameTeam/UnitType.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-ext.h"
 
 class CCWidgetLayer;
@@ -35,7 +36,6 @@ public:
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }
     cocos2d::ui::LabelAtlas* getBaseLabel() const { return m_pLabelBaseAttr; }
     cocos2d::ui::Label* getUpgradeLabel() const { return m_pLabelUpgraderAttr; }
-    cocos2d::ui::Widget* getUpgradePanel() const { return m_pPanel_Upgrade; }
     const std::string& getIconFrame() const { return m_strIconFrame; }
 
 protected:
@@ -44,11 +44,11 @@ protected:
                             const char* pszMovement);
 
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Label* m_pLabelName = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelBaseAttr = nullptr;
-    cocos2d::ui::Label* m_pLabelUpgraderAttr = nullptr;
-    cocos2d::ui::ImageView* m_pImageAttr = nullptr;
-    cocos2d::ui::Widget* m_pPanel_Upgrade = nullptr;
+    WIDGET_TABLE((Label, m_pLabelName, "Label_AttrName"),
+                 (LabelAtlas, m_pLabelBaseAttr, "AtlasLabel_Base"),
+                 (Label, m_pLabelUpgraderAttr, "Label_Upgrade"),
+                 (ImageView, m_pImageAttr, "Image_Attr"),
+                 (Widget, m_pPanel_Upgrade, "Panel_Upgrade"))
     cocos2d::extension::CCArmature* m_pBaseStars = nullptr;
     cocos2d::extension::CCArmature* m_pUpgradeStars = nullptr;
     int m_nBaseId = 0;

@@ -13,7 +13,6 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "UIImageView.h"
@@ -53,10 +52,7 @@ bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent select
     m_pCells->retain();
     setWidgetLayer(CCAutoUILayer::create(pszLayout, this, selector));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"Label_Name", m_pLabelName},
-                        {"Panel_star", m_pPanelStar},
-                        {"Image_formation", m_pImageFormation},
-                        {"Panel_Table", m_pPanelTable}});
+    bindWidgetTable(pRoot);
     setCheckNode(UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_2", "pCheckNode"));
     if (m_pPanelTable) {
         m_pTableView = CCTableViewEx::create(this, m_pPanelTable->getSize());

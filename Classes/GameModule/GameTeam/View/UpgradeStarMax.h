@@ -4,6 +4,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameTeam/UnitType.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
 
@@ -57,10 +58,10 @@ protected:
     // Every row's next growth fades out and in forever.
     void blinkRows();
 
-    cocos2d::ui::Label* m_pLabelName = nullptr;
-    cocos2d::ui::Widget* m_pPanelStar = nullptr;
-    cocos2d::ui::ImageView* m_pImageFormation = nullptr;
-    cocos2d::ui::Widget* m_pPanelTable = nullptr;
+    WIDGET_TABLE((Label, m_pLabelName, "Label_Name"),
+                 (Widget, m_pPanelStar, "Panel_star"),
+                 (ImageView, m_pImageFormation, "Image_formation"),
+                 (Widget, m_pPanelTable, "Panel_Table"))
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
     GameUnit* m_pFigure = nullptr;
     MstKingStarVo* m_pStarVo = nullptr;

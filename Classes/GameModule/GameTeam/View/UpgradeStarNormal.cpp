@@ -25,7 +25,6 @@
 #include "GameModule/GameTeam/View/UpgradeStarCell.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "GameUI/Component/StarQualityComp.h"
@@ -78,10 +77,7 @@ bool UpgradeStarNormal::init()
     m_pCostIcons = CCArray::create();
     m_pCostIcons->retain();
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"Panel_Item", m_PanelItems},
-                        {"Button_Upgrade", m_Button_Upgrade},
-                        {"Label_42", m_pLabelText},
-                        {"Image_72", m_pTiTle}});
+    bindWidgetTable(pRoot);
 
     m_pFlight = BoardWidgets::createLoadedArmature(kFlight, "UpgradeStarNormal");
     if (m_pFlight) {

@@ -7,6 +7,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameModule/GameTeam/View/UpgradeStarMax.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "UIWidget.h"
 
 class ObtainDialog;
@@ -63,12 +64,14 @@ private:
     void trackData(const std::string& strCostItems);
     void listen(bool bListen);
 
-    cocos2d::ui::Widget* m_PanelItems = nullptr;
-    cocos2d::ui::Button* m_Button_Upgrade = nullptr;
+    WIDGET_TABLE((Widget, m_PanelItems, "Panel_Item"),
+                 (Button, m_Button_Upgrade, "Button_Upgrade"),
+                 (Label, m_pLabelText, "Label_42"),
+                 (Widget, m_pTiTle, "Image_72"))
+
+private:
     cocos2d::CCArray* m_pCostButtons = nullptr;
     cocos2d::CCArray* m_pCostIcons = nullptr;
-    cocos2d::ui::Label* m_pLabelText = nullptr;
-    cocos2d::ui::Widget* m_pTiTle = nullptr;
     cocos2d::extension::CCArmature* m_pFlight = nullptr;
     cocos2d::extension::CCArmature* m_pButtonGlow = nullptr;
     ObtainDialog* m_pObtainDialog = nullptr;

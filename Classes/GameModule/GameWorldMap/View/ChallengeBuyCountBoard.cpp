@@ -12,7 +12,6 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -29,7 +28,7 @@ void ChallengeBuyCountBoard::initPanel()
                                      initbuttoneventselector(ChallengeBuyCountBoard::initButtonEvents));
     getContentLayer()->addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"lb_crystal_count", m_pLabelCrystalCost}, {"lb_reset_count", m_pLabelBoughtCount}});
+    bindWidgetTable(pRoot);
 }
 
 void ChallengeBuyCountBoard::initButtonEvents(CCWidgetLayer* pLayer)

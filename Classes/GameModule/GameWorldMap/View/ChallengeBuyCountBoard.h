@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGEBUYCOUNTBOARD_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGEBUYCOUNTBOARD_H
 
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -26,13 +27,11 @@ public:
     static int evalResetCost(const std::string& strFormula, int nBought);
 
     CCWidgetLayer* getLayer() const { return m_pLayer; }
-    cocos2d::ui::Label* getCrystalCostLabel() const { return m_pLabelCrystalCost; }
-    cocos2d::ui::Label* getBoughtCountLabel() const { return m_pLabelBoughtCount; }
 
 private:
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Label* m_pLabelCrystalCost = nullptr;
-    cocos2d::ui::Label* m_pLabelBoughtCount = nullptr;
+    WIDGET_TABLE((Label, m_pLabelCrystalCost, "lb_crystal_count"),
+                 (Label, m_pLabelBoughtCount, "lb_reset_count"))
 };
 
 #endif

@@ -14,7 +14,6 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -45,11 +44,7 @@ void ChallengeSiteBoard::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"img_num_stick", m_pImgNumStick},
-                        {"lb_num_chapter", m_pLabelNumChapter},
-                        {"lb_num_site", m_pLabelNumSite},
-                        {"box_res_challenge", m_pBoxResPanel},
-                        {"box_content_parent", m_pBoxContentParent}});
+    bindWidgetTable(pRoot);
     if (m_pBoxResPanel) {
         m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pBoxResPanel->addNode(m_pResBar);

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
 
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-ext.h"
 
@@ -40,10 +41,6 @@ public:
 
     SiteInfoComponent* getSiteInfo() const { return m_pSiteInfo; }
     SiteFormatComponent* getSiteFormat() const { return m_pSiteFormat; }
-    cocos2d::ui::Widget* getContentParent() const { return m_pBoxContentParent; }
-    cocos2d::ui::LabelAtlas* getChapterLabel() const { return m_pLabelNumChapter; }
-    cocos2d::ui::LabelAtlas* getSiteLabel() const { return m_pLabelNumSite; }
-    cocos2d::ui::ImageView* getNumStick() const { return m_pImgNumStick; }
     cocos2d::CCLayerColor* getMonsterCurtain() const;
     EvilMonster* getEvilMonster() const;
 
@@ -53,12 +50,14 @@ private:
 
     EvilMonsterAppearance* m_pMonsterShow = nullptr;
     CCAutoUILayer* m_pLayer = nullptr;
-    cocos2d::ui::ImageView* m_pImgNumStick = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelNumChapter = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLabelNumSite = nullptr;
-    cocos2d::ui::Widget* m_pBoxResPanel = nullptr;
+    WIDGET_TABLE((ImageView, m_pImgNumStick, "img_num_stick"),
+                 (LabelAtlas, m_pLabelNumChapter, "lb_num_chapter"),
+                 (LabelAtlas, m_pLabelNumSite, "lb_num_site"),
+                 (Widget, m_pBoxResPanel, "box_res_challenge"),
+                 (Widget, m_pBoxContentParent, "box_content_parent"))
+
+private:
     GameResBar* m_pResBar = nullptr;
-    cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
     SiteInfoComponent* m_pSiteInfo = nullptr;
     SiteFormatComponent* m_pSiteFormat = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
@@ -20,11 +19,8 @@
 
 SiteFormatComponent::SiteFormatComponent()
     : m_bOpenFormatTips(false), m_nLastUpdatePos(0),
-      m_touchBeganPoint(CCPointZero), m_pLbPowerTotal(nullptr), m_pFightCapacity(nullptr), m_pBtnFight(nullptr),
-      m_pBoxFormationSelf(nullptr), m_pBoxFormationEnemy(nullptr),
-      m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pBoxPetTouch(nullptr), m_pBtnPrePage(nullptr),
-      m_pBtnNextPage(nullptr), m_pFormatPetListComp(nullptr), m_pFormatTipsBoard(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
-      m_pLbFormatNum(nullptr), m_pLbPowerEnemy(nullptr), m_pLbTiliCost(nullptr), m_pBoxTiliCost(nullptr), m_llPositionId(0), m_nRank(0),
+      m_touchBeganPoint(CCPointZero), m_pFightCapacity(nullptr), m_pFormationSelfArea(nullptr), m_pFormationEnemyArea(nullptr), m_pFormatPetListComp(nullptr), m_pFormatTipsBoard(nullptr), m_pSkillTipBoard(nullptr), m_pHeadListCache(nullptr),
+      m_llPositionId(0), m_nRank(0),
       m_pGuideCell(nullptr)
 {
 }
@@ -47,17 +43,7 @@ bool SiteFormatComponent::init()
                          initbuttoneventselector(SiteFormatComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    if (!bindWidgets(pRoot, {{"lb_power_total", m_pLbPowerTotal},
-                             {"btn_fight", m_pBtnFight},
-                             {"box_formation_self", m_pBoxFormationSelf},
-                             {"box_formation_enemy", m_pBoxFormationEnemy},
-                             {"box_pet_touch", m_pBoxPetTouch},
-                             {"btn_pre_page", m_pBtnPrePage},
-                             {"btn_next_page", m_pBtnNextPage},
-                             {"lb_format_num", m_pLbFormatNum},
-                             {"lb_power_total_emeny", m_pLbPowerEnemy},
-                             {"lb_tili_cost", m_pLbTiliCost},
-                             {"box_tili_cost", m_pBoxTiliCost}}))
+    if (!bindWidgetTable(pRoot))
         return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLbPowerTotal);
     m_pFightCapacity->retain();

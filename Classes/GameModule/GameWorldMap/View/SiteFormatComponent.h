@@ -8,6 +8,7 @@
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/Component/HoldPageBase.h"
 #include "cocos-fwd.h"
 
@@ -146,24 +147,24 @@ protected:
     bool m_bOpenFormatTips;
     int m_nLastUpdatePos;
     cocos2d::CCPoint m_touchBeganPoint;
-    cocos2d::ui::LabelAtlas* m_pLbPowerTotal;
+    WIDGET_TABLE((LabelAtlas, m_pLbPowerTotal, "lb_power_total"),
+                 (Widget, m_pBtnFight, "btn_fight"),
+                 (Widget, m_pBoxFormationSelf, "box_formation_self"),
+                 (Widget, m_pBoxFormationEnemy, "box_formation_enemy"),
+                 (Widget, m_pBoxPetTouch, "box_pet_touch"),
+                 (Widget, m_pBtnPrePage, "btn_pre_page"),
+                 (Widget, m_pBtnNextPage, "btn_next_page"),
+                 (Widget, m_pLbFormatNum, "lb_format_num"),
+                 (Widget, m_pLbPowerEnemy, "lb_power_total_emeny"),
+                 (Widget, m_pLbTiliCost, "lb_tili_cost"),
+                 (Widget, m_pBoxTiliCost, "box_tili_cost"))
     FightCapacityNodeHelper* m_pFightCapacity;
-    cocos2d::ui::Widget* m_pBtnFight;
-    cocos2d::ui::Widget* m_pBoxFormationSelf;
-    cocos2d::ui::Widget* m_pBoxFormationEnemy;
     FormationSelfArea* m_pFormationSelfArea;
     FormationEnemyArea* m_pFormationEnemyArea;
-    cocos2d::ui::Widget* m_pBoxPetTouch;
-    cocos2d::ui::Widget* m_pBtnPrePage;
-    cocos2d::ui::Widget* m_pBtnNextPage;
     FormatPetListComp* m_pFormatPetListComp;
     FormatCanUpTipsBoard* m_pFormatTipsBoard;
     SkillShortTipBoard* m_pSkillTipBoard;
     FormatHeadListHelperMgr* m_pHeadListCache;
-    cocos2d::ui::Widget* m_pLbFormatNum;
-    cocos2d::ui::Widget* m_pLbPowerEnemy;
-    cocos2d::ui::Widget* m_pLbTiliCost;
-    cocos2d::ui::Widget* m_pBoxTiliCost;
     long long m_llPositionId;
     int m_nRank;
     // The cell the tutorial was pointed at, taken back when the editor leaves.

@@ -36,7 +36,6 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -107,17 +106,7 @@ bool SiteInfoComponent::init()
                          initbuttoneventselector(SiteInfoComponent::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    if (!bindWidgets(pRoot, {{"box_stars", m_pBoxStars},
-                             {"box_desc", m_pBoxDesc},
-                             {"box_drop_item", m_pBoxDropItem},
-                             {"lb_tili_cost_num", m_pLbTiliCost},
-                             {"lb_fight_count_left", m_pLbFightCountLeft},
-                             {"lb_site_name", m_pLbSiteName},
-                             {"lb_ticket_count", m_pLbTicketCount},
-                             {"lb_enemy_power", m_pLbEnemyPower},
-                             {"lb_my_power", m_pLbMyPower},
-                             {"btn_sweep_ten", m_pBtnSweepTen},
-                             {"btn_fight", m_pBtnFight}}))
+    if (!bindWidgetTable(pRoot))
         return false;
 
     m_pDescLabel = ComponentFactory::createLabelTTF("", ccp(0, 0), gLightWhiteLabelContent, 22, kCCTextAlignmentLeft);

@@ -7,6 +7,7 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos-fwd.h"
 
@@ -98,21 +99,23 @@ private:
     CCWidgetBoxSwitch* m_pSweepSwitch = nullptr;
     CCWidgetBoxSwitch* m_pBuySwitch = nullptr;
     CCWidgetBoxSwitch* m_pSweepKindSwitch = nullptr;
-    cocos2d::ui::Widget* m_pBoxStars = nullptr;
-    cocos2d::ui::Widget* m_pBoxDesc = nullptr;
-    cocos2d::ui::Widget* m_pBoxDropItem = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxStars, "box_stars"),
+                 (Widget, m_pBoxDesc, "box_desc"),
+                 (Widget, m_pBoxDropItem, "box_drop_item"),
+                 (Label, m_pLbTiliCost, "lb_tili_cost_num"),
+                 (Label, m_pLbFightCountLeft, "lb_fight_count_left"),
+                 (Label, m_pLbSiteName, "lb_site_name"),
+                 (Label, m_pLbTicketCount, "lb_ticket_count"),
+                 (LabelAtlas, m_pLbEnemyPower, "lb_enemy_power"),
+                 (LabelAtlas, m_pLbMyPower, "lb_my_power"),
+                 (Button, m_pBtnSweepTen, "btn_sweep_ten"),
+                 (Button, m_pBtnFight, "btn_fight"))
+
+private:
     NodeTouchCheck* m_pDropTouch = nullptr;
-    cocos2d::ui::Label* m_pLbTiliCost = nullptr;
-    cocos2d::ui::Label* m_pLbFightCountLeft = nullptr;
-    cocos2d::ui::Label* m_pLbSiteName = nullptr;
-    cocos2d::ui::Label* m_pLbTicketCount = nullptr;
     cocos2d::CCLabelTTF* m_pDescLabel = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLbEnemyPower = nullptr;
-    cocos2d::ui::LabelAtlas* m_pLbMyPower = nullptr;
     cocos2d::CCArray* m_pDropSlots = nullptr;
     cocos2d::CCArray* m_pStars = nullptr;
-    cocos2d::ui::Button* m_pBtnSweepTen = nullptr;
-    cocos2d::ui::Button* m_pBtnFight = nullptr;
     SweepTipBoard* m_pSweepTip = nullptr;
     SiteInfoPanelHelp* m_pHelp = nullptr;
     SweepResultBoard* m_pSweepResult = nullptr;

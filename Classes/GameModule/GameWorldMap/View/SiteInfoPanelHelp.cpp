@@ -3,7 +3,6 @@
 #include "Common/Common.h"
 #include "GameModule/GameEquip/View/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -31,11 +30,8 @@ void SiteInfoPanelHelp::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SiteInfoPanelHelp" + ejExtension).c_str());
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    Widget* pFrame = nullptr;
-    bindWidgets(
-        pRoot,
-        {{"Label_rule_name", m_pLabelRuleName}, {"box_content", m_pBoxContent}, {"work_position", pFrame}});
-    m_pTouchCheck = NodeTouchCheck::create(pFrame);
+    bindWidgetTable(pRoot);
+    m_pTouchCheck = NodeTouchCheck::create(m_pFrame);
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);
     m_pTouchCheck->setDelegate(this);

@@ -3,6 +3,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
@@ -35,13 +36,15 @@ public:
     // Shows the rule row of the type; a missing row leaves the pop-up empty.
     void updateRuleRemark();
 
-    cocos2d::ui::Label* getRuleNameLabel() const { return m_pLabelRuleName; }
     CCScrollViewEx* getScrollView() const { return m_pScrollView; }
 
 private:
     int m_nRuleType = kStageRules;
-    cocos2d::ui::Label* m_pLabelRuleName = nullptr;
-    cocos2d::ui::Widget* m_pBoxContent = nullptr;
+    WIDGET_TABLE((Label, m_pLabelRuleName, "Label_rule_name"),
+                 (Widget, m_pBoxContent, "box_content"),
+                 (Widget, m_pFrame, "work_position"))
+
+private:
     CCScrollViewEx* m_pScrollView = nullptr;
     NodeTouchCheck* m_pTouchCheck = nullptr;
     bool m_bTouchSeen = false;

@@ -23,7 +23,6 @@
 #include "GameModule/GameTeam/View/TeamPlayerSkill.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -69,10 +68,7 @@ int upgradeCountOf(int nQualityIdentity)
 }  // namespace
 
 SkillShortTipBoard::SkillShortTipBoard()
-    : m_nTargetType(kUnitPet), m_nPetBaseId(0), m_nMonsterId(0), m_nMstKingId(0), m_pLbPetName(nullptr),
-      m_pLbSkillName(nullptr), m_pBoxSkills(nullptr), m_pBoxContent(nullptr), m_pBoxSkillName(nullptr),
-      m_pSkillDetail(nullptr), m_pTouchCheck(nullptr), m_pSelectSkill(nullptr), m_pBoxNodeRect(nullptr),
-      m_bTouchSeen(false)
+    : m_nTargetType(kUnitPet), m_nPetBaseId(0), m_nMonsterId(0), m_nMstKingId(0), m_pSkillDetail(nullptr), m_pTouchCheck(nullptr), m_pSelectSkill(nullptr), m_bTouchSeen(false)
 {
 }
 
@@ -99,12 +95,7 @@ void SkillShortTipBoard::initPanel()
     CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SkillShortInfoBoard" + ejExtension).c_str());
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"lb_pet_name", m_pLbPetName},
-                        {"lb_skill_name", m_pLbSkillName},
-                        {"box_skills", m_pBoxSkills},
-                        {"box_content", m_pBoxContent},
-                        {"box_skill_name", m_pBoxSkillName},
-                        {"box_node_rect", m_pBoxNodeRect}});
+    bindWidgetTable(pRoot);
     m_pSkillDetail = SkillDetailComponent::create(m_pBoxSkillName, m_pBoxContent);
     m_pSkillDetail->retain();
     m_pTouchCheck = NodeTouchCheck::create(nullptr);

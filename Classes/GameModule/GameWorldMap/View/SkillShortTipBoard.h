@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
@@ -57,9 +58,6 @@ public:
     TeamPlayerSkill* getSelectedSkill() const { return m_pSelectSkill; }
     SkillDetailComponent* getSkillDetail() const { return m_pSkillDetail; }
     cocos2d::ui::Label* getPetNameLabel() const { return m_pLbPetName; }
-    cocos2d::ui::Label* getSkillNameLabel() const { return m_pLbSkillName; }
-    cocos2d::ui::Widget* getBoxSkills() const { return m_pBoxSkills; }
-    cocos2d::ui::Widget* getBoxNodeRect() const { return m_pBoxNodeRect; }
 
     // The name shown after a unit's quality step: "Name+2", the bare name for step 0.
     static std::string nameWithUpgrade(const std::string& strName, int nUpgradeCount);
@@ -73,16 +71,16 @@ protected:
     int m_nPetBaseId;
     int m_nMonsterId;
     int m_nMstKingId;
-    cocos2d::ui::Label* m_pLbPetName;
-    cocos2d::ui::Label* m_pLbSkillName;
-    cocos2d::ui::Widget* m_pBoxSkills;
-    cocos2d::ui::Widget* m_pBoxContent;
-    cocos2d::ui::Widget* m_pBoxSkillName;
+    WIDGET_TABLE((Label, m_pLbPetName, "lb_pet_name"),
+                 (Label, m_pLbSkillName, "lb_skill_name"),
+                 (Widget, m_pBoxSkills, "box_skills"),
+                 (Widget, m_pBoxContent, "box_content"),
+                 (Widget, m_pBoxSkillName, "box_skill_name"),
+                 (Widget, m_pBoxNodeRect, "box_node_rect"))
     SkillDetailComponent* m_pSkillDetail;
     NodeTouchCheck* m_pTouchCheck;
     std::vector<TeamPlayerSkill*> m_skills;
     TeamPlayerSkill* m_pSelectSkill;
-    cocos2d::ui::Widget* m_pBoxNodeRect;
     bool m_bTouchSeen;
 };
 

@@ -31,11 +31,7 @@ bool StrategyCell::init()
     m_pLayer = CCWidgetLayer::create(("Map/StrategyItem" + ejExtension).c_str(), this,
                                      initbuttoneventselector(StrategyCell::initButtonEvents));
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    const bool bBound = bindWidgets(pRoot, {{"Label_TItle", m_pLabelTitle},
-                                            {"Label_Name", m_pLabelName},
-                                            {"Label_Level", m_pLabelLevel},
-                                            {"Label_capacity", m_pLabelCapacity},
-                                            {"Button_Replay", m_pButtonReplay}});
+    const bool bBound = bindWidgetTable(pRoot);
     if (m_pButtonReplay) m_pButtonReplay->setTouchEnabled(false);
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();

@@ -5,6 +5,7 @@
 
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
@@ -40,18 +41,17 @@ public:
     cocos2d::ui::Label* getTitleLabel() const { return m_pLabelTitle; }
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }
     cocos2d::ui::Label* getLevelLabel() const { return m_pLabelLevel; }
-    cocos2d::ui::Label* getCapacityLabel() const { return m_pLabelCapacity; }
     cocos2d::ui::Button* getReplayButton() const { return m_pButtonReplay; }
 
 private:
     CCWidgetLayer* m_pLayer = nullptr;
     MapProtocol::MapTipsVO m_entry;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
-    cocos2d::ui::Label* m_pLabelTitle = nullptr;
-    cocos2d::ui::Label* m_pLabelName = nullptr;
-    cocos2d::ui::Label* m_pLabelLevel = nullptr;
-    cocos2d::ui::Label* m_pLabelCapacity = nullptr;
-    cocos2d::ui::Button* m_pButtonReplay = nullptr;
+    WIDGET_TABLE((Label, m_pLabelTitle, "Label_TItle"),
+                 (Label, m_pLabelName, "Label_Name"),
+                 (Label, m_pLabelLevel, "Label_Level"),
+                 (Label, m_pLabelCapacity, "Label_capacity"),
+                 (Button, m_pButtonReplay, "Button_Replay"))
 };
 
 // The notable clears of a stage that the server keeps: at most one first clear (row 0), one perfect clear

@@ -2,7 +2,6 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -19,9 +18,7 @@ bool SweepFinishNode::init()
     m_pLayer->setAnchorPoint(ccp(0, 0));
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!bindWidgets(
-            pRoot,
-            {{"box_finish", m_pBox}, {"img_finish_light", m_pLight}, {"img_finish_content", m_pContent}}))
+    if (!bindWidgetTable(pRoot))
         return false;
     setContentSize(m_pBox->getSize());
     return true;

@@ -3,6 +3,7 @@
 
 #include "cocos2d.h"
 #include "cocos-fwd.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 
 class CCWidgetLayer;
 
@@ -23,9 +24,9 @@ public:
 
 private:
     CCWidgetLayer* m_pLayer = nullptr;
-    cocos2d::ui::Widget* m_pLight = nullptr;
-    cocos2d::ui::Widget* m_pContent = nullptr;
-    cocos2d::ui::Widget* m_pBox = nullptr;
+    WIDGET_TABLE((Widget, m_pBox, "box_finish"),
+                 (Widget, m_pLight, "img_finish_light"),
+                 (Widget, m_pContent, "img_finish_content"))
 };
 
 #endif

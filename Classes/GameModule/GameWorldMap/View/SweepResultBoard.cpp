@@ -10,7 +10,6 @@
 #include "GameModule/GameWorldMap/View/SweepFinishNode.h"
 #include "GameModule/GameWorldMap/View/SweepRewardNode.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -55,11 +54,7 @@ void SweepResultBoard::initPanel()
                                                   initbuttoneventselector(SweepResultBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    Widget* pContent = nullptr;
-    bindWidgets(pRoot, {{"box_sweep_scroll", m_pBoxScroll},
-                        {"lb_title_sweep", m_pLabelTitle},
-                        {"box_res_sweep", m_pBoxResPanel},
-                        {"box_sweep_content", pContent}});
+    bindWidgetTable(pRoot);
     if (m_pBoxResPanel) {
         m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
         m_pResBar->setAnchorPoint(ccp(0, 0));
@@ -74,7 +69,7 @@ void SweepResultBoard::initPanel()
         m_pScrollView->setAnchorPoint(ccp(0, 0));
         m_pBoxScroll->addNode(m_pScrollView);
     }
-    m_pTouchCheck = NodeTouchCheck::create(pContent);
+    m_pTouchCheck = NodeTouchCheck::create(m_pContent);
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);
     m_pTouchCheck->setDelegate(this);

@@ -5,6 +5,7 @@
 
 #include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -62,11 +63,14 @@ private:
     void endPlaying();
     void makeFightTimer();
 
-    cocos2d::ui::Widget* m_pBoxScroll = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxScroll, "box_sweep_scroll"),
+                 (Label, m_pLabelTitle, "lb_title_sweep"),
+                 (Widget, m_pBoxResPanel, "box_res_sweep"),
+                 (Widget, m_pContent, "box_sweep_content"))
+
+private:
     CCScrollViewEx* m_pScrollView = nullptr;
     CCAlignNode* m_pColumn = nullptr;
-    cocos2d::ui::Label* m_pLabelTitle = nullptr;
-    cocos2d::ui::Widget* m_pBoxResPanel = nullptr;
     GameResBar* m_pResBar = nullptr;
     NodeTouchCheck* m_pTouchCheck = nullptr;
     std::vector<MapProtocol::RewardVO> m_totalRewards;

@@ -13,7 +13,6 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -45,11 +44,7 @@ void FormatAlterTipBoard::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"box_res_challenge", m_pBoxResChallenge},
-                        {"box_content_parent", m_pBoxContentParent},
-                        {"lb_num_chapter", m_pLabelNumChapter},
-                        {"lb_num_site", m_pLabelNumSite},
-                        {"img_num_stick", m_pImgNumStick}});
+    bindWidgetTable(pRoot);
     // The shared layout numbers map stages; other fights have no number.
     for (Widget* pNumber : {m_pLabelNumChapter, m_pLabelNumSite, m_pImgNumStick})
         if (pNumber) pNumber->setVisible(false);

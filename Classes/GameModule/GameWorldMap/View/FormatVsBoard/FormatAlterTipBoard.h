@@ -3,6 +3,7 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameTeam/FormationEvents.h"
+#include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/TipPanel.h"
 #include "cocos-fwd.h"
 
@@ -74,13 +75,15 @@ private:
     int m_nMstBaseId = 0;
     GoldMstProtocol::EvilMstVO m_evilMst;
     CCAutoUILayer* m_pLayer = nullptr;
-    cocos2d::ui::Widget* m_pBoxResChallenge = nullptr;
+    WIDGET_TABLE((Widget, m_pBoxResChallenge, "box_res_challenge"),
+                 (Widget, m_pBoxContentParent, "box_content_parent"),
+                 (Widget, m_pLabelNumChapter, "lb_num_chapter"),
+                 (Widget, m_pLabelNumSite, "lb_num_site"),
+                 (Widget, m_pImgNumStick, "img_num_stick"))
+
+private:
     GameResBar* m_pResBar = nullptr;
-    cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
     SiteFormatComponent* m_pEditor = nullptr;
-    cocos2d::ui::Widget* m_pImgNumStick = nullptr;
-    cocos2d::ui::Widget* m_pLabelNumChapter = nullptr;
-    cocos2d::ui::Widget* m_pLabelNumSite = nullptr;
 };
 
 #endif
