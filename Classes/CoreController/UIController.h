@@ -26,9 +26,7 @@ class ActionObject;
 // the scene's face, the notice bar, the guide's node), the stack of shown boards and the queue of
 // boards waiting to load, one at a time. Its interaction lock switches touch dispatch off while
 // something must not be interrupted.
-class UIController : public cocos2d::CCObject,
-                     public cocos2d::CCTargetedTouchDelegate,
-                     public cocos2d::CCStandardTouchDelegate
+class UIController : public cocos2d::CCObject, public cocos2d::CCTouchDelegate
 {
     friend class UIActionCallBackInfo;
 

@@ -20,7 +20,7 @@ class CCActionManager;
 class CCAction;
 class CCTouch;
 
-class CCNode : public CCObject, public CCRGBAProtocol, public virtual CCTouchDelegate
+class CCNode : public CCObject, public CCRGBAProtocol, public CCTouchDelegate
 {
 public:
     CCNode();

@@ -12,7 +12,7 @@
 
 NS_CC_BEGIN
 
-class CCScene : public CCNode, public CCStandardTouchDelegate
+class CCScene : public CCNode
 {
 public:
     CCScene();

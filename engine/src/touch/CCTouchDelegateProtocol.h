@@ -1,8 +1,10 @@
 #ifndef ENGINE_TOUCH_CCTOUCHDELEGATEPROTOCOL_H
 #define ENGINE_TOUCH_CCTOUCHDELEGATEPROTOCOL_H
 
-// Touch handlers. CCTouchDelegate is a virtual base of CCNode and of both delegate kinds, so a class that
-// derives from a node and from either interface keeps one set of handlers.
+// Touch handlers. CCTouchDelegate is a plain base of CCNode; the two delegate kinds are other names of it,
+// which say what a class answers, while the dispatcher's add call decides how it is routed. So a node that
+// is also either kind keeps one set of handlers without a virtual base, which had put a construction
+// vtable for every node class into the program (1.4 MB of tables to relocate at each start).
 
 #include "CCPlatformMacros.h"
 
@@ -31,13 +33,8 @@ public:
     virtual void ccTouchesCancelled(CCSet* pTouches, CCEvent* pEvent);
 };
 
-class CCTargetedTouchDelegate : public virtual CCTouchDelegate
-{
-};
-
-class CCStandardTouchDelegate : public virtual CCTouchDelegate
-{
-};
+using CCTargetedTouchDelegate = CCTouchDelegate;
+using CCStandardTouchDelegate = CCTouchDelegate;
 
 NS_CC_END
 

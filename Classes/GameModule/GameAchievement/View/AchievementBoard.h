@@ -45,8 +45,7 @@ public:
 class AchievementBoard : public CCAutoUILayer,
                          public ITabBarEvent,
                          public IGameAchievementsEvent,
-                         public cocos2d::extension::CCTableViewDelegateEx,
-                         public cocos2d::CCTargetedTouchDelegate
+                         public cocos2d::extension::CCTableViewDelegateEx
 {
 public:
     static const char* const kLayoutFile;

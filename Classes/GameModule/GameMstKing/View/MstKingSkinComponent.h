@@ -21,7 +21,7 @@ protected:
 // One star level of a king shown as a skin head (80 x 80): the head of its star row on a background,
 // a shade while it is not owned and a selection mark. It sees touches without taking them from others,
 // and only while it is drawn.
-class MstKingSkinComponent : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate
+class MstKingSkinComponent : public cocos2d::CCNode
 {
 public:
     static const int kSize = 80;

@@ -9,7 +9,7 @@ class GameUnit;
 // The board that celebrates a hero just won: a turning halo, the hero's figure growing in and a star
 // burst; for a hero already owned, the has-pet text with its soul-stone number. Taps wait for the star
 // burst; the first one after it closes the board. Its opener keeps it and reuses it for the next hero.
-class AcquirePetAniBoard : public TipPanel, public cocos2d::CCTargetedTouchDelegate
+class AcquirePetAniBoard : public TipPanel
 {
 public:
     AcquirePetAniBoard();

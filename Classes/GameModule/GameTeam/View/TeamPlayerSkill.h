@@ -2,7 +2,6 @@
 #define GAMEMODULE_GAMETEAM_VIEW_TEAMPLAYERSKILL_H
 
 #include "CCNode.h"
-#include "CCTouchDelegateProtocol.h"
 #include "Common/Notify.h"
 #include "cocos-fwd.h"
 
@@ -23,7 +22,7 @@ protected:
 // One skill icon of a skill row, 66 x 66 around the node's origin, with its selection light, the mark of
 // a skill that needs a condition and the title of its kind. While registered it takes the taps on its
 // light's square.
-class TeamPlayerSkill : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate
+class TeamPlayerSkill : public cocos2d::CCNode
 {
 public:
     ~TeamPlayerSkill() override;
